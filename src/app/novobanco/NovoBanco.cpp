@@ -1,0 +1,40 @@
+#include "NovoBanco.h"
+
+#include "core/Senhas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "schema/Esquema.h"
+
+#include <QFile>
+
+QString CriaNovoBanco(const NovoBancoPedido& pedido) {
+    if (QFile::exists(pedido.caminho)) return QStringLiteral("O arquivo %1 já existe.").arg(pedido.caminho);
+    if (pedido.usuario.trimmed().isEmpty() || pedido.usuario.size() > 30)
+        return QStringLiteral("O nome do usuário deve ter de 1 a 30 caracteres.");
+    if (pedido.senha.isEmpty() || pedido.senha.size() > 6)
+        return QStringLiteral("A senha deve ter de 1 a 6 caracteres.");
+    try {
+        db::OpenOptions criar;
+        criar.create = true;
+        db::Database banco = db::Database::open(pedido.caminho, criar);
+        banco.beginTrans();
+        EsquemaDoBanco().create(banco);
+        db::Recordset parametros = banco.openTable("Parametros");
+        parametros.addNew();
+        parametros["Titulo"] = pedido.titulo;
+        parametros["Juros"] = 0;
+        parametros.update();
+        db::Recordset usuarios = banco.openTable("Usuario");
+        usuarios.addNew();
+        usuarios["Nome"] = pedido.usuario.trimmed();
+        usuarios["Senha"] = CifraSenha(pedido.senha);
+        usuarios["Nivel"] = 1;
+        usuarios.update();
+        banco.commitTrans();
+    } catch (const db::Error& e) {
+        QFile::remove(pedido.caminho);
+        return e.description();
+    }
+    return QString();
+}

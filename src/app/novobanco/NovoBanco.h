@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// A new database file with every table and the rows the program needs to
+// start: the settings row and a first user of level 1.
+struct NovoBancoPedido {
+    QString caminho;
+    QString titulo;
+    QString usuario;
+    QString senha;
+};
+
+// Empty when done; otherwise what stopped it, in words for the person at the keyboard.
+QString CriaNovoBanco(const NovoBancoPedido& pedido);

@@ -1,0 +1,57 @@
+// novobanco ARQUIVO: creates a new database file for the program, asking for
+// the firm's name and the first user's name and password.
+#include "NovoBanco.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QString pergunta(const QString& texto, bool oculta = false) {
+    QTextStream out(stdout);
+    out << texto << Qt::flush;
+    termios antes{};
+    const bool terminal = oculta && isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &antes) == 0;
+    if (terminal) {
+        termios semEco = antes;
+        semEco.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &semEco);
+    }
+    const QString resposta = QTextStream(stdin).readLine();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+        out << "\n";
+    }
+    return resposta;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (app.arguments().size() != 2) {
+        err << "uso: novobanco ARQUIVO\n";
+        return 2;
+    }
+    NovoBancoPedido pedido;
+    pedido.caminho = app.arguments().at(1);
+    pedido.titulo = pergunta("Nome da empresa (título das mensagens) [BRELMAX SOFTWARES]: ").trimmed();
+    if (pedido.titulo.isEmpty()) pedido.titulo = "BRELMAX SOFTWARES";
+    pedido.usuario = pergunta("Nome do primeiro usuário: ").trimmed();
+    pedido.senha = pergunta("Senha (até 6 caracteres): ", true);
+    if (pergunta("Confirme a senha: ", true) != pedido.senha) {
+        err << "As senhas não conferem.\n";
+        return 1;
+    }
+    const QString falha = CriaNovoBanco(pedido);
+    if (!falha.isEmpty()) {
+        err << falha << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "Banco de dados criado: " << pedido.caminho << "\n";
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "core/BancoDados.h"
+
+#include "core/Session.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+QString& pastaDefinida() {
+    static QString pasta;
+    return pasta;
+}
+
+// The private-profile read of the old platform: sections and keys without
+// regard to case, the value as written after "=", backslashes untouched.
+QString leIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
+    QFile file(arquivo);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return padrao;
+    QTextStream in(&file);
+    bool naSecao = false;
+    while (!in.atEnd()) {
+        const QString linha = in.readLine().trimmed();
+        if (linha.startsWith('[')) {
+            naSecao = linha.mid(1, linha.indexOf(']') - 1).trimmed().compare(secao, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const int igual = linha.indexOf('=');
+        if (!naSecao || igual < 0) continue;
+        if (linha.left(igual).trimmed().compare(chave, Qt::CaseInsensitive) != 0) continue;
+        QString valor = linha.mid(igual + 1).trimmed();
+        if (valor.size() >= 2 && valor.startsWith('"') && valor.endsWith('"')) valor = valor.mid(1, valor.size() - 2);
+        return valor;
+    }
+    return padrao;
+}
+
+struct CursorDeEspera {
+    CursorDeEspera() { if (qGuiApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorDeEspera() { if (qGuiApp) QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+QString PastaPrograma() {
+    return pastaDefinida().isEmpty() ? QCoreApplication::applicationDirPath() : pastaDefinida();
+}
+
+void DefinePastaPrograma(const QString& pasta) { pastaDefinida() = pasta; }
+
+QString PathDataBase() {
+    QString ini = PastaPrograma();
+    if (!ini.endsWith('/') && !ini.endsWith('\\')) ini += '/';
+    ini += "Servidor.ini";
+    return leIni(ini, "DataBase", "PathName", "ArqXXX.mdb").left(79);
+}
+
+QString PastaBancoDados() {
+    const QString nome = Sessao().BancoDados.name();
+    const int ultima = std::max(nome.lastIndexOf('/'), nome.lastIndexOf('\\'));
+    return ultima < 0 ? QString() : nome.left(ultima + 1);
+}
+
+void AbreBancoDados() {
+    CursorDeEspera espera;
+    Session& s = Sessao();
+    QDir::setCurrent(PastaPrograma());
+    const QString caminho = PathDataBase();
+    if (!s.BancoDados.isOpen() || s.BancoDados.name() != caminho)
+        s.BancoDados = db::Database::open(caminho);
+    s.TabelaParametros = s.BancoDados.openTable("Parametros");
+    s.TabelaParametros.setIndex("Parametros1");
+    if (s.TabelaParametros.bof() && s.TabelaParametros.eof()) {
+        s.MsgTitulo = "BRELMAX SOFTWARES";
+        return;
+    }
+    s.TabelaParametros.moveFirst();
+    s.MsgTitulo = s.TabelaParametros["Titulo"].toString();
+}

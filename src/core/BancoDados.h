@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Opens the database named in Servidor.ini (beside the program) and reads the
+// settings row. Keeps the open connection when the path has not changed, so
+// the windows already open keep working on it.
+void AbreBancoDados();
+// The database path from Servidor.ini, [DataBase] PathName; "ArqXXX.mdb" when absent.
+QString PathDataBase();
+// The folder of the open database with its trailing separator, or "".
+QString PastaBancoDados();
+
+// The program's folder: where Servidor.ini lies. The program's own folder
+// unless another was set (the tests run many programs side by side).
+QString PastaPrograma();
+void DefinePastaPrograma(const QString& pasta);

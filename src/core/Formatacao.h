@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// Stored values to display text and typed text to stored values, always with
+// the Brazilian conventions (decimal comma, thousands point, day/month/year).
+
+// The value as text; with a format (digit placeholders 0 and #, thousands and
+// decimal separators, date and time parts, "&" and "@" for text), a Null or
+// blank value is formatted as 0, so an empty amount shows "0,00".
+QString FormataCampo(const QVariant& valor, const QString& formato = QString());
+
+// Kinds of AplicaMascara: 0 CNPJ, 1 CPF, 2 phone, 4 short phone, 5 postal
+// code, 6 date, 8 time (the digits laid into the mask); 7 free text (the
+// value as it is); anything else gives the empty text.
+QString AplicaMascara(const QVariant& valor, int tipo);
+
+// Splits the text at the last blank at or before `posicao` (the blank stays
+// in the first part), so that each part fits a printed line.
+void QuebraTexto(const QString& texto, QString& parte1, QString& parte2, int posicao);
+
+// A date field's value: the typed date, or Null when the text is no date.
+QVariant DataOuNulo(const QString& texto);
+// An amount field's value: the typed amount as Currency, or `padrao` unchanged.
+QVariant ValorOuPadrao(const QString& texto, const QVariant& padrao);
+
+QDate PrimeiroDiaMes(const QDate& data);
+QDate UltimoDiaMes(const QDate& data);

@@ -1,0 +1,85 @@
+#include "core/Mensagens.h"
+
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Desktop.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace {
+
+constexpr qint16 EstiloExclamacao = 48;
+constexpr qint16 EstiloInformacao = 64;
+constexpr qint16 EstiloOkCancelarExclamacao = 49;
+constexpr qint16 EstiloSimNaoPerguntaPadraoNao = 292;
+
+QString TextoDoErro(int numero) {
+    switch (numero) {
+    case db::ErrDuplicateKey:
+    case db::ErrCouldNotUpdateLocked:
+        return QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!");
+    case db::ErrObjectNotFound:
+        return QStringLiteral("Atenção!!! Este banco de dados está desatualizado para esta versão do programa.");
+    case db::ErrRecordDeleted:
+        return QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    case db::ErrRecordLocked:
+        return QStringLiteral(
+            "Atenção!!! Este registro está bloqueado por outro usuário, tente executar esta operação novamente.");
+    case db::ErrTableInUse:
+        return QStringLiteral("Atenção!!! Outro usuário está com esta tabela aberta, tente entrar novamente.");
+    default:
+        return QString();
+    }
+}
+
+}  // namespace
+
+void Beep() { ui::Desktop::current().beep(); }
+
+void MostraMensagem() {
+    Session& sessao = Sessao();
+    sessao.MsgResposta = qint16(ui::Desktop::current().messageBox(sessao.MsgTexto, sessao.MsgEstilo, sessao.MsgTitulo));
+}
+
+bool TrataErro(const db::Error& erro) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloExclamacao;
+    sessao.MsgTexto = TextoDoErro(erro.number());
+    if (sessao.MsgTexto.isEmpty()) return false;
+    if (sessao.MsgTitulo.isEmpty()) sessao.MsgTitulo = QStringLiteral("Brelmax Softwares");
+    Beep();
+    MostraMensagem();
+    return true;
+}
+
+bool VerificaAcesso(const QString& permissao) {
+    if (permissao != QStringLiteral("N")) return true;
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloInformacao;
+    sessao.MsgTexto = QStringLiteral("ACESSO NEGADO!!! VOCÊ NÃO TEM PERMISSÃO PARA ESTE TIPO DE OPERAÇÃO.");
+    Beep();
+    MostraMensagem();
+    return false;
+}
+
+bool ConfirmaCancelamento(bool alterado) {
+    if (!alterado) return true;
+    // Let the screen catch up before the question covers it.
+    QCoreApplication::processEvents();
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloSimNaoPerguntaPadraoNao;
+    sessao.MsgTexto = QStringLiteral("Atenção!!! Deseja cancelar as alterações realizadas neste registro?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbYes;
+}
+
+bool ConfirmaNovaTentativa(const db::Error& erro) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloOkCancelarExclamacao;
+    sessao.MsgTexto = QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela em seu banco de dados.") +
+                      QStringLiteral("\n\n") + erro.description() + QStringLiteral("\n\n") +
+                      QStringLiteral("Deseja tentar novamente?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbOK;
+}

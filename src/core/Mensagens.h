@@ -1,0 +1,28 @@
+#pragma once
+
+class QString;
+
+namespace db {
+class Error;
+}
+
+// The message-box convention every window follows: set MsgEstilo and MsgTexto
+// in the session, beep first for errors where the window does, show the box
+// titled MsgTitulo and read the answer in MsgResposta (6 is Yes).
+
+void Beep();
+void MostraMensagem();
+
+// Reports a database error whose number the system knows and returns true;
+// any other error shows nothing and returns false, so that the caller goes on
+// handling it.
+bool TrataErro(const db::Error& erro);
+
+// The permission gate of insert, change and delete: "N" refuses.
+bool VerificaAcesso(const QString& permissao);
+
+// Whether the window may discard the changes of the record on screen.
+bool ConfirmaCancelamento(bool alterado);
+
+// Whether to try again to open tables that failed to open with this error.
+bool ConfirmaNovaTentativa(const db::Error& erro);

@@ -1,0 +1,46 @@
+#include "core/Senhas.h"
+
+#include "platform/db/Recordset.h"
+
+#include <sodium.h>
+#include <stdexcept>
+
+namespace {
+
+void iniciaSodium() {
+    static const bool pronto = sodium_init() >= 0;
+    if (!pronto) throw std::runtime_error("libsodium não pôde ser iniciada");
+}
+
+QByteArray normalizada(const QString& senha) { return senha.toCaseFolded().toUtf8(); }
+
+}  // namespace
+
+QString CifraSenha(const QString& senha) {
+    iniciaSodium();
+    const QByteArray texto = normalizada(senha);
+    char cifra[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(cifra, texto.constData(), quint64(texto.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("memória insuficiente para cifrar a senha");
+    return QString::fromLatin1(cifra);
+}
+
+bool ConfereSenha(const QString& senha, const QString& cifra) {
+    iniciaSodium();
+    const QByteArray texto = normalizada(senha);
+    const QByteArray guardada = cifra.toLatin1();
+    return crypto_pwhash_str_verify(guardada.constData(), texto.constData(), quint64(texto.size())) == 0;
+}
+
+bool LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha) {
+    usuarios.setIndex("Usuario1");
+    usuarios.seek({nome});
+    if (usuarios.noMatch()) return false;
+    // Names need not be unique: any row of that name whose password matches will do.
+    while (!usuarios.eof() && usuarios["Nome"].toString().compare(nome, Qt::CaseInsensitive) == 0) {
+        if (ConfereSenha(senha, usuarios["Senha"].toString())) return true;
+        usuarios.moveNext();
+    }
+    return false;
+}

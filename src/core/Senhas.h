@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace db { class Recordset; }
+
+// Passwords are kept as salted, slow hashes of the case-folded password, so
+// that a password typed in another letter case still matches and the table
+// never holds a password in the clear.
+QString CifraSenha(const QString& senha);
+bool ConfereSenha(const QString& senha, const QString& cifra);
+
+// Positions a Usuario table on the user with this name and password; false
+// (and the table left anywhere) when there is none.
+bool LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+// The values every window of one running program shares: the open database,
+// the message-box convention, the logged-in user and the hand-overs between
+// windows. One instance per program (Sessao()); nothing else is global.
+struct Session {
+    db::Database BancoDados;
+    db::Recordset TabelaParametros;
+
+    QString MsgTitulo;
+    QString MsgTexto;
+    qint16 MsgEstilo = 0;
+    qint16 MsgResposta = 0;
+
+    QString UsuarioAtual;
+    QString NivelAtual;
+    QString SenhaConfirmada;
+    QString UsuarioSelecionado;
+
+    QString PermiteIncluir;
+    QString PermiteAlterar;
+    QString PermiteExcluir;
+
+    QString OrigemChamada;
+    QString DataSelecionada;
+    QString DataInicialRelatorio;
+    QString DataFinalRelatorio;
+    QString ClienteRelatorio;
+    QString OcorrenciaSelecionada;
+    bool BaixaOcorrencia = false;
+    QString ValorSugerido;
+    QString ValorALancar;
+    qint16 MostrandoDados = 0;
+
+    // The code chosen in a lookup or just saved in a registry, one per entity.
+    QString CodigoSelecionadoAgencia;
+    QString CodigoSelecionadoAutorizador;
+    QString CodigoSelecionadoBairro;
+    QString CodigoSelecionadoBanco;
+    QString CodigoSelecionadoCargo;
+    QString CodigoSelecionadoCartaFrete;
+    QString CodigoSelecionadoCheque;
+    QString CodigoSelecionadoCidade;
+    QString CodigoSelecionadoCliente;
+    QString CodigoSelecionadoConhecimento;
+    QString CodigoSelecionadoContaCorrente;
+    QString CodigoSelecionadoCor;
+    QString CodigoSelecionadoDepartamento;
+    QString CodigoSelecionadoDocumento;
+    QString CodigoSelecionadoEmbalagem;
+    QString CodigoSelecionadoEmpresa;
+    QString CodigoSelecionadoEspecie;
+    QString CodigoSelecionadoEstado;
+    QString CodigoSelecionadoFatura;
+    QString CodigoSelecionadoFormaPagamento;
+    QString CodigoSelecionadoFornecedor;
+    QString CodigoSelecionadoFuncionario;
+    QString CodigoSelecionadoGrupoFA;
+    QString CodigoSelecionadoGrupoM;
+    QString CodigoSelecionadoHistorico;
+    QString CodigoSelecionadoLocalEC;
+    QString CodigoSelecionadoMarca;
+    QString CodigoSelecionadoMotorista;
+    QString CodigoSelecionadoNatureza;
+    QString CodigoSelecionadoNota;
+    QString CodigoSelecionadoOrcamento;
+    QString CodigoSelecionadoOS;
+    QString CodigoSelecionadoPlanoConta;
+    QString CodigoSelecionadoProduto;
+    QString CodigoSelecionadoRecibo;
+    QString CodigoSelecionadoSistema;
+    QString CodigoSelecionadoSubGrupoFA;
+    QString CodigoSelecionadoSubGrupoM;
+    QString CodigoSelecionadoTipoContato;
+    QString CodigoSelecionadoTipoDocumento;
+    QString CodigoSelecionadoTipoVeiculo;
+    QString CodigoSelecionadoVeiculo;
+    QString CodigoSelecionadoVendedor;
+};
+
+Session& Sessao();
+// Back to a program that has just started (tests start each case from here).
+void ReiniciaSessao();

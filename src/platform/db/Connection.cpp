@@ -1,0 +1,233 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Values.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUuid>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+QString engineMessage(sqlite3* h) { return QString::fromUtf8(sqlite3_errmsg(h)); }
+
+struct Described { int number; QString text; };
+
+Described describe(int code, const QString& message, Activity activity) {
+    const int primary = code & 0xff;
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return {ErrDuplicateKey, QStringLiteral("As alterações não foram bem-sucedidas porque criariam valores duplicados no índice. (%1)").arg(message)};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        switch (activity) {
+        case Activity::Write:
+            return {ErrRecordLocked, QStringLiteral("Não foi possível atualizar; bloqueado por outro usuário.")};
+        case Activity::Commit:
+            return {ErrCouldNotUpdateLocked, QStringLiteral("Não foi possível atualizar; bloqueado no momento.")};
+        default:
+            return {ErrTableInUse, QStringLiteral("A tabela está em uso por outro usuário.")};
+        }
+    }
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        return {ErrCannotOpen, QStringLiteral("O arquivo não é um banco de dados deste programa ou está danificado.")};
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_READONLY)
+        return {ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados: %1").arg(message)};
+    if (message.startsWith("no such table"))
+        return {ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou o objeto: %1").arg(message)};
+    if (message.startsWith("no such column"))
+        return {ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: %1").arg(message)};
+    if (message.contains("Tipo de dados") || message.contains("Nulo"))
+        return {ErrCriteriaMismatch, message};
+    return {ErrSyntax, QStringLiteral("Erro no banco de dados: %1").arg(message)};
+}
+
+}  // namespace
+
+Connection::Connection(const QString& path, const OpenOptions& options) : path_(path) {
+    if (!options.create && !QFileInfo::exists(path))
+        throw Error(ErrCannotOpen, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(path));
+    qtConnectionName_ = QUuid::createUuid().toString();
+    QSqlDatabase qt = QSqlDatabase::addDatabase("QSQLITE", qtConnectionName_);
+    qt.setDatabaseName(path);
+    qt.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
+    if (!qt.open()) {
+        const QString reason = qt.lastError().text();
+        qt = QSqlDatabase();
+        QSqlDatabase::removeDatabase(qtConnectionName_);
+        throw Error(ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, reason));
+    }
+    handle_ = *static_cast<sqlite3* const*>(qt.driver()->handle().constData());
+    sqlite3_extended_result_codes(handle_, 1);
+    registerFunctions(handle_);
+    try {
+        // Reading the schema proves the file is a database before any window relies on it.
+        run(QStringLiteral("PRAGMA schema_version"), {}, Activity::Open);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+    for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
+    statements_.clear();
+    if (handle_ && transactionDepth > 0) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    handle_ = nullptr;
+    if (!qtConnectionName_.isEmpty()) {
+        QSqlDatabase::database(qtConnectionName_, false).close();
+        QSqlDatabase::removeDatabase(qtConnectionName_);
+        qtConnectionName_.clear();
+    }
+}
+
+void Connection::fail(int code, Activity activity) const {
+    const Described d = describe(code, engineMessage(handle_), activity);
+    throw Error(d.number, d.text);
+}
+
+sqlite3_stmt* Connection::prepare(const QString& sql) {
+    if (sqlite3_stmt* cached = statements_.value(sql)) return cached;
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare16_v3(handle_, sql.utf16(), int(sql.size() * sizeof(char16_t)),
+                                        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) fail(rc, Activity::Read);
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+Connection::Use::Use(Connection& c, const QString& sql) : c_(c), stmt_(c.prepare(sql)) {}
+
+Connection::Use::~Use() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+bool Connection::Use::step(Activity activity) {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const int code = sqlite3_extended_errcode(c_.handle_);
+    sqlite3_reset(stmt_);
+    c_.fail(code, activity);
+}
+
+int Connection::run(const QString& sql, const QVariantList& params, Activity activity) {
+    Use use(*this, sql);
+    values::bindAll(use.stmt(), params);
+    while (use.step(activity)) {}
+    if (activity == Activity::Write || activity == Activity::Commit) ++writeGeneration;
+    return sqlite3_changes(handle_);
+}
+
+// The outermost transaction takes the write lock at once, so that a desk that
+// cannot write learns it before it has done half of its work.
+void Connection::begin() {
+    if (transactionDepth == 0) run(QStringLiteral("BEGIN IMMEDIATE"), {}, Activity::Write);
+    else run(QStringLiteral("SAVEPOINT nivel%1").arg(transactionDepth), {}, Activity::Write);
+    ++transactionDepth;
+}
+
+void Connection::commit() {
+    if (transactionDepth == 0) return;
+    if (transactionDepth > 1) {
+        run(QStringLiteral("RELEASE nivel%1").arg(transactionDepth - 1), {}, Activity::Commit);
+        --transactionDepth;
+        return;
+    }
+    try {
+        run(QStringLiteral("COMMIT"), {}, Activity::Commit);
+    } catch (const Error&) {
+        // Never leave the file locked behind a commit that did not happen.
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        transactionDepth = 0;
+        ++writeGeneration;
+        throw;
+    }
+    transactionDepth = 0;
+}
+
+void Connection::rollback() {
+    if (transactionDepth == 0) return;
+    if (transactionDepth > 1) {
+        const QString name = QStringLiteral("nivel%1").arg(transactionDepth - 1);
+        run("ROLLBACK TO " + name, {}, Activity::Commit);
+        run("RELEASE " + name, {}, Activity::Commit);
+    } else {
+        run(QStringLiteral("ROLLBACK"), {}, Activity::Commit);
+    }
+    --transactionDepth;
+}
+
+const TableInfo* Connection::table(const QString& name) {
+    const QString key = name.toLower();
+    if (auto found = tables_.value(key)) return found.get();
+    std::shared_ptr<TableInfo> info = loadTable(name);
+    if (!info) return nullptr;
+    tables_.insert(key, info);
+    return info.get();
+}
+
+void Connection::forgetTable(const QString& name) { tables_.remove(name.toLower()); }
+
+std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
+    auto info = std::make_unique<TableInfo>();
+    {
+        Use use(*this, QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
+        values::bind(use.stmt(), 1, name);
+        if (!use.step(Activity::Read)) return nullptr;
+        info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(use.stmt(), 0)));
+    }
+    {
+        Use use(*this, QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info(?)"));
+        values::bind(use.stmt(), 1, info->name);
+        while (use.step(Activity::Read)) {
+            ColumnInfo column;
+            column.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(use.stmt(), 0)));
+            column.type = values::typeFromDeclared(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(use.stmt(), 1))), &column.size);
+            if (sqlite3_column_type(use.stmt(), 2) != SQLITE_NULL)
+                column.defaultValue = values::fromStored(
+                    values::fromLiteral(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(use.stmt(), 2)))), column.type);
+            info->columns.push_back(column);
+        }
+    }
+    std::vector<std::pair<QString, bool>> indexes;
+    {
+        Use use(*this, QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?) WHERE origin = 'c'"));
+        values::bind(use.stmt(), 1, info->name);
+        while (use.step(Activity::Read))
+            indexes.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(use.stmt(), 0))),
+                                 sqlite3_column_int(use.stmt(), 1) != 0);
+    }
+    const QString prefix = info->name + '_';
+    for (const auto& [stored, unique] : indexes) {
+        IndexInfo index;
+        index.name = stored.startsWith(prefix, Qt::CaseInsensitive) ? stored.mid(prefix.size()) : stored;
+        index.unique = unique;
+        Use use(*this, QStringLiteral("SELECT cid FROM pragma_index_info(?) ORDER BY seqno"));
+        values::bind(use.stmt(), 1, stored);
+        while (use.step(Activity::Read)) index.columns.push_back(sqlite3_column_int(use.stmt(), 0));
+        info->indexes.push_back(index);
+    }
+    return info;
+}
+
+int TableInfo::column(const QString& name) const {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+const IndexInfo* TableInfo::index(const QString& name) const {
+    for (const auto& i : indexes)
+        if (i.name.compare(name, Qt::CaseInsensitive) == 0) return &i;
+    return nullptr;
+}
+
+}  // namespace db

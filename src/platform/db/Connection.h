@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/db/TableInfo.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+struct OpenOptions;
+
+// What a statement was doing when the engine said no: a busy file means a
+// different thing to a reader, a writer and a commit.
+enum class Activity { Read, Write, Commit, Open };
+
+// One open connection to the file, shared by every handle and record set made
+// from it. Prepared statements are kept and reused, as windows run the same
+// few statements over and over.
+class Connection {
+public:
+    Connection(const QString& path, const OpenOptions& options);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& path() const { return path_; }
+    sqlite3* handle() const { return handle_; }
+
+    // A prepared statement from the cache, reset and with its bindings cleared
+    // when the Use ends.
+    class Use {
+    public:
+        Use(Connection& c, const QString& sql);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        sqlite3_stmt* stmt() const { return stmt_; }
+        // Steps once; true while a row is there. Throws the engine's error.
+        bool step(Activity activity);
+
+    private:
+        Connection& c_;
+        sqlite3_stmt* stmt_;
+    };
+
+    // Runs a statement to its end; returns the rows it changed.
+    int run(const QString& sql, const QVariantList& params, Activity activity);
+    [[noreturn]] void fail(int code, Activity activity) const;
+
+    // Transactions nest as savepoints inside the outermost one.
+    void begin();
+    void commit();
+    void rollback();
+
+    const TableInfo* table(const QString& name);
+    void forgetTable(const QString& name);
+
+    int transactionDepth = 0;
+    // Grows with every write made through this connection, so record sets know
+    // when the rows they read ahead may have changed.
+    quint64 writeGeneration = 0;
+
+private:
+    void close();
+    sqlite3_stmt* prepare(const QString& sql);
+    std::unique_ptr<TableInfo> loadTable(const QString& name);
+
+    QString path_;
+    sqlite3* handle_ = nullptr;
+    QString qtConnectionName_;
+    QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QString, std::shared_ptr<TableInfo>> tables_;
+};
+
+// Registers the text rules of the engine on a new connection: text compared
+// without regard to case (accented letters included), Like and Upper/Lower
+// that know accented letters, and CCur / IsNumeric for amounts kept as text.
+void registerFunctions(sqlite3* handle);
+extern const char* const TextCollation;
+
+}  // namespace db

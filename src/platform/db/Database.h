@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace db {
+
+class Connection;
+class Recordset;
+class TableDef;
+struct TableInfo;
+
+struct OpenOptions {
+    int busyTimeoutMs = 2000;  // how long to wait for another desk's lock
+    bool create = false;       // make the file when it does not exist
+};
+
+// One database file opened shared and read-write. A Database is a handle:
+// copies share the connection, which lives while any handle or record set uses it.
+class Database {
+public:
+    Database() = default;
+    static Database open(const QString& path, const OpenOptions& options = {});
+
+    bool isOpen() const { return bool(c_); }
+    QString name() const;  // the path as opened
+
+    // A table record set over the whole table, in the order of its rows until an index is chosen.
+    Recordset openTable(const QString& table) const;
+    // A read-only record set of a query's rows; values go in as bound parameters ("?").
+    Recordset openRecordset(const QString& sql, const QVariantList& params = {}) const;
+    // An action query; returns the rows it touched.
+    int execute(const QString& sql, const QVariantList& params = {}) const;
+
+    // Transactions nest; writes of record sets and of SQL alike belong to the open one.
+    void beginTrans() const;
+    void commitTrans() const;
+    void rollback() const;
+    int transactionDepth() const;
+
+    // What the file holds (names matched without regard to case); null when absent.
+    const TableInfo* table(const QString& name) const;
+    void createTable(const TableDef& def) const;
+
+    Connection* connection() const { return c_.get(); }
+
+private:
+    explicit Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
+    std::shared_ptr<Connection> c_;
+    friend class Recordset;
+};
+
+}  // namespace db

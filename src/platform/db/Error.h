@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+// The engine's error numbers that the windows test for.
+enum ErrorNumber : int {
+    ErrNoCurrentRecord = 3021,
+    ErrUpdateWithoutEdit = 3020,
+    ErrDuplicateKey = 3022,
+    ErrObjectNotFound = 3078,       // a table or query named does not exist
+    ErrFieldTooSmall = 3163,
+    ErrRecordDeleted = 3167,
+    ErrCouldNotUpdateLocked = 3218,
+    ErrRecordLocked = 3260,         // another user holds the row or the database
+    ErrTableInUse = 3262,
+    ErrItemNotFound = 3265,         // a field name the table lacks
+    ErrNumericOverflow = 3349,
+    ErrTypeConversion = 3421,
+    ErrCriteriaMismatch = 3464,     // a conversion inside a query failed
+    ErrNotAnIndex = 3800,
+    ErrCannotOpen = 3049,           // the file is no database or cannot be opened
+    ErrSyntax = 3075,               // a statement the engine cannot run
+};
+
+// Every failure of the database layer: the engine number and its description.
+class Error : public std::runtime_error {
+public:
+    Error(int number, const QString& description)
+        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+
+private:
+    int number_;
+    QString description_;
+};
+
+}  // namespace db

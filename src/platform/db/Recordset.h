@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/db/Schema.h"
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+namespace db {
+
+class Connection;
+class RecordsetImpl;
+
+// One field of the current row, or of the row being edited or added. Reading
+// a Null gives an invalid QVariant; Null and the empty text stay apart.
+// Assigning converts to the column's kind as the regional settings read it
+// ("1.234,56" into a currency column, "05/03/2009" into a date column) and
+// raises an Error for a value that does not convert or does not fit.
+class Field {
+public:
+    QVariant value() const;
+    bool isNull() const { return value().isNull(); }
+    QString name() const;
+    FieldType type() const;
+
+    // Null reads as "" and 0; text reads as the regional settings write it.
+    QString toString() const;
+    qint64 toLongLong() const;
+    int toInt() const { return int(toLongLong()); }
+    double toDouble() const;
+    Currency toCurrency() const;
+    QDate toDate() const;
+    bool toBool() const;
+
+    Field& operator=(const QVariant& v);
+    Field& operator=(const QString& v) { return *this = QVariant(v); }
+    Field& operator=(const char* v) { return *this = QVariant(QString::fromUtf8(v)); }
+    Field& operator=(Currency v) { return *this = QVariant::fromValue(v); }
+    operator QVariant() const { return value(); }
+
+private:
+    friend class Recordset;
+    Field(RecordsetImpl* rs, int column) : rs_(rs), column_(column) {}
+    RecordsetImpl* rs_;
+    int column_;
+};
+
+enum class EditMode { None, Edit, AddNew };
+
+// A table record set (moves in the order of its chosen index, exact seeks,
+// row edits) or a read-only record set over a query's rows.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool isOpen() const { return bool(impl_); }
+    void close();
+
+    // Index and exact seek (table record sets). A seek with fewer values than
+    // the index has fields matches on the leading ones.
+    void setIndex(const QString& name);
+    QString index() const;
+    void seek(const QVariantList& key);
+    bool noMatch() const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool bof() const;
+    bool eof() const;
+    int recordCount() const;
+
+    void addNew();
+    void edit();     // locks the row against other desks until update or cancel
+    void update();
+    void cancelUpdate();
+    void remove();   // deletes the current row
+    EditMode editMode() const;
+
+    Field operator[](const QString& name) const { return field(name); }
+    Field field(const QString& name) const;
+    Field field(int column) const;
+    int fieldCount() const;
+
+private:
+    friend class Database;
+    explicit Recordset(std::unique_ptr<RecordsetImpl> impl);
+    RecordsetImpl& impl() const;
+    std::unique_ptr<RecordsetImpl> impl_;
+};
+
+}  // namespace db

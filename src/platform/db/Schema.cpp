@@ -1,0 +1,56 @@
+#include "platform/db/Schema.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/Values.h"
+
+namespace db {
+
+namespace {
+
+QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
+
+bool isText(FieldType type) { return type == FieldType::Text || type == FieldType::Memo; }
+
+QString columnSql(const FieldDef& f) {
+    QString sql = quoted(f.name) + ' ' + values::declaredType(f);
+    if (isText(f.type)) sql += QStringLiteral(" COLLATE ") + TextCollation;
+    if (!f.defaultValue.isNull()) sql += QStringLiteral(" DEFAULT ") + values::literal(f.defaultValue);
+    return sql;
+}
+
+}  // namespace
+
+const TableDef* Schema::find(const QString& name) const {
+    for (const auto& t : tables_)
+        if (t.name().compare(name, Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
+void Schema::create(const Database& database) const {
+    database.beginTrans();
+    try {
+        for (const auto& t : tables_) database.createTable(t);
+        database.commitTrans();
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
+}
+
+// Lays out one table and its indexes. Index names are kept per table, as the
+// windows name them, by storing them as "<table>_<index>".
+void Database::createTable(const TableDef& def) const {
+    QStringList columns;
+    for (const auto& f : def.fields()) columns << columnSql(f);
+    execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(def.name()), columns.join(", ")));
+    for (const auto& index : def.indexes()) {
+        QStringList fields;
+        for (const auto& f : index.fields) fields << quoted(f);
+        execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                    .arg(index.unique ? "UNIQUE " : "", quoted(def.name() + '_' + index.name), quoted(def.name()), fields.join(", ")));
+    }
+    c_->forgetTable(def.name());
+}
+
+}  // namespace db

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace db {
+
+class Database;
+
+// The kinds of column the windows store. Money is Currency (ten-thousandths
+// in a 64-bit integer); dates are kept as ISO text.
+enum class FieldType { Text, Memo, Byte, Integer, Long, Currency, Single, Double, Date, DateTime, Time, Boolean };
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0;           // characters, for Text
+    QVariant defaultValue;  // what a new row holds until written
+};
+
+struct IndexDef {
+    QString name;
+    QStringList fields;
+    bool unique = false;
+};
+
+// One table's layout, declared once in the folder of the subsystem that owns it.
+class TableDef {
+public:
+    explicit TableDef(QString name) : name_(std::move(name)) {}
+
+    TableDef& text(const QString& name, int size) { return add({name, FieldType::Text, size, {}}); }
+    TableDef& memo(const QString& name) { return add({name, FieldType::Memo, 0, {}}); }
+    TableDef& byte(const QString& name) { return add({name, FieldType::Byte, 0, {}}); }
+    TableDef& integer(const QString& name) { return add({name, FieldType::Integer, 0, {}}); }
+    TableDef& longInt(const QString& name) { return add({name, FieldType::Long, 0, {}}); }
+    TableDef& currency(const QString& name) { return add({name, FieldType::Currency, 0, {}}); }
+    TableDef& single(const QString& name) { return add({name, FieldType::Single, 0, {}}); }
+    TableDef& dbl(const QString& name) { return add({name, FieldType::Double, 0, {}}); }
+    TableDef& date(const QString& name) { return add({name, FieldType::Date, 0, {}}); }
+    TableDef& dateTime(const QString& name) { return add({name, FieldType::DateTime, 0, {}}); }
+    TableDef& time(const QString& name) { return add({name, FieldType::Time, 0, {}}); }
+    TableDef& boolean(const QString& name) { return add({name, FieldType::Boolean, 0, {}}); }
+    // The default of the field declared last.
+    TableDef& defaultsTo(const QVariant& value) { fields_.back().defaultValue = value; return *this; }
+
+    TableDef& index(const QString& name, const QStringList& fields) { indexes_.push_back({name, fields, false}); return *this; }
+    TableDef& uniqueIndex(const QString& name, const QStringList& fields) { indexes_.push_back({name, fields, true}); return *this; }
+
+    const QString& name() const { return name_; }
+    const std::vector<FieldDef>& fields() const { return fields_; }
+    const std::vector<IndexDef>& indexes() const { return indexes_; }
+
+private:
+    TableDef& add(FieldDef f) { fields_.push_back(std::move(f)); return *this; }
+
+    QString name_;
+    std::vector<FieldDef> fields_;
+    std::vector<IndexDef> indexes_;
+};
+
+// Every table of the program. Each subsystem adds its own; create() lays them
+// all out in a new database.
+class Schema {
+public:
+    TableDef& table(const QString& name) { tables_.emplace_back(name); return tables_.back(); }
+    const std::vector<TableDef>& tables() const { return tables_; }
+    const TableDef* find(const QString& name) const;
+    void create(const Database& database) const;
+
+private:
+    std::vector<TableDef> tables_;
+};
+
+}  // namespace db

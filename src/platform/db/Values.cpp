@@ -1,0 +1,300 @@
+#include "platform/db/Values.h"
+
+#include "platform/db/Error.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace db::values {
+
+namespace {
+
+const char* const DateFormat = "yyyy-MM-dd";
+const char* const DateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+const char* const TimeFormat = "HH:mm:ss";
+
+struct TypeName { FieldType type; const char* declared; };
+constexpr TypeName TypeNames[] = {
+    {FieldType::Text, "VARCHAR"},  {FieldType::Memo, "TEXT"},        {FieldType::Byte, "TINYINT"},
+    {FieldType::Integer, "SMALLINT"}, {FieldType::Long, "INTEGER"},  {FieldType::Currency, "BIGINT"},
+    {FieldType::Single, "REAL"},   {FieldType::Double, "DOUBLE"},    {FieldType::Date, "DATE"},
+    {FieldType::DateTime, "TIMESTAMP"}, {FieldType::Time, "TIME"},   {FieldType::Boolean, "BOOLEAN"},
+};
+
+[[noreturn]] void conversionError(const QVariant& value, const ColumnInfo& column) {
+    throw Error(ErrTypeConversion, QStringLiteral("Erro de conversão de tipo de dados: o valor '%1' não serve para o campo '%2'.")
+                                       .arg(value.toString(), column.name));
+}
+
+[[noreturn]] void overflowError(const ColumnInfo& column) {
+    throw Error(ErrNumericOverflow, QStringLiteral("Estouro de campo numérico no campo '%1'.").arg(column.name));
+}
+
+bool isIntegral(int id) {
+    switch (id) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFloating(int id) { return id == QMetaType::Double || id == QMetaType::Float; }
+
+// The value as a number, the way the regional conversion reads it.
+std::optional<double> asNumber(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (isIntegral(id)) return double(value.toLongLong());
+    if (isFloating(id)) return value.toDouble();
+    if (id == QMetaType::Bool) return value.toBool() ? -1.0 : 0.0;
+    if (id == qMetaTypeId<Currency>()) return value.value<Currency>().toDouble();
+    if (id == QMetaType::QString) return br::parseNumber(value.toString());
+    return std::nullopt;
+}
+
+QString asText(const QVariant& value) {
+    const int id = value.metaType().id();
+    if (isFloating(id)) return br::formatGeneral(value.toDouble());
+    if (id == qMetaTypeId<Currency>()) return br::formatGeneral(value.value<Currency>().toDouble());
+    if (id == QMetaType::QDate) return br::formatDate(value.toDate());
+    if (id == QMetaType::QDateTime) return value.toDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    if (id == QMetaType::QTime) return value.toTime().toString(TimeFormat);
+    if (id == QMetaType::Bool) return value.toBool() ? QStringLiteral("Verdadeiro") : QStringLiteral("Falso");
+    return value.toString();
+}
+
+QVariant toWhole(const QVariant& value, const ColumnInfo& column, qint64 low, qint64 high) {
+    const auto number = asNumber(value);
+    if (!number) conversionError(value, column);
+    const double whole = std::nearbyint(*number);  // halves to even, as the engine rounds
+    if (whole < double(low) || whole > double(high)) overflowError(column);
+    return QVariant(int(whole));
+}
+
+QVariant toCurrency(const QVariant& value, const ColumnInfo& column) {
+    if (value.metaType().id() == qMetaTypeId<Currency>()) return value;
+    std::optional<Currency> money;
+    if (value.metaType().id() == QMetaType::QString) money = Currency::parse(value.toString());
+    else if (const auto number = asNumber(value)) money = Currency::fromDouble(*number);
+    else conversionError(value, column);
+    if (!money) {
+        if (asNumber(value)) overflowError(column);
+        conversionError(value, column);
+    }
+    return QVariant::fromValue(*money);
+}
+
+QVariant toFloating(const QVariant& value, const ColumnInfo& column) {
+    const auto number = asNumber(value);
+    if (!number) conversionError(value, column);
+    return QVariant(*number);
+}
+
+std::optional<QTime> parseTime(const QString& text) {
+    static const QRegularExpression pattern(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$)");
+    const auto m = pattern.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QTime time(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+QVariant toDateKind(const QVariant& value, const ColumnInfo& column) {
+    const int id = value.metaType().id();
+    const FieldType type = *column.type;
+    QDate date;
+    QTime time;
+    if (id == QMetaType::QDate) date = value.toDate();
+    else if (id == QMetaType::QDateTime) { date = value.toDateTime().date(); time = value.toDateTime().time(); }
+    else if (id == QMetaType::QTime) time = value.toTime();
+    else if (id == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        const int space = text.indexOf(' ');
+        const QString datePart = space < 0 ? text : text.left(space);
+        const QString timePart = space < 0 ? QString() : text.mid(space + 1);
+        if (const auto d = br::parseDate(datePart)) {
+            date = *d;
+            if (!timePart.isEmpty()) {
+                const auto t = parseTime(timePart);
+                if (!t) conversionError(value, column);
+                time = *t;
+            }
+        } else if (const auto t = parseTime(text)) {
+            time = *t;
+        } else {
+            conversionError(value, column);
+        }
+    } else {
+        conversionError(value, column);
+    }
+    if (type == FieldType::Date) {
+        if (!date.isValid()) conversionError(value, column);
+        return QVariant(date);
+    }
+    if (type == FieldType::Time) {
+        if (!time.isValid()) conversionError(value, column);
+        return QVariant(time);
+    }
+    if (!date.isValid()) conversionError(value, column);
+    return QVariant(QDateTime(date, time.isValid() ? time : QTime(0, 0)));
+}
+
+QVariant toBoolean(const QVariant& value, const ColumnInfo& column) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::Bool) return value;
+    if (id == QMetaType::QString) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == "verdadeiro" || text == "true") return QVariant(true);
+        if (text == "falso" || text == "false") return QVariant(false);
+    }
+    const auto number = asNumber(value);
+    if (!number) conversionError(value, column);
+    return QVariant(*number != 0);
+}
+
+}  // namespace
+
+QString declaredType(const FieldDef& field) {
+    for (const auto& t : TypeNames)
+        if (t.type == field.type)
+            return field.type == FieldType::Text ? QStringLiteral("VARCHAR(%1)").arg(field.size) : QString(t.declared);
+    return QStringLiteral("TEXT");
+}
+
+std::optional<FieldType> typeFromDeclared(const QString& declared, int* size) {
+    static const QRegularExpression pattern(R"(^\s*([A-Za-z]+)\s*(?:\(\s*(\d+)\s*\))?)");
+    const auto m = pattern.match(declared);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString name = m.captured(1).toUpper();
+    for (const auto& t : TypeNames) {
+        if (name == t.declared) {
+            if (size) *size = m.captured(2).toInt();
+            return t.type;
+        }
+    }
+    return std::nullopt;
+}
+
+QString literal(const QVariant& value) {
+    if (value.isNull()) return QStringLiteral("NULL");
+    const int id = value.metaType().id();
+    if (id == qMetaTypeId<Currency>()) return QString::number(value.value<Currency>().raw());
+    if (id == QMetaType::Bool) return value.toBool() ? "1" : "0";
+    if (isIntegral(id)) return QString::number(value.toLongLong());
+    if (isFloating(id)) return QString::number(value.toDouble(), 'g', 17);
+    QString text = id == QMetaType::QDate ? value.toDate().toString(DateFormat) : value.toString();
+    return '\'' + text.replace('\'', "''") + '\'';
+}
+
+QVariant fromLiteral(const QString& text) {
+    if (text.isEmpty() || text.compare("NULL", Qt::CaseInsensitive) == 0) return {};
+    if (text.startsWith('\'')) return QString(text.mid(1, text.size() - 2)).replace("''", "'");
+    bool ok = false;
+    const qint64 whole = text.toLongLong(&ok);
+    if (ok) return QVariant(whole);
+    const double number = text.toDouble(&ok);
+    return ok ? QVariant(number) : QVariant(text);
+}
+
+void bind(sqlite3_stmt* stmt, int position, const QVariant& value) {
+    if (value.isNull()) { sqlite3_bind_null(stmt, position); return; }
+    const int id = value.metaType().id();
+    if (id == qMetaTypeId<Currency>()) { sqlite3_bind_int64(stmt, position, value.value<Currency>().raw()); return; }
+    if (id == QMetaType::Bool) { sqlite3_bind_int(stmt, position, value.toBool() ? 1 : 0); return; }
+    if (isIntegral(id)) { sqlite3_bind_int64(stmt, position, value.toLongLong()); return; }
+    if (isFloating(id)) { sqlite3_bind_double(stmt, position, value.toDouble()); return; }
+    if (id == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(stmt, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    QString text;
+    if (id == QMetaType::QDate) text = value.toDate().toString(DateFormat);
+    else if (id == QMetaType::QDateTime) text = value.toDateTime().toString(DateTimeFormat);
+    else if (id == QMetaType::QTime) text = value.toTime().toString(TimeFormat);
+    else text = value.toString();
+    sqlite3_bind_text16(stmt, position, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+}
+
+void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition) {
+    for (int i = 0; i < values.size(); ++i) bind(stmt, firstPosition + i, values[i]);
+}
+
+namespace {
+
+QVariant natural(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column));
+    case SQLITE_NULL: return {};
+    default:
+        return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(stmt, column)),
+                                  sqlite3_column_bytes16(stmt, column) / int(sizeof(char16_t)));
+    }
+}
+
+}  // namespace
+
+QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type) {
+    if (stored.isNull() || !type) return stored;
+    const bool isText = stored.metaType().id() == QMetaType::QString;
+    switch (*type) {
+    case FieldType::Text: case FieldType::Memo:
+        return isText ? stored : QVariant(asText(stored));
+    case FieldType::Byte: case FieldType::Integer: case FieldType::Long:
+        return QVariant(int(stored.toLongLong()));
+    case FieldType::Currency:
+        if (stored.metaType().id() == QMetaType::LongLong) return QVariant::fromValue(Currency::fromRaw(stored.toLongLong()));
+        if (isText) return QVariant::fromValue(Currency::parse(stored.toString()).value_or(Currency()));
+        return QVariant::fromValue(Currency::fromDouble(stored.toDouble()).value_or(Currency()));
+    case FieldType::Single: case FieldType::Double:
+        return QVariant(stored.toDouble());
+    case FieldType::Date:
+        return QVariant(QDate::fromString(stored.toString().left(10), DateFormat));
+    case FieldType::DateTime:
+        return QVariant(QDateTime::fromString(stored.toString(), DateTimeFormat));
+    case FieldType::Time:
+        return QVariant(QTime::fromString(stored.toString(), TimeFormat));
+    case FieldType::Boolean:
+        return QVariant(stored.toLongLong() != 0);
+    }
+    return stored;
+}
+
+QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& type) {
+    const int stored = sqlite3_column_type(stmt, column);
+    if (stored == SQLITE_NULL) return {};
+    if (type == FieldType::Currency && stored == SQLITE_INTEGER)
+        return QVariant::fromValue(Currency::fromRaw(sqlite3_column_int64(stmt, column)));
+    return fromStored(natural(stmt, column), type);
+}
+
+QVariant toColumn(const QVariant& value, const ColumnInfo& column) {
+    if (value.isNull() || !column.type) return value.isNull() ? QVariant() : value;
+    switch (*column.type) {
+    case FieldType::Text: case FieldType::Memo: {
+        const QString text = asText(value);
+        if (*column.type == FieldType::Text && column.size > 0 && text.size() > column.size)
+            throw Error(ErrFieldTooSmall, QStringLiteral("O campo '%1' é pequeno demais para aceitar a quantidade de dados que você tentou adicionar.").arg(column.name));
+        return QVariant(text);
+    }
+    case FieldType::Byte: return toWhole(value, column, 0, 255);
+    case FieldType::Integer: return toWhole(value, column, -32768, 32767);
+    case FieldType::Long: return toWhole(value, column, INT32_MIN, INT32_MAX);
+    case FieldType::Currency: return toCurrency(value, column);
+    case FieldType::Single: case FieldType::Double: return toFloating(value, column);
+    case FieldType::Date: case FieldType::DateTime: case FieldType::Time: return toDateKind(value, column);
+    case FieldType::Boolean: return toBoolean(value, column);
+    }
+    return value;
+}
+
+}  // namespace db::values

@@ -1,0 +1,7 @@
+#include "platform/ui/CheckBox.h"
+
+namespace ui {
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+}  // namespace ui

@@ -1,0 +1,147 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace ui {
+
+// One application-wide filter hands each window the keys meant for its
+// controls before they see them, and the mouse movements over its controls.
+class FormEventRouter : public QObject {
+public:
+    static void ensureInstalled() {
+        static FormEventRouter* router = nullptr;
+        if (router) return;
+        router = new FormEventRouter(qApp);
+        qApp->installEventFilter(router);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+        const bool isMouse = type == QEvent::MouseMove || type == QEvent::Enter;
+        if ((!isKey && !isMouse) || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* form = qobject_cast<Form*>(widget->window());
+        if (!form) return false;
+        if (isMouse) {
+            form->showHintOf(widget);
+            return false;
+        }
+        // A key the control ignores travels on to its parents; the window
+        // looks at it once, when its first receiver gets it.
+        if (widget != firstKeyReceiver(*form)) return false;
+        return form->previewKey(static_cast<QKeyEvent&>(*event));
+    }
+
+private:
+    using QObject::QObject;
+
+    static QWidget* firstKeyReceiver(Form& form) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == &form ? focus : &form;
+    }
+};
+
+Form::Form(QWidget* parent) : QDialog(parent) { FormEventRouter::ensureInstalled(); }
+
+Form::~Form() = default;
+
+bool Form::load() {
+    if (loaded_) return true;
+    loaded_ = true;
+    Form_Load();
+    return loaded_;
+}
+
+void Form::showModal() { Desktop::current().showModal(*this); }
+
+void Form::showModeless() {
+    if (load()) show();
+}
+
+void Form::unload() { close(); }
+
+void Form::centreOnScreen(int offsetTwipsX, int offsetTwipsY) {
+    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screenArea.x() + (screenArea.width() - outer.width()) / 2 - twipsToPixels(offsetTwipsX),
+         screenArea.y() + (screenArea.height() - outer.height()) / 2 - twipsToPixels(offsetTwipsY));
+}
+
+void Form::setHintLabel(QLabel* label) { hintLabel_ = label; }
+
+QLabel* Form::hintLabel() const { return hintLabel_; }
+
+void Form::Form_Unload(bool&) {}
+
+void Form::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (!isFunctionKey(keyCode)) return;
+    onFunctionKey(keyCode, shift);
+    keyCode = 0;
+}
+
+void Form::Form_KeyUp(int&, Qt::KeyboardModifiers) {}
+
+void Form::onFunctionKey(int, Qt::KeyboardModifiers) {}
+
+void Form::onEscape() { unload(); }
+
+bool Form::previewKey(QKeyEvent& event) {
+    int keyCode = vbKeyCode(event);
+    if (keyCode == 0) return false;
+    if (event.type() == QEvent::KeyPress)
+        Form_KeyDown(keyCode, event.modifiers());
+    else
+        Form_KeyUp(keyCode, event.modifiers());
+    return keyCode == 0;
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        break;
+    case Qt::Key_Escape:
+        onEscape();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    loaded_ = false;
+    QDialog::closeEvent(event);
+}
+
+void Form::showHintOf(QWidget* control) {
+    if (!hintLabel_) return;
+    for (QWidget* widget = control; widget && widget != this; widget = widget->parentWidget()) {
+        const QString text = hint(*widget);
+        if (!text.isEmpty()) {
+            hintLabel_->setText(text);
+            return;
+        }
+    }
+}
+
+}  // namespace ui

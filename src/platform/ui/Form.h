@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+
+namespace ui {
+
+class FormEventRouter;
+
+// The base of every window. A window is loaded once before it is first shown
+// (Form_Load), shown modally through the desktop or modelessly, and closed
+// with unload(), which asks Form_Unload first.
+//
+// Keys: the window sees every key before its controls (Form_KeyDown and
+// Form_KeyUp; setting the code to 0 keeps it from the control). By default
+// the function keys F1-F12 go to onFunctionKey. A key the focused control
+// leaves alone comes back to the window: Enter moves to the next field in tab
+// order and Esc calls onEscape, which closes the window.
+//
+// Mouse: moving over a control that has a hint writes the hint into the
+// window's hint label.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Runs Form_Load unless the window is loaded; false when the load itself
+    // closed the window.
+    bool load();
+    bool isLoaded() const { return loaded_; }
+
+    // Returns when the window is closed. Goes through the desktop, so that
+    // tests can stand in for the user.
+    void showModal();
+    void showModeless();
+    // Closes the window unless Form_Unload cancels; a closed window loads
+    // again when it is next shown.
+    void unload();
+
+    // Centred by its outer size, then moved up and left by the offsets.
+    void centreOnScreen(int offsetTwipsX = 0, int offsetTwipsY = 0);
+
+    void setHintLabel(QLabel* label);
+    QLabel* hintLabel() const;
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload(bool& cancel);
+    virtual void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    virtual void Form_KeyUp(int& keyCode, Qt::KeyboardModifiers shift);
+    virtual void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift);
+    virtual void onEscape();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class FormEventRouter;
+    bool previewKey(QKeyEvent& event);
+    void showHintOf(QWidget* control);
+
+    QPointer<QLabel> hintLabel_;
+    bool loaded_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#include "platform/ui/Frame.h"
+
+namespace ui {
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+
+}  // namespace ui

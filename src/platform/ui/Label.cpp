@@ -1,0 +1,7 @@
+#include "platform/ui/Label.h"
+
+namespace ui {
+
+Label::Label(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#include "platform/ui/ListBox.h"
+
+namespace ui {
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+
+}  // namespace ui

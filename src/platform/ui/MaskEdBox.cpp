@@ -1,0 +1,42 @@
+#include "platform/ui/MaskEdBox.h"
+
+namespace ui {
+
+namespace {
+
+// Qt gives these characters a meaning in an input mask; a literal of ours
+// that is one of them is escaped.
+const QString qtMaskSpecials = QStringLiteral("AaNnXx90DdHhBb#><!\\[]{}");
+
+QString qtInputMask(const QString& mask) {
+    if (mask.isEmpty()) return QString();
+    QString qtMask;
+    for (QChar c : mask) {
+        if (c == u'#') {
+            qtMask += u'0';
+            continue;
+        }
+        if (qtMaskSpecials.contains(c)) qtMask += u'\\';
+        qtMask += c;
+    }
+    return qtMask + u';' + MaskEdBox::promptChar;
+}
+
+}  // namespace
+
+MaskEdBox::MaskEdBox(QWidget* parent) : TextBox(parent) {}
+
+void MaskEdBox::setMask(const QString& mask) {
+    mask_ = mask;
+    setInputMask(qtInputMask(mask));
+}
+
+QString MaskEdBox::text() const { return mask_.isEmpty() ? QLineEdit::text() : displayText(); }
+
+QString MaskEdBox::emptyText() const {
+    QString empty = mask_;
+    empty.replace(u'#', promptChar);
+    return empty;
+}
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#include "platform/ui/OptionButton.h"
+
+namespace ui {
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
+
+}  // namespace ui

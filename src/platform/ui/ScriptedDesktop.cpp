@@ -1,0 +1,48 @@
+#include "platform/ui/ScriptedDesktop.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageStyle.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+ScriptedDesktop::ScriptedDesktop() : previous_(Desktop::install(this)) {}
+
+ScriptedDesktop::~ScriptedDesktop() { Desktop::install(previous_); }
+
+int ScriptedDesktop::messageBox(const QString& text, int style, const QString& title) {
+    messages_.push_back({text, style, title});
+    const MessageStyle decoded = MessageStyle::decode(style);
+    if (answers_.empty()) return decoded.defaultAnswer;
+    const int answer = answers_.front();
+    answers_.pop_front();
+    if (std::find(decoded.answers.begin(), decoded.answers.end(), answer) == decoded.answers.end())
+        throw std::logic_error(QStringLiteral("answer %1 is no button of style %2 (\"%3\")")
+                                   .arg(answer).arg(style).arg(text).toStdString());
+    return answer;
+}
+
+void ScriptedDesktop::beep() { ++beeps_; }
+
+void ScriptedDesktop::showModal(Form& form) {
+    modalWindows_.append(form.objectName());
+    const auto script = scripts_.constFind(form.objectName());
+    if (script == scripts_.constEnd() || !form.load()) return;
+    form.show();
+    (*script)(form);
+    if (form.isVisible()) form.unload();
+}
+
+void ScriptedDesktop::queueAnswer(int answer) { answers_.push_back(answer); }
+
+void ScriptedDesktop::onModal(const QString& windowName, Script script) { scripts_.insert(windowName, std::move(script)); }
+
+QStringList ScriptedDesktop::messageTexts() const {
+    QStringList texts;
+    for (const Message& message : messages_) texts.append(message.text);
+    return texts;
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/Desktop.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+// The desktop of a test: it stands in for the person at the desk. Installed
+// as the current desktop while it lives.
+//
+// Messages are recorded in order and answered from a queue; an empty queue
+// answers the style's default button, and a queued answer the box has no
+// button for is a fault of the test (std::logic_error).
+//
+// Modal windows: a window whose object name has a script is loaded, shown and
+// handed to the script, which plays the user (fills fields, clicks, closes);
+// the window is closed afterwards if the script left it open. Any other
+// window is only recorded: it is not loaded, and the show returns at once as
+// if the user had closed it.
+class ScriptedDesktop : public Desktop {
+public:
+    struct Message {
+        QString text;
+        int style = 0;
+        QString title;
+    };
+    using Script = std::function<void(Form&)>;
+
+    ScriptedDesktop();
+    ~ScriptedDesktop() override;
+    ScriptedDesktop(const ScriptedDesktop&) = delete;
+    ScriptedDesktop& operator=(const ScriptedDesktop&) = delete;
+
+    int messageBox(const QString& text, int style, const QString& title) override;
+    void beep() override;
+    void showModal(Form& form) override;
+
+    void queueAnswer(int answer);
+    void onModal(const QString& windowName, Script script);
+
+    const std::vector<Message>& messages() const { return messages_; }
+    QStringList messageTexts() const;
+    int beeps() const { return beeps_; }
+    // The object names of the windows shown modally, in order.
+    const QStringList& modalWindows() const { return modalWindows_; }
+    int pendingAnswers() const { return int(answers_.size()); }
+
+private:
+    Desktop* previous_;
+    std::vector<Message> messages_;
+    std::deque<int> answers_;
+    int beeps_ = 0;
+    QStringList modalWindows_;
+    QHash<QString, Script> scripts_;
+};
+
+}  // namespace ui

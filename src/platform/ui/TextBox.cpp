@@ -1,0 +1,159 @@
+#include "platform/ui/TextBox.h"
+
+#include "platform/ui/Keys.h"
+#include "platform/ui/QBColor.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace ui {
+
+namespace {
+
+bool separatesWords(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0);
+}
+
+// A focus change that only switches windows (a message box, another program)
+// is no focus change inside the window.
+bool isWindowSwitch(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::setPasswordChar(QChar shown) {
+    if (shown.isNull()) {
+        setEchoMode(QLineEdit::Normal);
+        setStyleSheet(QString());
+        return;
+    }
+    setEchoMode(QLineEdit::Password);
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1 }").arg(shown.unicode()));
+}
+
+QColor TextBox::backColor() const { return palette().color(QPalette::Base); }
+QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
+
+void TextBox::setBackColor(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colour);
+    setPalette(colours);
+}
+
+void TextBox::setForeColor(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, colour);
+    setPalette(colours);
+}
+
+QString TextBox::properCase(const QString& text) {
+    QString folded = text;
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const bool startsWord = i == 0 || separatesWords(folded.at(i - 1));
+        folded[i] = startsWord ? folded.at(i).toUpper() : folded.at(i).toLower();
+    }
+    return folded;
+}
+
+QString TextBox::foldCase(const QString& text) const {
+    switch (caseMode_) {
+    case CaseMode::Upper: {
+        QString folded = text;
+        for (QChar& c : folded) c = c.toUpper();
+        return folded;
+    }
+    case CaseMode::Proper: return properCase(text);
+    case CaseMode::None: break;
+    }
+    return text;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (int keyCode = vbKeyCode(*event)) {
+        emit keyDown(keyCode, event->modifiers());
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+    const int typed = keyAscii(*event);
+    int ascii = typed;
+    if (ascii == vbKeySpace && discardLeadingSpace_ && QLineEdit::text().isEmpty())
+        ascii = 0;
+    else if (ascii != 0)
+        emit keyPress(ascii);
+    if (typed != 0 && ascii == 0) {
+        event->accept();
+        return;
+    }
+    if (ascii == typed) {
+        typeWithCaseFolding(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(ascii)));
+    typeWithCaseFolding(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void TextBox::typeWithCaseFolding(QKeyEvent* event) {
+    const int ascii = keyAscii(*event);
+    const bool editsText = ascii == vbKeyBack || ascii >= vbKeySpace;
+    if (caseMode_ == CaseMode::None || !editsText) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The edit and the folding reach the window as one change.
+    const QString before = QLineEdit::text();
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::keyPressEvent(event);
+        if (cursorPosition() == QLineEdit::text().size()) setText(foldCase(QLineEdit::text()));
+    }
+    if (QLineEdit::text() == before) return;
+    emit textChanged(QLineEdit::text());
+    emit textEdited(QLineEdit::text());
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (holdsFocus_ && isWindowSwitch(*event)) return;
+    holdsFocus_ = true;
+    if (focusHighlight_) {
+        setBackColor(qbColor(1));
+        setForeColor(qbColor(15));
+        selectAll();
+    }
+    emit gotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isWindowSwitch(*event)) return;
+    holdsFocus_ = false;
+    restoreColoursOnLeave();
+    emit lostFocus();
+}
+
+void TextBox::restoreColoursOnLeave() {
+    switch (leaveColours_) {
+    case LeaveColours::System: {
+        const QPalette system = QApplication::palette(this);
+        setBackColor(system.color(QPalette::Base));
+        setForeColor(system.color(QPalette::Text));
+        break;
+    }
+    case LeaveColours::WhiteBackground:
+        setBackColor(qbColor(15));
+        setForeColor(qbColor(0));
+        break;
+    case LeaveColours::Unchanged:
+        break;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+class QFocusEvent;
+class QKeyEvent;
+
+namespace ui {
+
+// A text box as the windows know it.
+// - Case folding while typing: whenever an edit leaves the caret at the end
+//   of the text, the whole text is turned into upper or proper case (first
+//   letter of each word upper, the rest lower). Text the program sets is left
+//   as it is.
+// - Focus look: on getting the focus the box turns white on dark blue and
+//   selects its whole text; on leaving it goes back to the system colours, to
+//   black on white, or stays as it is for the window to decide.
+// - Events: gotFocus and lostFocus (not for a switch to another window and
+//   back), keyDown and keyPress before the box acts on the key (set the code
+//   to 0 to drop the key; a changed character code types that character
+//   instead), and Qt's textChanged as the change event.
+// - Enter and Esc the box leaves to its window (next field, close) unless a
+//   keyDown or keyPress handler drops them.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class CaseMode { None, Upper, Proper };
+    enum class LeaveColours { System, WhiteBackground, Unchanged };
+
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void setCaseMode(CaseMode mode) { caseMode_ = mode; }
+    CaseMode caseMode() const { return caseMode_; }
+    // A space typed into the empty box is dropped.
+    void setDiscardLeadingSpace(bool discard) { discardLeadingSpace_ = discard; }
+    void setFocusHighlight(bool highlight) { focusHighlight_ = highlight; }
+    void setLeaveColours(LeaveColours colours) { leaveColours_ = colours; }
+    // Each typed character shown as this one; a null character shows the text.
+    void setPasswordChar(QChar shown);
+
+    QColor backColor() const;
+    QColor foreColor() const;
+    void setBackColor(const QColor& colour);
+    void setForeColor(const QColor& colour);
+
+    static QString properCase(const QString& text);
+
+signals:
+    void gotFocus();
+    void lostFocus();
+    void keyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void keyPress(int& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void typeWithCaseFolding(QKeyEvent* event);
+    QString foldCase(const QString& text) const;
+    void restoreColoursOnLeave();
+
+    CaseMode caseMode_ = CaseMode::None;
+    LeaveColours leaveColours_ = LeaveColours::System;
+    bool discardLeadingSpace_ = false;
+    bool focusHighlight_ = true;
+    bool holdsFocus_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Exact decimal digits of a number, used to round as people do on paper
+// rather than as binary fractions happen to fall.
+namespace br::detail {
+
+struct Digits {
+    bool negative = false;
+    QString whole = "0";   // no leading zeros but "0"
+    QString fraction;      // any length
+};
+
+// A double as at most 15 significant digits, the precision the regional
+// conversions show.
+Digits digitsOf(double value);
+// Brazilian number text, exactly as typed ("1.234,5", "-0,05", "2,5E3").
+std::optional<Digits> parse(const QString& text);
+// Cut to `decimals`; halves go away from zero, or to even when asked.
+Digits rounded(Digits d, int decimals, bool halfToEven);
+// "1.234,50": the digits with a decimal comma and, when asked, thousands points.
+QString format(const Digits& d, int decimals, bool grouping);
+
+}  // namespace br::detail

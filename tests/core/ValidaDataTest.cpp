@@ -1,0 +1,57 @@
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/value/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ValidaDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaSessao();
+        Clock::fix(QDateTime(QDate(2026, 7, 14), QTime(10, 0)));
+        caixa.setMask(QStringLiteral("##/##/####"));
+    }
+    void TearDown() override { Clock::release(); }
+
+    ui::ScriptedDesktop desk;
+    ui::MaskEdBox caixa;
+};
+
+}  // namespace
+
+TEST_F(ValidaDataTest, CompletesWhatTheUserLeftOut) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"05/03/2009", "05/03/2009"},
+        {"05/03/09__", "05/03/2009"},
+        {"05/03/29__", "05/03/2029"},
+        {"05/03/30__", "05/03/1930"},
+        {"05/03/99__", "05/03/1999"},
+        {"05/03/____", "05/03/2026"},
+        {"05/__/____", "05/07/2026"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        caixa.setText(typed);
+        EXPECT_TRUE(ValidaData(caixa)) << typed.toStdString();
+        EXPECT_EQ(caixa.text(), shown) << typed.toStdString();
+    }
+}
+
+TEST_F(ValidaDataTest, AnInvalidDateIsReportedAndTheBoxLeftAsItIs) {
+    for (const QString& typed : {QStringLiteral("31/02/2009"), QStringLiteral("05/03/9___"),
+                                 QStringLiteral("05/13/____"), QStringLiteral("__/03/2009"),
+                                 QStringLiteral("32/__/____"),
+                                 // 2026 has no 29 February.
+                                 QStringLiteral("29/02/____")}) {
+        caixa.setText(typed);
+        EXPECT_FALSE(ValidaData(caixa)) << typed.toStdString();
+        EXPECT_EQ(caixa.text(), typed);
+        EXPECT_EQ(desk.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'."));
+        EXPECT_EQ(desk.messages().back().style, 16);
+    }
+    EXPECT_EQ(desk.beeps(), 6);
+    EXPECT_EQ(Sessao().MsgResposta, ui::vbOK);
+}

@@ -1,0 +1,270 @@
+#include "DbFixture.h"
+
+#include "platform/value/Currency.h"
+
+#include <QDate>
+
+namespace {
+
+QStringList walk(db::Recordset& rs, bool backwards = false) {
+    QStringList codes;
+    if (rs.bof() && rs.eof()) return codes;
+    backwards ? rs.moveLast() : rs.moveFirst();
+    while (!(backwards ? rs.bof() : rs.eof())) {
+        codes << rs["Codigo"].toString();
+        backwards ? rs.movePrevious() : rs.moveNext();
+    }
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(DbTest, SeekComparesTextWithoutRegardToCaseButKeepsAccents) {
+    addPessoa("0001", "São Paulo");
+    addPessoa("0002", "Sao Paulo");
+    db::Recordset rs = database.openTable("pessoa");
+    rs.setIndex("PESSOA2");
+    struct Case { QString typed; bool found; QString code; };
+    const Case cases[] = {
+        {"SÃO PAULO", true, "0001"}, {"são paulo", true, "0001"}, {"SAO PAULO", true, "0002"},
+        {"São", false, ""}, {"São Paulo ", false, ""},
+    };
+    for (const auto& c : cases) {
+        rs.seek({c.typed});
+        EXPECT_EQ(!rs.noMatch(), c.found) << c.typed.toStdString();
+        if (c.found) EXPECT_EQ(rs["codigo"].toString(), c.code);
+    }
+}
+
+TEST_F(DbTest, SeekOnSeveralFieldsAndOnTheLeadingOnes) {
+    addPessoa("0001", "Ana", "Recife");
+    addPessoa("0002", "Bia", "Natal");
+    addPessoa("0003", "Ana", "Natal");
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa3");
+    rs.seek({"natal", "ANA"});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Codigo"].toString(), "0003");
+    rs.seek({"Natal"});  // the first of the city in index order
+    EXPECT_EQ(rs["Codigo"].toString(), "0003");
+    rs.seek({"Natal", "Caio"});
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(errorOf([&] { rs["Codigo"].toString(); }), db::ErrNoCurrentRecord);
+}
+
+TEST_F(DbTest, MovesFollowTheIndexWithNullsFirstAndTiesInOrderOfEntry) {
+    addPessoa("0001", "carla");
+    addPessoa("0002", QVariant());
+    addPessoa("0003", "Bruno");
+    addPessoa("0004", "CARLA");
+    addPessoa("0005", "");
+    addPessoa("0006", QVariant());
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa2");
+    const QStringList forward{"0002", "0006", "0005", "0003", "0001", "0004"};
+    EXPECT_EQ(walk(rs), forward);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(walk(rs, true), backward);
+    // From a null key, forward and back again.
+    rs.setIndex("Pessoa1");
+    rs.seek({"0006"});
+    rs.setIndex("Pessoa2");
+    rs.moveFirst();
+    rs.moveNext();
+    EXPECT_EQ(rs["Codigo"].toString(), "0006");
+    rs.moveNext();
+    EXPECT_EQ(rs["Codigo"].toString(), "0005");
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_EQ(rs["Codigo"].toString(), "0002");
+}
+
+TEST_F(DbTest, WalksPastTheRowsReadAheadAndThroughTheEnds) {
+    database.beginTrans();
+    for (int i = 200; i >= 1; --i) addPessoa(QString::number(i).rightJustified(4, '0'), QString("Nome %1").arg(i));
+    database.commitTrans();
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    const QStringList codes = walk(rs);
+    ASSERT_EQ(codes.size(), 200);
+    EXPECT_EQ(codes.first(), "0001");
+    EXPECT_EQ(codes.last(), "0200");
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), db::ErrNoCurrentRecord);
+    rs.movePrevious();  // from past the end back onto the last row
+    EXPECT_EQ(rs["Codigo"].toString(), "0200");
+    EXPECT_EQ(walk(rs, true).size(), 200);
+    EXPECT_EQ(rs.recordCount(), 200);
+}
+
+TEST_F(DbTest, AnEmptyTableIsAtBothEnds) {
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.moveFirst(); }), db::ErrNoCurrentRecord);
+}
+
+TEST_F(DbTest, NullAndEmptyTextStayApart) {
+    addPessoa("0001", "");
+    addPessoa("0002", QVariant());
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    rs.seek({"0001"});
+    EXPECT_FALSE(rs["Nome"].isNull());
+    EXPECT_EQ(rs["Nome"].value(), QVariant(QString("")));
+    rs.seek({"0002"});
+    EXPECT_TRUE(rs["Nome"].isNull());
+    EXPECT_EQ(rs["Nome"].toString(), "");
+}
+
+TEST_F(DbTest, AssignedValuesTakeTheColumnsKindAsTheOfficeWritesThem) {
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.addNew();
+    rs["Codigo"] = 7;
+    rs["Nome"] = 1234.5;
+    rs["Saldo"] = "1.234,56";
+    rs["Nascimento"] = "05/03/09";
+    rs["Filhos"] = "2,5";
+    rs["Ativo"] = -1;
+    rs["Peso"] = "72,25";
+    rs.update();
+    rs.setIndex("Pessoa1");
+    rs.seek({"7"});
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Nome"].toString(), "1234,5");
+    EXPECT_EQ(rs["Saldo"].toCurrency(), Currency::fromRaw(12345600));
+    EXPECT_EQ(rs["Nascimento"].toDate(), QDate(2009, 3, 5));
+    EXPECT_EQ(rs["Filhos"].toInt(), 2);  // halves to even
+    EXPECT_TRUE(rs["Ativo"].toBool());
+    EXPECT_DOUBLE_EQ(rs["Peso"].toDouble(), 72.25);
+
+    struct Bad { const char* field; QVariant value; int error; };
+    const Bad bad[] = {
+        {"Saldo", "abc", db::ErrTypeConversion}, {"Saldo", "", db::ErrTypeConversion},
+        {"Nascimento", "31/02/2009", db::ErrTypeConversion}, {"Filhos", 40000, db::ErrNumericOverflow},
+        {"Codigo", "12345", db::ErrFieldTooSmall}, {"Nada", 1, db::ErrItemNotFound},
+    };
+    rs.edit();
+    for (const auto& b : bad) EXPECT_EQ(errorOf([&] { rs[b.field] = b.value; }), b.error) << b.field;
+    rs.cancelUpdate();
+}
+
+TEST_F(DbTest, EditUpdateDeleteAndTheirMisuse) {
+    addPessoa("0001", "Ana");
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    rs.seek({"0001"});
+    EXPECT_EQ(errorOf([&] { rs["Nome"] = "x"; }), db::ErrUpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.update(); }), db::ErrUpdateWithoutEdit);
+    rs.edit();
+    rs["Nome"] = "Ana Maria";
+    EXPECT_EQ(rs["Nome"].toString(), "Ana Maria");
+    rs.cancelUpdate();
+    EXPECT_EQ(rs["Nome"].toString(), "Ana");
+    rs.edit();
+    rs["Nome"] = "Ana Maria";
+    rs.update();
+    EXPECT_EQ(rs["Nome"].toString(), "Ana Maria");
+    rs.remove();
+    EXPECT_EQ(errorOf([&] { rs["Nome"].toString(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(rs.recordCount(), 0);
+}
+
+TEST_F(DbTest, AUniqueIndexRefusesADuplicateAndKeepsWhatWasTyped) {
+    addPessoa("0001", "Ana");
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.addNew();
+    rs["Codigo"] = "0001";
+    EXPECT_EQ(errorOf([&] { rs.update(); }), db::ErrDuplicateKey);
+    EXPECT_EQ(rs.editMode(), db::EditMode::AddNew);
+    rs["Codigo"] = "0002";
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 2);
+}
+
+TEST_F(DbTest, MissingTablesIndexesAndFieldsRaiseTheirNumbers) {
+    EXPECT_EQ(errorOf([&] { database.openTable("Nada"); }), db::ErrObjectNotFound);
+    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT * FROM Nada"); }), db::ErrObjectNotFound);
+    db::Recordset rs = database.openTable("Pessoa");
+    EXPECT_EQ(errorOf([&] { rs.setIndex("Pessoa9"); }), db::ErrNotAnIndex);
+    EXPECT_EQ(errorOf([&] { rs.field("Nada"); }), db::ErrItemNotFound);
+}
+
+TEST_F(DbTest, ATransactionCoversRecordSetAndSqlWritesAlike) {
+    addPessoa("0001", "Ana");
+    for (bool commit : {false, true}) {
+        database.beginTrans();
+        db::Recordset rs = database.openTable("Pessoa");
+        rs.addNew();
+        rs["Codigo"] = "0002";
+        rs.update();
+        database.execute("UPDATE Pessoa SET Nome = ? WHERE Codigo = ?", {"Ana Rosa", "0001"});
+        database.beginTrans();  // a nested one rolled back alone
+        database.execute("DELETE FROM Pessoa");
+        database.rollback();
+        commit ? database.commitTrans() : database.rollback();
+        db::Recordset check = database.openRecordset("SELECT Nome FROM Pessoa WHERE Codigo = '0001'");
+        EXPECT_EQ(check.field(0).toString(), commit ? "Ana Rosa" : "Ana");
+        EXPECT_EQ(database.openTable("Pessoa").recordCount(), commit ? 2 : 1);
+    }
+}
+
+TEST_F(DbTest, ARowBeingEditedIsLockedAgainstAnotherConnection) {
+    addPessoa("0001", "Ana");
+    db::Database other = second();
+    db::Recordset mine = database.openTable("Pessoa");
+    db::Recordset theirs = other.openTable("Pessoa");
+    mine.edit();
+    EXPECT_EQ(errorOf([&] { theirs.edit(); }), db::ErrRecordLocked);
+    EXPECT_EQ(errorOf([&] { other.execute("DELETE FROM Pessoa"); }), db::ErrRecordLocked);
+    EXPECT_EQ(theirs["Nome"].toString(), "Ana");  // reading goes on
+    mine["Nome"] = "Ana Maria";
+    mine.update();
+    theirs.edit();  // the lock went with the update, and the edit starts from the stored row
+    EXPECT_EQ(theirs["Nome"].toString(), "Ana Maria");
+    theirs.cancelUpdate();
+}
+
+TEST_F(DbTest, ARowDeletedByAnotherConnectionCannotBeEditedOrDeleted) {
+    addPessoa("0001", "Ana");
+    db::Database other = second();
+    db::Recordset theirs = other.openTable("Pessoa");
+    database.execute("DELETE FROM Pessoa WHERE Codigo = ?", {"0001"});
+    EXPECT_EQ(errorOf([&] { theirs.edit(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorOf([&] { theirs.remove(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(other.transactionDepth(), 0);  // the failed edit left no lock behind
+}
+
+TEST_F(DbTest, ADatabaseHeldByAnotherConnectionKeepsTablesFromOpening) {
+    db::Database other = second();
+    other.execute("PRAGMA locking_mode = EXCLUSIVE");
+    other.execute("UPDATE Pessoa SET Nome = Nome");
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(errorOf([&] { database.openTable("Pessoa"); }), db::ErrTableInUse);
+    EXPECT_EQ(errorOf([&] { database.beginTrans(); }), db::ErrRecordLocked);
+}
+
+TEST_F(DbTest, RowsWrittenElsewhereAreSeenByTheNextSeek) {
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    rs.seek({"0009"});
+    EXPECT_TRUE(rs.noMatch());
+    db::Database other = second();
+    db::Recordset theirs = other.openTable("Pessoa");
+    theirs.addNew();
+    theirs["Codigo"] = "0009";
+    theirs.update();
+    rs.seek({"0009"});
+    EXPECT_FALSE(rs.noMatch());
+}
+
+TEST_F(DbTest, AFileThatIsNoDatabaseOrIsMissingDoesNotOpen) {
+    EXPECT_EQ(errorOf([&] { db::Database::open(dir.filePath("nada.db")); }), db::ErrCannotOpen);
+    QFile junk(dir.filePath("lixo.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(errorOf([&] { db::Database::open(junk.fileName()); }), db::ErrCannotOpen);
+}

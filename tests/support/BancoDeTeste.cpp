@@ -1,0 +1,37 @@
+#include "BancoDeTeste.h"
+
+#include "core/BancoDados.h"
+#include "core/Session.h"
+#include "schema/Esquema.h"
+
+#include <QDir>
+#include <QFile>
+
+BancoDeTeste::BancoDeTeste() {
+    ReiniciaSessao();
+    caminho_ = dir_.filePath("Dados/Banco.mdb");
+    QDir().mkpath(dir_.filePath("Dados"));
+    db::OpenOptions criar;
+    criar.create = true;
+    EsquemaDoBanco().create(db::Database::open(caminho_, criar));
+    QFile ini(dir_.filePath("Servidor.ini"));
+    if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(caminho_).toUtf8());
+    DefinePastaPrograma(dir_.path());
+}
+
+BancoDeTeste::~BancoDeTeste() {
+    ReiniciaSessao();
+    DefinePastaPrograma(QString());
+}
+
+db::Database BancoDeTeste::outraEstacao() const {
+    db::OpenOptions options;
+    options.busyTimeoutMs = 50;
+    return db::Database::open(caminho_, options);
+}
+
+db::Database& BancoDeTeste::banco() {
+    if (!Sessao().BancoDados.isOpen()) AbreBancoDados();
+    return Sessao().BancoDados;
+}

@@ -1,0 +1,183 @@
+#include "Typing.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window with three fields in tab order that records what reaches its hooks.
+class FrmTeste : public ui::Form {
+public:
+    ui::TextBox* TxtPrimeiro = new ui::TextBox(this);
+    ui::TextBox* TxtSegundo = new ui::TextBox(this);
+    ui::CommandButton* CmdGravar = new ui::CommandButton(this);
+    ui::Label* Mensagem = new ui::Label(this);
+
+    int loads = 0;
+    int unloads = 0;
+    bool cancelUnload = false;
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> functionKeys;
+    std::vector<int> keysDown;
+    int swallowKey = 0;
+
+    FrmTeste() {
+        setObjectName(QStringLiteral("FrmTeste"));
+        TxtSegundo->move(0, 30);
+        CmdGravar->move(0, 60);
+        Mensagem->setGeometry(0, 90, 200, 20);
+        setHintLabel(Mensagem);
+    }
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Unload(bool& cancel) override {
+        ++unloads;
+        cancel = cancelUnload;
+    }
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override {
+        keysDown.push_back(keyCode);
+        if (keyCode == swallowKey) keyCode = 0;
+        Form::Form_KeyDown(keyCode, shift);
+    }
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override { functionKeys.emplace_back(keyCode, shift); }
+};
+
+struct ShownWindow {
+    FrmTeste form;
+    ShownWindow() {
+        form.showModeless();
+        EXPECT_TRUE(typing::showActive(form));
+        form.TxtPrimeiro->setFocus();
+    }
+};
+
+}  // namespace
+
+TEST(FormTest, EnterMovesToTheNextFieldInTabOrder) {
+    ShownWindow window;
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.form.TxtSegundo);
+    typing::press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.form.CmdGravar);
+    // The window looked at each key once, although the boxes passed them on.
+    EXPECT_EQ(window.form.keysDown, (std::vector<int>{ui::vbKeyReturn, ui::vbKeyReturn}));
+}
+
+TEST(FormTest, EnterOnAButtonClicksItInsteadOfMovingOn) {
+    ShownWindow window;
+    window.form.CmdGravar->setFocus();
+    QSignalSpy clicks(window.form.CmdGravar, &QPushButton::clicked);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window.form.CmdGravar);
+}
+
+TEST(FormTest, EnterDroppedByTheControlStaysInIt) {
+    ShownWindow window;
+    QObject::connect(window.form.TxtPrimeiro, &ui::TextBox::keyPress, [](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) keyAscii = 0;
+    });
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.form.TxtPrimeiro);
+}
+
+TEST(FormTest, TheWindowSeesKeysBeforeItsControls) {
+    ShownWindow window;
+    window.form.swallowKey = ui::vbKeyA;
+    typing::type(QStringLiteral("ab"));
+    EXPECT_EQ(window.form.TxtPrimeiro->text(), QStringLiteral("b"));
+    EXPECT_EQ(window.form.keysDown, (std::vector<int>{ui::vbKeyA, ui::vbKeyA + 1}));
+}
+
+TEST(FormTest, FunctionKeysGoToTheHookWithTheirShiftStateAndNoFurther) {
+    ShownWindow window;
+    typing::press(Qt::Key_F2);
+    typing::press(Qt::Key_F12, Qt::ShiftModifier);
+    using Key = std::pair<int, Qt::KeyboardModifiers>;
+    EXPECT_EQ(window.form.functionKeys,
+              (std::vector<Key>{{ui::vbKeyF2, Qt::NoModifier}, {ui::vbKeyF12, Qt::ShiftModifier}}));
+}
+
+TEST(FormTest, EscClosesTheWindowThroughUnload) {
+    ShownWindow window;
+    typing::press(Qt::Key_Escape);
+    EXPECT_EQ(window.form.unloads, 1);
+    EXPECT_FALSE(window.form.isVisible());
+    EXPECT_FALSE(window.form.isLoaded());
+}
+
+TEST(FormTest, EscWithoutAnyFocusedControlAlsoCloses) {
+    FrmTeste form;
+    for (QWidget* control : std::initializer_list<QWidget*>{form.TxtPrimeiro, form.TxtSegundo, form.CmdGravar})
+        control->hide();
+    form.showModeless();
+    ASSERT_TRUE(typing::showActive(form));
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(FormTest, UnloadCancelledKeepsTheWindowOpen) {
+    ShownWindow window;
+    window.form.cancelUnload = true;
+    window.form.unload();
+    EXPECT_TRUE(window.form.isVisible());
+    EXPECT_TRUE(window.form.isLoaded());
+}
+
+TEST(FormTest, LoadRunsOnceUntilTheWindowIsClosed) {
+    FrmTeste form;
+    form.showModeless();
+    form.showModeless();
+    EXPECT_EQ(form.loads, 1);
+    form.unload();
+    form.showModeless();
+    EXPECT_EQ(form.loads, 2);
+}
+
+TEST(FormTest, AWindowThatClosesItselfWhileLoadingIsNotShown) {
+    class FrmRecusa : public ui::Form {
+    protected:
+        void Form_Load() override { unload(); }
+    } form;
+    form.showModeless();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isLoaded());
+}
+
+TEST(FormTest, MovingOverAControlWritesItsHint) {
+    ShownWindow window;
+    ui::setHint(*window.form.TxtSegundo, QStringLiteral("Digite o segundo campo"));
+    QTest::mouseMove(window.form.TxtSegundo, QPoint(5, 5));
+    EXPECT_EQ(window.form.Mensagem->text(), QStringLiteral("Digite o segundo campo"));
+    QTest::mouseMove(window.form.TxtPrimeiro, QPoint(5, 5));
+    EXPECT_EQ(window.form.Mensagem->text(), QStringLiteral("Digite o segundo campo"));
+}
+
+TEST(FormTest, TwipsAreFifteenToThePixel) {
+    FrmTeste form;
+    ui::setGeometryTwips(*form.TxtPrimeiro, 150, 300, 1500, 315);
+    EXPECT_EQ(form.TxtPrimeiro->geometry(), QRect(10, 20, 100, 21));
+    EXPECT_EQ(ui::leftTwips(*form.TxtPrimeiro), 150);
+    EXPECT_EQ(ui::heightTwips(*form.TxtPrimeiro), 315);
+    ui::setHeightTwips(form, 2280);
+    EXPECT_EQ(form.height(), 152);
+}
+
+TEST(FormTest, CentresOnTheScreenWithAnOffsetUpAndLeft) {
+    FrmTeste form;
+    form.resize(300, 200);
+    form.centreOnScreen(0, 800);
+    const QRect screen = form.screen()->geometry();
+    const QSize outer = form.frameGeometry().size();
+    EXPECT_EQ(form.pos().x(), screen.x() + (screen.width() - outer.width()) / 2);
+    EXPECT_EQ(form.pos().y(), screen.y() + (screen.height() - outer.height()) / 2 - 53);
+}

@@ -1,0 +1,60 @@
+#include "Typing.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskEdBox.h"
+
+#include <gtest/gtest.h>
+
+using ui::MaskEdBox;
+
+TEST(MaskEdBoxTest, TextKeepsLiteralsAndPrompts) {
+    MaskEdBox box;
+    box.setMask(QStringLiteral("##/##/####"));
+    EXPECT_EQ(box.text(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(box.emptyText(), QStringLiteral("__/__/____"));
+    for (const QString& text : {QStringLiteral("05/03/09__"), QStringLiteral("05/__/____"), QStringLiteral("05/03/2009")}) {
+        box.setText(text);
+        EXPECT_EQ(box.text(), text);
+    }
+    box.clear();
+    EXPECT_EQ(box.text(), QStringLiteral("__/__/____"));
+}
+
+TEST(MaskEdBoxTest, TypedDigitsFillTheNextPlacesAndSkipLiterals) {
+    ui::Form form;
+    auto* box = new MaskEdBox(&form);
+    box->setMask(QStringLiteral("##/##/####"));
+    ASSERT_TRUE(typing::showActive(form));
+    box->setFocus();
+    box->home(false);
+    typing::type(QStringLiteral("050309"));
+    EXPECT_EQ(box->text(), QStringLiteral("05/03/09__"));
+    typing::type(QStringLiteral("x"));
+    EXPECT_EQ(box->text(), QStringLiteral("05/03/09__"));
+}
+
+TEST(MaskEdBoxTest, LiteralsThatQtReadsAsMaskCharactersStayLiterals) {
+    struct Case {
+        QString mask;
+        QString digits;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"(##)####-####", "1133334444", "(11)3333-4444"},
+        {"##.###.###/####-##", "12345678000195", "12.345.678/0001-95"},
+        {"A-##", "12", "A-12"},
+        {"##:##", "0930", "09:30"},
+    };
+    for (const Case& c : cases) {
+        MaskEdBox box;
+        box.setMask(c.mask);
+        box.setText(c.digits);
+        EXPECT_EQ(box.text(), c.text) << c.mask.toStdString();
+    }
+}
+
+TEST(MaskEdBoxTest, WithoutAMaskItIsAPlainTextBox) {
+    MaskEdBox box;
+    box.setText(QStringLiteral("livre"));
+    EXPECT_EQ(box.text(), QStringLiteral("livre"));
+}

@@ -1,0 +1,69 @@
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MessageStyle.h"
+#include "platform/ui/SystemDesktop.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using ui::SystemDesktop;
+
+TEST(MessageBoxTest, StylesGiveButtonsIconDefaultAndEscape) {
+    struct Case {
+        int style;
+        QStringList captions;
+        QMessageBox::Icon icon;
+        QString defaultCaption;
+        QString escapeCaption;
+    };
+    const std::vector<Case> cases = {
+        {0, {"OK"}, QMessageBox::NoIcon, "OK", "OK"},
+        {16, {"OK"}, QMessageBox::Critical, "OK", "OK"},
+        {20, {"Sim", "Não"}, QMessageBox::Critical, "Sim", ""},
+        {33, {"OK", "Cancelar"}, QMessageBox::Question, "OK", "Cancelar"},
+        {35, {"Sim", "Não", "Cancelar"}, QMessageBox::Question, "Sim", "Cancelar"},
+        {48, {"OK"}, QMessageBox::Warning, "OK", "OK"},
+        {49, {"OK", "Cancelar"}, QMessageBox::Warning, "OK", "Cancelar"},
+        {64, {"OK"}, QMessageBox::Information, "OK", "OK"},
+        {68, {"Sim", "Não"}, QMessageBox::Information, "Sim", ""},
+        {292, {"Sim", "Não"}, QMessageBox::Question, "Não", ""},
+        {308, {"Sim", "Não"}, QMessageBox::Warning, "Não", ""},
+    };
+    for (const Case& c : cases) {
+        QMessageBox box;
+        SystemDesktop::configure(box, QStringLiteral("Texto"), c.style, QStringLiteral("Título"));
+        QStringList captions;
+        for (QAbstractButton* button : box.buttons()) captions.append(button->text());
+        EXPECT_EQ(captions, c.captions) << c.style;
+        EXPECT_EQ(box.icon(), c.icon) << c.style;
+        ASSERT_NE(box.defaultButton(), nullptr) << c.style;
+        EXPECT_EQ(box.defaultButton()->text(), c.defaultCaption) << c.style;
+        EXPECT_EQ(box.escapeButton() ? box.escapeButton()->text() : QString(), c.escapeCaption) << c.style;
+        EXPECT_EQ(box.text(), QStringLiteral("Texto"));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Título"));
+    }
+}
+
+TEST(MessageBoxTest, EachButtonAnswersItsCode) {
+    const auto answersOf = [](int style) {
+        QMessageBox box;
+        SystemDesktop::configure(box, QString(), style, QString());
+        std::vector<int> answers;
+        for (QAbstractButton* button : box.buttons()) answers.push_back(SystemDesktop::answerOf(button));
+        return answers;
+    };
+    EXPECT_EQ(answersOf(0), (std::vector<int>{ui::vbOK}));
+    EXPECT_EQ(answersOf(1), (std::vector<int>{ui::vbOK, ui::vbCancel}));
+    EXPECT_EQ(answersOf(3), (std::vector<int>{ui::vbYes, ui::vbNo, ui::vbCancel}));
+    EXPECT_EQ(answersOf(4 + 256), (std::vector<int>{ui::vbYes, ui::vbNo}));
+}
+
+TEST(MessageBoxTest, ClickingAButtonOfARealBoxAnswersIt) {
+    QMessageBox box;
+    SystemDesktop::configure(box, QStringLiteral("Deseja continuar?"), 36, QString());
+    box.show();
+    box.buttons().at(1)->click();
+    EXPECT_EQ(SystemDesktop::answerOf(box.clickedButton()), ui::vbNo);
+}
