@@ -1,1 +1,32 @@
-int main() { return 0; }
+#include "core/FrmSenha.h"
+#include "platform/db/Error.h"
+#include "shell/FrmMenu.h"
+#include "shell/FrmMenu2.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The main menu lives until the program ends; closing it ends the program.
+void abreMenuPrincipal(const QString& nivel) {
+    ui::Form* menu = nivel == "1" ? static_cast<ui::Form*>(new FrmMenu) : new FrmMenu2;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->showModeless();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    FrmSenha login(abreMenuPrincipal);
+    try {
+        login.showModeless();
+    } catch (const db::Error& erro) {
+        // Without its database the program cannot start; say which file and why.
+        QMessageBox::critical(nullptr, QStringLiteral("Erro ao abrir o banco de dados"),
+                              QStringLiteral("Não foi possível abrir o banco de dados.\n\n%1").arg(erro.description()));
+        return 1;
+    }
+    return app.exec();
+}

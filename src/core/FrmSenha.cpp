@@ -1,0 +1,203 @@
+#include "core/FrmSenha.h"
+
+#include "core/BancoDados.h"
+#include "core/Mensagens.h"
+#include "core/Senhas.h"
+#include "core/Session.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/Twips.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+constexpr int Largura = 5400;
+constexpr int AlturaInicial = 2280;
+constexpr int AlturaAberta = 2640;
+
+// The picture of the login: the firm's name over a plain band.
+QPixmap figura(const QString& titulo) {
+    QPixmap pixmap(ui::twipsToPixels(Largura), ui::twipsToPixels(1800));
+    pixmap.fill(QColor(0, 0, 128));
+    QPainter p(&pixmap);
+    p.setPen(Qt::white);
+    QFont fonte("Times New Roman", 20, QFont::Bold);
+    p.setFont(fonte);
+    p.drawText(pixmap.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, titulo);
+    fonte.setPointSize(11);
+    fonte.setBold(false);
+    p.setFont(fonte);
+    p.drawText(pixmap.rect().adjusted(0, 60, 0, 0), Qt::AlignCenter, QStringLiteral("Transportes"));
+    return pixmap;
+}
+
+}  // namespace
+
+FrmSenha::FrmSenha(AbreMenu abreMenu, QWidget* parent) : ui::Form(parent), abreMenu_(std::move(abreMenu)) {
+    setObjectName("FrmSenha");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    criaControles();
+}
+
+FrmSenha::~FrmSenha() = default;
+
+void FrmSenha::criaControles() {
+    Image1 = new ui::PictureBox(this);
+    ui::setGeometryTwips(*Image1, 0, 0, Largura, 1800);
+
+    lblNome = new ui::Label(this);
+    lblNome->setText("Nome:");
+    ui::setGeometryTwips(*lblNome, 240, 1920, 800, 285);
+    TxtNome = new ui::TextBox(this);
+    TxtNome->setMaxLength(30);
+    TxtNome->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtNome->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    ui::setGeometryTwips(*TxtNome, 1080, 1890, 3960, 315);
+
+    lblSenha = new ui::Label(this);
+    lblSenha->setText("Senha:");
+    ui::setGeometryTwips(*lblSenha, 240, 2280, 800, 285);
+    txtSenha = new ui::TextBox(this);
+    txtSenha->setMaxLength(6);
+    txtSenha->setPasswordChar('*');
+    txtSenha->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    ui::setGeometryTwips(*txtSenha, 1080, 2250, 1200, 315);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, TxtNome, lblSenha, txtSenha}) w->hide();
+
+    Timer1 = new ui::Timer(this);
+    Timer1->setInterval(3000);
+    connect(Timer1, &ui::Timer::tick, this, &FrmSenha::Timer1_Timer);
+
+    Flut = new ui::Panel(this);
+    Flut->setStyleSheet("background-color: #FFFFE1; border: 1px solid black;");
+    Flut->hide();
+
+    cmdMensagem = new ui::CommandButton(this);
+    ui::setGeometryTwips(*cmdMensagem, -2000, -2000, 100, 100);
+    connect(cmdMensagem, &ui::CommandButton::clicked, this, &FrmSenha::cmdMensagem_Click);
+
+    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmSenha::TxtNome_LostFocus);
+    connect(TxtNome, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        focusNextChild();
+    });
+    connect(txtSenha, &ui::TextBox::gotFocus, this, &FrmSenha::txtSenha_GotFocus);
+    connect(txtSenha, &ui::TextBox::keyPress, this, &FrmSenha::txtSenha_KeyPress);
+
+    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] { Form_MouseMove(); });
+    for (ui::TextBox* caixa : {TxtNome, txtSenha})
+        connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::mouseMove, this,
+                [this, caixa](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { Caixa_MouseMove(*caixa, x, y); });
+    setTabOrder(TxtNome, txtSenha);
+}
+
+void FrmSenha::Form_Load() {
+    ui::setWidthTwips(*this, Largura);
+    ui::setHeightTwips(*this, AlturaInicial);
+    AbreBancoDados();
+    Image1->setPicture(figura(Sessao().MsgTitulo));
+    centreOnScreen(0, 800);
+    usuarios_ = Sessao().BancoDados.openTable("Usuario");
+    Timer1->setEnabled(true);
+}
+
+// Three seconds after the load the boxes appear.
+void FrmSenha::Timer1_Timer() {
+    TxtNome->show();
+    TxtNome->setFocus();
+    txtSenha->show();
+    lblNome->show();
+    lblSenha->show();
+    ui::setHeightTwips(*this, AlturaAberta);
+    Timer1->setEnabled(false);
+}
+
+void FrmSenha::TxtNome_LostFocus() {
+    if (!isVisible()) return;
+    if (TxtNome->text().isEmpty()) {
+        TxtNome->setFocus();
+        return;
+    }
+    usuarios_.setIndex("Usuario1");
+    usuarios_.seek({TxtNome->text()});
+    if (usuarios_.noMatch()) {
+        Sessao().MsgEstilo = 64;
+        Sessao().MsgTexto = "Nome de usuário inexistente.";
+        cmdMensagem_Click();
+        encerra();
+    }
+}
+
+void FrmSenha::txtSenha_GotFocus() {
+    if (TxtNome->text().isEmpty()) TxtNome->setFocus();
+}
+
+void FrmSenha::txtSenha_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (txtSenha->text().isEmpty()) return;
+    if (!LocalizaUsuario(usuarios_, TxtNome->text(), txtSenha->text())) {
+        Sessao().MsgEstilo = 64;
+        Sessao().MsgTexto = "Senha incorreta.";
+        cmdMensagem_Click();
+        encerra();
+        return;
+    }
+    const int nivel = usuarios_["Nivel"].toInt();
+    if (nivel < 1 || nivel > 3) return;
+    Sessao().NivelAtual = QString::number(nivel);
+    Sessao().UsuarioAtual = TxtNome->text();
+    if (nivel == 3) {
+        // No main window serves this level: the user is told so rather than left at a silent login.
+        Sessao().MsgEstilo = 64;
+        Sessao().MsgTexto = "Não há menu para o nível de acesso deste usuário.";
+        cmdMensagem_Click();
+        encerra();
+        return;
+    }
+    abreMenu_(Sessao().NivelAtual);
+    encerra();
+}
+
+void FrmSenha::cmdMensagem_Click() { MostraMensagem(); }
+
+void FrmSenha::Form_MouseMove() {
+    Flut->hide();
+    movimentos_ = 0;
+}
+
+// The floating hint shows at the sixth movement over a box since the pointer
+// last crossed the window's own surface.
+void FrmSenha::Caixa_MouseMove(ui::TextBox& caixa, int xTwips, int yTwips) {
+    if (Flut->isHidden() && movimentos_ == 5) {
+        Flut->setText(&caixa == TxtNome ? " Digite seu nome aqui " : " Digite sua senha aqui ");
+        Flut->adjustSize();
+        ui::setTopTwips(*Flut, ui::topTwips(caixa) + yTwips + 150);
+        ui::setLeftTwips(*Flut, ui::leftTwips(caixa) + xTwips - 50);
+        Flut->show();
+        Flut->raise();
+    }
+    if (movimentos_ < 32767) ++movimentos_;
+}
+
+// The login hands no function key on.
+void FrmSenha::Form_KeyDown(int&, Qt::KeyboardModifiers) {}
+
+// Esc ends the program at once, also before the boxes show.
+void FrmSenha::onEscape() { encerra(); }
+
+void FrmSenha::encerra() {
+    Timer1->setEnabled(false);
+    unload();
+}
