@@ -1,7 +1,10 @@
 #include "core/FrmSenha.h"
+#include "core/Janelas.h"
 #include "platform/db/Error.h"
+#include "registries/Janelas.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
+#include "shell/Janelas.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +22,9 @@ void abreMenuPrincipal(const QString& nivel) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    RegistraJanelasNucleo();
+    RegistraJanelasShell();
+    RegistraJanelasCadastros();
     FrmSenha login(abreMenuPrincipal);
     try {
         login.showModeless();

@@ -1,13 +1,17 @@
 #include "schema/Esquema.h"
 
+#include "contacts/Tabelas.h"
 #include "core/Tabelas.h"
 #include "fleet/Tabelas.h"
+#include "parties/Tabelas.h"
 #include "registries/Tabelas.h"
 
 db::Schema EsquemaDoBanco() {
     db::Schema schema;
     DeclaraTabelasNucleo(schema);
     DeclaraTabelasCadastros(schema);
+    DeclaraTabelasPessoas(schema);
     DeclaraTabelasFrota(schema);
+    DeclaraTabelasContatos(schema);
     return schema;
 }

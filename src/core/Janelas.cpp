@@ -1,0 +1,6 @@
+#include "core/Janelas.h"
+
+#include "platform/ui/FormRegistry.h"
+
+void RegistraJanelasNucleo() {
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the core's windows by name (ui::registerForm).
+void RegistraJanelasNucleo();

@@ -1,0 +1,6 @@
+#include "parties/Tabelas.h"
+
+#include "platform/db/Schema.h"
+
+void DeclaraTabelasPessoas(db::Schema& schema) {
+}

@@ -1,0 +1,32 @@
+#include "platform/ui/FormRegistry.h"
+
+#include "platform/ui/Form.h"
+
+#include <QHash>
+
+namespace ui {
+
+namespace {
+QHash<QString, FormFactory>& factories() {
+    static QHash<QString, FormFactory> all;
+    return all;
+}
+}  // namespace
+
+void registerForm(const QString& name, FormFactory factory) { factories().insert(name, std::move(factory)); }
+
+bool isFormRegistered(const QString& name) { return factories().contains(name); }
+
+std::unique_ptr<Form> createForm(const QString& name) {
+    const auto found = factories().constFind(name);
+    return found == factories().cend() ? nullptr : (*found)();
+}
+
+bool showModalForm(const QString& name) {
+    std::unique_ptr<Form> form = createForm(name);
+    if (!form) return false;
+    form->showModal();
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,6 @@
+#include "registries/Janelas.h"
+
+#include "platform/ui/FormRegistry.h"
+
+void RegistraJanelasCadastros() {
+}

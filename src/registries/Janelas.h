@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the registry and lookup windows by name.
+void RegistraJanelasCadastros();

@@ -1,0 +1,6 @@
+#include "shell/Janelas.h"
+
+#include "platform/ui/FormRegistry.h"
+
+void RegistraJanelasShell() {
+}
