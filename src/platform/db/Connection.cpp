@@ -67,6 +67,8 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
     try {
         // Reading the schema proves the file is a database before any window relies on it.
         run(QStringLiteral("PRAGMA schema_version"), {}, Activity::Open);
+        // A generous page cache: windows seek the same few tables all day.
+        run(QStringLiteral("PRAGMA cache_size = -32768"), {}, Activity::Open);
     } catch (...) {
         close();
         throw;

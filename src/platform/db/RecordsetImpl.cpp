@@ -10,7 +10,7 @@ namespace db {
 
 namespace {
 
-constexpr int ReadAhead = 64;
+constexpr int ReadAhead = 128;
 
 QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 
@@ -102,6 +102,7 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(const QString& where, c
     values::bindAll(use.stmt(), params);
     values::bind(use.stmt(), int(params.size()) + 1, limit);
     std::vector<Row> rows;
+    rows.reserve(std::min(limit, ReadAhead));
     const int count = int(table_->columns.size());
     while (use.step(Activity::Read)) {
         Row row;

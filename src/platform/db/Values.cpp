@@ -215,7 +215,7 @@ void bind(sqlite3_stmt* stmt, int position, const QVariant& value) {
         return;
     }
     QString text;
-    if (id == QMetaType::QDate) text = value.toDate().toString(DateFormat);
+    if (id == QMetaType::QDate) text = value.toDate().toString(Qt::ISODate);
     else if (id == QMetaType::QDateTime) text = value.toDateTime().toString(DateTimeFormat);
     else if (id == QMetaType::QTime) text = value.toTime().toString(TimeFormat);
     else text = value.toString();
@@ -228,6 +228,23 @@ void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition) 
 
 namespace {
 
+// Stored dates and times have fixed positions; reading them by hand is many
+// times faster than a general date parser, and every row read goes through here.
+int digits(const QString& text, int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (i >= text.size() || !text[i].isDigit()) return -1;
+        value = value * 10 + text[i].digitValue();
+    }
+    return value;
+}
+
+QDate storedDate(const QString& text) { return QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2)); }
+
+QTime storedTime(const QString& text, int from) {
+    return QTime(digits(text, from, 2), digits(text, from + 3, 2), digits(text, from + 6, 2));
+}
+
 QVariant natural(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
@@ -236,8 +253,9 @@ QVariant natural(sqlite3_stmt* stmt, int column) {
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column));
     case SQLITE_NULL: return {};
     default:
-        return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(stmt, column)),
-                                  sqlite3_column_bytes16(stmt, column) / int(sizeof(char16_t)));
+        // The file holds UTF-8; converting here is cheaper than asking the engine for UTF-16.
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                                 sqlite3_column_bytes(stmt, column));
     }
 }
 
@@ -258,11 +276,11 @@ QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type
     case FieldType::Single: case FieldType::Double:
         return QVariant(stored.toDouble());
     case FieldType::Date:
-        return QVariant(QDate::fromString(stored.toString().left(10), DateFormat));
+        return QVariant(storedDate(stored.toString()));
     case FieldType::DateTime:
-        return QVariant(QDateTime::fromString(stored.toString(), DateTimeFormat));
+        return QVariant(QDateTime(storedDate(stored.toString()), storedTime(stored.toString(), 11)));
     case FieldType::Time:
-        return QVariant(QTime::fromString(stored.toString(), TimeFormat));
+        return QVariant(storedTime(stored.toString(), 0));
     case FieldType::Boolean:
         return QVariant(stored.toLongLong() != 0);
     }
