@@ -126,6 +126,8 @@ TEST_F(DbTest, AssignedValuesTakeTheColumnsKindAsTheOfficeWritesThem) {
     rs["Nome"] = 1234.5;
     rs["Saldo"] = "1.234,56";
     rs["Nascimento"] = "05/03/09";
+    rs["Filhos"] = 0;  // a literal zero is the number, not a null text
+    EXPECT_EQ(rs["Filhos"].value(), QVariant(0));
     rs["Filhos"] = "2,5";
     rs["Ativo"] = -1;
     rs["Peso"] = "72,25";

@@ -20,7 +20,8 @@ QString pergunta(const QString& texto, bool oculta = false) {
         semEco.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &semEco);
     }
-    const QString resposta = QTextStream(stdin).readLine();
+    static QTextStream in(stdin);
+    const QString resposta = in.readLine();
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSANOW, &antes);
         out << "\n";

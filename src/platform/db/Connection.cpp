@@ -52,16 +52,19 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
     if (!options.create && !QFileInfo::exists(path))
         throw Error(ErrCannotOpen, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(path));
     qtConnectionName_ = QUuid::createUuid().toString();
-    QSqlDatabase qt = QSqlDatabase::addDatabase("QSQLITE", qtConnectionName_);
-    qt.setDatabaseName(path);
-    qt.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
-    if (!qt.open()) {
-        const QString reason = qt.lastError().text();
-        qt = QSqlDatabase();
-        QSqlDatabase::removeDatabase(qtConnectionName_);
-        throw Error(ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, reason));
+    {
+        QSqlDatabase qt = QSqlDatabase::addDatabase("QSQLITE", qtConnectionName_);
+        qt.setDatabaseName(path);
+        qt.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
+        if (qt.open()) {
+            handle_ = *static_cast<sqlite3* const*>(qt.driver()->handle().constData());
+        } else {
+            const QString reason = qt.lastError().text();
+            qt = QSqlDatabase();
+            QSqlDatabase::removeDatabase(qtConnectionName_);
+            throw Error(ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, reason));
+        }
     }
-    handle_ = *static_cast<sqlite3* const*>(qt.driver()->handle().constData());
     sqlite3_extended_result_codes(handle_, 1);
     registerFunctions(handle_);
     try {

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <type_traits>
 
 namespace db {
 
@@ -39,6 +40,9 @@ public:
     Field& operator=(const QString& v) { return *this = QVariant(v); }
     Field& operator=(const char* v) { return *this = QVariant(QString::fromUtf8(v)); }
     Field& operator=(Currency v) { return *this = QVariant::fromValue(v); }
+    // Numbers by their own type, so that a literal 0 is a number and not a null text.
+    template <typename T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
+    Field& operator=(T v) { return *this = QVariant::fromValue(v); }
     operator QVariant() const { return value(); }
 
 private:
