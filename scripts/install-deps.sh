@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev libsodium-dev
   fonts-liberation zip unzip
-  libgtest-dev xvfb
+  libgtest-dev xvfb poppler-utils
 )
 if [ "${WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 

@@ -3,4 +3,21 @@
 #include "platform/db/Schema.h"
 
 void DeclaraTabelasContatos(db::Schema& schema) {
+    // One row per conversation with a customer. A row is pending on the
+    // agenda while dataproximo holds a date and feito is False; a contact
+    // saved without a next date leaves both Null.
+    schema.table("MovOcorrencia")
+        .text("cliente", 4)
+        .text("ocorrencia", 3)
+        .date("data")
+        .text("contato", 45)
+        .memo("parecersuperior")
+        .text("proximocontato", 45)
+        .date("dataproximo")
+        .boolean("feito")
+        .uniqueIndex("MovOcorrencia1", {"cliente", "ocorrencia", "data"})
+        .index("MovOcorrencia2", {"dataproximo", "cliente"})
+        .index("movocorrencia3", {"cliente", "ocorrencia", "dataproximo"})
+        .index("MovOcorrencia4", {"cliente", "data"})
+        .index("MovOcorrencia5", {"cliente", "data"});
 }

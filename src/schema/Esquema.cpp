@@ -1,5 +1,6 @@
 #include "schema/Esquema.h"
 
+#include "accounts/Tabelas.h"
 #include "contacts/Tabelas.h"
 #include "core/Tabelas.h"
 #include "fleet/Tabelas.h"
@@ -12,6 +13,7 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasCadastros(schema);
     DeclaraTabelasPessoas(schema);
     DeclaraTabelasFrota(schema);
+    DeclaraTabelasContas(schema);
     DeclaraTabelasContatos(schema);
     return schema;
 }

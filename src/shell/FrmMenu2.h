@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "shell/MenuPrincipal.h"
 
-// The main menu of level-2 users; closing it ends the program.
-class FrmMenu2 : public ui::Form {
+// The main menu of level-2 users: transport documents and their settlement,
+// invoices, receipts, the vehicle ledger and sheet, most registries, the
+// listings, the transport reports, the desk tools, backup and the import.
+class FrmMenu2 : public MenuPrincipal {
     Q_OBJECT
 public:
-    explicit FrmMenu2(QWidget* parent = nullptr);
+    explicit FrmMenu2(EncerraPrograma encerra = {}, QWidget* parent = nullptr);
 
-protected:
-    void Form_Load() override;
+private:
+    void montaMenus();
 };

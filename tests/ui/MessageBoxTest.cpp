@@ -58,6 +58,7 @@ TEST(MessageBoxTest, EachButtonAnswersItsCode) {
     EXPECT_EQ(answersOf(1), (std::vector<int>{ui::vbOK, ui::vbCancel}));
     EXPECT_EQ(answersOf(3), (std::vector<int>{ui::vbYes, ui::vbNo, ui::vbCancel}));
     EXPECT_EQ(answersOf(4 + 256), (std::vector<int>{ui::vbYes, ui::vbNo}));
+    EXPECT_EQ(answersOf(5 + 16), (std::vector<int>{ui::vbRetry, ui::vbCancel}));
 }
 
 TEST(MessageBoxTest, ClickingAButtonOfARealBoxAnswersIt) {

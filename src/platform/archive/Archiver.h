@@ -53,7 +53,7 @@ public:
 
 private:
     QByteArray run(const QString& program, const QStringList& arguments) const;
-    void checkEntries(const QString& archivePath) const;
+    void checkEntries(const QString& copyPath, const QString& archivePath) const;
 
     Programs programs_;
 };

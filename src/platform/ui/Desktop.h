@@ -10,6 +10,7 @@ class Form;
 enum MessageAnswer : int {
     vbOK = 1,
     vbCancel = 2,
+    vbRetry = 4,
     vbYes = 6,
     vbNo = 7,
 };

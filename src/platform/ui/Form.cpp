@@ -52,6 +52,13 @@ private:
     }
 };
 
+namespace {
+Form::FunctionKeyHandler& defaultFunctionKeyHandler() {
+    static Form::FunctionKeyHandler handler;
+    return handler;
+}
+}  // namespace
+
 Form::Form(QWidget* parent) : QDialog(parent) { FormEventRouter::ensureInstalled(); }
 
 Form::~Form() = default;
@@ -92,7 +99,11 @@ void Form::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 void Form::Form_KeyUp(int&, Qt::KeyboardModifiers) {}
 
-void Form::onFunctionKey(int, Qt::KeyboardModifiers) {}
+void Form::setDefaultFunctionKeyHandler(FunctionKeyHandler handler) { defaultFunctionKeyHandler() = std::move(handler); }
+
+void Form::onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) {
+    if (defaultFunctionKeyHandler()) defaultFunctionKeyHandler()(keyCode, shift);
+}
 
 void Form::onEscape() { unload(); }
 

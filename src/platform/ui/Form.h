@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
@@ -17,7 +19,8 @@ class FormEventRouter;
 //
 // Keys: the window sees every key before its controls (Form_KeyDown and
 // Form_KeyUp; setting the code to 0 keeps it from the control). By default
-// the function keys F1-F12 go to onFunctionKey. A key the focused control
+// the function keys F1-F12 go to onFunctionKey, which hands them to the
+// program-wide function-key handler unless the window has keys of its own. A key the focused control
 // leaves alone comes back to the window: Enter moves to the next field in tab
 // order and Esc calls onEscape, which closes the window.
 //
@@ -47,6 +50,11 @@ public:
 
     void setHintLabel(QLabel* label);
     QLabel* hintLabel() const;
+
+    // What the function keys do in every window that does not override
+    // onFunctionKey; none until the program installs one.
+    using FunctionKeyHandler = std::function<void(int keyCode, Qt::KeyboardModifiers shift)>;
+    static void setDefaultFunctionKeyHandler(FunctionKeyHandler handler);
 
 protected:
     virtual void Form_Load() {}

@@ -11,6 +11,7 @@ std::vector<int> buttonsOf(int buttonsPart) {
     case 1: return {vbOK, vbCancel};
     case 3: return {vbYes, vbNo, vbCancel};
     case 4: return {vbYes, vbNo};
+    case 5: return {vbRetry, vbCancel};
     default: return {vbOK};
     }
 }
@@ -49,6 +50,7 @@ QString buttonCaption(int answer) {
     case vbCancel: return QStringLiteral("Cancelar");
     case vbYes: return QStringLiteral("Sim");
     case vbNo: return QStringLiteral("Não");
+    case vbRetry: return QStringLiteral("Repetir");
     default: return QStringLiteral("OK");
     }
 }

@@ -18,7 +18,7 @@ struct MessageStyle {
     static MessageStyle decode(int style);
 };
 
-// "OK", "Cancelar", "Sim", "Não".
+// "OK", "Cancelar", "Sim", "Não", "Repetir".
 QString buttonCaption(int answer);
 
 }  // namespace ui

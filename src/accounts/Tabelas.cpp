@@ -1,0 +1,61 @@
+#include "accounts/Tabelas.h"
+
+#include "platform/db/Schema.h"
+
+void DeclaraTabelasContas(db::Schema& schema) {
+    // A tree of accounts: Pai names the parent (empty at the top) and
+    // Contabil the dotted number derived from the tree.
+    schema.table("PlanoConta")
+        .text("Codigo", 4)
+        .text("Descricao", 40)
+        .text("Pai", 4)
+        .text("Tipo", 1)
+        .longInt("Nivel")
+        .text("Contabil", 50)
+        .uniqueIndex("PlanoConta1", {"Codigo"});
+
+    // Masked fields hold the box's text with its literals and "_" prompts.
+    schema.table("Empresa")
+        .text("Codigo", 3)
+        .text("Empresa", 40)
+        .text("Abreviacao", 25)
+        .text("Endereco", 50)
+        .text("Bairro", 30)
+        .text("Cidade", 45)
+        .text("Uf", 2)
+        .text("Cep", 11)
+        .text("Cgc", 18)
+        .text("Inscricao", 20)
+        .text("Telefone", 13)
+        .text("Fax", 9)
+        .text("Banco", 3)
+        .text("DescBanco", 50)
+        .text("Agencia", 10)
+        .text("DescAgencia", 50)
+        .text("Conta", 15)
+        .text("DescConta", 40)
+        .uniqueIndex("Empresa1", {"Codigo"})
+        .index("empresa2", {"Empresa"})
+        .index("empresa3", {"Abreviacao"});
+
+    // An account is its bank, agency and number; Codigo is the bank's code.
+    // Limits, balances and totals are amount text ("1.234,56").
+    schema.table("ContaCorrente")
+        .text("codigo", 3)
+        .text("descbanco", 50)
+        .text("agencia", 10)
+        .text("descagencia", 50)
+        .text("conta", 15)
+        .text("correntista", 40)
+        .text("limitec", 20)
+        .text("limitet", 20)
+        .text("saldoinicial", 20)
+        .text("saldoatual", 20)
+        .text("saldocinicial", 20)
+        .text("saldocatual", 20)
+        .text("totalcredito", 20)
+        .text("totaldebito", 20)
+        .boolean("balancofinal")
+        .index("ContaCorrente2", {"correntista", "conta"})
+        .uniqueIndex("ContaCorrente3", {"codigo", "agencia", "conta"});
+}

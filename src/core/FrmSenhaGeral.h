@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+class QFrame;
+
+namespace ui {
+class Label;
+class TextBox;
+}
+
+// The manager-password dialog: a user name and that user's password authorise
+// an operation the current user may not do alone. One attempt per opening; the
+// answer is SenhaConfirmada ("Sim" or "Nao") and, after "Sim", NivelAtual holds
+// the authorising user's level until the handler that opened the dialog has
+// returned to its event loop, when the session's own level comes back.
+class FrmSenhaGeral : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmSenhaGeral(QWidget* parent = nullptr);
+    ~FrmSenhaGeral() override;
+
+    QFrame* Shp;
+    ui::Label* lblNome;
+    ui::TextBox* TxtNome;
+    ui::Label* lblSenha;
+    ui::TextBox* txtSenha;
+
+    void TxtNome_KeyPress(int& keyAscii);
+    void TxtNome_LostFocus();
+    void txtSenha_GotFocus();
+    void txtSenha_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+
+private:
+    bool nomeExiste();
+    void recusa(const QString& texto);
+
+    db::Recordset usuarios_;
+};

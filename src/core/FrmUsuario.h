@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+class QEvent;
+class QFrame;
+
+namespace db {
+class Error;
+}
+
+namespace ui {
+class CommandButton;
+class Label;
+class TextBox;
+}
+
+// The user registry: users are created, changed and deleted here. The window
+// follows the name as it is typed (an existing user shows the level and offers
+// change and delete, a new name offers saving), and each account is guarded by
+// its own password: changing or deleting a user first asks for that user's
+// current password. Stored passwords are never shown.
+class FrmUsuario : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmUsuario(QWidget* parent = nullptr);
+    ~FrmUsuario() override;
+
+    QFrame* Shape1;
+    QFrame* Shape2;
+    ui::Label* lblNome;
+    ui::TextBox* TxtNome;
+    ui::Label* lblNivel;
+    ui::TextBox* txtNivel;
+    ui::Label* lblSenha;
+    ui::TextBox* txtSenha;
+    ui::Label* lblConfSenha;
+    ui::TextBox* txtConfSenha;
+    ui::Label* Label1;
+    ui::Label* Label2;
+    ui::CommandButton* CmdPesqNome;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdAlterar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    void LimpaTela();
+    void GravaCampos();
+    void BotoesInclusao();
+    void BotoesExistente();
+    void EscondeSenha();
+    void MostraSenha();
+    void RotuloSenhaNova();
+    void RotuloSenhaAtual();
+
+    void TxtNome_Change();
+    void TxtNome_KeyPress(int& keyAscii);
+    void txtNivel_KeyPress(int& keyAscii);
+    void txtSenha_KeyPress(int& keyAscii);
+    void txtSenha_LostFocus();
+    void txtConfSenha_GotFocus();
+    void txtConfSenha_KeyPress(int& keyAscii);
+    void txtConfSenha_LostFocus();
+    void CmdPesqNome_Click();
+    void CmdGravar_Click();
+    void CmdAlterar_Click();
+    void CmdExcluir_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+
+protected:
+    void Form_Load() override;
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void criaControles();
+    void posicionaSenha(bool mostra);
+    void mensagem(const QString& texto, qint16 estilo);
+    void senhaNaoConfere();
+    bool mostraUsuario(const QString& nome);
+    bool nomeENivelPreenchidos();
+    bool nivelAceito();
+    bool senhaPreenchida();
+    bool nomeLivre(const QString& nome);
+    void confereSenha();
+    bool localizaConferido();
+    bool gravaNovo();
+    void gravaAlteracao();
+    void excluiConferido();
+    void relataErro(const db::Error& erro);
+
+    db::Recordset usuarios_;
+
+    bool InclusaoIniciada = false;
+    bool ConferindoSenha = false;
+    bool SenhaConferida = false;
+    bool EdicaoLiberada = false;
+    bool ExclusaoIniciada = false;
+    bool ConfirmacaoOk = false;
+    QString NomeOriginal;
+
+    // The row whose password was given: changes and deletes act on it and on
+    // no other row of the same name.
+    QString nomeConferido_;
+    QString cifraConferida_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/print/Page.h"
+
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace print {
+
+// One thing drawn on a page, in twips from the top-left of the page's
+// printable area.
+struct Item {
+    enum class Kind { Text, TextInRect, Line, Box };
+    Kind kind = Kind::Text;
+    QRectF rect;  // Text: where it stands and its measured size; TextInRect, Box: the rectangle
+    QLineF line;
+    QString text;
+    Font font;
+    Align align = Align::Left;
+    bool wrap = false;    // TextInRect: break between words
+    bool filled = false;  // Box
+};
+
+struct Page {
+    PageSetup setup;
+    std::vector<Item> items;
+};
+
+// A printed document kept as what was drawn, page by page: the recording
+// that tests read, and what the preview, the PDF file and the printer are
+// painted from.
+class Document {
+public:
+    std::vector<Page> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    // The texts of a page (0-based) in the order they were drawn.
+    QStringList texts(int page) const;
+
+    // Draws one page on a painter whose unit is the twip.
+    void paint(int page, QPainter& painter) const;
+    // Paints every page on the device, each with its own paper; false when
+    // the device cannot be painted on (no printer, a file that cannot be written).
+    bool render(QPagedPaintDevice& device, bool zeroMargins) const;
+};
+
+}  // namespace print

@@ -1,0 +1,92 @@
+#include "platform/print/PreviewPane.h"
+
+#include "platform/print/Output.h"
+#include "platform/ui/Keys.h"
+
+#include <QAbstractScrollArea>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace print {
+
+PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), view_(new QPrintPreviewWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        document_.render(*printer, true);
+    });
+}
+
+void PreviewPane::setDocument(Document document) {
+    document_ = std::move(document);
+    view_->updatePreview();
+}
+
+int PreviewPane::pageCount() const { return view_->pageCount(); }
+int PreviewPane::currentPage() const { return view_->currentPage(); }
+
+void PreviewPane::goTo(int page) { view_->setCurrentPage(std::clamp(page, 1, std::max(1, pageCount()))); }
+void PreviewPane::firstPage() { goTo(1); }
+void PreviewPane::previousPage() { goTo(currentPage() - 1); }
+void PreviewPane::nextPage() { goTo(currentPage() + 1); }
+void PreviewPane::lastPage() { goTo(pageCount()); }
+
+QAbstractScrollArea* PreviewPane::scrollArea() const { return view_->findChild<QAbstractScrollArea*>(); }
+
+void PreviewPane::scroll(Scroll how) {
+    QAbstractScrollArea* area = scrollArea();
+    if (!area) return;
+    QScrollBar* vertical = area->verticalScrollBar();
+    QScrollBar* horizontal = area->horizontalScrollBar();
+    switch (how) {
+    case Scroll::LineUp: vertical->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Scroll::LineDown: vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Scroll::PageUp: vertical->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Scroll::PageDown: vertical->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Scroll::Top: vertical->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Scroll::Bottom: vertical->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case Scroll::LineLeft: horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Scroll::LineRight: horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    }
+}
+
+void PreviewPane::zoomToActualSize() {
+    view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view_->setZoomFactor(1.0);
+}
+
+bool PreviewPane::printDocument() { return printOnSystemPrinter(document_, window()->windowTitle()); }
+
+bool PreviewPane::handleKey(int keyCode, Qt::KeyboardModifiers shift) {
+    shift &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (shift == Qt::NoModifier) {
+        switch (keyCode) {
+        case ui::vbKeyUp: scroll(Scroll::LineUp); return true;
+        case ui::vbKeyDown: scroll(Scroll::LineDown); return true;
+        case ui::vbKeyPageUp: scroll(Scroll::PageUp); return true;
+        case ui::vbKeyPageDown: scroll(Scroll::PageDown); return true;
+        case ui::vbKeyHome: scroll(Scroll::Top); return true;
+        case ui::vbKeyEnd: scroll(Scroll::Bottom); return true;
+        case ui::vbKeyLeft: scroll(Scroll::LineLeft); return true;
+        case ui::vbKeyRight: scroll(Scroll::LineRight); return true;
+        default: return false;
+        }
+    }
+    if (shift != Qt::ControlModifier) return false;
+    switch (keyCode) {
+    case ui::vbKeyHome: firstPage(); return true;
+    case ui::vbKeyPageUp: previousPage(); return true;
+    case ui::vbKeyPageDown: nextPage(); return true;
+    case ui::vbKeyEnd: lastPage(); return true;
+    case ui::vbKeyA + ('P' - 'A'):
+        if (!printDocument()) emit printFailed();
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace print

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/print/Document.h"
+
+#include <QWidget>
+
+class QAbstractScrollArea;
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace print {
+
+// The pages of a document on screen: scrolled by line, by page and to either
+// end, leafed through page by page, shown at their real size, and printed on
+// the chosen printer.
+class PreviewPane : public QWidget {
+    Q_OBJECT
+public:
+    enum class Scroll { LineUp, LineDown, PageUp, PageDown, Top, Bottom, LineLeft, LineRight };
+
+    explicit PreviewPane(QWidget* parent = nullptr);
+
+    void setDocument(Document document);
+    const Document& document() const { return document_; }
+
+    int pageCount() const;
+    int currentPage() const;  // 1-based
+    void firstPage();
+    void previousPage();
+    void nextPage();
+    void lastPage();
+    void scroll(Scroll how);
+    void zoomToActualSize();
+    // Prints the pages on the chosen printer; false when they could not be.
+    bool printDocument();
+
+    // The keys of a preview: arrows, Page Up/Down, Home and End scroll; with
+    // Ctrl alone Home, Page Up, Page Down and End go to the first, previous,
+    // next and last page and P prints. True when the key was one of them;
+    // printing that fails emits printFailed.
+    bool handleKey(int keyCode, Qt::KeyboardModifiers shift);
+
+signals:
+    void printFailed();
+
+private:
+    QAbstractScrollArea* scrollArea() const;
+    void goTo(int page);
+
+    Document document_;
+    QPrintPreviewWidget* view_;
+};
+
+}  // namespace print

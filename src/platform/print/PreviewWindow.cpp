@@ -1,0 +1,33 @@
+#include "platform/print/PreviewWindow.h"
+
+#include "platform/print/PreviewPane.h"
+#include "platform/ui/Desktop.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace print {
+
+PreviewWindow::PreviewWindow(const Document& document, QWidget* parent)
+    : ui::Form(parent), pane_(new PreviewPane(this)) {
+    setObjectName("Visualizacao");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pane_);
+    pane_->setDocument(document);
+    connect(pane_, &PreviewPane::printFailed, this, [this] {
+        ui::Desktop::current().messageBox(QStringLiteral("Não foi possível imprimir."), 48, windowTitle());
+    });
+}
+
+void PreviewWindow::Form_Load() {
+    setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    pane_->zoomToActualSize();
+}
+
+void PreviewWindow::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (pane_->handleKey(keyCode, shift)) keyCode = 0;
+}
+
+}  // namespace print

@@ -1,0 +1,142 @@
+#include "platform/print/Printer.h"
+
+#include "platform/print/Output.h"
+
+#include <cmath>
+
+namespace print {
+
+Printer::Printer(std::unique_ptr<Output> output) : output_(std::move(output)) {}
+
+Printer::~Printer() = default;
+
+void Printer::setOrientation(Orientation orientation) { setup_.orientation = orientation; }
+
+void Printer::setPaperSize(double widthTwips, double heightTwips) { setup_.paper = QSizeF(widthTwips, heightTwips); }
+
+void Printer::setPaperSizeMm(double widthMm, double heightMm) { setPaperSize(widthMm * TwipsPerMm, heightMm * TwipsPerMm); }
+
+QSizeF Printer::printableSize() const {
+    if (!printable_ || printable_->first != setup_) printable_.emplace(setup_, output_->printableSize(setup_));
+    return printable_->second;
+}
+
+double Printer::pageWidth() const { return printableSize().width(); }
+double Printer::pageHeight() const { return printableSize().height(); }
+
+const QFontMetricsF& Printer::metrics() const {
+    if (!metrics_ || metrics_->first != font_) metrics_.emplace(font_, QFontMetricsF(font_.qfont()));
+    return metrics_->second;
+}
+
+double Printer::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
+
+double Printer::textHeight(const QString& text) const {
+    return metrics().height() * double(std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1));
+}
+
+double Printer::columnWidth() const { return metrics().averageCharWidth(); }
+
+Page& Printer::currentPage() {
+    if (!pageOpen_) {
+        document_.pages.push_back(Page{setup_, {}});
+        pageOpen_ = true;
+    }
+    return document_.pages.back();
+}
+
+void Printer::add(Item item) { currentPage().items.push_back(std::move(item)); }
+
+void Printer::breakPageIfFull(double lineHeight) {
+    if (y_ + lineHeight <= pageHeight() || y_ <= 0) return;
+    newPage();
+}
+
+void Printer::print(const QString& text, Then then) {
+    const double height = textHeight();
+    breakPageIfFull(height);
+    if (!text.isEmpty()) {
+        Item item;
+        item.kind = Item::Kind::Text;
+        item.rect = QRectF(x_, y_, textWidth(text), height);
+        item.text = text;
+        item.font = font_;
+        add(std::move(item));
+    } else {
+        currentPage();
+    }
+    if (then == Then::GoOn) {
+        x_ += textWidth(text);
+        return;
+    }
+    x_ = 0;
+    y_ += height;
+}
+
+void Printer::tab(int column) {
+    const double target = std::max(0, column - 1) * columnWidth();
+    // A column already passed is found on the next line, as on a line printer.
+    if (x_ > target + 0.5) endLine();
+    x_ = target;
+}
+
+void Printer::printAt(int column, const QString& text, Then then) {
+    tab(column);
+    print(text, then);
+}
+
+void Printer::endLine(int lines) {
+    for (int i = 0; i < std::max(1, lines); ++i) print(QString());
+}
+
+void Printer::drawText(const QRectF& rect, const QString& text, Align align, bool wrap) {
+    Item item;
+    item.kind = Item::Kind::TextInRect;
+    item.rect = rect;
+    item.text = text;
+    item.font = font_;
+    item.align = align;
+    item.wrap = wrap;
+    add(std::move(item));
+}
+
+void Printer::drawLine(const QPointF& from, const QPointF& to) {
+    Item item;
+    item.kind = Item::Kind::Line;
+    item.line = QLineF(from, to);
+    add(std::move(item));
+    moveTo(to.x(), to.y());
+}
+
+void Printer::drawBox(const QRectF& rect, bool filled) {
+    Item item;
+    item.kind = Item::Kind::Box;
+    item.rect = rect;
+    item.filled = filled;
+    add(std::move(item));
+}
+
+void Printer::newPage() {
+    // A page that nothing was drawn on still counts as a page of its own.
+    currentPage();
+    pageOpen_ = false;
+    ++pageNumber_;
+    x_ = 0;
+    y_ = 0;
+}
+
+bool Printer::endDoc() {
+    const bool delivered = document_.pages.empty() || output_->deliver(document_);
+    killDoc();
+    return delivered;
+}
+
+void Printer::killDoc() {
+    document_ = Document();
+    pageOpen_ = false;
+    pageNumber_ = 1;
+    x_ = 0;
+    y_ = 0;
+}
+
+}  // namespace print

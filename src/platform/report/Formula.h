@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace report {
+
+// What a formula reads: the fields of the current row and the report's named
+// formulas. Names match without regard to case.
+class Scope {
+public:
+    virtual ~Scope() = default;
+    virtual QVariant field(const QString& table, const QString& name) const = 0;
+    virtual QVariant formula(const QString& name) const = 0;
+};
+
+// A formula of the report language: {Table.Field} with an optional
+// [from to to] substring (1-based, both ends included), texts in single or
+// double quotes (the quote doubled inside), numbers, Date(yyyy, mm, dd),
+// UpperCase(...), named formulas by their bare name, the comparisons
+// = <> < > <= >=, And, Or, Not and parentheses. Texts compare with case.
+// Formulas are read and evaluated here, against rows already read; they
+// never become part of a database statement.
+class Expression {
+public:
+    Expression() = default;
+    // Throws Error ErrFormula for a text that is no formula.
+    static Expression parse(const QString& text);
+
+    bool isEmpty() const { return !root_; }
+    const QString& text() const { return text_; }
+
+    // Throws Error ErrFormula for a value that cannot be computed (texts
+    // compared with numbers, an unknown field, a date that does not exist).
+    QVariant evaluate(const Scope& scope) const;
+    // As a selection: whether the row is kept. The empty formula keeps every row.
+    bool keeps(const Scope& scope) const;
+
+    struct Node;
+
+private:
+    std::shared_ptr<const Node> root_;
+    QString text_;
+};
+
+// "Name = formula", as callers hand formulas to a report.
+struct Assignment {
+    QString name;
+    Expression value;
+};
+// Throws Error ErrFormula when the text is no assignment.
+Assignment parseAssignment(const QString& text);
+
+// A text as a literal of the report language: in single quotes, each quote
+// inside doubled, so that the value cannot change the formula around it.
+QString quoted(const QString& text);
+
+}  // namespace report

@@ -1,0 +1,746 @@
+#include "registries/FrmAgencia.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/FrmTelefone1.h"
+#include "registries/Numeracao.h"
+
+#include <QFont>
+#include <optional>
+
+namespace {
+
+const QString CepLimpo = QStringLiteral("0__.___-___");
+const QString SemCep = QStringLiteral("___.___-___");
+const QString TelefoneLimpo = QStringLiteral("(__)____-____");
+const QString FaxLimpo = QStringLiteral("____-____");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmAgencia");
+    c.titulo = QStringLiteral("Cadastro de Agências");
+    c.largura = 7800;
+    c.altura = 3960;
+    c.topoBotoes = 3480;
+    c.topicoAjuda = QStringLiteral("Agencia");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de agências.");
+    return c;
+}
+
+ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
+    auto* botao = new ui::CommandButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(QStringLiteral("..."));
+    botao->setAutoDefault(false);
+    ui::setHint(*botao, dica);
+    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
+    return botao;
+}
+
+// A bank code with its zeros, as the banks are stored; other text as it is.
+QString codigoDoBanco(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    if (!numero) return texto;
+    const QString codigo = FormataCodigo(qint64(*numero), 3);
+    return codigo.isEmpty() ? texto : codigo;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+}  // namespace
+
+FrmAgencia::FrmAgencia(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    TelefonesExtras.fill(TelefoneLimpo);
+    criaControles();
+    ligaEventos();
+}
+
+FrmAgencia::~FrmAgencia() = default;
+
+void FrmAgencia::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(fixa);
+        return rotulo;
+    };
+
+    Label1 = criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1000);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o nome do banco ou Pressione <Enter> p/ consultar."),
+                     1320, 270, 495);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1830, 270);
+    LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2280, 300, 3600);
+
+    Label2 = criaRotulo(Frame1, QStringLiteral("Nº. Agência"), 240, 720, 1000);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10, QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."),
+                       1320, 690, 1335);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 2670, 690);
+
+    Label3 = criaRotulo(Frame1, QStringLiteral("Nome Agência"), 240, 1140, 1000);
+    TxtNome = caixa(QStringLiteral("TxtNome"), 25, QStringLiteral("Digite aqui o nome da agência."), 1320, 1110, 3135);
+    Label4 = criaRotulo(Frame1, QStringLiteral("Endereço"), 240, 1560, 1000);
+    TxtEndereco = caixa(QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço da agência."), 1320, 1530, 6135);
+    for (ui::TextBox* nomeada : {TxtAgencia, TxtNome, TxtEndereco}) nomeada->setDiscardLeadingSpace(true);
+    for (ui::TextBox* nomeada : {TxtNome, TxtEndereco}) nomeada->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    Label5 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 1980, 1000);
+    Txtcidade = new ui::CompletingTextBox(Frame1);
+    Txtcidade->setObjectName("Txtcidade");
+    Txtcidade->setMaxLength(45);
+    Txtcidade->setFont(fixa);
+    Txtcidade->setCaseMode(ui::TextBox::CaseMode::Proper);
+    Txtcidade->setDiscardLeadingSpace(true);
+    Txtcidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    emRepouso(*Txtcidade);
+    Txtcidade->setCandidates([](const QString& prefixo) {
+        try {
+            return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"), prefixo);
+        } catch (const db::Error&) {
+            return QStringList();  // the typed text stays usable without completion
+        }
+    });
+    ui::setHint(*Txtcidade, QStringLiteral("Digite aqui o cidade ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*Txtcidade, 1320, 1950, 5535, 315);
+    CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
+                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 6870, 1950);
+
+    Label6 = rotuloDeDados(QStringLiteral("Label6"), 240, 2400, 1000);
+    Label6->setText(QStringLiteral("Cep"));
+    ui::setHint(*Label6, QStringLiteral("Digite aqui o CEP."));
+    TxtCep = criaMascara(QStringLiteral("TxtCep"), QStringLiteral("###.###-###"), 1320, 2370, 1455);
+    Label7 = criaRotulo(Frame1, QStringLiteral("UF"), 2925, 2400, 300);
+    LblEstado = rotuloDeDados(QStringLiteral("LblEstado"), 3240, 2400, 400);
+    ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
+
+    Label15 = rotuloDeDados(QStringLiteral("Label15"), 240, 2820, 1000);
+    Label15->setText(QStringLiteral("Telefone"));
+    ui::setHint(*Label15, QStringLiteral("Digite aqui o número de telefone da agência"));
+    TxtTelefone = criaMascara(QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 1320, 2790, 1695);
+    CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
+                                     QStringLiteral("Clique aqui para digitar mais telefones."), 3030, 2790);
+    Label14 = rotuloDeDados(QStringLiteral("Label14"), 3600, 2820, 600);
+    Label14->setText(QStringLiteral("Fax"));
+    ui::setHint(*Label14, QStringLiteral("Digite aqui o número do Fax"));
+    TxtFax = criaMascara(QStringLiteral("TxtFax"), QStringLiteral("####-####"), 4200, 2790, 1215);
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    ordenaTabulacao({TxtBanco, cmdPesquisa, TxtAgencia, CmdPesquisa1, TxtNome, TxtEndereco, Txtcidade, CmdPesquisa2, TxtCep,
+                     TxtTelefone, CmdTelefoneR, TxtFax});
+}
+
+ui::MaskEdBox* FrmAgencia::criaMascara(const QString& nome, const QString& mascara, int esquerda, int topo, int largura) {
+    auto* caixa = new ui::MaskEdBox(Frame1);
+    caixa->setObjectName(nome);
+    caixa->setMask(mascara);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    emRepouso(*caixa);
+    caixa->setText(caixa->emptyText());
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    return caixa;
+}
+
+void FrmAgencia::ligaEventos() {
+    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmAgencia::TxtBanco_Change);
+    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmAgencia::TxtBanco_Click);
+    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtBanco_GotFocus);
+    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmAgencia::TxtBanco_KeyPress);
+    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtBanco_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmAgencia::cmdPesquisa_Click);
+
+    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmAgencia::TxtAgencia_Change);
+    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmAgencia::TxtAgencia_Click);
+    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmAgencia::TxtAgencia_KeyPress);
+    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtAgencia_LostFocus);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa1_Click);
+
+    connect(Txtcidade, &QLineEdit::textChanged, this, &FrmAgencia::Txtcidade_Change);
+    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmAgencia::Txtcidade_Click);
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmAgencia::Txtcidade_KeyPress);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa2_Click);
+
+    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmAgencia::CmdTelefoneR_Click);
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPergunta_Click);
+    connect(TxtFax, &ui::TextBox::keyPress, this, &FrmAgencia::TxtFax_KeyPress);
+
+    protege(TxtAgencia, TxtBanco);
+    protege(TxtNome, TxtAgencia);
+    protege(TxtEndereco, TxtNome);
+    protege(Txtcidade, TxtAgencia);
+    protege(TxtCep, Txtcidade);
+    protege(TxtTelefone, TxtNome);
+    protege(TxtFax, TxtNome);
+    connect(TxtCep, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtCep_GotFocus);
+    connect(TxtTelefone, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtTelefone_GotFocus);
+
+    // Enter runs along the boxes, past the buttons that sit between them.
+    const std::pair<ui::TextBox*, ui::TextBox*> sequencia[] = {
+        {TxtNome, TxtEndereco}, {TxtEndereco, Txtcidade}, {TxtCep, TxtTelefone}, {TxtTelefone, TxtFax}};
+    for (auto [caixa, proxima] : sequencia) {
+        connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            proxima->setFocus();
+        });
+    }
+}
+
+void FrmAgencia::protege(ui::TextBox* caixa, ui::TextBox* requerida) {
+    connect(caixa, &ui::TextBox::gotFocus, this, [this, requerida] { guardaRecusa(requerida); });
+}
+
+bool FrmAgencia::guardaRecusa(ui::TextBox* requerida) {
+    if (!requerida->text().isEmpty()) return false;
+    requerida->setFocus();
+    return true;
+}
+
+void FrmAgencia::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!bancos_.isOpen() || !agencias_.isOpen() || !cidades_.isOpen()) {
+        unload();
+        return;
+    }
+    TxtCep->setText(CepLimpo);
+    centreOnScreen();
+    TxtBanco->setFocus();
+}
+
+void FrmAgencia::AbreTabela() {
+    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
+    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
+    cidades_ = abreTabela(QStringLiteral("Cidade"), QStringLiteral("cidade1"));
+}
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmAgencia::LimpaCampos() {
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaDadosAgencia();
+    TxtBanco->setFocus();
+}
+
+void FrmAgencia::LimpaCamposFoco() {
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtBanco, TxtAgencia, TxtNome, TxtEndereco, Txtcidade,
+                                                                   TxtTelefone, TxtFax, TxtCep})
+        emRepouso(*caixa);
+    LimpaCampos();
+}
+
+void FrmAgencia::limpaDadosAgencia() {
+    TxtNome->clear();
+    TxtEndereco->clear();
+    limpaCidade();
+    limpaTelefones();
+    agenciaMostrada_ = {};
+}
+
+void FrmAgencia::limpaCidade() {
+    Txtcidade->clear();
+    LblEstado->clear();
+    TxtCep->setText(CepLimpo);
+}
+
+void FrmAgencia::limpaTelefones() {
+    TxtTelefone->setText(TelefoneLimpo);
+    TelefonesExtras.fill(TelefoneLimpo);
+    TxtFax->setText(FaxLimpo);
+}
+
+// ---- the bank box -----------------------------------------------------------
+
+void FrmAgencia::TxtBanco_Change() {
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+    if (!TxtBanco->text().isEmpty()) return;
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaDadosAgencia();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmAgencia::TxtBanco_Click() {
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaDadosAgencia();
+    TxtBanco->setFocus();
+}
+
+// A caller that registers an agency for its bank leaves the bank's code here.
+void FrmAgencia::TxtBanco_GotFocus() {
+    const QString& daChamada = Sessao().CodigoSelecionadoBanco;
+    if (!daChamada.isEmpty()) TxtBanco->setText(codigoDoBanco(daChamada));
+    if (TxtBanco->text().isEmpty() || !buscaBanco()) return;
+    mostraBanco(QStringLiteral("abreviacao"));
+    TxtAgencia->setFocus();
+}
+
+void FrmAgencia::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtBanco->text().isEmpty())
+        pesquisaBanco();
+    else
+        confirmaBancoDigitado();
+}
+
+void FrmAgencia::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (buscaBanco())
+        mostraBanco(QStringLiteral("abreviacao"));
+    else
+        TxtBanco->setFocus();
+}
+
+bool FrmAgencia::buscaBanco() {
+    TxtBanco->setText(codigoDoBanco(TxtBanco->text()));
+    try {
+        bancos_.setIndex(QStringLiteral("Banco1"));
+        bancos_.seek({TxtBanco->text()});
+        return !bancos_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmAgencia::mostraBanco(const QString& campo) {
+    LblDescBanco->setText(bancos_[campo].toString());
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmAgencia::confirmaBancoDigitado() {
+    if (buscaBanco()) {
+        mostraBanco(QStringLiteral("abreviacao"));
+        TxtAgencia->setFocus();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
+    CmdPergunta_Click();
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    if (Sessao().MsgResposta == ui::vbYes) {
+        cadastraBanco();
+        return;
+    }
+    TxtBanco->setFocus();
+}
+
+// The bank registry hands back the code it saved; a caller's code stays when it saved nothing.
+void FrmAgencia::cadastraBanco() {
+    ui::showModalForm(QStringLiteral("FrmBanco"));
+    TxtBanco->setText(Sessao().CodigoSelecionadoBanco);
+    Sessao().CodigoSelecionadoBanco.clear();
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    if (!buscaBanco()) return;
+    mostraBanco(QStringLiteral("nome"));
+    TxtAgencia->setFocus();
+}
+
+void FrmAgencia::pesquisaBanco() {
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    const QString escolha = escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco);
+    Sessao().CodigoSelecionadoBanco.clear();
+    TxtBanco->setText(codigoDoBanco(escolha));
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    if (!buscaBanco()) return;
+    mostraBanco(QStringLiteral("abreviacao"));
+    TxtAgencia->setFocus();
+}
+
+void FrmAgencia::cmdPesquisa_Click() {
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaDadosAgencia();
+    setEstado(EstadoRegistro::Ocioso);
+    pesquisaBanco();
+}
+
+// ---- the agency box ---------------------------------------------------------
+
+void FrmAgencia::TxtAgencia_Change() {
+    if (!TxtAgencia->text().isEmpty()) return;
+    limpaDadosAgencia();
+    CmdGravar->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+}
+
+void FrmAgencia::TxtAgencia_Click() {
+    TxtAgencia->clear();
+    limpaDadosAgencia();
+}
+
+void FrmAgencia::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtAgencia->text().isEmpty()) {
+        pesquisaAgencia();
+        return;
+    }
+    if (buscaAgencia(chaveNaTela())) {
+        mostraAgencia();
+        return;
+    }
+    marcaAgenciaNova();
+    TxtNome->setFocus();
+}
+
+void FrmAgencia::TxtAgencia_LostFocus() {
+    if (TxtAgencia->text().isEmpty()) return;
+    if (agenciaMostrada_.banco == TxtBanco->text() && agenciaMostrada_.agencia == TxtAgencia->text()) return;
+    if (buscaAgencia(chaveNaTela()))
+        mostraAgencia();
+    else
+        marcaAgenciaNova();
+}
+
+FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {TxtBanco->text(), TxtAgencia->text()}; }
+
+bool FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
+    try {
+        agencias_.setIndex(QStringLiteral("Agencia2"));
+        agencias_.seek({chave.banco, chave.agencia});
+        return !agencias_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+// Every field of the agency is replaced, so nothing of the one shown before stays.
+void FrmAgencia::mostraAgencia() {
+    limpaDadosAgencia();
+    auto campo = [this](const char* nome) { return agencias_[QString::fromLatin1(nome)].toString(); };
+    TxtNome->setText(campo("nome"));
+    TxtEndereco->setText(campo("endereco"));
+    Txtcidade->setText(campo("cidade"));
+    if (campo("cep") != SemCep && !campo("cep").isEmpty()) TxtCep->setText(campo("cep"));
+    LblEstado->setText(campo("uf"));
+    const std::pair<ui::MaskEdBox*, const char*> mascaras[] = {{TxtTelefone, "telefone"}, {TxtFax, "fax"}};
+    for (auto [caixa, nome] : mascaras)
+        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
+    const char* extras[] = {"telefone1", "telefone2", "telefone3"};
+    for (size_t i = 0; i < TelefonesExtras.size(); ++i)
+        if (!campo(extras[i]).isEmpty()) TelefonesExtras[i] = campo(extras[i]);
+    agenciaMostrada_ = chaveNaTela();
+    setEstado(EstadoRegistro::Existente);
+    TxtNome->setFocus();
+}
+
+void FrmAgencia::marcaAgenciaNova() {
+    agenciaMostrada_ = {};
+    setEstado(EstadoRegistro::Novo);
+}
+
+void FrmAgencia::pesquisaAgencia() {
+    TxtAgencia->clear();
+    limpaDadosAgencia();
+    // The lookup lists the agencies of the bank it finds here.
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    const QString escolha = escolheEm(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia);
+    Sessao().CodigoSelecionadoBanco.clear();
+    TxtAgencia->setText(escolha.trimmed());
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    if (buscaAgencia(chaveNaTela())) mostraAgencia();
+}
+
+void FrmAgencia::CmdPesquisa1_Click() {
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    CmdGravar->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    pesquisaAgencia();
+}
+
+// ---- the city box -----------------------------------------------------------
+
+void FrmAgencia::Txtcidade_Change() {
+    if (!Txtcidade->text().isEmpty()) return;
+    TxtCep->setText(CepLimpo);
+    LblEstado->clear();
+}
+
+void FrmAgencia::Txtcidade_Click() { limpaCidade(); }
+
+void FrmAgencia::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (Txtcidade->text().isEmpty())
+        pesquisaCidade();
+    else
+        confirmaCidadeDigitada();
+}
+
+bool FrmAgencia::buscaCidade(const QString& nome) {
+    try {
+        cidades_.setIndex(QStringLiteral("Cidade2"));
+        cidades_.seek({nome});
+        return !cidades_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmAgencia::mostraCidade() {
+    const QString cep = cidades_[QStringLiteral("cep")].toString();
+    if (cep != SemCep && !cep.isEmpty()) TxtCep->setText(cep);
+    LblEstado->setText(cidades_[QStringLiteral("estado")].toString());
+    TxtCep->setFocus();
+}
+
+void FrmAgencia::confirmaCidadeDigitada() {
+    if (buscaCidade(Txtcidade->text())) {
+        Sessao().CodigoSelecionadoCidade = Txtcidade->text();
+        mostraCidade();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?");
+    CmdPergunta_Click();
+    if (Sessao().MsgResposta != ui::vbYes) {
+        limpaCidade();
+        Txtcidade->setFocus();
+        return;
+    }
+    TxtCep->setText(CepLimpo);
+    LblEstado->clear();
+    Txtcidade->setText(escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade, Txtcidade->text()));
+    if (Txtcidade->text().isEmpty())
+        Txtcidade->setFocus();
+    else if (buscaCidade(Txtcidade->text()))
+        mostraCidade();
+}
+
+void FrmAgencia::pesquisaCidade() {
+    limpaCidade();
+    Txtcidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade).trimmed());
+    if (Txtcidade->text().isEmpty())
+        Txtcidade->setFocus();
+    else if (buscaCidade(Txtcidade->text()))
+        mostraCidade();
+}
+
+void FrmAgencia::CmdPesquisa2_Click() {
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    pesquisaCidade();
+}
+
+// ---- the masked boxes -------------------------------------------------------
+
+void FrmAgencia::TxtCep_GotFocus() {
+    if (Txtcidade->text().isEmpty()) return;
+    TxtCep->setCursorPosition(1);
+}
+
+void FrmAgencia::TxtTelefone_GotFocus() {
+    if (TxtNome->text().isEmpty()) return;
+    if (TxtTelefone->text() == TelefoneLimpo) TxtTelefone->setCursorPosition(0);
+}
+
+void FrmAgencia::TxtFax_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+void FrmAgencia::CmdTelefoneR_Click() {
+    if (TxtNome->text().isEmpty()) {
+        TxtNome->setFocus();
+        return;
+    }
+    FrmTelefone1 telefones(*this);
+    telefones.showModal();
+    TxtFax->setFocus();
+}
+
+void FrmAgencia::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmAgencia::validaCampos() {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtBanco, "O campo de nome do banco não deve ficar vazio."},
+        {TxtAgencia, "O campo do nº da agência não deve ficar vazio."},
+        {TxtNome, "O campo do nome da agência não deve ficar vazio."},
+        {Txtcidade, "O campo refererente a cidade nome da agência não deve ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        if (!caixa->text().isEmpty()) continue;
+        mensagem(QString::fromUtf8(texto), 64, true);
+        caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmAgencia::preencheLinha(db::Recordset& rs) {
+    rs[QStringLiteral("codigo")] = TxtBanco->text();
+    rs[QStringLiteral("descbanco")] = LblDescBanco->text();
+    rs[QStringLiteral("agencia")] = TxtAgencia->text();
+    rs[QStringLiteral("nome")] = TxtNome->text();
+    rs[QStringLiteral("endereco")] = TxtEndereco->text();
+    rs[QStringLiteral("cidade")] = Txtcidade->text();
+    rs[QStringLiteral("uf")] = LblEstado->text();
+    rs[QStringLiteral("cep")] = TxtCep->text();
+    rs[QStringLiteral("telefone")] = TxtTelefone->text();
+    rs[QStringLiteral("telefone1")] = TelefonesExtras[0];
+    rs[QStringLiteral("telefone2")] = TelefonesExtras[1];
+    rs[QStringLiteral("telefone3")] = TelefonesExtras[2];
+    rs[QStringLiteral("fax")] = TxtFax->text();
+}
+
+void FrmAgencia::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    GravaDados();
+}
+
+void FrmAgencia::GravaDados() {
+    if (buscaAgencia(chaveNaTela())) {
+        mensagem(QStringLiteral("Atenção!!! Esta agência já foi cadastrada. VERIFIQUE!!!"), 16, true);
+        encerraComando();
+        return;
+    }
+    const Gravacao gravacao = insere(
+        agencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        });
+    if (gravacao == Gravacao::Repetir) {
+        GravaDados();
+        return;
+    }
+    if (gravacao == Gravacao::Gravada) entregaAgencia();
+}
+
+// A change acts on the agency shown and never moves it to another bank or number.
+void FrmAgencia::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    const ChaveAgencia chave = agenciaMostrada_;
+    if (chave.agencia.isEmpty() || chave.agencia != TxtAgencia->text() || !buscaAgencia(chave)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo da agência ou do banco e "
+                                "tentar fazer modificações ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (chave.banco != TxtBanco->text()) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma agência já cadastrado no sistema "
+                                "com o mesmo nº do banco. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    if (altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs); })) entregaAgencia();
+}
+
+void FrmAgencia::entregaAgencia() {
+    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    LimpaCampos();
+    Sessao().CodigoSelecionadoBanco.clear();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmAgencia::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerraComando(true);
+        return;
+    }
+    if (TxtBanco->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        encerraComando(true);
+        return;
+    }
+    const ChaveAgencia chave = agenciaMostrada_;
+    const bool mostrada = !chave.agencia.isEmpty() && chave.banco == TxtBanco->text() && chave.agencia == TxtAgencia->text();
+    if (!mostrada || !buscaAgencia(chave)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
+                                "modificações ou exclusão no mesmo registro."),
+                 16);
+        encerraComando(true);
+        return;
+    }
+    if (exclui(agencias_)) encerraComando(true);
+}
+
+void FrmAgencia::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    Sessao().CodigoSelecionadoBanco.clear();
+    LimpaCampos();
+}
+
+void FrmAgencia::encerraComando(bool limpaComCores) {
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}

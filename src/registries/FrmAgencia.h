@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <array>
+
+namespace ui {
+class CompletingTextBox;
+class MaskEdBox;
+}  // namespace ui
+
+// The bank agencies, named by their bank's code and their own number, with
+// the bank's abbreviation, an address in a registered city and their phones.
+// A bank or a city that is not registered can be registered on the spot; the
+// agency on screen is remembered, so that a change or a delete acts on it
+// even after its key boxes were edited.
+class FrmAgencia : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmAgencia(QWidget* parent = nullptr);
+    ~FrmAgencia() override;
+
+    ui::Label* Label1;
+    ui::TextBox* TxtBanco;
+    ui::Label* LblDescBanco;
+    ui::CommandButton* cmdPesquisa;
+    ui::Label* Label2;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* Label3;
+    ui::TextBox* TxtNome;
+    ui::Label* Label4;
+    ui::TextBox* TxtEndereco;
+    ui::Label* Label5;
+    ui::CompletingTextBox* Txtcidade;
+    ui::CommandButton* CmdPesquisa2;
+    ui::Label* Label7;
+    ui::Label* LblEstado;
+    ui::Label* Label6;
+    ui::MaskEdBox* TxtCep;
+    ui::Label* Label15;
+    ui::MaskEdBox* TxtTelefone;
+    ui::CommandButton* CmdTelefoneR;
+    ui::Label* Label14;
+    ui::MaskEdBox* TxtFax;
+    ui::CommandButton* CmdPergunta;
+
+    // The three extra phones, edited in FrmTelefone1 and stored with the
+    // agency only when it is saved or changed.
+    std::array<QString, 3> TelefonesExtras;
+
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void cmdPesquisa_Click();
+    void CmdPesquisa1_Click();
+    void CmdPesquisa2_Click();
+    void CmdTelefoneR_Click();
+    // Asks the question in MsgTexto (style 36, with a beep).
+    void CmdPergunta_Click();
+
+    void TxtBanco_Change();
+    void TxtBanco_Click();
+    void TxtBanco_GotFocus();
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtBanco_LostFocus();
+    void TxtAgencia_Change();
+    void TxtAgencia_Click();
+    void TxtAgencia_KeyPress(int& keyAscii);
+    void TxtAgencia_LostFocus();
+    void Txtcidade_Change();
+    void Txtcidade_Click();
+    void Txtcidade_KeyPress(int& keyAscii);
+    void TxtCep_GotFocus();
+    void TxtTelefone_GotFocus();
+    void TxtFax_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+
+private:
+    struct ChaveAgencia {
+        QString banco;
+        QString agencia;
+    };
+
+    void criaControles();
+    ui::MaskEdBox* criaMascara(const QString& nome, const QString& mascara, int esquerda, int topo, int largura);
+    void ligaEventos();
+    // A box that cannot be entered while `requerida` is empty sends the focus there.
+    void protege(ui::TextBox* caixa, ui::TextBox* requerida);
+    bool guardaRecusa(ui::TextBox* requerida);
+    void AbreTabela();
+
+    void limpaDadosAgencia();
+    void limpaCidade();
+    void limpaTelefones();
+
+    bool buscaBanco();
+    // The bank of the box is registered: its name or abbreviation beside it.
+    void mostraBanco(const QString& campo);
+    void confirmaBancoDigitado();
+    void cadastraBanco();
+    void pesquisaBanco();
+    bool buscaAgencia(const ChaveAgencia& chave);
+    ChaveAgencia chaveNaTela() const;
+    void mostraAgencia();
+    void marcaAgenciaNova();
+    void pesquisaAgencia();
+    bool buscaCidade(const QString& nome);
+    void mostraCidade();
+    void confirmaCidadeDigitada();
+    void pesquisaCidade();
+
+    bool validaCampos();
+    void preencheLinha(db::Recordset& rs);
+    void GravaDados();
+    // After a save or a change: the agency for the caller, and a clear window.
+    void entregaAgencia();
+    void encerraComando(bool limpaComCores = false);
+
+    db::Recordset bancos_;
+    db::Recordset agencias_;
+    db::Recordset cidades_;
+    ChaveAgencia agenciaMostrada_;
+};

@@ -1,0 +1,197 @@
+#include "registries/FrmAutorizadores.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Numeracao.h"
+
+#include <QFont>
+
+namespace {
+
+ConfiguracaoRegistro configuracao() {
+    ConfiguracaoRegistro c;
+    c.janela.nome = QStringLiteral("FrmAutorizadores");
+    c.janela.titulo = QStringLiteral("Cadastro de Autorizadores");
+    c.janela.largura = 5535;
+    c.janela.altura = 2880;
+    c.janela.topoBotoes = 2400;
+    c.janela.topicoAjuda = QStringLiteral("Autorizadores");
+    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de autorizadores.");
+    c.tabela = QStringLiteral("Autorizacao");
+    c.indiceChave = QStringLiteral("Autorizacao1");
+    c.indiceDescricao = QStringLiteral("Autorizacao2");
+    c.campoChave = QStringLiteral("codigo");
+    c.campoDescricao = QStringLiteral("nome");
+    c.tipoChave = TipoChave::Numerada;
+    c.larguraChave = 3;
+    c.rotuloChave = QStringLiteral("Código");
+    c.caixaDescricao = QStringLiteral("TxtNome");
+    c.rotuloDescricao = QStringLiteral("Nome");
+    c.dicaChave = QStringLiteral("Digite aqui o código do autorizador.");
+    c.dicaDescricao = QStringLiteral("Digite aqui o nome do autorizador.");
+    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
+    c.codigoSelecionado = &Session::CodigoSelecionadoAutorizador;
+    c.pesquisa = QStringLiteral("PesquisaAutorizador");
+    c.pesquisaMantemEscolha = true;
+    c.renumeraAoGravar = true;
+    MensagensRegistro& m = c.mensagens;
+    m.chaveVazia = QStringLiteral("O campo do código do autorizador não deve ficar vazio.");
+    m.descricaoVazia = QStringLiteral("O campo de nome do autorizador não deve ficar vazio.");
+    m.descricaoDuplicada = QStringLiteral(
+        "Atenção!!! Você esta tentando gravar o nome de um autorizador já cadastrado no sistema com outro código. "
+        "VERIFIQUE!!!");
+    m.alteracaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.exclusaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do autorizador de um registro novo.");
+    return c;
+}
+
+}  // namespace
+
+FrmAutorizadores::FrmAutorizadores(QWidget* parent)
+    : RegistroPadrao(configuracao(), parent), TxtCodigo(TxtChave), TxtNome(TxtDescricao) {
+    criaCampoCargo();
+}
+
+FrmAutorizadores::~FrmAutorizadores() = default;
+
+void FrmAutorizadores::criaCampoCargo() {
+    ui::setWidthTwips(*TxtNome, 4095);
+    Label3 = criaRotulo(Frame1, QStringLiteral("Cargo"), 240, 1200, 800);
+    TxtCodCargo = criaCaixa(Frame1, QStringLiteral("TxtCodCargo"), 3, QStringLiteral("Digite aqui o código do cargo."));
+    ui::setGeometryTwips(*TxtCodCargo, 1080, 1170, 495, 315);
+    CmdPesquisa1 = new ui::CommandButton(Frame1);
+    CmdPesquisa1->setObjectName("CmdPesquisa1");
+    CmdPesquisa1->setText(QStringLiteral("..."));
+    CmdPesquisa1->setAutoDefault(false);
+    ui::setHint(*CmdPesquisa1, QStringLiteral("Abre uma janela de consulta de cargos cadastrados."));
+    ui::setGeometryTwips(*CmdPesquisa1, 1590, 1170, 375, 315);
+    LblDescricao = criaRotulo(Frame1, QString(), 2040, 1200, 3000);
+    LblDescricao->setObjectName("LblDescricao");
+    LblDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
+
+    adicionaCampo({QStringLiteral("codcargo"), TxtCodCargo, QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
+    adicionaCampo({QStringLiteral("desccargo"), LblDescricao, QString()});
+
+    connect(TxtCodCargo, &QLineEdit::textChanged, this, &FrmAutorizadores::TxtCodCargo_Change);
+    connect(TxtCodCargo, &ui::TextBox::gotFocus, this, &FrmAutorizadores::TxtCodCargo_GotFocus);
+    connect(TxtCodCargo, &ui::TextBox::keyPress, this, &FrmAutorizadores::TxtCodCargo_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAutorizadores::CmdPesquisa1_Click);
+    ordenaTabulacao({TxtCodigo, CmdPesquisa, TxtNome, TxtCodCargo, CmdPesquisa1});
+}
+
+void FrmAutorizadores::Form_Load() {
+    RegistroPadrao::Form_Load();
+    if (!isLoaded()) return;
+    cargos_ = abreTabela(QStringLiteral("Cargo"), QStringLiteral("Cargo1"));
+    if (!cargos_.isOpen()) unload();
+}
+
+void FrmAutorizadores::ChecaGravacao() { gravaNovo(); }
+
+// Enter on a name: the authoriser of that name, or a new one under the code on screen.
+void FrmAutorizadores::confirmaDescricao() {
+    if (buscaDescricao(TxtNome->text())) {
+        mostraRegistro();
+        TxtCodCargo->setFocus();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(textos().novoSemChave, 16);
+        limpaDescricaoEExtras();
+        TxtCodigo->clear();
+        TxtCodigo->setFocus();
+        return;
+    }
+    marcaNovo();
+    TxtCodCargo->setFocus();
+}
+
+void FrmAutorizadores::TxtCodCargo_Change() {
+    if (!TxtCodCargo->text().isEmpty() && !br::isNumeric(TxtCodCargo->text())) TxtCodCargo->clear();
+    if (TxtCodCargo->text().isEmpty()) LblDescricao->clear();
+}
+
+// The position belongs to an authoriser whose code and name are on screen.
+void FrmAutorizadores::TxtCodCargo_GotFocus() {
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (!TxtNome->text().isEmpty()) return;
+    TxtNome->setFocus();
+    if (TxtCodigo->text() == proposta()) marcaNovo();
+}
+
+void FrmAutorizadores::TxtCodCargo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        keyAscii = QChar(keyAscii).toUpper().unicode();
+        return;
+    }
+    keyAscii = 0;
+    if (TxtCodCargo->text().isEmpty()) {
+        TxtCodCargo->setText(escolheEm(QStringLiteral("PesquisaCargo"), &Session::CodigoSelecionadoCargo));
+        if (!TxtCodCargo->text().isEmpty() && mostraCargo()) segueAposCargo();
+        return;
+    }
+    TxtCodCargo->setText(FormataCodigo(TxtCodCargo->text().toLongLong(), 3));
+    if (mostraCargo()) {
+        segueAposCargo();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?"))) {
+        TxtCodCargo->clear();
+        TxtCodCargo->setFocus();
+        return;
+    }
+    TxtCodCargo->clear();
+    TxtCodCargo->setText(escolheEm(QStringLiteral("FrmCargo"), &Session::CodigoSelecionadoCargo));
+    if (TxtCodCargo->text().isEmpty()) {
+        TxtCodCargo->setFocus();
+        return;
+    }
+    if (mostraCargo()) segueAposCargo();
+}
+
+void FrmAutorizadores::CmdPesquisa1_Click() {
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (TxtNome->text().isEmpty()) {
+        TxtNome->setFocus();
+        if (TxtCodigo->text() == proposta()) marcaNovo();
+        return;
+    }
+    LblDescricao->clear();
+    TxtCodCargo->setText(escolheEm(QStringLiteral("PesquisaCargo"), &Session::CodigoSelecionadoCargo));
+    if (TxtCodCargo->text().isEmpty()) {
+        TxtCodCargo->setFocus();
+        return;
+    }
+    if (mostraCargo()) segueAposCargo();
+}
+
+bool FrmAutorizadores::mostraCargo() {
+    try {
+        cargos_.setIndex(QStringLiteral("Cargo1"));
+        cargos_.seek({TxtCodCargo->text()});
+        if (cargos_.noMatch()) return false;
+        LblDescricao->setText(cargos_[QStringLiteral("Descricao")].toString());
+        return true;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmAutorizadores::segueAposCargo() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }

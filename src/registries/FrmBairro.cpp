@@ -1,0 +1,456 @@
+#include "registries/FrmBairro.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "registries/Numeracao.h"
+
+#include <QFont>
+
+namespace {
+
+const QString CepLimpo = QStringLiteral("0__.___-___");
+const QString SemCep = QStringLiteral("___.___-___");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmBairro");
+    c.titulo = QStringLiteral("Cadastro de Bairro");
+    c.largura = 7560;
+    c.altura = 2880;
+    c.topoBotoes = 2400;
+    c.topicoAjuda = QStringLiteral("Bairro");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de bairros.");
+    return c;
+}
+
+}  // namespace
+
+FrmBairro::FrmBairro(QWidget* parent) : RegistroBase(configuracao(), parent) { criaControles(); }
+
+FrmBairro::~FrmBairro() = default;
+
+void FrmBairro::criaControles() {
+    Image1->setObjectName("Image2");
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+
+    Label1 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 300, 800);
+    Txtcidade = new ui::CompletingTextBox(Frame1);
+    Txtcidade->setObjectName("Txtcidade");
+    Txtcidade->setMaxLength(45);
+    Txtcidade->setFont(fixa);
+    Txtcidade->setCaseMode(ui::TextBox::CaseMode::Proper);
+    Txtcidade->setDiscardLeadingSpace(true);
+    Txtcidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    Txtcidade->setCandidates([](const QString& prefixo) {
+        try {
+            return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"), prefixo);
+        } catch (const db::Error&) {
+            return QStringList();  // the typed text stays usable without completion
+        }
+    });
+    ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade do bairro."));
+    ui::setGeometryTwips(*Txtcidade, 1080, 270, 5535, 315);
+    CmdPesquisa1 = new ui::CommandButton(Frame1);
+    CmdPesquisa1->setObjectName("CmdPesquisa1");
+    ui::setHint(*CmdPesquisa1, QStringLiteral("Abre uma janela de consulta de cidades cadastradas."));
+    ui::setGeometryTwips(*CmdPesquisa1, 6630, 270, 375, 315);
+
+    Label2 = criaRotulo(Frame1, QStringLiteral("Bairro"), 240, 750, 800);
+    TxtBairro = criaCaixa(Frame1, QStringLiteral("TxtBairro"), 30, QStringLiteral("Digite aqui a descrição do bairro."));
+    TxtBairro->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtBairro->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtBairro, 1080, 720, 4095, 315);
+    CmdPesquisa = new ui::CommandButton(Frame1);
+    CmdPesquisa->setObjectName("CmdPesquisa");
+    ui::setHint(*CmdPesquisa, QStringLiteral("Abre uma janela de consulta de bairros cadastrados."));
+    ui::setGeometryTwips(*CmdPesquisa, 5190, 720, 375, 315);
+
+    Label3 = criaRotulo(Frame1, QStringLiteral("Estado"), 240, 1200, 800);
+    LblUf = criaRotulo(Frame1, QString(), 1080, 1200, 400);
+    LblUf->setObjectName("LblUf");
+    LblUf->setFont(fixa);
+    ui::setHint(*LblUf, QStringLiteral("Sigla do estado da cidade em evidência nos campos."));
+    Label4 = criaRotulo(Frame1, QStringLiteral("CEP"), 1800, 1200, 600);
+    txtCep = new ui::MaskEdBox(Frame1);
+    txtCep->setObjectName("txtCep");
+    txtCep->setMask(QStringLiteral("###.###-###"));
+    txtCep->setFont(fixa);
+    txtCep->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    ui::setGeometryTwips(*txtCep, 2400, 1170, 1455, 315);
+
+    lblChecaCid = new ui::Label(this);
+    lblChecaCid->setObjectName("lblChecaCid");
+    lblChecaCid->hide();
+    lblChecaBairro = new ui::Label(this);
+    lblChecaBairro->setObjectName("lblChecaBairro");
+    lblChecaBairro->hide();
+
+    for (ui::CommandButton* botao : {CmdPesquisa, CmdPesquisa1}) {
+        botao->setText(QStringLiteral("..."));
+        botao->setAutoDefault(false);
+    }
+    connect(Txtcidade, &QLineEdit::textChanged, this, &FrmBairro::Txtcidade_Change);
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmBairro::Txtcidade_KeyPress);
+    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmBairro::Txtcidade_Click);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa1_Click);
+    connect(TxtBairro, &QLineEdit::textChanged, this, &FrmBairro::TxtBairro_Change);
+    connect(TxtBairro, &ui::TextBox::gotFocus, this, &FrmBairro::TxtBairro_GotFocus);
+    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmBairro::TxtBairro_KeyPress);
+    connect(TxtBairro, &ui::TextBox::lostFocus, this, &FrmBairro::TxtBairro_LostFocus);
+    connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa_Click);
+    connect(txtCep, &ui::TextBox::gotFocus, this, &FrmBairro::txtCep_GotFocus);
+    connect(txtCep, &ui::TextBox::keyPress, this, &FrmBairro::txtCep_KeyPress);
+    ordenaTabulacao({Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa, txtCep});
+}
+
+void FrmBairro::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco() || !AbreTabelas()) {
+        unload();
+        return;
+    }
+    txtCep->setText(CepLimpo);
+    centreOnScreen();
+    const Session& sessao = Sessao();
+    if (!sessao.CodigoSelecionadoCidade.isEmpty()) Txtcidade->setText(sessao.CodigoSelecionadoCidade);
+    if (!sessao.CodigoSelecionadoBairro.isEmpty()) TxtBairro->setText(sessao.CodigoSelecionadoBairro);
+    Txtcidade->setFocus();
+}
+
+bool FrmBairro::AbreTabelas() {
+    cidades_ = abreTabela(QStringLiteral("Cidade"), QStringLiteral("Cidade2"));
+    bairros_ = abreTabela(QStringLiteral("Bairro"), QStringLiteral("Bairro2"));
+    return cidades_.isOpen() && bairros_.isOpen();
+}
+
+void FrmBairro::LimpaCampos() {
+    Txtcidade->clear();
+    TxtBairro->clear();
+    LblUf->clear();
+    txtCep->setText(CepLimpo);
+    lblChecaCid->clear();
+    lblChecaBairro->clear();
+    Txtcidade->setFocus();
+}
+
+void FrmBairro::LimpaCamposFoco() {
+    for (ui::TextBox* caixa : {static_cast<ui::TextBox*>(Txtcidade), TxtBairro, static_cast<ui::TextBox*>(txtCep)}) {
+        caixa->setBackColor(Qt::white);
+        caixa->setForeColor(Qt::black);
+    }
+    LimpaCampos();
+}
+
+// ---- the city box -----------------------------------------------------------
+
+void FrmBairro::Txtcidade_Change() {
+    if (Txtcidade->text().isEmpty()) LimpaCampos();
+}
+
+void FrmBairro::Txtcidade_Click() {
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmBairro::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (Txtcidade->text().isEmpty()) {
+        const QString escolha = escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade).trimmed();
+        Sessao().CodigoSelecionadoCidade.clear();
+        if (!escolha.isEmpty()) confirmaCidadeEscolhida(escolha);
+        return;
+    }
+    if (buscaCidade(Txtcidade->text())) {
+        mostraDadosDaCidade(true);
+        CmdLimpar->setEnabled(true);
+        TxtBairro->setFocus();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?"))) {
+        LimpaCampos();
+        return;
+    }
+    Txtcidade->clear();
+    const QString cadastrada = escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade);
+    Sessao().CodigoSelecionadoCidade.clear();
+    if (cadastrada.isEmpty()) {
+        LimpaCampos();
+        return;
+    }
+    confirmaCidadeEscolhida(cadastrada);
+}
+
+void FrmBairro::confirmaCidadeEscolhida(const QString& nome) {
+    Txtcidade->setText(nome);
+    if (!buscaCidade(nome)) return;
+    mostraDadosDaCidade(false);
+    CmdLimpar->setEnabled(true);
+    TxtBairro->setFocus();
+}
+
+void FrmBairro::CmdPesquisa1_Click() {
+    TxtBairro->clear();
+    Txtcidade->clear();
+    LblUf->clear();
+    txtCep->setText(CepLimpo);
+    Txtcidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade));
+    if (Txtcidade->text().isEmpty()) {
+        Txtcidade->setFocus();
+        return;
+    }
+    if (!buscaCidade(Txtcidade->text())) return;
+    mostraDadosDaCidade(false);
+    setEstado(EstadoRegistro::Existente);
+    TxtBairro->setFocus();
+}
+
+bool FrmBairro::buscaCidade(const QString& nome) {
+    try {
+        cidades_.setIndex(QStringLiteral("Cidade2"));
+        cidades_.seek({nome});
+        return !cidades_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmBairro::mostraDadosDaCidade(bool cepVazioTambem) {
+    LblUf->setText(cidades_[QStringLiteral("Estado")].toString());
+    const QString cep = cidades_[QStringLiteral("Cep")].toString();
+    if (cepVazioTambem || cep != SemCep) txtCep->setText(cep);
+}
+
+// ---- the district box -------------------------------------------------------
+
+void FrmBairro::TxtBairro_Change() {
+    if (!TxtBairro->text().isEmpty()) return;
+    txtCep->setText(CepLimpo);
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmBairro::TxtBairro_GotFocus() {
+    if (Txtcidade->text().isEmpty()) Txtcidade->setFocus();
+}
+
+void FrmBairro::TxtBairro_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtBairro->text().isEmpty()) {
+        procuraBairro();
+        return;
+    }
+    Sessao().CodigoSelecionadoBairro.clear();
+    escolheEm(QStringLiteral("PesquisaBairro"), &Session::CodigoSelecionadoCidade, Txtcidade->text().trimmed());
+    Sessao().CodigoSelecionadoCidade.clear();
+    TxtBairro->setText(Sessao().CodigoSelecionadoBairro);
+    if (TxtBairro->text().isEmpty()) return;
+    if (!buscaBairro(Txtcidade->text(), TxtBairro->text())) {
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    mostraBairro();
+    txtCep->setFocus();
+}
+
+void FrmBairro::TxtBairro_LostFocus() {
+    if (!TxtBairro->text().isEmpty()) procuraBairro();
+}
+
+// A district not found by the boxes may still be the one on screen, edited.
+void FrmBairro::procuraBairro() {
+    if (buscaBairro(Txtcidade->text(), TxtBairro->text())) {
+        mostraBairro();
+    } else {
+        const bool lembrado = !lblChecaCid->text().isEmpty() && buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
+        setEstado(lembrado ? EstadoRegistro::Existente : EstadoRegistro::Novo);
+    }
+    txtCep->setFocus();
+}
+
+bool FrmBairro::buscaBairro(const QString& cidade, const QString& bairro) {
+    try {
+        bairros_.setIndex(QStringLiteral("Bairro2"));
+        bairros_.seek({cidade, bairro});
+        return !bairros_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+// Every field is cleared first, so that nothing of the district shown before stays.
+void FrmBairro::mostraBairro() {
+    LblUf->clear();
+    txtCep->setText(CepLimpo);
+    LblUf->setText(bairros_[QStringLiteral("Estado")].toString());
+    const QString cep = bairros_[QStringLiteral("Cep")].toString();
+    if (cep != SemCep) txtCep->setText(cep);
+    lblChecaCid->setText(bairros_[QStringLiteral("Cidade")].toString());
+    lblChecaBairro->setText(bairros_[QStringLiteral("Descricao")].toString());
+    setEstado(EstadoRegistro::Existente);
+}
+
+void FrmBairro::CmdPesquisa_Click() {
+    if (Txtcidade->text().isEmpty()) {
+        Txtcidade->setFocus();
+        Mensagem->setText(QStringLiteral("Primeiro selecione uma cidade!"));
+        return;
+    }
+    TxtBairro->clear();
+    Sessao().CodigoSelecionadoBairro.clear();
+    escolheEm(QStringLiteral("PesquisaBairro"), &Session::CodigoSelecionadoCidade, Txtcidade->text().trimmed());
+    TxtBairro->setText(Sessao().CodigoSelecionadoBairro);
+    if (TxtBairro->text().isEmpty()) {
+        TxtBairro->setFocus();
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
+    if (!buscaBairro(Txtcidade->text(), TxtBairro->text())) {
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    mostraBairro();
+    txtCep->setFocus();
+}
+
+// ---- the CEP box ------------------------------------------------------------
+
+void FrmBairro::txtCep_GotFocus() {
+    if (TxtBairro->text().isEmpty()) {
+        TxtBairro->setFocus();
+        return;
+    }
+    txtCep->setSelection(1, 10);
+}
+
+void FrmBairro::txtCep_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmBairro::validaCampos(const QString& cidadeVazia, const QString& bairroVazio) {
+    if (Txtcidade->text().isEmpty()) {
+        mensagem(cidadeVazia, 64, true);
+        Txtcidade->setFocus();
+        return false;
+    }
+    if (TxtBairro->text().isEmpty()) {
+        mensagem(bairroVazio, 64, true);
+        TxtBairro->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmBairro::preencheLinha(db::Recordset& rs) {
+    rs[QStringLiteral("Cidade")] = Txtcidade->text();
+    rs[QStringLiteral("Estado")] = LblUf->text();
+    rs[QStringLiteral("Cep")] = txtCep->text();
+    rs[QStringLiteral("Descricao")] = TxtBairro->text();
+}
+
+void FrmBairro::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."),
+                      QStringLiteral("O campo do bairro não deve ficar vazio.")))
+        return;
+    if (buscaBairro(Txtcidade->text(), TxtBairro->text())) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você está tentando gravar um bairro já cadastrado no sistema com a "
+                                "mesma cidade, VERIFIQUE."),
+                 16);
+        encerraComando();
+        return;
+    }
+    const Gravacao gravacao = insere(
+        bairros_, [this](db::Recordset& rs) { preencheLinha(rs); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        });
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoBairro = TxtBairro->text();
+    Sessao().CodigoSelecionadoCidade.clear();
+    encerraComando();
+}
+
+// The district changed is the one on screen; it never moves to another city.
+void FrmBairro::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."),
+                      QStringLiteral("O campo da descrição do bairro não deve ficar vazio.")))
+        return;
+    const bool editado = Txtcidade->text() != lblChecaCid->text() || TxtBairro->text() != lblChecaBairro->text();
+    const bool achado = editado ? buscaBairro(lblChecaCid->text(), lblChecaBairro->text())
+                                : buscaBairro(Txtcidade->text(), TxtBairro->text());
+    if (achado) {
+        if (bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper()) {
+            mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode alterar o nome da cidade e fazer alteração no registro."),
+                     16);
+        } else {
+            if (!altera(bairros_, [this](db::Recordset& rs) { preencheLinha(rs); })) return;
+            Sessao().CodigoSelecionadoBairro = TxtBairro->text();
+            Sessao().CodigoSelecionadoCidade.clear();
+        }
+    }
+    encerraComando();
+}
+
+void FrmBairro::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
+    const bool lembrado = Sessao().MsgResposta == ui::vbYes && !lblChecaCid->text().isEmpty() &&
+                          buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
+    if (lembrado) {
+        const bool editado = bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper() ||
+                             bairros_[QStringLiteral("Descricao")].toString().toUpper() != TxtBairro->text().toUpper();
+        if (editado) {
+            mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode alterar a cidade ou o bairro e tentar fazer "
+                                    "modificações ou exclusão no mesmo registro."),
+                     16);
+        } else {
+            if (!exclui(bairros_)) return;
+            Sessao().CodigoSelecionadoCidade.clear();
+        }
+    }
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+}
+
+void FrmBairro::CmdLimpar_Click() {
+    RegistroBase::CmdLimpar_Click();
+    Sessao().CodigoSelecionadoCidade.clear();
+}
+
+void FrmBairro::encerraComando() {
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}

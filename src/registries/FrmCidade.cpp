@@ -1,0 +1,373 @@
+#include "registries/FrmCidade.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+
+#include <QFont>
+
+namespace {
+
+const QString CepLimpo = QStringLiteral("0__.___-___");
+const QString SemCep = QStringLiteral("___.___-___");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmCidade");
+    c.titulo = QStringLiteral("Cadastro de Cidade");
+    c.largura = 7560;
+    c.altura = 2880;
+    c.topoBotoes = 2400;
+    c.topicoAjuda = QStringLiteral("Cidade");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de cidades.");
+    return c;
+}
+
+}  // namespace
+
+FrmCidade::FrmCidade(QWidget* parent) : RegistroBase(configuracao(), parent) { criaControles(); }
+
+FrmCidade::~FrmCidade() = default;
+
+void FrmCidade::criaControles() {
+    Label4 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 300, 800);
+    TxtCidade = criaCaixa(Frame1, QStringLiteral("TxtCidade"), 45, QStringLiteral("Digite aqui a cidade."));
+    TxtCidade->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtCidade->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtCidade, 1080, 270, 5535, 315);
+    CmdPesquisa1 = new ui::CommandButton(Frame1);
+    CmdPesquisa1->setObjectName("CmdPesquisa1");
+    ui::setHint(*CmdPesquisa1, QStringLiteral("Abre uma janela de consulta de cidades cadastradas."));
+    ui::setGeometryTwips(*CmdPesquisa1, 6630, 270, 375, 315);
+
+    Label3 = criaRotulo(Frame1, QStringLiteral("Estado"), 240, 750, 800);
+    TxtSigla = criaCaixa(Frame1, QStringLiteral("TxtSigla"), 2, QStringLiteral("Digite aqui a sigla do estado."));
+    ui::setGeometryTwips(*TxtSigla, 1080, 720, 375, 315);
+    CmdPesquisa = new ui::CommandButton(Frame1);
+    CmdPesquisa->setObjectName("CmdPesquisa");
+    ui::setHint(*CmdPesquisa, QStringLiteral("Abre uma janela de consulta de estados cadastrados."));
+    ui::setGeometryTwips(*CmdPesquisa, 1470, 720, 375, 315);
+    LblDescricao = criaRotulo(Frame1, QString(), 1950, 750, 4500);
+    LblDescricao->setObjectName("LblDescricao");
+    LblDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
+
+    Label5 = criaRotulo(Frame1, QStringLiteral("CEP"), 240, 1200, 800);
+    Label2 = criaRotulo(Frame1, QString(), 1020, 1140, 1575);
+    Label2->setObjectName("Label2");
+    ui::setHint(*Label2, QStringLiteral("Digite aqui o CEP da cidade."));
+    TxtCep = new ui::MaskEdBox(Frame1);
+    TxtCep->setObjectName("TxtCep");
+    TxtCep->setMask(QStringLiteral("###.###-###"));
+    TxtCep->setFont(QFont(QStringLiteral("Courier New"), 9));
+    TxtCep->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    ui::setGeometryTwips(*TxtCep, 1080, 1170, 1455, 315);
+
+    for (ui::CommandButton* botao : {CmdPesquisa, CmdPesquisa1}) {
+        botao->setText(QStringLiteral("..."));
+        botao->setAutoDefault(false);
+    }
+    connect(TxtCidade, &QLineEdit::textChanged, this, &FrmCidade::TxtCidade_Change);
+    connect(TxtCidade, &ui::TextBox::keyPress, this, &FrmCidade::TxtCidade_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa1_Click);
+    connect(TxtSigla, &ui::TextBox::gotFocus, this, &FrmCidade::TxtSigla_GotFocus);
+    connect(TxtSigla, &QLineEdit::textChanged, this, &FrmCidade::TxtSigla_Change);
+    connect(TxtSigla, &ui::TextBox::keyPress, this, &FrmCidade::TxtSigla_KeyPress);
+    connect(TxtSigla, &ui::TextBox::lostFocus, this, &FrmCidade::TxtSigla_LostFocus);
+    connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa_Click);
+    connect(TxtCep, &ui::TextBox::gotFocus, this, &FrmCidade::TxtCep_GotFocus);
+    connect(TxtCep, &ui::TextBox::keyPress, this, &FrmCidade::TxtCep_KeyPress);
+    ordenaTabulacao({TxtCidade, CmdPesquisa1, TxtSigla, CmdPesquisa, TxtCep});
+}
+
+void FrmCidade::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    cidades_ = abreTabela(QStringLiteral("Cidade"), QStringLiteral("Cidade2"));
+    estados_ = abreTabela(QStringLiteral("Estado"), QStringLiteral("Estado1"));
+    if (!cidades_.isOpen() || !estados_.isOpen()) {
+        unload();
+        return;
+    }
+    TxtCep->setText(CepLimpo);
+    centreOnScreen();
+    TxtCidade->setText(Sessao().CodigoSelecionadoCidade);
+    TxtCidade->setFocus();
+}
+
+void FrmCidade::LimpaCampos() {
+    TxtCidade->clear();
+    limpaEstadoECep();
+    cidadeMostrada_.clear();
+    TxtCidade->setFocus();
+}
+
+void FrmCidade::LimpaCamposFoco() {
+    for (ui::TextBox* caixa : {TxtCidade, TxtSigla, static_cast<ui::TextBox*>(TxtCep)}) {
+        caixa->setBackColor(Qt::white);
+        caixa->setForeColor(Qt::black);
+    }
+    LimpaCampos();
+}
+
+void FrmCidade::limpaEstadoECep() {
+    TxtSigla->clear();
+    LblDescricao->clear();
+    TxtCep->setText(CepLimpo);
+}
+
+bool FrmCidade::buscaCidade(const QString& nome) {
+    try {
+        cidades_.setIndex(QStringLiteral("Cidade2"));
+        cidades_.seek({nome});
+        return !cidades_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+// Every field is cleared first, so that nothing of the city shown before stays.
+void FrmCidade::mostraCidade() {
+    limpaEstadoECep();
+    TxtSigla->setText(cidades_[QStringLiteral("Estado")].toString());
+    LblDescricao->setText(cidades_[QStringLiteral("descestado")].toString());
+    const QString cep = cidades_[QStringLiteral("Cep")].toString();
+    if (cep != SemCep) TxtCep->setText(cep);
+    cidadeMostrada_ = cidades_[QStringLiteral("Municipio")].toString();
+    setEstado(EstadoRegistro::Existente);
+    TxtSigla->setFocus();
+}
+
+// ---- the city box -----------------------------------------------------------
+
+void FrmCidade::TxtCidade_Change() {
+    if (!TxtCidade->text().isEmpty()) return;
+    limpaEstadoECep();
+    cidadeMostrada_.clear();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmCidade::TxtCidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCidade->text().isEmpty()) {
+        limpaEstadoECep();
+        TxtCidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade));
+        Sessao().CodigoSelecionadoCidade.clear();
+        if (TxtCidade->text().isEmpty())
+            TxtCidade->setFocus();
+        else if (buscaCidade(TxtCidade->text()))
+            mostraCidade();
+        return;
+    }
+    if (buscaCidade(TxtCidade->text())) {
+        mostraCidade();
+        return;
+    }
+    limpaEstadoECep();
+    cidadeMostrada_.clear();
+    setEstado(EstadoRegistro::Novo);
+    TxtSigla->setFocus();
+}
+
+void FrmCidade::CmdPesquisa1_Click() {
+    TxtCidade->clear();
+    limpaEstadoECep();
+    TxtCidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade));
+    if (TxtCidade->text().isEmpty())
+        TxtCidade->setFocus();
+    else if (buscaCidade(TxtCidade->text()))
+        mostraCidade();
+}
+
+// ---- the state box ----------------------------------------------------------
+
+// The state belongs to a city confirmed by Enter or by the lookup.
+void FrmCidade::TxtSigla_GotFocus() {
+    if (TxtCidade->text().isEmpty() || estado() == EstadoRegistro::Ocioso) TxtCidade->setFocus();
+}
+
+void FrmCidade::TxtSigla_Change() {
+    if (!TxtSigla->text().isEmpty() && br::isNumeric(TxtSigla->text())) TxtSigla->clear();
+    if (TxtSigla->text().isEmpty()) LblDescricao->clear();
+}
+
+void FrmCidade::TxtSigla_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        keyAscii = QChar(keyAscii).toUpper().unicode();
+        return;
+    }
+    keyAscii = 0;
+    if (TxtSigla->text().isEmpty()) {
+        TxtSigla->setText(escolheEm(QStringLiteral("PesquisaEstado"), &Session::CodigoSelecionadoEstado));
+        if (!TxtSigla->text().isEmpty()) mostraEstadoDaSigla();
+        return;
+    }
+    if (buscaEstado(TxtSigla->text())) {
+        mostraEstadoDaSigla();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Atenção!!! Este estado não está cadastrado. Deseja cadastrar?"))) return;
+    TxtSigla->clear();
+    TxtSigla->setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
+    if (TxtSigla->text().isEmpty())
+        TxtSigla->setFocus();
+    else
+        mostraEstadoDaSigla();
+}
+
+void FrmCidade::TxtSigla_LostFocus() {
+    if (!TxtSigla->text().isEmpty()) mostraEstadoDaSigla();
+}
+
+void FrmCidade::CmdPesquisa_Click() {
+    if (TxtCidade->text().isEmpty() || estado() == EstadoRegistro::Ocioso) {
+        TxtCidade->setFocus();
+        return;
+    }
+    TxtSigla->clear();
+    TxtSigla->setText(escolheEm(QStringLiteral("PesquisaEstado"), &Session::CodigoSelecionadoEstado));
+    if (TxtSigla->text().isEmpty())
+        TxtSigla->setFocus();
+    else
+        mostraEstadoDaSigla();
+}
+
+bool FrmCidade::buscaEstado(const QString& sigla) {
+    try {
+        estados_.setIndex(QStringLiteral("Estado1"));
+        estados_.seek({sigla});
+        return !estados_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmCidade::mostraEstadoDaSigla() {
+    if (!buscaEstado(TxtSigla->text())) return;
+    LblDescricao->setText(estados_[QStringLiteral("descricao")].toString());
+    TxtCep->setFocus();
+}
+
+// ---- the CEP box ------------------------------------------------------------
+
+void FrmCidade::TxtCep_GotFocus() {
+    if (TxtSigla->text().isEmpty()) {
+        TxtSigla->setFocus();
+        return;
+    }
+    TxtCep->setCursorPosition(1);
+}
+
+void FrmCidade::TxtCep_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar});
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmCidade::validaCampos(const QString& cidadeVazia) {
+    if (TxtCidade->text().isEmpty()) {
+        mensagem(cidadeVazia, 64, true);
+        TxtCidade->setFocus();
+        return false;
+    }
+    if (TxtSigla->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo da sigla do estado não deve ficar vazio."), 64, true);
+        TxtSigla->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmCidade::preencheLinha(db::Recordset& rs, bool nova) {
+    if (nova) rs[QStringLiteral("Municipio")] = TxtCidade->text();
+    rs[QStringLiteral("Estado")] = TxtSigla->text();
+    rs[QStringLiteral("descestado")] = LblDescricao->text();
+    rs[QStringLiteral("Cep")] = TxtCep->text();
+}
+
+void FrmCidade::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."))) return;
+    const Gravacao gravacao = insere(
+        cidades_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        });
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoCidade = TxtCidade->text();
+    encerraComando();
+}
+
+// A change acts on the city shown and never renames it.
+void FrmCidade::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."))) return;
+    const QString cidade = cidadeMostrada_;
+    if (cidade.isEmpty() || !buscaCidade(cidade)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a cidade e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (!altera(cidades_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    Sessao().CodigoSelecionadoCidade = cidade;
+    encerraComando();
+}
+
+void FrmCidade::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        setEstado(EstadoRegistro::Ocioso);
+        LimpaCamposFoco();
+        return;
+    }
+    if (TxtCidade->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar a cidade e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+    } else if (cidadeMostrada_.isEmpty() || !buscaCidade(cidadeMostrada_)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o nome da cidade e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+    } else if (!exclui(cidades_)) {
+        return;
+    }
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+}
+
+void FrmCidade::encerraComando() {
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}

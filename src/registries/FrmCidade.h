@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+namespace ui {
+class MaskEdBox;
+}
+
+// The cities, named by their name alone, with their state and CEP. The state
+// is chosen from the states, through their pick list or by registering a new
+// one on the spot.
+class FrmCidade : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmCidade(QWidget* parent = nullptr);
+    ~FrmCidade() override;
+
+    ui::Label* Label4;
+    ui::TextBox* TxtCidade;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* Label3;
+    ui::TextBox* TxtSigla;
+    ui::CommandButton* CmdPesquisa;
+    ui::Label* LblDescricao;
+    ui::Label* Label5;
+    ui::MaskEdBox* TxtCep;
+    ui::Label* Label2;
+
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+
+    void TxtCidade_Change();
+    void TxtCidade_KeyPress(int& keyAscii);
+    void CmdPesquisa1_Click();
+    void TxtSigla_GotFocus();
+    void TxtSigla_Change();
+    void TxtSigla_KeyPress(int& keyAscii);
+    void TxtSigla_LostFocus();
+    void CmdPesquisa_Click();
+    void TxtCep_GotFocus();
+    void TxtCep_KeyPress(int& keyAscii);
+
+    // The city on screen, as stored; empty when none is shown.
+    const QString& cidadeMostrada() const { return cidadeMostrada_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    bool buscaCidade(const QString& nome);
+    void mostraCidade();
+    void limpaEstadoECep();
+    bool buscaEstado(const QString& sigla);
+    // Shows the state of the sigla in the box and moves on to the CEP.
+    void mostraEstadoDaSigla();
+    bool validaCampos(const QString& cidadeVazia);
+    void preencheLinha(db::Recordset& rs, bool nova);
+    void encerraComando();
+
+    db::Recordset cidades_;
+    db::Recordset estados_;
+    QString cidadeMostrada_;
+};

@@ -1,0 +1,85 @@
+#include "registries/FrmEspecie.h"
+
+#include "platform/ui/TextBox.h"
+
+namespace {
+
+ConfiguracaoRegistro configuracao() {
+    ConfiguracaoRegistro c;
+    c.janela.nome = QStringLiteral("FrmEspecie");
+    c.janela.titulo = QStringLiteral("Cadastro de Espécie");
+    c.janela.largura = 5520;
+    c.janela.altura = 2280;
+    c.janela.topoBotoes = 1800;
+    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de especies.");
+    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.tabela = QStringLiteral("Especie");
+    c.indiceChave = QStringLiteral("Especie1");
+    c.indiceDescricao = QStringLiteral("Especie2");
+    c.campoChave = QStringLiteral("codigo");
+    c.campoDescricao = QStringLiteral("descricao");
+    c.tipoChave = TipoChave::Numerada;
+    c.larguraChave = 3;
+    c.dicaChave = QStringLiteral("Digite aqui o código da especie.");
+    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do Especie.");
+    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de especies cadastradas.");
+    c.codigoSelecionado = &Session::CodigoSelecionadoEspecie;
+    c.pesquisa = QStringLiteral("PesquisaEspecie");
+    c.pesquisaMantemEscolha = true;
+    MensagensRegistro& m = c.mensagens;
+    m.chaveVazia = QStringLiteral("O campo do código da especie não deve ficar vazio.");
+    m.descricaoVazia = QStringLiteral("O campo de descricao da especie não deve ficar vazio.");
+    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição da especie não deve ficar vazio.");
+    m.descricaoDuplicada = QStringLiteral(
+        "ATENÇÃO!!! Você esta tentando gravar o nome de uma especie já cadastrada no sistema com outro código. VERIFIQUE!!!");
+    m.erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
+    m.alteracaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
+    m.exclusaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.novoSemChave = QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do Especie de um registro novo.");
+    return c;
+}
+
+}  // namespace
+
+FrmEspecie::FrmEspecie(QWidget* parent) : RegistroPadrao(configuracao(), parent), TxtCodigo(TxtChave) {}
+
+FrmEspecie::~FrmEspecie() = default;
+
+// The proposal computed last is shown; the description box refreshes it.
+void FrmEspecie::TxtChave_GotFocus() {
+    limpaDescricaoEExtras();
+    TxtChave->setText(proposta());
+    setEstado(EstadoRegistro::Ocioso);
+    TxtChave->selectAll();
+}
+
+// Leaving never seeks: a typed code counts only after Enter.
+void FrmEspecie::TxtChave_LostFocus() {
+    if (TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+}
+
+void FrmEspecie::confirmaChave() {
+    if (TxtChave->text().isEmpty()) return;
+    TxtChave->setText(chaveFormatada(TxtChave->text()));
+    if (TxtChave->text() > proposta()) {
+        TxtChave->setText(proposta());
+        marcaNovo();
+        return;
+    }
+    if (buscaChave(TxtChave->text()))
+        mostraRegistro();
+    else
+        marcaNovo();
+    TxtDescricao->setFocus();
+}
+
+void FrmEspecie::TxtDescricao_GotFocus() {
+    BuscaCodigo();
+    const QString codigo = TxtChave->text();
+    if (codigo.isEmpty() || codigo < proposta()) return;
+    if (codigo > proposta()) TxtChave->setText(proposta());
+    marcaNovo();
+}

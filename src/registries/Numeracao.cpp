@@ -1,0 +1,66 @@
+#include "registries/Numeracao.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TableInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+// Names reach a statement only as the file spells them, after the file has
+// shown they are its own.
+struct NomesConferidos {
+    QString tabela;
+    QString campo;
+};
+
+NomesConferidos confere(const db::Database& banco, const QString& tabela, const QString& campo) {
+    const db::TableInfo* info = banco.table(tabela);
+    if (!info)
+        throw db::Error(db::ErrObjectNotFound,
+                        QStringLiteral("O mecanismo de banco de dados não encontrou a tabela '%1'.").arg(tabela));
+    const int coluna = info->column(campo);
+    if (coluna < 0)
+        throw db::Error(db::ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(campo));
+    auto aspas = [](const QString& nome) { return '"' + nome + '"'; };
+    return {aspas(info->name), aspas(info->columns[size_t(coluna)].name)};
+}
+
+QString semCoringas(QString texto) {
+    texto.replace(u'\\', QStringLiteral("\\\\"));
+    texto.replace(u'%', QStringLiteral("\\%"));
+    texto.replace(u'_', QStringLiteral("\\_"));
+    return texto;
+}
+
+}  // namespace
+
+qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo) {
+    const NomesConferidos nomes = confere(banco, tabela, campo);
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2 WHERE IsNumeric(%1) <> 0").arg(nomes.campo, nomes.tabela));
+    if (rs.eof() || rs.field(0).isNull()) return 1;
+    return std::max<qint64>(rs.field(0).toLongLong(), 0) + 1;
+}
+
+QString FormataCodigo(qint64 numero, int largura) {
+    const QString codigo = QStringLiteral("%1").arg(numero, largura, 10, QChar(u'0'));
+    return codigo.size() > largura ? QString() : codigo;
+}
+
+QString MensagemCodigosEsgotados() {
+    return QStringLiteral("Atenção!!! Não há mais códigos livres neste cadastro: o próximo código não cabe no campo.");
+}
+
+QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,
+                            const QString& prefixo, int limite) {
+    const NomesConferidos nomes = confere(banco, tabela, campo);
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ? ESCAPE '\\' ORDER BY %1 LIMIT ?").arg(nomes.campo, nomes.tabela),
+        {semCoringas(prefixo) + u'%', limite});
+    QStringList nomesEncontrados;
+    for (; !rs.eof(); rs.moveNext()) nomesEncontrados << rs.field(0).toString();
+    return nomesEncontrados;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+// Codes of the numbered registries and names of the named ones, read the same
+// way by every registry.
+
+// The next free code: the highest stored code read as a number, plus one, so
+// that 1000 follows 999 whatever the text order says; 1 when the table holds
+// no numeric code.
+qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo);
+
+// The number as a zero-padded code of the width; empty when it no longer fits.
+QString FormataCodigo(qint64 numero, int largura);
+
+// Shown when a numbered registry has no code of its width left.
+QString MensagemCodigosEsgotados();
+
+// The stored names that begin with the prefix (letter case ignored, accents
+// kept), in name order. The prefix is plain text: characters that are
+// patterns elsewhere match only themselves.
+QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,
+                            const QString& prefixo, int limite = 1);

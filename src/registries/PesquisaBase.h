@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ui {
+class Label;
+class ListBox;
+class OptionButton;
+class PictureBox;
+class TextBox;
+}  // namespace ui
+
+// A fixed heading over a column of the list; positions in twips.
+struct TituloPesquisa {
+    QString nome;
+    QString texto;
+    int esquerda = 0;
+    int topo = 0;
+    int largura = 0;
+    int altura = 0;
+};
+
+// An order the user may choose for a list that sorts its own lines: the
+// option button that chooses it doubles as the heading of the column that
+// the order puts first.
+struct OrdemPesquisa {
+    QString nome;  // "OptFantasia"
+    QString legenda;
+    QString dica;
+    int esquerda = 0;  // as laid out while the first order leads
+    int topo = 0;
+    int largura = 0;
+    int altura = 0;
+    int esquerdaSegunda = 0;  // where it stands while the other order leads
+};
+
+// What sets one pick list apart: its table and order, the line it shows for
+// a row and the session variable it answers in.
+struct ConfiguracaoPesquisa {
+    QString nome;   // object name: "PesquisaEstado"
+    QString lista;  // the list's name: "CmbEstado"
+    QString tabela;
+    QString indice;  // the list's order
+    QString campoTexto;
+    QString campoChave;
+    int larguraTexto = 30;  // the text column; 0: the text alone is the line and the value
+    QString separador = QStringLiteral(" - ");
+    int digitosChave = 3;  // the key with leading zeros; 0: as stored
+    int tamanhoChave = 3;  // characters of the key read back from a typed line
+    QString Session::*variavel = nullptr;
+    QString dicaJanela;
+    QString dicaLista;
+    QString dicaFechar;
+    bool teclasDeFuncao = true;  // function keys reach the shortcut keys
+    bool cliqueEscolhe = true;   // a click or the arrow keys pick; otherwise only a double click or Enter
+    int largura = 5085;          // client area, in twips
+    int altura = 3450;
+    int topoLista = 120;
+    int topoFaixa = 0;  // the hint strip; 0: 330 twips above the bottom
+    int acimaDoCentro = 0;  // twips above the centre of the screen
+    QString nomeFechar = QStringLiteral("Image1");
+    // The line hands back its text column, without the blanks around it,
+    // instead of its key.
+    bool devolveTexto = false;
+    std::vector<TituloPesquisa> titulos;
+    // With orders the table is read in no index: the list keeps its lines in
+    // alphabetical order and the options choose the leading column.
+    std::vector<OrdemPesquisa> ordens;
+    bool ordemLevaFocoALista = true;  // choosing an order moves the focus to the list
+};
+
+// The text left-aligned in exactly the width: padded with blanks, cut after it.
+QString ColunaFixa(const QString& texto, int largura);
+// A numeric code with leading zeros to the digits; other text as it stands.
+QString CodigoComZeros(const QString& codigo, int digitos);
+
+// The pick list every lookup shares: one line of fixed columns per row, in
+// the order of an index, each line carrying the value it hands back. A click
+// (or the arrow keys) picks a line and the window stays; a double click or
+// Enter picks and closes; Esc and the close picture close without picking.
+// The pick goes into the lookup's session variable, where the caller reads it.
+class PesquisaBase : public ui::Form {
+    Q_OBJECT
+public:
+    ~PesquisaBase() override;
+
+    ui::Label* Label1;
+    ui::TextBox* Edicao;  // the list's edit line
+    ui::ListBox* Lista;
+    ui::Label* Mensagem;
+    ui::PictureBox* Image1;  // the close picture
+    std::vector<ui::Label*> Titulos;
+    std::vector<ui::OptionButton*> Ordens;
+
+    bool AbreTabela();
+    void Lista_Click();
+    void Lista_DblClick();
+    void Image1_Click();
+    void Ordem_Click(int ordem);
+
+protected:
+    PesquisaBase(ConfiguracaoPesquisa configuracao, QWidget* parent);
+
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
+
+    const ConfiguracaoPesquisa& config() const { return config_; }
+    // The order in force: the option that is on; 0 where there are none.
+    int ordem() const;
+
+    // Filtered lookups list only some rows.
+    virtual bool listaLinha(const db::Recordset& rs) const;
+    // The line shown for the current row and the value it hands back.
+    virtual QString textoDaLinha(const db::Recordset& rs) const;
+    virtual QString valorDaLinha(const db::Recordset& rs) const;
+    // The value of a line the user typed instead of picking one.
+    virtual QString valorDigitado(const QString& texto) const;
+
+private:
+    void criaControles();
+    void criaTitulos();
+    void criaOrdens();
+    void preencheLista();
+    QString chaveFormatada(const db::Recordset& rs) const;
+    void entrega(const QString& valor);
+    QString valorDaEdicao() const;
+
+    ConfiguracaoPesquisa config_;
+    db::Recordset tabela_;
+};

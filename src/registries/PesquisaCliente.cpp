@@ -1,0 +1,67 @@
+#include "registries/PesquisaCliente.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace {
+
+ConfiguracaoPesquisa configuracao() {
+    ConfiguracaoPesquisa c;
+    c.nome = QStringLiteral("PesquisaCliente");
+    c.lista = QStringLiteral("CmbCliente");
+    c.tabela = QStringLiteral("Clientes");
+    // Two names of 40 characters, each followed by a separator: the code
+    // stands after the 83 characters of the first two columns.
+    c.larguraTexto = 83;
+    c.separador = QStringLiteral(" | ");
+    c.campoChave = QStringLiteral("codigo");
+    c.digitosChave = 4;
+    c.tamanhoChave = 4;
+    c.variavel = &Session::CodigoSelecionadoCliente;
+    c.dicaJanela = QStringLiteral("Tela de consulta de clientes cadastrados.");
+    c.dicaLista = QStringLiteral("Listagem dos clientes cadastrados.");
+    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
+    c.teclasDeFuncao = false;
+    c.largura = 13455;
+    c.altura = 3840;
+    c.topoLista = 480;
+    c.topoFaixa = 3480;
+    c.acimaDoCentro = 200;
+    c.nomeFechar = QStringLiteral("cmdVoltar");
+    c.ordens = {
+        {QStringLiteral("OptFantasia"), QStringLiteral("&Nome / Fantasia"),
+         QStringLiteral("Classifica a consulta de clientes pelo nome do cliente e o nome de fantasia."), 120, 195, 2535,
+         285, 4560},
+        {QStringLiteral("OptRazao"), QStringLiteral("&Fazenda / Razão Social"),
+         QStringLiteral("Classifica a consulta de clientes pela fazenda e pela razao social."), 4560, 195, 3135, 285,
+         4560},
+    };
+    c.titulos = {{QStringLiteral("Label2"), QStringLiteral("Código"), 9120, 240, 735, 255},
+                 {QStringLiteral("Label3"), QStringLiteral("Cidade"), 10080, 240, 735, 255}};
+    return c;
+}
+
+// A person is known by the farm, a company by its corporate name.
+QString segundoNome(const db::Recordset& rs) {
+    return rs["fisica"].toBool() ? rs["fazenda"].toString() : rs["razao"].toString();
+}
+
+}  // namespace
+
+PesquisaCliente::PesquisaCliente(QWidget* parent)
+    : PesquisaBase(configuracao(), parent), OptFantasia(Ordens[0]), OptRazao(Ordens[1]) {}
+
+PesquisaCliente::~PesquisaCliente() = default;
+
+bool PesquisaCliente::listaLinha(const db::Recordset& rs) const {
+    return rs["fisica"].toBool() || rs["juridica"].toBool();
+}
+
+QString PesquisaCliente::textoDaLinha(const db::Recordset& rs) const {
+    QString primeiro = ColunaFixa(rs["nome"].toString(), 40);
+    QString segundo = ColunaFixa(segundoNome(rs), 40);
+    if (ordem() == 1) std::swap(primeiro, segundo);
+    return QStringList{primeiro, segundo, valorDaLinha(rs), ColunaFixa(rs["cidade"].toString(), 30)}.join(
+        config().separador);
+}

@@ -1,0 +1,66 @@
+#include "registries/PesquisaDepartamento.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QStyle>
+
+namespace {
+
+ConfiguracaoPesquisa configuracao() {
+    ConfiguracaoPesquisa c;
+    c.nome = QStringLiteral("PesquisaDepartamento");
+    c.lista = QStringLiteral("CmbDepart");
+    c.tabela = QStringLiteral("Departamento");
+    c.indice = QStringLiteral("Departamento2");
+    c.campoTexto = QStringLiteral("descricao");
+    c.campoChave = QStringLiteral("codigo");
+    c.larguraTexto = 25;
+    c.digitosChave = 3;
+    c.tamanhoChave = 3;
+    c.variavel = &Session::CodigoSelecionadoDepartamento;
+    c.dicaJanela = QStringLiteral("Tela de consulta de departamentos cadastrados.");
+    c.dicaLista = QStringLiteral("Listagem dos departamentos cadastrados.");
+    c.largura = 4365;
+    c.altura = 4230;
+    return c;
+}
+
+}  // namespace
+
+PesquisaDepartamento::PesquisaDepartamento(QWidget* parent) : PesquisaBase(configuracao(), parent) {
+    delete Image1;
+    Image1 = nullptr;
+    // The button stands below the hint line, so the list and the line sit higher than in the other lookups.
+    ui::setGeometryTwips(*Lista, 120, 435, 4095, 2505);
+    ui::setGeometryTwips(*Label1, 0, 0, 4335, 3075);
+    ui::setGeometryTwips(*Mensagem, 120, 3120, 4095, 255);
+    cmdVoltar = new ui::CommandButton(this);
+    cmdVoltar->setObjectName("cmdVoltar");
+    cmdVoltar->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    cmdVoltar->setAutoDefault(false);
+    ui::setHint(*cmdVoltar, QStringLiteral("Volta a tela anterior."));
+    ui::setGeometryTwips(*cmdVoltar, 1680, 3480, 855, 615);
+    cmdVoltar->installEventFilter(this);
+    connect(cmdVoltar, &ui::CommandButton::clicked, this, &PesquisaDepartamento::cmdVoltar_Click);
+}
+
+PesquisaDepartamento::~PesquisaDepartamento() = default;
+
+void PesquisaDepartamento::cmdVoltar_Click() { unload(); }
+
+// Nothing typed in the list yet: the list keeps the focus.
+void PesquisaDepartamento::cmdVoltar_GotFocus() {
+    if (Edicao->text().isEmpty()) Lista->setFocus();
+}
+
+bool PesquisaDepartamento::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == cmdVoltar && evento->type() == QEvent::FocusIn) cmdVoltar_GotFocus();
+    return PesquisaBase::eventFilter(objeto, evento);
+}

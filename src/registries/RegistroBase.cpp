@@ -1,0 +1,302 @@
+#include "registries/RegistroBase.h"
+
+#include "core/BancoDados.h"
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// Tables held by another desk are usually free again after a moment.
+constexpr int TentativasDeAbertura = 3;
+// Desks that save at the same moment each take one code; past this many the
+// table is busier than any office makes it.
+constexpr int TentativasDeCodigo = 10;
+
+constexpr int LarguraBotao = 975;
+constexpr int AlturaBotao = 375;
+constexpr int PassoBotao = 1080;
+
+QPixmap figuraAjuda() {
+    QPixmap figura(ui::twipsToPixels(300), ui::twipsToPixels(300));
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(ui::qbColor(1));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(figura.rect().adjusted(1, 1, -1, -1));
+    p.setPen(Qt::white);
+    QFont fonte = p.font();
+    fonte.setBold(true);
+    p.setFont(fonte);
+    p.drawText(figura.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return figura;
+}
+
+void cancelaEdicao(db::Recordset& rs) {
+    try {
+        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+    } catch (const db::Error&) {
+        // Nothing was written; the row being prepared is dropped either way.
+    }
+}
+
+}  // namespace
+
+RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
+    : ui::Form(parent), janela_(std::move(configuracao)) {
+    setObjectName(janela_.nome);
+    setWindowTitle(janela_.titulo);
+    criaControles();
+}
+
+RegistroBase::~RegistroBase() = default;
+
+void RegistroBase::criaControles() {
+    ui::setWidthTwips(*this, janela_.largura);
+    ui::setHeightTwips(*this, janela_.altura);
+
+    Frame1 = new ui::Frame(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setTitle(QStringLiteral("Dados"));
+    ui::setGeometryTwips(*Frame1, 120, 120, janela_.largura - 240, janela_.topoBotoes - 600);
+
+    Mensagem = new ui::Label(this);
+    Mensagem->setObjectName("Mensagem");
+    ui::setGeometryTwips(*Mensagem, 120, janela_.topoBotoes - 360, janela_.largura - 240, 255);
+    setHintLabel(Mensagem);
+    ui::setHint(*this, janela_.dicaJanela);
+    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] { Mensagem->setText(janela_.dicaJanela); });
+
+    struct Botao {
+        ui::CommandButton*& botao;
+        const char* nome;
+        const char* legenda;
+        QString dica;
+    };
+    const Botao botoes[] = {
+        {CmdGravar, "CmdGravar", "&Gravar", QStringLiteral("Grava o registro contido nos campos.")},
+        {CmdAlterar, "CmdAlterar", "&Alterar", QStringLiteral("Grava a alteração feita no registro.")},
+        {CmdExcluir, "CmdExcluir", "&Excluir", QStringLiteral("Exclui o registro contido nos campos.")},
+        {CmdLimpar, "CmdLimpar", "&Limpar", QStringLiteral("Limpa os campos da tela.")},
+        {CmdFechar, "CmdFechar", "&Fechar", janela_.dicaFechar},
+    };
+    int esquerda = 120;
+    for (const Botao& b : botoes) {
+        b.botao = new ui::CommandButton(this);
+        b.botao->setObjectName(b.nome);
+        b.botao->setText(QString::fromUtf8(b.legenda));
+        b.botao->setAutoDefault(false);
+        ui::setHint(*b.botao, b.dica);
+        ui::setGeometryTwips(*b.botao, esquerda, janela_.topoBotoes, LarguraBotao, AlturaBotao);
+        esquerda += PassoBotao;
+    }
+    connect(CmdGravar, &ui::CommandButton::clicked, this, [this] { CmdGravar_Click(); });
+    connect(CmdAlterar, &ui::CommandButton::clicked, this, [this] { CmdAlterar_Click(); });
+    connect(CmdExcluir, &ui::CommandButton::clicked, this, [this] { CmdExcluir_Click(); });
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, [this] { CmdLimpar_Click(); });
+    connect(CmdFechar, &ui::CommandButton::clicked, this, &RegistroBase::CmdFechar_Click);
+    auto& mouseFechar = ui::MouseEvents::of(*CmdFechar);
+    connect(&mouseFechar, janela_.fechaAoPressionar ? &ui::MouseEvents::mouseDown : &ui::MouseEvents::mouseUp, this,
+            &RegistroBase::CmdFechar_Mouse);
+
+    if (!janela_.topicoAjuda.isEmpty()) {
+        Image1 = new ui::PictureBox(this);
+        Image1->setObjectName("Image1");
+        Image1->setPicture(figuraAjuda());
+        ui::setGeometryTwips(*Image1, janela_.largura - 480, 120, 300, 300);
+        Image1->setCursor(Qt::PointingHandCursor);
+        connect(&ui::MouseEvents::of(*Image1), &ui::MouseEvents::click, this, &RegistroBase::Image1_Click);
+    }
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+ui::TextBox* RegistroBase::criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica) {
+    auto* caixa = new ui::TextBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMaxLength(maximo);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(janela_.coresDoSistemaAoSair ? ui::TextBox::LeaveColours::System
+                                                          : ui::TextBox::LeaveColours::WhiteBackground);
+    if (!janela_.coresDoSistemaAoSair) {
+        caixa->setBackColor(ui::qbColor(15));
+        caixa->setForeColor(ui::qbColor(0));
+    }
+    if (!dica.isEmpty()) ui::setHint(*caixa, dica);
+    return caixa;
+}
+
+ui::Label* RegistroBase::criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura) {
+    auto* rotulo = new ui::Label(pai);
+    rotulo->setText(texto);
+    ui::setGeometryTwips(*rotulo, esquerda, topo, largura, 255);
+    return rotulo;
+}
+
+void RegistroBase::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void RegistroBase::CmdFechar_Click() {
+    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
+
+void RegistroBase::CmdFechar_Mouse() { unload(); }
+
+void RegistroBase::Image1_Click() {
+    Sessao().OrigemChamada = janela_.topicoAjuda;
+    ui::showModalForm(QStringLiteral("FrmHelp"));
+    Sessao().OrigemChamada.clear();
+}
+
+EstadoRegistro RegistroBase::estado() const {
+    if (CmdGravar->isEnabled()) return EstadoRegistro::Novo;
+    if (CmdAlterar->isEnabled()) return EstadoRegistro::Existente;
+    return EstadoRegistro::Ocioso;
+}
+
+void RegistroBase::setEstado(EstadoRegistro estado) {
+    CmdGravar->setEnabled(estado == EstadoRegistro::Novo);
+    CmdAlterar->setEnabled(estado == EstadoRegistro::Existente);
+    CmdExcluir->setEnabled(estado == EstadoRegistro::Existente);
+    CmdLimpar->setEnabled(estado != EstadoRegistro::Ocioso);
+}
+
+void RegistroBase::mensagem(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa && janela_.bipaNasMensagens) Beep();
+    MostraMensagem();
+}
+
+bool RegistroBase::pergunta(const QString& texto) {
+    mensagem(texto, 36, true);
+    return Sessao().MsgResposta == ui::vbYes;
+}
+
+void RegistroBase::reportaErro(const db::Error& erro) {
+    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+}
+
+bool RegistroBase::abreBanco() {
+    try {
+        AbreBancoDados();
+        return true;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& indice) {
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            db::Recordset rs = Sessao().BancoDados.openTable(tabela);
+            rs.setIndex(indice);
+            return rs;
+        } catch (const db::Error& erro) {
+            const bool conhecido = TrataErro(erro);
+            if (tentativa < TentativasDeAbertura) continue;
+            if (!conhecido) mensagem(erro.description(), 48, true);
+            return {};
+        }
+    }
+}
+
+RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                                            const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave) {
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            rs.addNew();
+            preenche(rs);
+        } catch (const db::Error& erro) {
+            cancelaEdicao(rs);
+            return perguntaRepetir(erro) ? Gravacao::Repetir : Gravacao::NaoGravada;
+        }
+        try {
+            rs.update();
+            return Gravacao::Gravada;
+        } catch (const db::Error& erro) {
+            cancelaEdicao(rs);
+            const bool outraEstacaoUsou = erro.number() == db::ErrDuplicateKey && proximaChave;
+            if (outraEstacaoUsou && tentativa < TentativasDeCodigo) {
+                if (!proximaChave()) return Gravacao::NaoGravada;
+                continue;
+            }
+            reportaErro(erro);
+            return Gravacao::NaoGravada;
+        }
+    }
+}
+
+bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro) {
+    mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") +
+                 QStringLiteral("Deseja tentar a gravação novamento?"),
+             20);
+    return Sessao().MsgResposta == ui::vbYes;
+}
+
+bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche) {
+    try {
+        rs.edit();
+        preenche(rs);
+        rs.update();
+        return true;
+    } catch (const db::Error& erro) {
+        cancelaEdicao(rs);
+        reportaErro(erro);
+        return false;
+    }
+}
+
+bool RegistroBase::exclui(db::Recordset& rs) {
+    try {
+        rs.remove();
+        return true;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+QString RegistroBase::escolheEm(const QString& nomeJanela, QString Session::*variavel, const QString& entrada) {
+    Sessao().*variavel = entrada;
+    ui::showModalForm(nomeJanela);
+    return Sessao().*variavel;
+}
+
+bool RegistroBase::focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes) {
+    for (ui::CommandButton* botao : botoes) {
+        if (!botao->isEnabled()) continue;
+        botao->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void RegistroBase::ordenaTabulacao(std::initializer_list<QWidget*> campos) {
+    QWidget* anterior = nullptr;
+    auto segue = [&anterior](QWidget* proximo) {
+        if (anterior) setTabOrder(anterior, proximo);
+        anterior = proximo;
+    };
+    for (QWidget* campo : campos) segue(campo);
+    for (QWidget* botao : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar}) segue(botao);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+namespace db {
+class Error;
+class Recordset;
+}  // namespace db
+
+namespace ui {
+class CommandButton;
+class Frame;
+class Label;
+class PictureBox;
+class TextBox;
+}  // namespace ui
+
+// The three states of a registry window, kept in its four command buttons.
+enum class EstadoRegistro {
+    Ocioso,     // nothing on screen to save, change or delete
+    Novo,       // a key that is not stored: Gravar and Limpar
+    Existente,  // a stored entry on screen: Alterar, Excluir and Limpar
+};
+
+// What a registry window looks like and how it closes.
+struct ConfiguracaoJanela {
+    QString nome;    // object name: "FrmEstado"
+    QString titulo;  // caption
+    int largura = 5520;  // client area, in twips
+    int altura = 2640;
+    int topoBotoes = 1920;
+    QString topicoAjuda;  // help topic; none: the window has no help picture
+    QString dicaJanela;
+    QString dicaFechar = QStringLiteral("Fechar a janela atual.");
+    bool fechaAoPressionar = false;  // CmdFechar closes on mouse-down, not on release
+    bool bipaNasMensagens = true;    // false: no message of the window beeps
+    bool coresDoSistemaAoSair = false;  // boxes left go back to the system colours, not white
+};
+
+// The chrome and the services every registry window shares: the frame, the
+// five command buttons and their states, the hint line, the help picture,
+// closing by Esc or by the mouse on CmdFechar, the permission gate, and the
+// writes that report every failure and hand back only what was stored.
+//
+// A registry of one key and one description configures RegistroPadrao; a
+// registry whose entries are named in another way builds its boxes on this
+// class directly.
+class RegistroBase : public ui::Form {
+    Q_OBJECT
+public:
+    ~RegistroBase() override;
+
+    ui::Frame* Frame1;
+    ui::Label* Mensagem;
+    ui::PictureBox* Image1 = nullptr;  // the help picture, when the window has help
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdAlterar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+
+    virtual void LimpaCampos() = 0;
+    virtual void LimpaCamposFoco() = 0;
+    virtual void CmdGravar_Click() = 0;
+    virtual void CmdAlterar_Click() = 0;
+    virtual void CmdExcluir_Click() = 0;
+    virtual void CmdLimpar_Click();
+    // From the keyboard CmdFechar only tells how to close the window.
+    void CmdFechar_Click();
+    void CmdFechar_Mouse();
+    void Image1_Click();
+
+    EstadoRegistro estado() const;
+    void setEstado(EstadoRegistro estado);
+
+protected:
+    RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
+
+    const ConfiguracaoJanela& janela() const { return janela_; }
+
+    // A text box of the window: fixed-pitch, with the registry's focus colours.
+    ui::TextBox* criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica);
+    ui::Label* criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura);
+
+    // The message convention: style, text, a beep where the window beeps.
+    void mensagem(const QString& texto, int estilo, bool bipa = false);
+    // The window's yes/no question (style 36, with a beep); true on Yes.
+    bool pergunta(const QString& texto);
+    // The engine's error: its fixed message, or its own text when it has none.
+    void reportaErro(const db::Error& erro);
+
+    // AbreBancoDados as the windows call it on loading; false, after the
+    // error's message, when the database cannot be opened.
+    bool abreBanco();
+    // Opens a table on an index, trying again a few times; a closed record set
+    // when it cannot be opened (each failure reported).
+    db::Recordset abreTabela(const QString& tabela, const QString& indice);
+
+    // The outcome of writing a new row.
+    enum class Gravacao { Gravada, NaoGravada, Repetir };
+    // Called when the row could not be prepared; true asks to run the save again.
+    using PerguntaRepetir = std::function<bool(const db::Error&)>;
+    // Takes the next code after another desk stored the one on screen; false
+    // when there is none.
+    using ProximaChave = std::function<bool()>;
+    // Adds a row filled by `preenche`. A duplicate key takes the next key and
+    // tries again, a bounded number of times, when the registry numbers its
+    // keys; any other failure is reported and nothing is written.
+    Gravacao insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                    const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave = {});
+    // The retry question of a failed save: the first line, the engine's
+    // description and "Deseja tentar a gravação novamento?" (style 20).
+    bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro);
+    // Rewrites the current row under a lock; false, after the error's
+    // message, when the change did not reach the database.
+    bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche);
+    // Deletes the current row; false, after the error's message, when it stays.
+    bool exclui(db::Recordset& rs);
+
+    // Opens a window by name for the user to choose or register an entry, and
+    // returns what it left in the selected-code variable; `entrada` is put there
+    // first.
+    QString escolheEm(const QString& nomeJanela, QString Session::*variavel, const QString& entrada = QString());
+
+    // The tab order: these controls first, then the five command buttons.
+    void ordenaTabulacao(std::initializer_list<QWidget*> campos);
+
+    // The focus to the first of the buttons that is enabled; false when none is.
+    bool focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes);
+
+private:
+    void criaControles();
+
+    ConfiguracaoJanela janela_;
+};

@@ -1,0 +1,133 @@
+#include "registries/RegistroBuscaAoSair.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/TextBox.h"
+
+#include <QCoreApplication>
+
+RegistroBuscaAoSair::RegistroBuscaAoSair(ConfiguracaoRegistro configuracao, EstadoRegistro estadoLimpo, QWidget* parent)
+    : RegistroPadrao(std::move(configuracao), parent), estadoLimpo_(estadoLimpo) {}
+
+RegistroBuscaAoSair::~RegistroBuscaAoSair() = default;
+
+void RegistroBuscaAoSair::LimpaCampos() {
+    TxtChave->clear();
+    limpaDescricaoEExtras();
+    esqueceRegistro();
+    setEstado(estadoLimpo_);
+}
+
+void RegistroBuscaAoSair::LimpaCamposFoco() {
+    LimpaCampos();
+    TxtChave->setFocus();
+}
+
+// Only digits reach the key box.
+void RegistroBuscaAoSair::TxtChave_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        confirmaChave();
+        return;
+    }
+    if (keyAscii >= ui::vbKeySpace && !QChar(keyAscii).isDigit()) keyAscii = 0;
+}
+
+void RegistroBuscaAoSair::confirmaChave() { TxtDescricao->setFocus(); }
+
+void RegistroBuscaAoSair::confirmaDescricao() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
+
+// A description that is stored shows its entry instead of a second one.
+void RegistroBuscaAoSair::TxtDescricao_LostFocus() {
+    if (!TxtDescricao->text().isEmpty() && buscaDescricao(TxtDescricao->text())) mostraRegistro();
+}
+
+void RegistroBuscaAoSair::pesquisaPelaDescricao() { mostraEscolhido(); }
+
+void RegistroBuscaAoSair::CmdPesquisa_Click() {
+    mostraEscolhido();
+    TxtDescricao->setFocus();
+}
+
+bool RegistroBuscaAoSair::mostraEscolhido() {
+    const QString escolha = escolheEm(config().pesquisa, config().codigoSelecionado);
+    Sessao().*config().codigoSelecionado = QString();
+    if (escolha.isEmpty() || !buscaChave(escolha)) return false;
+    mostraRegistro();
+    return true;
+}
+
+void RegistroBuscaAoSair::CmdGravar_Click() {
+    // Leaving the description box may already have shown a stored entry.
+    if (CmdGravar->isEnabled()) salva(true);
+}
+
+void RegistroBuscaAoSair::CmdAlterar_Click() {
+    if (CmdAlterar->isEnabled()) salva(false);
+}
+
+void RegistroBuscaAoSair::salva(bool novo) {
+    QCoreApplication::processEvents();
+    if (!VerificaAcesso(novo ? Sessao().PermiteIncluir : Sessao().PermiteAlterar)) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (!validaCampos(textos().descricaoVazia)) return;
+    if (gravaRegistro(novo))
+        LimpaCamposFoco();
+    else
+        TxtDescricao->setFocus();
+}
+
+// A new entry goes under the key on screen (a numbered one under the next free
+// code when another desk took that one); a change rewrites the entry shown.
+bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
+    if (novo) {
+        const Gravacao gravacao = insere(
+            tabela(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
+            [this](const db::Error& erro) { return perguntaNovaTentativa(erro); },
+            numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave());
+        if (gravacao == Gravacao::Repetir) return gravaRegistro(novo);
+        if (gravacao != Gravacao::Gravada) return false;
+        entregaChave(TxtChave->text());
+        return true;
+    }
+    const QString chave = chaveMostrada();
+    if (chave.isEmpty() || !buscaChave(chave)) {
+        mensagem(textos().alteracaoIlegal, 16);
+        return false;
+    }
+    if (!altera(tabela(), [this](db::Recordset& rs) { preencheLinha(rs, false); })) return false;
+    entregaChave(chave);
+    return true;
+}
+
+bool RegistroBuscaAoSair::perguntaNovaTentativa(const db::Error& erro) {
+    mensagem(QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.") + QStringLiteral("\r\r") +
+                 erro.description() + QStringLiteral("\r\r") + QStringLiteral("Deseja tentar novamente?"),
+             52);
+    return Sessao().MsgResposta == ui::vbYes;
+}
+
+// The entry shown is deleted by its stored key, whatever the box holds by now.
+void RegistroBuscaAoSair::CmdExcluir_Click() {
+    if (!CmdExcluir->isEnabled()) return;
+    QCoreApplication::processEvents();
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCamposFoco();
+        return;
+    }
+    mensagem(textos().perguntaExclusao, 36);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        if (TxtChave->text().isEmpty())
+            mensagem(textos().exclusaoIlegal, 16);
+        else if (!chaveMostrada().isEmpty() && buscaChave(chaveMostrada()) && !exclui(tabela()))
+            return;
+    }
+    LimpaCamposFoco();
+}
+
+void RegistroBuscaAoSair::CmdLimpar_Click() { LimpaCamposFoco(); }

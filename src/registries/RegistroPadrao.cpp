@@ -1,0 +1,487 @@
+#include "registries/RegistroPadrao.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Numeracao.h"
+
+namespace {
+
+// Twips a fixed-pitch box needs for this many characters.
+int larguraPara(int caracteres) { return caracteres * 120 + 135; }
+
+QString textoDe(const QWidget& controle) {
+    if (auto* mascara = qobject_cast<const ui::MaskEdBox*>(&controle)) return mascara->text();
+    if (auto* caixa = qobject_cast<const QLineEdit*>(&controle)) return caixa->text();
+    if (auto* rotulo = qobject_cast<const QLabel*>(&controle)) return rotulo->text();
+    return QString();
+}
+
+void defineTexto(QWidget& controle, const QString& texto) {
+    if (auto* caixa = qobject_cast<QLineEdit*>(&controle)) caixa->setText(texto);
+    if (auto* rotulo = qobject_cast<QLabel*>(&controle)) rotulo->setText(texto);
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+}  // namespace
+
+RegistroPadrao::RegistroPadrao(ConfiguracaoRegistro configuracao, QWidget* parent)
+    : RegistroBase(configuracao.janela, parent), config_(std::move(configuracao)) {
+    criaControles();
+}
+
+RegistroPadrao::~RegistroPadrao() = default;
+
+void RegistroPadrao::criaControles() {
+    const int larguraChave = larguraPara(config_.larguraChave);
+    LblChave = criaRotulo(Frame1, config_.rotuloChave, 240, 300, 800);
+    TxtChave = criaCaixa(Frame1, config_.caixaChave, config_.larguraChave, config_.dicaChave);
+    ui::setGeometryTwips(*TxtChave, 1080, 270, larguraChave, 315);
+    TxtChave->setDiscardLeadingSpace(!numerada());
+
+    CmdPesquisa = new ui::CommandButton(Frame1);
+    CmdPesquisa->setObjectName(config_.botaoPesquisa);
+    CmdPesquisa->setText(QStringLiteral("..."));
+    CmdPesquisa->setAutoDefault(false);
+    ui::setHint(*CmdPesquisa, config_.dicaPesquisa);
+    ui::setGeometryTwips(*CmdPesquisa, 1080 + larguraChave + 15, 270, 375, 315);
+
+    LblDescricaoCampo = criaRotulo(Frame1, config_.rotuloDescricao, 240, 750, 800);
+    TxtDescricao = criaCaixa(Frame1, config_.caixaDescricao, config_.larguraDescricao, config_.dicaDescricao);
+    TxtDescricao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtDescricao->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtDescricao, 1080, 720, larguraPara(config_.larguraDescricao), 315);
+
+    connect(TxtChave, &ui::TextBox::keyPress, this, &RegistroPadrao::TxtChave_KeyPress);
+    connect(TxtChave, &QLineEdit::textChanged, this, [this] { TxtChave_Change(); });
+    connect(TxtChave, &ui::TextBox::gotFocus, this, [this] { TxtChave_GotFocus(); });
+    connect(TxtChave, &ui::TextBox::lostFocus, this, [this] { TxtChave_LostFocus(); });
+    connect(&ui::MouseEvents::of(*TxtChave), &ui::MouseEvents::click, this, [this] { TxtChave_Click(); });
+    connect(TxtDescricao, &ui::TextBox::keyPress, this, &RegistroPadrao::TxtDescricao_KeyPress);
+    connect(TxtDescricao, &ui::TextBox::gotFocus, this, [this] { TxtDescricao_GotFocus(); });
+    connect(TxtDescricao, &ui::TextBox::lostFocus, this, [this] { TxtDescricao_LostFocus(); });
+    connect(CmdPesquisa, &ui::CommandButton::clicked, this, [this] { CmdPesquisa_Click(); });
+    ordenaTabulacao({TxtChave, CmdPesquisa, TxtDescricao});
+}
+
+void RegistroPadrao::adicionaCampo(CampoExtra campo) { extras_.push_back(std::move(campo)); }
+
+void RegistroPadrao::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    if (numerada()) propoeCodigo();
+    centreOnScreen();
+    TxtChave->setFocus();
+}
+
+bool RegistroPadrao::AbreTabela() {
+    tabela_ = abreTabela(config_.tabela, config_.indiceChave);
+    return tabela_.isOpen();
+}
+
+void RegistroPadrao::BuscaCodigo() {
+    try {
+        NovoCodigo = ProximoCodigo(Sessao().BancoDados, config_.tabela, config_.campoChave);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void RegistroPadrao::LimpaCampos() {
+    TxtChave->clear();
+    limpaDescricaoEExtras();
+    chaveMostrada_.clear();
+    TxtChave->setFocus();
+}
+
+void RegistroPadrao::LimpaCamposFoco() {
+    TxtChave->clear();
+    limpaDescricaoEExtras();
+    chaveMostrada_.clear();
+    emRepouso(*TxtChave);
+    emRepouso(*TxtDescricao);
+    for (const CampoExtra& extra : extras_)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(extra.controle)) emRepouso(*caixa);
+    TxtChave->setFocus();
+}
+
+void RegistroPadrao::marcaNovo() {
+    chaveMostrada_.clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+void RegistroPadrao::limpaDescricaoEExtras() {
+    TxtDescricao->clear();
+    for (const CampoExtra& extra : extras_) defineTexto(*extra.controle, QString());
+}
+
+// ---- the key box ------------------------------------------------------------
+
+void RegistroPadrao::TxtChave_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        confirmaChave();
+        return;
+    }
+    if (!numerada()) keyAscii = QChar(keyAscii).toUpper().unicode();
+}
+
+void RegistroPadrao::TxtChave_Change() {
+    const QString texto = TxtChave->text();
+    // A typed key is never a number and a code always is; without a key
+    // nothing can be saved.
+    const bool chaveNumerica = config_.tipoChave != TipoChave::Digitada;
+    if (!texto.isEmpty() && br::isNumeric(texto) != chaveNumerica) {
+        TxtChave->clear();
+        return;
+    }
+    if (numerada() || !texto.isEmpty()) return;
+    limpaDescricaoEExtras();
+    chaveMostrada_.clear();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void RegistroPadrao::TxtChave_GotFocus() {
+    if (!numerada()) return;
+    // Every entry into the code box starts a new entry on the next free code.
+    propoeCodigo();
+    limpaDescricaoEExtras();
+    chaveMostrada_.clear();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtChave->selectAll();
+}
+
+void RegistroPadrao::TxtChave_LostFocus() {
+    if (numerada())
+        saiChaveNumerada();
+    else if (config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
+        mostraChaveDigitada();
+}
+
+void RegistroPadrao::mostraChaveDigitada() {
+    if (buscaChave(TxtChave->text())) {
+        mostraRegistro();
+        return;
+    }
+    limpaDescricaoEExtras();
+    marcaNovo();
+}
+
+void RegistroPadrao::TxtChave_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void RegistroPadrao::confirmaChave() {
+    if (numerada())
+        confirmaChaveNumerada();
+    else
+        confirmaChaveDigitada();
+}
+
+void RegistroPadrao::confirmaChaveDigitada() {
+    if (!TxtChave->text().isEmpty()) {
+        TxtChave->setText(chaveFormatada(TxtChave->text()));
+        mostraChaveDigitada();
+    }
+    TxtDescricao->setFocus();
+}
+
+void RegistroPadrao::confirmaChaveNumerada() {
+    if (TxtChave->text().isEmpty()) {
+        TxtChave->setText(proposta());
+        marcaNovo();
+    } else {
+        TxtChave->setText(chaveFormatada(TxtChave->text()));
+        if (buscaChave(TxtChave->text()))
+            mostraRegistro();
+        else
+            marcaNovo();
+    }
+    TxtDescricao->setFocus();
+}
+
+// A code beyond the next free one cannot be kept: it would leave a gap.
+void RegistroPadrao::saiChaveNumerada() {
+    TxtChave->setText(chaveFormatada(TxtChave->text()));
+    const QString codigo = TxtChave->text();
+    if (codigo.isEmpty() || codigo > proposta()) {
+        TxtChave->setText(proposta());
+        marcaNovo();
+        return;
+    }
+    if (buscaChave(codigo)) {
+        mostraRegistro();
+        return;
+    }
+    marcaNovo();
+}
+
+// ---- the description box ----------------------------------------------------
+
+void RegistroPadrao::TxtDescricao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtDescricao->text().isEmpty())
+        pesquisaPelaDescricao();
+    else
+        confirmaDescricao();
+}
+
+void RegistroPadrao::confirmaDescricao() {
+    if (buscaDescricao(TxtDescricao->text())) {
+        mostraRegistro();
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+        return;
+    }
+    if (TxtChave->text().isEmpty()) {
+        mensagem(textos().novoSemChave, 16);
+        TxtDescricao->clear();
+        TxtChave->clear();
+        TxtChave->setFocus();
+        return;
+    }
+    if (config_.descricaoNovaVaiAoAlterar)
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+    else
+        focaPrimeiroHabilitado({CmdGravar});
+}
+
+void RegistroPadrao::pesquisaPelaDescricao() { caminhoPesquisa(config_.pesquisaDaDescricaoOciosa); }
+
+void RegistroPadrao::CmdPesquisa_Click() { caminhoPesquisa(true); }
+
+void RegistroPadrao::caminhoPesquisa(bool desabilitaBotoes) {
+    TxtChave->clear();
+    limpaDescricaoEExtras();
+    chaveMostrada_.clear();
+    if (desabilitaBotoes) setEstado(EstadoRegistro::Ocioso);
+    const QString escolha = escolheEm(config_.pesquisa, config_.codigoSelecionado);
+    if (!config_.pesquisaMantemEscolha) Sessao().*config_.codigoSelecionado = QString();
+    TxtChave->setText(escolha);
+    if (TxtChave->text().isEmpty()) {
+        TxtChave->setFocus();
+        return;
+    }
+    if (!buscaChave(TxtChave->text())) return;
+    mostraRegistro();
+    TxtDescricao->setFocus();
+}
+
+// ---- reading rows -------------------------------------------------------------
+
+bool RegistroPadrao::buscaChave(const QString& chave) {
+    try {
+        tabela_.setIndex(config_.indiceChave);
+        tabela_.seek({chave});
+        return !tabela_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+bool RegistroPadrao::buscaDescricao(const QString& descricao) {
+    try {
+        tabela_.setIndex(config_.indiceDescricao);
+        tabela_.seek({descricao});
+        return !tabela_.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void RegistroPadrao::mostraRegistro() {
+    limpaDescricaoEExtras();
+    const QString chave = tabela_[config_.campoChave].toString();
+    TxtChave->setText(config_.tipoChave == TipoChave::Digitada ? chave : chaveFormatada(chave));
+    TxtDescricao->setText(tabela_[config_.campoDescricao].toString());
+    for (const CampoExtra& extra : extras_) defineTexto(*extra.controle, tabela_[extra.campo].toString());
+    chaveMostrada_ = chave;
+    setEstado(EstadoRegistro::Existente);
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& chaveVazia) {
+    if (TxtChave->text().isEmpty()) {
+        const bool semCodigoLivre = numerada() && proposta().isEmpty();
+        const QString& vazia = chaveVazia.isEmpty() ? textos().chaveVazia : chaveVazia;
+        mensagem(semCodigoLivre ? MensagemCodigosEsgotados() : vazia, semCodigoLivre ? 16 : 64, true);
+        TxtChave->setFocus();
+        return false;
+    }
+    if (TxtDescricao->text().isEmpty()) {
+        mensagem(descricaoVazia, 64, true);
+        TxtDescricao->setFocus();
+        return false;
+    }
+    for (const CampoExtra& extra : extras_) {
+        if (extra.mensagemVazio.isEmpty() || !textoDe(*extra.controle).isEmpty()) continue;
+        mensagem(extra.mensagemVazio, 64, true);
+        extra.controle->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void RegistroPadrao::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(textos().descricaoVazia)) return;
+    // A typed code is stored in its full width, as every reader seeks it.
+    if (config_.tipoChave == TipoChave::Codigo) TxtChave->setText(chaveFormatada(TxtChave->text()));
+    if (config_.renumeraAoGravar) {
+        BuscaCodigo();
+        TxtChave->setText(proposta());
+        if (TxtChave->text().isEmpty()) {
+            mensagem(MensagemCodigosEsgotados(), 16, true);
+            return;
+        }
+    }
+    gravaNovo();
+}
+
+void RegistroPadrao::gravaNovo() {
+    if (buscaDescricao(TxtDescricao->text())) {
+        mensagem(textos().descricaoDuplicada, 16, true);
+        if (config_.duplicadaMantemChave) {
+            TxtDescricao->clear();
+            TxtDescricao->setFocus();
+            marcaNovo();
+            return;
+        }
+        LimpaCampos();
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
+    const Gravacao gravacao = insere(
+        tabela_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        [this](const db::Error& erro) { return perguntaRepetirGravacao(textos().erroGravacao, erro); },
+        numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave());
+    if (gravacao == Gravacao::Repetir) {
+        if (config_.repeteGravacaoDoInicio)
+            CmdGravar_Click();
+        else
+            gravaNovo();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    entregaChave(TxtChave->text());
+    aposComando();
+}
+
+void RegistroPadrao::preencheLinha(db::Recordset& rs, bool nova) {
+    if (nova) rs[config_.campoChave] = TxtChave->text();
+    rs[config_.campoDescricao] = TxtDescricao->text();
+    for (const CampoExtra& extra : extras_) rs[extra.campo] = textoDe(*extra.controle);
+}
+
+// A change always acts on the entry that was shown, whatever the key box
+// holds by now, and never moves it to another key.
+void RegistroPadrao::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    const QString descricaoVazia = textos().descricaoVaziaAlteracao.isEmpty() ? textos().descricaoVazia
+                                                                              : textos().descricaoVaziaAlteracao;
+    if (!validaCampos(descricaoVazia, textos().chaveVaziaAlteracao)) return;
+    const QString chave = chaveMostrada_;
+    if (buscaDescricao(TxtDescricao->text()) && tabela_[config_.campoChave].toString() != chave) {
+        mensagem(textos().descricaoDuplicadaAlteracao.isEmpty() ? textos().descricaoDuplicada
+                                                                : textos().descricaoDuplicadaAlteracao,
+                 16, config_.bipaDuplicadaAoAlterar);
+        LimpaCampos();
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
+    if (chave.isEmpty() || !buscaChave(chave)) {
+        mensagem(textos().alteracaoIlegal, 16);
+        LimpaCampos();
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
+    if (!altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    entregaChave(chave);
+    aposComando();
+}
+
+void RegistroPadrao::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(textos().perguntaExclusao, 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        aposComando(true);
+        return;
+    }
+    if (TxtChave->text().isEmpty()) {
+        if (!textos().exclusaoIlegal.isEmpty()) mensagem(textos().exclusaoIlegal, 16);
+        aposComando(true);
+        return;
+    }
+    if (!chaveMostrada_.isEmpty() && buscaChave(chaveMostrada_) && !exclui(tabela_)) return;
+    aposComando(true);
+}
+
+void RegistroPadrao::entregaChave(const QString& chave) {
+    if (config_.codigoSelecionado) Sessao().*config_.codigoSelecionado = chave;
+}
+
+void RegistroPadrao::aposComando(bool limpaComCores) {
+    if (numerada()) BuscaCodigo();
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+    if (numerada() && TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+}
+
+// ---- numbering --------------------------------------------------------------
+
+QString RegistroPadrao::chaveFormatada(const QString& texto) const {
+    if (texto.isEmpty() || !br::isNumeric(texto)) return texto;
+    const QString codigo = FormataCodigo(qint64(br::parseNumber(texto).value_or(0)), config_.larguraChave);
+    return codigo.isEmpty() ? texto : codigo;
+}
+
+QString RegistroPadrao::proposta() const { return FormataCodigo(NovoCodigo, config_.larguraChave); }
+
+void RegistroPadrao::propoeCodigo() {
+    BuscaCodigo();
+    TxtChave->setText(proposta());
+}
+
+bool RegistroPadrao::tomaProximoCodigo() {
+    BuscaCodigo();
+    if (proposta().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return false;
+    }
+    TxtChave->setText(proposta());
+    return true;
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <vector>
+
+// How a registry names its entries.
+enum class TipoChave {
+    Digitada,  // typed by the user, upper case, never a number (a state's sigla)
+    Numerada,  // a zero-padded code that the window proposes (001, 002...)
+    Codigo,    // a zero-padded code that the user types (a bank's 001)
+};
+
+// The registry's own texts for the roles every registry has.
+struct MensagensRegistro {
+    QString chaveVazia;
+    QString chaveVaziaAlteracao;  // empty: as on saving
+    QString descricaoVazia;
+    QString descricaoVaziaAlteracao;  // empty: as on saving
+    QString descricaoDuplicada;
+    QString descricaoDuplicadaAlteracao;  // empty: as on saving
+    QString erroGravacao = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.");
+    QString alteracaoIlegal;
+    QString perguntaExclusao = QStringLiteral("Deseja excluir o registro atual?");
+    QString exclusaoIlegal;
+    QString novoSemChave;
+};
+
+// Everything that sets one registry of a key and a description apart.
+struct ConfiguracaoRegistro {
+    ConfiguracaoJanela janela;
+    QString tabela;
+    QString indiceChave;
+    QString indiceDescricao;
+    QString campoChave;
+    QString campoDescricao;
+    TipoChave tipoChave = TipoChave::Digitada;
+    int larguraChave = 3;
+    int larguraDescricao = 30;
+    QString caixaChave = QStringLiteral("TxtCodigo");
+    QString rotuloChave = QStringLiteral("Codigo");
+    QString caixaDescricao = QStringLiteral("TxtDescricao");
+    QString rotuloDescricao = QStringLiteral("Descrição");
+    QString botaoPesquisa = QStringLiteral("CmdPesquisa");
+    QString dicaChave;
+    QString dicaDescricao;
+    QString dicaPesquisa;
+    QString Session::*codigoSelecionado = nullptr;
+    QString pesquisa;                     // the pick list of the search button
+    bool pesquisaMantemEscolha = false;   // the pick stays in codigoSelecionado for the caller
+    bool renumeraAoGravar = false;        // a new entry always takes the next free code
+    bool descricaoNovaVaiAoAlterar = true;  // Enter on a new description may go on to CmdAlterar
+    bool pesquisaDaDescricaoOciosa = false;  // the lookup from the description box also goes idle
+    bool duplicadaMantemChave = false;      // a duplicate description on saving empties only that box
+    bool repeteGravacaoDoInicio = true;     // a save retried after an error checks the boxes again
+    bool bipaDuplicadaAoAlterar = true;
+    MensagensRegistro mensagens;
+};
+
+// A further field written with the row, shown in a text box or a label.
+struct CampoExtra {
+    QString campo;
+    QWidget* controle = nullptr;
+    QString mensagemVazio;  // mandatory when set: the message for an empty control
+};
+
+// The registry window of one key box and one description box: states,
+// typing rules, find by key and by description, the lookup, save, change,
+// delete and clear, the retry of a failed save and the hand-back of the key.
+// A registry gives its configuration and, where it really differs, overrides
+// the handler concerned.
+class RegistroPadrao : public RegistroBase {
+    Q_OBJECT
+public:
+    ~RegistroPadrao() override;
+
+    ui::Label* LblChave;
+    ui::TextBox* TxtChave;
+    ui::CommandButton* CmdPesquisa;
+    ui::Label* LblDescricaoCampo;
+    ui::TextBox* TxtDescricao;
+
+    // The next free code of a numbered registry, as last computed.
+    qint64 NovoCodigo = 0;
+
+    bool AbreTabela();
+    void BuscaCodigo();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    virtual void TxtChave_KeyPress(int& keyAscii);
+    virtual void TxtChave_Change();
+    virtual void TxtChave_GotFocus();
+    virtual void TxtChave_LostFocus();
+    virtual void TxtChave_Click();
+    void TxtDescricao_KeyPress(int& keyAscii);
+    virtual void TxtDescricao_GotFocus() {}
+    virtual void TxtDescricao_LostFocus() {}
+    virtual void CmdPesquisa_Click();
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+
+    // The key of the entry on screen, as stored; empty when none is shown.
+    const QString& chaveMostrada() const { return chaveMostrada_; }
+
+protected:
+    RegistroPadrao(ConfiguracaoRegistro configuracao, QWidget* parent);
+
+    void Form_Load() override;
+
+    const ConfiguracaoRegistro& config() const { return config_; }
+    const MensagensRegistro& textos() const { return config_.mensagens; }
+    db::Recordset& tabela() { return tabela_; }
+    bool numerada() const { return config_.tipoChave == TipoChave::Numerada; }
+
+    void adicionaCampo(CampoExtra campo);
+
+    // Enter in the key box with a key, in the description box with text, and
+    // in the empty description box.
+    virtual void confirmaChave();
+    virtual void confirmaDescricao();
+    virtual void pesquisaPelaDescricao();
+
+    bool buscaChave(const QString& chave);
+    bool buscaDescricao(const QString& descricao);
+    // Shows the current row, every field cleared first: state existing entry.
+    void mostraRegistro();
+    void limpaDescricaoEExtras();
+    // A key that is not stored: state new entry, no entry on screen.
+    void marcaNovo();
+    void esqueceRegistro() { chaveMostrada_.clear(); }
+    // The lookup path; the search button also disables the command buttons.
+    void caminhoPesquisa(bool desabilitaBotoes);
+    // The empty-box checks of saving and changing.
+    bool validaCampos(const QString& descricaoVazia, const QString& chaveVazia = QString());
+    // Saves the entry on screen as a new row, after the duplicate test.
+    void gravaNovo();
+    // Writes the boxes into the row; the key only into a new row.
+    void preencheLinha(db::Recordset& rs, bool nova);
+    void entregaChave(const QString& chave);
+    // Back to idle after a command, with the next code proposed.
+    void aposComando(bool limpaComCores = false);
+
+    // Numbered keys: the code with its zeros, the proposal, the proposal shown.
+    QString chaveFormatada(const QString& texto) const;
+    QString proposta() const;
+    void propoeCodigo();
+    // After another desk stored the code on screen: the next free one.
+    bool tomaProximoCodigo();
+
+private:
+    void criaControles();
+    void confirmaChaveDigitada();
+    void mostraChaveDigitada();
+    void confirmaChaveNumerada();
+    void saiChaveNumerada();
+
+    ConfiguracaoRegistro config_;
+    db::Recordset tabela_;
+    std::vector<CampoExtra> extras_;
+    QString chaveMostrada_;
+};

@@ -1,0 +1,193 @@
+#include "platform/print/Document.h"
+#include "platform/print/Output.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/print/PreviewWindow.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ScriptedDesktop.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using print::Item;
+using print::Printer;
+
+namespace {
+
+class LinePrinter : public ::testing::Test {
+protected:
+    Printer printer{print::toRecording(recorded)};
+    print::Document recorded;
+
+    const print::Page& page(int i) const { return printer.document().pages.at(size_t(i)); }
+    const Item& item(int pageIndex, int i) const { return page(pageIndex).items.at(size_t(i)); }
+};
+
+}  // namespace
+
+TEST_F(LinePrinter, TextThatGoesOnStaysOnTheLineAndTextThatEndsItMovesToTheNext) {
+    printer.moveTo(300, 500);
+    printer.print("Nome:", Printer::Then::GoOn);
+    printer.print("Maria");
+    printer.print("Fim");
+    const double line = printer.textHeight();
+    EXPECT_EQ(item(0, 0).rect.topLeft(), QPointF(300, 500));
+    EXPECT_EQ(item(0, 1).rect.topLeft(), QPointF(300 + printer.textWidth("Nome:"), 500));
+    EXPECT_EQ(item(0, 2).rect.topLeft(), QPointF(0, 500 + line));
+    EXPECT_EQ(printer.currentX(), 0);
+    EXPECT_EQ(printer.currentY(), 500 + 2 * line);
+}
+
+TEST_F(LinePrinter, ColumnsCountFromOneAtTheLeftMarginAndAPassedColumnIsTakenOnTheNextLine) {
+    const double column = printer.columnWidth();
+    printer.printAt(1, "0001");
+    printer.printAt(10, "Cliente");
+    printer.printAt(5, "Seguinte", Printer::Then::EndLine);
+    printer.endLine(2);
+    const double line = printer.textHeight();
+    EXPECT_EQ(item(0, 0).rect.topLeft(), QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(item(0, 1).rect.x(), 9 * column);
+    EXPECT_EQ(item(0, 1).rect.y(), 0);
+    EXPECT_DOUBLE_EQ(item(0, 2).rect.x(), 4 * column);
+    EXPECT_EQ(item(0, 2).rect.y(), line);
+    EXPECT_EQ(printer.currentY(), 4 * line);  // the line ended, then two more
+}
+
+TEST_F(LinePrinter, FixedPitchFontsStandInForTheOldPrinterFonts) {
+    for (const auto& [asked, given] : {std::pair{"Courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"}}) {
+        print::Font font;
+        font.name = asked;
+        EXPECT_EQ(QFontInfo(font.qfont()).family(), given) << asked;
+    }
+    EXPECT_DOUBLE_EQ(printer.textWidth("iiii"), printer.textWidth("MMMM"));
+    printer.setFontSize(20);
+    EXPECT_NEAR(printer.textHeight(), 20 * 20 * 1.13, 20 * 20 * 0.2);  // the line of a 20-point font, in twips
+}
+
+TEST_F(LinePrinter, ALineThatWouldRunPastTheBottomStartsANewPage) {
+    printer.setPaperSize(5000, 1000);
+    const int fits = int(printer.pageHeight() / printer.textHeight());
+    for (int i = 0; i < fits + 1; ++i) printer.print(QString("linha %1").arg(i + 1));
+    ASSERT_EQ(printer.document().pageCount(), 2);
+    EXPECT_EQ(printer.page(), 2);
+    EXPECT_EQ(int(page(0).items.size()), fits);
+    EXPECT_EQ(item(1, 0).text, QString("linha %1").arg(fits + 1));
+    EXPECT_EQ(item(1, 0).rect.y(), 0);
+}
+
+TEST_F(LinePrinter, PagesKeepTheirOwnPaperAndOnlyWhatWasDrawnIsDelivered) {
+    printer.setPaperSizeMm(210, 297);
+    EXPECT_NEAR(printer.pageWidth(), 11906, 1);
+    printer.print("primeira");
+    printer.newPage();
+    printer.setOrientation(print::Orientation::Landscape);
+    printer.newPage();  // an empty page in between still counts
+    printer.print("terceira");
+    EXPECT_EQ(printer.page(), 3);
+    ASSERT_TRUE(printer.endDoc());
+    ASSERT_EQ(recorded.pageCount(), 3);
+    EXPECT_EQ(recorded.pages[0].setup.orientation, print::Orientation::Portrait);
+    EXPECT_TRUE(recorded.pages[1].items.empty());
+    EXPECT_EQ(recorded.pages[2].setup.size().width(), recorded.pages[0].setup.size().height());
+    EXPECT_EQ(recorded.texts(2), QStringList{"terceira"});
+
+    print::Document untouched;
+    Printer cancelled(print::toRecording(untouched));
+    cancelled.print("não vai");
+    cancelled.killDoc();
+    EXPECT_TRUE(cancelled.endDoc());
+    EXPECT_EQ(untouched.pageCount(), 0);
+}
+
+TEST_F(LinePrinter, TextInARectangleIsAlignedAndClippedToIt) {
+    printer.setFontSize(12);
+    const QRectF box(1440, 1440, 1440, 400);
+    printer.drawText(box, "WWWWWWWWWWWWWWWWWWWWWWWWWWWW", print::Align::Right);
+    printer.drawLine({0, 3000}, {2000, 3000});
+    printer.drawBox(QRectF(0, 3200, 500, 500), true);
+    EXPECT_EQ(item(0, 0).kind, Item::Kind::TextInRect);
+    EXPECT_EQ(item(0, 0).align, print::Align::Right);
+    EXPECT_EQ(item(0, 1).line, QLineF(0, 3000, 2000, 3000));
+    EXPECT_TRUE(item(0, 2).filled);
+
+    // Painted at 96 dots per inch (15 twips a dot): ink inside the box only.
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(1.0 / 15, 1.0 / 15);
+    print::Document one;
+    one.pages.push_back(print::Page{{}, {item(0, 0)}});
+    one.paint(0, painter);
+    painter.end();
+    auto inkIn = [&](int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            for (int y = 96; y < 96 + 27; ++y)
+                if (qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(96, 192));
+    EXPECT_FALSE(inkIn(0, 95));
+    EXPECT_FALSE(inkIn(193, 300));
+}
+
+TEST(PdfOutput, WritesEveryPageToTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("saida.pdf");
+    Printer printer(print::toPdf(path));
+    printer.print("um");
+    printer.newPage();
+    printer.print("dois");
+    ASSERT_TRUE(printer.endDoc());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page\\b")), 2);
+}
+
+TEST(PdfOutput, AFileThatCannotBeWrittenIsAFailure) {
+    Printer printer(print::toPdf("/nonexistent-folder/saida.pdf"));
+    printer.print("um");
+    EXPECT_FALSE(printer.endDoc());
+}
+
+TEST(SystemPrinter, ADiversionTakesThePrintsAndCanPlayAPrinterThatIsOff) {
+    print::PrinterDiversion diversion;
+    Printer printer(print::toSystemPrinter("Teste"));
+    printer.print("impresso");
+    EXPECT_TRUE(printer.endDoc());
+    ASSERT_EQ(diversion.printed().size(), 1u);
+    EXPECT_EQ(diversion.printed()[0].texts(0), QStringList{"impresso"});
+
+    diversion.failPrinting(true);
+    printer.print("perdido");
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(diversion.printed().size(), 1u);
+}
+
+TEST(Preview, ShowsThePagesInAModalWindowThatPagesFromTheKeyboard) {
+    ui::ScriptedDesktop desk;
+    int pages = 0;
+    int pageAfterCtrlEnd = 0;
+    desk.onModal("Visualizacao", [&](ui::Form& window) {
+        auto& preview = static_cast<print::PreviewWindow&>(window);
+        EXPECT_EQ(preview.windowTitle(), "Prévia");
+        pages = preview.pane()->pageCount();
+        EXPECT_TRUE(preview.pane()->handleKey(ui::vbKeyEnd, Qt::ControlModifier));
+        pageAfterCtrlEnd = preview.pane()->currentPage();
+        EXPECT_FALSE(preview.pane()->handleKey(ui::vbKeyEnd, Qt::AltModifier));
+    });
+    Printer printer(print::toPreview("Prévia"));
+    printer.print("um");
+    printer.newPage();
+    printer.print("dois");
+    EXPECT_TRUE(printer.endDoc());
+    EXPECT_EQ(desk.modalWindows(), QStringList{"Visualizacao"});
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(pageAfterCtrlEnd, 2);
+}

@@ -1,0 +1,239 @@
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/print/Document.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/report/Error.h"
+#include "platform/report/Formula.h"
+#include "platform/report/Runner.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Invoices of two customers, listed by customer with sums per customer.
+const char* const FaturasPorCliente = R"(
+# Faturas por cliente
+[Relatorio]
+Papel = 210 x 297 mm
+Margem = 10 mm
+Fonte = Courier New, 9
+
+[Dados]
+Tabela = Fatura
+Junta = Clientes.Codigo = Fatura.Cliente
+Filtro = {Fatura.Emissao} >= DataInicial And {Fatura.Emissao} <= DataFinal
+Selecao = {Fatura.Numero} <> '000004'
+Ordem = {Fatura.Numero}
+
+[Formulas]
+Titulo = ''
+DataInicial = Date(2009, 01, 01)
+DataFinal = Date(2009, 12, 31)
+
+[CabecalhoPagina]
+Campo = 0, 0, 9000, centro, negrito, tamanho 12, Titulo
+Linha = 0, 330, 9000
+
+[CabecalhoGrupo {Fatura.Cliente}]
+Campo = 0, 0, 6000, {Clientes.Nome}
+
+[Detalhe]
+Campo = 300, 0, 1000, {Fatura.Numero}
+Campo = 1500, 0, 1300, data, {Fatura.Emissao}
+Campo = 3000, 0, 1500, direita, {Fatura.Valor}
+
+[RodapeGrupo {Fatura.Cliente}]
+Soma = 3000, 0, 1500, direita, {Fatura.Valor}
+Conta = 4700, 0, 500, direita
+
+[RodapeRelatorio]
+Soma = 3000, 0, 300, direita, {Fatura.Valor}
+
+[RodapePagina]
+Pagina = 7000, 0, 2000, direita, 'Página '
+)";
+
+class Relatorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        banco = db::Database::open(dir.filePath("dados.db"), {.create = true});
+        db::Schema schema;
+        schema.table("Clientes").text("Codigo", 4).text("Nome", 40);
+        schema.table("Fatura").text("Numero", 6).text("Cliente", 4).date("Emissao").currency("Valor");
+        schema.create(banco);
+        cliente("0001", "Ana Transportes");
+        cliente("0002", "Bento & Filhos");
+        fatura("000001", "0002", QDate(2009, 3, 5), "100,10");
+        fatura("000002", "0001", QDate(2009, 3, 6), "1.234.567,89");
+        fatura("000003", "0002", QDate(2009, 4, 1), "0,20");
+        fatura("000004", "0002", QDate(2009, 4, 2), "5,00");
+        fatura("000005", "0001", QDate(2010, 1, 2), "7,00");
+        definicao("Faturas.rpt", FaturasPorCliente);
+    }
+
+    void cliente(const QString& codigo, const QString& nome) {
+        db::Recordset rs = banco.openTable("Clientes");
+        rs.addNew();
+        rs["Codigo"] = codigo;
+        rs["Nome"] = nome;
+        rs.update();
+    }
+    void fatura(const QString& numero, const QString& cliente, const QDate& emissao, const QString& valor) {
+        db::Recordset rs = banco.openTable("Fatura");
+        rs.addNew();
+        rs["Numero"] = numero;
+        rs["Cliente"] = cliente;
+        rs["Emissao"] = QVariant(emissao);
+        rs["Valor"] = valor;
+        rs.update();
+    }
+    void definicao(const QString& nome, const QString& texto) {
+        QFile file(dir.filePath(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(texto.toUtf8());
+    }
+
+    report::Job job(const QString& arquivo = "Faturas.rpt") {
+        report::Job j;
+        j.fileName = dir.filePath(arquivo);
+        j.database = banco;
+        return j;
+    }
+
+    // The texts of every page, one list.
+    QStringList roda(const report::Job& j) {
+        print::Printer printer(print::toRecording(impresso));
+        report::run(j, printer);
+        QStringList texts;
+        for (int page = 0; page < impresso.pageCount(); ++page) texts += impresso.texts(page);
+        return texts;
+    }
+
+    int erroDe(const report::Job& j) {
+        try {
+            roda(j);
+        } catch (const report::Error& error) {
+            return error.number();
+        }
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    db::Database banco;
+    print::Document impresso;
+};
+
+}  // namespace
+
+TEST_F(Relatorio, GroupsCarryTheirHeadersSumsAndCountsAndTheReportItsTotal) {
+    report::Job j = job();
+    j.formulas << "Titulo = 'Faturas de 2009'";
+    const QStringList expected{
+        "Faturas de 2009",
+        "Ana Transportes", "000002", "06/03/2009", "1.234.567,89", "1.234.567,89", "1",
+        "Bento & Filhos", "000001", "05/03/2009", "100,10", "000003", "01/04/2009", "0,20", "100,30", "2",
+        "1.234.668,19", "Página 1"};
+    EXPECT_EQ(roda(j), expected);
+}
+
+TEST_F(Relatorio, ANumberWiderThanItsColumnIsPrintedWhole) {
+    roda(job());
+    const print::Item* total = nullptr;
+    for (const print::Item& item : impresso.pages[0].items)
+        if (item.text == "1.234.668,19") total = &item;
+    ASSERT_NE(total, nullptr);
+    print::Printer measure(print::toRecording(impresso));
+    measure.setFont(total->font);
+    EXPECT_GE(total->rect.width(), measure.textWidth(total->text));
+}
+
+TEST_F(Relatorio, CallersReplaceTheSelectionAndTheNamedFormulas) {
+    struct Case { std::optional<QString> selection; QStringList formulas; QStringList numbers; };
+    const Case cases[] = {
+        {std::nullopt, {}, {"000002", "000001", "000003"}},                      // the stored selection
+        {QString(), {}, {"000002", "000001", "000003", "000004"}},                  // empty: every row of the period
+        {"{Clientes.Codigo} = '0002'", {}, {"000001", "000003", "000004"}},
+        {"{fatura.numero} = " + report::quoted("000001' Or 'a' = 'a"), {}, {}},
+        {QString(), {"DataInicial = Date(2009, 04, 01)", "", "datafinal = Date(2010, 12, 31)"}, {"000005", "000003", "000004"}},
+    };
+    for (const Case& c : cases) {
+        report::Job j = job();
+        j.selection = c.selection;
+        j.formulas = c.formulas;
+        const QStringList numbers = roda(j).filter(QRegularExpression("^0000\\d\\d$"));
+        EXPECT_EQ(numbers, c.numbers) << c.selection.value_or("(none)").toStdString();
+    }
+}
+
+TEST_F(Relatorio, FailuresCarryTheEngineNumbers) {
+    struct Case { QString file; QString definition; QStringList formulas; QString selection; int error; };
+    const Case cases[] = {
+        {"Faturas.rpt", {}, {"Inexistente = 1"}, {}, report::ErrInvalidFormulaName},
+        {"Faturas.rpt", {}, {"Titulo"}, {}, report::ErrFormula},
+        {"Faturas.rpt", {}, {}, "{Fatura.Numero} = ", report::ErrFormula},
+        {"Faturas.rpt", {}, {}, "{Fatura.Valor} = 'x'", report::ErrFormula},
+        {"NaoExiste.rpt", {}, {}, {}, report::ErrInvalidFileName},
+        {"Ruim.rpt", "[Dados]\nTabela = Fatura\n[Cabecalho]\n", {}, {}, report::ErrDefinition},
+        {"Ruim.rpt", "[Dados]\nTabela = Fatura\n[Detalhe]\nCampo = 0, x, 10, {Fatura.Numero}\n", {}, {}, report::ErrDefinition},
+        {"Ruim.rpt", "[Dados]\nTabela = Inexistente\n", {}, {}, report::ErrDatabase},
+        {"Ruim.rpt", "[Dados]\nTabela = Fatura\nOrdem = {Fatura.Nada}\n", {}, {}, report::ErrDatabase},
+    };
+    for (const Case& c : cases) {
+        if (!c.definition.isEmpty()) definicao(c.file, c.definition);
+        report::Job j = job(c.file);
+        j.formulas = c.formulas;
+        if (!c.selection.isEmpty()) j.selection = c.selection;
+        EXPECT_EQ(erroDe(j), c.error) << c.file.toStdString() << " " << c.formulas.join('|').toStdString()
+                                      << c.selection.toStdString();
+    }
+}
+
+TEST_F(Relatorio, AnotherDataFileIsReadWhenTheCallerNamesOne) {
+    report::Job j = job();
+    QFile::copy(dir.filePath("dados.db"), dir.filePath("copia.db"));
+    fatura("000006", "0001", QDate(2009, 5, 1), "1,00");  // only in the open one
+    j.dataFile = dir.filePath("copia.db");
+    EXPECT_FALSE(roda(j).contains("000006"));
+    j.dataFile = dir.filePath("dados.db");
+    EXPECT_TRUE(roda(j).contains("000006"));
+    j.dataFile = dir.filePath("nenhum.db");
+    EXPECT_EQ(erroDe(j), report::ErrDatabase);
+}
+
+TEST_F(Relatorio, ALongListingRunsOverTwoPagesOfAPdfFile) {
+    banco.beginTrans();
+    for (int i = 7; i <= 90; ++i)
+        fatura(QString("%1").arg(i, 6, 10, QChar('0')), "0001", QDate(2009, 6, 1), QString("%1,00").arg(i));
+    banco.commitTrans();
+    report::Job j = job();
+    j.formulas << "Titulo = 'Faturas de 2009'";
+    const QString pdf = dir.filePath("faturas.pdf");
+    print::Printer printer(print::toPdf(pdf));
+    report::run(j, printer);
+
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")), 2);
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess process;
+    process.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(process.waitForFinished());
+    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Faturas de 2009"));
+    EXPECT_TRUE(pages[0].contains("Ana Transportes"));
+    EXPECT_TRUE(pages[0].contains("Página 1"));
+    EXPECT_TRUE(pages[1].contains("Faturas de 2009"));
+    EXPECT_TRUE(pages[1].contains("Bento & Filhos"));
+    EXPECT_TRUE(pages[1].contains("1.238.742,19"));  // 1.234.668,19 and the invoices 7 to 90
+    EXPECT_TRUE(pages[1].contains("Página 2"));
+}

@@ -1,0 +1,402 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "core/BancoDados.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "shell/FrmBackUp.h"
+#include "shell/FrmBackUp2.h"
+#include "shell/FrmImportarBD.h"
+#include "shell/Janelas.h"
+#include "shell/ListasDeArquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Hoje = "15-12-2026";
+const QString Aviso = "Atenção!!! Este processo requer que todos os terminais do sistema não estejam processando.\n"
+                      "Deseja continuar?";
+
+void escreve(const QString& caminho, const QByteArray& conteudo) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile file(caminho);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(conteudo);
+}
+
+QString titulo(const db::Database& banco) {
+    db::Recordset rs = banco.openTable("Parametros");
+    rs.moveFirst();
+    return rs["Titulo"].toString();
+}
+
+class BackUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0)));
+        DefineEncerramento([this] { ++encerramentos; });
+        ini("");
+        escreveTitulo("Antes");
+    }
+    void TearDown() override {
+        DefineEncerramento({});
+        Clock::release();
+    }
+
+    // Servidor.ini with the database and the lines given.
+    void ini(const QString& linhas) {
+        QFile file(teste.pasta() + "/Servidor.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write(QStringLiteral("[DataBase]\nPathName=%1\n[BackUp]\nRemovivel=%2\n%3")
+                       .arg(teste.caminho(), removivel(), linhas)
+                       .toUtf8());
+    }
+    QString removivel() const { return teste.pasta() + "/Pendrive"; }
+    QString pastaDados() const { return QFileInfo(teste.caminho()).absolutePath(); }
+    QString pastaBackUp() const { return pastaDados() + "/BackUp"; }
+
+    void escreveTitulo(const QString& texto) {
+        db::Recordset rs = teste.banco().openTable("Parametros");
+        if (rs.bof() && rs.eof()) rs.addNew();
+        else rs.edit();
+        rs["Titulo"] = texto;
+        rs.update();
+    }
+
+    // A backup of today's database through the window, answering Yes.
+    void fazBackUp() {
+        FrmBackUp janela;
+        janela.showModeless();
+        janela.TxtNomeBck->setFocus();
+        int enter = 13;
+        janela.TxtNomeBck_KeyPress(enter);
+        mesa.queueAnswer(6);
+        janela.CmdIniciar_Click();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    int encerramentos = 0;
+};
+
+}  // namespace
+
+TEST_F(BackUp, TheDayNameTakesTheFirstFreeCounter) {
+    struct Caso { QStringList existentes; QString proposto; };
+    QStringList todos{Hoje};
+    for (int i = 2; i <= 100; ++i) todos << Hoje + "-" + QString::number(i);
+    const Caso casos[] = {
+        {{}, Hoje},
+        {{Hoje}, Hoje + "-2"},
+        {{Hoje, Hoje + "-2"}, Hoje + "-3"},
+        {{Hoje + "-2"}, Hoje},
+        {{"14-12-2026", Hoje + ".txt"}, Hoje},
+        {todos, Hoje + "-100"},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir pasta;
+        for (const QString& nome : c.existentes) escreve(pasta.filePath(nome + ".zip"), "x");
+        EXPECT_EQ(ProximoNomeDeBackUp(pasta.path(), QDate(2026, 12, 15)), c.proposto) << c.existentes.size();
+    }
+}
+
+TEST_F(BackUp, EnterProposesTheNameOnlyInAnEmptyBox) {
+    escreve(pastaBackUp() + "/" + Hoje + ".zip", "x");
+    FrmBackUp janela;
+    janela.showModeless();
+    EXPECT_EQ(janela.TxtDestino->text(), pastaDados() + "/BackUp/");
+    EXPECT_EQ(janela.TxtNome->text(), "Banco.mdb");
+    int enter = 13;
+    janela.TxtNomeBck_KeyPress(enter);
+    EXPECT_EQ(janela.TxtNomeBck->text(), Hoje + "-2");
+    janela.TxtNomeBck->setText("mensal");
+    janela.TxtNomeBck_KeyPress(enter);
+    EXPECT_EQ(janela.TxtNomeBck->text(), "mensal");
+    EXPECT_EQ(janela.TxtNomeBck->maxLength(), 40);
+}
+
+TEST_F(BackUp, NamesThatAreNoFileNameAreRefused) {
+    struct Caso { QString nome; QString mensagem; };
+    const Caso casos[] = {
+        {"", "Você deve digitar o nome do BackUp."},
+        {"   ", "Você deve digitar o nome do BackUp."},
+        {"a/b", "Você digitou alguns caracteres inválidos."},
+        {"a\\b", "Você digitou alguns caracteres inválidos."},
+        {"a|b", "Você digitou alguns caracteres inválidos."},
+        {"a\"b", "Você digitou alguns caracteres inválidos."},
+        {"a\tb", "Você digitou alguns caracteres inválidos."},
+    };
+    FrmBackUp janela;
+    janela.showModeless();
+    for (const Caso& c : casos) {
+        ui::ScriptedDesktop desk;
+        janela.TxtNomeBck->setText(c.nome);
+        janela.CmdIniciar_Click();
+        ASSERT_EQ(desk.messages().size(), 1u) << c.nome.toStdString();
+        EXPECT_EQ(desk.messages()[0].text, c.mensagem);
+        EXPECT_EQ(desk.messages()[0].style, 16);
+        EXPECT_EQ(desk.messages()[0].title, "Atenção!!!");
+    }
+    EXPECT_FALSE(QFileInfo::exists(pastaBackUp()));
+}
+
+TEST_F(BackUp, BackUpThenRestoreBringsTheDatabaseBackAndKeepsTheReplacedOne) {
+    fazBackUp();
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{Aviso});
+    ASSERT_TRUE(QFileInfo::exists(pastaBackUp() + "/" + Hoje + ".zip"));
+
+    escreveTitulo("Depois");
+    FrmBackUp2 janela;
+    janela.showModeless();
+    EXPECT_EQ(janela.TxtOrigem->text(), pastaBackUp() + "/");
+    ASSERT_EQ(janela.LstBackUp->count(), 1);
+    janela.LstBackUp->setCurrentRow(0);
+    mesa.queueAnswer(6);
+    mesa.queueAnswer(6);
+    janela.CmdIniciar_Click();
+
+    EXPECT_EQ(encerramentos, 2);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(Sessao().BancoDados.isOpen());
+    EXPECT_EQ(titulo(db::Database::open(teste.caminho())), "Antes");
+    const QString guardado = pastaDados() + "/Banco-anterior-15-12-2026-103000.mdb";
+    ASSERT_TRUE(QFileInfo::exists(guardado));
+    EXPECT_EQ(titulo(db::Database::open(guardado)), "Depois");
+    EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"BackUp", "Banco-anterior-15-12-2026-103000.mdb", "Banco.mdb"}));
+}
+
+TEST_F(BackUp, AnExistingArchiveIsKeptUnlessTheUserAsksToUpdateIt) {
+    escreve(pastaBackUp() + "/" + Hoje + ".zip", "anterior");
+    FrmBackUp janela;
+    janela.showModeless();
+    janela.TxtNomeBck->setText(Hoje);
+    janela.CmdIniciar_Click();  // the default answer is No
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].style, 308);
+    EXPECT_EQ(mesa.messages()[0].text, "Já existe um BackUp com mesmo nome e local. Deseja atualizar o BackUp "
+                                       "existente?\n( Recomendável <<Não>> atualizar )");
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(encerramentos, 0);
+    QFile anterior(pastaBackUp() + "/" + Hoje + ".zip");
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), "anterior");
+}
+
+TEST_F(BackUp, TheSystemFolderIsMadeBeforeTheLastQuestionAndNoWritesNothing) {
+    FrmBackUp janela;
+    janela.showModeless();
+    janela.TxtNomeBck->setText(Hoje);
+    mesa.queueAnswer(7);
+    janela.CmdIniciar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{Aviso});
+    EXPECT_EQ(mesa.messages()[0].style, 52);
+    EXPECT_TRUE(QFileInfo(pastaBackUp()).isDir());
+    EXPECT_TRUE(QDir(pastaBackUp()).isEmpty());
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(encerramentos, 0);
+}
+
+TEST_F(BackUp, AFailingArchiverIsReportedAndTheProgramGoesOn) {
+    ini("[Arquivador]\nCompactador=false\nExtrator=false\n");
+    FrmBackUp janela;
+    janela.showModeless();
+    janela.TxtNomeBck->setText(Hoje);
+    mesa.queueAnswer(6);
+    janela.CmdIniciar_Click();
+    ASSERT_EQ(mesa.messages().size(), 2u);
+    EXPECT_TRUE(mesa.messages()[1].text.startsWith("Ocorreu um erro inesperado neste proccedimento.\n"));
+    EXPECT_EQ(mesa.messages()[1].style, 48);
+    EXPECT_EQ(mesa.messages()[1].title, "Brelmax Softwares");
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_FALSE(QFileInfo::exists(pastaBackUp() + "/" + Hoje + ".zip"));
+    // Only the archive folder is left beside the database: the copy taken for the archiver is gone.
+    EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"BackUp", "Banco.mdb"}));
+}
+
+TEST_F(BackUp, AMissingArchiverLeavesOnlyTheCloseButton) {
+    struct Caso { QString linha; QString janela; QString titulo; };
+    const Caso casos[] = {
+        {"Compactador=/nao/existe/zip", "FrmBackUp", "Brelmax Softwares"},
+        {"Extrator=/nao/existe/unzip", "FrmBackUp2", "Brelmax Softwares"},
+        {"Extrator=/nao/existe/unzip", "FrmImportarBD", "BRELMAX SOFTWARES"},
+    };
+    for (const Caso& c : casos) {
+        ini("[Arquivador]\n" + c.linha + "\n");
+        ui::ScriptedDesktop desk;
+        std::unique_ptr<JanelaDeBackUp> janela;
+        if (c.janela == "FrmBackUp") janela = std::make_unique<FrmBackUp>();
+        else if (c.janela == "FrmBackUp2") janela = std::make_unique<FrmBackUp2>();
+        else janela = std::make_unique<FrmImportarBD>();
+        janela->showModeless();
+        const QString programa = QFileInfo(c.linha.section('=', 1)).fileName();
+        ASSERT_EQ(desk.messages().size(), 1u) << c.janela.toStdString();
+        EXPECT_EQ(desk.messages()[0].text, "O executável '" + programa + "' não foi encontrado.");
+        EXPECT_EQ(desk.messages()[0].title, c.titulo);
+        EXPECT_FALSE(janela->CmdIniciar->isEnabled());
+        janela->CmdFechar_Click();
+        EXPECT_FALSE(janela->isVisible());
+    }
+}
+
+TEST_F(BackUp, RestoreAsksTwiceAndNeedsAChosenArchive) {
+    escreve(pastaBackUp() + "/a.zip", "x");
+    escreve(pastaBackUp() + "/b.ZIP", "x");
+    escreve(pastaBackUp() + "/c.mdb", "x");
+    FrmImportarBD janela;
+    janela.showModeless();
+    EXPECT_EQ(janela.windowTitle(), "Importar Banco de Dados Externo");
+    ASSERT_EQ(janela.LstBackUp->count(), 2);
+    janela.LstBackUp->setCurrentRow(-1);
+    janela.CmdIniciar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Você deve selecionar algum BackUp na lista ao lado."});
+
+    janela.LstBackUp->setCurrentRow(0);
+    mesa.queueAnswer(7);
+    janela.CmdIniciar_Click();
+    EXPECT_TRUE(janela.isVisible());
+    mesa.queueAnswer(6);
+    mesa.queueAnswer(7);
+    janela.CmdIniciar_Click();
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(mesa.messageTexts().mid(1), (QStringList{"Você tem certeza que deseja fazer a RESTAURAÇÃO DO BACKUP?",
+                                                       "Você tem certeza que deseja fazer a RESTAURAÇÃO DO BACKUP?", Aviso}));
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_TRUE(Sessao().BancoDados.isOpen());
+}
+
+TEST_F(BackUp, ARestoreThatCannotBeTrustedLeavesTheDatabaseInUse) {
+    struct Caso { const char* descricao; QStringList entradas; QString motivo; };
+    const Caso casos[] = {
+        {"entry outside the folder", {"Banco.mdb", "../../fora.txt"}, "seria gravada fora da pasta"},
+        {"no database of this program", {"Banco.mdb"}, "não contém um banco de dados deste sistema"},
+        {"no database file at all", {"Outro.mdb"}, "não contém o banco de dados 'Banco.mdb'"},
+    };
+    for (const Caso& c : casos) {
+        QDir(pastaBackUp()).removeRecursively();
+        const QString arquivo = pastaBackUp() + "/hostil.zip";
+        QDir().mkpath(pastaBackUp());
+        QProcess python;
+        python.start(QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3",
+                     QStringList{"-c",
+                                 "import sys, zipfile\n"
+                                 "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                                 "    for name in sys.argv[2:]: z.writestr(name, 'texto')\n",
+                                 arquivo} + c.entradas);
+        ASSERT_TRUE(python.waitForFinished());
+        ASSERT_EQ(python.exitCode(), 0);
+        ui::ScriptedDesktop desk;
+        FrmBackUp2 janela;
+        janela.showModeless();
+        janela.LstBackUp->setCurrentRow(0);
+        desk.queueAnswer(6);
+        desk.queueAnswer(6);
+        janela.CmdIniciar_Click();
+
+        ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
+        EXPECT_TRUE(desk.messages()[2].text.startsWith("Ocorreu um erro inesperado neste proccedimento.\n")) << c.descricao;
+        EXPECT_TRUE(desk.messages()[2].text.contains(c.motivo)) << desk.messages()[2].text.toStdString();
+        EXPECT_TRUE(janela.isVisible()) << c.descricao;
+        EXPECT_EQ(encerramentos, 0) << c.descricao;
+        EXPECT_TRUE(Sessao().BancoDados.isOpen()) << c.descricao;
+        EXPECT_EQ(titulo(Sessao().BancoDados), "Antes") << c.descricao;
+        EXPECT_FALSE(QFileInfo::exists(teste.pasta() + "/fora.txt")) << c.descricao;
+        EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"BackUp", "Banco.mdb"})) << c.descricao;
+        janela.unload();
+    }
+}
+
+TEST_F(BackUp, AnUnreadableRemovableDriveFallsBackToTheSystemFolder) {
+    mesa.queueAnswer(ui::vbCancel);
+    mesa.queueAnswer(ui::vbCancel);
+    FrmBackUp2 restauro;
+    restauro.showModeless();
+    restauro.OptA_GotFocus();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, "O disco '" + removivel() + "/' não pode ser lido.");
+    EXPECT_EQ(mesa.messages()[0].style, 21);
+    EXPECT_EQ(mesa.messages()[0].title, "Atenção!!!");
+    EXPECT_TRUE(restauro.OptSis->isChecked());
+    EXPECT_EQ(restauro.TxtOrigem->text(), pastaBackUp() + "/");
+
+    FrmBackUp backup;
+    backup.showModeless();
+    backup.OptA->setChecked(true);
+    backup.OptA_GotFocus();
+    EXPECT_EQ(backup.TxtDestino->text(), removivel() + "/");
+    int enter = 13;
+    backup.TxtNomeBck_KeyPress(enter);
+    EXPECT_EQ(mesa.messages().size(), 2u);
+    EXPECT_EQ(backup.TxtDestino->text(), pastaBackUp() + "/");
+    EXPECT_TRUE(backup.TxtNomeBck->text().isEmpty());
+
+    QDir().mkpath(removivel());
+    escreve(removivel() + "/disquete.zip", "x");
+    restauro.OptA_GotFocus();
+    EXPECT_EQ(mesa.messages().size(), 2u);
+    ASSERT_EQ(restauro.LstBackUp->count(), 1);
+    EXPECT_EQ(restauro.LstBackUp->item(0)->text(), "disquete.zip");
+}
+
+TEST_F(BackUp, SpaceWalksDownAndBackUpTheFolderList) {
+    QTemporaryDir raiz;
+    QDir().mkpath(raiz.filePath("a/filha"));
+    QDir().mkpath(raiz.filePath("b"));
+    FrmBackUp janela;
+    janela.showModeless();
+    ASSERT_TRUE(janela.DirList->setPath(raiz.path()));
+    janela.DirList->setListIndex(1);
+    int espaco = 32;
+    janela.DirList_KeyDown(espaco);
+    EXPECT_EQ(janela.DirList->path(), raiz.filePath("b"));
+    EXPECT_EQ(janela.TxtDestino->text(), raiz.filePath("b") + "/");
+    janela.DirList->setListIndex(-1);
+    espaco = 32;
+    janela.DirList_KeyDown(espaco);
+    EXPECT_EQ(janela.DirList->path(), raiz.path());
+    EXPECT_EQ(janela.DirList->listIndex(), 1);  // the way back, highlighted
+    janela.DirList->setListIndex(-(QDir::cleanPath(raiz.path()).count('/') + 1));
+    espaco = 32;
+    janela.DirList_KeyDown(espaco);
+    EXPECT_EQ(janela.DirList->path(), "/");
+}
+
+TEST_F(BackUp, TheMenusOpenTheWindowsByName) {
+    RegistraJanelasShell();
+    QStringList legendas;
+    for (const char* nome : {"FrmBackUp", "FrmBackUp2", "FrmImportarBD"}) {
+        mesa.onModal(nome, [&legendas](ui::Form& janela) { legendas << janela.windowTitle(); });
+        EXPECT_TRUE(ui::showModalForm(nome));
+    }
+    EXPECT_EQ(legendas, (QStringList{"Fazer BackUp do Sistema", "Restaurar BackUp do Sistema",
+                                     "Importar Banco de Dados Externo"}));
+}
+
+TEST_F(BackUp, EnterLeadsFromTheLocationsToTheStartAndEscCloses) {
+    FrmBackUp2 janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.OptSis->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.LstBackUp);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdIniciar);
+    typing::press(Qt::Key_F3);
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+}
