@@ -14,17 +14,26 @@ void iniciaSodium() {
 
 QByteArray normalizada(const QString& senha) { return senha.toCaseFolded().toUtf8(); }
 
+bool& custoMinimo() {
+    static bool minimo = false;
+    return minimo;
+}
+
 }  // namespace
 
 QString CifraSenha(const QString& senha) {
     iniciaSodium();
     const QByteArray texto = normalizada(senha);
     char cifra[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(cifra, texto.constData(), quint64(texto.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool minimo = custoMinimo();
+    if (crypto_pwhash_str(cifra, texto.constData(), quint64(texto.size()),
+                          minimo ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          minimo ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("memória insuficiente para cifrar a senha");
     return QString::fromLatin1(cifra);
 }
+
+void UsaCustoMinimoDeSenha(bool minimo) { custoMinimo() = minimo; }
 
 bool ConfereSenha(const QString& senha, const QString& cifra) {
     iniciaSodium();

@@ -10,6 +10,11 @@ namespace db { class Recordset; }
 QString CifraSenha(const QString& senha);
 bool ConfereSenha(const QString& senha, const QString& cifra);
 
+// The tests hash many passwords: they may ask for the library's least cost.
+// The program always uses the interactive cost; a hash records its own cost,
+// so either kind of hash is checked alike.
+void UsaCustoMinimoDeSenha(bool minimo);
+
 // Positions a Usuario table on the user with this name and password; false
 // (and the table left anywhere) when there is none.
 bool LocalizaUsuario(db::Recordset& usuarios, const QString& nome, const QString& senha);

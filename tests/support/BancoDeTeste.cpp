@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 
 #include "core/BancoDados.h"
+#include "core/Senhas.h"
 #include "core/Session.h"
 #include "schema/Esquema.h"
 
@@ -9,6 +10,7 @@
 
 BancoDeTeste::BancoDeTeste() {
     ReiniciaSessao();
+    UsaCustoMinimoDeSenha(true);
     caminho_ = dir_.filePath("Dados/Banco.mdb");
     QDir().mkpath(dir_.filePath("Dados"));
     db::OpenOptions criar;
