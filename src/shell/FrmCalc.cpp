@@ -1,5 +1,7 @@
 #include "shell/FrmCalc.h"
 
+#include "platform/ui/QBColor.h"
+
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -30,12 +32,6 @@ const QColor CinzaClaro(220, 220, 220);
 const QColor Cinza(128, 128, 128);
 
 const Qt::KeyboardModifiers Modificadores = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-
-void pinta(QWidget& controle, QPalette::ColorRole papel, const QColor& cor) {
-    QPalette cores = controle.palette();
-    cores.setColor(papel, cor);
-    controle.setPalette(cores);
-}
 
 // One bevel line of a button, given in twips from its top-left corner.
 struct Linha {
@@ -69,7 +65,7 @@ void FrmCalc::criaControles() {
     fonteVisor.setPointSizeF(9.75);
     Visor->setFont(fonteVisor);
     Visor->setAutoFillBackground(true);
-    pinta(*Visor, QPalette::Window, Qt::white);
+    ui::setColour(*Visor, QPalette::Window, Qt::white);
     Visor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::setGeometryTwips(*Visor, 60, 60, 2655, 315);
     Visor->setAttribute(Qt::WA_NoMousePropagation);
@@ -77,7 +73,7 @@ void FrmCalc::criaControles() {
 
     LblAjuda = new ui::Label(this);
     LblAjuda->setText("?");
-    pinta(*LblAjuda, QPalette::WindowText, Vermelho);
+    ui::setColour(*LblAjuda, QPalette::WindowText, Vermelho);
     LblAjuda->setCursor(Qt::PointingHandCursor);
     ui::setLeftTwips(*LblAjuda, 120);
     ui::setTopTwips(*LblAjuda, 120);
@@ -144,7 +140,7 @@ ui::PictureBox* FrmCalc::criaBotao(const QString& legenda, const QColor& cor, in
 void FrmCalc::criaAjuda() {
     PicAjuda = new ui::PictureBox(this);
     PicAjuda->setAutoFillBackground(true);
-    pinta(*PicAjuda, QPalette::Window, Qt::white);
+    ui::setColour(*PicAjuda, QPalette::Window, Qt::white);
     PicAjuda->setFocusPolicy(Qt::StrongFocus);
     PicAjuda->setAttribute(Qt::WA_NoMousePropagation);
     QFont fonteAjuda = font();
@@ -157,7 +153,7 @@ void FrmCalc::criaAjuda() {
     auto rotulo = [this](const QString& texto, int left, int top, const QColor& cor = Qt::black) {
         auto* label = new ui::Label(PicAjuda);
         label->setText(texto);
-        pinta(*label, QPalette::WindowText, cor);
+        ui::setColour(*label, QPalette::WindowText, cor);
         ui::setLeftTwips(*label, left);
         ui::setTopTwips(*label, top);
         label->adjustSize();
@@ -166,7 +162,7 @@ void FrmCalc::criaAjuda() {
     auto marca = [this](const QColor& cor, int left, int top) {
         auto* shape = new QFrame(PicAjuda);
         shape->setAutoFillBackground(true);
-        pinta(*shape, QPalette::Window, cor);
+        ui::setColour(*shape, QPalette::Window, cor);
         ui::setGeometryTwips(*shape, left, top, 135, 135);
         return shape;
     };

@@ -9,6 +9,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/QBColor.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 
@@ -25,16 +26,6 @@ constexpr int Altura = 2940;
 constexpr int PrimeiroAno = 1900;
 constexpr int UltimoAno = 2100;
 constexpr int Celulas = 42;
-
-const QString NomesDias[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
-const QString NomesMeses[] = {"Janeiro", "Fevereiro", "Março", "Abril",   "Maio",     "Junho",
-                              "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-
-void pinta(QWidget& controle, QPalette::ColorRole papel, const QColor& cor) {
-    QPalette cores = controle.palette();
-    cores.setColor(papel, cor);
-    controle.setPalette(cores);
-}
 
 // The colour a day keeps when it is not highlighted: Sundays in red.
 QColor corPropria(int celula) { return celula % 7 == 0 ? QColor(255, 0, 0) : QColor(Qt::black); }
@@ -62,13 +53,13 @@ void FrmCalen::criaControles() {
     connect(TxtDia, &ui::TextBox::lostFocus, this, &FrmCalen::TxtDia_LostFocus);
 
     LblDiaSemana = new ui::Label(this);
-    pinta(*LblDiaSemana, QPalette::WindowText, QColor(0, 0, 128));
+    ui::setColour(*LblDiaSemana, QPalette::WindowText, QColor(0, 0, 128));
     // The longer names do not fit the corner: the name keeps to the right edge.
     LblDiaSemana->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ui::setGeometryTwips(*LblDiaSemana, 990, 0, Largura - 990, 225);
 
     CmbMes = new ui::ComboBox(this);
-    for (const QString& mes : NomesMeses) CmbMes->addItem(mes);
+    for (int mes = 1; mes <= 12; ++mes) CmbMes->addItem(br::monthName(mes));
     ui::setGeometryTwips(*CmbMes, 0, 240, 1295, 315);
     connect(CmbMes, &QComboBox::activated, this, &FrmCalen::CmbMes_Click);
 
@@ -100,8 +91,8 @@ void FrmCalen::criaGrade() {
         cabecalho->setFont(negrito);
         cabecalho->setAlignment(Qt::AlignCenter);
         cabecalho->setAutoFillBackground(true);
-        pinta(*cabecalho, QPalette::Window, QColor(128, 128, 128));
-        pinta(*cabecalho, QPalette::WindowText, Qt::white);
+        ui::setColour(*cabecalho, QPalette::Window, QColor(128, 128, 128));
+        ui::setColour(*cabecalho, QPalette::WindowText, Qt::white);
         ui::setGeometryTwips(*cabecalho, 15 + 300 * coluna, 600, 300, 225);
         *cabecalhos[coluna] = cabecalho;
     }
@@ -149,7 +140,7 @@ void FrmCalen::criaBotoes() {
 void FrmCalen::Form_Load() {
     centreOnScreen();
     gradeComFoco_ = false;
-    pinta(*Foco, QPalette::Window, palette().color(QPalette::Base));
+    ui::setColour(*Foco, QPalette::Window, palette().color(QPalette::Base));
     MostraMes(Clock::today());
     TxtDia->setFocus();
 }
@@ -173,7 +164,7 @@ void FrmCalen::MostraMes(const QDate& data) {
     for (int dia = 1; dia <= data.daysInMonth(); ++dia) {
         ui::Label* label = LblDia[celula(dia)];
         label->setText(QString::number(dia));
-        pinta(*label, QPalette::WindowText, corPropria(celula(dia)));
+        ui::setColour(*label, QPalette::WindowText, corPropria(celula(dia)));
         label->show();
     }
     SelecionaDia(dia_);
@@ -181,7 +172,7 @@ void FrmCalen::MostraMes(const QDate& data) {
 
 void FrmCalen::pintaDia(int dia, bool destaque) {
     const int indice = celula(dia);
-    pinta(*LblDia[indice], QPalette::WindowText,
+    ui::setColour(*LblDia[indice], QPalette::WindowText,
           destaque ? palette().color(QPalette::HighlightedText) : corPropria(indice));
 }
 
@@ -196,7 +187,7 @@ void FrmCalen::SelecionaDia(int dia) {
 }
 
 void FrmCalen::MostraDiaSemana() {
-    LblDiaSemana->setText(NomesDias[DataAtual().dayOfWeek() % 7]);
+    LblDiaSemana->setText(br::weekdayName(DataAtual()));
 }
 
 // The next cell in the step's direction that shows a day; the 42 cells wrap
@@ -286,13 +277,13 @@ void FrmCalen::CmdRightAno_MouseUp() { moveDatas(1, 0); }
 
 void FrmCalen::TxtDia_GotFocus() {
     gradeComFoco_ = true;
-    pinta(*Foco, QPalette::Window, palette().color(QPalette::Highlight));
+    ui::setColour(*Foco, QPalette::Window, palette().color(QPalette::Highlight));
     pintaDia(dia_, true);
 }
 
 void FrmCalen::TxtDia_LostFocus() {
     gradeComFoco_ = false;
-    pinta(*Foco, QPalette::Window, palette().color(QPalette::Base));
+    ui::setColour(*Foco, QPalette::Window, palette().color(QPalette::Base));
     pintaDia(dia_, false);
 }
 

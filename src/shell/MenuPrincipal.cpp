@@ -1,5 +1,7 @@
 #include "shell/MenuPrincipal.h"
 
+#include "platform/value/BrazilianText.h"
+
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
 #include "platform/ui/CommandButton.h"
@@ -178,13 +180,10 @@ QFont courier(double pontos) {
 
 // Sunday is the first day of the week here.
 QString dataPorExtenso(const QDate& dia) {
-    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-    static const char* const semana[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
     return QStringLiteral("%1, %2 de %3 de %4")
-        .arg(QString::fromUtf8(semana[dia.dayOfWeek() % 7]))
+        .arg(br::weekdayName(dia))
         .arg(dia.day())
-        .arg(QString::fromUtf8(meses[dia.month() - 1]))
+        .arg(br::monthName(dia.month()))
         .arg(dia.year());
 }
 

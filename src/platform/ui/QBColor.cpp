@@ -1,5 +1,7 @@
 #include "platform/ui/QBColor.h"
 
+#include <QWidget>
+
 #include <array>
 
 namespace ui {
@@ -11,6 +13,12 @@ QColor qbColor(int index) {
     };
     if (index < 0 || index >= int(palette.size())) return QColor(Qt::black);
     return QColor(palette[index]);
+}
+
+void setColour(QWidget& control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = control.palette();
+    colours.setColor(role, colour);
+    control.setPalette(colours);
 }
 
 }  // namespace ui

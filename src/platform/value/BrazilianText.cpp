@@ -71,4 +71,15 @@ std::optional<QDate> parseDate(const QString& text) {
 
 QString formatDate(const QDate& date) { return date.toString("dd/MM/yyyy"); }
 
+QString weekdayName(const QDate& date) {
+    static const QString names[] = {"Domingo", "Segunda", "Terça", "Quarta", "Quinta", "Sexta", "Sábado"};
+    return names[date.dayOfWeek() % 7];
+}
+
+QString monthName(int month) {
+    static const QString names[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
+                                    "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    return month >= 1 && month <= 12 ? names[month - 1] : QString();
+}
+
 }  // namespace br

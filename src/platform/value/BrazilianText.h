@@ -24,5 +24,8 @@ int completeYear(int twoDigitYear);
 // only takes the current year. Empty when it is no real date.
 std::optional<QDate> parseDate(const QString& text);
 QString formatDate(const QDate& date);  // "dd/MM/yyyy"
+// "Domingo" to "Sábado" and "Janeiro" to "Dezembro", capitalised as the office writes them.
+QString weekdayName(const QDate& date);
+QString monthName(int month);
 
 }  // namespace br
