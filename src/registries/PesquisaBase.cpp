@@ -287,6 +287,13 @@ void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         Lista->setFocus();
         return;
     }
+    // As in a combo box's edit line, Down picks the first line while none is picked.
+    const bool naLista = QApplication::focusWidget() == Lista || QApplication::focusWidget() == Edicao;
+    if (keyCode == ui::vbKeyDown && naLista && Lista->selectedItems().isEmpty() && Lista->count() > 0) {
+        keyCode = 0;
+        Lista->setCurrentRow(0);
+        return;
+    }
     if (keyCode == ui::vbKeyReturn) {
         keyCode = 0;
         entrega(valorDaEdicao());

@@ -81,7 +81,8 @@ QString ColunaFixa(const QString& texto, int largura);
 QString CodigoComZeros(const QString& codigo, int digitos);
 
 // The pick list every lookup shares: one line of fixed columns per row, in
-// the order of an index, each line carrying the value it hands back. A click
+// the order of an index (or alphabetical, under the order the user chooses),
+// each line carrying the value it hands back. A click
 // (or the arrow keys) picks a line and the window stays; a double click or
 // Enter picks and closes; Esc and the close picture close without picking.
 // The pick goes into the lookup's session variable, where the caller reads it.
@@ -102,7 +103,7 @@ public:
     void Lista_Click();
     void Lista_DblClick();
     void Image1_Click();
-    void Ordem_Click(int ordem);
+    void Ordem_Click(int escolhida);
 
 protected:
     PesquisaBase(ConfiguracaoPesquisa configuracao, QWidget* parent);

@@ -1,0 +1,129 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/FrmCargo.h"
+#include "registries/FrmDepartamento.h"
+#include "registries/FrmEspecie.h"
+#include "registries/FrmEstado.h"
+#include "registries/FrmProdutoT.h"
+#include "registries/Numeracao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void grava(const db::Database& banco, const QString& tabela, const QString& codigo, const QString& descricao) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    rs.field(0) = codigo;
+    rs.field(1) = descricao;
+    rs.update();
+}
+
+QString descricaoDe(const db::Database& banco, const QString& tabela, const QString& indice, const QString& codigo) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.setIndex(indice);
+    rs.seek({codigo});
+    return rs.noMatch() ? QString() : rs.field(1).toString();
+}
+
+}  // namespace
+
+TEST(Numeracao, TheNextCodeFollowsTheHighestCodeReadAsANumber) {
+    BancoDeTeste teste;
+    db::Database& banco = teste.banco();
+    EXPECT_EQ(ProximoCodigo(banco, "Especie", "codigo"), 1);
+    // Rows written by other programs without their zeros: in text order "9" is the highest.
+    grava(banco, "Especie", "9", "Saco");
+    grava(banco, "Especie", "10", "Caixa");
+    grava(banco, "Especie", "ab", "Fardo");
+    EXPECT_EQ(ProximoCodigo(banco, "Especie", "codigo"), 11);
+    EXPECT_EQ(FormataCodigo(7, 3), "007");
+    EXPECT_EQ(FormataCodigo(999, 3), "999");
+    EXPECT_TRUE(FormataCodigo(1000, 3).isEmpty());
+    EXPECT_EQ(FormataCodigo(1000, 4), "1000");
+}
+
+TEST(Numeracao, ANumberedRegistryWithNoCodeLeftRefusesToSave) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    grava(teste.banco(), "Especie", "999", "Saco");
+    FrmEspecie janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    EXPECT_EQ(janela.NovoCodigo, 1000);
+    EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
+    janela.TxtDescricao->setText("Caixa");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
+    EXPECT_EQ(teste.banco().openTable("Especie").recordCount(), 1);
+    janela.unload();
+}
+
+// Another desk stores the proposed code between the proposal and the save:
+// the entry goes under the next code and the other desk's row stays.
+TEST(Numeracao, ACodeStoredMeanwhileByAnotherDeskTakesTheNextCode) {
+    struct Caso {
+        const char* tabela;
+        const char* indice;
+        std::function<std::unique_ptr<RegistroPadrao>()> cria;
+        QString Session::*codigo;
+    };
+    const Caso casos[] = {
+        {"Especie", "Especie1", [] { return std::make_unique<FrmEspecie>(); }, &Session::CodigoSelecionadoEspecie},
+        {"Cargo", "Cargo1", [] { return std::make_unique<FrmCargo>(); }, &Session::CodigoSelecionadoCargo},
+        {"Produtot", "Produto1", [] { return std::make_unique<FrmProdutoT>(); }, &Session::CodigoSelecionadoProduto},
+        {"Departamento", "Departamento1", [] { return std::make_unique<FrmDepartamento>(); },
+         &Session::CodigoSelecionadoDepartamento},
+    };
+    for (const Caso& caso : casos) {
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        std::unique_ptr<RegistroPadrao> janela = caso.cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        ASSERT_EQ(janela->TxtChave->text(), "001");
+        typing::press(Qt::Key_Return);
+        janela->TxtDescricao->setFocus();
+        typing::type("pallet");
+
+        grava(teste.outraEstacao(), caso.tabela, "001", "Da Outra Mesa");
+        janela->CmdGravar_Click();
+
+        EXPECT_EQ(descricaoDe(teste.banco(), caso.tabela, caso.indice, "001"), "Da Outra Mesa") << caso.tabela;
+        EXPECT_EQ(descricaoDe(teste.banco(), caso.tabela, caso.indice, "002"), "Pallet") << caso.tabela;
+        EXPECT_EQ(Sessao().*caso.codigo, "002") << caso.tabela;
+        EXPECT_TRUE(mesa.messages().empty()) << caso.tabela;
+        janela->unload();
+    }
+}
+
+// A typed key cannot move on: the save is reported as failed, the screen
+// keeps what was typed and nothing is handed back.
+TEST(Numeracao, ATypedKeyStoredMeanwhileByAnotherDeskIsReportedAndKept) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmEstado janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    typing::type("sp");
+    typing::press(Qt::Key_Return);
+    typing::type("são paulo");
+
+    grava(teste.outraEstacao(), "Estado", "SP", "Sampa");
+    janela.CmdGravar_Click();
+
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
+    EXPECT_EQ(descricaoDe(teste.banco(), "Estado", "Estado1", "SP"), "Sampa");
+    EXPECT_EQ(janela.TxtSigla->text(), "SP");
+    EXPECT_EQ(janela.TxtDescricao->text(), QStringLiteral("São Paulo"));
+    EXPECT_TRUE(Sessao().CodigoSelecionadoEstado.isEmpty());
+    janela.unload();
+}

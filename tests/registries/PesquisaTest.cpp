@@ -1,0 +1,141 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/PesquisaAutorizador.h"
+#include "registries/PesquisaEspecie.h"
+#include "registries/PesquisaEstado.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void grava(const db::Database& banco, const QString& tabela, const QString& campoChave, const QString& chave,
+           const QString& campoTexto, const QString& texto) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    rs[campoChave] = chave;
+    rs[campoTexto] = texto;
+    rs.update();
+}
+
+QStringList linhas(const ui::ListBox& lista) {
+    QStringList todas;
+    for (int i = 0; i < lista.count(); ++i) todas << lista.item(i)->text();
+    return todas;
+}
+
+class Pesquisa : public ::testing::Test {
+protected:
+    void abre(PesquisaBase& janela) {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+TEST_F(Pesquisa, LinesHaveFixedColumnsInNameOrderAndCarryTheirKey) {
+    grava(teste.banco(), "Estado", "uf", "SP", "descricao", QStringLiteral("São Paulo"));
+    grava(teste.banco(), "Estado", "uf", "AC", "descricao", "Acre");
+    grava(teste.banco(), "Autorizacao", "codigo", "7", "nome", "Maria Aparecida Dos Santos Oli");
+    PesquisaEstado estados;
+    abre(estados);
+    EXPECT_EQ(linhas(*estados.Lista), (QStringList{"Acre" + QString(26, ' ') + " - AC",
+                                                   QStringLiteral("São Paulo") + QString(21, ' ') + " - SP"}));
+    EXPECT_TRUE(estados.Lista->selectedItems().isEmpty());
+    estados.unload();
+
+    PesquisaAutorizador autorizadores;
+    abre(autorizadores);
+    EXPECT_EQ(linhas(*autorizadores.Lista), QStringList{"Maria Aparecida Dos Santos Oli - 007"});
+    autorizadores.Lista->setCurrentRow(0);
+    EXPECT_EQ(Sessao().CodigoSelecionadoAutorizador, "007");
+    EXPECT_TRUE(autorizadores.isVisible());
+    autorizadores.unload();
+}
+
+TEST_F(Pesquisa, APickThenEscKeepsThePickAndEscAloneLeavesTheVariable) {
+    grava(teste.banco(), "Especie", "codigo", "003", "descricao", "Caixa");
+    grava(teste.banco(), "Especie", "codigo", "001", "descricao", "Saco");
+    {
+        PesquisaEspecie janela;
+        abre(janela);
+        typing::press(Qt::Key_Escape);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_TRUE(Sessao().CodigoSelecionadoEspecie.isEmpty());
+    }
+    PesquisaEspecie janela;
+    abre(janela);
+    janela.Lista->setFocus();
+    typing::press(Qt::Key_Down);
+    typing::press(Qt::Key_Down);
+    EXPECT_EQ(Sessao().CodigoSelecionadoEspecie, "001");
+    EXPECT_TRUE(janela.isVisible());
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoEspecie, "001");
+}
+
+TEST_F(Pesquisa, EnterAndDoubleClickPickAndClose) {
+    grava(teste.banco(), "Estado", "uf", "PR", "descricao", QStringLiteral("Paraná"));
+    PesquisaEstado janela;
+    abre(janela);
+    janela.Lista->setFocus();
+    janela.Lista->setCurrentRow(0);
+    typing::press(Qt::Key_Return);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoEstado, "PR");
+
+    Sessao().CodigoSelecionadoEstado.clear();
+    abre(janela);
+    const QRect linha = janela.Lista->visualItemRect(janela.Lista->item(0));
+    // A double click comes after the click of its first press.
+    QTest::mouseClick(janela.Lista->viewport(), Qt::LeftButton, {}, linha.center());
+    QTest::mouseDClick(janela.Lista->viewport(), Qt::LeftButton, {}, linha.center());
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoEstado, "PR");
+}
+
+// Text typed into the edit line is read back where a line has its key.
+TEST_F(Pesquisa, EnterOnTypedTextTakesWhatStandsInTheKeyColumn) {
+    struct Caso {
+        QString digitado, valor;
+    };
+    const Caso casos[] = {{"", ""}, {"Paraná", ""}, {QString(30, 'x') + " - RS", "RS"}};
+    for (const Caso& c : casos) {
+        Sessao().CodigoSelecionadoEstado = "??";
+        PesquisaEstado janela;
+        abre(janela);
+        janela.Edicao->setFocus();
+        typing::type(c.digitado);
+        typing::press(Qt::Key_Return);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(Sessao().CodigoSelecionadoEstado, c.valor) << c.digitado.toStdString();
+    }
+}
+
+TEST_F(Pesquisa, TheSpeciesListLeavesTheFunctionKeysAlone) {
+    int teclas = 0;
+    ui::Form::setDefaultFunctionKeyHandler([&teclas](int, Qt::KeyboardModifiers) { ++teclas; });
+    PesquisaEstado estados;
+    abre(estados);
+    typing::press(Qt::Key_F2);
+    EXPECT_EQ(teclas, 1);
+    estados.unload();
+    PesquisaEspecie especies;
+    abre(especies);
+    typing::press(Qt::Key_F2);
+    EXPECT_EQ(teclas, 1);
+    especies.unload();
+    ui::Form::setDefaultFunctionKeyHandler({});
+}

@@ -1,0 +1,257 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+#include "Impressao.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/FrmAutorizadores.h"
+#include "registries/FrmBanco.h"
+#include "registries/FrmNatureza.h"
+#include "registries/Janelas.h"
+#include "registries/RegistroPadrao.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One registry of a key and a description, as the common behaviour sees it.
+struct Membro {
+    QString janela;
+    QString tabela;
+    QString campoChave;
+    QString campoDescricao;
+    QString Session::*codigo;
+    QString chaveDigitada;  // empty: the window proposes the code
+    QString chaveGravada;
+    QString topicoAjuda;    // empty: no help picture
+    QString perguntaExclusao;
+    QString descricaoDuplicada;  // empty: the window shows the stored entry instead
+    bool bipa = true;
+    std::function<void(RegistroPadrao&)> preencheExtras = [](RegistroPadrao&) {};
+    QString outraChave = QStringLiteral("ab");  // a second typed key
+    EstadoRegistro estadoLimpo = EstadoRegistro::Ocioso;  // the state of the empty window
+    EstadoRegistro estadoAposDuplicada = EstadoRegistro::Ocioso;
+};
+
+void PrintTo(const Membro& m, std::ostream* os) { *os << m.janela.toStdString(); }
+
+std::vector<Membro> membros() {
+    const QString perguntaExcluir = QStringLiteral("Deseja excluir o registro atual?");
+    const QString perguntaElimina = QStringLiteral("Elimina o registro atual?");
+    std::vector<Membro> todos = {
+        {"FrmEstado", "Estado", "uf", "descricao", &Session::CodigoSelecionadoEstado, "sp", "SP", "Estado", perguntaExcluir,
+         "Atenção!!! Você esta tentando gravar o nome de um estado já cadastrado no sistema com outra sigla. VERIFIQUE!!!"},
+        {"FrmEmbalagem", "Embalagem", "Abreviacao", "descricao", &Session::CodigoSelecionadoEmbalagem, "cx", "CX",
+         "Embalagem", perguntaElimina,
+         "Atenção!!! Você esta tentando gravar o nome de uma embalagem já cadastrada no sistema com outra abreviação. "
+         "VERIFIQUE!!!"},
+        {"FrmEspecie", "Especie", "codigo", "descricao", &Session::CodigoSelecionadoEspecie, "", "001", "", perguntaElimina,
+         "ATENÇÃO!!! Você esta tentando gravar o nome de uma especie já cadastrada no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmAutorizadores", "Autorizacao", "codigo", "nome", &Session::CodigoSelecionadoAutorizador, "", "001",
+         "Autorizadores", perguntaExcluir,
+         "Atenção!!! Você esta tentando gravar o nome de um autorizador já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmCargo", "Cargo", "Codigo", "Descricao", &Session::CodigoSelecionadoCargo, "", "001", "Cargo", perguntaExcluir,
+         "", false},
+        {"FrmBanco", "Banco", "codigo", "nome", &Session::CodigoSelecionadoBanco, "7", "007", "Banco", perguntaExcluir,
+         "Atenção!!! Você esta tentando gravar o nome de um banco já cadastrado no sistema com outro código. VERIFIQUE!!!"},
+        {"FrmProdutoT", "Produtot", "Codigo", "Descricao", &Session::CodigoSelecionadoProduto, "", "001", "ProdutoT",
+         perguntaElimina,
+         "ATENÇÃO!!! Você esta tentando gravar o nome de um Produto já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmDepartamento", "Departamento", "codigo", "descricao", &Session::CodigoSelecionadoDepartamento, "", "001",
+         "Departamento", perguntaExcluir,
+         "Atenção!!! Você esta tentando gravar o nome de um departamento já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmNatureza", "Natureza", "Codigo", "Descricao", &Session::CodigoSelecionadoNatureza, "7", "0007", "Natureza",
+         perguntaElimina, "", false},
+    };
+    todos[3].preencheExtras = [](RegistroPadrao& janela) {
+        auto& autorizadores = static_cast<FrmAutorizadores&>(janela);
+        autorizadores.TxtCodCargo->setText("004");
+        autorizadores.LblDescricao->setText("Gerente");
+    };
+    todos[5].preencheExtras = [](RegistroPadrao& janela) { static_cast<FrmBanco&>(janela).TxtAbreviacao->setText("BCN"); };
+    todos[5].outraChave = "8";
+    todos[6].estadoAposDuplicada = EstadoRegistro::Novo;
+    todos[8].preencheExtras = [](RegistroPadrao& janela) {
+        static_cast<FrmNatureza&>(janela).TxtAbreviacao->setText("Transp");
+    };
+    todos[8].estadoLimpo = EstadoRegistro::Novo;
+    return todos;
+}
+
+class Registro : public ::testing::TestWithParam<Membro> {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        teste.banco();
+        janela.reset(static_cast<RegistroPadrao*>(ui::createForm(m.janela).release()));
+        ASSERT_TRUE(janela);
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+    void TearDown() override {
+        if (janela) janela->unload();
+    }
+
+    // Types the key of a new entry, or takes the proposed code, and confirms it.
+    void entraChave() {
+        janela->TxtChave->setFocus();
+        if (!m.chaveDigitada.isEmpty()) typing::type(m.chaveDigitada);
+        typing::press(Qt::Key_Return);
+    }
+    void mostraGravado() {
+        janela->TxtChave->setFocus();
+        typing::type(m.chaveDigitada.isEmpty() ? QStringLiteral("1") : m.chaveDigitada);
+        typing::press(Qt::Key_Return);
+    }
+    void novaEntrada(const QString& descricao) {
+        entraChave();
+        janela->TxtDescricao->setFocus();
+        typing::type(descricao);
+        m.preencheExtras(*janela);
+    }
+    int linhas() { return teste.banco().openTable(m.tabela).recordCount(); }
+    QString descricaoGravada() {
+        db::Recordset rs = teste.banco().openTable(m.tabela);
+        return rs.eof() ? QString() : rs[m.campoDescricao].toString();
+    }
+
+    const Membro m = GetParam();
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<RegistroPadrao> janela;
+};
+
+TEST_P(Registro, ANewEntryIsSavedFoundChangedAndDeletedThroughTheStates) {
+    EXPECT_EQ(janela->estado(), m.estadoLimpo);
+
+    entraChave();
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
+    EXPECT_EQ(janela->TxtChave->text(), m.chaveGravada);
+    EXPECT_TRUE(janela->TxtDescricao->hasFocus());
+    janela->TxtDescricao->setFocus();
+    typing::type("caixa de papelão");
+    EXPECT_EQ(janela->TxtDescricao->text(), QStringLiteral("Caixa De Papelão"));
+    m.preencheExtras(*janela);
+
+    janela->CmdGravar_Click();
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_EQ(descricaoGravada(), QStringLiteral("Caixa De Papelão"));
+    EXPECT_EQ(Sessao().*m.codigo, m.chaveGravada);
+    EXPECT_EQ(janela->estado(), m.estadoLimpo);
+    EXPECT_TRUE(janela->TxtDescricao->text().isEmpty());
+
+    Sessao().*m.codigo = QString();
+    mostraGravado();
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela->TxtChave->text(), m.chaveGravada);
+    EXPECT_EQ(janela->TxtDescricao->text(), QStringLiteral("Caixa De Papelão"));
+
+    janela->TxtDescricao->setText("Caixa Nova");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_EQ(descricaoGravada(), "Caixa Nova");
+    EXPECT_EQ(Sessao().*m.codigo, m.chaveGravada);
+    EXPECT_EQ(janela->estado(), m.estadoLimpo);
+
+    mostraGravado();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(janela->estado(), m.estadoLimpo);
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().text, m.perguntaExclusao);
+    EXPECT_EQ(mesa.messages().back().style, 36);
+}
+
+TEST_P(Registro, RefusalsWriteNothingAndHandNothingBack) {
+    // An empty description.
+    entraChave();
+    m.preencheExtras(*janela);
+    janela->CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].style, 64);
+    EXPECT_EQ(mesa.beeps(), m.bipa ? 1 : 0);
+    EXPECT_TRUE(janela->TxtDescricao->hasFocus());
+    EXPECT_EQ(linhas(), 0);
+
+    // The access gate.
+    Sessao().PermiteIncluir = "N";
+    janela->TxtDescricao->setText("Fardo");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("ACESSO NEGADO!!! VOCÊ NÃO TEM PERMISSÃO PARA ESTE TIPO DE OPERAÇÃO."));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_TRUE(janela->TxtDescricao->text().isEmpty());
+    EXPECT_TRUE((Sessao().*m.codigo).isEmpty());
+}
+
+TEST_P(Registro, ADescriptionStoredUnderAnotherKeyIsNotSavedTwice) {
+    novaEntrada("fardo");
+    janela->CmdGravar_Click();
+    ASSERT_EQ(linhas(), 1);
+    if (!m.chaveDigitada.isEmpty()) {
+        janela->TxtChave->setFocus();
+        typing::type(m.outraChave);
+        typing::press(Qt::Key_Return);
+    } else {
+        entraChave();
+    }
+    janela->TxtDescricao->setFocus();
+    typing::type("fardo");
+    m.preencheExtras(*janela);
+    janela->CmdGravar->setFocus();
+    janela->CmdGravar_Click();
+    EXPECT_EQ(linhas(), 1);
+    if (m.descricaoDuplicada.isEmpty()) {
+        // Leaving the description box has shown the stored entry instead.
+        EXPECT_EQ(janela->TxtChave->text(), m.chaveGravada);
+        EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+        return;
+    }
+    EXPECT_EQ(mesa.messages().back().text, m.descricaoDuplicada);
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_EQ(janela->estado(), m.estadoAposDuplicada);
+}
+
+TEST_P(Registro, HelpByTopicAndClosingOnlyByMouseOrEsc) {
+    if (m.topicoAjuda.isEmpty()) {
+        EXPECT_EQ(janela->Image1, nullptr);
+    } else {
+        QString topico;
+        mesa.onModal("FrmHelp", [&topico](ui::Form&) { topico = Sessao().OrigemChamada; });
+        ui::registerForm("FrmHelp", [] { auto f = std::make_unique<ui::Form>(); f->setObjectName("FrmHelp"); return f; });
+        janela->Image1_Click();
+        EXPECT_EQ(topico, m.topicoAjuda);
+        EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
+    }
+
+    janela->CmdFechar->setFocus();
+    typing::press(Qt::Key_Space);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->Mensagem->text(), "Por favor clique com o mouse ou Pressione <Esc>.");
+
+    QTest::mouseClick(janela->CmdFechar, Qt::LeftButton);
+    EXPECT_FALSE(janela->isVisible());
+
+    janela->showModeless();
+    ASSERT_TRUE(typing::showActive(*janela));
+    janela->TxtDescricao->setFocus();
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(janela->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cadastros, Registro, ::testing::ValuesIn(membros()),
+                         [](const auto& info) { return info.param.janela.toStdString(); });
+
+}  // namespace
