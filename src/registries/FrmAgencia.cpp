@@ -330,14 +330,7 @@ void FrmAgencia::TxtBanco_LostFocus() {
 
 bool FrmAgencia::buscaBanco() {
     TxtBanco->setText(codigoDoBanco(TxtBanco->text()));
-    try {
-        bancos_.setIndex(QStringLiteral("Banco1"));
-        bancos_.seek({TxtBanco->text()});
-        return !bancos_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
 }
 
 void FrmAgencia::mostraBanco(const QString& campo) {
@@ -442,14 +435,7 @@ void FrmAgencia::TxtAgencia_LostFocus() {
 FrmAgencia::ChaveAgencia FrmAgencia::chaveNaTela() const { return {TxtBanco->text(), TxtAgencia->text()}; }
 
 bool FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
-    try {
-        agencias_.setIndex(QStringLiteral("Agencia2"));
-        agencias_.seek({chave.banco, chave.agencia});
-        return !agencias_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(agencias_, QStringLiteral("Agencia2"), {chave.banco, chave.agencia});
 }
 
 // Every field of the agency is replaced, so nothing of the one shown before stays.
@@ -523,14 +509,7 @@ void FrmAgencia::Txtcidade_KeyPress(int& keyAscii) {
 }
 
 bool FrmAgencia::buscaCidade(const QString& nome) {
-    try {
-        cidades_.setIndex(QStringLiteral("Cidade2"));
-        cidades_.seek({nome});
-        return !cidades_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(cidades_, QStringLiteral("Cidade2"), {nome});
 }
 
 void FrmAgencia::mostraCidade() {

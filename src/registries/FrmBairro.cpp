@@ -218,14 +218,7 @@ void FrmBairro::CmdPesquisa1_Click() {
 }
 
 bool FrmBairro::buscaCidade(const QString& nome) {
-    try {
-        cidades_.setIndex(QStringLiteral("Cidade2"));
-        cidades_.seek({nome});
-        return !cidades_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(cidades_, QStringLiteral("Cidade2"), {nome});
 }
 
 void FrmBairro::mostraDadosDaCidade(bool cepVazioTambem) {
@@ -282,14 +275,7 @@ void FrmBairro::procuraBairro() {
 }
 
 bool FrmBairro::buscaBairro(const QString& cidade, const QString& bairro) {
-    try {
-        bairros_.setIndex(QStringLiteral("Bairro2"));
-        bairros_.seek({cidade, bairro});
-        return !bairros_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(bairros_, QStringLiteral("Bairro2"), {cidade, bairro});
 }
 
 // Every field is cleared first, so that nothing of the district shown before stays.

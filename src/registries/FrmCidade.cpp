@@ -128,14 +128,7 @@ void FrmCidade::limpaEstadoECep() {
 }
 
 bool FrmCidade::buscaCidade(const QString& nome) {
-    try {
-        cidades_.setIndex(QStringLiteral("Cidade2"));
-        cidades_.seek({nome});
-        return !cidades_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(cidades_, QStringLiteral("Cidade2"), {nome});
 }
 
 // Every field is cleared first, so that nothing of the city shown before stays.
@@ -246,14 +239,7 @@ void FrmCidade::CmdPesquisa_Click() {
 }
 
 bool FrmCidade::buscaEstado(const QString& sigla) {
-    try {
-        estados_.setIndex(QStringLiteral("Estado1"));
-        estados_.seek({sigla});
-        return !estados_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(estados_, QStringLiteral("Estado1"), {sigla});
 }
 
 void FrmCidade::mostraEstadoDaSigla() {

@@ -195,6 +195,17 @@ void RegistroBase::reportaErro(const db::Error& erro) {
     if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
 }
 
+bool RegistroBase::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    try {
+        tabela.setIndex(indice);
+        tabela.seek(chave);
+        return !tabela.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
 bool RegistroBase::abreBanco() {
     try {
         AbreBancoDados();

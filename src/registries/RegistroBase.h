@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <initializer_list>
 
@@ -93,6 +94,9 @@ protected:
     bool pergunta(const QString& texto);
     // The engine's error: its fixed message, or its own text when it has none.
     void reportaErro(const db::Error& erro);
+    // Seeks the key on the index; false when no row has it or when the seek
+    // failed (the failure is reported).
+    bool procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
 
     // AbreBancoDados as the windows call it on loading; false, after the
     // error's message, when the database cannot be opened.

@@ -289,25 +289,11 @@ void RegistroPadrao::caminhoPesquisa(bool desabilitaBotoes) {
 // ---- reading rows -------------------------------------------------------------
 
 bool RegistroPadrao::buscaChave(const QString& chave) {
-    try {
-        tabela_.setIndex(config_.indiceChave);
-        tabela_.seek({chave});
-        return !tabela_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(tabela_, config_.indiceChave, {chave});
 }
 
 bool RegistroPadrao::buscaDescricao(const QString& descricao) {
-    try {
-        tabela_.setIndex(config_.indiceDescricao);
-        tabela_.seek({descricao});
-        return !tabela_.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return procura(tabela_, config_.indiceDescricao, {descricao});
 }
 
 void RegistroPadrao::mostraRegistro() {
