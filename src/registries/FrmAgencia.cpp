@@ -17,6 +17,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/FrmTelefone1.h"
+#include "registries/Cep.h"
 #include "registries/Numeracao.h"
 
 #include <QFont>
@@ -24,8 +25,6 @@
 
 namespace {
 
-const QString CepLimpo = QStringLiteral("0__.___-___");
-const QString SemCep = QStringLiteral("___.___-___");
 const QString TelefoneLimpo = QStringLiteral("(__)____-____");
 const QString FaxLimpo = QStringLiteral("____-____");
 

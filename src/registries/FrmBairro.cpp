@@ -14,14 +14,12 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/Cep.h"
 #include "registries/Numeracao.h"
 
 #include <QFont>
 
 namespace {
-
-const QString CepLimpo = QStringLiteral("0__.___-___");
-const QString SemCep = QStringLiteral("___.___-___");
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;

@@ -12,13 +12,11 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/Cep.h"
 
 #include <QFont>
 
 namespace {
-
-const QString CepLimpo = QStringLiteral("0__.___-___");
-const QString SemCep = QStringLiteral("___.___-___");
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
