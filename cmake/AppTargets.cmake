@@ -1,6 +1,20 @@
-# One library per layer or subsystem folder; all share the warning set and a
-# precompiled header of the Qt classes nearly every file uses.
+# One library per layer or subsystem folder; all share the warning set and one
+# precompiled header of the Qt classes nearly every file uses. The header is
+# built once, by app_pch, whose flags every library and test takes over so
+# that the compiler accepts it everywhere.
 set(APP_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <vector> <memory>)
+
+file(WRITE ${CMAKE_BINARY_DIR}/app_pch.cpp "")
+add_library(app_pch STATIC ${CMAKE_BINARY_DIR}/app_pch.cpp)
+set_target_properties(app_pch PROPERTIES AUTOMOC OFF)
+target_link_libraries(app_pch PUBLIC Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+target_compile_options(app_pch PUBLIC -Wall -Wextra -Winvalid-pch)
+target_precompile_headers(app_pch PRIVATE ${APP_PCH_HEADERS})
+
+function(app_use_pch name)
+  target_link_libraries(${name} PRIVATE app_pch)
+  target_precompile_headers(${name} REUSE_FROM app_pch)
+endfunction()
 
 # A folder's library: every .cpp of the folder, so that a new window is a new
 # file pair and nothing else.
@@ -13,8 +27,7 @@ function(app_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
-  target_precompile_headers(${name} PRIVATE ${APP_PCH_HEADERS})
+  app_use_pch(${name})
 endfunction()
 
 # A test folder's executable: every .cpp of the folder, linked to the
@@ -26,7 +39,7 @@ function(app_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_main ${ARGN})
-  target_precompile_headers(${name} PRIVATE ${APP_PCH_HEADERS})
+  app_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
