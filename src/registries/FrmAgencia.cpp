@@ -16,8 +16,9 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
-#include "registries/FrmTelefone1.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/FrmTelefone1.h"
 #include "registries/Numeracao.h"
 
 #include <QFont>
@@ -68,6 +69,7 @@ void emRepouso(ui::TextBox& caixa) {
 FrmAgencia::FrmAgencia(QWidget* parent) : RegistroBase(configuracao(), parent) {
     TelefonesExtras.fill(TelefoneLimpo);
     criaControles();
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, TxtCep});
     ligaEventos();
 }
 
@@ -108,21 +110,7 @@ void FrmAgencia::criaControles() {
     for (ui::TextBox* nomeada : {TxtNome, TxtEndereco}) nomeada->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     Label5 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 1980, 1000);
-    Txtcidade = new ui::CompletingTextBox(Frame1);
-    Txtcidade->setObjectName("Txtcidade");
-    Txtcidade->setMaxLength(45);
-    Txtcidade->setFont(fixa);
-    Txtcidade->setCaseMode(ui::TextBox::CaseMode::Proper);
-    Txtcidade->setDiscardLeadingSpace(true);
-    Txtcidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    emRepouso(*Txtcidade);
-    Txtcidade->setCandidates([](const QString& prefixo) {
-        try {
-            return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"), prefixo);
-        } catch (const db::Error&) {
-            return QStringList();  // the typed text stays usable without completion
-        }
-    });
+    Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("Txtcidade"));
     ui::setHint(*Txtcidade, QStringLiteral("Digite aqui o cidade ou Pressione <Enter> p/ consultar."));
     ui::setGeometryTwips(*Txtcidade, 1320, 1950, 5535, 315);
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
@@ -131,7 +119,8 @@ void FrmAgencia::criaControles() {
     Label6 = rotuloDeDados(QStringLiteral("Label6"), 240, 2400, 1000);
     Label6->setText(QStringLiteral("Cep"));
     ui::setHint(*Label6, QStringLiteral("Digite aqui o CEP."));
-    TxtCep = criaMascara(QStringLiteral("TxtCep"), QStringLiteral("###.###-###"), 1320, 2370, 1455);
+    TxtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("TxtCep"));
+    ui::setGeometryTwips(*TxtCep, 1320, 2370, 1455, 315);
     Label7 = criaRotulo(Frame1, QStringLiteral("UF"), 2925, 2400, 300);
     LblEstado = rotuloDeDados(QStringLiteral("LblEstado"), 3240, 2400, 400);
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
@@ -182,7 +171,6 @@ void FrmAgencia::ligaEventos() {
     connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtAgencia_LostFocus);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa1_Click);
 
-    connect(Txtcidade, &QLineEdit::textChanged, this, &FrmAgencia::Txtcidade_Change);
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmAgencia::Txtcidade_Click);
     connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmAgencia::Txtcidade_KeyPress);
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa2_Click);
@@ -230,7 +218,7 @@ void FrmAgencia::Form_Load() {
         return;
     }
     AbreTabela();
-    if (!bancos_.isOpen() || !agencias_.isOpen() || !cidades_.isOpen()) {
+    if (!bancos_.isOpen() || !agencias_.isOpen() || !endereco_->abreTabelas()) {
         unload();
         return;
     }
@@ -242,7 +230,6 @@ void FrmAgencia::Form_Load() {
 void FrmAgencia::AbreTabela() {
     bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
     agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
-    cidades_ = abreTabela(QStringLiteral("Cidade"), QStringLiteral("cidade1"));
 }
 
 // ---- clearing ---------------------------------------------------------------
@@ -270,11 +257,7 @@ void FrmAgencia::limpaDadosAgencia() {
     agenciaMostrada_ = {};
 }
 
-void FrmAgencia::limpaCidade() {
-    Txtcidade->clear();
-    LblEstado->clear();
-    TxtCep->setText(CepLimpo);
-}
+void FrmAgencia::limpaCidade() { endereco_->limpa(); }
 
 void FrmAgencia::limpaTelefones() {
     TxtTelefone->setText(TelefoneLimpo);
@@ -490,63 +473,19 @@ void FrmAgencia::CmdPesquisa1_Click() {
 
 // ---- the city box -----------------------------------------------------------
 
-void FrmAgencia::Txtcidade_Change() {
-    if (!Txtcidade->text().isEmpty()) return;
-    TxtCep->setText(CepLimpo);
-    LblEstado->clear();
-}
-
 void FrmAgencia::Txtcidade_Click() { limpaCidade(); }
 
 void FrmAgencia::Txtcidade_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (Txtcidade->text().isEmpty())
-        pesquisaCidade();
-    else
-        confirmaCidadeDigitada();
+    vaiAposCidade(endereco_->confirmaCidade());
 }
 
-bool FrmAgencia::buscaCidade(const QString& nome) {
-    return procura(cidades_, QStringLiteral("Cidade2"), {nome});
-}
-
-void FrmAgencia::mostraCidade() {
-    const QString cep = cidades_[QStringLiteral("cep")].toString();
-    if (cep != SemCep && !cep.isEmpty()) TxtCep->setText(cep);
-    LblEstado->setText(cidades_[QStringLiteral("estado")].toString());
-    TxtCep->setFocus();
-}
-
-void FrmAgencia::confirmaCidadeDigitada() {
-    if (buscaCidade(Txtcidade->text())) {
-        Sessao().CodigoSelecionadoCidade = Txtcidade->text();
-        mostraCidade();
-        return;
-    }
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?");
-    CmdPergunta_Click();
-    if (Sessao().MsgResposta != ui::vbYes) {
-        limpaCidade();
+void FrmAgencia::vaiAposCidade(CaixasDeEndereco::Resultado resultado) {
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        TxtCep->setFocus();
+    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada)
         Txtcidade->setFocus();
-        return;
-    }
-    TxtCep->setText(CepLimpo);
-    LblEstado->clear();
-    Txtcidade->setText(escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade, Txtcidade->text()));
-    if (Txtcidade->text().isEmpty())
-        Txtcidade->setFocus();
-    else if (buscaCidade(Txtcidade->text()))
-        mostraCidade();
-}
-
-void FrmAgencia::pesquisaCidade() {
-    limpaCidade();
-    Txtcidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade).trimmed());
-    if (Txtcidade->text().isEmpty())
-        Txtcidade->setFocus();
-    else if (buscaCidade(Txtcidade->text()))
-        mostraCidade();
 }
 
 void FrmAgencia::CmdPesquisa2_Click() {
@@ -554,14 +493,14 @@ void FrmAgencia::CmdPesquisa2_Click() {
         TxtAgencia->setFocus();
         return;
     }
-    pesquisaCidade();
+    vaiAposCidade(endereco_->pesquisaCidade());
 }
 
 // ---- the masked boxes -------------------------------------------------------
 
 void FrmAgencia::TxtCep_GotFocus() {
     if (Txtcidade->text().isEmpty()) return;
-    TxtCep->setCursorPosition(1);
+    CaixasDeEndereco::posicionaCep(*TxtCep);
 }
 
 void FrmAgencia::TxtTelefone_GotFocus() {

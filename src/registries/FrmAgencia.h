@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
 #include <array>
+#include <memory>
 
 namespace ui {
 class CompletingTextBox;
@@ -72,7 +74,6 @@ public:
     void TxtAgencia_Click();
     void TxtAgencia_KeyPress(int& keyAscii);
     void TxtAgencia_LostFocus();
-    void Txtcidade_Change();
     void Txtcidade_Click();
     void Txtcidade_KeyPress(int& keyAscii);
     void TxtCep_GotFocus();
@@ -111,10 +112,8 @@ private:
     void mostraAgencia();
     void marcaAgenciaNova();
     void pesquisaAgencia();
-    bool buscaCidade(const QString& nome);
-    void mostraCidade();
-    void confirmaCidadeDigitada();
-    void pesquisaCidade();
+    // The focus after the city box: on to the postcode when a city is shown.
+    void vaiAposCidade(CaixasDeEndereco::Resultado resultado);
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs);
@@ -125,6 +124,6 @@ private:
 
     db::Recordset bancos_;
     db::Recordset agencias_;
-    db::Recordset cidades_;
+    std::unique_ptr<CaixasDeEndereco> endereco_;
     ChaveAgencia agenciaMostrada_;
 };

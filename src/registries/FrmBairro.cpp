@@ -14,8 +14,8 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
-#include "registries/Numeracao.h"
 
 #include <QFont>
 
@@ -35,7 +35,12 @@ ConfiguracaoJanela configuracao() {
 
 }  // namespace
 
-FrmBairro::FrmBairro(QWidget* parent) : RegistroBase(configuracao(), parent) { criaControles(); }
+FrmBairro::FrmBairro(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    CaixasDeEndereco::Textos textos;
+    textos.cepEmBrancoAoConfirmar = true;
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblUf, txtCep}, textos);
+}
 
 FrmBairro::~FrmBairro() = default;
 
@@ -44,20 +49,7 @@ void FrmBairro::criaControles() {
     const QFont fixa(QStringLiteral("Courier New"), 9);
 
     Label1 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 300, 800);
-    Txtcidade = new ui::CompletingTextBox(Frame1);
-    Txtcidade->setObjectName("Txtcidade");
-    Txtcidade->setMaxLength(45);
-    Txtcidade->setFont(fixa);
-    Txtcidade->setCaseMode(ui::TextBox::CaseMode::Proper);
-    Txtcidade->setDiscardLeadingSpace(true);
-    Txtcidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    Txtcidade->setCandidates([](const QString& prefixo) {
-        try {
-            return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"), prefixo);
-        } catch (const db::Error&) {
-            return QStringList();  // the typed text stays usable without completion
-        }
-    });
+    Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("Txtcidade"));
     ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade do bairro."));
     ui::setGeometryTwips(*Txtcidade, 1080, 270, 5535, 315);
     CmdPesquisa1 = new ui::CommandButton(Frame1);
@@ -81,11 +73,7 @@ void FrmBairro::criaControles() {
     LblUf->setFont(fixa);
     ui::setHint(*LblUf, QStringLiteral("Sigla do estado da cidade em evidência nos campos."));
     Label4 = criaRotulo(Frame1, QStringLiteral("CEP"), 1800, 1200, 600);
-    txtCep = new ui::MaskEdBox(Frame1);
-    txtCep->setObjectName("txtCep");
-    txtCep->setMask(QStringLiteral("###.###-###"));
-    txtCep->setFont(fixa);
-    txtCep->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    txtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("txtCep"));
     ui::setGeometryTwips(*txtCep, 2400, 1170, 1455, 315);
 
     lblChecaCid = new ui::Label(this);
@@ -128,9 +116,8 @@ void FrmBairro::Form_Load() {
 }
 
 bool FrmBairro::AbreTabelas() {
-    cidades_ = abreTabela(QStringLiteral("Cidade"), QStringLiteral("Cidade2"));
     bairros_ = abreTabela(QStringLiteral("Bairro"), QStringLiteral("Bairro2"));
-    return cidades_.isOpen() && bairros_.isOpen();
+    return bairros_.isOpen() && endereco_->abreTabelas();
 }
 
 void FrmBairro::LimpaCampos() {
@@ -162,67 +149,39 @@ void FrmBairro::Txtcidade_Click() {
     setEstado(EstadoRegistro::Ocioso);
 }
 
+// A city the user would not register, or left without one, clears the window.
 void FrmBairro::Txtcidade_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (Txtcidade->text().isEmpty()) {
-        const QString escolha = escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade).trimmed();
-        Sessao().CodigoSelecionadoCidade.clear();
-        if (!escolha.isEmpty()) confirmaCidadeEscolhida(escolha);
-        return;
-    }
-    if (buscaCidade(Txtcidade->text())) {
-        mostraDadosDaCidade(true);
+    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaCidade();
+    Sessao().CodigoSelecionadoCidade.clear();
+    switch (resultado) {
+    case CaixasDeEndereco::Resultado::Mostrada:
         CmdLimpar->setEnabled(true);
         TxtBairro->setFocus();
-        return;
-    }
-    if (!pergunta(QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?"))) {
+        break;
+    case CaixasDeEndereco::Resultado::Recusada:
+    case CaixasDeEndereco::Resultado::Vazia:
         LimpaCampos();
-        return;
+        break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+        break;
     }
-    Txtcidade->clear();
-    const QString cadastrada = escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade);
-    Sessao().CodigoSelecionadoCidade.clear();
-    if (cadastrada.isEmpty()) {
-        LimpaCampos();
-        return;
-    }
-    confirmaCidadeEscolhida(cadastrada);
-}
-
-void FrmBairro::confirmaCidadeEscolhida(const QString& nome) {
-    Txtcidade->setText(nome);
-    if (!buscaCidade(nome)) return;
-    mostraDadosDaCidade(false);
-    CmdLimpar->setEnabled(true);
-    TxtBairro->setFocus();
 }
 
 void FrmBairro::CmdPesquisa1_Click() {
     TxtBairro->clear();
-    Txtcidade->clear();
-    LblUf->clear();
-    txtCep->setText(CepLimpo);
-    Txtcidade->setText(escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade));
-    if (Txtcidade->text().isEmpty()) {
+    switch (endereco_->pesquisaCidade()) {
+    case CaixasDeEndereco::Resultado::Vazia:
         Txtcidade->setFocus();
-        return;
+        break;
+    case CaixasDeEndereco::Resultado::Mostrada:
+        setEstado(EstadoRegistro::Existente);
+        TxtBairro->setFocus();
+        break;
+    default:
+        break;
     }
-    if (!buscaCidade(Txtcidade->text())) return;
-    mostraDadosDaCidade(false);
-    setEstado(EstadoRegistro::Existente);
-    TxtBairro->setFocus();
-}
-
-bool FrmBairro::buscaCidade(const QString& nome) {
-    return procura(cidades_, QStringLiteral("Cidade2"), {nome});
-}
-
-void FrmBairro::mostraDadosDaCidade(bool cepVazioTambem) {
-    LblUf->setText(cidades_[QStringLiteral("Estado")].toString());
-    const QString cep = cidades_[QStringLiteral("Cep")].toString();
-    if (cepVazioTambem || cep != SemCep) txtCep->setText(cep);
 }
 
 // ---- the district box -------------------------------------------------------

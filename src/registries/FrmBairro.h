@@ -3,6 +3,10 @@
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
+#include <memory>
+
+class CaixasDeEndereco;
+
 namespace ui {
 class CompletingTextBox;
 class MaskEdBox;
@@ -56,10 +60,6 @@ protected:
 private:
     void criaControles();
     bool AbreTabelas();
-    bool buscaCidade(const QString& nome);
-    // The state and CEP of the city found; a CEP only when one was given.
-    void mostraDadosDaCidade(bool cepVazioTambem);
-    void confirmaCidadeEscolhida(const QString& nome);
     bool buscaBairro(const QString& cidade, const QString& bairro);
     void mostraBairro();
     void procuraBairro();
@@ -67,6 +67,6 @@ private:
     void preencheLinha(db::Recordset& rs);
     void encerraComando();
 
-    db::Recordset cidades_;
+    std::unique_ptr<CaixasDeEndereco> endereco_;
     db::Recordset bairros_;
 };

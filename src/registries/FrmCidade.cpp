@@ -12,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 
 #include <QFont>
@@ -62,11 +63,7 @@ void FrmCidade::criaControles() {
     Label2 = criaRotulo(Frame1, QString(), 1020, 1140, 1575);
     Label2->setObjectName("Label2");
     ui::setHint(*Label2, QStringLiteral("Digite aqui o CEP da cidade."));
-    TxtCep = new ui::MaskEdBox(Frame1);
-    TxtCep->setObjectName("TxtCep");
-    TxtCep->setMask(QStringLiteral("###.###-###"));
-    TxtCep->setFont(QFont(QStringLiteral("Courier New"), 9));
-    TxtCep->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    TxtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("TxtCep"));
     ui::setGeometryTwips(*TxtCep, 1080, 1170, 1455, 315);
 
     for (ui::CommandButton* botao : {CmdPesquisa, CmdPesquisa1}) {
@@ -253,7 +250,7 @@ void FrmCidade::TxtCep_GotFocus() {
         TxtSigla->setFocus();
         return;
     }
-    TxtCep->setCursorPosition(1);
+    CaixasDeEndereco::posicionaCep(*TxtCep);
 }
 
 void FrmCidade::TxtCep_KeyPress(int& keyAscii) {

@@ -55,11 +55,18 @@ QString MensagemCodigosEsgotados() {
 }
 
 QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,
-                            const QString& prefixo, int limite) {
+                            const QString& prefixo, int limite, const CampoIgual& onde) {
     const NomesConferidos nomes = confere(banco, tabela, campo);
-    db::Recordset rs = banco.openRecordset(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ? ESCAPE '\\' ORDER BY %1 LIMIT ?").arg(nomes.campo, nomes.tabela),
-        {semCoringas(prefixo) + u'%', limite});
+    QString condicao;
+    QVariantList valores{semCoringas(prefixo) + u'%'};
+    if (!onde.campo.isEmpty()) {
+        condicao = QStringLiteral(" AND %1 = ?").arg(confere(banco, tabela, onde.campo).campo);
+        valores << onde.valor;
+    }
+    valores << limite;
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ? ESCAPE '\\'%3 ORDER BY %1 LIMIT ?")
+                                               .arg(nomes.campo, nomes.tabela, condicao),
+                                           valores);
     QStringList nomesEncontrados;
     for (; !rs.eof(); rs.moveNext()) nomesEncontrados << rs.field(0).toString();
     return nomesEncontrados;

@@ -21,8 +21,15 @@ QString FormataCodigo(qint64 numero, int largura);
 // Shown when a numbered registry has no code of its width left.
 QString MensagemCodigosEsgotados();
 
+// A further condition on the names sought: the field holds the value.
+struct CampoIgual {
+    QString campo;
+    QString valor;
+};
+
 // The stored names that begin with the prefix (letter case ignored, accents
-// kept), in name order. The prefix is plain text: characters that are
-// patterns elsewhere match only themselves.
+// kept), in name order; only those of rows that meet `onde`, when it names a
+// field. The prefix is plain text: characters that are patterns elsewhere
+// match only themselves.
 QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,
-                            const QString& prefixo, int limite = 1);
+                            const QString& prefixo, int limite = 1, const CampoIgual& onde = {});

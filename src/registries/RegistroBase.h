@@ -80,6 +80,9 @@ public:
     void setEstado(EstadoRegistro estado);
 
 protected:
+    // The address boxes ask, seek and open their windows as the window does.
+    friend class CaixasDeEndereco;
+
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 
     const ConfiguracaoJanela& janela() const { return janela_; }

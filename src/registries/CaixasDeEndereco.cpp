@@ -1,0 +1,185 @@
+#include "registries/CaixasDeEndereco.h"
+
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/QBColor.h"
+#include "registries/Cep.h"
+#include "registries/Numeracao.h"
+#include "registries/RegistroBase.h"
+
+#include <QFont>
+
+namespace {
+
+const QFont& fonteFixa() {
+    static const QFont fonte(QStringLiteral("Courier New"), 9);
+    return fonte;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setFont(fonteFixa());
+    caixa.setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+ui::CompletingTextBox* caixaQueCompleta(QWidget* pai, const QString& nome, int maximo,
+                                        ui::CompletingTextBox::Candidates candidatos) {
+    auto* caixa = new ui::CompletingTextBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMaxLength(maximo);
+    caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
+    caixa->setDiscardLeadingSpace(true);
+    emRepouso(*caixa);
+    caixa->setCandidates([candidatos = std::move(candidatos)](const QString& prefixo) {
+        try {
+            return candidatos(prefixo);
+        } catch (const db::Error&) {
+            return QStringList();  // the typed text stays usable without completion
+        }
+    });
+    return caixa;
+}
+
+}  // namespace
+
+ui::CompletingTextBox* CaixasDeEndereco::criaCaixaCidade(QWidget* pai, const QString& nome) {
+    return caixaQueCompleta(pai, nome, 45, [](const QString& prefixo) {
+        return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"), prefixo);
+    });
+}
+
+ui::CompletingTextBox* CaixasDeEndereco::criaCaixaBairro(QWidget* pai, const QString& nome, const ui::TextBox* cidade) {
+    return caixaQueCompleta(pai, nome, 30, [cidade](const QString& prefixo) {
+        return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Bairro"), QStringLiteral("Descricao"), prefixo, 1,
+                               {QStringLiteral("Cidade"), cidade->text()});
+    });
+}
+
+ui::MaskEdBox* CaixasDeEndereco::criaCaixaCep(QWidget* pai, const QString& nome) {
+    auto* caixa = new ui::MaskEdBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMask(QStringLiteral("###.###-###"));
+    emRepouso(*caixa);
+    caixa->setText(CepLimpo);
+    return caixa;
+}
+
+void CaixasDeEndereco::posicionaCep(ui::MaskEdBox& cep) { cep.setCursorPosition(1); }
+
+CaixasDeEndereco::CaixasDeEndereco(RegistroBase& janela, Caixas caixas) : CaixasDeEndereco(janela, caixas, Textos()) {}
+
+CaixasDeEndereco::CaixasDeEndereco(RegistroBase& janela, Caixas caixas, Textos textos)
+    : janela_(janela), caixas_(caixas), textos_(std::move(textos)) {
+    // An emptied city leaves no state nor postcode behind, however it was emptied.
+    QObject::connect(caixas_.cidade, &QLineEdit::textChanged, &janela_, [this](const QString& texto) {
+        if (texto.isEmpty()) limpaEstadoECep();
+    });
+}
+
+bool CaixasDeEndereco::abreTabelas() {
+    cidades_ = janela_.abreTabela(QStringLiteral("Cidade"), QStringLiteral("Cidade2"));
+    if (!cidades_.isOpen()) return false;
+    if (!caixas_.bairro) return true;
+    bairros_ = janela_.abreTabela(QStringLiteral("Bairro"), QStringLiteral("Bairro2"));
+    return bairros_.isOpen();
+}
+
+void CaixasDeEndereco::limpa() {
+    caixas_.cidade->clear();
+    if (caixas_.bairro) caixas_.bairro->clear();
+    limpaEstadoECep();
+}
+
+void CaixasDeEndereco::limpaEstadoECep() {
+    if (caixas_.uf) caixas_.uf->clear();
+    caixas_.cep->setText(CepLimpo);
+}
+
+bool CaixasDeEndereco::buscaCidade(const QString& nome) {
+    return janela_.procura(cidades_, QStringLiteral("Cidade2"), {nome});
+}
+
+bool CaixasDeEndereco::buscaBairro(const QString& cidade, const QString& bairro) {
+    return janela_.procura(bairros_, QStringLiteral("Bairro2"), {cidade, bairro});
+}
+
+void CaixasDeEndereco::mostraCep(const QString& cep, bool emBrancoTambem) {
+    if (emBrancoTambem || (cep != SemCep && !cep.isEmpty())) caixas_.cep->setText(cep);
+}
+
+// ---- the city ---------------------------------------------------------------
+
+CaixasDeEndereco::Resultado CaixasDeEndereco::procuraCidade(const QString& nome) {
+    if (nome.isEmpty()) return Resultado::Vazia;
+    if (!buscaCidade(nome)) return Resultado::NaoEncontrada;
+    mostraCep(cidades_[QStringLiteral("Cep")].toString());
+    if (caixas_.uf) caixas_.uf->setText(cidades_[QStringLiteral("Estado")].toString());
+    return Resultado::Mostrada;
+}
+
+CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaCidade() {
+    const QString nome = caixas_.cidade->text();
+    if (nome.isEmpty()) return pesquisaCidade();
+    if (buscaCidade(nome)) {
+        mostraCep(cidades_[QStringLiteral("Cep")].toString(), textos_.cepEmBrancoAoConfirmar);
+        if (caixas_.uf) caixas_.uf->setText(cidades_[QStringLiteral("Estado")].toString());
+        Sessao().CodigoSelecionadoCidade = nome;
+        return Resultado::Mostrada;
+    }
+    if (!janela_.pergunta(textos_.perguntaCidade)) {
+        limpa();
+        return Resultado::Recusada;
+    }
+    return cadastraCidade();
+}
+
+// The city registry opens blank and hands back the last city it saved.
+CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraCidade() {
+    limpa();
+    caixas_.cidade->setText(janela_.escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade));
+    return procuraCidade(caixas_.cidade->text());
+}
+
+CaixasDeEndereco::Resultado CaixasDeEndereco::pesquisaCidade() {
+    limpa();
+    const QString escolha = janela_.escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade);
+    caixas_.cidade->setText(escolha.trimmed());
+    return procuraCidade(caixas_.cidade->text());
+}
+
+// ---- the district -----------------------------------------------------------
+
+CaixasDeEndereco::Resultado CaixasDeEndereco::procuraBairro() {
+    if (caixas_.bairro->text().isEmpty()) return Resultado::Vazia;
+    if (!buscaBairro(caixas_.cidade->text(), caixas_.bairro->text())) return Resultado::NaoEncontrada;
+    mostraCep(bairros_[QStringLiteral("Cep")].toString());
+    return Resultado::Mostrada;
+}
+
+CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaBairro() {
+    if (caixas_.bairro->text().isEmpty()) return pesquisaBairro();
+    const Resultado achado = procuraBairro();
+    if (achado == Resultado::Mostrada) return achado;
+    caixas_.bairro->clear();
+    if (!janela_.pergunta(textos_.perguntaBairro)) return Resultado::Recusada;
+    return cadastraBairro();
+}
+
+// The district registry opens on the city of the address.
+CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraBairro() {
+    Sessao().CodigoSelecionadoCidade = caixas_.cidade->text();
+    caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("FrmBairro"), &Session::CodigoSelecionadoBairro));
+    return procuraBairro();
+}
+
+// The district lookup lists the districts of the city left for it.
+CaixasDeEndereco::Resultado CaixasDeEndereco::pesquisaBairro() {
+    caixas_.bairro->clear();
+    Sessao().CodigoSelecionadoCidade = caixas_.cidade->text().trimmed();
+    caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("PesquisaBairro"), &Session::CodigoSelecionadoBairro));
+    return procuraBairro();
+}

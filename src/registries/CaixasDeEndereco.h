@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+class QWidget;
+class RegistroBase;
+
+namespace ui {
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The city, district and postcode boxes of an address, as every registry that
+// keeps an address has them: the city box completes names from the city
+// registry, Enter confirms the city and fills its state and postcode, offers
+// to register a city that is not stored, or opens the city lookup on an empty
+// box; the district box does the same with the districts of that city. The
+// window keeps the focus moves and whatever else it clears: each step says
+// how it ended, and the window goes on from there.
+class CaixasDeEndereco {
+public:
+    // Boxes made alike in every window.
+    static ui::CompletingTextBox* criaCaixaCidade(QWidget* pai, const QString& nome);
+    // The district box completes the districts of the city in `cidade`.
+    static ui::CompletingTextBox* criaCaixaBairro(QWidget* pai, const QString& nome, const ui::TextBox* cidade);
+    static ui::MaskEdBox* criaCaixaCep(QWidget* pai, const QString& nome);
+    // The caret after the leading 0, where the user types the postcode.
+    static void posicionaCep(ui::MaskEdBox& cep);
+
+    struct Caixas {
+        ui::TextBox* cidade = nullptr;
+        ui::Label* uf = nullptr;  // the state of the city
+        ui::MaskEdBox* cep = nullptr;
+        ui::TextBox* bairro = nullptr;  // none where the address has no district
+    };
+    struct Textos {
+        QString perguntaCidade = QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?");
+        QString perguntaBairro = QStringLiteral("ATENÇÃO!!! Este bairro não está cadastro. Deseja cadastrar?");
+        // Enter on a typed city writes its postcode even when it has none.
+        bool cepEmBrancoAoConfirmar = false;
+    };
+
+    // How a step ended.
+    enum class Resultado {
+        Mostrada,       // a stored city or district: its data are on screen
+        NaoEncontrada,  // a name in the box that is not stored
+        Recusada,       // the user would not register it: the box was emptied
+        Vazia,          // nothing was chosen or registered: the box is empty
+    };
+
+    CaixasDeEndereco(RegistroBase& janela, Caixas caixas);
+    CaixasDeEndereco(RegistroBase& janela, Caixas caixas, Textos textos);
+
+    // The tables the boxes seek in; false when one could not be opened.
+    bool abreTabelas();
+
+    // The city, its district, its state and an empty postcode.
+    void limpa();
+    void limpaEstadoECep();
+
+    // Enter in the city box: the lookup on an empty box, the city sought
+    // otherwise, and registered on the spot when the user wants it.
+    Resultado confirmaCidade();
+    Resultado pesquisaCidade();
+    // Enter in the district box, alike with the districts of the city.
+    Resultado confirmaBairro();
+    Resultado pesquisaBairro();
+
+    bool buscaCidade(const QString& nome);
+    bool buscaBairro(const QString& cidade, const QString& bairro);
+
+private:
+    Resultado procuraCidade(const QString& nome);
+    Resultado cadastraCidade();
+    Resultado procuraBairro();
+    Resultado cadastraBairro();
+    // The postcode of a stored city or district, unless it has none.
+    void mostraCep(const QString& cep, bool emBrancoTambem = false);
+
+    RegistroBase& janela_;
+    Caixas caixas_;
+    Textos textos_;
+    db::Recordset cidades_;
+    db::Recordset bairros_;
+};
