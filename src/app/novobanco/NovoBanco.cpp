@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "registries/HistoricosFixos.h"
 #include "schema/Esquema.h"
 
 #include <QFile>
@@ -31,6 +32,7 @@ QString CriaNovoBanco(const NovoBancoPedido& pedido) {
         usuarios["Senha"] = CifraSenha(pedido.senha);
         usuarios["Nivel"] = 1;
         usuarios.update();
+        GravaHistoricosFixos(banco);
         banco.commitTrans();
     } catch (const db::Error& e) {
         QFile::remove(pedido.caminho);

@@ -3,7 +3,7 @@
 #include <QString>
 
 // A new database file with every table and the rows the program needs to
-// start: the settings row and a first user of level 1.
+// start: the settings row, a first user of level 1 and the fixed histories.
 struct NovoBancoPedido {
     QString caminho;
     QString titulo;
