@@ -10,4 +10,18 @@ if [ ! -f "$bin/Servidor.ini" ] && [ ! -f "$bin/ArqXXX.mdb" ]; then
   echo "Primeira execução: criando o banco de dados $bin/ArqXXX.mdb"
   "$bin/novobanco" "$bin/ArqXXX.mdb"
 fi
+# The report viewer reads its definitions beside the database that
+# Servidor.ini names (a relative name is taken from the program's folder).
+banco="$bin/ArqXXX.mdb"
+if [ -f "$bin/Servidor.ini" ]; then
+  nome=$(sed -n 's/^[[:space:]]*PathName[[:space:]]*=[[:space:]]*//p' "$bin/Servidor.ini" | tr -d '\r' | head -n 1)
+  case "$nome" in
+    "") ;;
+    /*) banco=$nome ;;
+    *) banco="$bin/$nome" ;;
+  esac
+fi
+if [ -d "$(dirname "$banco")" ]; then
+  cp -f "$root"/reports/*.rpt "$(dirname "$banco")"/
+fi
 exec "$bin/transportes"

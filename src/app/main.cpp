@@ -1,3 +1,4 @@
+#include "accounts/Janelas.h"
 #include "core/FrmSenha.h"
 #include "core/Janelas.h"
 #include "platform/db/Error.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     RegistraJanelasNucleo();
     RegistraJanelasShell();
     RegistraJanelasCadastros();
+    RegistraJanelasContas();
     FrmSenha login(abreMenuPrincipal);
     try {
         login.showModeless();

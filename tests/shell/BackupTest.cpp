@@ -65,6 +65,12 @@ protected:
     QString removivel() const { return teste.pasta() + "/Pendrive"; }
     QString pastaDados() const { return QFileInfo(teste.caminho()).absolutePath(); }
     QString pastaBackUp() const { return pastaDados() + "/BackUp"; }
+    // What lies in the database's folder besides the report definitions.
+    QStringList conteudoDados() const {
+        QStringList nomes = QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        nomes.removeIf([](const QString& nome) { return nome.endsWith(".rpt"); });
+        return nomes;
+    }
 
     void escreveTitulo(const QString& texto) {
         db::Recordset rs = teste.banco().openTable("Parametros");
@@ -174,7 +180,7 @@ TEST_F(BackUp, BackUpThenRestoreBringsTheDatabaseBackAndKeepsTheReplacedOne) {
     const QString guardado = pastaDados() + "/Banco-anterior-15-12-2026-103000.mdb";
     ASSERT_TRUE(QFileInfo::exists(guardado));
     EXPECT_EQ(titulo(db::Database::open(guardado)), "Depois");
-    EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    EXPECT_EQ(conteudoDados(),
               (QStringList{"BackUp", "Banco-anterior-15-12-2026-103000.mdb", "Banco.mdb"}));
 }
 
@@ -224,7 +230,7 @@ TEST_F(BackUp, AFailingArchiverIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(encerramentos, 0);
     EXPECT_FALSE(QFileInfo::exists(pastaBackUp() + "/" + Hoje + ".zip"));
     // Only the archive folder is left beside the database: the copy taken for the archiver is gone.
-    EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"BackUp", "Banco.mdb"}));
+    EXPECT_EQ(conteudoDados(), (QStringList{"BackUp", "Banco.mdb"}));
 }
 
 TEST_F(BackUp, AMissingArchiverLeavesOnlyTheCloseButton) {
@@ -314,7 +320,7 @@ TEST_F(BackUp, ARestoreThatCannotBeTrustedLeavesTheDatabaseInUse) {
         EXPECT_TRUE(Sessao().BancoDados.isOpen()) << c.descricao;
         EXPECT_EQ(titulo(Sessao().BancoDados), "Antes") << c.descricao;
         EXPECT_FALSE(QFileInfo::exists(teste.pasta() + "/fora.txt")) << c.descricao;
-        EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        EXPECT_EQ(conteudoDados(),
                   (QStringList{"BackUp", "Banco.mdb"})) << c.descricao;
         janela.unload();
     }

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Senhas.h"
 #include "core/Session.h"
+#include "platform/report/Install.h"
 #include "schema/Esquema.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ BancoDeTeste::BancoDeTeste() {
     db::OpenOptions criar;
     criar.create = true;
     EsquemaDoBanco().create(db::Database::open(caminho_, criar));
+    report::installDefinitions(QStringLiteral(PASTA_RELATORIOS), dir_.filePath("Dados"));
     QFile ini(dir_.filePath("Servidor.ini"));
     if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
         ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(caminho_).toUtf8());

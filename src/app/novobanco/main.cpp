@@ -2,7 +2,10 @@
 // the firm's name and the first user's name and password.
 #include "NovoBanco.h"
 
+#include "platform/report/Install.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 #include <termios.h>
@@ -54,5 +57,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTextStream(stdout) << "Banco de dados criado: " << pedido.caminho << "\n";
+    // The report viewer reads its definitions from the database's folder.
+    const QString pasta = QFileInfo(pedido.caminho).absolutePath();
+    if (!report::installDefinitions(QCoreApplication::applicationDirPath(), pasta))
+        err << "Atenção: não foi possível copiar as definições de relatório para " << pasta << "\n";
     return 0;
 }
