@@ -21,13 +21,14 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 // Tables held by another desk are usually free again after a moment.
 constexpr int TentativasDeAbertura = 3;
-constexpr int ValorDaLinha = Qt::UserRole;
 
 QPixmap figuraFechar() {
     QPixmap figura(ui::twipsToPixels(240), ui::twipsToPixels(240));
@@ -53,15 +54,94 @@ void estiloDeTitulo(QWidget& titulo) {
     titulo.setStyleSheet(QStringLiteral("color: white;"));
 }
 
-// As a sorted list box orders its lines: alphabetically, letter case aside.
-void ordenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
-    QCollator alfabeto(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    alfabeto.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(linhas.begin(), linhas.end(),
-                     [&alfabeto](const auto& a, const auto& b) { return alfabeto.compare(a.first, b.first) < 0; });
+// The alphabet's place of each printable ASCII character, letter case aside,
+// as the collator ranks them in its first pass, where each weighs alone; an
+// accented Latin letter takes its plain letter's place there, the accent only
+// counting between texts that are otherwise alike. Other characters are left
+// to the collator.
+constexpr char16_t FimDasPosicoes = 0x180;
+
+struct Alfabeto {
+    std::array<quint8, FimDasPosicoes> posicao{};  // 0: left to the collator
+    std::array<bool, FimDasPosicoes> acentuada{};
+};
+
+Alfabeto alfabetoDo(const QCollator& collator) {
+    std::vector<QString> letras;
+    for (char16_t c = u' '; c < 127; ++c) letras.emplace_back(QChar(c));
+    std::stable_sort(letras.begin(), letras.end(),
+                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    Alfabeto alfabeto;
+    quint8 posicao = 0;
+    for (size_t i = 0; i < letras.size(); ++i) {
+        if (i == 0 || collator.compare(letras[i - 1], letras[i]) != 0) ++posicao;
+        alfabeto.posicao[letras[i][0].unicode()] = posicao;
+    }
+    for (char16_t c = 0xC0; c < FimDasPosicoes; ++c) {
+        const QChar letra(c);
+        const QString decomposta = letra.decomposition();
+        if (letra.decompositionTag() != QChar::Canonical || decomposta.size() != 2) continue;
+        const char16_t base = decomposta[0].unicode();
+        if (base >= 127 || !QChar(base).isLetter()) continue;
+        alfabeto.posicao[c] = alfabeto.posicao[base];
+        alfabeto.acentuada[c] = true;
+    }
+    return alfabeto;
+}
+
+// A line's places up to its first character the table does not cover.
+struct ChaveDeLinha {
+    QByteArray posicoes;
+    bool inteira = true;     // the places cover the whole line
+    bool semAcento = true;   // and they alone order it
+    size_t linha = 0;
+};
+
+ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, size_t linha) {
+    ChaveDeLinha chave;
+    chave.linha = linha;
+    chave.posicoes.resize(texto.size());
+    qsizetype n = 0;
+    for (; n < texto.size(); ++n) {
+        const char16_t c = texto[n].unicode();
+        const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
+        if (posicao == 0) break;
+        chave.posicoes[n] = char(posicao);
+        if (alfabeto.acentuada[c]) chave.semAcento = false;
+    }
+    chave.posicoes.truncate(n);
+    chave.inteira = n == texto.size();
+    chave.semAcento = chave.semAcento && chave.inteira;
+    return chave;
 }
 
 }  // namespace
+
+// As a sorted list box orders its lines: alphabetically, letter case aside.
+// Comparing places settles most pairs of a long list without the collator,
+// which is slow on a hundred thousand lines; the rest go to it.
+void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
+    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const Alfabeto alfabeto = alfabetoDo(collator);
+    std::vector<ChaveDeLinha> chaves;
+    chaves.reserve(linhas.size());
+    for (size_t i = 0; i < linhas.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, linhas[i].first, i));
+    auto antes = [&](const ChaveDeLinha& a, const ChaveDeLinha& b) {
+        const qsizetype comum = std::min(a.posicoes.size(), b.posicoes.size());
+        const int ordem = std::memcmp(a.posicoes.constData(), b.posicoes.constData(), size_t(comum));
+        if (ordem != 0) return ordem < 0;
+        if (a.inteira && b.inteira && a.posicoes.size() != b.posicoes.size())
+            return a.posicoes.size() < b.posicoes.size();
+        if (a.semAcento && b.semAcento) return false;
+        return collator.compare(linhas[a.linha].first, linhas[b.linha].first) < 0;
+    };
+    std::stable_sort(chaves.begin(), chaves.end(), antes);
+    std::vector<std::pair<QString, QString>> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (const ChaveDeLinha& chave : chaves) ordenadas.push_back(std::move(linhas[chave.linha]));
+    linhas = std::move(ordenadas);
+}
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
@@ -104,6 +184,9 @@ void PesquisaBase::criaControles() {
     Lista = new ui::ListBox(this);
     Lista->setObjectName(config_.lista);
     Lista->setFont(fixa);
+    // Every line is one line of the same font: the list need not measure a
+    // hundred thousand of them to lay itself out.
+    Lista->setUniformItemSizes(true);
     ui::setGeometryTwips(*Lista, 120, topoLista + 315, larguraLista, baseDaFaixa - 120 - (topoLista + 315));
 
     Mensagem = new ui::Label(this);
@@ -180,7 +263,8 @@ int PesquisaBase::ordem() const {
 }
 
 // The chosen option moves over the first column and the other over the
-// second; the list is read anew, so that rows saved meanwhile appear.
+// second; the list is read anew, so that rows saved meanwhile appear, and the
+// line the user had picked stays picked.
 void PesquisaBase::Ordem_Click(int escolhida) {
     for (size_t i = 0; i < Ordens.size(); ++i) {
         const OrdemPesquisa& o = config_.ordens[i];
@@ -191,7 +275,9 @@ void PesquisaBase::Ordem_Click(int escolhida) {
         for (size_t i = 0; i < Ordens.size(); ++i)
             if (int(i) != escolhida) setTabOrder(Ordens[size_t(escolhida)], Ordens[i]);
     }
+    const QString escolhido = valorEscolhido();
     if (AbreTabela()) preencheLista();
+    voltaAEscolha(escolhido);
     if (config_.ordemLevaFocoALista) Lista->setFocus();
 }
 
@@ -208,8 +294,11 @@ bool PesquisaBase::AbreTabela() {
     return false;
 }
 
+// The lines go in all at once: one by one, the list would redo its layout
+// after each.
 void PesquisaBase::preencheLista() {
     Lista->clear();
+    valores_.clear();
     Edicao->clear();
     std::vector<std::pair<QString, QString>> linhas;  // what the line shows, what it hands back
     try {
@@ -218,11 +307,28 @@ void PesquisaBase::preencheLista() {
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
-    if (!config_.ordens.empty()) ordenaAlfabeticamente(linhas);
-    for (const auto& [texto, valor] : linhas) {
-        auto* item = new QListWidgetItem(texto, Lista);
-        item->setData(ValorDaLinha, valor);
+    if (!config_.ordens.empty()) OrdenaAlfabeticamente(linhas);
+    QStringList textos;
+    textos.reserve(qsizetype(linhas.size()));
+    valores_.reserve(linhas.size());
+    for (auto& [texto, valor] : linhas) {
+        textos.append(std::move(texto));
+        valores_.push_back(std::move(valor));
     }
+    Lista->addItems(textos);
+}
+
+QString PesquisaBase::valorEscolhido() const {
+    const QList<QListWidgetItem*> escolhidos = Lista->selectedItems();
+    return escolhidos.isEmpty() ? QString() : valores_[size_t(Lista->row(escolhidos.first()))];
+}
+
+void PesquisaBase::voltaAEscolha(const QString& valor) {
+    if (valor.isNull()) return;
+    const auto linha = std::find(valores_.begin(), valores_.end(), valor);
+    if (linha == valores_.end()) return;
+    Lista->setCurrentRow(int(linha - valores_.begin()));
+    Lista->scrollToItem(Lista->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 bool PesquisaBase::listaLinha(const db::Recordset&) const { return true; }
@@ -253,10 +359,10 @@ QString PesquisaBase::valorDigitado(const QString& texto) const {
 
 QString PesquisaBase::valorDaEdicao() const {
     const QString texto = Edicao->text();
-    const QList<QListWidgetItem*> iguais = Lista->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     for (QListWidgetItem* escolhido : Lista->selectedItems())
-        if (escolhido->text() == texto) return escolhido->data(ValorDaLinha).toString();
-    if (!iguais.isEmpty()) return iguais.first()->data(ValorDaLinha).toString();
+        if (escolhido->text() == texto) return valores_[size_t(Lista->row(escolhido))];
+    const QList<QListWidgetItem*> iguais = Lista->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!iguais.isEmpty()) return valores_[size_t(Lista->row(iguais.first()))];
     return valorDigitado(texto);
 }
 
@@ -269,7 +375,7 @@ void PesquisaBase::Lista_Click() {
     if (escolhidos.isEmpty()) return;
     QListWidgetItem* item = escolhidos.first();
     Edicao->setText(item->text());
-    if (config_.cliqueEscolhe) entrega(item->data(ValorDaLinha).toString());
+    if (config_.cliqueEscolhe) entrega(valores_[size_t(Lista->row(item))]);
 }
 
 void PesquisaBase::Lista_DblClick() {

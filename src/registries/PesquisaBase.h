@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -79,6 +80,9 @@ struct ConfiguracaoPesquisa {
 QString ColunaFixa(const QString& texto, int largura);
 // A numeric code with leading zeros to the digits; other text as it stands.
 QString CodigoComZeros(const QString& codigo, int digitos);
+// Lines (what each shows, what it hands back) in the order of a sorted list
+// box: alphabetical by what they show, letter case aside, ties as they came.
+void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas);
 
 // The pick list every lookup shares: one line of fixed columns per row, in
 // the order of an index (or alphabetical, under the order the user chooses),
@@ -129,10 +133,13 @@ private:
     void criaTitulos();
     void criaOrdens();
     void preencheLista();
+    void voltaAEscolha(const QString& valor);
+    QString valorEscolhido() const;
     QString chaveFormatada(const db::Recordset& rs) const;
     void entrega(const QString& valor);
     QString valorDaEdicao() const;
 
     ConfiguracaoPesquisa config_;
     db::Recordset tabela_;
+    std::vector<QString> valores_;  // what each line of the list hands back, line by line
 };

@@ -17,11 +17,15 @@
 #include "registries/PesquisaFornecedor.h"
 #include "registries/PesquisaVeiculoT.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QTest>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -393,8 +397,49 @@ TEST_F(Pesquisas, SupplierOrdersSortByTheLeadingNameAndRebuildTheList) {
     janela->OptFantasia->click();
     EXPECT_EQ(janela->Lista->count(), 4);
     EXPECT_EQ(janela->Lista->item(3)->text(), linha("Charlie", "Beta", "00004"));
-    EXPECT_TRUE(janela->Lista->selectedItems().isEmpty());
+    // The line picked before the change of order is still the one picked.
+    ASSERT_EQ(janela->Lista->selectedItems().size(), 1);
+    EXPECT_EQ(janela->Lista->selectedItems().first()->text(), linha("Bravo", "Alfa Comercio", "00003"));
+    EXPECT_EQ(janela->Edicao->text(), linha("Bravo", "Alfa Comercio", "00003"));
     EXPECT_EQ(Sessao().CodigoSelecionadoFornecedor, "00003");
+    // A picked row that another desk removed meanwhile leaves nothing picked.
+    clica(*janela->Lista, 3);
+    db::Recordset rs = teste.banco().openTable("Fornecedores");
+    rs.setIndex("Fornecedor1");
+    rs.seek({"00004"});
+    ASSERT_FALSE(rs.noMatch());
+    rs.remove();
+    janela->OptRazao->click();
+    EXPECT_EQ(janela->Lista->count(), 3);
+    EXPECT_TRUE(janela->Lista->selectedItems().isEmpty());
+}
+
+// The list's alphabetical order is the collator's (letter case aside, accents
+// counting only between lines otherwise alike), whatever mix of blanks,
+// punctuation, digits, accented and other letters the lines hold.
+TEST(OrdemAlfabetica, IsTheCollatorsOrderOnAwkwardLines) {
+    const QStringList pedacos = {"a", "A", "b", "Z", "z", " ", "  ", "-", "|", ".", "/", "_", "'", "(", "0", "9",
+                                 "10", QStringLiteral("á"), QStringLiteral("Á"), QStringLiteral("ã"),
+                                 QStringLiteral("ç"), QStringLiteral("Ç"), QStringLiteral("é"), QStringLiteral("ü"),
+                                 QStringLiteral("ß"), QStringLiteral("æ"), QStringLiteral("ø"), QStringLiteral("Ł"),
+                                 QStringLiteral("ŉ"), QStringLiteral("€"), QStringLiteral("Ω"), "e\u0301",
+                                 QString(QChar(0x301)), "~", "@", "#", "%", "[", "^", "`", "{", "}", "+", "=", "<"};
+    QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::mt19937 gerador(12);
+    std::uniform_int_distribution<qsizetype> pedaco(0, pedacos.size() - 1);
+    std::uniform_int_distribution<int> tamanho(0, 6);
+    std::vector<std::pair<QString, QString>> linhas;
+    for (int i = 0; i < 4000; ++i) {
+        QString texto;
+        for (int n = tamanho(gerador); n > 0; --n) texto += pedacos[pedaco(gerador)];
+        linhas.emplace_back(texto, QString::number(i));
+    }
+    std::vector<std::pair<QString, QString>> esperadas = linhas;
+    std::stable_sort(esperadas.begin(), esperadas.end(),
+                     [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    OrdenaAlfabeticamente(linhas);
+    EXPECT_EQ(linhas, esperadas);
 }
 
 // In the owner's order the plate stands after the owner and comes back
