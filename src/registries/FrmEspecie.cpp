@@ -26,6 +26,7 @@ ConfiguracaoRegistro configuracao() {
     c.codigoSelecionado = &Session::CodigoSelecionadoEspecie;
     c.pesquisa = QStringLiteral("PesquisaEspecie");
     c.pesquisaMantemEscolha = true;
+    c.testeDoCodigoNoEnter = true;
     MensagensRegistro& m = c.mensagens;
     m.chaveVazia = QStringLiteral("O campo do código da especie não deve ficar vazio.");
     m.descricaoVazia = QStringLiteral("O campo de descricao da especie não deve ficar vazio.");
@@ -48,38 +49,13 @@ FrmEspecie::FrmEspecie(QWidget* parent) : RegistroPadrao(configuracao(), parent)
 
 FrmEspecie::~FrmEspecie() = default;
 
-// The proposal computed last is shown; the description box refreshes it.
-void FrmEspecie::TxtChave_GotFocus() {
-    limpaDescricaoEExtras();
-    TxtChave->setText(proposta());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtChave->selectAll();
-}
-
-// Leaving never seeks: a typed code counts only after Enter.
-void FrmEspecie::TxtChave_LostFocus() {
-    if (TxtChave->text().isEmpty()) TxtChave->setText(proposta());
-}
-
+// A code beyond the next free one is replaced by it, and the user looks at it
+// again before going on.
 void FrmEspecie::confirmaChave() {
-    if (TxtChave->text().isEmpty()) return;
-    TxtChave->setText(chaveFormatada(TxtChave->text()));
-    if (TxtChave->text() > proposta()) {
-        TxtChave->setText(proposta());
-        marcaNovo();
+    if (chaveFormatada(TxtChave->text()) <= proposta()) {
+        RegistroPadrao::confirmaChave();
         return;
     }
-    if (buscaChave(TxtChave->text()))
-        mostraRegistro();
-    else
-        marcaNovo();
-    TxtDescricao->setFocus();
-}
-
-void FrmEspecie::TxtDescricao_GotFocus() {
-    BuscaCodigo();
-    const QString codigo = TxtChave->text();
-    if (codigo.isEmpty() || codigo < proposta()) return;
-    if (codigo > proposta()) TxtChave->setText(proposta());
+    TxtChave->setText(proposta());
     marcaNovo();
 }

@@ -13,10 +13,6 @@ public:
 
     ui::TextBox* TxtCodigo;
 
-    void TxtChave_GotFocus() override;
-    void TxtChave_LostFocus() override;
-    void TxtDescricao_GotFocus() override;
-
 protected:
     void confirmaChave() override;
 };

@@ -7,6 +7,13 @@
 #include "registries/FrmDepartamento.h"
 #include "registries/FrmNatureza.h"
 #include "registries/FrmProdutoT.h"
+#include "registries/FrmCor.h"
+#include "registries/FrmFormaPagamento.h"
+#include "registries/FrmHistorico.h"
+#include "registries/FrmLocalEC.h"
+#include "registries/FrmMarca.h"
+#include "registries/FrmProdutoM.h"
+#include "registries/FrmTipoDocumento.h"
 #include "registries/PesquisaDepartamento.h"
 #include "registries/PesquisaNatureza.h"
 #include "registries/PesquisaProdutoT.h"
@@ -49,6 +56,13 @@ void RegistraJanelasCadastros() {
     ui::registerForm("PesquisaDepartamento", [] { return std::make_unique<PesquisaDepartamento>(); });
     ui::registerForm("FrmNatureza", [] { return std::make_unique<FrmNatureza>(); });
     ui::registerForm("PesquisaNatureza", [] { return std::make_unique<PesquisaNatureza>(); });
+    ui::registerForm("FrmTipoDocumento", [] { return std::make_unique<FrmTipoDocumento>(); });
+    ui::registerForm("FrmHistorico", [] { return std::make_unique<FrmHistorico>(); });
+    ui::registerForm("FrmFormaPagamento", [] { return std::make_unique<FrmFormaPagamento>(); });
+    ui::registerForm("FrmMarca", [] { return std::make_unique<FrmMarca>(); });
+    ui::registerForm("FrmLocalEC", [] { return std::make_unique<FrmLocalEC>(); });
+    ui::registerForm("FrmCor", [] { return std::make_unique<FrmCor>(); });
+    ui::registerForm("FrmProdutoM", [] { return std::make_unique<FrmProdutoM>(); });
     ui::registerForm("FrmEstado", [] { return std::make_unique<FrmEstado>(); });
     ui::registerForm("FrmCargo", [] { return std::make_unique<FrmCargo>(); });
     ui::registerForm("FrmCidade", [] { return std::make_unique<FrmCidade>(); });

@@ -257,10 +257,9 @@ RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::functi
     }
 }
 
-bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro) {
-    mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") +
-                 QStringLiteral("Deseja tentar a gravação novamento?"),
-             20);
+bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
+                                           const QString& pergunta) {
+    mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta, 20);
     return Sessao().MsgResposta == ui::vbYes;
 }
 

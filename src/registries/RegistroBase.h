@@ -121,8 +121,9 @@ protected:
     Gravacao insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                     const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave = {});
     // The retry question of a failed save: the first line, the engine's
-    // description and "Deseja tentar a gravação novamento?" (style 20).
-    bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro);
+    // description and the question (style 20).
+    bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
+                                 const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));
     // Rewrites the current row under a lock; false, after the error's
     // message, when the change did not reach the database.
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche);

@@ -36,6 +36,14 @@ void RegistroBuscaAoSair::TxtChave_KeyPress(int& keyAscii) {
     if (keyAscii >= ui::vbKeySpace && !QChar(keyAscii).isDigit()) keyAscii = 0;
 }
 
+// Every entry into the code box starts a new entry on the next free code.
+void RegistroBuscaAoSair::TxtChave_GotFocus() {
+    if (!numerada()) return;
+    LimpaCampos();
+    propoeCodigo();
+    TxtChave->selectAll();
+}
+
 void RegistroBuscaAoSair::confirmaChave() { TxtDescricao->setFocus(); }
 
 void RegistroBuscaAoSair::confirmaDescricao() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }

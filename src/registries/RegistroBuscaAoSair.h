@@ -17,6 +17,7 @@ public:
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
     void TxtChave_KeyPress(int& keyAscii) override;
+    void TxtChave_GotFocus() override;
     void TxtDescricao_LostFocus() override;
     void CmdPesquisa_Click() override;
     void CmdGravar_Click() override;

@@ -16,6 +16,8 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 // Twips a fixed-pitch box needs for this many characters.
@@ -28,9 +30,16 @@ QString textoDe(const QWidget& controle) {
     return QString();
 }
 
-void defineTexto(QWidget& controle, const QString& texto) {
-    if (auto* caixa = qobject_cast<QLineEdit*>(&controle)) caixa->setText(texto);
-    if (auto* rotulo = qobject_cast<QLabel*>(&controle)) rotulo->setText(texto);
+// An option button holds a Boolean field; every other control a text.
+QVariant valorDe(const QWidget& controle) {
+    if (auto* opcao = qobject_cast<const QAbstractButton*>(&controle)) return opcao->isChecked();
+    return textoDe(controle);
+}
+
+void defineValor(QWidget& controle, const QVariant& valor) {
+    if (auto* caixa = qobject_cast<QLineEdit*>(&controle)) caixa->setText(valor.toString());
+    if (auto* rotulo = qobject_cast<QLabel*>(&controle)) rotulo->setText(valor.toString());
+    if (auto* opcao = qobject_cast<QAbstractButton*>(&controle)) opcao->setChecked(valor.toBool());
 }
 
 void emRepouso(ui::TextBox& caixa) {
@@ -130,7 +139,7 @@ void RegistroPadrao::marcaNovo() {
 
 void RegistroPadrao::limpaDescricaoEExtras() {
     TxtDescricao->clear();
-    for (const CampoExtra& extra : extras_) defineTexto(*extra.controle, QString());
+    for (const CampoExtra& extra : extras_) defineValor(*extra.controle, extra.padrao);
 }
 
 // ---- the key box ------------------------------------------------------------
@@ -161,8 +170,12 @@ void RegistroPadrao::TxtChave_Change() {
 
 void RegistroPadrao::TxtChave_GotFocus() {
     if (!numerada()) return;
-    // Every entry into the code box starts a new entry on the next free code.
-    propoeCodigo();
+    // Every entry into the code box starts a new entry on the next free code
+    // (as last computed, where the code is tested on Enter).
+    if (config_.testeDoCodigoNoEnter)
+        TxtChave->setText(proposta());
+    else
+        propoeCodigo();
     limpaDescricaoEExtras();
     chaveMostrada_.clear();
     setEstado(EstadoRegistro::Ocioso);
@@ -170,7 +183,9 @@ void RegistroPadrao::TxtChave_GotFocus() {
 }
 
 void RegistroPadrao::TxtChave_LostFocus() {
-    if (numerada())
+    if (numerada() && config_.testeDoCodigoNoEnter) {
+        if (TxtChave->text().isEmpty()) TxtChave->setText(proposta());
+    } else if (numerada())
         saiChaveNumerada();
     else if (config_.tipoChave == TipoChave::Digitada && !TxtChave->text().isEmpty())
         mostraChaveDigitada();
@@ -191,7 +206,9 @@ void RegistroPadrao::TxtChave_Click() {
 }
 
 void RegistroPadrao::confirmaChave() {
-    if (numerada())
+    if (numerada() && config_.testeDoCodigoNoEnter)
+        confirmaChaveNoEnter();
+    else if (numerada())
         confirmaChaveNumerada();
     else
         confirmaChaveDigitada();
@@ -219,6 +236,21 @@ void RegistroPadrao::confirmaChaveNumerada() {
     TxtDescricao->setFocus();
 }
 
+void RegistroPadrao::confirmaChaveNoEnter() {
+    const QString codigo = chaveFormatada(TxtChave->text());
+    if (codigo.isEmpty() || codigo > proposta()) {
+        TxtChave->setText(proposta());
+        marcaNovo();
+    } else {
+        TxtChave->setText(codigo);
+        if (buscaChave(codigo))
+            mostraRegistro();
+        else
+            marcaNovo();
+    }
+    TxtDescricao->setFocus();
+}
+
 // A code beyond the next free one cannot be kept: it would leave a gap.
 void RegistroPadrao::saiChaveNumerada() {
     TxtChave->setText(chaveFormatada(TxtChave->text()));
@@ -237,6 +269,17 @@ void RegistroPadrao::saiChaveNumerada() {
 
 // ---- the description box ----------------------------------------------------
 
+// Reached without Enter in the code box: a code left beyond the next free one
+// goes back to it, and the next free code is a new entry.
+void RegistroPadrao::TxtDescricao_GotFocus() {
+    if (!numerada() || !config_.testeDoCodigoNoEnter) return;
+    BuscaCodigo();
+    const QString codigo = chaveFormatada(TxtChave->text());
+    if (codigo.isEmpty() || codigo < proposta()) return;
+    TxtChave->setText(proposta());
+    marcaNovo();
+}
+
 void RegistroPadrao::TxtDescricao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
@@ -254,7 +297,7 @@ void RegistroPadrao::confirmaDescricao() {
     }
     if (TxtChave->text().isEmpty()) {
         mensagem(textos().novoSemChave, 16);
-        TxtDescricao->clear();
+        limpaDescricaoEExtras();
         TxtChave->clear();
         TxtChave->setFocus();
         return;
@@ -276,12 +319,24 @@ void RegistroPadrao::caminhoPesquisa(bool desabilitaBotoes) {
     if (desabilitaBotoes) setEstado(EstadoRegistro::Ocioso);
     const QString escolha = escolheEm(config_.pesquisa, config_.codigoSelecionado);
     if (!config_.pesquisaMantemEscolha) Sessao().*config_.codigoSelecionado = QString();
-    TxtChave->setText(escolha);
-    if (TxtChave->text().isEmpty()) {
+    if (escolha.isEmpty()) {
         TxtChave->setFocus();
         return;
     }
-    if (!buscaChave(TxtChave->text())) return;
+    mostraEscolha(escolha);
+}
+
+// The lookup's answer in the box it names, sought there; a pick that is no
+// longer stored stays in its box with nothing more shown.
+void RegistroPadrao::mostraEscolha(const QString& escolha) {
+    if (config_.respostaPelaDescricao) {
+        TxtDescricao->setText(escolha);
+        if (!buscaDescricao(TxtDescricao->text())) return;
+    } else {
+        // Lookups answer in their own width; the box holds the registry's.
+        TxtChave->setText(chaveFormatada(escolha));
+        if (!buscaChave(TxtChave->text())) return;
+    }
     mostraRegistro();
     TxtDescricao->setFocus();
 }
@@ -301,14 +356,14 @@ void RegistroPadrao::mostraRegistro() {
     const QString chave = tabela_[config_.campoChave].toString();
     TxtChave->setText(config_.tipoChave == TipoChave::Digitada ? chave : chaveFormatada(chave));
     TxtDescricao->setText(tabela_[config_.campoDescricao].toString());
-    for (const CampoExtra& extra : extras_) defineTexto(*extra.controle, tabela_[extra.campo].toString());
+    for (const CampoExtra& extra : extras_) defineValor(*extra.controle, tabela_[extra.campo].value());
     chaveMostrada_ = chave;
     setEstado(EstadoRegistro::Existente);
 }
 
 // ---- commands ---------------------------------------------------------------
 
-bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& chaveVazia) {
+bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& chaveVazia, bool alteracao) {
     if (TxtChave->text().isEmpty()) {
         const bool semCodigoLivre = numerada() && proposta().isEmpty();
         const QString& vazia = chaveVazia.isEmpty() ? textos().chaveVazia : chaveVazia;
@@ -322,8 +377,10 @@ bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& 
         return false;
     }
     for (const CampoExtra& extra : extras_) {
-        if (extra.mensagemVazio.isEmpty() || !textoDe(*extra.controle).isEmpty()) continue;
-        mensagem(extra.mensagemVazio, 64, true);
+        if (extra.mensagemVazio.isEmpty() || !extra.controle->isEnabled() || !textoDe(*extra.controle).isEmpty())
+            continue;
+        const bool propriaDaAlteracao = alteracao && !extra.mensagemVazioAlteracao.isEmpty();
+        mensagem(propriaDaAlteracao ? extra.mensagemVazioAlteracao : extra.mensagemVazio, 64, true);
         extra.controle->setFocus();
         return false;
     }
@@ -336,8 +393,8 @@ void RegistroPadrao::CmdGravar_Click() {
         return;
     }
     if (!validaCampos(textos().descricaoVazia)) return;
-    // A typed code is stored in its full width, as every reader seeks it.
-    if (config_.tipoChave == TipoChave::Codigo) TxtChave->setText(chaveFormatada(TxtChave->text()));
+    // A code is stored in its full width, as every reader seeks it.
+    if (config_.tipoChave != TipoChave::Digitada) TxtChave->setText(chaveFormatada(TxtChave->text()));
     if (config_.renumeraAoGravar) {
         BuscaCodigo();
         TxtChave->setText(proposta());
@@ -345,6 +402,11 @@ void RegistroPadrao::CmdGravar_Click() {
             mensagem(MensagemCodigosEsgotados(), 16, true);
             return;
         }
+    }
+    if (!textos().chaveDuplicada.isEmpty() && buscaChave(TxtChave->text())) {
+        mensagem(textos().chaveDuplicada, 16, true);
+        aposComando();
+        return;
     }
     gravaNovo();
 }
@@ -364,7 +426,7 @@ void RegistroPadrao::gravaNovo() {
     }
     const Gravacao gravacao = insere(
         tabela_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) { return perguntaRepetirGravacao(textos().erroGravacao, erro); },
+        [this](const db::Error& erro) { return perguntaRepetirGravacao(textos().erroGravacao, erro, textos().perguntaRepetir); },
         numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave());
     if (gravacao == Gravacao::Repetir) {
         if (config_.repeteGravacaoDoInicio)
@@ -381,7 +443,7 @@ void RegistroPadrao::gravaNovo() {
 void RegistroPadrao::preencheLinha(db::Recordset& rs, bool nova) {
     if (nova) rs[config_.campoChave] = TxtChave->text();
     rs[config_.campoDescricao] = TxtDescricao->text();
-    for (const CampoExtra& extra : extras_) rs[extra.campo] = textoDe(*extra.controle);
+    for (const CampoExtra& extra : extras_) rs[extra.campo] = valorDe(*extra.controle);
 }
 
 // A change always acts on the entry that was shown, whatever the key box
@@ -393,9 +455,10 @@ void RegistroPadrao::CmdAlterar_Click() {
     }
     const QString descricaoVazia = textos().descricaoVaziaAlteracao.isEmpty() ? textos().descricaoVazia
                                                                               : textos().descricaoVaziaAlteracao;
-    if (!validaCampos(descricaoVazia, textos().chaveVaziaAlteracao)) return;
+    if (!validaCampos(descricaoVazia, textos().chaveVaziaAlteracao, true)) return;
     const QString chave = chaveMostrada_;
-    if (buscaDescricao(TxtDescricao->text()) && tabela_[config_.campoChave].toString() != chave) {
+    const bool descricaoGuardada = buscaDescricao(TxtDescricao->text());
+    if (descricaoGuardada && tabela_[config_.campoChave].toString() != chave) {
         mensagem(textos().descricaoDuplicadaAlteracao.isEmpty() ? textos().descricaoDuplicada
                                                                 : textos().descricaoDuplicadaAlteracao,
                  16, config_.bipaDuplicadaAoAlterar);
@@ -410,7 +473,7 @@ void RegistroPadrao::CmdAlterar_Click() {
         return;
     }
     if (!altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
-    entregaChave(chave);
+    if (descricaoGuardada || !config_.entregaSoSemRenomear) entregaChave(chave);
     aposComando();
 }
 
@@ -434,7 +497,8 @@ void RegistroPadrao::CmdExcluir_Click() {
 }
 
 void RegistroPadrao::entregaChave(const QString& chave) {
-    if (config_.codigoSelecionado) Sessao().*config_.codigoSelecionado = chave;
+    if (!config_.codigoSelecionado) return;
+    Sessao().*config_.codigoSelecionado = config_.respostaPelaDescricao ? TxtDescricao->text() : chave;
 }
 
 void RegistroPadrao::aposComando(bool limpaComCores) {

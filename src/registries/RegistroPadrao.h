@@ -21,10 +21,12 @@ struct MensagensRegistro {
     QString descricaoDuplicada;
     QString descricaoDuplicadaAlteracao;  // empty: as on saving
     QString erroGravacao = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.");
+    QString perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamento?");
     QString alteracaoIlegal;
     QString perguntaExclusao = QStringLiteral("Deseja excluir o registro atual?");
     QString exclusaoIlegal;
     QString novoSemChave;
+    QString chaveDuplicada;  // set: a new entry under a stored key is refused with it
 };
 
 // Everything that sets one registry of a key and a description apart.
@@ -55,14 +57,25 @@ struct ConfiguracaoRegistro {
     bool duplicadaMantemChave = false;      // a duplicate description on saving empties only that box
     bool repeteGravacaoDoInicio = true;     // a save retried after an error checks the boxes again
     bool bipaDuplicadaAoAlterar = true;
+    // The key box is tested and sought on Enter only; leaving it only fills an
+    // empty box, and the description box puts a code beyond the next free one
+    // back on it.
+    bool testeDoCodigoNoEnter = false;
+    // The lookups and the hand-back to the opener carry the description, not the key.
+    bool respostaPelaDescricao = false;
+    // A change hands the key back only when it kept the description.
+    bool entregaSoSemRenomear = false;
     MensagensRegistro mensagens;
 };
 
-// A further field written with the row, shown in a text box or a label.
+// A further field written with the row, shown in a text box, a label or an
+// option button (a Boolean field).
 struct CampoExtra {
     QString campo;
     QWidget* controle = nullptr;
-    QString mensagemVazio;  // mandatory when set: the message for an empty control
+    QString mensagemVazio;  // mandatory while enabled when set: the message for an empty control
+    QString mensagemVazioAlteracao;  // empty: as on saving
+    QVariant padrao;  // what clearing the window leaves in the control
 };
 
 // The registry window of one key box and one description box: states,
@@ -95,7 +108,7 @@ public:
     virtual void TxtChave_LostFocus();
     virtual void TxtChave_Click();
     void TxtDescricao_KeyPress(int& keyAscii);
-    virtual void TxtDescricao_GotFocus() {}
+    virtual void TxtDescricao_GotFocus();
     virtual void TxtDescricao_LostFocus() {}
     virtual void CmdPesquisa_Click();
     void CmdGravar_Click() override;
@@ -134,7 +147,7 @@ protected:
     // The lookup path; the search button also disables the command buttons.
     void caminhoPesquisa(bool desabilitaBotoes);
     // The empty-box checks of saving and changing.
-    bool validaCampos(const QString& descricaoVazia, const QString& chaveVazia = QString());
+    bool validaCampos(const QString& descricaoVazia, const QString& chaveVazia = QString(), bool alteracao = false);
     // Saves the entry on screen as a new row, after the duplicate test.
     void gravaNovo();
     // Writes the boxes into the row; the key only into a new row.
@@ -155,7 +168,9 @@ private:
     void confirmaChaveDigitada();
     void mostraChaveDigitada();
     void confirmaChaveNumerada();
+    void confirmaChaveNoEnter();
     void saiChaveNumerada();
+    void mostraEscolha(const QString& escolha);
 
     ConfiguracaoRegistro config_;
     db::Recordset tabela_;

@@ -1,0 +1,96 @@
+#include "registries/FrmHistorico.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+namespace {
+
+ConfiguracaoRegistro configuracao() {
+    ConfiguracaoRegistro c;
+    c.janela.nome = QStringLiteral("FrmHistorico");
+    c.janela.titulo = QStringLiteral("Cadastro de Históricos");
+    c.janela.altura = 3000;
+    c.janela.topoBotoes = 2280;
+    c.janela.topicoAjuda = QStringLiteral("Historico");
+    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de históricos.");
+    c.tabela = QStringLiteral("Historico");
+    c.indiceChave = QStringLiteral("historico1");
+    c.indiceDescricao = QStringLiteral("historico2");
+    c.campoChave = QStringLiteral("codigo");
+    c.campoDescricao = QStringLiteral("descricao");
+    c.tipoChave = TipoChave::Numerada;
+    c.larguraChave = 3;
+    c.larguraDescricao = 30;
+    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
+    c.dicaChave = QStringLiteral("Digite aqui o código do histórico.");
+    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do histórico.");
+    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
+    c.codigoSelecionado = &Session::CodigoSelecionadoHistorico;
+    c.pesquisa = QStringLiteral("PesquisaHistorico");
+    c.pesquisaMantemEscolha = true;
+    c.testeDoCodigoNoEnter = true;
+    MensagensRegistro& m = c.mensagens;
+    m.chaveVazia = QStringLiteral("O campo do código do histórico não deve ficar vazio.");
+    m.descricaoVazia = QStringLiteral("O campo de descrição do histórico não deve ficar vazio.");
+    m.descricaoDuplicada = QStringLiteral(
+        "Atenção!!! Você esta tentando gravar o nome de um histórico já cadastrado no sistema com outro código. "
+        "VERIFIQUE!!!");
+    m.alteracaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o código e tentar fazer modificações ou exclusão no mesmo "
+        "registro.");
+    m.exclusaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do histórico de um registro novo.");
+    return c;
+}
+
+}  // namespace
+
+FrmHistorico::FrmHistorico(QWidget* parent)
+    : RegistroPadrao(configuracao(), parent), TxtCodigo(TxtChave), cmdPesquisa(CmdPesquisa) {
+    LblTipo = criaRotulo(Frame1, QStringLiteral("Tipo"), 240, 1200, 800);
+    TxtTipo = criaCaixa(Frame1, QStringLiteral("TxtTipo"), 1, QStringLiteral("Digite aqui o tipo do histórico."));
+    TxtTipo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    ui::setGeometryTwips(*TxtTipo, 1080, 1170, 375, 315);
+    LblLegendaTipo = criaRotulo(Frame1, QStringLiteral("(C)rédito - (D)ébito"), 1560, 1200, 2000);
+    adicionaCampo({QStringLiteral("tipo"), TxtTipo, QStringLiteral("O campo de tipo de histórico não deve ficar vazio."),
+                   QStringLiteral("O campo de tipo do histórico não deve ficar vazio.")});
+    connect(TxtTipo, &ui::TextBox::keyPress, this, &FrmHistorico::TxtTipo_KeyPress);
+    connect(TxtTipo, &ui::TextBox::lostFocus, this, &FrmHistorico::TxtTipo_LostFocus);
+    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtDescricao, TxtTipo});
+}
+
+FrmHistorico::~FrmHistorico() = default;
+
+void FrmHistorico::confirmaDescricao() {
+    if (buscaDescricao(TxtDescricao->text())) {
+        mostraRegistro();
+    } else if (TxtCodigo->text().isEmpty()) {
+        RegistroPadrao::confirmaDescricao();
+        return;
+    }
+    TxtTipo->setFocus();
+}
+
+void FrmHistorico::TxtTipo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtTipo->text().isEmpty() || !tipoAceito()) return;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+void FrmHistorico::TxtTipo_LostFocus() {
+    if (!TxtTipo->text().isEmpty() && !tipoAceito()) TxtTipo->setFocus();
+}
+
+bool FrmHistorico::tipoAceito() {
+    const QString tipo = TxtTipo->text();
+    if (tipo == QLatin1String("C") || tipo == QLatin1String("D")) return true;
+    TxtTipo->clear();
+    mensagem(QStringLiteral("Atenção!!! Você deve preencher este campo com 'C' ou 'D'."), 16);
+    return false;
+}

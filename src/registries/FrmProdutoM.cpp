@@ -1,0 +1,57 @@
+#include "registries/FrmProdutoM.h"
+
+namespace {
+
+ConfiguracaoRegistro configuracao() {
+    ConfiguracaoRegistro c;
+    c.janela.nome = QStringLiteral("FrmProdutoM");
+    c.janela.titulo = QStringLiteral("Cadastro de Produtos");
+    c.janela.topicoAjuda = QStringLiteral("ProdutosM");
+    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de Produtos.");
+    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.tabela = QStringLiteral("ProdutoM");
+    c.indiceChave = QStringLiteral("Produto1");
+    c.indiceDescricao = QStringLiteral("Produto2");
+    c.campoChave = QStringLiteral("Codigo");
+    c.campoDescricao = QStringLiteral("Descricao");
+    c.tipoChave = TipoChave::Numerada;
+    c.larguraChave = 8;
+    c.larguraDescricao = 30;
+    c.rotuloChave = QStringLiteral("Código");
+    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
+    c.dicaChave = QStringLiteral("Digite aqui o código do Produto.");
+    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do Produto.");
+    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de Produtos cadastrados.");
+    c.codigoSelecionado = &Session::CodigoSelecionadoProduto;
+    c.pesquisa = QStringLiteral("PesquisaProdutoM");
+    c.pesquisaMantemEscolha = true;
+    c.renumeraAoGravar = true;
+    c.duplicadaMantemChave = true;
+    c.repeteGravacaoDoInicio = false;
+    MensagensRegistro& m = c.mensagens;
+    m.chaveVazia = QStringLiteral("O campo do código do Produto não deve ficar vazio.");
+    m.descricaoVazia = QStringLiteral("O campo de descricao do Produto não deve ficar vazio.");
+    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do Produto não deve ficar vazio.");
+    m.descricaoDuplicada = QStringLiteral(
+        "ATENÇÃO!!! Você esta tentando gravar o nome de um Produto já cadastrado no sistema com outro código. "
+        "VERIFIQUE!!!");
+    m.erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
+    m.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
+    m.alteracaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+        "registro.");
+    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
+    m.exclusaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o código do produto de um registro novo.");
+    return c;
+}
+
+}  // namespace
+
+FrmProdutoM::FrmProdutoM(QWidget* parent)
+    : RegistroPadrao(configuracao(), parent), TxtCodigo(TxtChave), cmdPesquisa(CmdPesquisa) {}
+
+FrmProdutoM::~FrmProdutoM() = default;
+
+void FrmProdutoM::GravaDados() { gravaNovo(); }
