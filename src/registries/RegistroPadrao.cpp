@@ -270,11 +270,11 @@ void RegistroPadrao::saiChaveNumerada() {
 // ---- the description box ----------------------------------------------------
 
 // Reached without Enter in the code box: a code left beyond the next free one
-// goes back to it, and the next free code is a new entry.
+// (compared as typed) goes back to it, and the next free code is a new entry.
 void RegistroPadrao::TxtDescricao_GotFocus() {
     if (!numerada() || !config_.testeDoCodigoNoEnter) return;
     BuscaCodigo();
-    const QString codigo = chaveFormatada(TxtChave->text());
+    const QString codigo = TxtChave->text();
     if (codigo.isEmpty() || codigo < proposta()) return;
     TxtChave->setText(proposta());
     marcaNovo();

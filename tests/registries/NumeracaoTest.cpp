@@ -7,10 +7,13 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/FrmCargo.h"
+#include "registries/FrmCor.h"
 #include "registries/FrmDepartamento.h"
 #include "registries/FrmEspecie.h"
 #include "registries/FrmEstado.h"
+#include "registries/FrmMarca.h"
 #include "registries/FrmProdutoT.h"
+#include "registries/FrmTipoDocumento.h"
 #include "registries/Numeracao.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,10 @@ TEST(Numeracao, ACodeStoredMeanwhileByAnotherDeskTakesTheNextCode) {
         {"Produtot", "Produto1", [] { return std::make_unique<FrmProdutoT>(); }, &Session::CodigoSelecionadoProduto},
         {"Departamento", "Departamento1", [] { return std::make_unique<FrmDepartamento>(); },
          &Session::CodigoSelecionadoDepartamento},
+        {"TipoDocumento", "TipoDocumento1", [] { return std::make_unique<FrmTipoDocumento>(); },
+         &Session::CodigoSelecionadoTipoDocumento},
+        {"Marca", "Marca1", [] { return std::make_unique<FrmMarca>(); }, &Session::CodigoSelecionadoMarca},
+        {"Cor", "Cor1", [] { return std::make_unique<FrmCor>(); }, &Session::CodigoSelecionadoCor},
     };
     for (const Caso& caso : casos) {
         BancoDeTeste teste;

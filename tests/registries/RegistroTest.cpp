@@ -12,6 +12,8 @@
 #include "platform/ui/TextBox.h"
 #include "registries/FrmAutorizadores.h"
 #include "registries/FrmBanco.h"
+#include "registries/FrmFormaPagamento.h"
+#include "registries/FrmHistorico.h"
 #include "registries/FrmNatureza.h"
 #include "registries/Janelas.h"
 #include "registries/RegistroPadrao.h"
@@ -39,6 +41,8 @@ struct Membro {
     QString outraChave = QStringLiteral("ab");  // a second typed key
     EstadoRegistro estadoLimpo = EstadoRegistro::Ocioso;  // the state of the empty window
     EstadoRegistro estadoAposDuplicada = EstadoRegistro::Ocioso;
+    bool entregaDescricao = false;  // the opener is handed the description, not the key
+    bool entregaAoRenomear = true;  // false: a change of description hands nothing back
 };
 
 void PrintTo(const Membro& m, std::ostream* os) { *os << m.janela.toStdString(); }
@@ -74,6 +78,31 @@ std::vector<Membro> membros() {
          "VERIFIQUE!!!"},
         {"FrmNatureza", "Natureza", "Codigo", "Descricao", &Session::CodigoSelecionadoNatureza, "7", "0007", "Natureza",
          perguntaElimina, "", false},
+        {"FrmTipoDocumento", "TipoDocumento", "codigo", "descricao", &Session::CodigoSelecionadoTipoDocumento, "", "001",
+         "TipoDocumento", perguntaElimina,
+         "Atenção!!! Você esta tentando gravar o nome de um documento já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmHistorico", "Historico", "codigo", "descricao", &Session::CodigoSelecionadoHistorico, "", "001", "Historico",
+         perguntaExcluir,
+         "Atenção!!! Você esta tentando gravar o nome de um histórico já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmFormaPagamento", "Pagamento", "Codigo", "Tipo", &Session::CodigoSelecionadoFormaPagamento, "", "01",
+         "FormaPagamento", perguntaElimina,
+         "Atenção!!! Você esta tentando gravar uma forma de pagamento já cadastrada no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmMarca", "Marca", "Codigo", "Descricao", &Session::CodigoSelecionadoMarca, "", "001", "Marca", perguntaExcluir,
+         "Atenção!!! Você esta tentando gravar o nome de uma marca já cadastrada no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmLocalEC", "LocalEC", "Codigo", "Descricao", &Session::CodigoSelecionadoLocalEC, "", "0001", "LocalEC",
+         perguntaElimina,
+         "ATENÇÃO!!! Você esta tentando gravar o nome de um Local já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
+        {"FrmCor", "Cor", "Codigo", "Descricao", &Session::CodigoSelecionadoCor, "", "001", "Cor", perguntaExcluir, "",
+         false},
+        {"FrmProdutoM", "ProdutoM", "Codigo", "Descricao", &Session::CodigoSelecionadoProduto, "", "00000001",
+         "ProdutosM", perguntaElimina,
+         "ATENÇÃO!!! Você esta tentando gravar o nome de um Produto já cadastrado no sistema com outro código. "
+         "VERIFIQUE!!!"},
     };
     todos[3].preencheExtras = [](RegistroPadrao& janela) {
         auto& autorizadores = static_cast<FrmAutorizadores&>(janela);
@@ -87,6 +116,17 @@ std::vector<Membro> membros() {
         static_cast<FrmNatureza&>(janela).TxtAbreviacao->setText("Transp");
     };
     todos[8].estadoLimpo = EstadoRegistro::Novo;
+    todos[9].entregaAoRenomear = false;
+    todos[10].preencheExtras = [](RegistroPadrao& janela) { static_cast<FrmHistorico&>(janela).TxtTipo->setText("C"); };
+    todos[11].preencheExtras = [](RegistroPadrao& janela) {
+        auto& formas = static_cast<FrmFormaPagamento&>(janela);
+        formas.TxtParcela->setText("01");
+        formas.TxtDias1->setText("30");
+    };
+    todos[12].estadoAposDuplicada = EstadoRegistro::Novo;
+    todos[13].entregaDescricao = true;
+    todos[14].estadoLimpo = EstadoRegistro::Novo;
+    todos[15].estadoAposDuplicada = EstadoRegistro::Novo;
     return todos;
 }
 
@@ -148,7 +188,7 @@ TEST_P(Registro, ANewEntryIsSavedFoundChangedAndDeletedThroughTheStates) {
     janela->CmdGravar_Click();
     EXPECT_EQ(linhas(), 1);
     EXPECT_EQ(descricaoGravada(), QStringLiteral("Caixa De Papelão"));
-    EXPECT_EQ(Sessao().*m.codigo, m.chaveGravada);
+    EXPECT_EQ(Sessao().*m.codigo, m.entregaDescricao ? QStringLiteral("Caixa De Papelão") : m.chaveGravada);
     EXPECT_EQ(janela->estado(), m.estadoLimpo);
     EXPECT_TRUE(janela->TxtDescricao->text().isEmpty());
 
@@ -162,7 +202,8 @@ TEST_P(Registro, ANewEntryIsSavedFoundChangedAndDeletedThroughTheStates) {
     janela->CmdAlterar_Click();
     EXPECT_EQ(linhas(), 1);
     EXPECT_EQ(descricaoGravada(), "Caixa Nova");
-    EXPECT_EQ(Sessao().*m.codigo, m.chaveGravada);
+    const QString entregue = m.entregaDescricao ? QStringLiteral("Caixa Nova") : m.chaveGravada;
+    EXPECT_EQ(Sessao().*m.codigo, m.entregaAoRenomear ? entregue : QString());
     EXPECT_EQ(janela->estado(), m.estadoLimpo);
 
     mostraGravado();
