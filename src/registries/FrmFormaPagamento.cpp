@@ -20,7 +20,7 @@ ConfiguracaoRegistro configuracao() {
     ConfiguracaoRegistro c;
     c.janela.nome = QStringLiteral("FrmFormaPagamento");
     c.janela.titulo = QStringLiteral("Cadastro de Formas de Pagamento");
-    c.janela.largura = 6960;
+    c.janela.largura = 7680;
     c.janela.altura = 3960;
     c.janela.topoBotoes = 3240;
     c.janela.topicoAjuda = QStringLiteral("FormaPagamento");
@@ -90,32 +90,32 @@ FrmFormaPagamento::FrmFormaPagamento(QWidget* parent)
 FrmFormaPagamento::~FrmFormaPagamento() = default;
 
 void FrmFormaPagamento::criaCampos() {
-    LblParcela = criaRotulo(Frame1, QStringLiteral("Qtd. Parcelas"), 240, 1200, 1200);
+    LblParcela = criaRotulo(Frame1, QStringLiteral("Qtd. Parcelas"), 240, 1200, 1300);
     TxtParcela = criaCaixa(Frame1, QStringLiteral("TxtParcela"), 2,
                            QStringLiteral("Informe a qtd. de parcelas tem a forma de pagamento."));
     ui::setGeometryTwips(*TxtParcela, 1560, 1170, 495, 315);
-    LblLiberar = criaRotulo(Frame1, QStringLiteral("Liberar Forma de Pagamento"), 2400, 1200, 2400);
+    LblLiberar = criaRotulo(Frame1, QStringLiteral("Liberar Forma de Pagamento"), 2400, 1200, 2880);
     OptSim = new ui::OptionButton(Frame1);
     OptSim->setObjectName("OptSim");
     OptSim->setText(QStringLiteral("Sim"));
     ui::setHint(*OptSim, QStringLiteral("Libera a forma de pagamento p/ todos usarem."));
-    ui::setGeometryTwips(*OptSim, 4800, 1170, 735, 315);
+    ui::setGeometryTwips(*OptSim, 5400, 1170, 735, 315);
     OptNao = new ui::OptionButton(Frame1);
     OptNao->setObjectName("OptNao");
     OptNao->setText(QStringLiteral("Não"));
     ui::setHint(*OptNao, QStringLiteral("Bloqueia a forma de pagamento p/ uso da gerência."));
-    ui::setGeometryTwips(*OptNao, 5640, 1170, 735, 315);
+    ui::setGeometryTwips(*OptNao, 6240, 1170, 735, 315);
     OptSim->setChecked(true);
-    LblDias1 = criaRotulo(Frame1, QStringLiteral("Quantidade de dias para vencimento 1ª parcela"), 240, 1650, 4200);
+    LblDias1 = criaRotulo(Frame1, QStringLiteral("Quantidade de dias para vencimento 1ª parcela"), 240, 1650, 4920);
     TxtDias1 = criaCaixa(Frame1, QStringLiteral("TxtDias1"), 3,
                          QStringLiteral("Digite aqui a qtd de dias p/ vencimento da 1ª parcela."));
     TxtDias1->setAlignment(Qt::AlignRight);
-    ui::setGeometryTwips(*TxtDias1, 4560, 1620, 615, 315);
-    LblDias2 = criaRotulo(Frame1, QStringLiteral("Quantidade de dias para venc. demais parcelas"), 240, 2100, 4200);
+    ui::setGeometryTwips(*TxtDias1, 5280, 1620, 615, 315);
+    LblDias2 = criaRotulo(Frame1, QStringLiteral("Quantidade de dias para venc. demais parcelas"), 240, 2100, 4920);
     TxtDias2 = criaCaixa(Frame1, QStringLiteral("TxtDias2"), 3,
                          QStringLiteral("Digite aqui a qtd. de dias p/ vencimento das demais parcelas."));
     TxtDias2->setAlignment(Qt::AlignRight);
-    ui::setGeometryTwips(*TxtDias2, 4560, 2070, 615, 315);
+    ui::setGeometryTwips(*TxtDias2, 5280, 2070, 615, 315);
     TxtDias2->setEnabled(false);
 
     adicionaCampo({QStringLiteral("Parcela"), TxtParcela,
