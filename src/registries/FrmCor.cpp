@@ -30,12 +30,8 @@ ConfiguracaoRegistro configuracao() {
     MensagensRegistro& m = c.mensagens;
     m.chaveVazia = QStringLiteral("O campo do código do Cor não deve ficar vazio.");
     m.descricaoVazia = QStringLiteral("O campo de descrição do Cor não deve ficar vazio.");
-    // A change of a colour that another desk has deleted meanwhile.
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o código e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão no mesmo registro.");
+    // The first also refuses a change of a colour that another desk has deleted meanwhile.
+    m.recusasSemCodigo(QStringLiteral("código"));
     return c;
 }
 

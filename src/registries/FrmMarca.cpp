@@ -38,11 +38,7 @@ ConfiguracaoRegistro configuracao() {
     m.descricaoDuplicadaAlteracao = QStringLiteral(
         "Atenção!!! Você esta tentando gravar o nome de um marca já cadastrado no sistema com outro código. "
         "VERIFIQUE!!!");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.recusasSemCodigo(QStringLiteral("codigo"));
     m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do marca de um registro novo.");
     return c;
 }

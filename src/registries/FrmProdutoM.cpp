@@ -37,12 +37,8 @@ ConfiguracaoRegistro configuracao() {
         "VERIFIQUE!!!");
     m.erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
     m.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
     m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.recusasSemCodigo(QStringLiteral("codigo"));
     m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o código do produto de um registro novo.");
     return c;
 }

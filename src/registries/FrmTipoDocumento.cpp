@@ -33,12 +33,8 @@ ConfiguracaoRegistro configuracao() {
     m.descricaoDuplicada = QStringLiteral(
         "Atenção!!! Você esta tentando gravar o nome de um documento já cadastrado no sistema com outro código. "
         "VERIFIQUE!!!");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
     m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.recusasSemCodigo(QStringLiteral("codigo"));
     m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do tipo de documento de um registro novo.");
     return c;
 }

@@ -27,6 +27,17 @@ struct MensagensRegistro {
     QString exclusaoIlegal;
     QString novoSemChave;
     QString chaveDuplicada;  // set: a new entry under a stored key is refused with it
+
+    // The refusals of a change and a delete once the code was erased, with the
+    // word for "code" as the window spells it ("codigo" or "código").
+    void recusasSemCodigo(const QString& palavraCodigo) {
+        alteracaoIlegal = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o %1 e tentar fazer "
+                                         "modificações ou exclusão no mesmo registro.")
+                              .arg(palavraCodigo);
+        exclusaoIlegal = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o %1 e tentar fazer modificações ou "
+                                        "exclusão no mesmo registro.")
+                             .arg(palavraCodigo);
+    }
 };
 
 // Everything that sets one registry of a key and a description apart.
