@@ -5,17 +5,29 @@
 namespace {
 
 // The number aligned to the right in 14 places, d[1] to d[14]; blanks and
-// anything else that is no digit count as 0.
+// anything else that is no digit count as 0. A CNPJ's letters count by their
+// code in the twelve places of its base, and make it invalid elsewhere.
 using Places = std::array<int, 15>;
 
-Places placesOf(const QString& numero) {
-    const QString aligned = numero.rightJustified(14, ' ');
+struct Lugares {
     Places d{};
+    bool letraForaDaBase = false;
+};
+
+Lugares placesOf(const QString& numero, bool letras) {
+    const QString aligned = numero.rightJustified(14, ' ');
+    Lugares l;
     for (int i = 1; i <= 14; ++i) {
         const QChar c = aligned[i - 1];
-        d[i] = (c >= '0' && c <= '9') ? c.digitValue() : 0;
+        const bool letra = c >= 'A' && c <= 'Z';
+        if (c >= '0' && c <= '9')
+            l.d[i] = c.digitValue();
+        else if (letras && letra && i <= 12)
+            l.d[i] = c.unicode() - 48;
+        else if (letras && letra)
+            l.letraForaDaBase = true;
     }
-    return d;
+    return l;
 }
 
 // Modulus 11 of the eight places from `first` with weights 1 to 8 and of
@@ -49,6 +61,13 @@ bool validaCnpj(const Places& d) { return cnpjDigit(d, 12) == d[13] && cnpjDigit
 }  // namespace
 
 bool ValidaCpfCnpj(const QString& numero) {
-    const Places d = placesOf(numero);
-    return numero.trimmed().size() > 11 ? validaCnpj(d) : validaCpf(d);
+    if (numero.trimmed().size() <= 11) return validaCpf(placesOf(numero, false).d);
+    const Lugares cnpj = placesOf(numero, true);
+    return !cnpj.letraForaDaBase && validaCnpj(cnpj.d);
+}
+
+QString DocumentoSemPontuacao(const QString& textoDaCaixa) {
+    QString documento = textoDaCaixa;
+    documento.remove(u'.').remove(u'/').remove(u'-');
+    return documento;
 }

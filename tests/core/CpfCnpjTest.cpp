@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"", true, "empty: all sums are 0"},
         NumberCase{"00000000000", true, "zeros: all sums are 0"},
         NumberCase{"8224725", false, "short text aligned right, missing places 0"},
+        NumberCase{"5299822472A", false, "a letter in a CPF counts 0"},
         NumberCase{"529.982.247-25", false, "typed with points and dash: checked as CNPJ"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"222333000165", true, "12 characters: checked as CNPJ, first places 0"},
         NumberCase{"222333000166", false, "12 characters with a wrong digit"},
         NumberCase{" 1222333000128", true, "blank on the left counts 0"},
-        NumberCase{"11222333A00181", true, "a letter counts 0"},
+        NumberCase{"11222333A00181", false, "a letter counts by its code, not 0"},
+        NumberCase{"12ABC34501DE35", true, "alphanumeric CNPJ: letters valued at their code minus 48"},
+        NumberCase{"11222333A00103", true, "alphanumeric CNPJ with one letter"},
+        NumberCase{"12ABC34501DE36", false, "alphanumeric CNPJ with a wrong check digit"},
+        NumberCase{"12ABC34501DEA5", false, "a letter among the check digits"},
+        NumberCase{"12abc34501de35", false, "small letters are not CNPJ characters"},
         NumberCase{"11.222.333/0001-81", false, "typed with its separators"}));
 
 }  // namespace

@@ -58,3 +58,20 @@ TEST(MaskEdBoxTest, WithoutAMaskItIsAPlainTextBox) {
     box.setText(QStringLiteral("livre"));
     EXPECT_EQ(box.text(), QStringLiteral("livre"));
 }
+
+// The places of a new CNPJ take letters as capitals and digits; the check
+// digits stay digits.
+TEST(MaskEdBoxTest, AlphanumericPlacesTakeCapitalLettersAndDigits) {
+    ui::Form form;
+    auto* box = new MaskEdBox(&form);
+    box->setMask(QStringLiteral("XX.XXX.XXX/XXXX-##"));
+    EXPECT_EQ(box->emptyText(), QStringLiteral("__.___.___/____-__"));
+    EXPECT_EQ(box->text(), box->emptyText());
+    ASSERT_TRUE(typing::showActive(form));
+    box->setFocus();
+    box->home(false);
+    typing::type(QStringLiteral("12abc34501de3x5"));
+    EXPECT_EQ(box->text(), QStringLiteral("12.ABC.345/01DE-35"));
+    box->setText(QStringLiteral("11222333000181"));
+    EXPECT_EQ(box->text(), QStringLiteral("11.222.333/0001-81"));
+}

@@ -10,10 +10,15 @@ const QString qtMaskSpecials = QStringLiteral("AaNnXx90DdHhBb#><!\\[]{}");
 
 QString qtInputMask(const QString& mask) {
     if (mask.isEmpty()) return QString();
-    QString qtMask;
+    // Letters are taken as capitals; digits and literals are not touched by it.
+    QString qtMask = mask.contains(u'X') ? QStringLiteral(">") : QString();
     for (QChar c : mask) {
         if (c == u'#') {
             qtMask += u'0';
+            continue;
+        }
+        if (c == u'X') {
+            qtMask += u'n';
             continue;
         }
         if (qtMaskSpecials.contains(c)) qtMask += u'\\';
@@ -35,7 +40,7 @@ QString MaskEdBox::text() const { return mask_.isEmpty() ? QLineEdit::text() : d
 
 QString MaskEdBox::emptyText() const {
     QString empty = mask_;
-    empty.replace(u'#', promptChar);
+    empty.replace(u'#', promptChar).replace(u'X', promptChar);
     return empty;
 }
 

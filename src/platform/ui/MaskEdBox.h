@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// A masked edit box: in its mask "#" is a digit place and every other
-// character a literal; empty places show the prompt "_". Typed digits fill the
+// A masked edit box: in its mask "#" is a digit place, "X" a place for a
+// digit or a letter (taken as a capital) and every other character a literal; empty places show the prompt "_". Typed digits fill the
 // next empty place. text() keeps the literals and prompts ("05/03/09__" while
 // a date is typed into "##/##/####", "__/__/____" when empty) and setText
 // takes text of that form.
