@@ -1,6 +1,7 @@
 #include "accounts/Janelas.h"
 #include "core/FrmSenha.h"
 #include "core/Janelas.h"
+#include "parties/Janelas.h"
 #include "platform/db/Error.h"
 #include "registries/Janelas.h"
 #include "shell/FrmMenu.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     RegistraJanelasShell();
     RegistraJanelasCadastros();
     RegistraJanelasContas();
+    RegistraJanelasPessoas();
     FrmSenha login(abreMenuPrincipal);
     try {
         login.showModeless();

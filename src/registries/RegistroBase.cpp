@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <vector>
 
 namespace {
 
@@ -299,6 +300,19 @@ bool RegistroBase::focaPrimeiroHabilitado(std::initializer_list<ui::CommandButto
         return true;
     }
     return false;
+}
+
+void RegistroBase::protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::TextBox*> requeridas,
+                                  std::function<void()> aoEntrar) {
+    connect(caixa, &ui::TextBox::gotFocus, this,
+            [requeridas = std::vector<ui::TextBox*>(requeridas), aoEntrar = std::move(aoEntrar)] {
+                for (ui::TextBox* requerida : requeridas) {
+                    if (!requerida->text().isEmpty()) continue;
+                    requerida->setFocus();
+                    return;
+                }
+                if (aoEntrar) aoEntrar();
+            });
 }
 
 void RegistroBase::ordenaTabulacao(std::initializer_list<QWidget*> campos) {

@@ -141,6 +141,11 @@ protected:
     // The focus to the first of the buttons that is enabled; false when none is.
     bool focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes);
 
+    // A box that is entered while one of the boxes it depends on is empty
+    // sends the focus to the first empty one; otherwise `aoEntrar` runs.
+    void protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::TextBox*> requeridas,
+                        std::function<void()> aoEntrar = {});
+
 private:
     void criaControles();
 

@@ -1,0 +1,16 @@
+#include "parties/FrmCelularR.h"
+
+#include "parties/FrmCliente.h"
+
+namespace {
+
+NumerosExtras::Configuracao configuracao() {
+    return {QStringLiteral("FrmCelularR"), QStringLiteral("Cadastro de Celulares"), QStringLiteral("Celular..:"), {"TxtCelular1", "TxtCelular2", "TxtCelular3"}};
+}
+
+}  // namespace
+
+FrmCelularR::FrmCelularR(FrmCliente& cliente, QWidget* parent)
+    : NumerosExtras(configuracao(), cliente.CelularesExtras, parent), TxtCelular1(caixa(0)), TxtCelular2(caixa(1)), TxtCelular3(caixa(2)) {}
+
+FrmCelularR::~FrmCelularR() = default;

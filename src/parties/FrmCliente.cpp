@@ -1,0 +1,1212 @@
+#include "parties/FrmCliente.h"
+
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "parties/FrmCelularR.h"
+#include "parties/FrmTelefoneR.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/CaixasDeEndereco.h"
+#include "registries/Cep.h"
+#include "registries/Numeracao.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString TelefoneLimpo = QStringLiteral("(__)____-____");
+const QString FaxLimpo = QStringLiteral("____-____");
+constexpr int LarguraCpf = 1695;
+constexpr int LarguraCnpj = 2175;
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmCliente");
+    c.titulo = QStringLiteral("Cadastro de Clientes");
+    c.largura = 9600;
+    c.altura = 8520;
+    c.topoBotoes = 8040;
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de clientes.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
+    auto* botao = new ui::CommandButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(QStringLiteral("..."));
+    botao->setAutoDefault(false);
+    ui::setHint(*botao, dica);
+    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
+    return botao;
+}
+
+ui::MaskEdBox* criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo, int largura) {
+    auto* caixa = new ui::MaskEdBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMask(mascara);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa->setBackColor(ui::qbColor(15));
+    caixa->setForeColor(ui::qbColor(0));
+    caixa->setText(caixa->emptyText());
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    return caixa;
+}
+
+ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
+                            int topo, int largura) {
+    auto* opcao = new ui::OptionButton(pai);
+    opcao->setObjectName(nome);
+    opcao->setText(legenda);
+    ui::setHint(*opcao, dica);
+    ui::setGeometryTwips(*opcao, esquerda, topo, largura, 255);
+    return opcao;
+}
+
+// A bank code with its zeros, as the banks are stored; other text as it is.
+QString codigoDoBanco(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    if (!numero) return texto;
+    const QString codigo = FormataCodigo(qint64(*numero), 3);
+    return codigo.isEmpty() ? texto : codigo;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+void sublinha(QWidget& controle, bool sublinhado) {
+    QFont fonte = controle.font();
+    fonte.setUnderline(sublinhado);
+    controle.setFont(fonte);
+}
+
+// Both options of a group off, which the exclusive group does not allow by itself.
+void desmarca(ui::OptionButton& a, ui::OptionButton& b) {
+    a.setAutoExclusive(false);
+    b.setAutoExclusive(false);
+    a.setChecked(false);
+    b.setChecked(false);
+    a.setAutoExclusive(true);
+    b.setAutoExclusive(true);
+}
+
+}  // namespace
+
+FrmCliente::FrmCliente(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    TelefonesExtras.fill(TelefoneLimpo);
+    CelularesExtras.fill(TelefoneLimpo);
+    criaControles();
+    ligaEventos();
+}
+
+FrmCliente::~FrmCliente() = default;
+
+// ---- the controls -----------------------------------------------------------
+
+void FrmCliente::criaControles() {
+    criaIdentificacao();
+    criaEnderecos();
+    criaContatos();
+    criaBanco();
+
+    // The question step carries the window's questions; nobody clicks it.
+    auto* pergunta = new ui::CommandButton(this);
+    pergunta->setObjectName("CmdPergunta");
+    pergunta->hide();
+
+    ordenaTabulacao({TxtCodigo,    cmdPesquisa,  TxtCliente,  OptCpf,       OptCnpj,     TxtCnpj,    TxtRg,
+                     TxtFazenda,   TxtRazao,     TxtInscricao, TxtEndereco, Txtcidade,   CmdPesquisa1, TxtBairro,
+                     CmdPesquisa2, txtCep,       OptMesmo,    OptOutro,     TxtEndereco2, TxTCidade2, SSCommand2,
+                     TxtBairro2,   SSCommand1,   TxtCep2,     TxtTelefone,  CmdTelefoneR, TxtFax,     TxtCelular,
+                     CmdCelular,   TxtEmail,     TxtBanco,    CmdPesquisa3, TxtAgencia,  CmdPesquisa4, TxtConta,
+                     TxtCorrentista});
+}
+
+void FrmCliente::criaIdentificacao() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        nova->setDiscardLeadingSpace(true);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    Label1 = criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 800);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 4,
+                      QStringLiteral("Digite o codigo do cliente ou Pressione <Enter> p/ sequencial aleatória."), 1080, 270,
+                      615);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 1710, 270);
+
+    LblNome = criaRotulo(Frame1, QStringLiteral("Nome"), 240, 720, 800);
+    TxtCliente = caixa(QStringLiteral("TxtCliente"), 40,
+                       QStringLiteral("Digite aqui o nome do cliente ou Pressione <Enter> p/ consultar."), 1080, 690, 4935);
+    TxtCliente->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    LblPessoa = criaRotulo(Frame1, QStringLiteral("Pessoa"), 240, 1140, 800);
+    OptCpf = criaOpcao(Frame1, QStringLiteral("OptCpf"), QStringLiteral("Física"),
+                       QStringLiteral("Clique aqui p/ habilitar a digitação de pessoa física."), 1080, 1140, 900);
+    OptCnpj = criaOpcao(Frame1, QStringLiteral("OptCnpj"), QStringLiteral("Jurídica"),
+                        QStringLiteral("Clique aqui p/ habilitar a digitação de pessoa jurídica."), 1980, 1140, 1000);
+    OptCpf->setChecked(true);
+    LblDocumento = criaRotulo(Frame1, QStringLiteral("CPF"), 3060, 1140, 500);
+    Label12 = criaRotulo(Frame1, QString(), 3060, 1140, 500);
+    Label12->setObjectName("Label12");
+    ui::setHint(*Label12, QStringLiteral("Digite aqui o nº do C.N.P.J. ou o C.P.F. do cliente."));
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCpf, 3600, 1110, LarguraCpf);
+    LblRg = criaRotulo(Frame1, QStringLiteral("RG"), 5880, 1140, 450);
+    TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do cliente."), 6360, 1110, 2655);
+
+    LblFazenda = criaRotulo(Frame1, QStringLiteral("Fazenda"), 240, 1560, 800);
+    TxtFazenda = caixa(QStringLiteral("TxtFazenda"), 60, QStringLiteral("Digite aqui o nome da fazenda."), 1080, 1530, 4575);
+    LblRazao = criaRotulo(Frame1, QStringLiteral("Raz. Soc."), 240, 1560, 800);
+    TxtRazao = caixa(QStringLiteral("TxtRazao"), 50, QStringLiteral("Digite aqui a razão social do cliente."), 1080, 1530, 7935);
+    for (ui::TextBox* nome : {TxtFazenda, TxtRazao}) nome->setCaseMode(ui::TextBox::CaseMode::Proper);
+    LblInscricao = criaRotulo(Frame1, QStringLiteral("Inscrição"), 5880, 1560, 800);
+    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 25, QStringLiteral("Digite aqui o nº da inscrição ou RG do cliente."),
+                         6360, 1530, 2655);
+    TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtRg->setCaseMode(ui::TextBox::CaseMode::Upper);
+    aplicaPessoa(true);
+}
+
+void FrmCliente::criaEnderecos() {
+    // The main address lines up with the boxes above it; the billing one sits in its own frame.
+    struct Lugar {
+        QWidget* pai;
+        int recuo;
+        int topo;
+    };
+    auto rua = [this](const Lugar& l, const QString& nome, const QString& dica) {
+        criaRotulo(l.pai, QStringLiteral("Rua/Av."), l.recuo, l.topo + 30, 800);
+        ui::TextBox* caixa = criaCaixa(l.pai, nome, 50, dica);
+        caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
+        caixa->setDiscardLeadingSpace(true);
+        ui::setGeometryTwips(*caixa, l.recuo + 840, l.topo, 6135, 315);
+        return caixa;
+    };
+    struct Nomes {
+        const char* cidade;
+        const char* botaoCidade;
+        const char* uf;
+        const char* bairro;
+        const char* botaoBairro;
+        const char* rotuloCep;
+        const char* cep;
+    };
+    auto bloco = [this](const Lugar& l, const Nomes& n, Endereco& endereco, ui::CommandButton*& botaoCidade,
+                        ui::CommandButton*& botaoBairro, ui::Label*& rotuloCep) {
+        const int x = l.recuo + 840;
+        criaRotulo(l.pai, QStringLiteral("Cidade"), l.recuo, l.topo + 30, 800);
+        endereco.cidade = CaixasDeEndereco::criaCaixaCidade(l.pai, QString::fromLatin1(n.cidade));
+        ui::setHint(*endereco.cidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
+        ui::setGeometryTwips(*endereco.cidade, x, l.topo, 4695, 315);
+        botaoCidade = criaBotaoPesquisa(l.pai, QString::fromLatin1(n.botaoCidade),
+                                        QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), x + 4710, l.topo);
+        criaRotulo(l.pai, QStringLiteral("Estado"), x + 5280, l.topo + 30, 600);
+        endereco.uf = criaRotulo(l.pai, QString(), x + 5940, l.topo + 30, 400);
+        endereco.uf->setObjectName(n.uf);
+        ui::setHint(*endereco.uf, QStringLiteral("Sigla do estado da cidade selecionada."));
+
+        criaRotulo(l.pai, QStringLiteral("Bairro"), l.recuo, l.topo + 450, 800);
+        endereco.bairro = CaixasDeEndereco::criaCaixaBairro(l.pai, QString::fromLatin1(n.bairro), endereco.cidade);
+        ui::setHint(*endereco.bairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
+        ui::setGeometryTwips(*endereco.bairro, x, l.topo + 420, 3255, 315);
+        botaoBairro = criaBotaoPesquisa(l.pai, QString::fromLatin1(n.botaoBairro),
+                                        QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), x + 3270,
+                                        l.topo + 420);
+        rotuloCep = criaRotulo(l.pai, QStringLiteral("Cep"), x + 3840, l.topo + 450, 500);
+        rotuloCep->setObjectName(n.rotuloCep);
+        ui::setHint(*rotuloCep, QStringLiteral("Digite aqui o cep."));
+        endereco.cep = CaixasDeEndereco::criaCaixaCep(l.pai, QString::fromLatin1(n.cep));
+        ui::setGeometryTwips(*endereco.cep, x + 4380, l.topo + 420, 1455, 315);
+    };
+
+    TxtEndereco = rua({Frame1, 240, 1950}, QStringLiteral("TxtEndereco"), QStringLiteral("Digite aqui o endereço."));
+    principal_.rua = TxtEndereco;
+    bloco({Frame1, 240, 2370}, {"Txtcidade", "CmdPesquisa1", "LblEstado", "TxtBairro", "CmdPesquisa2", "Label13", "txtCep"},
+          principal_, CmdPesquisa1, CmdPesquisa2, Label13);
+
+    FraCobranca = new ui::Frame(Frame1);
+    FraCobranca->setObjectName("FraCobranca");
+    FraCobranca->setTitle(QStringLiteral("Endereço Cobrança"));
+    ui::setGeometryTwips(*FraCobranca, 120, 3240, 9120, 1740);
+    OptMesmo = criaOpcao(FraCobranca, QStringLiteral("OptMesmo"), QStringLiteral("O Mesmo"),
+                         QStringLiteral("Define o endereço de cobrança como o mesmo do cliente."), 960, 270, 1200);
+    OptOutro = criaOpcao(FraCobranca, QStringLiteral("OptOutro"), QStringLiteral("Outro"),
+                         QStringLiteral("Define outro endereço de cobrança."), 2280, 270, 1000);
+    TxtEndereco2 = rua({FraCobranca, 120, 570}, QStringLiteral("TxtEndereco2"),
+                       QStringLiteral("Digite aqui o endereço de cobrança."));
+    segundo_.rua = TxtEndereco2;
+    bloco({FraCobranca, 120, 990}, {"TxTCidade2", "SSCommand2", "LblEstado2", "TxtBairro2", "SSCommand1", "Label23", "TxtCep2"},
+          segundo_, SSCommand2, SSCommand1, Label23);
+
+    Txtcidade = principal_.cidade;
+    TxtBairro = principal_.bairro;
+    txtCep = principal_.cep;
+    LblEstado = principal_.uf;
+    TxTCidade2 = segundo_.cidade;
+    TxtBairro2 = segundo_.bairro;
+    TxtCep2 = segundo_.cep;
+    LblEstado2 = segundo_.uf;
+
+    CaixasDeEndereco::Textos textos;
+    textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+                                                   textos);
+    cobranca_ = std::make_unique<CaixasDeEndereco>(
+        *this, CaixasDeEndereco::Caixas{TxTCidade2, LblEstado2, TxtCep2, TxtBairro2}, textos);
+    principal_.caixas = endereco_.get();
+    segundo_.caixas = cobranca_.get();
+}
+
+void FrmCliente::criaContatos() {
+    Label15 = criaRotulo(Frame1, QStringLiteral("Telefone"), 240, 5100, 800);
+    Label15->setObjectName("Label15");
+    ui::setHint(*Label15, QStringLiteral("Digite aqui o nº do telefone."));
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 1080, 5070, 1695);
+    CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
+                                     QStringLiteral("Clique aqui p/ digitar mais telefones."), 2790, 5070);
+    Label14 = criaRotulo(Frame1, QStringLiteral("Fax"), 3360, 5100, 400);
+    Label14->setObjectName("Label14");
+    ui::setHint(*Label14, QStringLiteral("Digite aqui o nº do fax."));
+    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 3780, 5070, 1215);
+    Label36 = criaRotulo(Frame1, QStringLiteral("Celular"), 5160, 5100, 700);
+    Label36->setObjectName("Label36");
+    ui::setHint(*Label36, QStringLiteral("Digite aqui o nº do celular."));
+    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 5880, 5070, 1695);
+    CmdCelular = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCelular"),
+                                   QStringLiteral("Clique aqui p/ digitar mais números de celular."), 7590, 5070);
+    criaRotulo(Frame1, QStringLiteral("Email"), 240, 5520, 800);
+    TxtEmail = criaCaixa(Frame1, QStringLiteral("TxtEmail"), 30, QStringLiteral("Digite aqui o email do cliente."));
+    TxtEmail->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtEmail, 1080, 5490, 3735, 315);
+}
+
+void FrmCliente::criaBanco() {
+    FraBanco = new ui::Frame(Frame1);
+    FraBanco->setObjectName("FraBanco");
+    FraBanco->setTitle(QStringLiteral("Dados Bancários"));
+    ui::setGeometryTwips(*FraBanco, 120, 5940, 9120, 1320);
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(FraBanco, nome, maximo, dica);
+        nova->setDiscardLeadingSpace(true);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    auto nomeDoRegistro = [this](const QString& nome, int esquerda, int topo) {
+        ui::Label* rotulo = criaRotulo(FraBanco, QString(), esquerda, topo, 2500);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
+        return rotulo;
+    };
+    criaRotulo(FraBanco, QStringLiteral("Banco"), 120, 300, 700);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     960, 270, 495);
+    CmdPesquisa3 = criaBotaoPesquisa(FraBanco, QStringLiteral("CmdPesquisa3"),
+                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1470, 270);
+    LblDescBanco = nomeDoRegistro(QStringLiteral("LblDescBanco"), 1920, 300);
+    criaRotulo(FraBanco, QStringLiteral("Agência"), 4560, 300, 700);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
+                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5280, 270, 1335);
+    CmdPesquisa4 = criaBotaoPesquisa(FraBanco, QStringLiteral("CmdPesquisa4"),
+                                     QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 6630, 270);
+    LblDescAgencia = nomeDoRegistro(QStringLiteral("LblDescAgencia"), 7080, 300);
+    LblDescAgencia->resize(ui::twipsToPixels(1900), LblDescAgencia->height());
+    criaRotulo(FraBanco, QStringLiteral("Conta"), 120, 750, 700);
+    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta do cliente."), 960, 720, 1935);
+    TxtConta->setCaseMode(ui::TextBox::CaseMode::Upper);
+    criaRotulo(FraBanco, QStringLiteral("Correntista"), 3120, 750, 1000);
+    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40, QStringLiteral("Digite aqui o nome do correntista."), 4200,
+                           720, 4695);
+    TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
+}
+
+void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino) {
+    connect(caixa, &ui::TextBox::keyPress, this, [destino = std::move(destino)](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        if (QWidget* alvo = destino()) alvo->setFocus();
+    });
+}
+
+void FrmCliente::ligaEventos() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmCliente::TxtCodigo_GotFocus);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmCliente::TxtCodigo_Click);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmCliente::TxtCodigo_Change);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmCliente::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmCliente::TxtCodigo_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmCliente::cmdPesquisa_Click);
+    connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmCliente::TxtCliente_GotFocus);
+    connect(TxtCliente, &QLineEdit::textEdited, this, &FrmCliente::TxtCliente_Change);
+    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmCliente::TxtCliente_KeyPress);
+
+    // The person type lays out its documents however it is chosen.
+    connect(OptCpf, &QAbstractButton::toggled, this, [this](bool marcada) {
+        if (marcada) aplicaPessoa(true);
+    });
+    connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) {
+        if (marcada) aplicaPessoa(false);
+    });
+
+    // Every box after the name needs a name first.
+    for (ui::TextBox* caixa : {TxtRg, TxtFazenda, TxtRazao, TxtInscricao, TxtEndereco, TxtEndereco2, TxtEmail,
+                               TxtCorrentista, static_cast<ui::TextBox*>(TxtCelular)})
+        protegeEntrada(caixa, {TxtCliente});
+    protegeEntrada(TxtCnpj, {TxtCliente}, [this] { TxtCnpj->setCursorPosition(0); });
+    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmCliente::TxtCnpj_LostFocus);
+    protegeEntrada(TxtTelefone, {TxtCliente}, [this] {
+        if (TxtTelefone->text() == TelefoneLimpo) TxtTelefone->setCursorPosition(0);
+    });
+    protegeEntrada(TxtFax, {TxtCliente}, [this] { TxtFax->setCursorPosition(1); });
+    protegeEntrada(TxtBanco, {TxtCliente});
+    protegeEntrada(TxtAgencia, {TxtCliente, TxtBanco});
+    protegeEntrada(TxtConta, {TxtCliente, TxtAgencia});
+
+    connect(TxtRg, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+        if (keyAscii == ',') keyAscii = '.';
+    });
+    connect(TxtEmail, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+        if (keyAscii >= ui::vbKeySpace) keyAscii = QChar(keyAscii).toLower().unicode();
+    });
+
+    enterVaiPara(TxtCnpj, [this]() -> QWidget* { return OptCpf->isChecked() ? TxtRg : TxtInscricao; });
+    enterVaiPara(TxtRg, [this] { return TxtFazenda; });
+    enterVaiPara(TxtFazenda, [this] { return TxtInscricao; });
+    enterVaiPara(TxtInscricao, [this]() -> QWidget* { return OptCnpj->isChecked() ? TxtRazao : TxtEndereco; });
+    enterVaiPara(TxtRazao, [this] { return TxtEndereco; });
+    enterVaiPara(TxtEndereco, [this] { return Txtcidade; });
+    enterVaiPara(TxtEndereco2, [this] { return TxTCidade2; });
+    enterVaiPara(TxtTelefone, [this] { return TxtFax; });
+    enterVaiPara(TxtFax, [this] { return TxtCelular; });
+    enterVaiPara(TxtCelular, [this] { return TxtEmail; });
+    enterVaiPara(TxtEmail, [this] { return TxtBanco; });
+    enterVaiPara(TxtConta, [this] { return TxtCorrentista; });
+    enterVaiPara(TxtCorrentista, [this]() -> QWidget* {
+        for (ui::CommandButton* botao : {CmdGravar, CmdAlterar})
+            if (botao->isEnabled()) return botao;
+        return CmdLimpar;
+    });
+
+    // Enter on an option moves on: the person type to the name, the billing choice past or into its boxes.
+    destinosDasOpcoes_ = {{OptCpf, TxtCliente}, {OptCnpj, TxtCliente}, {OptMesmo, TxtTelefone}, {OptOutro, TxtEndereco2}};
+    for (auto [opcao, destino] : destinosDasOpcoes_) {
+        opcao->installEventFilter(this);
+        Q_UNUSED(destino);
+    }
+    connect(OptMesmo, &QAbstractButton::clicked, this, &FrmCliente::OptMesmo_Click);
+    connect(OptOutro, &QAbstractButton::clicked, this, &FrmCliente::OptOutro_Click);
+
+    ligaEndereco(principal_, CmdPesquisa1, CmdPesquisa2);
+    ligaEndereco(segundo_, SSCommand2, SSCommand1);
+
+    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmCliente::CmdTelefoneR_Click);
+    connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmCliente::CmdCelular_Click);
+
+    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmCliente::TxtBanco_Change);
+    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, [this] {
+        TxtBanco->clear();
+        limpaBanco();
+    });
+    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmCliente::TxtBanco_KeyPress);
+    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmCliente::TxtBanco_LostFocus);
+    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmCliente::CmdPesquisa3_Click);
+    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmCliente::TxtAgencia_Change);
+    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, [this] { TxtAgencia->clear(); });
+    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmCliente::TxtAgencia_KeyPress);
+    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmCliente::TxtAgencia_LostFocus);
+    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmCliente::CmdPesquisa4_Click);
+    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, [this] {
+        TxtConta->clear();
+        TxtCorrentista->clear();
+    });
+}
+
+bool FrmCliente::eventFilter(QObject* objeto, QEvent* evento) {
+    for (auto [opcao, destino] : destinosDasOpcoes_) {
+        if (objeto != opcao) continue;
+        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+            sublinha(*opcao, evento->type() == QEvent::FocusIn);
+        if (evento->type() != QEvent::KeyPress) break;
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) break;
+        destino->setFocus();
+        return true;
+    }
+    return RegistroBase::eventFilter(objeto, evento);
+}
+
+void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCidade, ui::CommandButton* pesquisaBairro) {
+    protegeEntrada(e.cidade, {TxtCliente});
+    protegeEntrada(e.bairro, {TxtCliente, e.cidade});
+    protegeEntrada(e.cep, {TxtCliente}, [cep = e.cep] { CaixasDeEndereco::posicionaCep(*cep); });
+    connect(&ui::MouseEvents::of(*e.cidade), &ui::MouseEvents::click, this, [e] {
+        e.cidade->clear();
+        e.caixas->limpaEstadoECep();
+    });
+    connect(e.cidade, &ui::TextBox::keyPress, this, [this, e](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        const bool pesquisa = e.cidade->text().isEmpty();
+        const CaixasDeEndereco::Resultado resultado = e.caixas->confirmaCidade();
+        // An empty box that opened the lookup and got nothing skips the address.
+        if (pesquisa && resultado == CaixasDeEndereco::Resultado::Vazia)
+            aposEndereco(e)->setFocus();
+        else
+            vaiAposCidade(e, resultado);
+    });
+    connect(e.bairro, &ui::TextBox::keyPress, this, [this, e](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        vaiAposBairro(e, e.caixas->confirmaBairro());
+    });
+    connect(e.cep, &ui::TextBox::keyPress, this, [this, e](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        aposEndereco(e)->setFocus();
+    });
+    connect(pesquisaCidade, &ui::CommandButton::clicked, this, [this, e] {
+        if (TxtCliente->text().isEmpty()) {
+            TxtCliente->setFocus();
+            return;
+        }
+        e.bairro->clear();
+        const CaixasDeEndereco::Resultado resultado = e.caixas->pesquisaCidade();
+        if (resultado == CaixasDeEndereco::Resultado::Vazia)
+            e.cidade->setFocus();
+        else if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+            e.bairro->setFocus();
+    });
+    connect(pesquisaBairro, &ui::CommandButton::clicked, this, [this, e] {
+        if (TxtCliente->text().isEmpty()) {
+            TxtCliente->setFocus();
+            return;
+        }
+        if (e.cidade->text().isEmpty()) {
+            e.cidade->setFocus();
+            return;
+        }
+        e.cep->setText(CepLimpo);
+        vaiAposBairro(e, e.caixas->pesquisaBairro());
+    });
+}
+
+QWidget* FrmCliente::opcaoDeCobranca() const { return OptOutro->isChecked() ? OptOutro : OptMesmo; }
+
+QWidget* FrmCliente::aposEndereco(const Endereco& endereco) const {
+    return endereco.cidade == Txtcidade ? opcaoDeCobranca() : static_cast<QWidget*>(TxtTelefone);
+}
+
+void FrmCliente::vaiAposCidade(const Endereco& endereco, CaixasDeEndereco::Resultado resultado) {
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        endereco.bairro->setFocus();
+    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada)
+        endereco.cidade->setFocus();
+}
+
+void FrmCliente::vaiAposBairro(const Endereco& endereco, CaixasDeEndereco::Resultado resultado) {
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        endereco.cep->setFocus();
+    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada)
+        endereco.bairro->setFocus();
+}
+
+// ---- loading, numbering and showing -----------------------------------------
+
+void FrmCliente::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!clientes_.isOpen() || !bancos_.isOpen() || !agencias_.isOpen() || !endereco_->abreTabelas() ||
+        !cobranca_->abreTabelas()) {
+        unload();
+        return;
+    }
+    centreOnScreen(0, 200);
+    DadosMostrados = QStringLiteral("Nao");
+    BuscaCodigo();
+    TxtCodigo->setFocus();
+}
+
+void FrmCliente::AbreTabela() {
+    clientes_ = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
+    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
+    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
+}
+
+void FrmCliente::BuscaCodigo() {
+    try {
+        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Clientes"), QStringLiteral("Codigo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+QString FrmCliente::codigoNovo() const { return FormataCodigo(NovoCodigo, 4); }
+
+bool FrmCliente::buscaCodigo(const QString& codigo) {
+    return procura(clientes_, QStringLiteral("Cliente1"), {codigo.trimmed()});
+}
+
+// A stored customer replaces the whole screen.
+void FrmCliente::mostraCodigo(const QString& codigo) {
+    limpaTela();
+    if (!buscaCodigo(codigo)) return;
+    Sessao().MostrandoDados = 1;
+    MostraDados();
+    Sessao().MostrandoDados = 0;
+    setEstado(EstadoRegistro::Existente);
+}
+
+void FrmCliente::MostraDados() {
+    const db::Recordset& rs = clientes_;
+    auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].toString(); };
+    auto seTiver = [&campo](auto* caixa, const char* nome) {
+        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
+    };
+    TxtCodigo->setText(campo("codigo"));
+    TxtCliente->setText(campo("nome"));
+    seTiver(TxtEndereco, "endereco");
+    seTiver(Txtcidade, "cidade");
+    seTiver(TxtBairro, "bairro");
+    seTiver(LblEstado, "uf");
+    seTiver(txtCep, "cep");
+    seTiver(TxtTelefone, "telefone");
+    seTiver(TxtFax, "fax");
+    const bool fisica = rs[QStringLiteral("fisica")].toBool();
+    const bool juridica = rs[QStringLiteral("juridica")].toBool();
+    if (fisica)
+        OptCpf->setChecked(true);
+    else if (juridica)
+        OptCnpj->setChecked(true);
+    else
+        desmarca(*OptCpf, *OptCnpj);
+    sublinhaPessoa();
+    if (fisica) {
+        seTiver(TxtCnpj, "cpf");
+        seTiver(TxtRg, "rg");
+        seTiver(TxtFazenda, "fazenda");
+    } else if (juridica) {
+        seTiver(TxtCnpj, "cgc");
+        seTiver(TxtRazao, "razao");
+    }
+    if (fisica || juridica) seTiver(TxtInscricao, "inscricao");
+    seTiver(TxtCelular, "celular");
+    const char* celulares[] = {"celular1", "celular2", "celular3"};
+    const char* telefones[] = {"telefone1", "telefone2", "telefone3"};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!campo(celulares[i]).isEmpty()) CelularesExtras[i] = campo(celulares[i]);
+        if (!campo(telefones[i]).isEmpty()) TelefonesExtras[i] = campo(telefones[i]);
+    }
+    seTiver(TxtEmail, "email");
+    if (!campo("banco").isEmpty()) {
+        TxtBanco->setText(campo("banco"));
+        LblDescBanco->setText(campo("descbanco"));
+    }
+    if (!campo("agencia").isEmpty()) {
+        TxtAgencia->setText(campo("agencia"));
+        LblDescAgencia->setText(campo("descagencia"));
+    }
+    seTiver(TxtConta, "conta");
+    OptMesmo->setChecked(rs[QStringLiteral("optmesmo")].toBool());
+    OptOutro->setChecked(rs[QStringLiteral("optoutro")].toBool());
+    TxtEndereco2->setText(campo("endereco2"));
+    TxTCidade2->setText(campo("cidade2"));
+    TxtBairro2->setText(campo("bairro2"));
+    LblEstado2->setText(campo("uf2"));
+    if (!campo("cep2").isEmpty()) TxtCep2->setText(campo("cep2"));
+    TxtCorrentista->setText(campo("correntista"));
+    codigoMostrado_ = campo("codigo");
+    nomeMostrado_ = campo("nome");
+    DadosMostrados = QStringLiteral("Sim");
+}
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmCliente::limpaTela() {
+    TxtCodigo->clear();
+    TxtCliente->clear();
+    OptCpf->setChecked(true);
+    aplicaPessoa(true);
+    sublinhaPessoa();
+    for (ui::TextBox* caixa : {TxtRg, TxtInscricao, TxtRazao, TxtFazenda, TxtEndereco, TxtEndereco2, TxtEmail})
+        caixa->clear();
+    endereco_->limpa();
+    cobranca_->limpa();
+    TxtTelefone->setText(TelefoneLimpo);
+    TxtFax->setText(FaxLimpo);
+    TxtCelular->setText(TelefoneLimpo);
+    TelefonesExtras.fill(TelefoneLimpo);
+    CelularesExtras.fill(TelefoneLimpo);
+    TxtBanco->clear();
+    limpaBanco();
+    desmarca(*OptMesmo, *OptOutro);
+    codigoMostrado_.clear();
+    nomeMostrado_.clear();
+    DadosMostrados = QStringLiteral("Nao");
+}
+
+void FrmCliente::LimpaCamposSFoco() { limpaTela(); }
+
+void FrmCliente::LimpaCampos() {
+    limpaTela();
+    TxtCodigo->setFocus();
+}
+
+void FrmCliente::LimpaCamposFoco() {
+    limpaTela();
+    for (ui::TextBox* caixa :
+         {TxtCodigo, TxtCliente, static_cast<ui::TextBox*>(TxtCnpj), TxtRg, TxtInscricao, TxtRazao, TxtFazenda,
+          TxtEndereco, static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(Txtcidade),
+          static_cast<ui::TextBox*>(txtCep), static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtFax),
+          static_cast<ui::TextBox*>(TxtCelular), TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtEndereco2,
+          static_cast<ui::TextBox*>(TxTCidade2), static_cast<ui::TextBox*>(TxtBairro2), static_cast<ui::TextBox*>(TxtCep2),
+          TxtCorrentista})
+        emRepouso(*caixa);
+    TxtCodigo->setFocus();
+}
+
+// ---- the code and the name --------------------------------------------------
+
+void FrmCliente::TxtCodigo_GotFocus() {
+    LimpaCamposSFoco();
+    BuscaCodigo();
+    TxtCodigo->setText(codigoNovo());
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->selectAll();
+}
+
+void FrmCliente::TxtCodigo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmCliente::TxtCodigo_Change() {
+    const QString texto = TxtCodigo->text();
+    const bool soDigitos = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+    if (!soDigitos) TxtCodigo->clear();
+}
+
+void FrmCliente::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty())
+        TxtCodigo->setText(codigoNovo());
+    else
+        TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), 4));
+}
+
+// A code above the next free one is never kept: the next free one takes its place.
+void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
+    const QString codigo = TxtCodigo->text();
+    if (codigo.isEmpty() || codigo.toLongLong() >= NovoCodigo) {
+        TxtCodigo->setText(codigoNovo());
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    mostraCodigo(codigo);
+    if (codigoMostrado_.isEmpty()) {
+        TxtCodigo->setText(codigo);
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+void FrmCliente::TxtCliente_GotFocus() {
+    const QString proximo = codigoNovo();
+    if (TxtCodigo->text() == proximo) {
+        setEstado(EstadoRegistro::Novo);
+    } else if (TxtCodigo->text().toLongLong() > NovoCodigo) {
+        TxtCodigo->setText(proximo);
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+// Erasing the whole name starts the window over.
+void FrmCliente::TxtCliente_Change() {
+    if (TxtCliente->text().isEmpty()) CmdLimpar_Click();
+}
+
+void FrmCliente::TxtCliente_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCliente->text().isEmpty()) {
+        TxtCodigo->clear();
+        const QString escolha = escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed();
+        if (escolha.isEmpty()) {
+            TxtCodigo->setFocus();
+            return;
+        }
+        mostraCodigo(escolha);
+        if (!codigoMostrado_.isEmpty()) TxtCliente->setFocus();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        if (procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()})) {
+            setEstado(EstadoRegistro::Novo);
+            TxtCnpj->setFocus();
+            return;
+        }
+        mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do cliente de um registro novo."), 16);
+        CmdLimpar_Click();
+        return;
+    }
+    // Two customers may share a name: a name found elsewhere neither shows that customer nor is refused.
+    if (codigoMostrado_.isEmpty()) setEstado(EstadoRegistro::Novo);
+    TxtCnpj->setFocus();
+}
+
+void FrmCliente::cmdPesquisa_Click() {
+    LimpaCamposSFoco();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed());
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    mostraCodigo(TxtCodigo->text());
+    if (!codigoMostrado_.isEmpty()) TxtCliente->setFocus();
+}
+
+// ---- the person type and the documents --------------------------------------
+
+void FrmCliente::aplicaPessoa(bool fisica) {
+    LblNome->setText(fisica ? QStringLiteral("Nome") : QStringLiteral("Fantasia"));
+    LblDocumento->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
+    TxtCnpj->setMask(fisica ? MascaraCpf : MascaraCnpj);
+    TxtCnpj->setText(TxtCnpj->emptyText());
+    TxtCnpj->resize(ui::twipsToPixels(fisica ? LarguraCpf : LarguraCnpj), TxtCnpj->height());
+    for (QWidget* pessoa : std::initializer_list<QWidget*>{LblRg, TxtRg, LblFazenda, TxtFazenda}) pessoa->setVisible(fisica);
+    for (QWidget* empresa : std::initializer_list<QWidget*>{LblRazao, TxtRazao}) empresa->setVisible(!fisica);
+    // A company's registration takes the place of the person's RG.
+    LblInscricao->setText(fisica ? QStringLiteral("Inscrição") : QStringLiteral("Insc."));
+    if (fisica)
+        ui::setGeometryTwips(*LblInscricao, 5400, 1560, 950, 255);
+    else
+        ui::setGeometryTwips(*LblInscricao, 5880, 1140, 450, 255);
+    ui::setGeometryTwips(*TxtInscricao, 6360, fisica ? 1530 : 1110, 2655, 315);
+}
+
+void FrmCliente::sublinhaPessoa() {
+    sublinha(*OptCpf, OptCpf->isChecked());
+    sublinha(*OptCnpj, OptCnpj->isChecked());
+}
+
+// A number whose check digits are wrong may still be kept, when the user says so.
+void FrmCliente::TxtCnpj_LostFocus() {
+    const bool cpf = TxtCnpj->mask() == MascaraCpf;
+    if (!cpf && TxtCnpj->mask() != MascaraCnpj) return;
+    if (ValidaCpfCnpj(DocumentoSemPontuacao(TxtCnpj->text()))) return;
+    const QString pergunta =
+        cpf ? QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\"")
+            : QStringLiteral("( CNPJ Informado não está Correto ) Você deseja passar o CNPJ mesmo assim?");
+    mensagem(pergunta, 68, true);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        ui::TextBox* proxima = cpf ? TxtRg : TxtInscricao;
+        proxima->setBackColor(ui::qbColor(1));
+        proxima->setForeColor(ui::qbColor(15));
+        return;
+    }
+    TxtCnpj->setText(TxtCnpj->emptyText());
+    TxtCnpj->setFocus();
+}
+
+// ---- the billing address ----------------------------------------------------
+
+void FrmCliente::copiaEnderecoParaCobranca() {
+    TxtEndereco2->setText(TxtEndereco->text());
+    TxTCidade2->setText(Txtcidade->text());
+    TxtBairro2->setText(TxtBairro->text());
+    LblEstado2->setText(LblEstado->text());
+    TxtCep2->setText(txtCep->text());
+}
+
+void FrmCliente::OptMesmo_Click() { copiaEnderecoParaCobranca(); }
+
+void FrmCliente::OptOutro_Click() {
+    if (DadosMostrados == QStringLiteral("Sim")) {
+        mensagem(QStringLiteral("Deseja alterar os dados dos campos?"), 36, true);
+        if (Sessao().MsgResposta != ui::vbYes) {
+            TxtEndereco2->setFocus();
+            return;
+        }
+    }
+    TxtEndereco2->clear();
+    cobranca_->limpa();
+}
+
+// ---- the extra phones -------------------------------------------------------
+
+void FrmCliente::CmdTelefoneR_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    FrmTelefoneR telefones(*this);
+    telefones.showModal();
+    TxtFax->setFocus();
+}
+
+void FrmCliente::CmdCelular_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    FrmCelularR celulares(*this);
+    celulares.showModal();
+    TxtEmail->setFocus();
+}
+
+// ---- the bank data ----------------------------------------------------------
+
+void FrmCliente::limpaBanco() {
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaAgencia();
+}
+
+void FrmCliente::limpaAgencia() {
+    LblDescAgencia->clear();
+    TxtConta->clear();
+    TxtCorrentista->clear();
+}
+
+void FrmCliente::TxtBanco_Change() {
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+    if (TxtBanco->text().isEmpty()) limpaBanco();
+}
+
+bool FrmCliente::buscaBanco() {
+    TxtBanco->setText(codigoDoBanco(TxtBanco->text()));
+    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
+}
+
+void FrmCliente::mostraBanco() {
+    LblDescBanco->setText(bancos_[QStringLiteral("Nome")].toString());
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+}
+
+void FrmCliente::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtBanco->text().isEmpty()) {
+        // Leaving the lookup without a bank skips the bank data.
+        if (!escolheBanco(QStringLiteral("PesquisaBanco")) && !focaPrimeiroHabilitado({CmdGravar, CmdAlterar}))
+            TxtBanco->setFocus();
+        return;
+    }
+    if (buscaBanco()) {
+        confirmaBanco();
+        return;
+    }
+    const bool cadastra = pergunta(QStringLiteral("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?"));
+    TxtBanco->clear();
+    if (!cadastra || !escolheBanco(QStringLiteral("FrmBanco"))) TxtBanco->setFocus();
+}
+
+void FrmCliente::confirmaBanco() {
+    mostraBanco();
+    CmdLimpar->setEnabled(true);
+    TxtAgencia->setFocus();
+}
+
+// The bank chosen or registered in the window; false when it gave none.
+bool FrmCliente::escolheBanco(const QString& janela) {
+    TxtBanco->clear();
+    TxtBanco->setText(escolheEm(janela, &Session::CodigoSelecionadoBanco));
+    if (TxtBanco->text().isEmpty()) return false;
+    if (buscaBanco()) confirmaBanco();
+    return true;
+}
+
+void FrmCliente::CmdPesquisa3_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    if (!escolheBanco(QStringLiteral("PesquisaBanco"))) TxtBanco->setFocus();
+}
+
+// A bank that is not registered does not stay in the box.
+void FrmCliente::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (buscaBanco()) {
+        mostraBanco();
+        return;
+    }
+    mensagem(QStringLiteral("ATENÇÃO!!! O banco que você informou não está cadastrado, VERIFIQUE."), 16, true);
+    TxtBanco->clear();
+    TxtBanco->setFocus();
+}
+
+void FrmCliente::TxtAgencia_Change() {
+    if (TxtAgencia->text().isEmpty()) limpaAgencia();
+}
+
+bool FrmCliente::buscaAgencia() {
+    return procura(agencias_, QStringLiteral("Agencia2"), {TxtBanco->text(), TxtAgencia->text()});
+}
+
+void FrmCliente::mostraAgencia() {
+    LblDescAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
+    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+}
+
+void FrmCliente::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtAgencia->text().isEmpty()) {
+        escolheAgencia(QStringLiteral("PesquisaAgencia"));
+        return;
+    }
+    if (buscaAgencia()) {
+        mostraAgencia();
+        TxtConta->setFocus();
+        return;
+    }
+    const bool cadastra = pergunta(QStringLiteral("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?"));
+    TxtAgencia->clear();
+    if (cadastra)
+        escolheAgencia(QStringLiteral("FrmAgencia"));
+    else
+        TxtAgencia->setFocus();
+}
+
+// The agency registry and lookup serve the bank left for them.
+void FrmCliente::escolheAgencia(const QString& janela) {
+    TxtAgencia->clear();
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    const QString escolha = escolheEm(janela, &Session::CodigoSelecionadoAgencia).trimmed();
+    Sessao().CodigoSelecionadoBanco.clear();
+    TxtAgencia->setText(escolha);
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    if (!buscaAgencia()) return;
+    mostraAgencia();
+    TxtConta->setFocus();
+}
+
+void FrmCliente::CmdPesquisa4_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    escolheAgencia(QStringLiteral("PesquisaAgencia"));
+}
+
+// An agency of another bank, or of none, does not stay in the box.
+void FrmCliente::TxtAgencia_LostFocus() {
+    if (TxtAgencia->text().isEmpty()) return;
+    if (buscaAgencia()) {
+        mostraAgencia();
+        return;
+    }
+    mensagem(QStringLiteral("ATENÇÃO!!! A agência que você informou não está cadastrada ou não está relacionada a este "
+                            "banco, VERIFIQUE."),
+             16, true);
+    TxtAgencia->clear();
+    TxtAgencia->setFocus();
+}
+
+// ---- commands ---------------------------------------------------------------
+
+void FrmCliente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+bool FrmCliente::validaCampos() {
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo do código do cliente não deve ficar vazio."), 64, true);
+        TxtCodigo->setFocus();
+        return false;
+    }
+    if (TxtCliente->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo referente ao nome do cliente não deve ficar vazio."), 64, true);
+        TxtCliente->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// A billing address given as the main one is copied now, so that it follows the
+// main address as it is saved. Only the documents of the person type chosen
+// are written; those of the other type stay as they were.
+void FrmCliente::preencheLinha(db::Recordset& rs, bool nova) {
+    if (OptMesmo->isChecked()) copiaEnderecoParaCobranca();
+    auto grava = [&rs](const char* campo, const QVariant& valor) { rs[QString::fromLatin1(campo)] = valor; };
+    if (nova) grava("codigo", TxtCodigo->text());
+    grava("nome", TxtCliente->text());
+    grava("endereco", TxtEndereco->text());
+    grava("bairro", TxtBairro->text());
+    grava("cidade", Txtcidade->text());
+    grava("uf", LblEstado->text());
+    grava("cep", txtCep->text());
+    grava("telefone", TxtTelefone->text());
+    grava("fax", TxtFax->text());
+    grava("fisica", OptCpf->isChecked());
+    grava("juridica", OptCnpj->isChecked());
+    if (OptCpf->isChecked()) {
+        grava("cpf", TxtCnpj->text());
+        grava("rg", TxtRg->text());
+        grava("inscricao", TxtInscricao->text());
+        grava("fazenda", TxtFazenda->text());
+    } else if (OptCnpj->isChecked()) {
+        grava("cgc", TxtCnpj->text());
+        grava("inscricao", TxtInscricao->text());
+        grava("razao", TxtRazao->text());
+    }
+    grava("celular", TxtCelular->text());
+    const char* celulares[] = {"celular1", "celular2", "celular3"};
+    const char* telefones[] = {"telefone1", "telefone2", "telefone3"};
+    for (size_t i = 0; i < 3; ++i) {
+        grava(celulares[i], CelularesExtras[i]);
+        grava(telefones[i], TelefonesExtras[i]);
+    }
+    grava("email", TxtEmail->text());
+    grava("banco", TxtBanco->text());
+    grava("descbanco", LblDescBanco->text());
+    grava("agencia", TxtAgencia->text());
+    grava("descagencia", LblDescAgencia->text());
+    grava("conta", TxtConta->text());
+    grava("optmesmo", OptMesmo->isChecked());
+    grava("optoutro", OptOutro->isChecked());
+    grava("endereco2", TxtEndereco2->text());
+    grava("cidade2", TxTCidade2->text());
+    grava("bairro2", TxtBairro2->text());
+    grava("uf2", LblEstado2->text());
+    grava("cep2", TxtCep2->text());
+    grava("correntista", TxtCorrentista->text());
+}
+
+void FrmCliente::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    GravaDados();
+}
+
+// A code that another desk stored first is never overwritten: the save takes
+// the next free code instead.
+void FrmCliente::GravaDados() {
+    const Gravacao gravacao = insere(
+        clientes_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] {
+            BuscaCodigo();
+            TxtCodigo->setText(codigoNovo());
+            if (!TxtCodigo->text().isEmpty()) return true;
+            mensagem(MensagemCodigosEsgotados(), 16, true);
+            return false;
+        });
+    if (gravacao == Gravacao::Repetir) {
+        GravaDados();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoCliente = TxtCodigo->text();
+    BuscaCodigo();
+    encerraComando();
+}
+
+// A change acts on the customer shown: its code never changes, and it cannot
+// take the name of another customer.
+void FrmCliente::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    const QString codigo = codigoMostrado_;
+    const bool renomeado = TxtCliente->text().compare(nomeMostrado_, Qt::CaseInsensitive) != 0;
+    if (renomeado && procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()}) &&
+        clientes_[QStringLiteral("codigo")].toString() != codigo) {
+        mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um cliente já cadastrado no sistema com "
+                                "outro código. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaCodigo(codigo)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    AlteraDados();
+}
+
+void FrmCliente::AlteraDados() {
+    if (!altera(clientes_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    Sessao().OrigemChamada = QStringLiteral("cliente");
+    Sessao().CodigoSelecionadoCliente = TxtCodigo->text();
+    encerraComando();
+}
+
+void FrmCliente::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerraComando(true);
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        BuscaCodigo();
+        encerraComando(true);
+        return;
+    }
+    const QString codigo = codigoMostrado_;
+    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && buscaCodigo(codigo)) {
+        if (!exclui(clientes_)) return;
+        BuscaCodigo();
+    }
+    encerraComando(true);
+}
+
+void FrmCliente::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmCliente::encerraComando(bool limpaComCores) {
+    setEstado(EstadoRegistro::Ocioso);
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/CaixasDeEndereco.h"
+#include "registries/RegistroBase.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ui {
+class CompletingTextBox;
+class MaskEdBox;
+class OptionButton;
+}  // namespace ui
+
+// The customers: code, name, person type with CPF or CNPJ, main and billing
+// address, phones, e-mail and bank data. The document windows open it to
+// register a customer on the spot and take back the code it saved; the
+// customer on screen is remembered, so that a change or a delete acts on it
+// even after its code box was edited.
+class FrmCliente : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmCliente(QWidget* parent = nullptr);
+    ~FrmCliente() override;
+
+    ui::Label* Label1;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* cmdPesquisa;
+    ui::Label* LblNome;
+    ui::TextBox* TxtCliente;
+    ui::Label* LblPessoa;
+    ui::OptionButton* OptCpf;
+    ui::OptionButton* OptCnpj;
+    ui::Label* LblDocumento;
+    ui::Label* Label12;
+    ui::MaskEdBox* TxtCnpj;
+    ui::Label* LblRg;
+    ui::TextBox* TxtRg;
+    ui::Label* LblFazenda;
+    ui::TextBox* TxtFazenda;
+    ui::Label* LblRazao;
+    ui::TextBox* TxtRazao;
+    ui::Label* LblInscricao;
+    ui::TextBox* TxtInscricao;
+
+    ui::TextBox* TxtEndereco;
+    ui::CompletingTextBox* Txtcidade;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* LblEstado;
+    ui::CompletingTextBox* TxtBairro;
+    ui::CommandButton* CmdPesquisa2;
+    ui::Label* Label13;
+    ui::MaskEdBox* txtCep;
+
+    ui::Frame* FraCobranca;
+    ui::OptionButton* OptMesmo;
+    ui::OptionButton* OptOutro;
+    ui::TextBox* TxtEndereco2;
+    ui::CompletingTextBox* TxTCidade2;
+    ui::CommandButton* SSCommand2;
+    ui::Label* LblEstado2;
+    ui::CompletingTextBox* TxtBairro2;
+    ui::CommandButton* SSCommand1;
+    ui::Label* Label23;
+    ui::MaskEdBox* TxtCep2;
+
+    ui::Label* Label15;
+    ui::MaskEdBox* TxtTelefone;
+    ui::CommandButton* CmdTelefoneR;
+    ui::Label* Label14;
+    ui::MaskEdBox* TxtFax;
+    ui::Label* Label36;
+    ui::MaskEdBox* TxtCelular;
+    ui::CommandButton* CmdCelular;
+    ui::TextBox* TxtEmail;
+
+    ui::Frame* FraBanco;
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescBanco;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::TextBox* TxtCorrentista;
+
+    // The three extra phones and cellphones, edited in FrmTelefoneR and
+    // FrmCelularR and stored with the customer only when it is saved.
+    std::array<QString, 3> TelefonesExtras;
+    std::array<QString, 3> CelularesExtras;
+
+    // "Sim" while a stored customer is shown, "Nao" otherwise.
+    QString DadosMostrados = QStringLiteral("Nao");
+
+    void AbreTabela();
+    void BuscaCodigo();
+    void MostraDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void LimpaCamposSFoco();
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdPergunta_Click();
+    void cmdPesquisa_Click();
+    void CmdPesquisa1_Click();
+    void SSCommand2_Click();
+    void CmdPesquisa2_Click();
+    void SSCommand1_Click();
+    void CmdTelefoneR_Click();
+    void CmdCelular_Click();
+    void CmdPesquisa3_Click();
+    void CmdPesquisa4_Click();
+    void OptMesmo_Click();
+    void OptOutro_Click();
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_Change();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtCliente_GotFocus();
+    void TxtCliente_Change();
+    void TxtCliente_KeyPress(int& keyAscii);
+    void TxtCnpj_LostFocus();
+    void TxtBanco_Change();
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtBanco_LostFocus();
+    void TxtAgencia_Change();
+    void TxtAgencia_KeyPress(int& keyAscii);
+    void TxtAgencia_LostFocus();
+
+protected:
+    void Form_Load() override;
+    // Enter on an option moves the focus on; an option underlines its caption while it has the focus.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // One address block: the main one or the billing one.
+    struct Endereco {
+        ui::TextBox* rua;
+        ui::CompletingTextBox* cidade;
+        ui::CompletingTextBox* bairro;
+        ui::MaskEdBox* cep;
+        ui::Label* uf;
+        CaixasDeEndereco* caixas;
+    };
+
+    void criaControles();
+    void criaIdentificacao();
+    void criaEnderecos();
+    void criaContatos();
+    void criaBanco();
+    void ligaEventos();
+    void ligaEndereco(const Endereco& endereco, ui::CommandButton* pesquisaCidade, ui::CommandButton* pesquisaBairro);
+    // Enter in the box moves the focus where `destino` says.
+    void enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino);
+
+    QString codigoNovo() const;
+    bool buscaCodigo(const QString& codigo);
+    void mostraCodigo(const QString& codigo);
+    void limpaTela();
+    void aplicaPessoa(bool fisica);
+    void sublinhaPessoa();
+    QWidget* opcaoDeCobranca() const;
+    // After the main address: on to the billing choice; after the billing one, to the phones.
+    QWidget* aposEndereco(const Endereco& endereco) const;
+    void vaiAposCidade(const Endereco& endereco, CaixasDeEndereco::Resultado resultado);
+    void vaiAposBairro(const Endereco& endereco, CaixasDeEndereco::Resultado resultado);
+    void copiaEnderecoParaCobranca();
+
+    bool buscaBanco();
+    void mostraBanco();
+    void confirmaBanco();
+    bool escolheBanco(const QString& janela);
+    void limpaBanco();
+    bool buscaAgencia();
+    void mostraAgencia();
+    void escolheAgencia(const QString& janela);
+    void limpaAgencia();
+
+    bool validaCampos();
+    void preencheLinha(db::Recordset& rs, bool nova);
+    void GravaDados();
+    void AlteraDados();
+    void encerraComando(bool limpaComCores = false);
+
+    db::Recordset clientes_;
+    db::Recordset bancos_;
+    db::Recordset agencias_;
+    std::unique_ptr<CaixasDeEndereco> endereco_;
+    std::unique_ptr<CaixasDeEndereco> cobranca_;
+    Endereco principal_{};
+    Endereco segundo_{};
+    qint64 NovoCodigo = 0;
+    // The code of the customer shown, as stored; empty when none is shown.
+    QString codigoMostrado_;
+    QString nomeMostrado_;
+    std::vector<std::pair<ui::OptionButton*, QWidget*>> destinosDasOpcoes_;
+};

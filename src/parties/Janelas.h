@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the customer and salesman windows by name.
+void RegistraJanelasPessoas();
