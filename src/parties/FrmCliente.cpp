@@ -721,7 +721,7 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     keyAscii = 0;
     (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
     const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty() || codigo.toLongLong() >= NovoCodigo) {
+    if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo) {
         TxtCodigo->setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
         return;
