@@ -1,8 +1,12 @@
 #include "parties/Janelas.h"
 
 #include "parties/FrmCliente.h"
+#include "parties/FrmVendedor.h"
+#include "parties/PesquisaVendedor.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasPessoas() {
     ui::registerForm("FrmCliente", [] { return std::make_unique<FrmCliente>(); });
+    ui::registerForm("FrmVendedor", [] { return std::make_unique<FrmVendedor>(); });
+    ui::registerForm("PesquisaVendedor", [] { return std::make_unique<PesquisaVendedor>(); });
 }

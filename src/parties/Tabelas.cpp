@@ -157,6 +157,19 @@ void DeclaraTabelasPessoas(db::Schema& schema) {
         .index("motorista5", {"cpf"})
         .index("Motorista6", {"veiculo"});
 
+    // Salesmen and mechanics. The percentages are kept as the text typed,
+    // "5,00"; the employee link is empty for a salesman who is no employee.
+    schema.table("Vendedor")
+        .text("codigo", 3)
+        .text("nome", 30)
+        .text("funcionario", 3)
+        .text("descfuncionario", 50)
+        .text("comissao", 6)
+        .text("desconto", 6)
+        .uniqueIndex("vendedor1", {"codigo"})
+        .uniqueIndex("vendedor2", {"nome"})
+        .index("vendedor3", {"funcionario"});
+
     // The employee's position, department and bank keep a copy of the
     // description shown when the row was saved.
     schema.table("Funcionarios")

@@ -21,9 +21,10 @@
 #include <initializer_list>
 #include <utility>
 
-namespace {
-
+// Texts as the reader wrote them in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace {
 
 using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
 

@@ -1,0 +1,539 @@
+#include "parties/FrmVendedor.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Numeracao.h"
+
+#include <optional>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmVendedor");
+    c.titulo = QStringLiteral("Cadastro de Vendedores");
+    c.largura = 6600;
+    c.altura = 3240;
+    c.topoBotoes = 2760;
+    c.topicoAjuda = QStringLiteral("Vendedor");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de vendedores.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
+    auto* botao = new ui::CommandButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(QStringLiteral("..."));
+    botao->setAutoDefault(false);
+    ui::setHint(*botao, dica);
+    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
+    return botao;
+}
+
+// A code typed as a number, with three digits; other text as it stands.
+QString tresDigitos(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    if (texto.isEmpty() || !numero) return texto;
+    const QString codigo = FormataCodigo(qint64(*numero), 3);
+    return codigo.isEmpty() ? texto : codigo;
+}
+
+void apagaSeNaoForNumero(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+}
+
+}  // namespace
+
+FrmVendedor::FrmVendedor(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    ligaEventos();
+}
+
+FrmVendedor::~FrmVendedor() = default;
+
+void FrmVendedor::criaControles() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 1000);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3, QStringLiteral("Digite aqui o código do vendedor."), 1320, 270, 495);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de vendedores cadastrados."), 1830, 270);
+    criaRotulo(Frame1, QStringLiteral("Funcionário"), 240, 720, 1000);
+    TxtFuncionario = caixa(QStringLiteral("TxtFuncionario"), 3,
+                           QStringLiteral("Digite aqui o codigo do funcionário ou Pressione <Enter> p/ consultar."), 1320,
+                           690, 495);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."), 1830, 690);
+    LblDescFuncionario = criaRotulo(Frame1, QString(), 2280, 720, 3900);
+    LblDescFuncionario->setObjectName("LblDescFuncionario");
+    criaRotulo(Frame1, QStringLiteral("Nome Comum"), 240, 1140, 1000);
+    TxtNome = caixa(QStringLiteral("TxtNome"), 30, QStringLiteral("Digite aqui o nome comum do vendedor."), 1320, 1110, 4095);
+    TxtNome->setCaseMode(ui::TextBox::CaseMode::Proper);
+    criaRotulo(Frame1, QStringLiteral("Comissão"), 240, 1560, 1000);
+    TxtComissao = caixa(QStringLiteral("TxtComissao"), 6, QStringLiteral("Digite aqui a comissão do vendedor sobre as vendas."),
+                        1320, 1530, 735);
+    criaRotulo(Frame1, QStringLiteral("%"), 2100, 1560, 200);
+    criaRotulo(Frame1, QStringLiteral("Limite Desconto"), 2640, 1560, 1300);
+    TxtDesconto = caixa(QStringLiteral("TxtDesconto"), 6,
+                        QStringLiteral("Digite aqui o limite máximo de desconto que o vendedor pode conceder."), 3960, 1530,
+                        735);
+    criaRotulo(Frame1, QStringLiteral("%"), 4740, 1560, 200);
+    for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) valor->setAlignment(Qt::AlignRight);
+    for (ui::TextBox* livre : {TxtFuncionario, TxtNome}) livre->setDiscardLeadingSpace(true);
+
+    auto* pergunta = new ui::CommandButton(this);
+    pergunta->setObjectName("CmdPergunta");
+    pergunta->hide();
+    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtFuncionario, CmdPesquisa1, TxtNome, TxtComissao, TxtDesconto});
+}
+
+void FrmVendedor::ligaEventos() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmVendedor::TxtCodigo_GotFocus);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmVendedor::TxtCodigo_Click);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmVendedor::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmVendedor::TxtCodigo_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmVendedor::cmdPesquisa_Click);
+    connect(TxtFuncionario, &QLineEdit::textChanged, this, &FrmVendedor::TxtFuncionario_Change);
+    connect(TxtFuncionario, &ui::TextBox::keyPress, this, &FrmVendedor::TxtFuncionario_KeyPress);
+    connect(TxtFuncionario, &ui::TextBox::lostFocus, this, &FrmVendedor::TxtFuncionario_LostFocus);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmVendedor::CmdPesquisa1_Click);
+    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVendedor::TxtNome_KeyPress);
+    protegeEntrada(TxtNome, {TxtCodigo});
+
+    for (ui::TextBox* numero : {TxtCodigo, TxtComissao, TxtDesconto})
+        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) {
+        protegeEntrada(valor, {TxtNome});
+        connect(valor, &ui::TextBox::lostFocus, this, [this, valor] {
+            if (!valor->text().isEmpty()) formataValor(valor);
+        });
+        connect(valor, &ui::TextBox::keyPress, this, [this, valor](int& keyAscii) {
+            if (keyAscii == '.') keyAscii = ',';
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            formataValor(valor);
+            if (valor == TxtComissao)
+                TxtDesconto->setFocus();
+            else
+                focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+        });
+    }
+}
+
+void FrmVendedor::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!vendedores_.isOpen() || !funcionarios_.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtCodigo->setFocus();
+}
+
+void FrmVendedor::AbreTabela() {
+    vendedores_ = abreTabela(QStringLiteral("Vendedor"), QStringLiteral("vendedor1"));
+    funcionarios_ = abreTabela(QStringLiteral("Funcionarios"), QStringLiteral("funcionario1"));
+}
+
+void FrmVendedor::BuscaCodigo() {
+    try {
+        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Vendedor"), QStringLiteral("codigo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+QString FrmVendedor::codigoNovo() const { return FormataCodigo(NovoCodigo, 3); }
+
+void FrmVendedor::propoeCodigo() {
+    TxtCodigo->setText(codigoNovo());
+    codigoMostrado_.clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+// ---- clearing and showing ---------------------------------------------------
+
+void FrmVendedor::limpaTela() {
+    for (ui::TextBox* caixa : {TxtCodigo, TxtFuncionario, TxtNome, TxtComissao, TxtDesconto}) caixa->clear();
+    LblDescFuncionario->clear();
+    codigoMostrado_.clear();
+}
+
+void FrmVendedor::LimpaCampos() {
+    limpaTela();
+    TxtCodigo->setFocus();
+}
+
+void FrmVendedor::LimpaCamposFoco() {
+    limpaTela();
+    for (ui::TextBox* caixa : {TxtCodigo, TxtFuncionario, TxtNome, TxtComissao, TxtDesconto}) {
+        caixa->setBackColor(ui::qbColor(15));
+        caixa->setForeColor(ui::qbColor(0));
+    }
+    TxtCodigo->setFocus();
+}
+
+bool FrmVendedor::buscaVendedor(const QString& indice, const QString& valor) {
+    return procura(vendedores_, indice, {valor});
+}
+
+void FrmVendedor::mostraVendedor(ui::TextBox* chave) {
+    const std::pair<ui::TextBox*, const char*> campos[] = {{TxtCodigo, "codigo"},     {TxtFuncionario, "funcionario"},
+                                                           {TxtNome, "nome"},         {TxtComissao, "comissao"},
+                                                           {TxtDesconto, "desconto"}};
+    for (auto [caixa, campo] : campos)
+        if (caixa != chave) caixa->setText(vendedores_[QString::fromLatin1(campo)].toString());
+    LblDescFuncionario->setText(vendedores_[QStringLiteral("descfuncionario")].toString());
+    codigoMostrado_ = vendedores_[QStringLiteral("codigo")].toString();
+    setEstado(EstadoRegistro::Existente);
+}
+
+// ---- the code box -----------------------------------------------------------
+
+// Entering the code box starts over with the next free code.
+void FrmVendedor::TxtCodigo_GotFocus() {
+    BuscaCodigo();
+    limpaTela();
+    TxtCodigo->setText(codigoNovo());
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->selectAll();
+}
+
+void FrmVendedor::TxtCodigo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        propoeCodigo();
+        TxtFuncionario->setFocus();
+        return;
+    }
+    TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
+    if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) {
+        codigoMostrado_.clear();
+        setEstado(EstadoRegistro::Novo);
+        TxtFuncionario->setFocus();
+        return;
+    }
+    mostraVendedor(TxtCodigo);
+    (TxtFuncionario->text().isEmpty() ? TxtNome : TxtFuncionario)->setFocus();
+}
+
+// A code above the next free one is never kept: the next free one takes its place.
+void FrmVendedor::TxtCodigo_LostFocus() {
+    TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
+    if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > codigoNovo()) {
+        propoeCodigo();
+        return;
+    }
+    if (codigoMostrado_ == TxtCodigo->text()) return;
+    if (buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) {
+        mostraVendedor(TxtCodigo);
+        return;
+    }
+    codigoMostrado_.clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+void FrmVendedor::cmdPesquisa_Click() {
+    limpaTela();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaVendedor"), &Session::CodigoSelecionadoVendedor));
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) return;
+    mostraVendedor();
+    TxtNome->setFocus();
+}
+
+// ---- the employee -----------------------------------------------------------
+
+void FrmVendedor::TxtFuncionario_Change() {
+    apagaSeNaoForNumero(*TxtFuncionario);
+    if (TxtFuncionario->text().isEmpty()) LblDescFuncionario->clear();
+}
+
+bool FrmVendedor::buscaFuncionario(const QString& codigo) {
+    return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
+}
+
+void FrmVendedor::mostraFuncionario() {
+    LblDescFuncionario->setText(funcionarios_[QStringLiteral("nome")].toString());
+    CmdLimpar->setEnabled(true);
+}
+
+bool FrmVendedor::procuraFuncionario() {
+    TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
+    if (buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text())) {
+        mostraVendedor(TxtFuncionario);
+        return true;
+    }
+    if (!buscaFuncionario(TxtFuncionario->text())) return false;
+    mostraFuncionario();
+    return true;
+}
+
+void FrmVendedor::TxtFuncionario_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtFuncionario->text().isEmpty()) {
+        TxtFuncionario->setText(escolheEm(QStringLiteral("PesquisaFuncionario"), &Session::CodigoSelecionadoFuncionario));
+        if (TxtFuncionario->text().isEmpty() || procuraFuncionario()) TxtNome->setFocus();
+        return;
+    }
+    if (procuraFuncionario()) {
+        TxtNome->setFocus();
+        return;
+    }
+    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este funcionario não está cadastro. Deseja cadastrar?"));
+    TxtFuncionario->clear();
+    if (cadastra)
+        escolheFuncionario(QStringLiteral("FrmFuncionario"));
+    else
+        TxtFuncionario->setFocus();
+}
+
+// The employee registry or lookup hands back the employee's code.
+void FrmVendedor::escolheFuncionario(const QString& janela) {
+    TxtFuncionario->clear();
+    TxtFuncionario->setText(tresDigitos(escolheEm(janela, &Session::CodigoSelecionadoFuncionario)));
+    if (TxtFuncionario->text().isEmpty()) {
+        TxtFuncionario->setFocus();
+        return;
+    }
+    if (!buscaFuncionario(TxtFuncionario->text())) return;
+    mostraFuncionario();
+    TxtNome->setFocus();
+}
+
+void FrmVendedor::CmdPesquisa1_Click() { escolheFuncionario(QStringLiteral("PesquisaFuncionario")); }
+
+void FrmVendedor::TxtFuncionario_LostFocus() {
+    if (!TxtFuncionario->text().isEmpty()) procuraFuncionario();
+}
+
+// ---- the name and the amounts -----------------------------------------------
+
+void FrmVendedor::TxtNome_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtNome->text().isEmpty()) {
+        TxtCodigo->clear();
+        TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaVendedor"), &Session::CodigoSelecionadoVendedor));
+        if (TxtCodigo->text().isEmpty()) {
+            TxtCodigo->setFocus();
+            return;
+        }
+        if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) return;
+        mostraVendedor();
+        TxtComissao->setFocus();
+        return;
+    }
+    if (buscaVendedor(QStringLiteral("vendedor2"), TxtNome->text())) {
+        mostraVendedor(TxtNome);
+        TxtComissao->setFocus();
+        return;
+    }
+    if (!TxtCodigo->text().isEmpty()) {
+        TxtComissao->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do vendedor de um registro novo."), 16);
+    TxtNome->clear();
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
+}
+
+void FrmVendedor::formataValor(ui::TextBox* caixa) {
+    const std::optional<double> valor = br::parseNumber(caixa->text());
+    caixa->setText(valor ? br::formatNumber(*valor, 2, false) : Zero);
+}
+
+// ---- commands ---------------------------------------------------------------
+
+void FrmVendedor::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+bool FrmVendedor::validaCampos() {
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo do código do vendedor não deve ficar vazio."), 64, true);
+        TxtCodigo->setFocus();
+        return false;
+    }
+    if (TxtNome->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo referente ao nome comum chamado não deve ficar vazio."), 64, true);
+        TxtNome->setFocus();
+        return false;
+    }
+    const std::optional<double> desconto = br::parseNumber(TxtDesconto->text());
+    if (desconto && (*desconto < 0 || *desconto > 100)) {
+        mensagem(QStringLiteral("Atenção!!! O limite de desconto deve ficar entre 0 e 100%."), 64, true);
+        TxtDesconto->setFocus();
+        return false;
+    }
+    if (!TxtFuncionario->text().isEmpty() && !buscaFuncionario(tresDigitos(TxtFuncionario->text()))) {
+        mensagem(QStringLiteral("Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!"), 16, true);
+        TxtFuncionario->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// No two salesmen share an employee or a name.
+bool FrmVendedor::recusaRepetidos(const QString& proprioCodigo) {
+    auto deOutro = [this, &proprioCodigo](const char* indice, const QString& valor) {
+        return buscaVendedor(QString::fromLatin1(indice), valor) &&
+               vendedores_[QStringLiteral("codigo")].toString() != proprioCodigo;
+    };
+    QString recusa;
+    if (!TxtFuncionario->text().isEmpty() && deOutro("vendedor3", TxtFuncionario->text()))
+        recusa = QStringLiteral("Atenção!!! Você esta tentando gravar um vendedor já cadastrado no sistema com outro código. "
+                                "VERIFIQUE!!!");
+    else if (deOutro("vendedor2", TxtNome->text()))
+        recusa = QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um vendedor já cadastrado no sistema com "
+                                "outro código. VERIFIQUE!!!");
+    if (recusa.isEmpty()) return false;
+    mensagem(recusa, 16, true);
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+    return true;
+}
+
+void FrmVendedor::preencheLinha(db::Recordset& rs, bool nova) {
+    for (ui::TextBox* valor : {TxtComissao, TxtDesconto})
+        if (valor->text().isEmpty()) valor->setText(Zero);
+    if (nova) rs[QStringLiteral("codigo")] = TxtCodigo->text();
+    rs[QStringLiteral("nome")] = TxtNome->text();
+    rs[QStringLiteral("comissao")] = TxtComissao->text();
+    rs[QStringLiteral("desconto")] = TxtDesconto->text();
+    rs[QStringLiteral("funcionario")] = TxtFuncionario->text();
+    rs[QStringLiteral("descfuncionario")] = LblDescFuncionario->text();
+}
+
+// A new salesman always takes the next free code, whatever the box held.
+void FrmVendedor::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    BuscaCodigo();
+    TxtCodigo->setText(codigoNovo());
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return;
+    }
+    TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
+    if (recusaRepetidos(QString())) return;
+    const Gravacao gravacao = insere(
+        vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] {
+            BuscaCodigo();
+            TxtCodigo->setText(codigoNovo());
+            if (!TxtCodigo->text().isEmpty()) return true;
+            mensagem(MensagemCodigosEsgotados(), 16, true);
+            return false;
+        });
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoVendedor = TxtCodigo->text();
+    encerraComando();
+}
+
+// A change acts on the salesman shown. Its employee link may be removed, but
+// never set nor moved to another employee.
+void FrmVendedor::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    const QString codigo = codigoMostrado_;
+    TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
+    if (!TxtFuncionario->text().isEmpty() && !buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text())) {
+        mensagem(QStringLiteral("Atenção!!! Você não pode alterar o funcionário. Apague o registro e cadastre novamente "
+                                "se for o caso."),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    if (recusaRepetidos(codigo)) return;
+    if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaVendedor(QStringLiteral("vendedor1"), codigo)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (!altera(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    Sessao().CodigoSelecionadoVendedor = codigo;
+    encerraComando();
+}
+
+void FrmVendedor::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerraComando();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    const QString codigo = codigoMostrado_;
+    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && buscaVendedor(QStringLiteral("vendedor1"), codigo) &&
+        !exclui(vendedores_))
+        return;
+    encerraComando();
+}
+
+void FrmVendedor::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmVendedor::encerraComando() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+    BuscaCodigo();
+}

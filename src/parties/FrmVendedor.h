@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+// The salesmen and mechanics: a three-digit code, a name, the employee the
+// person is (at most one salesman an employee), a commission and the largest
+// discount the person may grant, both in percent. The salesman on screen is
+// remembered, so that a change or a delete acts on it even after its code
+// box was edited.
+class FrmVendedor : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmVendedor(QWidget* parent = nullptr);
+    ~FrmVendedor() override;
+
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* cmdPesquisa;
+    ui::TextBox* TxtFuncionario;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* LblDescFuncionario;
+    ui::TextBox* TxtNome;
+    ui::TextBox* TxtComissao;
+    ui::TextBox* TxtDesconto;
+
+    void AbreTabela();
+    void BuscaCodigo();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdPergunta_Click();
+    void cmdPesquisa_Click();
+    void CmdPesquisa1_Click();
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtFuncionario_Change();
+    void TxtFuncionario_KeyPress(int& keyAscii);
+    void TxtFuncionario_LostFocus();
+    void TxtNome_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    void ligaEventos();
+    QString codigoNovo() const;
+    void limpaTela();
+    // The next free code in the code box, for a new salesman.
+    void propoeCodigo();
+    bool buscaVendedor(const QString& indice, const QString& valor);
+    // Shows the row found; the box that was sought keeps its text.
+    void mostraVendedor(ui::TextBox* chave = nullptr);
+    bool buscaFuncionario(const QString& codigo);
+    void mostraFuncionario();
+    // The salesman linked to the employee, or else the employee's name; false when neither is stored.
+    bool procuraFuncionario();
+    void escolheFuncionario(const QString& janela);
+    void formataValor(ui::TextBox* caixa);
+
+    bool validaCampos();
+    // The refusals a save and a change share; the row's own code may hold the name and the employee.
+    bool recusaRepetidos(const QString& proprioCodigo);
+    void preencheLinha(db::Recordset& rs, bool nova);
+    void encerraComando();
+
+    db::Recordset vendedores_;
+    db::Recordset funcionarios_;
+    qint64 NovoCodigo = 0;
+    QString codigoMostrado_;
+};

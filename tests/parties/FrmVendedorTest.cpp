@@ -1,0 +1,189 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "parties/FrmVendedor.h"
+#include "parties/Janelas.h"
+#include "parties/PesquisaVendedor.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/Janelas.h"
+
+#include <gtest/gtest.h>
+
+// Texts as the reader wrote them in the failure messages.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace {
+
+void gravaVendedor(const db::Database& banco, const char* codigo, const char* nome, const char* funcionario = "") {
+    db::Recordset rs = banco.openTable("Vendedor");
+    rs.addNew();
+    rs["codigo"] = codigo;
+    rs["nome"] = nome;
+    rs["funcionario"] = funcionario;
+    rs["comissao"] = "1,00";
+    rs["desconto"] = "2,00";
+    rs.update();
+}
+
+class Vendedor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasPessoas();
+        db::Recordset funcionarios = teste.banco().openTable("Funcionarios");
+        for (auto [codigo, nome] : {std::pair{"004", "Carlos Lima"}, std::pair{"005", "Dora Reis"}}) {
+            funcionarios.addNew();
+            funcionarios["codigo"] = codigo;
+            funcionarios["nome"] = nome;
+            funcionarios.update();
+        }
+        gravaVendedor(teste.banco(), "001", "Ana", "004");
+        gravaVendedor(teste.banco(), "027", "Bruno");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override { janela.unload(); }
+
+    db::Recordset vendedor(const QString& codigo) {
+        db::Recordset rs = teste.banco().openTable("Vendedor");
+        rs.setIndex("vendedor1");
+        rs.seek({codigo});
+        return rs;
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmVendedor janela;
+};
+
+}  // namespace
+
+// A new salesman takes the next code after the highest, with empty amounts as "0,00".
+TEST_F(Vendedor, ANewSalesmanTakesTheNextCode) {
+    EXPECT_EQ(janela.TxtCodigo->text(), "028");
+    typing::type("950");
+    janela.TxtNome->setFocus();
+    EXPECT_EQ(janela.TxtCodigo->text(), "028");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Novo);
+    typing::type(QStringLiteral("joão da silva"));
+    EXPECT_EQ(janela.TxtNome->text(), QStringLiteral("João Da Silva"));
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.TxtComissao->hasFocus());
+    typing::type("12.5");
+    EXPECT_EQ(janela.TxtComissao->text(), "12,5");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtComissao->text(), "12,50");
+    ASSERT_TRUE(janela.TxtDesconto->hasFocus());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtDesconto->text(), "0,00");
+    EXPECT_TRUE(janela.CmdGravar->hasFocus());
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoVendedor, "028");
+    db::Recordset rs = vendedor("028");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["nome"].toString(), QStringLiteral("João Da Silva"));
+    EXPECT_EQ(rs["comissao"].toString(), "12,50");
+    EXPECT_EQ(rs["desconto"].toString(), "0,00");
+    EXPECT_TRUE(rs["funcionario"].toString().isEmpty());
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
+}
+
+// The refusals of a save, as a table: nothing is written in any of them.
+TEST_F(Vendedor, ASaveRefusesRepeatsAndDiscountsOutOfRange) {
+    struct Caso {
+        const char* funcionario;
+        const char* nome;
+        const char* desconto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"4", "Carla", "", "Atenção!!! Você esta tentando gravar um vendedor já cadastrado no sistema com outro código. "
+                           "VERIFIQUE!!!"},
+        {"", "bruno", "", "Atenção!!! Você esta tentando gravar o nome de um vendedor já cadastrado no sistema com outro "
+                          "código. VERIFIQUE!!!"},
+        {"", "Carla", "100,01", "Atenção!!! O limite de desconto deve ficar entre 0 e 100%."},
+        {"", "Carla", "-1", "Atenção!!! O limite de desconto deve ficar entre 0 e 100%."},
+        {"9", "Carla", "", "Atenção!!! Este funcionario não está cadastro. VERIFIQUE!!!"},
+        {"", "", "", "O campo referente ao nome comum chamado não deve ficar vazio."},
+    };
+    for (const Caso& c : casos) {
+        janela.TxtCodigo->setText("028");
+        janela.TxtFuncionario->setText(QString::fromUtf8(c.funcionario));
+        janela.TxtNome->setText(QString::fromUtf8(c.nome));
+        janela.TxtDesconto->setText(QString::fromUtf8(c.desconto));
+        janela.CmdGravar_Click();
+        ASSERT_FALSE(mesa.messages().empty()) << c.nome;
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_TRUE(vendedor("028").noMatch()) << c.nome;
+    }
+}
+
+// A salesman is found by its code, its employee or its name; a change keeps
+// its code and may drop the employee link but never set another one.
+TEST_F(Vendedor, AChangeActsOnTheSalesmanShown) {
+    janela.TxtFuncionario->setFocus();
+    typing::type("4");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCodigo->text(), "001");
+    EXPECT_EQ(janela.TxtNome->text(), "Ana");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+
+    janela.TxtFuncionario->setText("005");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Você não pode alterar o funcionário. Apague o registro e cadastre novamente se "
+                             "for o caso."));
+    EXPECT_EQ(vendedor("001")["funcionario"].toString(), "004");
+
+    janela.TxtCodigo->setFocus();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+    janela.TxtFuncionario->clear();
+    janela.TxtNome->setText("Ana Paula");
+    janela.TxtDesconto->setText("15,00");
+    janela.CmdAlterar_Click();
+    db::Recordset rs = vendedor("001");
+    EXPECT_EQ(rs["nome"].toString(), "Ana Paula");
+    EXPECT_EQ(rs["desconto"].toString(), "15,00");
+    EXPECT_TRUE(rs["funcionario"].toString().isEmpty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoVendedor, "001");
+
+    // The name of another salesman is refused.
+    janela.TxtCodigo->setFocus();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    janela.TxtNome->setText("Bruno");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(vendedor("001")["nome"].toString(), "Ana Paula");
+
+    // Delete answered Yes removes the salesman shown.
+    janela.TxtCodigo->setFocus();
+    typing::type("27");
+    typing::press(Qt::Key_Return);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(vendedor("027").noMatch());
+}
+
+// The lookup lists name, " - " and code, and hands back the code picked.
+TEST_F(Vendedor, TheLookupHandsBackTheCodePicked) {
+    mesa.onModal("PesquisaVendedor", [](ui::Form& form) {
+        auto& pesquisa = static_cast<PesquisaVendedor&>(form);
+        ASSERT_EQ(pesquisa.Lista->count(), 2);
+        EXPECT_EQ(pesquisa.Lista->item(0)->text(), QStringLiteral("Ana") + QString(27, ' ') + " - 001");
+        pesquisa.Lista->setCurrentRow(1);
+        pesquisa.unload();
+    });
+    janela.cmdPesquisa_Click();
+    EXPECT_EQ(janela.TxtCodigo->text(), "027");
+    EXPECT_EQ(janela.TxtNome->text(), "Bruno");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+}
