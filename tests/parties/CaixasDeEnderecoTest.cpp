@@ -1,0 +1,173 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "parties/FrmCliente.h"
+#include "parties/Janelas.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "registries/FrmAgencia.h"
+#include "registries/FrmBairro.h"
+#include "registries/Janelas.h"
+#include "registries/Numeracao.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+// Texts as the reader wrote them in the failure messages.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace {
+
+// The address boxes of one window, and what the window needs filled before
+// its city box can be entered.
+struct Janela {
+    const char* nome;
+    std::function<std::unique_ptr<RegistroBase>()> cria;
+    std::function<ui::CompletingTextBox*(RegistroBase&)> cidade;
+    std::function<ui::Label*(RegistroBase&)> uf;
+    std::function<ui::MaskEdBox*(RegistroBase&)> cep;
+    std::function<void(RegistroBase&)> prepara;
+    const char* pergunta;
+};
+
+template <class F>
+F& como(RegistroBase& janela) {
+    return static_cast<F&>(janela);
+}
+
+const QString CidadeNova = QStringLiteral("Atenção!!! Esta cidade não está cadastra. Deseja cadastrar?");
+const QString CidadeNovaCliente = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
+
+std::vector<Janela> janelas() {
+    return {
+        {"FrmBairro", [] { return std::make_unique<FrmBairro>(); },
+         [](RegistroBase& j) { return como<FrmBairro>(j).Txtcidade; }, [](RegistroBase& j) { return como<FrmBairro>(j).LblUf; },
+         [](RegistroBase& j) { return como<FrmBairro>(j).txtCep; }, [](RegistroBase&) {}, "Atenção"},
+        {"FrmAgencia", [] { return std::make_unique<FrmAgencia>(); },
+         [](RegistroBase& j) { return como<FrmAgencia>(j).Txtcidade; },
+         [](RegistroBase& j) { return como<FrmAgencia>(j).LblEstado; },
+         [](RegistroBase& j) { return como<FrmAgencia>(j).TxtCep; },
+         [](RegistroBase& j) {
+             como<FrmAgencia>(j).TxtBanco->setText("001");
+             como<FrmAgencia>(j).TxtAgencia->setText("1234");
+         },
+         "Atenção"},
+        {"FrmCliente", [] { return std::make_unique<FrmCliente>(); },
+         [](RegistroBase& j) { return como<FrmCliente>(j).Txtcidade; },
+         [](RegistroBase& j) { return como<FrmCliente>(j).LblEstado; },
+         [](RegistroBase& j) { return como<FrmCliente>(j).txtCep; },
+         [](RegistroBase& j) { como<FrmCliente>(j).TxtCliente->setText("Ana"); }, "ATENÇÃO"},
+        {"FrmCliente (cobrança)", [] { return std::make_unique<FrmCliente>(); },
+         [](RegistroBase& j) { return como<FrmCliente>(j).TxTCidade2; },
+         [](RegistroBase& j) { return como<FrmCliente>(j).LblEstado2; },
+         [](RegistroBase& j) { return como<FrmCliente>(j).TxtCep2; },
+         [](RegistroBase& j) { como<FrmCliente>(j).TxtCliente->setText("Ana"); }, "ATENÇÃO"},
+    };
+}
+
+class Endereco : public ::testing::TestWithParam<Janela> {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasPessoas();
+        db::Recordset cidades = teste.banco().openTable("Cidade");
+        for (auto [nome, uf, cep] : {std::tuple{"Curitiba", "PR", "080.000-000"}, std::tuple{"Cuiabá", "MT", "___.___-___"}}) {
+            cidades.addNew();
+            cidades["Municipio"] = QString::fromUtf8(nome);
+            cidades["Estado"] = uf;
+            cidades["Cep"] = cep;
+            cidades.update();
+        }
+        db::Recordset bancos = teste.banco().openTable("Banco");
+        bancos.addNew();
+        bancos["codigo"] = "001";
+        bancos["nome"] = "Banco Do Brasil";
+        bancos.update();
+        janela = GetParam().cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        GetParam().prepara(*janela);
+        cidade()->setFocus();
+        ASSERT_TRUE(cidade()->hasFocus());
+    }
+    void TearDown() override { janela->unload(); }
+
+    ui::CompletingTextBox* cidade() { return GetParam().cidade(*janela); }
+    ui::Label* uf() { return GetParam().uf(*janela); }
+    ui::MaskEdBox* cep() { return GetParam().cep(*janela); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<RegistroBase> janela;
+};
+
+}  // namespace
+
+TEST_P(Endereco, ATypedCityCompletesAndBringsItsStateAndPostcode) {
+    typing::type("cur");
+    EXPECT_EQ(cidade()->text(), "Curitiba");
+    EXPECT_EQ(cidade()->selectedText(), "itiba");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(uf()->text(), "PR");
+    EXPECT_EQ(cep()->text(), "080.000-000");
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoCidade.isEmpty(), GetParam().nome == std::string("FrmBairro"));
+
+    // Emptying the city, however it is done, leaves no state nor postcode behind.
+    cidade()->clear();
+    EXPECT_TRUE(uf()->text().isEmpty());
+    EXPECT_EQ(cep()->text(), "0__.___-___");
+}
+
+TEST_P(Endereco, BackspaceErasesWithoutCompletingAgain) {
+    typing::type("cui");
+    EXPECT_EQ(cidade()->text(), QStringLiteral("Cuiabá"));
+    typing::press(Qt::Key_Backspace);
+    EXPECT_EQ(cidade()->text(), "Cui");
+    typing::press(Qt::Key_Backspace);
+    EXPECT_EQ(cidade()->text(), "Cu");
+    typing::type("r");
+    EXPECT_EQ(cidade()->text(), "Curitiba");
+}
+
+TEST_P(Endereco, ACityThatIsNotStoredIsAskedAboutAndNoEmptiesTheBox) {
+    typing::type("xyz");
+    EXPECT_EQ(cidade()->text(), "Xyz");
+    mesa.queueAnswer(ui::vbNo);
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_TRUE(mesa.messages()[0].text.startsWith(QString::fromUtf8(GetParam().pergunta)));
+    EXPECT_TRUE(mesa.messages()[0].text.endsWith(QStringLiteral("Esta cidade não está cadastra. Deseja cadastrar?")));
+    EXPECT_EQ(mesa.messages()[0].style, 36);
+    EXPECT_TRUE(cidade()->text().isEmpty());
+    EXPECT_EQ(cep()->text(), "0__.___-___");
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, Endereco, ::testing::ValuesIn(janelas()),
+                         [](const ::testing::TestParamInfo<Janela>& info) {
+                             return std::to_string(info.index) + "_" +
+                                    std::string(info.param.nome).substr(0, std::string(info.param.nome).find(' '));
+                         });
+
+// The districts a box completes are those of the city beside it.
+TEST(NomesComPrefixo, AFurtherConditionKeepsTheNamesOfOneCity) {
+    BancoDeTeste teste;
+    db::Recordset bairros = teste.banco().openTable("Bairro");
+    for (auto [cidade, bairro] : {std::pair{"Curitiba", "Centro"}, std::pair{"Londrina", "Cervejaria"},
+                                  std::pair{"Curitiba", "Cabral"}}) {
+        bairros.addNew();
+        bairros["Cidade"] = cidade;
+        bairros["Descricao"] = bairro;
+        bairros.update();
+    }
+    EXPECT_EQ(NomesComPrefixo(teste.banco(), "Bairro", "Descricao", "ce", 5, {"Cidade", "CURITIBA"}), QStringList{"Centro"});
+    EXPECT_EQ(NomesComPrefixo(teste.banco(), "Bairro", "Descricao", "c", 5, {"Cidade", "Curitiba"}),
+              (QStringList{"Cabral", "Centro"}));
+    EXPECT_EQ(NomesComPrefixo(teste.banco(), "Bairro", "Descricao", "ce", 5), (QStringList{"Centro", "Cervejaria"}));
+    EXPECT_THROW(NomesComPrefixo(teste.banco(), "Bairro", "Descricao", "c", 5, {"Nada", "x"}), db::Error);
+}
