@@ -27,7 +27,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -48,29 +47,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
-    auto* botao = new ui::CommandButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setAutoDefault(false);
-    ui::setHint(*botao, dica);
-    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
-    return botao;
-}
-
-ui::MaskEdBox* criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo, int largura) {
-    auto* caixa = new ui::MaskEdBox(pai);
-    caixa->setObjectName(nome);
-    caixa->setMask(mascara);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    caixa->setBackColor(ui::qbColor(15));
-    caixa->setForeColor(ui::qbColor(0));
-    caixa->setText(caixa->emptyText());
-    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
-    return caixa;
-}
-
 ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
                             int topo, int largura) {
     auto* opcao = new ui::OptionButton(pai);
@@ -81,13 +57,8 @@ ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& le
     return opcao;
 }
 
-// A bank code with its zeros, as the banks are stored; other text as it is.
-QString codigoDoBanco(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    if (!numero) return texto;
-    const QString codigo = FormataCodigo(qint64(*numero), 3);
-    return codigo.isEmpty() ? texto : codigo;
-}
+// A bank code with its zeros, as the banks are stored.
+QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
 
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));
@@ -129,10 +100,6 @@ void FrmCliente::criaControles() {
     criaContatos();
     criaBanco();
 
-    // The question step carries the window's questions; nobody clicks it.
-    auto* pergunta = new ui::CommandButton(this);
-    pergunta->setObjectName("CmdPergunta");
-    pergunta->hide();
 
     ordenaTabulacao({TxtCodigo,    cmdPesquisa,  TxtCliente,  OptCpf,       OptCnpj,     TxtCnpj,    TxtRg,
                      TxtFazenda,   TxtRazao,     TxtInscricao, TxtEndereco, Txtcidade,   CmdPesquisa1, TxtBairro,
@@ -1037,8 +1004,6 @@ void FrmCliente::TxtAgencia_LostFocus() {
 
 // ---- commands ---------------------------------------------------------------
 
-void FrmCliente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
-
 bool FrmCliente::validaCampos() {
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo do código do cliente não deve ficar vazio."), 64, true);
@@ -1122,10 +1087,7 @@ void FrmCliente::GravaDados() {
         },
         [this] {
             BuscaCodigo();
-            TxtCodigo->setText(codigoNovo());
-            if (!TxtCodigo->text().isEmpty()) return true;
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return false;
+            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
         });
     if (gravacao == Gravacao::Repetir) {
         GravaDados();

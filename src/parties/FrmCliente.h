@@ -106,7 +106,6 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void CmdPergunta_Click();
     void cmdPesquisa_Click();
     void CmdPesquisa1_Click();
     void SSCommand2_Click();

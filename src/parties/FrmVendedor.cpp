@@ -34,23 +34,7 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
-    auto* botao = new ui::CommandButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setAutoDefault(false);
-    ui::setHint(*botao, dica);
-    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
-    return botao;
-}
-
-// A code typed as a number, with three digits; other text as it stands.
-QString tresDigitos(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    if (texto.isEmpty() || !numero) return texto;
-    const QString codigo = FormataCodigo(qint64(*numero), 3);
-    return codigo.isEmpty() ? texto : codigo;
-}
+QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
 
 void apagaSeNaoForNumero(ui::TextBox& caixa) {
     if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
@@ -98,9 +82,6 @@ void FrmVendedor::criaControles() {
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) valor->setAlignment(Qt::AlignRight);
     for (ui::TextBox* livre : {TxtFuncionario, TxtNome}) livre->setDiscardLeadingSpace(true);
 
-    auto* pergunta = new ui::CommandButton(this);
-    pergunta->setObjectName("CmdPergunta");
-    pergunta->hide();
     ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtFuncionario, CmdPesquisa1, TxtNome, TxtComissao, TxtDesconto});
 }
 
@@ -264,14 +245,19 @@ void FrmVendedor::TxtCodigo_LostFocus() {
 void FrmVendedor::cmdPesquisa_Click() {
     limpaTela();
     setEstado(EstadoRegistro::Ocioso);
+    if (pesquisaVendedor()) TxtNome->setFocus();
+}
+
+// The salesman picked in the lookup; false when none was picked or it is gone.
+bool FrmVendedor::pesquisaVendedor() {
     TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaVendedor"), &Session::CodigoSelecionadoVendedor));
     if (TxtCodigo->text().isEmpty()) {
         TxtCodigo->setFocus();
-        return;
+        return false;
     }
-    if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) return;
+    if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) return false;
     mostraVendedor();
-    TxtNome->setFocus();
+    return true;
 }
 
 // ---- the employee -----------------------------------------------------------
@@ -347,14 +333,7 @@ void FrmVendedor::TxtNome_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtNome->text().isEmpty()) {
         TxtCodigo->clear();
-        TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaVendedor"), &Session::CodigoSelecionadoVendedor));
-        if (TxtCodigo->text().isEmpty()) {
-            TxtCodigo->setFocus();
-            return;
-        }
-        if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) return;
-        mostraVendedor();
-        TxtComissao->setFocus();
+        if (pesquisaVendedor()) TxtComissao->setFocus();
         return;
     }
     if (buscaVendedor(QStringLiteral("vendedor2"), TxtNome->text())) {
@@ -378,8 +357,6 @@ void FrmVendedor::formataValor(ui::TextBox* caixa) {
 }
 
 // ---- commands ---------------------------------------------------------------
-
-void FrmVendedor::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
 
 bool FrmVendedor::validaCampos() {
     if (TxtCodigo->text().isEmpty()) {
@@ -445,11 +422,7 @@ void FrmVendedor::CmdGravar_Click() {
     }
     if (!validaCampos()) return;
     BuscaCodigo();
-    TxtCodigo->setText(codigoNovo());
-    if (TxtCodigo->text().isEmpty()) {
-        mensagem(MensagemCodigosEsgotados(), 16, true);
-        return;
-    }
+    if (!tomaProximoCodigo(*TxtCodigo, codigoNovo())) return;
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
     if (recusaRepetidos(QString())) return;
     const Gravacao gravacao = insere(
@@ -459,10 +432,7 @@ void FrmVendedor::CmdGravar_Click() {
         },
         [this] {
             BuscaCodigo();
-            TxtCodigo->setText(codigoNovo());
-            if (!TxtCodigo->text().isEmpty()) return true;
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return false;
+            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
         });
     if (gravacao == Gravacao::Repetir) {
         CmdGravar_Click();

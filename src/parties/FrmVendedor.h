@@ -32,7 +32,6 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void CmdPergunta_Click();
     void cmdPesquisa_Click();
     void CmdPesquisa1_Click();
 
@@ -56,6 +55,7 @@ private:
     // The next free code in the code box, for a new salesman.
     void propoeCodigo();
     bool buscaVendedor(const QString& indice, const QString& valor);
+    bool pesquisaVendedor();
     // Shows the row found; the box that was sought keeps its text.
     void mostraVendedor(ui::TextBox* chave = nullptr);
     bool buscaFuncionario(const QString& codigo);

@@ -22,7 +22,6 @@
 #include "registries/Numeracao.h"
 
 #include <QFont>
-#include <optional>
 
 namespace {
 
@@ -41,23 +40,8 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
-    auto* botao = new ui::CommandButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setAutoDefault(false);
-    ui::setHint(*botao, dica);
-    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
-    return botao;
-}
-
 // A bank code with its zeros, as the banks are stored; other text as it is.
-QString codigoDoBanco(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    if (!numero) return texto;
-    const QString codigo = FormataCodigo(qint64(*numero), 3);
-    return codigo.isEmpty() ? texto : codigo;
-}
+QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
 
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));

@@ -4,8 +4,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableInfo.h"
+#include "platform/value/BrazilianText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -48,6 +50,13 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 QString FormataCodigo(qint64 numero, int largura) {
     const QString codigo = QStringLiteral("%1").arg(numero, largura, 10, QChar(u'0'));
     return codigo.size() > largura ? QString() : codigo;
+}
+
+QString CodigoDigitado(const QString& texto, int largura) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    if (!numero) return texto;
+    const QString codigo = FormataCodigo(qint64(*numero), largura);
+    return codigo.isEmpty() ? texto : codigo;
 }
 
 QString MensagemCodigosEsgotados() {

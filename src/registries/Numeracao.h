@@ -18,6 +18,10 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 // The number as a zero-padded code of the width; empty when it no longer fits.
 QString FormataCodigo(qint64 numero, int largura);
 
+// A code typed as a number, with its zeros to the width; other text, and a
+// number too wide, as typed.
+QString CodigoDigitado(const QString& texto, int largura);
+
 // Shown when a numbered registry has no code of its width left.
 QString MensagemCodigosEsgotados();
 

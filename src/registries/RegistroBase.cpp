@@ -10,11 +10,13 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/Numeracao.h"
 
 #include <QFont>
 #include <QPainter>
@@ -147,6 +149,38 @@ ui::Label* RegistroBase::criaRotulo(QWidget* pai, const QString& texto, int esqu
     rotulo->setText(texto);
     ui::setGeometryTwips(*rotulo, esquerda, topo, largura, 255);
     return rotulo;
+}
+
+ui::MaskEdBox* RegistroBase::criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo,
+                                         int largura) {
+    auto* caixa = new ui::MaskEdBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMask(mascara);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa->setBackColor(ui::qbColor(15));
+    caixa->setForeColor(ui::qbColor(0));
+    caixa->setText(caixa->emptyText());
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    return caixa;
+}
+
+ui::CommandButton* RegistroBase::criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda,
+                                                   int topo) {
+    auto* botao = new ui::CommandButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(QStringLiteral("..."));
+    botao->setAutoDefault(false);
+    ui::setHint(*botao, dica);
+    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
+    return botao;
+}
+
+bool RegistroBase::tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo) {
+    caixa.setText(codigo);
+    if (!codigo.isEmpty()) return true;
+    mensagem(MensagemCodigosEsgotados(), 16, true);
+    return false;
 }
 
 void RegistroBase::CmdLimpar_Click() {

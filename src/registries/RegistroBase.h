@@ -17,6 +17,7 @@ namespace ui {
 class CommandButton;
 class Frame;
 class Label;
+class MaskEdBox;
 class PictureBox;
 class TextBox;
 }  // namespace ui
@@ -90,6 +91,11 @@ protected:
     // A text box of the window: fixed-pitch, with the registry's focus colours.
     ui::TextBox* criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica);
     ui::Label* criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura);
+    // A masked box of the window, showing its empty mask.
+    ui::MaskEdBox* criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo,
+                               int largura);
+    // The small "..." button beside a box that opens a lookup or a dialog.
+    ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo);
 
     // The message convention: style, text, a beep where the window beeps.
     void mensagem(const QString& texto, int estilo, bool bipa = false);
@@ -115,6 +121,9 @@ protected:
     // Takes the next code after another desk stored the one on screen; false
     // when there is none.
     using ProximaChave = std::function<bool()>;
+    // The next free code into the code box; false, after saying so, when it
+    // no longer fits the box.
+    bool tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo);
     // Adds a row filled by `preenche`. A duplicate key takes the next key and
     // tries again, a bounded number of times, when the registry numbers its
     // keys; any other failure is reported and nothing is written.
