@@ -143,7 +143,7 @@ void FrmCliente::criaIdentificacao() {
     TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do cliente."), 6360, 1110, 2655);
 
     LblFazenda = criaRotulo(Frame1, QStringLiteral("Fazenda"), 240, 1560, 800);
-    TxtFazenda = caixa(QStringLiteral("TxtFazenda"), 60, QStringLiteral("Digite aqui o nome da fazenda."), 1080, 1530, 4575);
+    TxtFazenda = caixa(QStringLiteral("TxtFazenda"), 60, QStringLiteral("Digite aqui o nome da fazenda."), 1080, 1530, 4335);
     LblRazao = criaRotulo(Frame1, QStringLiteral("Raz. Soc."), 240, 1560, 800);
     TxtRazao = caixa(QStringLiteral("TxtRazao"), 50, QStringLiteral("Digite aqui a razão social do cliente."), 1080, 1530, 7935);
     for (ui::TextBox* nome : {TxtFazenda, TxtRazao}) nome->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -291,7 +291,7 @@ void FrmCliente::criaBanco() {
     CmdPesquisa3 = criaBotaoPesquisa(FraBanco, QStringLiteral("CmdPesquisa3"),
                                      QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1470, 270);
     LblDescBanco = nomeDoRegistro(QStringLiteral("LblDescBanco"), 1920, 300);
-    criaRotulo(FraBanco, QStringLiteral("Agência"), 4560, 300, 700);
+    criaRotulo(FraBanco, QStringLiteral("Agência"), 4440, 300, 800);
     TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
                        QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5280, 270, 1335);
     CmdPesquisa4 = criaBotaoPesquisa(FraBanco, QStringLiteral("CmdPesquisa4"),
@@ -769,7 +769,7 @@ void FrmCliente::aplicaPessoa(bool fisica) {
     // A company's registration takes the place of the person's RG.
     LblInscricao->setText(fisica ? QStringLiteral("Inscrição") : QStringLiteral("Insc."));
     if (fisica)
-        ui::setGeometryTwips(*LblInscricao, 5400, 1560, 950, 255);
+        ui::setGeometryTwips(*LblInscricao, 5460, 1560, 900, 255);
     else
         ui::setGeometryTwips(*LblInscricao, 5880, 1140, 450, 255);
     ui::setGeometryTwips(*TxtInscricao, 6360, fisica ? 1530 : 1110, 2655, 315);

@@ -55,30 +55,30 @@ void FrmVendedor::criaControles() {
         ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
         return nova;
     };
-    criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 1000);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3, QStringLiteral("Digite aqui o código do vendedor."), 1320, 270, 495);
+    criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 1200);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3, QStringLiteral("Digite aqui o código do vendedor."), 1500, 270, 495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
-                                    QStringLiteral("Abre uma janela de consulta de vendedores cadastrados."), 1830, 270);
-    criaRotulo(Frame1, QStringLiteral("Funcionário"), 240, 720, 1000);
+                                    QStringLiteral("Abre uma janela de consulta de vendedores cadastrados."), 2010, 270);
+    criaRotulo(Frame1, QStringLiteral("Funcionário"), 240, 720, 1200);
     TxtFuncionario = caixa(QStringLiteral("TxtFuncionario"), 3,
-                           QStringLiteral("Digite aqui o codigo do funcionário ou Pressione <Enter> p/ consultar."), 1320,
+                           QStringLiteral("Digite aqui o codigo do funcionário ou Pressione <Enter> p/ consultar."), 1500,
                            690, 495);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
-                                     QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."), 1830, 690);
-    LblDescFuncionario = criaRotulo(Frame1, QString(), 2280, 720, 3900);
+                                     QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."), 2010, 690);
+    LblDescFuncionario = criaRotulo(Frame1, QString(), 2460, 720, 3700);
     LblDescFuncionario->setObjectName("LblDescFuncionario");
-    criaRotulo(Frame1, QStringLiteral("Nome Comum"), 240, 1140, 1000);
-    TxtNome = caixa(QStringLiteral("TxtNome"), 30, QStringLiteral("Digite aqui o nome comum do vendedor."), 1320, 1110, 4095);
+    criaRotulo(Frame1, QStringLiteral("Nome Comum"), 240, 1140, 1200);
+    TxtNome = caixa(QStringLiteral("TxtNome"), 30, QStringLiteral("Digite aqui o nome comum do vendedor."), 1500, 1110, 4095);
     TxtNome->setCaseMode(ui::TextBox::CaseMode::Proper);
-    criaRotulo(Frame1, QStringLiteral("Comissão"), 240, 1560, 1000);
+    criaRotulo(Frame1, QStringLiteral("Comissão"), 240, 1560, 1200);
     TxtComissao = caixa(QStringLiteral("TxtComissao"), 6, QStringLiteral("Digite aqui a comissão do vendedor sobre as vendas."),
-                        1320, 1530, 735);
-    criaRotulo(Frame1, QStringLiteral("%"), 2100, 1560, 200);
-    criaRotulo(Frame1, QStringLiteral("Limite Desconto"), 2640, 1560, 1300);
+                        1500, 1530, 735);
+    criaRotulo(Frame1, QStringLiteral("%"), 2280, 1560, 200);
+    criaRotulo(Frame1, QStringLiteral("Limite Desconto"), 2700, 1560, 1600);
     TxtDesconto = caixa(QStringLiteral("TxtDesconto"), 6,
-                        QStringLiteral("Digite aqui o limite máximo de desconto que o vendedor pode conceder."), 3960, 1530,
+                        QStringLiteral("Digite aqui o limite máximo de desconto que o vendedor pode conceder."), 4380, 1530,
                         735);
-    criaRotulo(Frame1, QStringLiteral("%"), 4740, 1560, 200);
+    criaRotulo(Frame1, QStringLiteral("%"), 5160, 1560, 200);
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) valor->setAlignment(Qt::AlignRight);
     for (ui::TextBox* livre : {TxtFuncionario, TxtNome}) livre->setDiscardLeadingSpace(true);
 
