@@ -1005,6 +1005,10 @@ void FrmCliente::TxtAgencia_LostFocus() {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmCliente::validaCampos() {
+    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return false;
+    }
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo do código do cliente não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();

@@ -359,6 +359,10 @@ void FrmVendedor::formataValor(ui::TextBox* caixa) {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmVendedor::validaCampos() {
+    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return false;
+    }
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo do código do vendedor não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();

@@ -12,6 +12,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/Janelas.h"
+#include "registries/Numeracao.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +187,17 @@ TEST_F(Vendedor, TheLookupHandsBackTheCodePicked) {
     EXPECT_EQ(janela.TxtCodigo->text(), "027");
     EXPECT_EQ(janela.TxtNome->text(), "Bruno");
     EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+}
+
+// Past 999 no code fits the box: the save says so and writes nothing.
+TEST_F(Vendedor, NoCodeIsLeftPast999) {
+    gravaVendedor(teste.banco(), "999", "Zeca");
+    janela.TxtNome->setFocus();
+    janela.TxtCodigo->setFocus();
+    EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
+    janela.TxtNome->setText("Nova");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages().back().text, MensagemCodigosEsgotados());
+    EXPECT_TRUE(vendedor("1000").noMatch());
 }
