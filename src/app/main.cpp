@@ -7,6 +7,7 @@
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 #include "shell/Janelas.h"
+#include "transport/Janelas.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     RegistraJanelasCadastros();
     RegistraJanelasContas();
     RegistraJanelasPessoas();
+    RegistraJanelasTransporte();
     FrmSenha login(abreMenuPrincipal);
     try {
         login.showModeless();

@@ -30,6 +30,27 @@ void DeclaraTabelasFrota(db::Schema& schema) {
         .index("LancVeiculo13", {"Fornecedor", "Documento", "Parcela"})
         .index("lancveiculo14", {"Viagem"});
 
+    // The driver ledger. Entries made by hand number from 1, the waybills'
+    // commission postings from 500001; both continue from the greatest code.
+    // Valor is an amount that also takes the waybills' two-decimal text.
+    schema.table("LancMotorista")
+        .text("Codigo", 6)
+        .date("Processamento")
+        .text("Motorista", 4)
+        .text("DescMotorista", 60)
+        .text("Veiculo", 7)
+        .text("DescVeiculo", 40)
+        .text("Viagem", 6)
+        .text("Historico", 3)
+        .text("DescHistorico", 30)
+        .currency("Valor")
+        .text("Responsavel", 3)
+        .text("DescResponsavel", 50)
+        .text("Observacoes", 255)
+        .uniqueIndex("LancMotorista1", {"Codigo"})
+        .index("lancMotorista12", {"Viagem"})
+        .index("LancMotorista5", {"Motorista", "Processamento"});
+
     // A truck and up to three trailers in one row, keyed by the truck's plate.
     // Brands, colours and places are kept by their names.
     schema.table("Veiculo")

@@ -39,11 +39,11 @@ QString semCoringas(QString texto) {
 
 }  // namespace
 
-qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo) {
+qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, qint64 inicio) {
     const NomesConferidos nomes = confere(banco, tabela, campo);
     db::Recordset rs = banco.openRecordset(
         QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2 WHERE IsNumeric(%1) <> 0").arg(nomes.campo, nomes.tabela));
-    if (rs.eof() || rs.field(0).isNull()) return 1;
+    if (rs.eof() || rs.field(0).isNull()) return inicio;
     return std::max<qint64>(rs.field(0).toLongLong(), 0) + 1;
 }
 

@@ -11,9 +11,9 @@ class Database;
 // way by every registry.
 
 // The next free code: the highest stored code read as a number, plus one, so
-// that 1000 follows 999 whatever the text order says; 1 when the table holds
-// no numeric code.
-qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo);
+// that 1000 follows 999 whatever the text order says; `inicio` when the table
+// holds no numeric code (the ledgers' postings start their series at 500001).
+qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, qint64 inicio = 1);
 
 // The number as a zero-padded code of the width; empty when it no longer fits.
 QString FormataCodigo(qint64 numero, int largura);

@@ -6,6 +6,7 @@
 #include "fleet/Tabelas.h"
 #include "parties/Tabelas.h"
 #include "registries/Tabelas.h"
+#include "transport/Tabelas.h"
 
 db::Schema EsquemaDoBanco() {
     db::Schema schema;
@@ -13,6 +14,7 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasCadastros(schema);
     DeclaraTabelasPessoas(schema);
     DeclaraTabelasFrota(schema);
+    DeclaraTabelasTransporte(schema);
     DeclaraTabelasContas(schema);
     DeclaraTabelasContatos(schema);
     return schema;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <QString>
+#include <optional>
+
+// The amounts a transport document computes from the ones typed. Weights and
+// quantities are whole kilograms and rates are per tonne, so their product is
+// divided by 1000. Every result is exact up to its final rounding to the
+// cent, halves away from zero, as the office rounds amounts on paper; a
+// result whose divisor is zero or that no longer fits an amount is empty, and
+// the box it would fill stays as it is.
+namespace frete {
+
+// The amount a box holds, or nothing when its text is no number.
+std::optional<Currency> valor(const QString& texto);
+// A quantity or weight box: its number as a whole number of kilograms.
+std::optional<Currency> quantidade(const QString& texto);
+
+// The driver's freight of the trip: quantity x rate per tonne / 1000.
+std::optional<Currency> freteDoMotorista(Currency quantidade, Currency fretePorTonelada);
+// A percentage of that freight (the advance, the insurance).
+std::optional<Currency> parteDoFrete(Currency percentual, Currency quantidade, Currency fretePorTonelada);
+// What an amount is of that freight, in percent.
+std::optional<Currency> percentualDoFrete(Currency valor, Currency quantidade, Currency fretePorTonelada);
+// Weight x tariff per tonne / 1000.
+std::optional<Currency> freteDaTarifa(Currency peso, Currency tarifa);
+// The ICMS of a base at a rate, and the rate of an ICMS on a base.
+std::optional<Currency> icms(Currency base, Currency aliquota);
+std::optional<Currency> aliquota(Currency icms, Currency base);
+// The driver's commission: rate percent of the freight less the insurance.
+std::optional<Currency> comissao(Currency taxa, Currency frete, Currency seguro);
+
+// "1.234,50": the amount as the boxes show it.
+QString texto(Currency valor);
+// Above 100 % as the two-decimal text shows it (100,00 passes, 100,01 does not).
+bool acimaDeCem(Currency percentual);
+
+}  // namespace frete

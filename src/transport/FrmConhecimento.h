@@ -1,0 +1,216 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class Currency;
+struct Viagem;
+
+namespace db {
+class Error;
+}
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The road waybill: typed box by box, each box taking the focus only once the
+// boxes before it are filled; stored by its five-digit number with the
+// driver's commission and, for a company vehicle, the trip's freight posted
+// into the vehicle and driver ledgers; shown, changed, cancelled, deleted and
+// printed on the office's pre-printed form. A waybill that is settled or
+// cancelled is shown locked.
+class FrmConhecimento : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmConhecimento(QWidget* parent = nullptr);
+    ~FrmConhecimento() override;
+
+    ui::TextBox* TxtConhecimento;
+    ui::CommandButton* CmdConhecimento;
+    ui::Label* MovData;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::TextBox* TxtNatureza;
+    ui::CommandButton* CmdNatureza;
+    ui::Label* LblDescNatureza;
+    ui::CompletingTextBox* TxtLocal;
+    ui::CommandButton* CmdLocal;
+    ui::TextBox* TxtRemetente;
+    ui::CommandButton* CmdRemetente;
+    ui::Label* LblDescRemetente;
+    ui::TextBox* TxtDestinatario;
+    ui::CommandButton* CmdDestinatario;
+    ui::Label* LblDescDestinatario;
+    ui::CompletingTextBox* TxtColeta;
+    ui::CommandButton* CmdColeta;
+    ui::CompletingTextBox* TxtEntrega;
+    ui::CommandButton* CmdEntrega;
+    ui::CompletingTextBox* TxtProduto;
+    ui::TextBox* TxtQuantidade;
+    ui::CompletingTextBox* TxtEspecie;
+    ui::TextBox* TxtPeso;
+    ui::TextBox* TxtVolume;
+    ui::TextBox* TxtNotaFiscal;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtMarca;
+    ui::TextBox* TxtFretePeso;
+    ui::TextBox* TxtFreteValor;
+    ui::TextBox* TxtSecCat;
+    ui::TextBox* TxtDespesas;
+    ui::TextBox* TxtPedagio;
+    ui::TextBox* TxtOutros;
+    ui::TextBox* TxtTotalPrestacao;
+    ui::TextBox* TxtBaseCalculo;
+    ui::TextBox* TxtAliquota;
+    ui::TextBox* TxtIcms;
+    ui::TextBox* TxtTarifa;
+    ui::TextBox* TxtObservacao;
+    ui::TextBox* TxtMotorista;
+    ui::CommandButton* CmdMotorista;
+    ui::Label* LblDescMotorista;
+    ui::TextBox* TxtVeiculo;
+    ui::CommandButton* CmdVeiculo;
+    ui::Label* LblDescVeiculo;
+    ui::TextBox* TxtTolerancia;
+    ui::TextBox* TxtFreteEmpresa;
+    ui::TextBox* TxtFreteMotorista;
+    ui::TextBox* TxtValorFrete;
+    ui::TextBox* TxtRendimentos;
+    ui::TextBox* TxtPAdiantamento;
+    ui::TextBox* TxtAdiantamento;
+    ui::TextBox* TxtInss;
+    ui::TextBox* TxtIrrf;
+    ui::TextBox* TxtQuebraPeso;
+    ui::TextBox* TxtClassificacao;
+    ui::TextBox* TxtPSeguro;
+    ui::TextBox* TxtSeguro;
+    ui::TextBox* TxtSaldo;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdAlterar;
+    ui::CommandButton* CmdCancelar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* cmdImprimir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    // Shows the current row of the waybills.
+    void MostraDados();
+    void LimpaCampos();
+    void LimpaCamposFoco();
+    void AtivaCampos(bool ativos);
+
+    void CmdGravar_Click();
+    void CmdAlterar_Click();
+    void CmdCancelar_Click();
+    void CmdExcluir_Click();
+    void cmdImprimir_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+    void CmdConhecimento_Click();
+    void CmdData_Click();
+
+    // The hidden code of the product and species boxes.
+    static QString tag(const QWidget& caixa);
+
+    // The number of the waybill on screen; empty when none is shown.
+    const QString& conhecimentoMostrado() const { return mostrado_; }
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    struct Cadastro;
+    struct CaixaValor;
+
+    void criaControles();
+    void criaCabecalho();
+    void criaCarga();
+    void criaComposicao();
+    void criaMotorista();
+    void criaBotoes();
+    void ligaCaixasDeValor();
+    void ligaCadastros();
+    bool AbreTabela();
+
+    // Opening tables, seeking and reporting.
+    bool procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
+    void mensagem(const QString& texto, int estilo, bool bipa = false);
+    bool pergunta(const QString& texto);
+    void reportaErro(const db::Error& erro);
+    QString escolheEm(const QString& janela, QString Session::*variavel);
+
+    // The number, the date and the lookups.
+    void TxtConhecimento_Change();
+    void TxtConhecimento_KeyPress(int& keyAscii);
+    void TxtConhecimento_LostFocus();
+    void TxtData_GotFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtData_LostFocus();
+    void dataEscolhida();
+
+    // Boxes that name a registry entry by code or by name.
+    void codigoMudou(Cadastro& c);
+    void enterEmCodigo(Cadastro& c);
+    void saiDeCodigo(Cadastro& c);
+    void enterEmNome(Cadastro& c);
+    void saiDeNome(Cadastro& c);
+    bool mostraEscolha(Cadastro& c, const QString& valor);
+    void botaoDeCadastro(Cadastro& c);
+    void TxtMotorista_LostFocus();
+    void TxtVeiculo_KeyPress(int& keyAscii);
+    void TxtVeiculo_LostFocus();
+    bool procuraVeiculo(const QString& texto);
+    void ChecaVeiculo(const QString& placa);
+
+    // Amount boxes.
+    void valorTeclado(CaixaValor& c, int& keyAscii);
+    void valorMudou(CaixaValor& c);
+    void valorSaiu(CaixaValor& c);
+    void TxtFreteMotorista_LostFocus();
+    void TxtAliquota_LostFocus();
+    void TxtIcms_LostFocus();
+    void TxtAdiantamento_LostFocus();
+    void TxtPSeguro_LostFocus();
+    void TxtTarifa_LostFocus();
+    void TxtPAdiantamento_LostFocus();
+    std::optional<Currency> recalculaPercentualDoAdiantamento();
+    void escreve(ui::TextBox* caixa, const std::optional<Currency>& valor);
+
+    // Saving, cancelling and deleting.
+    bool camposObrigatorios();
+    Viagem viagem(const QString& numero);
+    bool gravaComLancamentos(const QString& numero, bool novo);
+    void SalvaConhecimento(const QString& numero, bool novo);
+    void GravaDados(db::Recordset& rs);
+    bool numeroDaTelaConfere();
+    bool transacao(const std::function<void()>& escrita);
+
+    std::vector<Cadastro> cadastros_;
+    std::vector<CaixaValor> valores_;
+    std::vector<QWidget*> campos_;
+    db::Recordset conhecimentos_;
+    db::Recordset naturezas_;
+    db::Recordset clientes_;
+    db::Recordset locais_;
+    db::Recordset produtos_;
+    db::Recordset especies_;
+    db::Recordset motoristas_;
+    db::Recordset lancVeiculos_;
+    db::Recordset lancMotoristas_;
+    db::Recordset veiculos_;
+    db::Recordset cidades_;
+    QString mostrado_;
+};

@@ -1,0 +1,114 @@
+#include "transport/LancamentosViagem.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "registries/Numeracao.h"
+#include "transport/HistoricosViagem.h"
+
+#include <functional>
+
+namespace {
+
+// Postings start their series here in an empty ledger.
+constexpr qint64 InicioDosLancamentos = 500001;
+// Desks that post at the same moment each take one code; past this many the
+// ledger is busier than any office makes it.
+constexpr int TentativasDeCodigo = 10;
+constexpr int LarguraDoCodigo = 6;
+
+const QString LinhaFrete = QStringLiteral("Ocorreu um erro no lançamento do frete na ficha do veículo.");
+const QString LinhaComissaoVeiculo =
+    QStringLiteral("Ocorreu um erro no lançamento da comissão do frete na ficha do veículo.");
+const QString LinhaComissaoMotorista =
+    QStringLiteral("Ocorreu um erro no lançamento da comissão do frete na ficha do motorista.");
+
+// The vehicle ledger writes its waybill codes with at least five digits, the
+// driver ledger with six; neither takes a seventh.
+QString codigoDoLancamento(qint64 numero, int digitos) {
+    const QString codigo = QStringLiteral("%1").arg(numero, digitos, 10, QChar(u'0'));
+    if (codigo.size() > LarguraDoCodigo) throw db::Error(db::ErrFieldTooSmall, MensagemCodigosEsgotados());
+    return codigo;
+}
+
+void cancela(db::Recordset& rs) {
+    try {
+        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+    } catch (const db::Error&) {
+        // The row being prepared is dropped either way.
+    }
+}
+
+// Adds one row under the next code of the ledger.
+void insere(const db::Database& banco, const QString& tabela, int digitos, const QString& linha,
+            const std::function<void(db::Recordset&)>& preenche) {
+    for (int tentativa = 1;; ++tentativa) {
+        db::Recordset rs;
+        try {
+            rs = banco.openTable(tabela);
+            rs.addNew();
+            rs[QStringLiteral("Codigo")] =
+                codigoDoLancamento(ProximoCodigo(banco, tabela, QStringLiteral("Codigo"), InicioDosLancamentos), digitos);
+            preenche(rs);
+            rs.update();
+            return;
+        } catch (const db::Error& erro) {
+            cancela(rs);
+            if (erro.number() == db::ErrDuplicateKey && tentativa < TentativasDeCodigo) continue;
+            throw FalhaNoLancamento{linha, erro};
+        }
+    }
+}
+
+void preencheVeiculo(db::Recordset& rs, const Viagem& v, const QString& historico, const QString& descricao,
+                     Currency valor) {
+    rs[QStringLiteral("Placa")] = v.placa;
+    rs[QStringLiteral("DescVeiculo")] = v.descVeiculo;
+    rs[QStringLiteral("Valor")] = valor.toString(2);
+    rs[QStringLiteral("Processamento")] = v.data;
+    rs[QStringLiteral("Responsavel")] = QString();
+    rs[QStringLiteral("DescResponsavel")] = QString();
+    rs[QStringLiteral("Historico")] = historico;
+    rs[QStringLiteral("DescHistorico")] = descricao;
+    rs[QStringLiteral("Observacoes")] = v.observacoes;
+    rs[QStringLiteral("Viagem")] = v.numero;
+}
+
+void preencheMotorista(db::Recordset& rs, const Viagem& v, Currency valor) {
+    rs[QStringLiteral("Motorista")] = v.motorista;
+    rs[QStringLiteral("DescMotorista")] = v.descMotorista;
+    rs[QStringLiteral("Veiculo")] = v.placa;
+    rs[QStringLiteral("DescVeiculo")] = v.descVeiculo;
+    rs[QStringLiteral("Valor")] = valor.toString(2);
+    rs[QStringLiteral("Processamento")] = v.data;
+    rs[QStringLiteral("Historico")] = historico::ComissaoFreteMotorista;
+    rs[QStringLiteral("DescHistorico")] = QStringLiteral("Comissao Frete Motorista");
+    rs[QStringLiteral("Responsavel")] = QString();
+    rs[QStringLiteral("DescResponsavel")] = QString();
+    rs[QStringLiteral("Observacoes")] = v.observacoes;
+    rs[QStringLiteral("Viagem")] = v.numero;
+}
+
+}  // namespace
+
+void LancaViagem(const db::Database& banco, const Viagem& viagem) {
+    const QString veiculos = QStringLiteral("LancVeiculo");
+    if (viagem.frete)
+        insere(banco, veiculos, 5, LinhaFrete, [&](db::Recordset& rs) {
+            preencheVeiculo(rs, viagem, historico::Frete, QStringLiteral("Frete"), *viagem.frete);
+        });
+    if (!viagem.comissao) return;
+    insere(banco, veiculos, 5, LinhaComissaoVeiculo, [&](db::Recordset& rs) {
+        preencheVeiculo(rs, viagem, historico::ComissaoFrete, QStringLiteral("Comissao Frete"), *viagem.comissao);
+    });
+    insere(banco, QStringLiteral("LancMotorista"), 6, LinhaComissaoMotorista,
+           [&](db::Recordset& rs) { preencheMotorista(rs, viagem, *viagem.comissao); });
+}
+
+void RemoveLancamentosDaViagem(const db::Database& banco, const QString& numero) {
+    banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Viagem = ?"), {numero});
+    banco.execute(QStringLiteral("DELETE FROM LancMotorista WHERE Viagem = ?"), {numero});
+}
+
+QString ObservacoesDaViagem(const QString& coleta, const QString& entrega) {
+    return coleta.trimmed() + u'/' + entrega.trimmed();
+}
