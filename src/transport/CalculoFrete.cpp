@@ -53,7 +53,7 @@ std::optional<Currency> parteDoFrete(Currency percentual, Currency quantidade, C
 
 std::optional<Currency> percentualDoFrete(Currency valor, Currency quantidade, Currency fretePorTonelada) {
     const Exato frete = Exato(quantidade.raw()) * fretePorTonelada.raw();
-    return emCentavos(Exato(valor.raw()) * Escala * 1000 * 100, frete * Escala);
+    return emCentavos(Exato(valor.raw()) * Escala * 1000 * 100, frete);
 }
 
 std::optional<Currency> freteDaTarifa(Currency peso, Currency tarifa) {

@@ -1,0 +1,406 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "transport/FrmConhecimento.h"
+#include "transport/Janelas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Linha {
+    QString codigo;
+    QString historico;
+    QString valor;
+    QString placa;
+};
+
+class Conhecimento : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasTransporte();
+        db::Database& banco = teste.banco();
+        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        insere(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
+        insere(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
+        insere(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
+        insere(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+        insere(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"},
+                                    {"veiculo", "ABC1234"}, {"descveiculo", "Scania"}});
+        insere(banco, "Motorista", {{"Codigo", "0002"}, {"Nome", "Pedro Reis"}, {"comissao", "5"}});
+        insere(banco, "Motorista", {{"Codigo", "0003"}, {"Nome", "Sem Comissão"}});
+        insere(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
+        insere(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}, {"EmpresaS", false}});
+        janela.showModeless();
+        ASSERT_TRUE(janela.isLoaded());
+    }
+    void TearDown() override { janela.unload(); }
+
+    static void insere(const db::Database& banco, const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
+        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
+        rs.addNew();
+        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
+        rs.update();
+    }
+
+    // A waybill typed as far as the commands need it.
+    void preenche(const QString& numero, const QString& placa, const QString& motorista) {
+        janela.TxtConhecimento->setText(numero);
+        janela.TxtData->setText("05/03/2026");
+        janela.TxtNatureza->setText("0001");
+        janela.LblDescNatureza->setText("Transporte");
+        janela.TxtLocal->setText("Campinas");
+        janela.TxtRemetente->setText("0001");
+        janela.LblDescRemetente->setText("Ana Souza");
+        janela.TxtDestinatario->setText("0002");
+        janela.LblDescDestinatario->setText(QStringLiteral("Cerealista Bom Grão"));
+        janela.TxtColeta->setText("Fazenda Boa Vista");
+        janela.TxtEntrega->setText("Porto de Santos");
+        janela.TxtQuantidade->setText("25.000");
+        janela.TxtFreteMotorista->setText("40,00");
+        janela.TxtValorFrete->setText("1.000,00");
+        janela.TxtMotorista->setText(motorista);
+        janela.LblDescMotorista->setText("Motorista " + motorista);
+        janela.TxtVeiculo->setText(placa);
+        janela.LblDescVeiculo->setText("Caminhão " + placa);
+    }
+
+    std::vector<Linha> linhas(const char* tabela) {
+        std::vector<Linha> saida;
+        const bool veiculo = QString::fromUtf8(tabela) == "LancVeiculo";
+        db::Recordset rs = teste.banco().openRecordset(
+            QStringLiteral("SELECT * FROM %1 ORDER BY Codigo").arg(QString::fromUtf8(tabela)));
+        for (; !rs.eof(); rs.moveNext())
+            saida.push_back({rs["Codigo"].toString(), rs["Historico"].toString(),
+                             veiculo ? rs["Valor"].toString() : rs["Valor"].toCurrency().toString(2),
+                             rs[veiculo ? "Placa" : "Veiculo"].toString()});
+        return saida;
+    }
+
+    int conhecimentos() { return teste.banco().openTable("Conhecimento").recordCount(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmConhecimento janela;
+};
+
+}  // namespace
+
+TEST_F(Conhecimento, SavingACompanyTruckPostsTheFreightAndTheCommissionIntoBothLedgers) {
+    preenche("12", "ABC1234", "0001");
+    janela.TxtSeguro->setText("200");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir o conhecimento?"});
+    EXPECT_EQ(mesa.messages()[0].style, 292);
+    db::Recordset c = teste.banco().openTable("Conhecimento");
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["Conhecimento"].toString(), "00012");
+    EXPECT_EQ(c["Baixado"].toString(), "N");
+    EXPECT_EQ(c["ValorFrete"].toCurrency(), Currency::fromUnits(1000));
+    EXPECT_TRUE(c["Tarifa"].isNull());
+
+    const auto veiculo = linhas("LancVeiculo");
+    ASSERT_EQ(veiculo.size(), 2u);
+    EXPECT_EQ(veiculo[0].codigo, "500001");
+    EXPECT_EQ(veiculo[0].historico, "051");
+    EXPECT_EQ(veiculo[0].valor, "1.000,00");
+    EXPECT_EQ(veiculo[1].codigo, "500002");
+    EXPECT_EQ(veiculo[1].historico, "052");
+    EXPECT_EQ(veiculo[1].valor, "80,00");
+    const auto motorista = linhas("LancMotorista");
+    ASSERT_EQ(motorista.size(), 1u);
+    EXPECT_EQ(motorista[0].codigo, "500001");
+    EXPECT_EQ(motorista[0].historico, "053");
+    EXPECT_EQ(motorista[0].valor, "80,00");
+
+    db::Recordset rs = teste.banco().openRecordset("SELECT * FROM LancVeiculo WHERE Historico = '052'");
+    EXPECT_EQ(rs["DescHistorico"].toString(), "Comissao Frete");
+    EXPECT_EQ(rs["Observacoes"].toString(), "Fazenda Boa Vista/Porto de Santos");
+    EXPECT_EQ(rs["Viagem"].toString(), "00012");
+    EXPECT_EQ(rs["Processamento"].toDate(), QDate(2026, 3, 5));
+    EXPECT_TRUE(rs["Codigo2"].isNull());
+    EXPECT_EQ(rs["Responsavel"].toString(), "");
+    db::Recordset m = teste.banco().openTable("LancMotorista");
+    EXPECT_EQ(m["DescHistorico"].toString(), "Comissao Frete Motorista");
+    EXPECT_EQ(m["Motorista"].toString(), "0001");
+
+    EXPECT_TRUE(janela.TxtConhecimento->text().isEmpty());
+    EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
+}
+
+// Which rows a waybill posts depends on the vehicle and on the driver's rate.
+TEST_F(Conhecimento, ThePostingsFollowTheVehicleAndTheDriversRate) {
+    struct Caso {
+        const char* placa;
+        const char* motorista;
+        QStringList veiculo;
+        int motoristaLinhas;
+    };
+    const Caso casos[] = {
+        {"XYZ9876", "0001", {"052"}, 1},
+        {"ABC1234", "0003", {"051"}, 0},
+        {"XYZ9876", "0003", {}, 0},
+    };
+    int numero = 1;
+    for (const Caso& caso : casos) {
+        teste.banco().execute("DELETE FROM LancVeiculo");
+        teste.banco().execute("DELETE FROM LancMotorista");
+        preenche(QString::number(numero++), caso.placa, caso.motorista);
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        QStringList historicos;
+        for (const Linha& l : linhas("LancVeiculo")) historicos << l.historico;
+        EXPECT_EQ(historicos, caso.veiculo) << caso.placa << " " << caso.motorista;
+        EXPECT_EQ(int(linhas("LancMotorista").size()), caso.motoristaLinhas) << caso.placa << " " << caso.motorista;
+    }
+}
+
+TEST_F(Conhecimento, AnEmptyInsuranceIsShownAsZeroAndTheCommissionTakesTheWholeFreight) {
+    preenche("7", "XYZ9876", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(linhas("LancMotorista").size(), 1u);
+    EXPECT_EQ(linhas("LancMotorista")[0].valor, "100,00");
+    db::Recordset c = teste.banco().openTable("Conhecimento");
+    EXPECT_EQ(c["Outros2"].toCurrency(), Currency());
+}
+
+// The vehicle ledger writes its waybill codes with at least five digits.
+TEST_F(Conhecimento, TheCodesContinueFromTheHighestCodeOfEachLedger) {
+    insere(teste.banco(), "LancVeiculo", {{"Codigo", "000123"}, {"Placa", "OUT0001"}, {"Valor", "5,00"}});
+    insere(teste.banco(), "LancMotorista", {{"Codigo", "000123"}, {"Motorista", "0002"}, {"Valor", "5,00"}});
+    preenche("3", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    const auto veiculo = linhas("LancVeiculo");
+    ASSERT_EQ(veiculo.size(), 3u);
+    EXPECT_EQ(veiculo[1].codigo, "00124");
+    EXPECT_EQ(veiculo[2].codigo, "00125");
+    const auto motorista = linhas("LancMotorista");
+    ASSERT_EQ(motorista.size(), 2u);
+    EXPECT_EQ(motorista[1].codigo, "000124");
+}
+
+// A posting that fails undoes the whole save: no waybill without its postings.
+TEST_F(Conhecimento, AFailureInTheLastPostingLeavesNothingWritten) {
+    teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON LancMotorista BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].style, 52);
+    EXPECT_TRUE(mesa.messages()[0].text.startsWith(
+        QStringLiteral("Atenção!!!\r\rOcorreu um erro no lançamento da comissão do frete na ficha do motorista.\r\r'")));
+    EXPECT_TRUE(mesa.messages()[0].text.endsWith("'\r\rDeseja tentar novamente?"));
+    EXPECT_EQ(conhecimentos(), 0);
+    EXPECT_TRUE(linhas("LancVeiculo").empty());
+    EXPECT_EQ(janela.TxtConhecimento->text(), "12");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+
+    // What was typed is still there to save once the ledger takes rows again.
+    teste.banco().execute("DROP TRIGGER falha");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    EXPECT_EQ(conhecimentos(), 1);
+    EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
+    EXPECT_EQ(linhas("LancMotorista").size(), 1u);
+}
+
+TEST_F(Conhecimento, ANumberAnotherDeskStoredFirstIsNeverOverwritten) {
+    insere(teste.outraEstacao(), "Conhecimento", {{"Conhecimento", "00012"}, {"DescRemetente", "Outra mesa"}});
+    preenche("12", "ABC1234", "0001");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
+    db::Recordset c = teste.banco().openTable("Conhecimento");
+    EXPECT_EQ(c["DescRemetente"].toString(), "Outra mesa");
+    EXPECT_TRUE(linhas("LancVeiculo").empty());
+    EXPECT_EQ(janela.TxtConhecimento->text(), "12");
+}
+
+TEST_F(Conhecimento, TheMandatoryBoxesAreCheckedInTheirOrder) {
+    preenche("12", "ABC1234", "0001");
+    janela.TxtRemetente->clear();
+    janela.TxtColeta->clear();
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"O campo ao cliente remetente não deve ficar vazio."});
+    EXPECT_EQ(mesa.messages()[0].style, 64);
+    EXPECT_EQ(mesa.beeps(), 1);
+    janela.TxtRemetente->setText("0001");
+    janela.TxtColeta->setText("Fazenda Boa Vista");
+    janela.TxtData->setText("__/__/____");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "O campo referente a data não deve ficar vazio.");
+    EXPECT_EQ(conhecimentos(), 0);
+}
+
+// Showing the saved waybill and changing it to a hired truck and another
+// driver leaves the ledgers as a fresh save would.
+TEST_F(Conhecimento, AChangeRewritesThePostingsForTheNewTruckAndDriver) {
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtConhecimento->setFocus();
+    janela.TxtConhecimento->setText("12");
+    janela.TxtData->setFocus();
+    ASSERT_EQ(janela.conhecimentoMostrado(), "00012");
+    EXPECT_EQ(janela.TxtQuantidade->text(), "25.000");
+    EXPECT_EQ(janela.TxtValorFrete->text(), "1.000,00");
+    EXPECT_EQ(janela.TxtColeta->text(), "Fazenda Boa Vista");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+
+    janela.TxtVeiculo->setText("XYZ9876");
+    janela.LblDescVeiculo->setText("Volvo");
+    janela.TxtMotorista->setText("0002");
+    janela.LblDescMotorista->setText("Pedro Reis");
+    janela.CmdAlterar_Click();
+
+    const auto veiculo = linhas("LancVeiculo");
+    ASSERT_EQ(veiculo.size(), 1u);
+    EXPECT_EQ(veiculo[0].historico, "052");
+    EXPECT_EQ(veiculo[0].placa, "XYZ9876");
+    EXPECT_EQ(veiculo[0].valor, "50,00");
+    const auto motorista = linhas("LancMotorista");
+    ASSERT_EQ(motorista.size(), 1u);
+    EXPECT_EQ(motorista[0].valor, "50,00");
+    EXPECT_EQ(conhecimentos(), 1);
+}
+
+TEST_F(Conhecimento, CancellingKeepsTheWaybillAndRemovesItsPostings_DeletingRemovesBoth) {
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const char* numero : {"12", "13"}) {
+        preenche(numero, "ABC1234", "0001");
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+    }
+    auto mostra = [this](const char* numero) {
+        janela.TxtConhecimento->setFocus();
+        janela.TxtConhecimento->setText(QString::fromUtf8(numero));
+        janela.TxtData->setFocus();
+        ASSERT_EQ(janela.conhecimentoMostrado(), QString::fromUtf8(numero).rightJustified(5, '0'));
+    };
+    mostra("12");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdCancelar_Click();
+    mostra("13");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+
+    db::Recordset c = teste.banco().openTable("Conhecimento");
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["Conhecimento"].toString(), "00012");
+    EXPECT_TRUE(c["Cancelada"].toBool());
+    EXPECT_TRUE(linhas("LancVeiculo").empty());
+    EXPECT_TRUE(linhas("LancMotorista").empty());
+
+    // The cancelled waybill shows locked.
+    janela.TxtConhecimento->setFocus();
+    janela.TxtConhecimento->setText("12");
+    janela.TxtData->setFocus();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("ATENÇÃO!!! Este conhecimento foi cancelado, impossibilitando assim, qualquer alteração ou "
+                             "impressão. Verifique."));
+    EXPECT_FALSE(janela.TxtVeiculo->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_TRUE(janela.TxtPSeguro->isEnabled());
+}
+
+TEST_F(Conhecimento, CancelWithTheNumberBoxEmptyIsRefusedAndClears) {
+    janela.TxtVeiculo->setText("ABC1234");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdCancelar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão no "
+                             "mesmo registro."));
+    EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
+}
+
+// Typed as the user types: the boxes admit the focus in the waybill's order,
+// compute when left, and refuse a percentage above 100.
+TEST_F(Conhecimento, TheAmountsComputeAsTheyAreLeft) {
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtPeso->setFocus();
+    EXPECT_EQ(janela.focusWidget(), janela.TxtConhecimento);
+
+    preenche("12", "ABC1234", "0001");
+    janela.TxtValorFrete->clear();
+    janela.TxtFreteMotorista->clear();
+    janela.TxtFreteMotorista->setFocus();
+    typing::type("40.126");
+    EXPECT_EQ(janela.TxtFreteMotorista->text(), "40,126");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtValorFrete);
+    EXPECT_EQ(janela.TxtValorFrete->text(), "1.003,15");
+    EXPECT_EQ(janela.TxtFreteMotorista->text(), "40,13");
+
+    janela.TxtFreteMotorista->setText("40,00");
+    janela.TxtPAdiantamento->setFocus();
+    typing::type("50");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtAdiantamento->text(), "500,00");
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "50,00");
+
+    typing::type("1000,1");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), "Por favor, informe um valor menor ou igual ao valor do frete.");
+    EXPECT_TRUE(janela.TxtPAdiantamento->text().isEmpty());
+    EXPECT_TRUE(janela.TxtAdiantamento->text().isEmpty());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtPAdiantamento);
+
+    janela.TxtPSeguro->setFocus();
+    typing::type("150");
+    janela.TxtSeguro->setFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), "Por favor, informe um percentual de seguro menor ou igual a 100%.");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtPSeguro);
+    typing::type("0,5");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtSeguro->text(), "5,00");
+
+    janela.TxtBaseCalculo->setText("1.000,00");
+    janela.TxtAliquota->setFocus();
+    typing::type("12");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtIcms->text(), "120,00");
+
+    janela.TxtPeso->setText("12.500");
+    janela.TxtFreteValor->clear();
+    janela.TxtTarifa->setFocus();
+    typing::type("45");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtFreteValor->text(), "562,50");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtFreteValor);
+}
+
+TEST_F(Conhecimento, AmountBoxesTakeDigitsAndOneComma) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12", "ABC1234", "0001");
+    janela.TxtValor->setFocus();
+    typing::type("1.5,a-");
+    EXPECT_EQ(janela.TxtValor->text(), "1,5");
+    janela.TxtValor->clear();
+    typing::type(",");
+    EXPECT_EQ(janela.TxtValor->text(), ",");
+    janela.TxtMarca->setFocus();
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty());
+    janela.TxtQuantidade->setFocus();
+    typing::type("30000.");
+    janela.TxtPeso->clear();
+    janela.TxtEspecie->setFocus();
+    EXPECT_EQ(janela.TxtQuantidade->text(), "30.000");
+}
