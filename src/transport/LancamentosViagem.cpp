@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "registries/Numeracao.h"
-#include "transport/HistoricosViagem.h"
+#include "registries/HistoricosFixos.h"
 
 #include <functional>
 
@@ -59,16 +59,15 @@ void insere(const db::Database& banco, const QString& tabela, int digitos, const
     }
 }
 
-void preencheVeiculo(db::Recordset& rs, const Viagem& v, const QString& historico, const QString& descricao,
-                     Currency valor) {
+void preencheVeiculo(db::Recordset& rs, const Viagem& v, const HistoricoFixo& historico, Currency valor) {
     rs[QStringLiteral("Placa")] = v.placa;
     rs[QStringLiteral("DescVeiculo")] = v.descVeiculo;
     rs[QStringLiteral("Valor")] = valor.toString(2);
     rs[QStringLiteral("Processamento")] = v.data;
     rs[QStringLiteral("Responsavel")] = QString();
     rs[QStringLiteral("DescResponsavel")] = QString();
-    rs[QStringLiteral("Historico")] = historico;
-    rs[QStringLiteral("DescHistorico")] = descricao;
+    rs[QStringLiteral("Historico")] = historico.Codigo.toString();
+    rs[QStringLiteral("DescHistorico")] = historico.Descricao.toString();
     rs[QStringLiteral("Observacoes")] = v.observacoes;
     rs[QStringLiteral("Viagem")] = v.numero;
 }
@@ -80,8 +79,8 @@ void preencheMotorista(db::Recordset& rs, const Viagem& v, Currency valor) {
     rs[QStringLiteral("DescVeiculo")] = v.descVeiculo;
     rs[QStringLiteral("Valor")] = valor.toString(2);
     rs[QStringLiteral("Processamento")] = v.data;
-    rs[QStringLiteral("Historico")] = historico::ComissaoFreteMotorista;
-    rs[QStringLiteral("DescHistorico")] = QStringLiteral("Comissao Frete Motorista");
+    rs[QStringLiteral("Historico")] = HistoricosFixos::ComissaoFreteMotorista.Codigo.toString();
+    rs[QStringLiteral("DescHistorico")] = HistoricosFixos::ComissaoFreteMotorista.Descricao.toString();
     rs[QStringLiteral("Responsavel")] = QString();
     rs[QStringLiteral("DescResponsavel")] = QString();
     rs[QStringLiteral("Observacoes")] = v.observacoes;
@@ -94,11 +93,11 @@ void LancaViagem(const db::Database& banco, const Viagem& viagem) {
     const QString veiculos = QStringLiteral("LancVeiculo");
     if (viagem.frete)
         insere(banco, veiculos, 5, LinhaFrete, [&](db::Recordset& rs) {
-            preencheVeiculo(rs, viagem, historico::Frete, QStringLiteral("Frete"), *viagem.frete);
+            preencheVeiculo(rs, viagem, HistoricosFixos::Frete, *viagem.frete);
         });
     if (!viagem.comissao) return;
     insere(banco, veiculos, 5, LinhaComissaoVeiculo, [&](db::Recordset& rs) {
-        preencheVeiculo(rs, viagem, historico::ComissaoFrete, QStringLiteral("Comissao Frete"), *viagem.comissao);
+        preencheVeiculo(rs, viagem, HistoricosFixos::ComissaoFrete, *viagem.comissao);
     });
     insere(banco, QStringLiteral("LancMotorista"), 6, LinhaComissaoMotorista,
            [&](db::Recordset& rs) { preencheMotorista(rs, viagem, *viagem.comissao); });
