@@ -33,7 +33,7 @@
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
-constexpr int LarguraJanela = 11520;
+constexpr int LarguraJanela = 12240;
 constexpr int AlturaLinha = 315;
 
 QString comZeros(const QString& texto, int digitos) {
@@ -138,7 +138,10 @@ Caixa* caixa(QWidget* pai, const char* nome, int maximo, const QString& dica, in
 template <typename Caixa = ui::TextBox>
 Caixa* campo(QWidget* pai, const char* nome, const QString& legenda, int maximo, const QString& dica, int x, int y,
              int largura, bool direita = false) {
-    rotulo(pai, legenda, x, y - 255, largura + 300);
+    ui::Label* titulo = rotulo(pai, legenda, x, y - 255, largura + 60);
+    QFont fonte = titulo->font();
+    fonte.setPointSizeF(8);
+    titulo->setFont(fonte);
     return caixa<Caixa>(pai, nome, maximo, dica, x, y, largura, direita);
 }
 
@@ -198,13 +201,13 @@ void FrmConhecimento::criaControles() {
 }
 
 void FrmConhecimento::criaCabecalho() {
-    rotulo(this, QStringLiteral("Conhecimento"), 120, 180, 1200);
+    rotulo(this, QStringLiteral("Conhecimento"), 120, 180, 1380);
     TxtConhecimento = caixa(this, "TxtConhecimento", 5,
                             QStringLiteral("Digite aqui o nº do conhecimento ou pressione <Enter> para consultar."),
-                            1380, 150, 900);
+                            1500, 150, 900);
     CmdConhecimento =
         pesquisa(this, "CmdConhecimento", QStringLiteral("Abre uma janela de consulta de conhecimentos cadastrados."),
-                 2295, 150);
+                 2415, 150);
     MovData = rotulo(this, QStringLiteral("Data"), 2880, 180, 600);
     MovData->setObjectName(QStringLiteral("MovData"));
     ui::setHint(*MovData, QStringLiteral("Digite aqui a data."));
@@ -213,41 +216,41 @@ void FrmConhecimento::criaCabecalho() {
     CmdData = pesquisa(this, "CmdData", QStringLiteral("Abre um calendário para seleção ou visualização de datas."),
                        4695, 150);
 
-    rotulo(this, QStringLiteral("Natureza Operação"), 5280, 180, 1680);
+    rotulo(this, QStringLiteral("Natureza Operação"), 5400, 180, 2000);
     TxtNatureza = caixa(this, "TxtNatureza", 4,
                         QStringLiteral("Digite aqui o código da natureza de operação ou pressione <Enter> para consultar."),
-                        6960, 150, 600);
+                        7440, 150, 600);
     CmdNatureza = pesquisa(this, "CmdNatureza",
-                           QStringLiteral("Abre uma janela de consulta de naturezas de operação cadastradas."), 7575, 150);
-    LblDescNatureza = descricao(this, "LblDescNatureza", 7950, 150, 3450);
+                           QStringLiteral("Abre uma janela de consulta de naturezas de operação cadastradas."), 8055, 150);
+    LblDescNatureza = descricao(this, "LblDescNatureza", 8430, 150, 3690);
 
-    rotulo(this, QStringLiteral("Local"), 120, 600, 1200);
+    rotulo(this, QStringLiteral("Local"), 120, 600, 1380);
     TxtLocal = caixa<ui::CompletingTextBox>(this, "TxtLocal", 45, QStringLiteral("Digite aqui o nome da cidade local."),
-                                            1380, 570, 3600);
-    CmdLocal = pesquisa(this, "CmdLocal", QStringLiteral("Abre uma tela de consulta de cidades cadastradas."), 4995, 570);
+                                            1500, 570, 3600);
+    CmdLocal = pesquisa(this, "CmdLocal", QStringLiteral("Abre uma tela de consulta de cidades cadastradas."), 5115, 570);
 
-    rotulo(this, QStringLiteral("Remetente"), 120, 1020, 1200);
+    rotulo(this, QStringLiteral("Remetente"), 120, 1020, 1380);
     TxtRemetente = caixa(this, "TxtRemetente", 4,
-                         QStringLiteral("Digite aqui o remetente ou pressione <Enter> para consultar."), 1380, 990, 600);
+                         QStringLiteral("Digite aqui o remetente ou pressione <Enter> para consultar."), 1500, 990, 600);
     CmdRemetente = pesquisa(this, "CmdRemetente", QStringLiteral("Abre uma janela de consulta de clientes cadastrados."),
-                            1995, 990);
-    LblDescRemetente = descricao(this, "LblDescRemetente", 2370, 990, 3300);
-    rotulo(this, QStringLiteral("Destinatário"), 5760, 1020, 1200);
+                            2115, 990);
+    LblDescRemetente = descricao(this, "LblDescRemetente", 2490, 990, 2820);
+    rotulo(this, QStringLiteral("Destinatário"), 5400, 1020, 2000);
     TxtDestinatario =
         caixa(this, "TxtDestinatario", 4,
-              QStringLiteral("Digite aqui o destinatário ou pressione <Enter> para consultar."), 6960, 990, 600);
+              QStringLiteral("Digite aqui o destinatário ou pressione <Enter> para consultar."), 7440, 990, 600);
     CmdDestinatario = pesquisa(this, "CmdDestinatario",
-                               QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 7575, 990);
-    LblDescDestinatario = descricao(this, "LblDescDestinatario", 7950, 990, 3450);
+                               QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 8055, 990);
+    LblDescDestinatario = descricao(this, "LblDescDestinatario", 8430, 990, 3690);
 
-    rotulo(this, QStringLiteral("Local Coleta"), 120, 1440, 1200);
+    rotulo(this, QStringLiteral("Local Coleta"), 120, 1440, 1380);
     TxtColeta = caixa<ui::CompletingTextBox>(
-        this, "TxtColeta", 40, QStringLiteral("Digite aqui o local de coleta das mercadorias."), 1380, 1410, 3900);
-    CmdColeta = pesquisa(this, "CmdColeta", QString(), 5295, 1410);
-    rotulo(this, QStringLiteral("Local Entrega"), 5760, 1440, 1200);
+        this, "TxtColeta", 40, QStringLiteral("Digite aqui o local de coleta das mercadorias."), 1500, 1410, 3500);
+    CmdColeta = pesquisa(this, "CmdColeta", QString(), 5015, 1410);
+    rotulo(this, QStringLiteral("Local Entrega"), 5400, 1440, 2000);
     TxtEntrega = caixa<ui::CompletingTextBox>(
-        this, "TxtEntrega", 40, QStringLiteral("Digite aqui o local de entrega das mercadorias."), 6960, 1410, 4050);
-    CmdEntrega = pesquisa(this, "CmdEntrega", QString(), 11025, 1410);
+        this, "TxtEntrega", 40, QStringLiteral("Digite aqui o local de entrega das mercadorias."), 7440, 1410, 4290);
+    CmdEntrega = pesquisa(this, "CmdEntrega", QString(), 11745, 1410);
 }
 
 void FrmConhecimento::criaCarga() {
@@ -274,7 +277,7 @@ void FrmConhecimento::criaCarga() {
 
 void FrmConhecimento::criaComposicao() {
     const int y = 2760;
-    const int passo = 1025;
+    const int passo = 1090;
     int x = 120;
     auto proximo = [&x, passo] { const int atual = x; x += passo; return atual; };
     TxtFretePeso = campo(this, "TxtFretePeso", QStringLiteral("Frete/Peso/Vol"), 10,
@@ -306,23 +309,24 @@ void FrmConhecimento::criaComposicao() {
 }
 
 void FrmConhecimento::criaMotorista() {
-    rotulo(this, QStringLiteral("Motorista"), 120, 3720, 1200);
+    rotulo(this, QStringLiteral("Motorista"), 120, 3720, 1380);
     TxtMotorista =
         caixa(this, "TxtMotorista", 4,
-              QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."), 1380, 3690, 600);
+              QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."), 1500, 3690, 600);
     CmdMotorista = pesquisa(this, "CmdMotorista",
-                            QStringLiteral("Abre uma janela de consulta de motoristas cadastrados."), 1995, 3690);
-    LblDescMotorista = descricao(this, "LblDescMotorista", 2370, 3690, 3300);
-    rotulo(this, QStringLiteral("Veículo"), 5760, 3720, 900);
+                            QStringLiteral("Abre uma janela de consulta de motoristas cadastrados."), 2115, 3690);
+    LblDescMotorista = descricao(this, "LblDescMotorista", 2490, 3690, 2820);
+    rotulo(this, QStringLiteral("Veículo"), 5400, 3720, 900);
     TxtVeiculo = caixa(this, "TxtVeiculo", 7,
                        QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar."), 6660,
                        3690, 900);
     CmdVeiculo = pesquisa(this, "CmdVeiculo", QStringLiteral("Abre uma janela de consulta de veículos cadastrados."),
                           7575, 3690);
     LblDescVeiculo = descricao(this, "LblDescVeiculo", 7950, 3690, 2000);
-    TxtTolerancia = campo(this, "TxtTolerancia", QStringLiteral("Tolerância %"), 5,
-                          QStringLiteral("Digite aqui a tolerância de quebra do peso da carga."), 10080, 3690, 1320,
-                          true);
+    rotulo(this, QStringLiteral("Tolerância"), 9960, 3720, 1020);
+    TxtTolerancia = caixa(this, "TxtTolerancia", 5,
+                          QStringLiteral("Digite aqui a tolerância de quebra do peso da carga."), 10980, 3690, 900, true);
+    rotulo(this, QStringLiteral("%"), 11940, 3720, 200);
 
     const int passo = 1580;
     struct Linha {
@@ -379,7 +383,6 @@ void FrmConhecimento::criaBotoes() {
         b.botao = new ui::CommandButton(this);
         b.botao->setObjectName(QString::fromUtf8(b.nome));
         b.botao->setText(QString::fromUtf8(b.legenda));
-        b.botao->setAutoDefault(false);
         if (*b.dica) ui::setHint(*b.botao, QString::fromUtf8(b.dica));
         ui::setGeometryTwips(*b.botao, x, 6120, 1440, 435);
         x += 1560;
