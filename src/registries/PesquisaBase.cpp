@@ -115,6 +115,15 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, size_t
     return chave;
 }
 
+// The chosen filter's caption is underlined, the others not.
+void sublinhaFiltro(const std::vector<ui::OptionButton*>& filtros, int escolhido) {
+    for (size_t i = 0; i < filtros.size(); ++i) {
+        QFont fonte = filtros[i]->font();
+        fonte.setUnderline(int(i) == escolhido);
+        filtros[i]->setFont(fonte);
+    }
+}
+
 }  // namespace
 
 // As a sorted list box orders its lines: alphabetically, letter case aside.
@@ -142,6 +151,23 @@ void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
     for (const ChaveDeLinha& chave : chaves) ordenadas.push_back(std::move(linhas[chave.linha]));
     linhas = std::move(ordenadas);
 }
+
+namespace {
+
+// A row's lines stay together, in the alphabetical place of its first line.
+void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& registros) {
+    std::vector<std::pair<QString, QString>> primeiras;
+    primeiras.reserve(registros.size());
+    for (size_t i = 0; i < registros.size(); ++i)
+        primeiras.emplace_back(registros[i].first.value(0), QString::number(i));
+    OrdenaAlfabeticamente(primeiras);
+    std::vector<std::pair<QStringList, QString>> ordenados;
+    ordenados.reserve(registros.size());
+    for (const auto& [primeira, indice] : primeiras) ordenados.push_back(std::move(registros[indice.toULongLong()]));
+    registros = std::move(ordenados);
+}
+
+}  // namespace
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
@@ -174,7 +200,7 @@ void PesquisaBase::criaControles() {
     ui::setGeometryTwips(*Label1, 0, topoLista - 120, config_.largura, baseDaFaixa - 45 - (topoLista - 120));
     ui::setHint(*Label1, config_.dicaLista);
 
-    const QFont fixa = fonteFixa(9);
+    const QFont fixa = fonteFixa(config_.pontosDaLista);
     Edicao = new ui::TextBox(this);
     Edicao->setObjectName(config_.lista + QStringLiteral("Edicao"));
     Edicao->setFont(fixa);
@@ -214,6 +240,7 @@ void PesquisaBase::criaControles() {
     setTabOrder(Lista, Edicao);
     criaTitulos();
     criaOrdens();
+    criaFiltros();
 }
 
 void PesquisaBase::criaTitulos() {
@@ -223,6 +250,7 @@ void PesquisaBase::criaTitulos() {
         titulo->setText(t.texto);
         estiloDeTitulo(*titulo);
         ui::setGeometryTwips(*titulo, t.esquerda, t.topo, t.largura, t.altura);
+        if (!t.dica.isEmpty()) ui::setHint(*titulo, t.dica);
         Titulos.push_back(titulo);
     }
 }
@@ -243,6 +271,40 @@ void PesquisaBase::criaOrdens() {
         connect(Ordens[size_t(i)], &QAbstractButton::toggled, this, [this, i](bool ligada) {
             if (ligada) Ordem_Click(i);
         });
+}
+
+void PesquisaBase::criaFiltros() {
+    QWidget* anterior = nullptr;
+    for (const FiltroPesquisa& f : config_.filtros) {
+        auto* opcao = new ui::OptionButton(this);
+        opcao->setObjectName(f.nome);
+        opcao->setText(f.legenda);
+        estiloDeTitulo(*opcao);
+        ui::setGeometryTwips(*opcao, f.esquerda, f.topo, f.largura, f.altura);
+        ui::setHint(*opcao, f.dica);
+        if (anterior) setTabOrder(anterior, opcao);
+        anterior = opcao;
+        Filtros.push_back(opcao);
+    }
+    if (Filtros.empty()) return;
+    setTabOrder(anterior, Lista);
+    Filtros.front()->setChecked(true);
+    sublinhaFiltro(Filtros, 0);
+    for (int i = 0; i < int(Filtros.size()); ++i)
+        connect(Filtros[size_t(i)], &QAbstractButton::toggled, this, [this, i](bool ligada) {
+            if (ligada) Filtro_Click(i);
+        });
+}
+
+void PesquisaBase::Filtro_Click(int escolhido) {
+    sublinhaFiltro(Filtros, escolhido);
+    if (AbreTabela()) preencheLista();
+}
+
+int PesquisaBase::filtro() const {
+    for (size_t i = 0; i < Filtros.size(); ++i)
+        if (Filtros[i]->isChecked()) return int(i);
+    return 0;
 }
 
 void PesquisaBase::Form_Load() {
@@ -300,21 +362,22 @@ void PesquisaBase::preencheLista() {
     Lista->clear();
     valores_.clear();
     Edicao->clear();
-    std::vector<std::pair<QString, QString>> linhas;  // what the line shows, what it hands back
+    std::vector<std::pair<QStringList, QString>> registros;  // the lines a row shows, what they hand back
     try {
         for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext())
-            if (listaLinha(tabela_)) linhas.emplace_back(textoDaLinha(tabela_), valorDaLinha(tabela_));
+            if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
-    if (!config_.ordens.empty()) OrdenaAlfabeticamente(linhas);
+    if (!config_.ordens.empty()) ordenaPelaPrimeiraLinha(registros);
     QStringList textos;
-    textos.reserve(qsizetype(linhas.size()));
-    valores_.reserve(linhas.size());
-    for (auto& [texto, valor] : linhas) {
-        textos.append(std::move(texto));
-        valores_.push_back(std::move(valor));
-    }
+    textos.reserve(qsizetype(registros.size()));
+    valores_.reserve(registros.size());
+    for (auto& [linhas, valor] : registros)
+        for (QString& texto : linhas) {
+            textos.append(std::move(texto));
+            valores_.push_back(valor);
+        }
     Lista->addItems(textos);
 }
 
@@ -332,6 +395,8 @@ void PesquisaBase::voltaAEscolha(const QString& valor) {
 }
 
 bool PesquisaBase::listaLinha(const db::Recordset&) const { return true; }
+
+QStringList PesquisaBase::linhasDoRegistro(const db::Recordset& rs) const { return {textoDaLinha(rs)}; }
 
 QString PesquisaBase::textoDaLinha(const db::Recordset& rs) const {
     const QString texto = rs[config_.campoTexto].toString();
@@ -387,7 +452,8 @@ void PesquisaBase::Lista_DblClick() {
 void PesquisaBase::Image1_Click() { unload(); }
 
 void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    const bool naOrdem = std::find(Ordens.begin(), Ordens.end(), QApplication::focusWidget()) != Ordens.end();
+    const bool naOrdem = std::find(Ordens.begin(), Ordens.end(), QApplication::focusWidget()) != Ordens.end() ||
+                         std::find(Filtros.begin(), Filtros.end(), QApplication::focusWidget()) != Filtros.end();
     if (keyCode == ui::vbKeyReturn && naOrdem) {
         keyCode = 0;
         Lista->setFocus();

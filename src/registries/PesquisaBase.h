@@ -25,6 +25,7 @@ struct TituloPesquisa {
     int topo = 0;
     int largura = 0;
     int altura = 0;
+    QString dica;
 };
 
 // An order the user may choose for a list that sorts its own lines: the
@@ -39,6 +40,18 @@ struct OrdemPesquisa {
     int largura = 0;
     int altura = 0;
     int esquerdaSegunda = 0;  // where it stands while the other order leads
+};
+
+// An option that shows only some rows: choosing it reads the list anew with
+// its filter and underlines its caption.
+struct FiltroPesquisa {
+    QString nome;  // "OptNConciliado"
+    QString legenda;
+    QString dica;
+    int esquerda = 0;
+    int topo = 0;
+    int largura = 0;
+    int altura = 0;
 };
 
 // What sets one pick list apart: its table and order, the line it shows for
@@ -74,6 +87,9 @@ struct ConfiguracaoPesquisa {
     // alphabetical order and the options choose the leading column.
     std::vector<OrdemPesquisa> ordens;
     bool ordemLevaFocoALista = true;  // choosing an order moves the focus to the list
+    // The first is chosen when the window opens; listaLinha asks filtro().
+    std::vector<FiltroPesquisa> filtros;
+    double pontosDaLista = 9;  // the list's fixed-pitch font
 };
 
 // The text left-aligned in exactly the width: padded with blanks, cut after it.
@@ -102,12 +118,14 @@ public:
     ui::PictureBox* Image1;  // the close picture
     std::vector<ui::Label*> Titulos;
     std::vector<ui::OptionButton*> Ordens;
+    std::vector<ui::OptionButton*> Filtros;
 
     bool AbreTabela();
     void Lista_Click();
     void Lista_DblClick();
     void Image1_Click();
     void Ordem_Click(int escolhida);
+    void Filtro_Click(int escolhido);
 
 protected:
     PesquisaBase(ConfiguracaoPesquisa configuracao, QWidget* parent);
@@ -120,10 +138,16 @@ protected:
     // The order in force: the option that is on; 0 where there are none.
     int ordem() const;
 
+    // The filter in force: the option that is on; 0 where there are none.
+    int filtro() const;
+
     // Filtered lookups list only some rows.
     virtual bool listaLinha(const db::Recordset& rs) const;
     // The line shown for the current row and the value it hands back.
     virtual QString textoDaLinha(const db::Recordset& rs) const;
+    // The lines a row shows, one under the other, each handing back the
+    // row's value; by default its one line.
+    virtual QStringList linhasDoRegistro(const db::Recordset& rs) const;
     virtual QString valorDaLinha(const db::Recordset& rs) const;
     // The value of a line the user typed instead of picking one.
     virtual QString valorDigitado(const QString& texto) const;
@@ -132,6 +156,7 @@ private:
     void criaControles();
     void criaTitulos();
     void criaOrdens();
+    void criaFiltros();
     void preencheLista();
     void voltaAEscolha(const QString& valor);
     QString valorEscolhido() const;

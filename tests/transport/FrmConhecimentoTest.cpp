@@ -14,6 +14,9 @@
 #include "transport/FrmConhecimento.h"
 #include "transport/Janelas.h"
 
+#include <QAbstractButton>
+#include <QListWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,4 +406,27 @@ TEST_F(Conhecimento, AmountBoxesTakeDigitsAndOneComma) {
     janela.TxtPeso->clear();
     janela.TxtEspecie->setFocus();
     EXPECT_EQ(janela.TxtQuantidade->text(), "30.000");
+}
+
+// Enter on the empty number opens the pick list; a settled waybill picked
+// there shows locked, with the focus on the clear button.
+TEST_F(Conhecimento, TheNumberBoxFindsAWaybillThroughThePickList) {
+    insere(teste.banco(), "Conhecimento", {{"Conhecimento", "00031"}, {"Baixado", "S"}, {"Veiculo", "ABC1234"}});
+    ASSERT_TRUE(typing::showActive(janela));
+    mesa.onModal("PesquisaConhecimento", [](ui::Form& lista) {
+        lista.findChild<QAbstractButton*>("OptConciliado")->setChecked(true);
+        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(2);
+        lista.unload();
+    });
+    janela.TxtConhecimento->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaConhecimento"});
+    EXPECT_EQ(janela.TxtConhecimento->text(), "00031");
+    EXPECT_EQ(janela.conhecimentoMostrado(), "00031");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer alteração ou "
+                             "impressão. Verifique."));
+    EXPECT_EQ(janela.focusWidget(), janela.CmdLimpar);
+    EXPECT_FALSE(janela.cmdImprimir->isEnabled());
 }
