@@ -33,6 +33,10 @@
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
+const QString MensagemBaixado = QStringLiteral(
+    "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer alteração ou impressão. Verifique.");
+const QString MensagemCancelado = QStringLiteral(
+    "ATENÇÃO!!! Este conhecimento foi cancelado, impossibilitando assim, qualquer alteração ou impressão. Verifique.");
 constexpr int LarguraJanela = 12240;
 constexpr int AlturaLinha = 315;
 
@@ -446,7 +450,8 @@ bool FrmConhecimento::AbreTabela() {
 
 void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
-    if (shift == Qt::NoModifier) ui::Form::Form_KeyDown(keyCode, shift);
+    ui::Form::Form_KeyDown(keyCode, shift);
+    // After the calendar the date box takes the day chosen there.
     if (f2NaData) {
         keyCode = 0;
         if (Sessao().DataSelecionada.isEmpty()) return;
@@ -576,11 +581,7 @@ void FrmConhecimento::MostraDados() {
         for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir, CmdCancelar}) b->setEnabled(true);
         return;
     }
-    mensagem(baixado ? QStringLiteral("ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer "
-                                      "alteração ou impressão. Verifique.")
-                     : QStringLiteral("ATENÇÃO!!! Este conhecimento foi cancelado, impossibilitando assim, qualquer "
-                                      "alteração ou impressão. Verifique."),
-             16, true);
+    mensagem(baixado ? MensagemBaixado : MensagemCancelado, 16, true);
     AtivaCampos(false);
     CmdLimpar->setFocus();
 }
@@ -1350,9 +1351,10 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     if (novo && existe)
         throw db::Error(db::ErrDuplicateKey, QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
     if (!novo && !existe) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O conhecimento foi excluído."));
-    if (!novo && (conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S") ||
-                  conhecimentos_[QStringLiteral("Cancelada")].toBool()))
-        throw db::Error(db::ErrCouldNotUpdateLocked, QStringLiteral("O conhecimento foi baixado ou cancelado."));
+    // Another desk may have settled or cancelled it since it was shown here.
+    if (!novo && conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))
+        throw db::Error(0, MensagemBaixado);
+    if (!novo && conhecimentos_[QStringLiteral("Cancelada")].toBool()) throw db::Error(0, MensagemCancelado);
     try {
         if (novo)
             conhecimentos_.addNew();
@@ -1417,7 +1419,9 @@ void FrmConhecimento::CmdGravar_Click() {
     if (!camposObrigatorios()) return;
     {
         const Cursor ampulheta;
-        if (!gravaComLancamentos(comZeros(TxtConhecimento->text(), 5), true)) return;
+        // The print reads the stored number back from the box.
+        TxtConhecimento->setText(comZeros(TxtConhecimento->text(), 5));
+        if (!gravaComLancamentos(TxtConhecimento->text(), true)) return;
         mensagem(QStringLiteral("Deseja imprimir o conhecimento?"), 292);
         if (Sessao().MsgResposta == ui::vbYes) cmdImprimir_Click();
     }

@@ -211,7 +211,7 @@ TEST_F(Conhecimento, AFailureInTheLastPostingLeavesNothingWritten) {
     EXPECT_TRUE(mesa.messages()[0].text.endsWith("'\r\rDeseja tentar novamente?"));
     EXPECT_EQ(conhecimentos(), 0);
     EXPECT_TRUE(linhas("LancVeiculo").empty());
-    EXPECT_EQ(janela.TxtConhecimento->text(), "12");
+    EXPECT_EQ(janela.TxtConhecimento->text(), "00012");
     EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
 
     // What was typed is still there to save once the ledger takes rows again.
@@ -232,7 +232,7 @@ TEST_F(Conhecimento, ANumberAnotherDeskStoredFirstIsNeverOverwritten) {
     db::Recordset c = teste.banco().openTable("Conhecimento");
     EXPECT_EQ(c["DescRemetente"].toString(), "Outra mesa");
     EXPECT_TRUE(linhas("LancVeiculo").empty());
-    EXPECT_EQ(janela.TxtConhecimento->text(), "12");
+    EXPECT_EQ(janela.TxtConhecimento->text(), "00012");
 }
 
 TEST_F(Conhecimento, TheMandatoryBoxesAreCheckedInTheirOrder) {
@@ -429,4 +429,38 @@ TEST_F(Conhecimento, TheNumberBoxFindsAWaybillThroughThePickList) {
                              "impressão. Verifique."));
     EXPECT_EQ(janela.focusWidget(), janela.CmdLimpar);
     EXPECT_FALSE(janela.cmdImprimir->isEnabled());
+}
+
+// A waybill another desk settles while it is shown here keeps its settlement.
+TEST_F(Conhecimento, AChangeRefusesAWaybillSettledMeanwhile) {
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtConhecimento->setFocus();
+    janela.TxtConhecimento->setText("12");
+    janela.TxtData->setFocus();
+    ASSERT_EQ(janela.conhecimentoMostrado(), "00012");
+    teste.outraEstacao().execute("UPDATE Conhecimento SET Baixado = 'S'");
+    janela.TxtVeiculo->setText("XYZ9876");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer alteração ou "
+                             "impressão. Verifique."));
+    db::Recordset c = teste.banco().openTable("Conhecimento");
+    EXPECT_EQ(c["Baixado"].toString(), "S");
+    EXPECT_EQ(c["Veiculo"].toString(), "ABC1234");
+    EXPECT_EQ(linhas("LancVeiculo").size(), 2u);
+    EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+}
+
+// Yes to the print question prints the waybill just saved.
+TEST_F(Conhecimento, YesToThePrintQuestionPrintsTheSavedWaybill) {
+    print::PrinterDiversion impressora;
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    EXPECT_TRUE(impressora.printed()[0].texts(0).contains(QStringLiteral("JOÃO LIMA")));
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir o conhecimento?"});
 }
