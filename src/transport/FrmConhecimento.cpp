@@ -809,24 +809,18 @@ void FrmConhecimento::ligaCadastros() {
         Cadastro* cad = &c;
         if (c.digitos > 0) {
             connect(caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
-            connect(caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
-                if (k != ui::vbKeyReturn) return;
-                k = 0;
-                enterEmCodigo(*cad);
-            });
-            if (caixa != TxtMotorista) connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCodigo(*cad); });
         } else {
             caixa->setDiscardLeadingSpace(true);
             connect(caixa, &QLineEdit::textChanged, this, [cad] {
                 if (cad->comTag && cad->caixa->text().isEmpty()) cad->caixa->setProperty("Tag", QString());
             });
-            connect(caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
-                if (k != ui::vbKeyReturn) return;
-                k = 0;
-                enterEmNome(*cad);
-            });
-            connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeNome(*cad); });
         }
+        connect(caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
+            if (k != ui::vbKeyReturn) return;
+            k = 0;
+            enterEmCadastro(*cad);
+        });
+        if (caixa != TxtMotorista) connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
         if (c.botao) connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
     }
     connect(TxtMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtMotorista_LostFocus);
@@ -887,22 +881,18 @@ bool FrmConhecimento::mostraEscolha(Cadastro& c, const QString& valor) {
     return true;
 }
 
-void FrmConhecimento::enterEmCodigo(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) {
-        const QString escolha = escolheEm(c.pesquisa, c.variavel);
-        if (escolha.isEmpty()) {
-            if (c.semEscolha) c.semEscolha->setFocus();
-            return;
-        }
-        if (mostraEscolha(c, escolha)) c.proximo->setFocus();
+// Enter in an empty box: the lookup; an entry chosen there fills the box.
+void FrmConhecimento::consulta(Cadastro& c) {
+    const QString escolha = escolheEm(c.pesquisa, c.variavel);
+    if (escolha.isEmpty()) {
+        if (c.semEscolha) c.semEscolha->setFocus();
         return;
     }
-    c.caixa->setText(comZeros(c.caixa->text(), c.digitos));
-    if (procura(*c.tabela, c.indice, c.caixa->text())) {
-        c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-        c.proximo->setFocus();
-        return;
-    }
+    if (mostraEscolha(c, c.comTag ? comZeros(escolha, 3) : escolha)) c.proximo->setFocus();
+}
+
+// An entry the registry lacks is registered on the spot when the user wants.
+void FrmConhecimento::cadastraNaHora(Cadastro& c) {
     const bool cadastrar = pergunta(c.pergunta);
     c.caixa->clear();
     if (!cadastrar) return;
@@ -913,51 +903,31 @@ void FrmConhecimento::enterEmCodigo(Cadastro& c) {
         c.caixa->setFocus();
 }
 
-void FrmConhecimento::saiDeCodigo(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) return;
-    c.caixa->setText(comZeros(c.caixa->text(), c.digitos));
-    if (procura(*c.tabela, c.indice, c.caixa->text())) {
-        c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-        return;
-    }
-    mensagem(c.aviso, 16);
-    c.caixa->clear();
-    c.caixa->setFocus();
-}
-
-void FrmConhecimento::enterEmNome(Cadastro& c) {
+void FrmConhecimento::enterEmCadastro(Cadastro& c) {
     if (c.caixa->text().isEmpty()) {
-        const QString escolha = escolheEm(c.pesquisa, c.variavel);
-        if (escolha.isEmpty()) {
-            if (c.semEscolha) c.semEscolha->setFocus();
-            return;
-        }
-        const QString chave = c.comTag ? comZeros(escolha, 3) : escolha;
-        if (mostraEscolha(c, chave)) c.proximo->setFocus();
+        consulta(c);
         return;
     }
-    if (procura(*c.tabela, c.indice, c.caixa->text())) {
-        c.proximo->setFocus();
+    if (c.digitos > 0) c.caixa->setText(comZeros(c.caixa->text(), c.digitos));
+    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
+        cadastraNaHora(c);
         return;
     }
-    const bool cadastrar = pergunta(c.pergunta);
-    c.caixa->clear();
-    if (!cadastrar) return;
-    const QString novo = escolheEm(c.registro, c.variavel);
-    if (!novo.isEmpty() && mostraEscolha(c, novo))
-        c.proximo->setFocus();
-    else
-        c.caixa->setFocus();
+    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+    c.proximo->setFocus();
 }
 
-void FrmConhecimento::saiDeNome(Cadastro& c) {
+// A box is left empty or naming an entry its registry holds.
+void FrmConhecimento::saiDeCadastro(Cadastro& c) {
     if (c.caixa->text().isEmpty()) return;
+    if (c.digitos > 0) c.caixa->setText(comZeros(c.caixa->text(), c.digitos));
     if (!procura(*c.tabela, c.indice, c.caixa->text())) {
         mensagem(c.aviso, 16);
         c.caixa->clear();
         c.caixa->setFocus();
         return;
     }
+    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
     if (c.comTag) c.caixa->setProperty("Tag", comZeros((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
 }
 
@@ -991,7 +961,7 @@ void FrmConhecimento::botaoDeCadastro(Cadastro& c) {
 void FrmConhecimento::TxtMotorista_LostFocus() {
     Cadastro& c = *std::find_if(cadastros_.begin(), cadastros_.end(), [this](const Cadastro& x) { return x.caixa == TxtMotorista; });
     if (TxtMotorista->text().isEmpty()) return;
-    saiDeCodigo(c);
+    saiDeCadastro(c);
     if (TxtMotorista->text().isEmpty() || !TxtVeiculo->text().isEmpty()) return;
     TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
     LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());

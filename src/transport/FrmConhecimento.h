@@ -163,10 +163,10 @@ private:
 
     // Boxes that name a registry entry by code or by name.
     void codigoMudou(Cadastro& c);
-    void enterEmCodigo(Cadastro& c);
-    void saiDeCodigo(Cadastro& c);
-    void enterEmNome(Cadastro& c);
-    void saiDeNome(Cadastro& c);
+    void enterEmCadastro(Cadastro& c);
+    void saiDeCadastro(Cadastro& c);
+    void consulta(Cadastro& c);
+    void cadastraNaHora(Cadastro& c);
     bool mostraEscolha(Cadastro& c, const QString& valor);
     void botaoDeCadastro(Cadastro& c);
     void TxtMotorista_LostFocus();

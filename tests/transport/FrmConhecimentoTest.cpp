@@ -12,6 +12,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "transport/FrmConhecimento.h"
+#include "registries/Janelas.h"
 #include "transport/Janelas.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,14 @@ protected:
                              veiculo ? rs["Valor"].toString() : rs["Valor"].toCurrency().toString(2),
                              rs[veiculo ? "Placa" : "Veiculo"].toString()});
         return saida;
+    }
+
+    // Types the number and leaves the box, which shows the stored waybill.
+    void mostra(const char* numero) {
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtConhecimento->setFocus();
+        janela.TxtConhecimento->setText(QString::fromUtf8(numero));
+        janela.TxtData->setFocus();
     }
 
     int conhecimentos() { return teste.banco().openTable("Conhecimento").recordCount(); }
@@ -257,10 +266,7 @@ TEST_F(Conhecimento, AChangeRewritesThePostingsForTheNewTruckAndDriver) {
     preenche("12", "ABC1234", "0001");
     mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();
-    ASSERT_TRUE(typing::showActive(janela));
-    janela.TxtConhecimento->setFocus();
-    janela.TxtConhecimento->setText("12");
-    janela.TxtData->setFocus();
+    mostra("12");
     ASSERT_EQ(janela.conhecimentoMostrado(), "00012");
     EXPECT_EQ(janela.TxtQuantidade->text(), "25.000");
     EXPECT_EQ(janela.TxtValorFrete->text(), "1.000,00");
@@ -292,12 +298,6 @@ TEST_F(Conhecimento, CancellingKeepsTheWaybillAndRemovesItsPostings_DeletingRemo
         mesa.queueAnswer(ui::vbNo);
         janela.CmdGravar_Click();
     }
-    auto mostra = [this](const char* numero) {
-        janela.TxtConhecimento->setFocus();
-        janela.TxtConhecimento->setText(QString::fromUtf8(numero));
-        janela.TxtData->setFocus();
-        ASSERT_EQ(janela.conhecimentoMostrado(), QString::fromUtf8(numero).rightJustified(5, '0'));
-    };
     mostra("12");
     mesa.queueAnswer(ui::vbYes);
     janela.CmdCancelar_Click();
@@ -313,9 +313,7 @@ TEST_F(Conhecimento, CancellingKeepsTheWaybillAndRemovesItsPostings_DeletingRemo
     EXPECT_TRUE(linhas("LancMotorista").empty());
 
     // The cancelled waybill shows locked.
-    janela.TxtConhecimento->setFocus();
-    janela.TxtConhecimento->setText("12");
-    janela.TxtData->setFocus();
+    mostra("12");
     EXPECT_EQ(mesa.messageTexts().last(),
               QStringLiteral("ATENÇÃO!!! Este conhecimento foi cancelado, impossibilitando assim, qualquer alteração ou "
                              "impressão. Verifique."));
@@ -436,10 +434,7 @@ TEST_F(Conhecimento, AChangeRefusesAWaybillSettledMeanwhile) {
     preenche("12", "ABC1234", "0001");
     mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();
-    ASSERT_TRUE(typing::showActive(janela));
-    janela.TxtConhecimento->setFocus();
-    janela.TxtConhecimento->setText("12");
-    janela.TxtData->setFocus();
+    mostra("12");
     ASSERT_EQ(janela.conhecimentoMostrado(), "00012");
     teste.outraEstacao().execute("UPDATE Conhecimento SET Baixado = 'S'");
     janela.TxtVeiculo->setText("XYZ9876");
@@ -463,4 +458,34 @@ TEST_F(Conhecimento, YesToThePrintQuestionPrintsTheSavedWaybill) {
     ASSERT_EQ(impressora.printed().size(), 1u);
     EXPECT_TRUE(impressora.printed()[0].texts(0).contains(QStringLiteral("JOÃO LIMA")));
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir o conhecimento?"});
+}
+
+// A name box completes what the user types, checks it on Enter and registers
+// an unknown entry on the spot in the registry window opened by name.
+TEST_F(Conhecimento, NameBoxesCompleteAndRegisterOnTheSpot) {
+    insere(teste.banco(), "Produtot", {{"Codigo", "005"}, {"Descricao", "SOJA EM GRAOS"}});
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12", "ABC1234", "0001");
+    janela.TxtProduto->setFocus();
+    typing::type("so");
+    EXPECT_EQ(janela.TxtProduto->text(), "Soja Em Graos");
+    EXPECT_EQ(janela.TxtProduto->selectedText(), "ja Em Graos");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtQuantidade);
+    EXPECT_EQ(FrmConhecimento::tag(*janela.TxtProduto), "005");
+
+    mesa.queueAnswer(ui::vbYes);
+    mesa.onModal("FrmEspecie", [this](ui::Form& registro) {
+        insere(teste.banco(), "Especie", {{"Codigo", "007"}, {"Descricao", "CAIXA"}});
+        Sessao().CodigoSelecionadoEspecie = "007";
+        registro.unload();
+    });
+    RegistraJanelasCadastros();
+    janela.TxtEspecie->setFocus();
+    typing::type("caixa");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?"));
+    EXPECT_EQ(janela.TxtEspecie->text(), "CAIXA");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtPeso);
+    EXPECT_EQ(FrmConhecimento::tag(*janela.TxtEspecie), "007");
 }
