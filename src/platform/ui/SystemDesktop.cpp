@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
@@ -24,6 +25,20 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The window system gives the focus back to the window under a modal one
+// some moments after it closes. Until then that window is inactive: a focus
+// moved there by the caller reaches no control, and the control that held the
+// focus before the modal window never hears that it was left. So the caller
+// goes on only once its window is active again.
+void reactivate(QWidget* window) {
+    if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
+    window->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 }  // namespace
@@ -48,16 +63,21 @@ int SystemDesktop::answerOf(const QAbstractButton* button) {
 }
 
 int SystemDesktop::messageBox(const QString& text, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+    QWidget* caller = QApplication::activeWindow();
+    QMessageBox box(caller);
     configure(box, text, style, title);
     box.exec();
-    return answerOf(box.clickedButton());
+    const int answer = answerOf(box.clickedButton());
+    reactivate(caller);
+    return answer;
 }
 
 void SystemDesktop::beep() { QApplication::beep(); }
 
 void SystemDesktop::showModal(Form& form) {
+    QWidget* caller = QApplication::activeWindow();
     if (form.load()) form.exec();
+    reactivate(caller);
 }
 
 }  // namespace ui
