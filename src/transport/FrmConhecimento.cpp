@@ -68,8 +68,9 @@ struct Cursor {
 struct FrmConhecimento::Cadastro {
     ui::TextBox* caixa = nullptr;
     db::Recordset* tabela = nullptr;
+    QString nomeDaTabela;    // a name box completes from it
     QString indice;          // where Enter and leaving seek the box's text
-    QString indiceDoCodigo;  // where a code handed back is sought (species, product)
+    QString indiceDoCodigo = indice;  // where a code handed back is sought (species, product)
     QString campoNome;
     int digitos = 0;  // a code box's width; 0 for a name box
     ui::Label* rotulo = nullptr;
@@ -693,115 +694,57 @@ void FrmConhecimento::dataEscolhida() {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmConhecimento::ligaCadastros() {
-    auto codigo = [this](ui::TextBox* caixa, db::Recordset* tabela, const char* indice, const char* campoNome,
-                         ui::Label* rotulo, QString Session::*variavel, const char* pesquisa, const char* registro,
-                         const QString& pergunta, const QString& aviso, QWidget* proximo) {
-        Cadastro c;
-        c.caixa = caixa;
-        c.tabela = tabela;
-        c.indice = c.indiceDoCodigo = QString::fromUtf8(indice);
-        c.campoNome = QString::fromUtf8(campoNome);
-        c.digitos = 4;
-        c.rotulo = rotulo;
-        c.variavel = variavel;
-        c.pesquisa = QString::fromUtf8(pesquisa);
-        c.registro = QString::fromUtf8(registro);
-        c.pergunta = pergunta;
-        c.aviso = aviso;
-        c.proximo = proximo;
-        return c;
-    };
-    auto nome = [this](ui::CompletingTextBox* caixa, db::Recordset* tabela, const char* tabelaNome, const char* indice,
-                       const char* campoNome, QString Session::*variavel, const char* pesquisa, const char* registro,
-                       const QString& pergunta, const QString& aviso, QWidget* proximo) {
-        Cadastro c;
-        c.caixa = caixa;
-        c.tabela = tabela;
-        c.indice = c.indiceDoCodigo = QString::fromUtf8(indice);
-        c.campoNome = QString::fromUtf8(campoNome);
-        c.variavel = variavel;
-        c.pesquisa = QString::fromUtf8(pesquisa);
-        c.registro = QString::fromUtf8(registro);
-        c.pergunta = pergunta;
-        c.aviso = aviso;
-        c.proximo = proximo;
-        const QString tabelaDoNome = QString::fromUtf8(tabelaNome);
-        const QString campo = c.campoNome;
-        caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
-        caixa->setCandidates([tabelaDoNome, campo](const QString& prefixo) {
-            try {
-                return NomesComPrefixo(Sessao().BancoDados, tabelaDoNome, campo, prefixo);
-            } catch (const db::Error&) {
-                // A name that cannot be proposed is simply not proposed.
-                return QStringList();
-            }
-        });
-        return c;
-    };
     const QString clienteNovo = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?");
     const QString clienteAviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado.");
-    cadastros_.push_back(codigo(TxtNatureza, &naturezas_, "Natureza1", "Descricao", LblDescNatureza,
-                                &Session::CodigoSelecionadoNatureza, "PesquisaNatureza", "FrmNatureza",
-                                QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada. Deseja cadastrar?"),
-                                QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada."), TxtLocal));
-    cadastros_.back().botao = CmdNatureza;
-    cadastros_.back().portaoDoBotao = TxtData;
-    cadastros_.back().depoisDoBotao = TxtLocal;
-    cadastros_.push_back(nome(TxtLocal, &cidades_, "Cidade", "Cidade2", "Municipio", &Session::CodigoSelecionadoCidade,
-                              "PesquisaCidade", "FrmCidade",
-                              QStringLiteral("Atenção!!! Esta cidade não está cadastrada. Deseja cadastrar?"),
-                              QStringLiteral("Atenção!!! Esta cidade não está cadastrada."), TxtRemetente));
-    cadastros_.back().botao = CmdLocal;
-    cadastros_.back().portaoDoBotao = TxtNatureza;
-    cadastros_.back().depoisDoBotao = TxtRemetente;
-    cadastros_.push_back(codigo(TxtRemetente, &clientes_, "Cliente1", "Nome", LblDescRemetente,
-                                &Session::CodigoSelecionadoCliente, "PesquisaCliente", "FrmCliente", clienteNovo,
-                                clienteAviso, TxtDestinatario));
-    cadastros_.back().botao = CmdRemetente;
-    cadastros_.back().portaoDoBotao = TxtData;
-    cadastros_.back().depoisDoBotao = TxtDestinatario;
-    cadastros_.push_back(codigo(TxtDestinatario, &clientes_, "Cliente1", "Nome", LblDescDestinatario,
-                                &Session::CodigoSelecionadoCliente, "PesquisaCliente", "FrmCliente", clienteNovo,
-                                clienteAviso, TxtColeta));
-    cadastros_.back().botao = CmdDestinatario;
-    cadastros_.back().portaoDoBotao = TxtRemetente;
-    cadastros_.back().depoisDoBotao = TxtColeta;
-    cadastros_.push_back(nome(TxtColeta, &locais_, "LocalEC", "Local2", "Descricao", &Session::CodigoSelecionadoLocalEC,
-                              "PesquisaLocalEC", "FrmLocalEC",
-                              QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
-                              QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), TxtEntrega));
-    cadastros_.back().botao = CmdColeta;
-    cadastros_.back().portaoDoBotao = TxtDestinatario;
-    cadastros_.back().depoisDoBotao = TxtEntrega;
-    cadastros_.push_back(nome(TxtEntrega, &locais_, "LocalEC", "Local2", "Descricao", &Session::CodigoSelecionadoLocalEC,
-                              "PesquisaLocalEC", "FrmLocalEC",
-                              QStringLiteral("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
-                              QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), TxtProduto));
-    cadastros_.back().botao = CmdEntrega;
-    cadastros_.back().portaoDoBotao = TxtColeta;
-    cadastros_.back().depoisDoBotao = TxtProduto;
-    cadastros_.push_back(nome(TxtProduto, &produtos_, "Produtot", "Produto2", "Descricao",
-                              &Session::CodigoSelecionadoProduto, "PesquisaProdutoT", "FrmProdutoT",
-                              QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
-                              QStringLiteral("Atenção!!! Este produto não está cadastrado."), TxtQuantidade));
-    cadastros_.back().indiceDoCodigo = QStringLiteral("Produto1");
-    cadastros_.back().comTag = true;
-    cadastros_.back().semEscolha = TxtQuantidade;
-    cadastros_.push_back(nome(TxtEspecie, &especies_, "Especie", "Especie2", "Descricao",
-                              &Session::CodigoSelecionadoEspecie, "PesquisaEspecie", "FrmEspecie",
-                              QStringLiteral("Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
-                              QStringLiteral("Atenção!!! Esta espécie não está cadastrada."), TxtPeso));
-    cadastros_.back().indiceDoCodigo = QStringLiteral("Especie1");
-    cadastros_.back().comTag = true;
-    cadastros_.back().semEscolha = TxtPeso;
-    cadastros_.push_back(codigo(TxtMotorista, &motoristas_, "Motorista1", "Nome", LblDescMotorista,
-                                &Session::CodigoSelecionadoMotorista, "PesquisaMotorista", "FrmMotorista",
-                                QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
-                                QStringLiteral("Atenção!!! Este motorista não está cadastrado."), TxtVeiculo));
-    cadastros_.back().semEscolha = TxtVeiculo;
-    cadastros_.back().botao = CmdMotorista;
-    cadastros_.back().portaoDoBotao = TxtEspecie;
-    cadastros_.back().depoisDoBotao = TxtVeiculo;
+    cadastros_ = {
+        {.caixa = TxtNatureza, .tabela = &naturezas_, .indice = "Natureza1", .campoNome = "Descricao", .digitos = 4,
+         .rotulo = LblDescNatureza, .variavel = &Session::CodigoSelecionadoNatureza, .pesquisa = "PesquisaNatureza",
+         .registro = "FrmNatureza",
+         .pergunta = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada."), .proximo = TxtLocal,
+         .botao = CmdNatureza, .portaoDoBotao = TxtData, .depoisDoBotao = TxtLocal},
+        {.caixa = TxtLocal, .tabela = &cidades_, .nomeDaTabela = "Cidade", .indice = "Cidade2", .campoNome = "Municipio",
+         .variavel = &Session::CodigoSelecionadoCidade, .pesquisa = "PesquisaCidade", .registro = "FrmCidade",
+         .pergunta = QStringLiteral("Atenção!!! Esta cidade não está cadastrada. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Esta cidade não está cadastrada."), .proximo = TxtRemetente,
+         .botao = CmdLocal, .portaoDoBotao = TxtNatureza, .depoisDoBotao = TxtRemetente},
+        {.caixa = TxtRemetente, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescRemetente, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
+         .registro = "FrmCliente", .pergunta = clienteNovo, .aviso = clienteAviso, .proximo = TxtDestinatario,
+         .botao = CmdRemetente, .portaoDoBotao = TxtData, .depoisDoBotao = TxtDestinatario},
+        {.caixa = TxtDestinatario, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescDestinatario, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
+         .registro = "FrmCliente", .pergunta = clienteNovo, .aviso = clienteAviso, .proximo = TxtColeta,
+         .botao = CmdDestinatario, .portaoDoBotao = TxtRemetente, .depoisDoBotao = TxtColeta},
+        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2", .campoNome = "Descricao",
+         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtEntrega,
+         .botao = CmdColeta, .portaoDoBotao = TxtDestinatario, .depoisDoBotao = TxtEntrega},
+        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2", .campoNome = "Descricao",
+         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
+         .botao = CmdEntrega, .portaoDoBotao = TxtColeta, .depoisDoBotao = TxtProduto},
+        {.caixa = TxtProduto, .tabela = &produtos_, .nomeDaTabela = "Produtot", .indice = "Produto2",
+         .indiceDoCodigo = "Produto1", .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoProduto,
+         .pesquisa = "PesquisaProdutoT", .registro = "FrmProdutoT",
+         .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este produto não está cadastrado."), .proximo = TxtQuantidade,
+         .semEscolha = TxtQuantidade, .comTag = true},
+        {.caixa = TxtEspecie, .tabela = &especies_, .nomeDaTabela = "Especie", .indice = "Especie2",
+         .indiceDoCodigo = "Especie1", .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoEspecie,
+         .pesquisa = "PesquisaEspecie", .registro = "FrmEspecie",
+         .pergunta = QStringLiteral("Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Esta espécie não está cadastrada."), .proximo = TxtPeso,
+         .semEscolha = TxtPeso, .comTag = true},
+        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
+         .registro = "FrmMotorista",
+         .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
+         .semEscolha = TxtVeiculo, .botao = CmdMotorista, .portaoDoBotao = TxtEspecie, .depoisDoBotao = TxtVeiculo},
+    };
     TxtMotorista->setDiscardLeadingSpace(true);
 
     for (Cadastro& c : cadastros_) {
@@ -810,7 +753,7 @@ void FrmConhecimento::ligaCadastros() {
         if (c.digitos > 0) {
             connect(caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
         } else {
-            caixa->setDiscardLeadingSpace(true);
+            completaDoCadastro(c);
             connect(caixa, &QLineEdit::textChanged, this, [cad] {
                 if (cad->comTag && cad->caixa->text().isEmpty()) cad->caixa->setProperty("Tag", QString());
             });
@@ -855,6 +798,23 @@ void FrmConhecimento::ligaCadastros() {
     connect(TxtData, &ui::TextBox::gotFocus, this, &FrmConhecimento::TxtData_GotFocus);
     connect(TxtData, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtData_KeyPress);
     connect(TxtData, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtData_LostFocus);
+}
+
+// A name box completes the user's typing from its registry, in proper case.
+void FrmConhecimento::completaDoCadastro(Cadastro& c) {
+    auto* caixa = static_cast<ui::CompletingTextBox*>(c.caixa);
+    caixa->setDiscardLeadingSpace(true);
+    caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
+    const QString tabela = c.nomeDaTabela;
+    const QString campo = c.campoNome;
+    caixa->setCandidates([tabela, campo](const QString& prefixo) {
+        try {
+            return NomesComPrefixo(Sessao().BancoDados, tabela, campo, prefixo);
+        } catch (const db::Error&) {
+            // A name that cannot be proposed is simply not proposed.
+            return QStringList();
+        }
+    });
 }
 
 void FrmConhecimento::codigoMudou(Cadastro& c) {

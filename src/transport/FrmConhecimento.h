@@ -162,6 +162,7 @@ private:
     void dataEscolhida();
 
     // Boxes that name a registry entry by code or by name.
+    void completaDoCadastro(Cadastro& c);
     void codigoMudou(Cadastro& c);
     void enterEmCadastro(Cadastro& c);
     void saiDeCadastro(Cadastro& c);
