@@ -68,7 +68,7 @@ struct Cursor {
 struct FrmConhecimento::Cadastro {
     ui::TextBox* caixa = nullptr;
     db::Recordset* tabela = nullptr;
-    QString nomeDaTabela;    // a name box completes from it
+    QString nomeDaTabela = {};  // a name box completes from it
     QString indice;          // where Enter and leaving seek the box's text
     QString indiceDoCodigo = indice;  // where a code handed back is sought (species, product)
     QString campoNome;
@@ -1156,17 +1156,8 @@ void FrmConhecimento::TxtAdiantamento_LostFocus() {
 }
 
 void FrmConhecimento::TxtPSeguro_LostFocus() {
-    const auto percentual = frete::valor(TxtPSeguro->text());
-    if (!percentual) return;
-    if (frete::acimaDeCem(*percentual)) {
-        mensagem(QStringLiteral("Por favor, informe um percentual de seguro menor ou igual a 100%."), 64);
-        TxtPSeguro->clear();
-        TxtPSeguro->setFocus();
-        return;
-    }
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
-    if (quantidade && taxa) escreve(TxtSeguro, frete::parteDoFrete(*percentual, *quantidade, *taxa));
+    parteDoFreteAoSair(TxtPSeguro, TxtSeguro,
+                       QStringLiteral("Por favor, informe um percentual de seguro menor ou igual a 100%."));
 }
 
 void FrmConhecimento::TxtTarifa_LostFocus() {
@@ -1176,17 +1167,24 @@ void FrmConhecimento::TxtTarifa_LostFocus() {
 }
 
 void FrmConhecimento::TxtPAdiantamento_LostFocus() {
-    const auto percentual = frete::valor(TxtPAdiantamento->text());
+    parteDoFreteAoSair(TxtPAdiantamento, TxtAdiantamento,
+                       QStringLiteral("Por favor, informe um percentual de adiantamento menor ou igual a 100%."));
+}
+
+// A percentage of the driver's freight fills its amount; above 100 % it is
+// refused and typed again.
+void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa) {
+    const auto percentual = frete::valor(caixaPercentual->text());
     if (!percentual) return;
     if (frete::acimaDeCem(*percentual)) {
-        mensagem(QStringLiteral("Por favor, informe um percentual de adiantamento menor ou igual a 100%."), 64);
-        TxtPAdiantamento->clear();
-        TxtPAdiantamento->setFocus();
+        mensagem(recusa, 64);
+        caixaPercentual->clear();
+        caixaPercentual->setFocus();
         return;
     }
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
     const auto taxa = frete::valor(TxtFreteMotorista->text());
-    if (quantidade && taxa) escreve(TxtAdiantamento, frete::parteDoFrete(*percentual, *quantidade, *taxa));
+    if (quantidade && taxa) escreve(caixaValor, frete::parteDoFrete(*percentual, *quantidade, *taxa));
 }
 
 // ---- the commands ---------------------------------------------------------------

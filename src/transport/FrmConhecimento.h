@@ -187,6 +187,7 @@ private:
     void TxtPSeguro_LostFocus();
     void TxtTarifa_LostFocus();
     void TxtPAdiantamento_LostFocus();
+    void parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa);
     std::optional<Currency> recalculaPercentualDoAdiantamento();
     void escreve(ui::TextBox* caixa, const std::optional<Currency>& valor);
 
