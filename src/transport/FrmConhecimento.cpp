@@ -1,7 +1,6 @@
-#include "transport/FrmConhecimento.h"
+#include "transport/CamposDoConhecimento.h"
 
 #include "core/BancoDados.h"
-#include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
@@ -19,8 +18,6 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
-#include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
@@ -32,7 +29,6 @@
 
 namespace {
 
-const QString DataVazia = QStringLiteral("__/__/____");
 const QString MensagemBaixado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim, qualquer alteração ou impressão. Verifique.");
 const QString MensagemCancelado = QStringLiteral(
@@ -40,20 +36,9 @@ const QString MensagemCancelado = QStringLiteral(
 constexpr int LarguraJanela = 12240;
 constexpr int AlturaLinha = 315;
 
-QString comZeros(const QString& texto, int digitos) {
-    const auto numero = br::parseNumber(texto);
-    if (!numero) return texto.trimmed();
-    return QStringLiteral("%1").arg(qint64(std::llround(*numero)), digitos, 10, QChar(u'0'));
-}
-
 QString formatado(const QVariant& valor, const char* formato) {
     if (valor.isNull()) return QString();
     return FormataCampo(valor, QString::fromUtf8(formato));
-}
-
-bool vazio(const QWidget* caixa) {
-    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return data->text() == DataVazia;
-    return static_cast<const QLineEdit*>(caixa)->text().isEmpty();
 }
 
 struct Cursor {
@@ -63,45 +48,13 @@ struct Cursor {
 
 }  // namespace
 
-// A box that names a registry entry: by its code (with the name in a label
-// beside it) or by its name (completed from the registry as it is typed).
-struct FrmConhecimento::Cadastro {
-    ui::TextBox* caixa = nullptr;
-    db::Recordset* tabela = nullptr;
-    QString nomeDaTabela = {};  // a name box completes from it
-    QString indice;          // where Enter and leaving seek the box's text
-    QString indiceDoCodigo = indice;  // where a code handed back is sought (species, product)
-    QString campoNome;
-    int digitos = 0;  // a code box's width; 0 for a name box
-    ui::Label* rotulo = nullptr;
-    QString Session::*variavel = nullptr;
-    QString pesquisa;
-    QString registro;
-    QString pergunta;
-    QString aviso;
-    QWidget* proximo = nullptr;
-    QWidget* semEscolha = nullptr;  // where a lookup closed without a choice sends the focus
-    ui::CommandButton* botao = nullptr;
-    QWidget* portaoDoBotao = nullptr;
-    QWidget* depoisDoBotao = nullptr;
-    bool comTag = false;  // keeps the entry's code out of sight
-};
-
-// An amount, weight or percentage box.
-struct FrmConhecimento::CaixaValor {
-    ui::TextBox* caixa = nullptr;
-    bool inteiro = false;       // whole numbers only
-    bool virgulaSozinha = true;  // a lone comma may stay while typing
-    QString formato;            // written when left; empty: left as typed
-};
+FrmConhecimento::~FrmConhecimento() = default;
 
 FrmConhecimento::FrmConhecimento(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmConhecimento"));
     setWindowTitle(QStringLiteral("Cadastramento de Conhecimento"));
     criaControles();
 }
-
-FrmConhecimento::~FrmConhecimento() = default;
 
 QString FrmConhecimento::tag(const QWidget& caixa) { return caixa.property("Tag").toString(); }
 
@@ -423,7 +376,7 @@ void FrmConhecimento::Form_Load() {
         unload();
         return;
     }
-    TxtData->setText(DataVazia);
+    TxtData->setText(TxtData->emptyText());
     TxtConhecimento->setFocus();
 }
 
@@ -508,7 +461,7 @@ void FrmConhecimento::AtivaCampos(bool ativos) {
 void FrmConhecimento::LimpaCampos() {
     mostrado_.clear();
     TxtConhecimento->clear();
-    TxtData->setText(DataVazia);
+    TxtData->setText(TxtData->emptyText());
     for (QWidget* w : campos_)
         if (auto* caixa = qobject_cast<ui::TextBox*>(w); caixa && caixa != TxtData) caixa->clear();
     TxtPSeguro->clear();
@@ -534,20 +487,20 @@ void FrmConhecimento::MostraDados() {
     auto texto = [&c](const char* campo) { return c[QString::fromUtf8(campo)].toString(); };
     auto valor = [&c](const char* campo, const char* formato) { return formatado(c[QString::fromUtf8(campo)].value(), formato); };
     TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
-    TxtNatureza->setText(comZeros(texto("Operacao"), 4));
+    TxtNatureza->setText(CodigoDigitado(texto("Operacao"), 4));
     LblDescNatureza->setText(texto("DescOperacao"));
     TxtLocal->setText(texto("Local"));
-    TxtRemetente->setText(comZeros(texto("Remetente"), 4));
+    TxtRemetente->setText(CodigoDigitado(texto("Remetente"), 4));
     LblDescRemetente->setText(texto("DescRemetente"));
-    TxtDestinatario->setText(comZeros(texto("Destinatario"), 4));
+    TxtDestinatario->setText(CodigoDigitado(texto("Destinatario"), 4));
     LblDescDestinatario->setText(texto("DescDestinatario"));
     TxtColeta->setText(texto("LocalColeta"));
     TxtEntrega->setText(texto("LocalEntrega"));
     TxtProduto->setText(texto("DescProduto"));
-    TxtProduto->setProperty("Tag", comZeros(texto("Produto"), 3));
+    TxtProduto->setProperty("Tag", CodigoDigitado(texto("Produto"), 3));
     TxtQuantidade->setText(valor("Quantidade", "##,##0"));
     TxtEspecie->setText(texto("DescEspecie"));
-    TxtEspecie->setProperty("Tag", comZeros(texto("Especie"), 3));
+    TxtEspecie->setProperty("Tag", CodigoDigitado(texto("Especie"), 3));
     TxtPeso->setText(valor("Peso", "##,##0"));
     TxtVolume->setText(valor("Volume", "##,##0"));
     TxtNotaFiscal->setText(texto("NotaFiscal"));
@@ -591,600 +544,6 @@ void FrmConhecimento::CmdLimpar_Click() { LimpaCamposFoco(); }
 
 void FrmConhecimento::CmdFechar_Click() {
     Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."));
-}
-
-// ---- the number ---------------------------------------------------------------
-
-void FrmConhecimento::TxtConhecimento_Change() {
-    if (!TxtConhecimento->text().isEmpty() && !br::isNumeric(TxtConhecimento->text())) {
-        TxtConhecimento->clear();
-        return;
-    }
-    if (TxtConhecimento->text().isEmpty()) LimpaCampos();
-}
-
-void FrmConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!TxtConhecimento->text().isEmpty()) {
-            TxtData->setFocus();
-            return;
-        }
-        const QString escolhido = escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento);
-        if (escolhido.isEmpty()) return;
-        const QString numero = comZeros(escolhido, 5);
-        if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) TxtConhecimento->setText(numero);
-        TxtData->setFocus();
-        return;
-    }
-    if (keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
-}
-
-void FrmConhecimento::TxtConhecimento_LostFocus() {
-    if (TxtConhecimento->text().isEmpty()) return;
-    const QString numero = comZeros(TxtConhecimento->text(), 5);
-    {
-        const QSignalBlocker quieto(TxtConhecimento);
-        TxtConhecimento->setText(numero);
-    }
-    if (numero == mostrado_) return;
-    if (procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) MostraDados();
-}
-
-void FrmConhecimento::CmdConhecimento_Click() {
-    LimpaCampos();
-    const QString escolhido = escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento);
-    const QString numero = comZeros(escolhido, 5);
-    if (escolhido.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
-        TxtConhecimento->setFocus();
-        return;
-    }
-    MostraDados();
-    if (TxtData->isEnabled()) TxtData->setFocus();
-}
-
-// ---- the date -------------------------------------------------------------------
-
-void FrmConhecimento::TxtData_GotFocus() {
-    if (TxtConhecimento->text().isEmpty() && TxtConhecimento->isEnabled()) TxtConhecimento->setFocus();
-}
-
-void FrmConhecimento::TxtData_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtData->text() == DataVazia) TxtData->setText(br::formatDate(Clock::today()));
-    TxtNatureza->setFocus();
-}
-
-void FrmConhecimento::TxtData_LostFocus() {
-    const QString texto = TxtData->text();
-    if (texto == DataVazia) return;
-    // A day, a month and a two-digit year: the year is completed.
-    if (texto.endsWith(QStringLiteral("__")))
-        if (const auto curta = br::parseDate(texto.left(8))) {
-            TxtData->setText(br::formatDate(*curta));
-            return;
-        }
-    if (const auto data = br::parseDate(texto)) {
-        TxtData->setText(br::formatDate(*data));
-        return;
-    }
-    mensagem(QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'."), 16, true);
-    TxtData->setText(DataVazia);
-    TxtData->setFocus();
-}
-
-void FrmConhecimento::CmdData_Click() {
-    if (TxtConhecimento->text().isEmpty()) {
-        if (TxtConhecimento->isEnabled()) TxtConhecimento->setFocus();
-        return;
-    }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    dataEscolhida();
-}
-
-// The calendar leaves its date in the session, where a later F2 finds it again.
-void FrmConhecimento::dataEscolhida() {
-    if (Sessao().DataSelecionada.isEmpty()) return;
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtNatureza->setFocus();
-}
-
-// ---- boxes that name a registry entry ------------------------------------------
-
-void FrmConhecimento::ligaCadastros() {
-    const QString clienteNovo = QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?");
-    const QString clienteAviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado.");
-    cadastros_ = {
-        {.caixa = TxtNatureza, .tabela = &naturezas_, .indice = "Natureza1", .campoNome = "Descricao", .digitos = 4,
-         .rotulo = LblDescNatureza, .variavel = &Session::CodigoSelecionadoNatureza, .pesquisa = "PesquisaNatureza",
-         .registro = "FrmNatureza",
-         .pergunta = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Esta natureza de operação não está cadastrada."), .proximo = TxtLocal,
-         .botao = CmdNatureza, .portaoDoBotao = TxtData, .depoisDoBotao = TxtLocal},
-        {.caixa = TxtLocal, .tabela = &cidades_, .nomeDaTabela = "Cidade", .indice = "Cidade2", .campoNome = "Municipio",
-         .variavel = &Session::CodigoSelecionadoCidade, .pesquisa = "PesquisaCidade", .registro = "FrmCidade",
-         .pergunta = QStringLiteral("Atenção!!! Esta cidade não está cadastrada. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Esta cidade não está cadastrada."), .proximo = TxtRemetente,
-         .botao = CmdLocal, .portaoDoBotao = TxtNatureza, .depoisDoBotao = TxtRemetente},
-        {.caixa = TxtRemetente, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescRemetente, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente", .pergunta = clienteNovo, .aviso = clienteAviso, .proximo = TxtDestinatario,
-         .botao = CmdRemetente, .portaoDoBotao = TxtData, .depoisDoBotao = TxtDestinatario},
-        {.caixa = TxtDestinatario, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescDestinatario, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente", .pergunta = clienteNovo, .aviso = clienteAviso, .proximo = TxtColeta,
-         .botao = CmdDestinatario, .portaoDoBotao = TxtRemetente, .depoisDoBotao = TxtColeta},
-        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2", .campoNome = "Descricao",
-         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtEntrega,
-         .botao = CmdColeta, .portaoDoBotao = TxtDestinatario, .depoisDoBotao = TxtEntrega},
-        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2", .campoNome = "Descricao",
-         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
-         .botao = CmdEntrega, .portaoDoBotao = TxtColeta, .depoisDoBotao = TxtProduto},
-        {.caixa = TxtProduto, .tabela = &produtos_, .nomeDaTabela = "Produtot", .indice = "Produto2",
-         .indiceDoCodigo = "Produto1", .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoProduto,
-         .pesquisa = "PesquisaProdutoT", .registro = "FrmProdutoT",
-         .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este produto não está cadastrado."), .proximo = TxtQuantidade,
-         .semEscolha = TxtQuantidade, .comTag = true},
-        {.caixa = TxtEspecie, .tabela = &especies_, .nomeDaTabela = "Especie", .indice = "Especie2",
-         .indiceDoCodigo = "Especie1", .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoEspecie,
-         .pesquisa = "PesquisaEspecie", .registro = "FrmEspecie",
-         .pergunta = QStringLiteral("Atenção!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Esta espécie não está cadastrada."), .proximo = TxtPeso,
-         .semEscolha = TxtPeso, .comTag = true},
-        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
-         .registro = "FrmMotorista",
-         .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo, .botao = CmdMotorista, .portaoDoBotao = TxtEspecie, .depoisDoBotao = TxtVeiculo},
-    };
-    TxtMotorista->setDiscardLeadingSpace(true);
-
-    for (Cadastro& c : cadastros_) {
-        ui::TextBox* caixa = c.caixa;
-        Cadastro* cad = &c;
-        if (c.digitos > 0) {
-            connect(caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
-        } else {
-            completaDoCadastro(c);
-            connect(caixa, &QLineEdit::textChanged, this, [cad] {
-                if (cad->comTag && cad->caixa->text().isEmpty()) cad->caixa->setProperty("Tag", QString());
-            });
-        }
-        connect(caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
-            if (k != ui::vbKeyReturn) return;
-            k = 0;
-            enterEmCadastro(*cad);
-        });
-        if (caixa != TxtMotorista) connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
-        if (c.botao) connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
-    }
-    connect(TxtMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtMotorista_LostFocus);
-
-    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtVeiculo->setDiscardLeadingSpace(true);
-    connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
-        if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
-    });
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtVeiculo_LostFocus);
-    connect(CmdVeiculo, &ui::CommandButton::clicked, this, [this] {
-        if (vazio(TxtEntrega)) {
-            TxtEntrega->setFocus();
-            return;
-        }
-        const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-        if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) {
-            TxtVeiculo->setFocus();
-            return;
-        }
-        TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
-        LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-        ChecaVeiculo(TxtVeiculo->text());
-        TxtTolerancia->setFocus();
-    });
-
-    connect(TxtConhecimento, &QLineEdit::textChanged, this, &FrmConhecimento::TxtConhecimento_Change);
-    connect(TxtConhecimento, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtConhecimento_KeyPress);
-    connect(TxtConhecimento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtConhecimento_LostFocus);
-    connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::mouseDown, this, [this] { LimpaCampos(); });
-    connect(TxtData, &ui::TextBox::gotFocus, this, &FrmConhecimento::TxtData_GotFocus);
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtData_LostFocus);
-}
-
-// A name box completes the user's typing from its registry, in proper case.
-void FrmConhecimento::completaDoCadastro(Cadastro& c) {
-    auto* caixa = static_cast<ui::CompletingTextBox*>(c.caixa);
-    caixa->setDiscardLeadingSpace(true);
-    caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
-    const QString tabela = c.nomeDaTabela;
-    const QString campo = c.campoNome;
-    caixa->setCandidates([tabela, campo](const QString& prefixo) {
-        try {
-            return NomesComPrefixo(Sessao().BancoDados, tabela, campo, prefixo);
-        } catch (const db::Error&) {
-            // A name that cannot be proposed is simply not proposed.
-            return QStringList();
-        }
-    });
-}
-
-void FrmConhecimento::codigoMudou(Cadastro& c) {
-    if (!c.caixa->text().isEmpty() && !br::isNumeric(c.caixa->text())) c.caixa->clear();
-    if (c.caixa->text().isEmpty()) c.rotulo->clear();
-}
-
-// The entry the lookup or the registry handed back, written into the box.
-bool FrmConhecimento::mostraEscolha(Cadastro& c, const QString& valor) {
-    if (c.digitos > 0) {
-        const QString codigo = comZeros(valor, c.digitos);
-        if (!procura(*c.tabela, c.indice, codigo)) return false;
-        c.caixa->setText(codigo);
-        c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-        return true;
-    }
-    if (c.comTag) {
-        if (!procura(*c.tabela, c.indiceDoCodigo, valor)) return false;
-        c.caixa->setText((*c.tabela)[c.campoNome].toString());
-        return true;
-    }
-    if (!procura(*c.tabela, c.indice, valor)) return false;
-    c.caixa->setText(valor);
-    return true;
-}
-
-// Enter in an empty box: the lookup; an entry chosen there fills the box.
-void FrmConhecimento::consulta(Cadastro& c) {
-    const QString escolha = escolheEm(c.pesquisa, c.variavel);
-    if (escolha.isEmpty()) {
-        if (c.semEscolha) c.semEscolha->setFocus();
-        return;
-    }
-    if (mostraEscolha(c, c.comTag ? comZeros(escolha, 3) : escolha)) c.proximo->setFocus();
-}
-
-// An entry the registry lacks is registered on the spot when the user wants.
-void FrmConhecimento::cadastraNaHora(Cadastro& c) {
-    const bool cadastrar = pergunta(c.pergunta);
-    c.caixa->clear();
-    if (!cadastrar) return;
-    const QString novo = escolheEm(c.registro, c.variavel);
-    if (!novo.isEmpty() && mostraEscolha(c, novo))
-        c.proximo->setFocus();
-    else
-        c.caixa->setFocus();
-}
-
-void FrmConhecimento::enterEmCadastro(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) {
-        consulta(c);
-        return;
-    }
-    if (c.digitos > 0) c.caixa->setText(comZeros(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
-        cadastraNaHora(c);
-        return;
-    }
-    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-    c.proximo->setFocus();
-}
-
-// A box is left empty or naming an entry its registry holds.
-void FrmConhecimento::saiDeCadastro(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) return;
-    if (c.digitos > 0) c.caixa->setText(comZeros(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
-        mensagem(c.aviso, 16);
-        c.caixa->clear();
-        c.caixa->setFocus();
-        return;
-    }
-    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-    if (c.comTag) c.caixa->setProperty("Tag", comZeros((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
-}
-
-void FrmConhecimento::botaoDeCadastro(Cadastro& c) {
-    if (vazio(c.portaoDoBotao)) {
-        c.portaoDoBotao->setFocus();
-        return;
-    }
-    const QString escolha = escolheEm(c.pesquisa, c.variavel);
-    if (escolha.isEmpty()) {
-        if (c.caixa != TxtMotorista) c.caixa->setFocus();
-        return;
-    }
-    if (c.caixa == TxtMotorista) {
-        if (!procura(motoristas_, c.indice, comZeros(escolha, 4))) return;
-        TxtMotorista->setText(motoristas_[QStringLiteral("Codigo")].toString());
-        LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
-        if (!TxtVeiculo->text().isEmpty()) {
-            TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-            LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
-        }
-        TxtVeiculo->setFocus();
-        return;
-    }
-    if (mostraEscolha(c, escolha))
-        c.depoisDoBotao->setFocus();
-    else
-        c.caixa->setFocus();
-}
-
-void FrmConhecimento::TxtMotorista_LostFocus() {
-    Cadastro& c = *std::find_if(cadastros_.begin(), cadastros_.end(), [this](const Cadastro& x) { return x.caixa == TxtMotorista; });
-    if (TxtMotorista->text().isEmpty()) return;
-    saiDeCadastro(c);
-    if (TxtMotorista->text().isEmpty() || !TxtVeiculo->text().isEmpty()) return;
-    TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-    LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
-}
-
-// A plate, or the other text a vehicle is known by (its fleet number).
-bool FrmConhecimento::procuraVeiculo(const QString& texto) {
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), texto)) return true;
-    return procura(veiculos_, QStringLiteral("Veiculo3"), texto);
-}
-
-void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtVeiculo->text().isEmpty()) {
-        TxtVeiculo->setText(escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo));
-        TxtTolerancia->setFocus();
-        return;
-    }
-    if (procuraVeiculo(TxtVeiculo->text())) {
-        TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
-        LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-        TxtTolerancia->setFocus();
-        return;
-    }
-    const bool cadastrar = pergunta(QStringLiteral("Atanção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
-    TxtVeiculo->clear();
-    if (!cadastrar) return;
-    const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
-    TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
-    LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-    TxtTolerancia->setFocus();
-}
-
-void FrmConhecimento::TxtVeiculo_LostFocus() {
-    if (TxtVeiculo->text().isEmpty()) return;
-    if (!procuraVeiculo(TxtVeiculo->text())) {
-        mensagem(QStringLiteral("Atanção!!! Este veículo não está cadastrado."), 16);
-        TxtVeiculo->clear();
-        TxtVeiculo->setFocus();
-        return;
-    }
-    TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
-    LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-    ChecaVeiculo(TxtVeiculo->text());
-}
-
-void FrmConhecimento::ChecaVeiculo(const QString& placa) {
-    try {
-        const Currency saldo = SaldoVeiculo(placa);
-        if (saldo < Currency())
-            mensagem(QStringLiteral("Atenção!!! Este veículo possui saldo negativo.\rSaldo: ") + saldo.toString(2), 64);
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-    if (!TxtMotorista->text().isEmpty()) return;
-    if (!procura(motoristas_, QStringLiteral("Motorista6"), TxtVeiculo->text())) return;
-    TxtMotorista->setText(comZeros(motoristas_[QStringLiteral("Codigo")].toString(), 4));
-    LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
-}
-
-// ---- amounts, weights and the boxes' order ----------------------------------
-
-void FrmConhecimento::ligaCaixasDeValor() {
-    // Each box takes the focus only once the box before it in the waybill's
-    // order is filled; Enter moves to its next box.
-    struct Fluxo {
-        QWidget* caixa;
-        QWidget* portao;
-        QWidget* enter;
-    };
-    const Fluxo fluxos[] = {
-        {TxtNatureza, TxtData, nullptr},          {TxtLocal, TxtNatureza, nullptr},
-        {TxtRemetente, TxtLocal, nullptr},        {TxtDestinatario, TxtRemetente, nullptr},
-        {TxtColeta, TxtDestinatario, nullptr},    {TxtEntrega, TxtRemetente, nullptr},
-        {TxtProduto, TxtEntrega, nullptr},        {TxtQuantidade, TxtEntrega, TxtEspecie},
-        {TxtEspecie, TxtEntrega, nullptr},        {TxtPeso, TxtEntrega, TxtVolume},
-        {TxtVolume, TxtEntrega, TxtNotaFiscal},   {TxtNotaFiscal, TxtEntrega, TxtValor},
-        {TxtValor, TxtEntrega, TxtMarca},         {TxtMarca, TxtEntrega, TxtFretePeso},
-        {TxtFretePeso, TxtEntrega, TxtTarifa},    {TxtFreteValor, TxtRemetente, TxtSecCat},
-        {TxtSecCat, TxtEntrega, TxtDespesas},     {TxtDespesas, TxtEntrega, TxtPedagio},
-        {TxtPedagio, TxtEntrega, TxtOutros},      {TxtOutros, TxtEntrega, TxtTotalPrestacao},
-        {TxtTotalPrestacao, TxtRemetente, TxtBaseCalculo}, {TxtBaseCalculo, TxtRemetente, TxtAliquota},
-        {TxtAliquota, TxtRemetente, TxtIcms},     {TxtIcms, TxtRemetente, TxtObservacao},
-        {TxtTarifa, TxtEntrega, TxtFreteValor},   {TxtObservacao, TxtEntrega, TxtMotorista},
-        {TxtMotorista, TxtEntrega, nullptr},      {TxtVeiculo, TxtRemetente, nullptr},
-        {TxtTolerancia, TxtRemetente, TxtFreteEmpresa}, {TxtFreteEmpresa, TxtRemetente, TxtFreteMotorista},
-        {TxtFreteMotorista, TxtRemetente, TxtValorFrete}, {TxtValorFrete, TxtRemetente, TxtRendimentos},
-        {TxtRendimentos, TxtEntrega, TxtPAdiantamento}, {TxtPAdiantamento, TxtRemetente, TxtAdiantamento},
-        {TxtAdiantamento, TxtRemetente, TxtInss}, {TxtInss, TxtEntrega, TxtIrrf},
-        {TxtIrrf, TxtRemetente, TxtQuebraPeso},   {TxtQuebraPeso, TxtEntrega, TxtClassificacao},
-        {TxtClassificacao, TxtRemetente, TxtPSeguro}, {TxtPSeguro, TxtVeiculo, TxtSeguro},
-        {TxtSeguro, TxtVeiculo, TxtSaldo},        {TxtSaldo, TxtEntrega, nullptr},
-    };
-    for (const Fluxo& f : fluxos) {
-        auto* caixa = static_cast<ui::TextBox*>(f.caixa);
-        QWidget* portao = f.portao;
-        connect(caixa, &ui::TextBox::gotFocus, this, [portao] {
-            if (vazio(portao) && portao->isEnabled()) portao->setFocus();
-        });
-        if (!f.enter) continue;
-        QWidget* proximo = f.enter;
-        connect(caixa, &ui::TextBox::keyPress, this, [proximo](int& k) {
-            if (k != ui::vbKeyReturn) return;
-            k = 0;
-            proximo->setFocus();
-        });
-    }
-    connect(TxtSaldo, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (k != ui::vbKeyReturn) return;
-        k = 0;
-        for (ui::CommandButton* b : {CmdGravar, CmdAlterar, CmdLimpar})
-            if (b->isEnabled()) {
-                b->setFocus();
-                return;
-            }
-    });
-
-    for (ui::TextBox* t : {TxtNotaFiscal, TxtMarca, TxtObservacao}) t->setDiscardLeadingSpace(true);
-    TxtNotaFiscal->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtMarca->setCaseMode(ui::TextBox::CaseMode::Proper);
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
-    TxtObservacao->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    TxtTolerancia->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    connect(TxtMarca, &ui::TextBox::lostFocus, this, [this] { TxtMarca->setCursorPosition(0); });
-
-    const QString doisDecimais = QStringLiteral("##,##0.00");
-    for (ui::TextBox* t : {TxtValor, TxtFreteValor, TxtSecCat, TxtDespesas, TxtPedagio, TxtOutros, TxtTotalPrestacao,
-                           TxtBaseCalculo, TxtAliquota, TxtIcms, TxtTarifa, TxtTolerancia, TxtFreteEmpresa,
-                           TxtFreteMotorista, TxtValorFrete, TxtRendimentos, TxtPAdiantamento, TxtAdiantamento, TxtInss,
-                           TxtIrrf, TxtQuebraPeso, TxtClassificacao, TxtSaldo})
-        valores_.push_back({t, false, true, doisDecimais});
-    valores_.push_back({TxtPSeguro, false, false, doisDecimais});
-    valores_.push_back({TxtSeguro, false, false, QString()});
-    for (ui::TextBox* t : {TxtQuantidade, TxtPeso, TxtFretePeso})
-        valores_.push_back({t, true, false, QStringLiteral("##,##0")});
-    // The driver's freight counts with the rate as typed, before leaving rounds it.
-    connect(TxtFreteMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtFreteMotorista_LostFocus);
-    for (CaixaValor& v : valores_) {
-        CaixaValor* c = &v;
-        connect(v.caixa, &ui::TextBox::keyPress, this, [this, c](int& k) { valorTeclado(*c, k); });
-        connect(v.caixa, &QLineEdit::textChanged, this, [this, c] { valorMudou(*c); });
-        connect(v.caixa, &ui::TextBox::lostFocus, this, [this, c] { valorSaiu(*c); });
-    }
-    connect(TxtPAdiantamento, &QLineEdit::textChanged, this, [this] {
-        if (TxtPAdiantamento->text().isEmpty()) TxtAdiantamento->clear();
-    });
-    // The weight chain: each box fills the next one while that is empty.
-    connect(TxtQuantidade, &ui::TextBox::lostFocus, this, [this] {
-        if (TxtPeso->text().isEmpty()) TxtPeso->setText(TxtQuantidade->text());
-    });
-    connect(TxtPeso, &ui::TextBox::lostFocus, this, [this] {
-        if (TxtFretePeso->text().isEmpty()) TxtFretePeso->setText(TxtPeso->text());
-    });
-    connect(TxtAliquota, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtAliquota_LostFocus);
-    connect(TxtIcms, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtIcms_LostFocus);
-    connect(TxtAdiantamento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtAdiantamento_LostFocus);
-    connect(TxtPSeguro, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtPSeguro_LostFocus);
-    connect(TxtTarifa, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtTarifa_LostFocus);
-    connect(TxtPAdiantamento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtPAdiantamento_LostFocus);
-}
-
-void FrmConhecimento::valorTeclado(CaixaValor& c, int& keyAscii) {
-    if (keyAscii == ui::vbKeyReturn || keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
-    if (c.inteiro || (keyAscii != '.' && keyAscii != ',')) {
-        keyAscii = 0;
-        return;
-    }
-    // One decimal comma: a second one only replaces the first inside the selection.
-    const bool temVirgula = c.caixa->text().contains(u',');
-    const bool selecaoTemVirgula = c.caixa->selectedText().contains(u',');
-    keyAscii = temVirgula == selecaoTemVirgula ? int(',') : 0;
-}
-
-void FrmConhecimento::valorMudou(CaixaValor& c) {
-    const QString texto = c.caixa->text();
-    if (texto.isEmpty() || br::isNumeric(texto)) return;
-    if (c.virgulaSozinha && texto == QStringLiteral(",")) return;
-    c.caixa->clear();
-}
-
-// Leaving rewrites a number in the box's pattern; anything else is emptied.
-void FrmConhecimento::valorSaiu(CaixaValor& c) {
-    if (c.formato.isEmpty()) return;
-    const auto numero = frete::valor(c.caixa->text());
-    if (!numero) {
-        c.caixa->clear();
-        return;
-    }
-    c.caixa->setText(c.inteiro ? numero->toString(0) : frete::texto(*numero));
-}
-
-void FrmConhecimento::escreve(ui::TextBox* caixa, const std::optional<Currency>& valor) {
-    if (valor) caixa->setText(frete::texto(*valor));
-}
-
-void FrmConhecimento::TxtFreteMotorista_LostFocus() {
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    if (taxa && quantidade) escreve(TxtValorFrete, frete::freteDoMotorista(*quantidade, *taxa));
-}
-
-void FrmConhecimento::TxtAliquota_LostFocus() {
-    const auto aliquota = frete::valor(TxtAliquota->text());
-    const auto base = frete::valor(TxtBaseCalculo->text());
-    if (aliquota && base) escreve(TxtIcms, frete::icms(*base, *aliquota));
-}
-
-void FrmConhecimento::TxtIcms_LostFocus() {
-    const auto icms = frete::valor(TxtIcms->text());
-    const auto base = frete::valor(TxtBaseCalculo->text());
-    if (icms && base && *base > Currency()) escreve(TxtAliquota, frete::aliquota(*icms, *base));
-}
-
-std::optional<Currency> FrmConhecimento::recalculaPercentualDoAdiantamento() {
-    const auto adiantamento = frete::valor(TxtAdiantamento->text());
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
-    if (!adiantamento || !quantidade || !taxa) return std::nullopt;
-    const auto percentual = frete::percentualDoFrete(*adiantamento, *quantidade, *taxa);
-    escreve(TxtPAdiantamento, percentual);
-    return percentual;
-}
-
-void FrmConhecimento::TxtAdiantamento_LostFocus() {
-    const auto percentual = recalculaPercentualDoAdiantamento();
-    if (!percentual || !frete::acimaDeCem(*percentual)) return;
-    mensagem(QStringLiteral("Por favor, informe um valor menor ou igual ao valor do frete."), 64);
-    TxtPAdiantamento->clear();
-    TxtPAdiantamento->setFocus();
-}
-
-void FrmConhecimento::TxtPSeguro_LostFocus() {
-    parteDoFreteAoSair(TxtPSeguro, TxtSeguro,
-                       QStringLiteral("Por favor, informe um percentual de seguro menor ou igual a 100%."));
-}
-
-void FrmConhecimento::TxtTarifa_LostFocus() {
-    const auto tarifa = frete::valor(TxtTarifa->text());
-    const auto peso = frete::valor(TxtPeso->text());
-    if (tarifa && peso && TxtFreteValor->text().isEmpty()) escreve(TxtFreteValor, frete::freteDaTarifa(*peso, *tarifa));
-}
-
-void FrmConhecimento::TxtPAdiantamento_LostFocus() {
-    parteDoFreteAoSair(TxtPAdiantamento, TxtAdiantamento,
-                       QStringLiteral("Por favor, informe um percentual de adiantamento menor ou igual a 100%."));
-}
-
-// A percentage of the driver's freight fills its amount; above 100 % it is
-// refused and typed again.
-void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa) {
-    const auto percentual = frete::valor(caixaPercentual->text());
-    if (!percentual) return;
-    if (frete::acimaDeCem(*percentual)) {
-        mensagem(recusa, 64);
-        caixaPercentual->clear();
-        caixaPercentual->setFocus();
-        return;
-    }
-    const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
-    if (quantidade && taxa) escreve(caixaValor, frete::parteDoFrete(*percentual, *quantidade, *taxa));
 }
 
 // ---- the commands ---------------------------------------------------------------
@@ -1298,7 +657,7 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
 
 void FrmConhecimento::GravaDados(db::Recordset& rs) {
     auto valor = [](ui::TextBox* caixa) { return ValorOuPadrao(caixa->text(), QVariant()); };
-    rs[QStringLiteral("Conhecimento")] = comZeros(TxtConhecimento->text(), 5);
+    rs[QStringLiteral("Conhecimento")] = CodigoDigitado(TxtConhecimento->text(), 5);
     rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Operacao")] = TxtNatureza->text();
     rs[QStringLiteral("DescOperacao")] = LblDescNatureza->text();
@@ -1348,7 +707,7 @@ void FrmConhecimento::CmdGravar_Click() {
     {
         const Cursor ampulheta;
         // The print reads the stored number back from the box.
-        TxtConhecimento->setText(comZeros(TxtConhecimento->text(), 5));
+        TxtConhecimento->setText(CodigoDigitado(TxtConhecimento->text(), 5));
         if (!gravaComLancamentos(TxtConhecimento->text(), true)) return;
         mensagem(QStringLiteral("Deseja imprimir o conhecimento?"), 292);
         if (Sessao().MsgResposta == ui::vbYes) cmdImprimir_Click();
@@ -1359,7 +718,7 @@ void FrmConhecimento::CmdGravar_Click() {
 // Change, cancel and delete act on the waybill that was shown, and only while
 // the number box still names it.
 bool FrmConhecimento::numeroDaTelaConfere() {
-    if (!mostrado_.isEmpty() && comZeros(TxtConhecimento->text(), 5) == mostrado_) return true;
+    if (!mostrado_.isEmpty() && CodigoDigitado(TxtConhecimento->text(), 5) == mostrado_) return true;
     mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão "
                             "no mesmo registro."),
              16);

@@ -147,6 +147,7 @@ private:
 
     // Opening tables, seeking and reporting.
     bool procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
+    static bool vazio(const QWidget* caixa);
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     bool pergunta(const QString& texto);
     void reportaErro(const db::Error& erro);
