@@ -489,3 +489,37 @@ TEST_F(Conhecimento, NameBoxesCompleteAndRegisterOnTheSpot) {
     EXPECT_EQ(janela.focusWidget(), janela.TxtPeso);
     EXPECT_EQ(FrmConhecimento::tag(*janela.TxtEspecie), "007");
 }
+
+TEST_F(Conhecimento, TheDateBoxCompletesATwoDigitYearAndRefusesAnInvalidDate) {
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtConhecimento->setText("12");
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+    };
+    for (const Caso& caso : {Caso{"050309", "05/03/2009"}, {"05032026", "05/03/2026"}, {"31022026", "__/__/____"},
+                             {"0503", "__/__/____"}, {"0503200", "__/__/____"}}) {
+        janela.TxtData->setText("__/__/____");
+        janela.TxtData->setFocus();
+        janela.TxtData->selectAll();
+        typing::type(QString::fromUtf8(caso.digitado));
+        janela.TxtNatureza->setFocus();
+        EXPECT_EQ(janela.TxtData->text(), QString::fromUtf8(caso.mostrado)) << caso.digitado;
+    }
+    EXPECT_EQ(mesa.messageTexts().count(QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")), 3);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+}
+
+// Change acts on the waybill that was shown, never on a number typed over it.
+TEST_F(Conhecimento, AChangeRefusesANumberTypedOverTheWaybillShown) {
+    preenche("12", "ABC1234", "0001");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    mostra("12");
+    janela.TxtConhecimento->setText("13");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão no "
+                             "mesmo registro."));
+    EXPECT_EQ(conhecimentos(), 1);
+}
