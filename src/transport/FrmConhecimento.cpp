@@ -380,6 +380,8 @@ void FrmConhecimento::Form_Load() {
     TxtConhecimento->setFocus();
 }
 
+// The ledgers are opened with the rest, so that a database without them is
+// reported when the window opens and not halfway through a save.
 bool FrmConhecimento::AbreTabela() {
     struct Tabela {
         db::Recordset& rs;

@@ -6,7 +6,7 @@
 
 #include <QString>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 #include <optional>
 
 class Currency;
