@@ -7,11 +7,18 @@
 #include "platform/value/Clock.h"
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr qint16 EstiloCritico = 16;
+
+// A date typed in full: day, month and the four digits of the year.
+std::optional<QDate> DataDigitada(const QString& s) {
+    if (s.size() != 10 || s.contains(ui::MaskEdBox::promptChar)) return std::nullopt;
+    return br::parseDate(s);
+}
 
 // The date typed, with what the user left out taken from today: "05/03/09__"
 // is the year 2009, "05/03/____" this year, "05/__/____" this month.
@@ -29,16 +36,36 @@ std::optional<QDate> DataCompletada(const QString& s) {
     return br::parseDate(s);
 }
 
+// Once the year is incomplete only its first two places count, in the
+// current century: "05/03/24__" is 2024 and "05/03/20_4" 2020.
+std::optional<QDate> DataNoSeculo(const QString& s) {
+    if (s.size() != 10) return std::nullopt;
+    const QString ano = s.mid(6, 4);
+    if (std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); })) return DataDigitada(s);
+    const QString dezena = s.mid(6, 2);
+    if (!dezena.at(0).isDigit() || !dezena.at(1).isDigit()) return std::nullopt;
+    return DataDigitada(s.left(6) + QString::number(br::completeYear(dezena.toInt(), 100)));
+}
+
+std::optional<QDate> DataConforme(const QString& s, AnoDigitado ano) {
+    switch (ano) {
+    case AnoDigitado::CompletaPeloDia: return DataCompletada(s);
+    case AnoDigitado::SeculoAtual: return DataNoSeculo(s);
+    case AnoDigitado::Integral: return DataDigitada(s);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool ValidaData(ui::MaskEdBox& caixa) {
-    if (const auto data = DataCompletada(caixa.text())) {
+bool ValidaData(ui::MaskEdBox& caixa, AnoDigitado ano, const QString& mensagem) {
+    if (const auto data = DataConforme(caixa.text(), ano)) {
         caixa.setText(br::formatDate(*data));
         return true;
     }
     Session& sessao = Sessao();
     sessao.MsgEstilo = EstiloCritico;
-    sessao.MsgTexto = QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.");
+    sessao.MsgTexto = mensagem.isEmpty() ? QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.") : mensagem;
     Beep();
     MostraMensagem();
     return false;

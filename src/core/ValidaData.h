@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QString>
+
 namespace ui {
 class MaskEdBox;
 }
 
-// Completes and checks the date typed into a "##/##/####" box: a two-digit
-// year, a missing year or a missing month and year are filled in; the box
-// then shows "dd/mm/yyyy" and true is returned. An invalid date is reported,
-// the box left as it is, and false returned (the caller empties the box).
-bool ValidaData(ui::MaskEdBox& caixa);
+// How a date box completes a year the user did not type in full.
+enum class AnoDigitado {
+    // A two-digit year by the usual pivot; a missing year, or a missing month
+    // and year, taken from today.
+    CompletaPeloDia,
+    // A year not typed in full takes the first two year digits typed, in the
+    // current century; nothing is taken from today's date.
+    SeculoAtual,
+    // The four digits of the year must be typed.
+    Integral,
+};
+
+// Completes and checks the date typed into a "##/##/####" box: the box then
+// shows "dd/mm/yyyy" and true is returned. An invalid date is reported with
+// the message given (the usual one when empty), the box left as it is, and
+// false returned (the caller empties the box).
+bool ValidaData(ui::MaskEdBox& caixa, AnoDigitado ano = AnoDigitado::CompletaPeloDia,
+                const QString& mensagem = QString());

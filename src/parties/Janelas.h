@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the customer and salesman windows by name.
+// Registers the customer, salesman and driver windows by name.
 void RegistraJanelasPessoas();

@@ -96,7 +96,7 @@ void CaixasDeEndereco::limpa() {
 
 void CaixasDeEndereco::limpaEstadoECep() {
     if (caixas_.uf) caixas_.uf->clear();
-    caixas_.cep->setText(CepLimpo);
+    if (caixas_.cep) caixas_.cep->setText(CepLimpo);
 }
 
 bool CaixasDeEndereco::buscaCidade(const QString& nome) {
@@ -108,6 +108,7 @@ bool CaixasDeEndereco::buscaBairro(const QString& cidade, const QString& bairro)
 }
 
 void CaixasDeEndereco::mostraCep(const QString& cep, bool emBrancoTambem) {
+    if (!caixas_.cep) return;
     if (emBrancoTambem || (cep != SemCep && !cep.isEmpty())) caixas_.cep->setText(cep);
 }
 

@@ -34,7 +34,7 @@ public:
     struct Caixas {
         ui::TextBox* cidade = nullptr;
         ui::Label* uf = nullptr;  // the state of the city
-        ui::MaskEdBox* cep = nullptr;
+        ui::MaskEdBox* cep = nullptr;   // none where only the city is kept (a birth place)
         ui::TextBox* bairro = nullptr;  // none where the address has no district
     };
     struct Textos {

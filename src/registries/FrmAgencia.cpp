@@ -112,13 +112,13 @@ void FrmAgencia::criaControles() {
     Label15 = rotuloDeDados(QStringLiteral("Label15"), 240, 2820, 1000);
     Label15->setText(QStringLiteral("Telefone"));
     ui::setHint(*Label15, QStringLiteral("Digite aqui o número de telefone da agência"));
-    TxtTelefone = criaMascara(QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 1320, 2790, 1695);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 1320, 2790, 1695);
     CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
                                      QStringLiteral("Clique aqui para digitar mais telefones."), 3030, 2790);
     Label14 = rotuloDeDados(QStringLiteral("Label14"), 3600, 2820, 600);
     Label14->setText(QStringLiteral("Fax"));
     ui::setHint(*Label14, QStringLiteral("Digite aqui o número do Fax"));
-    TxtFax = criaMascara(QStringLiteral("TxtFax"), QStringLiteral("####-####"), 4200, 2790, 1215);
+    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 4200, 2790, 1215);
 
     // The question step carries the window's questions; nobody clicks it.
     CmdPergunta = new ui::CommandButton(this);
@@ -127,18 +127,6 @@ void FrmAgencia::criaControles() {
 
     ordenaTabulacao({TxtBanco, cmdPesquisa, TxtAgencia, CmdPesquisa1, TxtNome, TxtEndereco, Txtcidade, CmdPesquisa2, TxtCep,
                      TxtTelefone, CmdTelefoneR, TxtFax});
-}
-
-ui::MaskEdBox* FrmAgencia::criaMascara(const QString& nome, const QString& mascara, int esquerda, int topo, int largura) {
-    auto* caixa = new ui::MaskEdBox(Frame1);
-    caixa->setObjectName(nome);
-    caixa->setMask(mascara);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    emRepouso(*caixa);
-    caixa->setText(caixa->emptyText());
-    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
-    return caixa;
 }
 
 void FrmAgencia::ligaEventos() {

@@ -90,7 +90,6 @@ private:
     };
 
     void criaControles();
-    ui::MaskEdBox* criaMascara(const QString& nome, const QString& mascara, int esquerda, int topo, int largura);
     void ligaEventos();
     // A box that cannot be entered while `requerida` is empty sends the focus there.
     void protege(ui::TextBox* caixa, ui::TextBox* requerida);

@@ -87,26 +87,27 @@ void RegistroBase::criaControles() {
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] { Mensagem->setText(janela_.dicaJanela); });
 
     struct Botao {
-        ui::CommandButton*& botao;
+        ui::CommandButton** botao;
         const char* nome;
         const char* legenda;
         QString dica;
     };
-    const Botao botoes[] = {
-        {CmdGravar, "CmdGravar", "&Gravar", QStringLiteral("Grava o registro contido nos campos.")},
-        {CmdAlterar, "CmdAlterar", "&Alterar", QStringLiteral("Grava a alteração feita no registro.")},
-        {CmdExcluir, "CmdExcluir", "&Excluir", QStringLiteral("Exclui o registro contido nos campos.")},
-        {CmdLimpar, "CmdLimpar", "&Limpar", QStringLiteral("Limpa os campos da tela.")},
-        {CmdFechar, "CmdFechar", "&Fechar", janela_.dicaFechar},
+    std::vector<Botao> botoes = {
+        {&CmdGravar, "CmdGravar", "&Gravar", QStringLiteral("Grava o registro contido nos campos.")},
+        {&CmdAlterar, "CmdAlterar", "&Alterar", QStringLiteral("Grava a alteração feita no registro.")},
+        {&CmdExcluir, "CmdExcluir", "&Excluir", QStringLiteral("Exclui o registro contido nos campos.")},
+        {&CmdLimpar, "CmdLimpar", "&Limpar", QStringLiteral("Limpa os campos da tela.")},
+        {&CmdFechar, "CmdFechar", "&Fechar", janela_.dicaFechar},
     };
+    if (janela_.imprime) botoes.insert(botoes.begin() + 3, Botao{&cmdImprimir, "cmdImprimir", "&Imprimir", QString()});
     int esquerda = 120;
     for (const Botao& b : botoes) {
-        b.botao = new ui::CommandButton(this);
-        b.botao->setObjectName(b.nome);
-        b.botao->setText(QString::fromUtf8(b.legenda));
-        b.botao->setAutoDefault(false);
-        ui::setHint(*b.botao, b.dica);
-        ui::setGeometryTwips(*b.botao, esquerda, janela_.topoBotoes, LarguraBotao, AlturaBotao);
+        auto* botao = *b.botao = new ui::CommandButton(this);
+        botao->setObjectName(b.nome);
+        botao->setText(QString::fromUtf8(b.legenda));
+        botao->setAutoDefault(false);
+        if (!b.dica.isEmpty()) ui::setHint(*botao, b.dica);
+        ui::setGeometryTwips(*botao, esquerda, janela_.topoBotoes, LarguraBotao, AlturaBotao);
         esquerda += PassoBotao;
     }
     connect(CmdGravar, &ui::CommandButton::clicked, this, [this] { CmdGravar_Click(); });
@@ -131,17 +132,21 @@ void RegistroBase::criaControles() {
 
 ui::TextBox* RegistroBase::criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica) {
     auto* caixa = new ui::TextBox(pai);
-    caixa->setObjectName(nome);
+    preparaCaixa(*caixa, nome);
     caixa->setMaxLength(maximo);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(janela_.coresDoSistemaAoSair ? ui::TextBox::LeaveColours::System
-                                                          : ui::TextBox::LeaveColours::WhiteBackground);
-    if (!janela_.coresDoSistemaAoSair) {
-        caixa->setBackColor(ui::qbColor(15));
-        caixa->setForeColor(ui::qbColor(0));
-    }
     if (!dica.isEmpty()) ui::setHint(*caixa, dica);
     return caixa;
+}
+
+void RegistroBase::preparaCaixa(ui::TextBox& caixa, const QString& nome) const {
+    caixa.setObjectName(nome);
+    caixa.setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa.setLeaveColours(janela_.coresDoSistemaAoSair ? ui::TextBox::LeaveColours::System
+                                                        : ui::TextBox::LeaveColours::WhiteBackground);
+    if (!janela_.coresDoSistemaAoSair) {
+        caixa.setBackColor(ui::qbColor(15));
+        caixa.setForeColor(ui::qbColor(0));
+    }
 }
 
 ui::Label* RegistroBase::criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura) {
@@ -154,12 +159,8 @@ ui::Label* RegistroBase::criaRotulo(QWidget* pai, const QString& texto, int esqu
 ui::MaskEdBox* RegistroBase::criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo,
                                          int largura) {
     auto* caixa = new ui::MaskEdBox(pai);
-    caixa->setObjectName(nome);
+    preparaCaixa(*caixa, nome);
     caixa->setMask(mascara);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    caixa->setBackColor(ui::qbColor(15));
-    caixa->setForeColor(ui::qbColor(0));
     caixa->setText(caixa->emptyText());
     ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
     return caixa;
@@ -210,6 +211,7 @@ void RegistroBase::setEstado(EstadoRegistro estado) {
     CmdGravar->setEnabled(estado == EstadoRegistro::Novo);
     CmdAlterar->setEnabled(estado == EstadoRegistro::Existente);
     CmdExcluir->setEnabled(estado == EstadoRegistro::Existente);
+    if (cmdImprimir) cmdImprimir->setEnabled(estado == EstadoRegistro::Existente);
     CmdLimpar->setEnabled(estado != EstadoRegistro::Ocioso);
 }
 
@@ -356,5 +358,6 @@ void RegistroBase::ordenaTabulacao(std::initializer_list<QWidget*> campos) {
         anterior = proximo;
     };
     for (QWidget* campo : campos) segue(campo);
-    for (QWidget* botao : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar}) segue(botao);
+    for (QWidget* botao : {CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar})
+        if (botao) segue(botao);
 }

@@ -42,6 +42,7 @@ struct ConfiguracaoJanela {
     bool fechaAoPressionar = false;  // CmdFechar closes on mouse-down, not on release
     bool bipaNasMensagens = true;    // false: no message of the window beeps
     bool coresDoSistemaAoSair = false;  // boxes left go back to the system colours, not white
+    bool imprime = false;  // a cmdImprimir between CmdExcluir and CmdLimpar, on while an entry is shown
 };
 
 // The chrome and the services every registry window shares: the frame, the
@@ -63,6 +64,7 @@ public:
     ui::CommandButton* CmdGravar;
     ui::CommandButton* CmdAlterar;
     ui::CommandButton* CmdExcluir;
+    ui::CommandButton* cmdImprimir = nullptr;  // when the window prints its entries
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
 
@@ -144,7 +146,7 @@ protected:
     // first.
     QString escolheEm(const QString& nomeJanela, QString Session::*variavel, const QString& entrada = QString());
 
-    // The tab order: these controls first, then the five command buttons.
+    // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);
 
     // The focus to the first of the buttons that is enabled; false when none is.
@@ -157,6 +159,8 @@ protected:
 
 private:
     void criaControles();
+    // Name, font and colours of a box of the window.
+    void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
 
     ConfiguracaoJanela janela_;
 };

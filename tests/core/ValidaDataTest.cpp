@@ -55,3 +55,29 @@ TEST_F(ValidaDataTest, AnInvalidDateIsReportedAndTheBoxLeftAsItIs) {
     EXPECT_EQ(desk.beeps(), 6);
     EXPECT_EQ(Sessao().MsgResposta, ui::vbOK);
 }
+
+TEST_F(ValidaDataTest, AYearCanBeCompletedInTheCurrentCenturyOrRequiredInFull) {
+    const QString mensagem = QStringLiteral("Data inválida.");
+    struct Caso {
+        AnoDigitado ano;
+        QString digitado;
+        QString mostrado;  // empty: refused
+    };
+    const Caso casos[] = {
+        {AnoDigitado::SeculoAtual, "05/03/24__", "05/03/2024"},
+        {AnoDigitado::SeculoAtual, "05/03/98__", "05/03/2098"},
+        {AnoDigitado::SeculoAtual, "05/03/20_4", "05/03/2020"},
+        {AnoDigitado::SeculoAtual, "05/03/1985", "05/03/1985"},
+        {AnoDigitado::SeculoAtual, "05/03/____", ""},
+        {AnoDigitado::SeculoAtual, "31/02/24__", ""},
+        {AnoDigitado::Integral, "05/03/1985", "05/03/1985"},
+        {AnoDigitado::Integral, "05/03/85__", ""},
+        {AnoDigitado::Integral, "05/03/198_", ""},
+    };
+    for (const Caso& caso : casos) {
+        caixa.setText(caso.digitado);
+        EXPECT_EQ(ValidaData(caixa, caso.ano, mensagem), !caso.mostrado.isEmpty()) << caso.digitado.toStdString();
+        EXPECT_EQ(caixa.text(), caso.mostrado.isEmpty() ? caso.digitado : caso.mostrado) << caso.digitado.toStdString();
+    }
+    EXPECT_EQ(desk.messages().back().text, mensagem);
+}

@@ -29,6 +29,9 @@ public:
     virtual void beep() = 0;
     // Loads the window, shows it modally and returns when it is closed.
     virtual void showModal(Form& form) = 0;
+    // The open-file dialog. The filter is written "Description|*.a;*.b";
+    // returns the full path chosen, or "" when the user cancels.
+    virtual QString openFileName(const QString& filter) = 0;
 
     // The desktop in use: the one last installed, the system desktop before.
     static Desktop& current();

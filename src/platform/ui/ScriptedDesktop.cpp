@@ -35,7 +35,17 @@ void ScriptedDesktop::showModal(Form& form) {
     if (form.isVisible()) form.unload();
 }
 
+QString ScriptedDesktop::openFileName(const QString& filter) {
+    fileDialogs_.append(filter);
+    if (fileNames_.empty()) return QString();
+    const QString path = fileNames_.front();
+    fileNames_.pop_front();
+    return path;
+}
+
 void ScriptedDesktop::queueAnswer(int answer) { answers_.push_back(answer); }
+
+void ScriptedDesktop::queueFileName(const QString& path) { fileNames_.push_back(path); }
 
 void ScriptedDesktop::onModal(const QString& windowName, Script script) { scripts_.insert(windowName, std::move(script)); }
 

@@ -40,8 +40,11 @@ public:
     int messageBox(const QString& text, int style, const QString& title) override;
     void beep() override;
     void showModal(Form& form) override;
+    // The next file queued, or "" (the user cancels) when none is.
+    QString openFileName(const QString& filter) override;
 
     void queueAnswer(int answer);
+    void queueFileName(const QString& path);
     void onModal(const QString& windowName, Script script);
 
     const std::vector<Message>& messages() const { return messages_; }
@@ -49,12 +52,16 @@ public:
     int beeps() const { return beeps_; }
     // The object names of the windows shown modally, in order.
     const QStringList& modalWindows() const { return modalWindows_; }
+    // The filters of the file dialogs shown, in order.
+    const QStringList& fileDialogs() const { return fileDialogs_; }
     int pendingAnswers() const { return int(answers_.size()); }
 
 private:
     Desktop* previous_;
     std::vector<Message> messages_;
     std::deque<int> answers_;
+    std::deque<QString> fileNames_;
+    QStringList fileDialogs_;
     int beeps_ = 0;
     QStringList modalWindows_;
     QHash<QString, Script> scripts_;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
@@ -78,6 +79,14 @@ void SystemDesktop::showModal(Form& form) {
     QWidget* caller = QApplication::activeWindow();
     if (form.load()) form.exec();
     reactivate(caller);
+}
+
+QString SystemDesktop::openFileName(const QString& filter) {
+    // Qt reads the patterns from the parentheses that end each filter.
+    const QString description = filter.section(u'|', 0, 0);
+    const QString patterns = filter.section(u'|', 1, 1).replace(u';', u' ');
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+                                        patterns.isEmpty() ? description : description + QStringLiteral(" (") + patterns + u')');
 }
 
 }  // namespace ui

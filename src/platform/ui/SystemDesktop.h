@@ -13,6 +13,7 @@ public:
     int messageBox(const QString& text, int style, const QString& title) override;
     void beep() override;
     void showModal(Form& form) override;
+    QString openFileName(const QString& filter) override;
 
     // Sets up a message box for a style number, with Portuguese captions; each
     // button carries its answer (answerOf).

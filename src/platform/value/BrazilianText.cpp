@@ -50,7 +50,10 @@ QString formatGeneral(double value) {
     return detail::format(d, int(d.fraction.size()), false);
 }
 
-int completeYear(int twoDigitYear) { return twoDigitYear >= 30 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
+int completeYear(int twoDigitYear, int pivot) {
+    const int century = Clock::today().year() / 100 * 100;
+    return twoDigitYear < pivot ? century + twoDigitYear : century - 100 + twoDigitYear;
+}
 
 std::optional<QDate> parseDate(const QString& text) {
     static const QRegularExpression pattern(

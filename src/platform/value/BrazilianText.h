@@ -18,8 +18,10 @@ QString formatNumber(double value, int decimals, bool grouping = true);
 // The general number form: up to 15 significant digits, no thousands points.
 QString formatGeneral(double value);
 
-// A two-digit year 30-99 is 19xx, 00-29 is 20xx.
-int completeYear(int twoDigitYear);
+// A two-digit year below the pivot lies in the current century, the others
+// in the century before: with the usual pivot 30, 00-29 is 20xx and 30-99
+// 19xx; a pivot of 100 keeps every year in the current century.
+int completeYear(int twoDigitYear, int pivot = 30);
 // "5/3/2009", "05/03/09", "05-03-2009", "5.3.9"; a date with day and month
 // only takes the current year. Empty when it is no real date.
 std::optional<QDate> parseDate(const QString& text);

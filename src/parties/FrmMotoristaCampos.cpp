@@ -1,0 +1,360 @@
+// How each field of the driver window edits: the code and the name, the CPF
+// and the dates, the phones, the commission, the marital status and the photo.
+#include "parties/FrmMotorista.h"
+
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Numeracao.h"
+
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace {
+
+const QString CpfVazio = QStringLiteral("___.___.___-__");
+const QString TelefoneVazio = QStringLiteral("(__)____-____");
+const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+const QString FiltroFoto = QStringLiteral("Imagens  (*.jpg;*.jpeg;*.gif;*.bmp)|*.jpg;*jpeg;*.bmp;*.gif");
+
+bool soDigitos(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The marital statuses the list accepts; the one without its accent is also read.
+bool estadoCivilAceito(const QString& texto) {
+    static const QStringList aceitos = {QStringLiteral("Casado(a)"), QStringLiteral("Divorciado(a)"),
+                                        QStringLiteral("Solteiro(a)"), QStringLiteral("Viúvo(a)"),
+                                        QStringLiteral("Viuvo(a)")};
+    return aceitos.contains(texto);
+}
+
+// Enter moves the focus to the control given, instead of the next one.
+void enterLeva(ui::TextBox* caixa, QObject* contexto, std::function<QWidget*()> destino) {
+    QObject::connect(caixa, &ui::TextBox::keyPress, contexto, [destino = std::move(destino)](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        destino()->setFocus();
+    });
+}
+
+}  // namespace
+
+void FrmMotorista::ligaEventos() {
+    ligaCampos();
+    ligaEndereco();
+    ligaVeiculo();
+    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmMotorista::cmdImprimir_Click);
+    connect(CmdPesquisar, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisar_Click);
+    connect(CmdFamiliar, &ui::CommandButton::clicked, this, &FrmMotorista::CmdFamiliar_Click);
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPergunta_Click);
+    connect(CmdProcurarPic, &ui::CommandButton::clicked, this, &FrmMotorista::CmdProcurarPic_Click);
+    connect(cmdLimparPic, &ui::CommandButton::clicked, this, &FrmMotorista::cmdLimparPic_Click);
+    CmbEstadoCivil->installEventFilter(this);
+    CmbEstadoCivil->lineEdit()->installEventFilter(this);
+}
+
+void FrmMotorista::ligaCampos() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmMotorista::TxtCodigo_Change);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmMotorista::CmdLimpar_Click);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtCodigo_LostFocus);
+    connect(TxtNome, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtNome_GotFocus);
+    connect(TxtNome, &QLineEdit::textChanged, this, &FrmMotorista::TxtNome_Change);
+    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmMotorista::TxtNome_KeyPress);
+    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtNome_LostFocus);
+
+    for (ui::TextBox* caixa :
+         std::initializer_list<ui::TextBox*>{TxtCnpj,      TxtRg,        TxtEstado,    TxtData,      TxtDataNasc,
+                                             TxtCidadeNasc, TxtCnh,      TxtRegistro,  TxtVenc,      TxtCategoria,
+                                             TxtPai,       TxtMae,       TxtEndereco,  Txtcidade,    TxtBairro,
+                                             txtCep,       TxtTelefone,  TxtTelefoneR1, TxtTelefoneR2, TxtTelefoneR3,
+                                             TxtCelular,   TxtCelularR1, TxtCelularR2, TxtCelularR3, TxtContato1,
+                                             TxTContato2,  TxtContato3,  TxtContato4,  TxtContatoC1, TxtContatoC2,
+                                             TxtContatoC3, TxtContatoC4, TxtTempo,     TxtComissao,  TxtVeiculo})
+        guarda(caixa);
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtCnpj, TxtData, TxtDataNasc, TxtVenc})
+        entraSemSelecao(caixa);
+    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtCnpj_LostFocus);
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmMotorista::TxtData_KeyPress);
+    connect(TxtDataNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtDataNasc_KeyPress);
+    connect(TxtVenc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtVenc_KeyPress);
+    connect(SSCommand7, &ui::CommandButton::clicked, this, [this] { escolheData(TxtData, TxtDataNasc); });
+    connect(SSCommand8, &ui::CommandButton::clicked, this, [this] { escolheData(TxtDataNasc, TxtCidadeNasc); });
+    connect(SSCommand10, &ui::CommandButton::clicked, this, [this] { escolheData(TxtVenc, TxtCategoria); });
+
+    // A phone shows its caret at the start while empty, its whole number once typed.
+    for (ui::MaskEdBox* telefone : {TxtTelefone, TxtTelefoneR1, TxtTelefoneR2, TxtTelefoneR3, TxtCelular, TxtCelularR1,
+                                    TxtCelularR2, TxtCelularR3}) {
+        connect(telefone, &ui::TextBox::gotFocus, this, [this, telefone] {
+            if (TxtNome->text().isEmpty() || telefone->text() != TelefoneVazio) return;
+            telefone->setCursorPosition(0);
+        });
+    }
+    const std::pair<ui::TextBox*, ui::TextBox*> linhas[] = {
+        {TxtTelefone, TxtContato1},    {TxtTelefoneR1, TxTContato2}, {TxtTelefoneR2, TxtContato3},
+        {TxtTelefoneR3, TxtContato4},  {TxtCelular, TxtContatoC1},   {TxtCelularR1, TxtContatoC2},
+        {TxtCelularR2, TxtContatoC3},  {TxtCelularR3, TxtContatoC4}, {TxtContato4, TxtCelular},
+    };
+    for (auto [caixa, seguinte] : linhas) enterLeva(caixa, this, [seguinte] { return seguinte; });
+    enterLeva(TxtContatoC4, this, [this] { return OptSimE->isChecked() ? OptSimE : OptNaoE; });
+    enterLeva(TxtTempo, this, [this] { return TxtComissao; });
+    enterLeva(TxtObservacao, this, [this] { return TxtVeiculo; });
+
+    connect(TxtComissao, &ui::TextBox::keyPress, this, &FrmMotorista::TxtComissao_KeyPress);
+    connect(TxtComissao, &QLineEdit::textChanged, this, &FrmMotorista::TxtComissao_Change);
+    connect(TxtComissao, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtComissao_LostFocus);
+}
+
+// ---- code and name ------------------------------------------------------------
+
+void FrmMotorista::TxtCodigo_GotFocus() {
+    BuscaCodigo();
+    TxtCodigo->setText(proximoCodigo());
+    codigoMostrado_.clear();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->selectAll();
+}
+
+void FrmMotorista::TxtCodigo_Change() {
+    if (!soDigitos(TxtCodigo->text())) TxtCodigo->clear();
+}
+
+// A typed code as the table keeps it: 12 is "0012".
+static QString comZeros(const QString& texto) {
+    if (texto.isEmpty()) return texto;
+    const QString codigo = FormataCodigo(texto.toLongLong(), 4);
+    return codigo.isEmpty() ? texto : codigo;
+}
+
+void FrmMotorista::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setText(proximoCodigo());
+        setEstado(EstadoRegistro::Novo);
+    } else {
+        TxtCodigo->setText(comZeros(TxtCodigo->text()));
+        mostraSeExistir(TxtCodigo->text());
+    }
+    TxtNome->setFocus();
+}
+
+void FrmMotorista::TxtCodigo_LostFocus() {
+    TxtCodigo->setText(comZeros(TxtCodigo->text()));
+    if (TxtCodigo->text().isEmpty() || TxtCodigo->text() > proximoCodigo()) {
+        TxtCodigo->setText(proximoCodigo());
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    if (TxtCodigo->text() == codigoMostrado_ && estado() == EstadoRegistro::Existente) return;
+    mostraSeExistir(TxtCodigo->text());
+}
+
+// The driver of the code, or a new record under it.
+void FrmMotorista::mostraSeExistir(const QString& codigo) {
+    if (procuraCodigo(codigo))
+        mostraMotorista();
+    else
+        setEstado(EstadoRegistro::Novo);
+}
+
+void FrmMotorista::TxtNome_GotFocus() {
+    const QString proximo = proximoCodigo();
+    if (TxtCodigo->text() == proximo) {
+        setEstado(EstadoRegistro::Novo);
+    } else if (TxtCodigo->text() > proximo) {
+        TxtCodigo->setText(proximo);
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+// Emptying the name, by hand or by the program, clears the window.
+void FrmMotorista::TxtNome_Change() {
+    if (preenchendo_ || !TxtNome->text().isEmpty()) return;
+    CmdLimpar_Click();
+}
+
+void FrmMotorista::TxtNome_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtNome->text().isEmpty()) {
+        pesquisaMotorista();
+        return;
+    }
+    if (procuraNomeDigitado()) TxtCnpj->setFocus();
+}
+
+void FrmMotorista::TxtNome_LostFocus() {
+    if (!TxtNome->text().isEmpty()) procuraNomeDigitado();
+}
+
+// A registered name shows its driver; a new name needs a code. False when the
+// window was cleared for want of one.
+bool FrmMotorista::procuraNomeDigitado() {
+    if (procuraNome(TxtNome->text())) {
+        mostraMotorista();
+        return true;
+    }
+    if (!TxtCodigo->text().isEmpty()) return true;
+    mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do motorista de um registro novo."), 16);
+    TxtNome->clear();
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
+    return false;
+}
+
+void FrmMotorista::pesquisaMotorista() {
+    TxtCodigo->clear();
+    TxtNome->clear();
+    Sessao().CodigoSelecionadoMotorista.clear();
+    ui::showModalForm(QStringLiteral("PesquisaMotorista"));
+    TxtCodigo->setText(Sessao().CodigoSelecionadoMotorista);
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (!procuraCodigo(TxtCodigo->text())) return;
+    mostraMotorista();
+    TxtNome->setFocus();
+}
+
+// ---- CPF and dates --------------------------------------------------------------
+
+void FrmMotorista::TxtCnpj_LostFocus() {
+    const QString cpf = TxtCnpj->text();
+    cgccpf->setText(cpf.mid(0, 3) + cpf.mid(4, 3) + cpf.mid(8, 3) + cpf.mid(12, 2));
+    if (ValidaCpfCnpj(cgccpf->text())) {
+        if (cpf != CpfVazio) ChecaCpf();
+        return;
+    }
+    mensagem(QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\""), 68, true);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        ChecaCpf();
+        pintaEntrada(*TxtRg);
+        return;
+    }
+    TxtCnpj->setText(CpfVazio);
+    TxtCnpj->setFocus();
+    TxtCnpj->setCursorPosition(0);
+}
+
+void FrmMotorista::TxtData_KeyPress(int& keyAscii) { validaDataDigitada(TxtData, keyAscii, TxtDataNasc, true); }
+
+void FrmMotorista::TxtDataNasc_KeyPress(int& keyAscii) {
+    validaDataDigitada(TxtDataNasc, keyAscii, TxtCidadeNasc, false);
+}
+
+void FrmMotorista::TxtVenc_KeyPress(int& keyAscii) { validaDataDigitada(TxtVenc, keyAscii, TxtCategoria, true); }
+
+// Enter checks the date; the issue and validity dates take a two-digit year
+// in the current century, the birth date only in full.
+void FrmMotorista::validaDataDigitada(ui::MaskEdBox* caixa, int& keyAscii, QWidget* proxima, bool completaSeculo) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (caixa->text() == caixa->emptyText() ||
+        ValidaData(*caixa, completaSeculo ? AnoDigitado::SeculoAtual : AnoDigitado::Integral, MensagemData)) {
+        proxima->setFocus();
+        return;
+    }
+    caixa->setText(caixa->emptyText());
+    caixa->setFocus();
+    caixa->setCursorPosition(0);
+    pintaEntrada(*caixa);
+}
+
+void FrmMotorista::escolheData(ui::MaskEdBox* caixa, QWidget* proxima) {
+    if (semNome()) return;
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) return;
+    caixa->setText(Sessao().DataSelecionada);
+    proxima->setFocus();
+}
+
+// ---- commission ---------------------------------------------------------------------
+
+void FrmMotorista::TxtComissao_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        (OptSimA->isChecked() ? OptSimA : OptNaoA)->setFocus();
+        return;
+    }
+    if (keyAscii == '.' || keyAscii == ',') {
+        keyAscii = ',';
+        return;
+    }
+    if (keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
+    keyAscii = 0;
+}
+
+// Only a number stays: at least one digit and one decimal comma at most.
+void FrmMotorista::TxtComissao_Change() {
+    const QString texto = TxtComissao->text();
+    if (texto.isEmpty()) return;
+    const bool numero = texto.count(u',') <= 1 && std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) &&
+                        std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit() || c == u','; });
+    if (!numero) TxtComissao->clear();
+}
+
+void FrmMotorista::TxtComissao_LostFocus() {
+    if (const auto valor = br::parseNumber(TxtComissao->text())) TxtComissao->setText(br::formatNumber(*valor, 2, false));
+}
+
+// ---- marital status -------------------------------------------------------------------
+
+void FrmMotorista::CmbEstadoCivil_KeyPress(int keyCode) {
+    if (keyCode != ui::vbKeyReturn || CmbEstadoCivil->currentText().isEmpty()) return;
+    if (estadoCivilAceito(CmbEstadoCivil->currentText())) {
+        CmdFamiliar->setFocus();
+        return;
+    }
+    recusaEstadoCivil();
+}
+
+void FrmMotorista::CmbEstadoCivil_LostFocus() {
+    pintaSaida(*CmbEstadoCivil);
+    if (CmbEstadoCivil->currentText().isEmpty() || estadoCivilAceito(CmbEstadoCivil->currentText())) return;
+    recusaEstadoCivil();
+}
+
+void FrmMotorista::recusaEstadoCivil() {
+    mensagem(QStringLiteral("Atenção!!! Você deve somente selecionar um estado civil da listagem."), 16, true);
+    CmbEstadoCivil->setCurrentIndex(-1);
+    CmbEstadoCivil->setEditText(QString());
+    CmbEstadoCivil->setFocus();
+}
+
+// ---- photo ------------------------------------------------------------------------------
+
+// Only a picture that can be read is kept with the driver.
+void FrmMotorista::CmdProcurarPic_Click() {
+    const QString caminho = ui::Desktop::current().openFileName(FiltroFoto);
+    if (caminho.isEmpty()) return;
+    const QString anterior = lblArquivo->text();
+    lblArquivo->setText(caminho);
+    mostraFoto();
+    if (!PictureBox->picture().isNull()) return;
+    lblArquivo->setText(anterior);
+    mostraFoto();
+    mensagem(QStringLiteral("Atenção!!! Este arquivo não é uma imagem que possa ser usada como foto. VERIFIQUE!!!"), 48,
+             true);
+}
+
+void FrmMotorista::cmdLimparPic_Click() {
+    PictureBox->setPicture(QPixmap());
+    lblArquivo->clear();
+}

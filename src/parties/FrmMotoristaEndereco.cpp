@@ -1,0 +1,261 @@
+// The places and the vehicle of the driver window: each box is confirmed
+// against its registry with Enter, looked up when empty, and a missing entry
+// can be registered on the spot.
+#include "parties/FrmMotorista.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Cep.h"
+#include "registries/Numeracao.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+void FrmMotorista::ligaEndereco() {
+    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmMotorista::Txtcidade_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa1_Click);
+    connect(&ui::MouseEvents::of(*TxtCidadeNasc), &ui::MouseEvents::click, this, [this] { TxtCidadeNasc->clear(); });
+    connect(TxtCidadeNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCidadeNasc_KeyPress);
+    connect(CmdCidadeNasc, &ui::CommandButton::clicked, this, &FrmMotorista::CmdCidadeNasc_Click);
+    connect(TxtBairro, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtBairro_GotFocus);
+    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmMotorista::TxtBairro_KeyPress);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa2_Click);
+    connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
+        if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
+    });
+    connect(TxtEstado, &QLineEdit::textChanged, this, &FrmMotorista::TxtEstado_Change);
+    connect(TxtEstado, &ui::TextBox::keyPress, this, &FrmMotorista::TxtEstado_KeyPress);
+    connect(TxtEstado, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtEstado_LostFocus);
+    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmMotorista::SSCommand1_Click);
+}
+
+// ---- the two city boxes ---------------------------------------------------------
+
+void FrmMotorista::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (Txtcidade->text().isEmpty())
+        pesquisaCidade(cidade_, TxtTelefone);
+    else
+        confirmaCidade(cidade_);
+}
+
+void FrmMotorista::TxtCidadeNasc_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCidadeNasc->text().isEmpty())
+        pesquisaCidade(cidadeNasc_, TxtCnh);
+    else
+        confirmaCidade(cidadeNasc_);
+}
+
+// A typed city is confirmed, or registered on the spot.
+void FrmMotorista::confirmaCidade(const CaixaCidade& cidade) {
+    switch (cidade.caixas->confirmaCidade()) {
+    case CaixasDeEndereco::Resultado::Mostrada: cidade.seguinte->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Recusada: cidade.caixa->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Vazia: cidade.semCadastro->setFocus(); break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    }
+}
+
+// The city lookup; `semEscolha` takes the focus when nothing is chosen.
+void FrmMotorista::pesquisaCidade(const CaixaCidade& cidade, QWidget* semEscolha) {
+    switch (cidade.caixas->pesquisaCidade()) {
+    case CaixasDeEndereco::Resultado::Mostrada: cidade.seguinte->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Vazia: semEscolha->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Recusada:
+    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    }
+}
+
+void FrmMotorista::CmdPesquisa1_Click() {
+    if (!semNome()) pesquisaCidade(cidade_, Txtcidade);
+}
+
+void FrmMotorista::CmdCidadeNasc_Click() {
+    if (!semNome()) pesquisaCidade(cidadeNasc_, TxtCnh);
+}
+
+// ---- the district box -----------------------------------------------------------
+
+void FrmMotorista::TxtBairro_GotFocus() {
+    if (!TxtNome->text().isEmpty() && Txtcidade->text().isEmpty()) Txtcidade->setFocus();
+}
+
+void FrmMotorista::TxtBairro_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    segueAposBairro(TxtBairro->text().isEmpty() ? endereco_->pesquisaBairro() : endereco_->confirmaBairro());
+}
+
+void FrmMotorista::CmdPesquisa2_Click() {
+    if (semNome()) return;
+    if (Txtcidade->text().isEmpty()) {
+        Txtcidade->setFocus();
+        return;
+    }
+    txtCep->setText(CepLimpo);
+    segueAposBairro(endereco_->pesquisaBairro());
+}
+
+// Past the district the postcode follows. A district the registry saved under
+// another city is no district of this one.
+void FrmMotorista::segueAposBairro(CaixasDeEndereco::Resultado resultado) {
+    if (resultado == CaixasDeEndereco::Resultado::NaoEncontrada) {
+        TxtBairro->clear();
+        return;
+    }
+    txtCep->setFocus();
+}
+
+// ---- the state of the identity document -------------------------------------------
+
+bool FrmMotorista::procuraEstado() { return procura(estados_, QStringLiteral("Estado1"), {TxtEstado->text()}); }
+
+void FrmMotorista::TxtEstado_Change() {
+    if (!TxtEstado->text().isEmpty() && br::isNumeric(TxtEstado->text())) TxtEstado->clear();
+}
+
+void FrmMotorista::TxtEstado_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtEstado->text().isEmpty()) {
+        TxtEstado->setText(escolheEm(QStringLiteral("PesquisaEstado"), &Session::CodigoSelecionadoEstado));
+        if (TxtEstado->text().isEmpty() || procuraEstado()) TxtData->setFocus();
+        return;
+    }
+    if (procuraEstado()) {
+        TxtData->setFocus();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este estado não está cadastro. Deseja cadastrar?");
+    CmdPergunta_Click();
+    // On No the abbreviation stays until the box is left.
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    TxtEstado->setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
+    if (TxtEstado->text().isEmpty())
+        TxtEstado->setFocus();
+    else if (procuraEstado())
+        TxtData->setFocus();
+}
+
+void FrmMotorista::TxtEstado_LostFocus() {
+    if (!TxtEstado->text().isEmpty() && !procuraEstado()) TxtEstado->clear();
+}
+
+void FrmMotorista::SSCommand1_Click() {
+    if (semNome()) return;
+    TxtEstado->setText(escolheEm(QStringLiteral("PesquisaEstado"), &Session::CodigoSelecionadoEstado));
+    if (TxtEstado->text().isEmpty()) return;
+    if (procuraEstado())
+        TxtData->setFocus();
+    else
+        TxtEstado->clear();
+}
+
+// ---- the vehicle ----------------------------------------------------------------------
+
+void FrmMotorista::ligaVeiculo() {
+    connect(TxtVeiculo, &QLineEdit::textChanged, this, &FrmMotorista::TxtVeiculo_Change);
+    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmMotorista::TxtVeiculo_KeyPress);
+    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtVeiculo_LostFocus);
+    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa3_Click);
+}
+
+// The box's text as a plate or, failing that, as the vehicle's fleet number;
+// a vehicle found by its number puts its plate in the box.
+bool FrmMotorista::procuraVeiculo(bool tambemFrota) {
+    if (procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()})) return true;
+    if (!tambemFrota || !procura(veiculos_, QStringLiteral("Veiculo3"), {TxtVeiculo->text()})) return false;
+    TxtVeiculo->setText(veiculos_[QStringLiteral("placa")].toString());
+    return true;
+}
+
+void FrmMotorista::mostraVeiculo() {
+    LblDescVeiculo->setText(veiculos_[QStringLiteral("caminhao")].toString());
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmMotorista::segueAposVeiculo() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
+
+void FrmMotorista::TxtVeiculo_Change() {
+    if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
+}
+
+void FrmMotorista::TxtVeiculo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtVeiculo->text().isEmpty()) {
+        TxtVeiculo->setText(escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo).trimmed());
+        if (TxtVeiculo->text().isEmpty()) {
+            segueAposVeiculo();
+            return;
+        }
+        if (!procuraVeiculo(true)) return;
+        mostraVeiculo();
+        segueAposVeiculo();
+        return;
+    }
+    if (procuraVeiculo(true)) {
+        mostraVeiculo();
+        Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
+        segueAposVeiculo();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este veiculo não está cadastro. Deseja cadastrar?");
+    CmdPergunta_Click();
+    TxtVeiculo->clear();
+    if (Sessao().MsgResposta != ui::vbYes) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    TxtVeiculo->setText(escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo));
+    if (TxtVeiculo->text().isEmpty()) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    if (!procuraVeiculo(false)) return;
+    mostraVeiculo();
+    Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
+    segueAposVeiculo();
+}
+
+// Leaving the box reads a number as a fleet number of three digits; a text
+// that names no vehicle is dropped.
+void FrmMotorista::TxtVeiculo_LostFocus() {
+    if (TxtVeiculo->text().isEmpty()) return;
+    if (const auto numero = br::parseNumber(TxtVeiculo->text()))
+        TxtVeiculo->setText(QStringLiteral("%1").arg(qint64(std::llround(*numero)), 3, 10, QChar(u'0')));
+    if (procura(veiculos_, QStringLiteral("Veiculo1"), {TxtVeiculo->text()})) {
+        mostraVeiculo();
+        return;
+    }
+    if (!procuraVeiculo(true)) {
+        TxtVeiculo->clear();
+        return;
+    }
+    mostraVeiculo();
+    segueAposVeiculo();
+}
+
+void FrmMotorista::CmdPesquisa3_Click() {
+    if (semNome()) return;
+    TxtVeiculo->setText(escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo).trimmed());
+    if (TxtVeiculo->text().isEmpty()) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    if (!procuraVeiculo(false)) return;
+    mostraVeiculo();
+    segueAposVeiculo();
+}
