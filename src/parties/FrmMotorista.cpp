@@ -1,5 +1,6 @@
 #include "parties/FrmMotorista.h"
 
+#include "core/CpfCnpj.h"
 #include "core/TeclaAtalho.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -109,7 +110,7 @@ void FrmMotorista::criaDocumentos() {
     rotulo(QStringLiteral("CPF"), 120, 690, 900);
     Label12 = moldura(Frame1, QStringLiteral("Label12"), 1080, 690, 1680,
                       QStringLiteral("Digite aqui o nº do C.P.F. do motorista."));
-    TxtCnpj = mascara(QStringLiteral("TxtCnpj"), QStringLiteral("###.###.###-##"), 1080, 690, 1680);
+    TxtCnpj = mascara(QStringLiteral("TxtCnpj"), MascaraCpf, 1080, 690, 1680);
     rotulo(QStringLiteral("RG"), 2880, 690, 360);
     TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do motorista."), 3240, 690, 1620);
     rotulo(QStringLiteral("UF"), 4980, 690, 300);

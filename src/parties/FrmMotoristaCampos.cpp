@@ -236,7 +236,7 @@ void FrmMotorista::pesquisaMotorista() {
 
 void FrmMotorista::TxtCnpj_LostFocus() {
     const QString cpf = TxtCnpj->text();
-    cgccpf->setText(cpf.mid(0, 3) + cpf.mid(4, 3) + cpf.mid(8, 3) + cpf.mid(12, 2));
+    cgccpf->setText(DocumentoSemPontuacao(cpf));
     if (ValidaCpfCnpj(cgccpf->text())) {
         if (cpf != CpfVazio) ChecaCpf();
         return;
