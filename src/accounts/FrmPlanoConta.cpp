@@ -230,7 +230,12 @@ void FrmPlanoConta::LimpaCampos() {
 
 void FrmPlanoConta::LimpaCamposFoco() {
     LimpaCampos();
-    TxtCodigo->setFocus();
+    // A save by its access key leaves the focus where it was; the code box
+    // proposes the next code all the same.
+    if (TxtCodigo->hasFocus())
+        TxtCodigo_GotFocus();
+    else
+        TxtCodigo->setFocus();
 }
 
 void FrmPlanoConta::CmdLimpar_Click() {
@@ -436,9 +441,10 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool gravou = GravaPlanoConta(inclui);
     QApplication::restoreOverrideCursor();
+    // A refused parent keeps the focus in its box.
     if (gravou)
         LimpaCamposFoco();
-    else
+    else if (!TxtPai->hasFocus())
         TxtDescricao->setFocus();
     return gravou;
 }
@@ -576,7 +582,24 @@ void FrmPlanoConta::TxtPai_KeyPress(int& keyAscii) {
             TxtPai->setText(comZeros(codigo));
         }
     }
-    focaTipo();
+    // The parent's type is taken before the focus goes to the selected type.
+    if (confirmaPai()) focaTipo();
+}
+
+bool FrmPlanoConta::confirmaPai() {
+    if (TxtPai->text().isEmpty()) return true;
+    TxtPai->setText(comZeros(TxtPai->text()));
+    if (!existe(TxtPai->text())) {
+        mensagem(ContaNaoCadastrada, 16);
+        TxtPai->setFocus();
+        return false;
+    }
+    LblDescPai->setText(tabela_["Descricao"].toString());
+    if (tabela_["Tipo"].toString() == QStringLiteral("C"))
+        OptCredito->setChecked(true);
+    else
+        OptDebito->setChecked(true);
+    return true;
 }
 
 void FrmPlanoConta::TxtPai_Change() {
@@ -590,20 +613,7 @@ void FrmPlanoConta::TxtPai_GotFocus() {
 }
 
 // A parent typed or chosen from its box lends the account its type.
-void FrmPlanoConta::TxtPai_LostFocus() {
-    if (TxtPai->text().isEmpty()) return;
-    TxtPai->setText(comZeros(TxtPai->text()));
-    if (!existe(TxtPai->text())) {
-        mensagem(ContaNaoCadastrada, 16);
-        TxtPai->setFocus();
-        return;
-    }
-    LblDescPai->setText(tabela_["Descricao"].toString());
-    if (tabela_["Tipo"].toString() == QStringLiteral("C"))
-        OptCredito->setChecked(true);
-    else
-        OptDebito->setChecked(true);
-}
+void FrmPlanoConta::TxtPai_LostFocus() { confirmaPai(); }
 
 // A parent chosen through the button keeps the type selected.
 void FrmPlanoConta::CmdPai_Click() {

@@ -81,6 +81,7 @@ private:
     bool acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui);
     void excluiConta(const QString& codigo, const QString& pai, bool comFilhos);
     void focaTipo();
+    bool confirmaPai();
 
     db::Recordset tabela_;
     QString tagPai_;
