@@ -2,11 +2,13 @@
 
 #include "accounts/FrmGrupoFA.h"
 #include "accounts/FrmPlanoConta.h"
+#include "accounts/FrmSubGrupoFA.h"
 #include "accounts/RelGrupo.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasContas() {
     ui::registerForm("FrmGrupoFA", [] { return std::make_unique<FrmGrupoFA>(); });
+    ui::registerForm("FrmSubGrupoFA", [] { return std::make_unique<FrmSubGrupoFA>(); });
     ui::registerForm("FrmPlanoConta", [] { return std::make_unique<FrmPlanoConta>(); });
     ui::registerForm("RelGrupo", [] { return std::make_unique<RelGrupo>(); });
 }
