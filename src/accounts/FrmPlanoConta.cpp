@@ -15,7 +15,9 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/db/Transaction.h"
 #include "registries/Numeracao.h"
+#include "registries/PesquisaBase.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -24,9 +26,6 @@
 namespace {
 
 constexpr int LarguraCodigo = 4;
-// Desks that save at the same moment each take one code; past this many the
-// table is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 
 const QString ContaNaoCadastrada = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
 
@@ -53,10 +52,7 @@ bool soDigitos(const QString& texto) {
 // Only the digits and Backspace are typed into the code boxes.
 bool teclaDeCodigo(int keyAscii) { return keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9'); }
 
-QString comZeros(const QString& texto) {
-    if (texto.isEmpty() || !soDigitos(texto)) return texto;
-    return QStringLiteral("%1").arg(texto.toLongLong(), LarguraCodigo, 10, QChar(u'0'));
-}
+QString comZeros(const QString& texto) { return CodigoComZeros(texto, LarguraCodigo); }
 
 QStringList codigosDosFilhos(const QString& codigo) {
     QStringList filhos;
@@ -78,23 +74,6 @@ QStringList cadeia(const QString& codigo) {
         contas << pai;
     }
     return contas;
-}
-
-// A transaction that did not commit leaves nothing behind.
-void desfaz(int profundidade) {
-    try {
-        while (banco().transactionDepth() > profundidade) banco().rollback();
-    } catch (const db::Error&) {
-        // The connection dropped the transaction already.
-    }
-}
-
-void cancelaEdicao(db::Recordset& rs) {
-    try {
-        if (rs.isOpen() && rs.editMode() != db::EditMode::None) rs.cancelUpdate();
-    } catch (const db::Error&) {
-        // Nothing of the row was written.
-    }
 }
 
 }  // namespace
@@ -385,19 +364,21 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     TxtPai->setText(pai);
     if (!paiAceito(TxtCodigo->text(), pai)) return false;
     for (int tentativa = 1;; ++tentativa) {
-        const int profundidade = banco().transactionDepth();
         try {
-            banco().beginTrans();
-            gravaLinha(inclui, pai);
+            db::Transaction transacao(banco());
+            try {
+                gravaLinha(inclui, pai);
+            } catch (const db::Error&) {
+                cancelaEdicao(tabela_);
+                throw;
+            }
             AtualizaNivelFilhos(TxtCodigo->text());
             RenumeraContabil(pai);
             if (tagPai_ != pai) RenumeraContabil(tagPai_);
-            banco().commitTrans();
+            transacao.commit();
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
             return true;
         } catch (const db::Error& erro) {
-            cancelaEdicao(tabela_);
-            desfaz(profundidade);
             if (erro.number() == db::ErrDuplicateKey && inclui && tentativa < TentativasDeCodigo) {
                 const QString proximo = proposta();
                 if (proximo.isEmpty()) {
@@ -501,15 +482,13 @@ void FrmPlanoConta::CmdExcluir_Click() {
 
 // The subtree goes and the family closes ranks in one transaction.
 void FrmPlanoConta::excluiConta(const QString& codigo, const QString& pai, bool comFilhos) {
-    const int profundidade = banco().transactionDepth();
     try {
-        banco().beginTrans();
+        db::Transaction transacao(banco());
         if (comFilhos) ExcluiFilhos(codigo);
         banco().execute(QStringLiteral("DELETE FROM PlanoConta WHERE Codigo = ?"), {codigo});
         RenumeraContabil(pai);
-        banco().commitTrans();
+        transacao.commit();
     } catch (const db::Error& erro) {
-        desfaz(profundidade);
         reportaErro(erro);
     }
 }

@@ -13,14 +13,13 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/db/Transaction.h"
 #include "registries/Numeracao.h"
+#include "registries/PesquisaBase.h"
 
 namespace {
 
 constexpr int LarguraCodigo = 4;
-// Desks that save at the same moment each take one code; past this many the
-// table is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -37,27 +36,7 @@ ConfiguracaoJanela configuracao() {
 
 db::Database& banco() { return Sessao().BancoDados; }
 
-QString comZeros(const QString& texto) {
-    bool numero = false;
-    const qint64 valor = texto.toLongLong(&numero);
-    return numero ? QStringLiteral("%1").arg(valor, LarguraCodigo, 10, QChar(u'0')) : texto;
-}
-
-void desfaz(int profundidade) {
-    try {
-        while (banco().transactionDepth() > profundidade) banco().rollback();
-    } catch (const db::Error&) {
-        // The connection dropped the transaction already.
-    }
-}
-
-void cancelaEdicao(db::Recordset& rs) {
-    try {
-        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
-    } catch (const db::Error&) {
-        // Nothing of the row was written.
-    }
-}
+QString comZeros(const QString& texto) { return CodigoComZeros(texto, LarguraCodigo); }
 
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));
@@ -447,11 +426,9 @@ void FrmSubGrupoFA::CmdGravar_Click() {
 // there, so that two desks saving at once never store one code.
 bool FrmSubGrupoFA::gravaNovo() {
     for (int tentativa = 1;; ++tentativa) {
-        const int profundidade = banco().transactionDepth();
         try {
-            banco().beginTrans();
+            db::Transaction transacao(banco());
             if (procura(tabela_, QStringLiteral("SubGrupof4"), {TxtCodGrupo->text(), TxtDescricao->text()})) {
-                desfaz(profundidade);
                 mensagem(QStringLiteral("OPERAÇÃO ILEGAL!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no "
                                         "sistema com mesmo grupo. VERIFIQUE!!!"),
                          16, true);
@@ -461,7 +438,6 @@ bool FrmSubGrupoFA::gravaNovo() {
             }
             BuscaCodigo();
             if (proposta().isEmpty()) {
-                desfaz(profundidade);
                 mensagem(MensagemCodigosEsgotados(), 16, true);
                 return false;
             }
@@ -474,15 +450,17 @@ bool FrmSubGrupoFA::gravaNovo() {
                 tabela_["DescSubGrupo"] = TxtDescricao->text();
             } catch (const db::Error& erro) {
                 cancelaEdicao(tabela_);
-                desfaz(profundidade);
                 throw FalhaAoPreparar{erro};
             }
-            tabela_.update();
-            banco().commitTrans();
+            try {
+                tabela_.update();
+            } catch (const db::Error&) {
+                cancelaEdicao(tabela_);
+                throw;
+            }
+            transacao.commit();
             return true;
         } catch (const db::Error& erro) {
-            cancelaEdicao(tabela_);
-            desfaz(profundidade);
             if (erro.number() == db::ErrDuplicateKey && tentativa < TentativasDeCodigo) continue;
             reportaErro(erro);
             return false;

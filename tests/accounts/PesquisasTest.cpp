@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Listas.h"
 #include "Typing.h"
 
 #include "accounts/Janelas.h"
@@ -21,22 +22,10 @@ namespace {
 
 using Variavel = QString Session::*;
 
-QString pad(const QString& texto, int largura) { return texto + QString(largura - texto.size(), u' '); }
-
-QStringList linhas(const ui::ListBox& lista) {
-    QStringList todas;
-    for (int i = 0; i < lista.count(); ++i) todas << lista.item(i)->text();
-    return todas;
-}
-
-void clica(ui::ListBox& lista, int linha) {
-    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(linha)).center());
-}
-
-void clicaDuasVezes(ui::ListBox& lista, int linha) {
-    clica(lista, linha);
-    QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(linha)).center());
-}
+using listas::clica;
+using listas::clicaDuasVezes;
+using listas::linhas;
+using listas::pad;
 
 class PesquisasDeContas : public ::testing::Test {
 protected:
