@@ -27,9 +27,11 @@ ConfiguracaoPesquisa configuracao() {
     c.largura = 8760;
     c.altura = 4800;
     c.topoLista = 480;
+    // The two options keep their places whichever leads.
     OrdemPesquisa alfabetica{QStringLiteral("OptAlfa"), QStringLiteral("&Alfabética"), QString(), 120, 120, 1800, 255, 120};
     OrdemPesquisa orcamentaria{QStringLiteral("OptCO"), QStringLiteral("&Conta Orçamentária"), QString(), 2160, 120, 2700,
                                255, 2160};
+    orcamentaria.esquerdaEscolhida = 2160;
     orcamentaria.alfabetica = false;
     c.ordens = {alfabetica, orcamentaria};
     return c;

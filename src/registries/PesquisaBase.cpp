@@ -330,7 +330,7 @@ int PesquisaBase::ordem() const {
 void PesquisaBase::Ordem_Click(int escolhida) {
     for (size_t i = 0; i < Ordens.size(); ++i) {
         const OrdemPesquisa& o = config_.ordens[i];
-        ui::setLeftTwips(*Ordens[i], int(i) == escolhida ? 120 : o.esquerdaSegunda);
+        ui::setLeftTwips(*Ordens[i], int(i) == escolhida ? o.esquerdaEscolhida : o.esquerdaSegunda);
     }
     if (config_.ordemLevaFocoALista) {
         setTabOrder(Lista, Ordens[size_t(escolhida)]);

@@ -40,6 +40,7 @@ struct OrdemPesquisa {
     int largura = 0;
     int altura = 0;
     int esquerdaSegunda = 0;  // where it stands while the other order leads
+    int esquerdaEscolhida = 120;  // where it stands while it leads
     // False: the window lays the lines of this order out itself (arrumaLinhas).
     bool alfabetica = true;
 };
