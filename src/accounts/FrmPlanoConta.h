@@ -62,9 +62,6 @@ public:
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
 
-    // The parent code the shown account had when it was displayed.
-    const QString& tagPai() const { return tagPai_; }
-
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
@@ -84,5 +81,6 @@ private:
     bool confirmaPai();
 
     db::Recordset tabela_;
+    // The parent code the shown account had when it was displayed.
     QString tagPai_;
 };
