@@ -17,7 +17,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/db/Transaction.h"
 #include "registries/Numeracao.h"
-#include "registries/PesquisaBase.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -52,7 +51,7 @@ bool soDigitos(const QString& texto) {
 // Only the digits and Backspace are typed into the code boxes.
 bool teclaDeCodigo(int keyAscii) { return keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9'); }
 
-QString comZeros(const QString& texto) { return CodigoComZeros(texto, LarguraCodigo); }
+QString comZeros(const QString& texto) { return CodigoDigitado(texto, LarguraCodigo); }
 
 QStringList codigosDosFilhos(const QString& codigo) {
     QStringList filhos;
@@ -89,12 +88,8 @@ void FrmPlanoConta::criaControles() {
     Label1 = criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 390, 900);
     TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo, QStringLiteral("Digite aqui o código da conta."));
     ui::setGeometryTwips(*TxtCodigo, 1200, 360, 735, 315);
-    CmdCodigo = new ui::CommandButton(Frame1);
-    CmdCodigo->setObjectName(QStringLiteral("CmdCodigo"));
-    CmdCodigo->setText(QStringLiteral("..."));
-    CmdCodigo->setAutoDefault(false);
-    ui::setHint(*CmdCodigo, QStringLiteral("Abre uma janela de consulta de contas cadastradas."));
-    ui::setGeometryTwips(*CmdCodigo, 1950, 360, 375, 315);
+    CmdCodigo = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCodigo"),
+                                  QStringLiteral("Abre uma janela de consulta de contas cadastradas."), 1950, 360);
     LblContabil = new ui::Label(Frame1);
     LblContabil->setObjectName(QStringLiteral("LblContabil"));
     ui::setGeometryTwips(*LblContabil, 2520, 390, 3000, 255);
@@ -108,11 +103,7 @@ void FrmPlanoConta::criaControles() {
     Label3 = criaRotulo(Frame1, QStringLiteral("Pai"), 240, 1290, 900);
     TxtPai = criaCaixa(Frame1, QStringLiteral("TxtPai"), LarguraCodigo, QStringLiteral("Digite aqui o código da conta pai."));
     ui::setGeometryTwips(*TxtPai, 1200, 1260, 735, 315);
-    CmdPai = new ui::CommandButton(Frame1);
-    CmdPai->setObjectName(QStringLiteral("CmdPai"));
-    CmdPai->setText(QStringLiteral("..."));
-    CmdPai->setAutoDefault(false);
-    ui::setGeometryTwips(*CmdPai, 1950, 1260, 375, 315);
+    CmdPai = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPai"), QString(), 1950, 1260);
     LblDescPai = new ui::Label(Frame1);
     LblDescPai->setObjectName(QStringLiteral("LblDescPai"));
     ui::setGeometryTwips(*LblDescPai, 2400, 1290, 3735, 255);
@@ -380,12 +371,7 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             return true;
         } catch (const db::Error& erro) {
             if (erro.number() == db::ErrDuplicateKey && inclui && tentativa < TentativasDeCodigo) {
-                const QString proximo = proposta();
-                if (proximo.isEmpty()) {
-                    mensagem(MensagemCodigosEsgotados(), 16);
-                    return false;
-                }
-                TxtCodigo->setText(proximo);
+                if (!tomaProximoCodigo(*TxtCodigo, proposta())) return false;
                 continue;
             }
             if (erro.number() == db::ErrRecordDeleted) {

@@ -15,7 +15,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/db/Transaction.h"
 #include "registries/Numeracao.h"
-#include "registries/PesquisaBase.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ ConfiguracaoJanela configuracao() {
 
 db::Database& banco() { return Sessao().BancoDados; }
 
-QString comZeros(const QString& texto) { return CodigoComZeros(texto, LarguraCodigo); }
+QString comZeros(const QString& texto) { return CodigoDigitado(texto, LarguraCodigo); }
 
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));
@@ -63,19 +62,11 @@ FrmSubGrupoFA::FrmSubGrupoFA(QWidget* parent) : RegistroBase(configuracao(), par
 FrmSubGrupoFA::~FrmSubGrupoFA() = default;
 
 void FrmSubGrupoFA::criaControles() {
-    auto botaoPesquisa = [this](const QString& nome, const QString& dica, int topo) {
-        auto* botao = new ui::CommandButton(Frame1);
-        botao->setObjectName(nome);
-        botao->setText(QStringLiteral("..."));
-        botao->setAutoDefault(false);
-        ui::setHint(*botao, dica);
-        ui::setGeometryTwips(*botao, 1830, topo, 375, 315);
-        return botao;
-    };
     Label1 = criaRotulo(Frame1, QStringLiteral("Grupo"), 240, 360, 900);
     TxtCodGrupo = criaCaixa(Frame1, QStringLiteral("TxtCodGrupo"), LarguraCodigo, QStringLiteral("Digite aqui o código do grupo."));
     ui::setGeometryTwips(*TxtCodGrupo, 1200, 330, 615, 315);
-    CmdPesquisa = botaoPesquisa(QStringLiteral("CmdPesquisa"), QStringLiteral("Abre uma janela de consulta de grupos cadastrados."), 330);
+    CmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de grupos cadastrados."), 1830, 330);
     LblGrupo = new ui::Label(Frame1);
     LblGrupo->setObjectName(QStringLiteral("LblGrupo"));
     ui::setGeometryTwips(*LblGrupo, 2280, 360, 4200, 255);
@@ -85,7 +76,8 @@ void FrmSubGrupoFA::criaControles() {
                           QStringLiteral("Código do subgrupo gerado automaticamente pelo sistema."));
     TxtCodigo->setReadOnly(true);
     ui::setGeometryTwips(*TxtCodigo, 1200, 780, 615, 315);
-    CmdPesquisa1 = botaoPesquisa(QStringLiteral("CmdPesquisa1"), QStringLiteral("Abre uma janela de subgrupos cadastrados."), 780);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de subgrupos cadastrados."), 1830, 780);
     TxtDescricao = criaCaixa(Frame1, QStringLiteral("TxtDescricao"), 30, QStringLiteral("Digite aqui a descrição do sub-grupo."));
     TxtDescricao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtDescricao->setDiscardLeadingSpace(true);
@@ -437,11 +429,7 @@ bool FrmSubGrupoFA::gravaNovo() {
                 return false;
             }
             BuscaCodigo();
-            if (proposta().isEmpty()) {
-                mensagem(MensagemCodigosEsgotados(), 16, true);
-                return false;
-            }
-            TxtCodigo->setText(proposta());
+            if (!tomaProximoCodigo(*TxtCodigo, proposta())) return false;
             try {
                 tabela_.addNew();
                 tabela_["CodGrupo"] = TxtCodGrupo->text();
