@@ -292,3 +292,14 @@ TEST_F(PlanoDeContas, AParentTypedLendsItsTypeAndTheWindowStartsInTheDescription
     typing::press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), janela.CmdGravar);
 }
+
+TEST_F(PlanoDeContas, AChangeOfAnAccountAnotherDeskDeletedSaysSoAndWritesNothing) {
+    novaConta("0001", "Receitas");
+    mostraConta("0001");
+    teste.outraEstacao().execute("DELETE FROM PlanoConta WHERE Codigo = '0001'");
+    janela.TxtDescricao->setText("Receitas Novas");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"});
+    EXPECT_TRUE(arvore(teste.banco()).isEmpty());
+    EXPECT_EQ(janela.TxtDescricao->text(), "Receitas Novas");
+}
