@@ -14,6 +14,31 @@ void DeclaraTabelasContas(db::Schema& schema) {
         .text("Contabil", 50)
         .uniqueIndex("PlanoConta1", {"Codigo"});
 
+    // One row per family of the chart (the children of one account; the
+    // top-level accounts are a family too): the level of its members and
+    // their number. The width of a level's positions comes from its largest family.
+    schema.query("FilhosPorConta",
+                 "SELECT Nivel, COUNT(*) AS Filhos FROM PlanoConta GROUP BY COALESCE(Pai, ''), Nivel");
+
+    // Account groups and their subgroups, a classification of two levels.
+    schema.table("GrupoF")
+        .text("Codigo", 4)
+        .text("Descricao", 30)
+        .text("Tipo", 1)
+        .uniqueIndex("GrupoF1", {"Codigo"})
+        .index("grupof2", {"Descricao"});
+
+    // Subgroup codes run across all groups, so the code alone is unique.
+    schema.table("SubGrupof")
+        .text("CodGrupo", 4)
+        .text("DescGrupo", 30)
+        .text("CodSubGrupo", 4)
+        .text("DescSubGrupo", 30)
+        .uniqueIndex("SubGrupof3", {"CodGrupo", "CodSubGrupo"})
+        .index("SubGrupof4", {"CodGrupo", "DescSubGrupo"})
+        .uniqueIndex("SubGrupof5", {"CodSubGrupo"})
+        .index("SubGrupof6", {"CodGrupo", "DescSubGrupo"});
+
     // Masked fields hold the box's text with its literals and "_" prompts.
     schema.table("Empresa")
         .text("Codigo", 3)

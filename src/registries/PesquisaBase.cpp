@@ -330,7 +330,7 @@ int PesquisaBase::ordem() const {
 void PesquisaBase::Ordem_Click(int escolhida) {
     for (size_t i = 0; i < Ordens.size(); ++i) {
         const OrdemPesquisa& o = config_.ordens[i];
-        ui::setLeftTwips(*Ordens[i], int(i) == escolhida ? 120 : o.esquerdaSegunda);
+        ui::setLeftTwips(*Ordens[i], int(i) == escolhida ? o.esquerdaEscolhida : o.esquerdaSegunda);
     }
     if (config_.ordemLevaFocoALista) {
         setTabOrder(Lista, Ordens[size_t(escolhida)]);
@@ -369,7 +369,12 @@ void PesquisaBase::preencheLista() {
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
-    if (!config_.ordens.empty()) ordenaPelaPrimeiraLinha(registros);
+    if (!config_.ordens.empty()) {
+        if (config_.ordens[size_t(ordem())].alfabetica)
+            ordenaPelaPrimeiraLinha(registros);
+        else
+            arrumaLinhas(registros);
+    }
     QStringList textos;
     textos.reserve(qsizetype(registros.size()));
     valores_.reserve(registros.size());
@@ -397,6 +402,8 @@ void PesquisaBase::voltaAEscolha(const QString& valor) {
 bool PesquisaBase::listaLinha(const db::Recordset&) const { return true; }
 
 QStringList PesquisaBase::linhasDoRegistro(const db::Recordset& rs) const { return {textoDaLinha(rs)}; }
+
+void PesquisaBase::arrumaLinhas(std::vector<std::pair<QStringList, QString>>&) const {}
 
 QString PesquisaBase::textoDaLinha(const db::Recordset& rs) const {
     const QString texto = rs[config_.campoTexto].toString();

@@ -40,6 +40,9 @@ struct OrdemPesquisa {
     int largura = 0;
     int altura = 0;
     int esquerdaSegunda = 0;  // where it stands while the other order leads
+    int esquerdaEscolhida = 120;  // where it stands while it leads
+    // False: the window lays the lines of this order out itself (arrumaLinhas).
+    bool alfabetica = true;
 };
 
 // An option that shows only some rows: choosing it reads the list anew with
@@ -151,6 +154,9 @@ protected:
     virtual QString valorDaLinha(const db::Recordset& rs) const;
     // The value of a line the user typed instead of picking one.
     virtual QString valorDigitado(const QString& texto) const;
+    // The lines of an order that is not alphabetical, as the window lays them
+    // out; they come as the table gave them.
+    virtual void arrumaLinhas(std::vector<std::pair<QStringList, QString>>& registros) const;
 
 private:
     void criaControles();

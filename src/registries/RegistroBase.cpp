@@ -27,9 +27,6 @@ namespace {
 
 // Tables held by another desk are usually free again after a moment.
 constexpr int TentativasDeAbertura = 3;
-// Desks that save at the same moment each take one code; past this many the
-// table is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 
 constexpr int LarguraBotao = 975;
 constexpr int AlturaBotao = 375;
@@ -51,15 +48,15 @@ QPixmap figuraAjuda() {
     return figura;
 }
 
-void cancelaEdicao(db::Recordset& rs) {
+}  // namespace
+
+void RegistroBase::cancelaEdicao(db::Recordset& rs) {
     try {
-        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+        if (rs.isOpen() && rs.editMode() != db::EditMode::None) rs.cancelUpdate();
     } catch (const db::Error&) {
         // Nothing was written; the row being prepared is dropped either way.
     }
 }
-
-}  // namespace
 
 RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
     : ui::Form(parent), janela_(std::move(configuracao)) {

@@ -116,6 +116,12 @@ protected:
     // when it cannot be opened (each failure reported).
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
 
+    // Desks that save at the same moment each take one code; past this many
+    // the table is busier than any office makes it.
+    static constexpr int TentativasDeCodigo = 10;
+    // Drops the row being added or changed; nothing of it was written.
+    static void cancelaEdicao(db::Recordset& rs);
+
     // The outcome of writing a new row.
     enum class Gravacao { Gravada, NaoGravada, Repetir };
     // Called when the row could not be prepared; true asks to run the save again.

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Listas.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -40,26 +41,10 @@ void grava(const db::Database& banco, const QString& tabela, const QVariantMap& 
     rs.update();
 }
 
-// The text followed by blanks up to the width.
-QString pad(const QString& texto, int largura) { return texto + QString(largura - texto.size(), u' '); }
-
-QStringList linhas(const ui::ListBox& lista) {
-    QStringList todas;
-    for (int i = 0; i < lista.count(); ++i) todas << lista.item(i)->text();
-    return todas;
-}
-
-void clica(ui::ListBox& lista, int linha) {
-    const QRect area = lista.visualItemRect(lista.item(linha));
-    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, area.center());
-}
-
-// A double click comes after the click of its first press.
-void clicaDuasVezes(ui::ListBox& lista, int linha) {
-    clica(lista, linha);
-    const QRect area = lista.visualItemRect(lista.item(linha));
-    QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, area.center());
-}
+using listas::clica;
+using listas::clicaDuasVezes;
+using listas::linhas;
+using listas::pad;
 
 class Pesquisas : public ::testing::Test {
 protected:

@@ -27,10 +27,17 @@ const TableDef* Schema::find(const QString& name) const {
     return nullptr;
 }
 
+const QueryDef* Schema::findQuery(const QString& name) const {
+    for (const auto& q : queries_)
+        if (q.name.compare(name, Qt::CaseInsensitive) == 0) return &q;
+    return nullptr;
+}
+
 void Schema::create(const Database& database) const {
     database.beginTrans();
     try {
         for (const auto& t : tables_) database.createTable(t);
+        for (const auto& q : queries_) database.execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(quoted(q.name), q.sql));
         database.commitTrans();
     } catch (...) {
         database.rollback();

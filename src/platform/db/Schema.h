@@ -61,17 +61,30 @@ private:
     std::vector<IndexDef> indexes_;
 };
 
-// Every table of the program. Each subsystem adds its own; create() lays them
-// all out in a new database.
+// A saved query of the database file: a SELECT over the tables that the
+// windows read by name, in their own statements or as a record set, as they
+// read a table. Values they filter on go into their own statement around it.
+struct QueryDef {
+    QString name;
+    QString sql;
+};
+
+// Every table and saved query of the program. Each subsystem adds its own;
+// create() lays them all out in a new database.
 class Schema {
 public:
     TableDef& table(const QString& name) { tables_.emplace_back(name); return tables_.back(); }
+    void query(const QString& name, const QString& sql) { queries_.push_back({name, sql}); }
     const std::vector<TableDef>& tables() const { return tables_; }
+    const std::vector<QueryDef>& queries() const { return queries_; }
     const TableDef* find(const QString& name) const;
+    const QueryDef* findQuery(const QString& name) const;
+    // Tables first, so that every query finds what it reads.
     void create(const Database& database) const;
 
 private:
     std::vector<TableDef> tables_;
+    std::vector<QueryDef> queries_;
 };
 
 }  // namespace db

@@ -1,0 +1,124 @@
+#include "accounts/FrmGrupoFA.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+namespace {
+
+ConfiguracaoRegistro configuracao() {
+    ConfiguracaoRegistro c;
+    c.janela.nome = QStringLiteral("FrmGrupoFA");
+    c.janela.titulo = QStringLiteral("Cadastro de Grupos de Plano de Contas");
+    c.janela.largura = 5760;
+    c.janela.altura = 3120;
+    c.janela.topoBotoes = 2520;
+    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de grupos.");
+    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.tabela = QStringLiteral("GrupoF");
+    c.indiceChave = QStringLiteral("GrupoF1");
+    c.indiceDescricao = QStringLiteral("grupof2");
+    c.campoChave = QStringLiteral("Codigo");
+    c.campoDescricao = QStringLiteral("Descricao");
+    c.tipoChave = TipoChave::Numerada;
+    c.larguraChave = 4;
+    c.larguraDescricao = 30;
+    c.rotuloChave = QStringLiteral("Código");
+    c.dicaChave = QStringLiteral("Digite aqui o código do grupo.");
+    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do grupo.");
+    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.");
+    c.codigoSelecionado = &Session::CodigoSelecionadoGrupoFA;
+    c.pesquisa = QStringLiteral("PesquisaGrupoFA");
+    c.pesquisaMantemEscolha = true;
+    MensagensRegistro& m = c.mensagens;
+    m.chaveVazia = QStringLiteral("O campo do código do grupo não deve ficar vazio.");
+    m.descricaoVazia = QStringLiteral("O campo de descricao do grupo não deve ficar vazio.");
+    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do grupo não deve ficar vazio.");
+    m.descricaoDuplicada = QStringLiteral(
+        "Atenção!!! Você esta tentando gravar o nome de um grupo já cadastrado no sistema com outro código. VERIFIQUE!!!");
+    m.alteracaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+        "registro.");
+    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
+    m.exclusaoIlegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do grupo de um registro novo.");
+    return c;
+}
+
+const QString TipoInvalido = QStringLiteral("Atenção!!! Você deve preencher este campo com 'C' ou 'D'.");
+
+}  // namespace
+
+FrmGrupoFA::FrmGrupoFA(QWidget* parent) : RegistroPadrao(configuracao(), parent), TxtCodigo(TxtChave) {
+    LblTipo = criaRotulo(Frame1, QStringLiteral("Tipo"), 240, 1200, 800);
+    TxtTipo = criaCaixa(Frame1, QStringLiteral("TxtTipo"), 1, QStringLiteral("Digite aqui o tipo do grupo."));
+    TxtTipo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    ui::setGeometryTwips(*TxtTipo, 1080, 1170, 375, 315);
+    LblLegenda = criaRotulo(Frame1, QStringLiteral("(C)rédito  /  (D)ébito"), 1560, 1200, 2400);
+    adicionaCampo({QStringLiteral("Tipo"), TxtTipo, QStringLiteral("O campo de tipo de grupo não deve ficar vazio."),
+                   QStringLiteral("O campo de tipo do grupo não deve ficar vazio.")});
+    connect(TxtTipo, &ui::TextBox::keyPress, this, &FrmGrupoFA::TxtTipo_KeyPress);
+    connect(TxtTipo, &ui::TextBox::lostFocus, this, &FrmGrupoFA::TxtTipo_LostFocus);
+    ordenaTabulacao({TxtCodigo, CmdPesquisa, TxtDescricao, TxtTipo});
+}
+
+FrmGrupoFA::~FrmGrupoFA() = default;
+
+// Leaving keeps a typed code as it stands; only Enter seeks it.
+void FrmGrupoFA::TxtChave_LostFocus() {
+    if (TxtCodigo->text().isEmpty()) TxtCodigo->setText(proposta());
+}
+
+// No code beyond the next free one is taken.
+void FrmGrupoFA::confirmaChave() {
+    if (chaveFormatada(TxtCodigo->text()) > proposta()) TxtCodigo->setText(proposta());
+    RegistroPadrao::confirmaChave();
+}
+
+// A code left without Enter counts as it was typed: one beyond the next free
+// code gives way to it, the next free code itself starts a new group.
+void FrmGrupoFA::TxtDescricao_GotFocus() {
+    const QString codigo = TxtCodigo->text();
+    if (codigo < proposta()) return;
+    if (codigo > proposta()) TxtCodigo->setText(proposta());
+    marcaNovo();
+}
+
+void FrmGrupoFA::confirmaDescricao() {
+    if (buscaDescricao(TxtDescricao->text())) {
+        mostraRegistro();
+        TxtTipo->setFocus();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(textos().novoSemChave, 16);
+        TxtDescricao->clear();
+        TxtCodigo->clear();
+        TxtTipo->clear();
+        TxtCodigo->setFocus();
+        return;
+    }
+    TxtTipo->setFocus();
+}
+
+bool FrmGrupoFA::tipoValido() {
+    const QString tipo = TxtTipo->text();
+    if (tipo.isEmpty() || tipo == QStringLiteral("C") || tipo == QStringLiteral("D")) return true;
+    mensagem(TipoInvalido, 16);
+    TxtTipo->clear();
+    TxtTipo->setFocus();
+    return false;
+}
+
+void FrmGrupoFA::TxtTipo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtTipo->text().isEmpty() || !tipoValido()) return;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+void FrmGrupoFA::TxtTipo_LostFocus() { tipoValido(); }

@@ -1,0 +1,610 @@
+#include "accounts/FrmPlanoConta.h"
+
+#include "core/Consultas.h"
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/db/Transaction.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QSet>
+
+namespace {
+
+constexpr int LarguraCodigo = 4;
+
+const QString ContaNaoCadastrada = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmPlanoConta");
+    c.titulo = QStringLiteral("Plano de Contas");
+    c.largura = 6840;
+    c.altura = 3480;
+    c.topoBotoes = 2940;
+    c.topicoAjuda = QStringLiteral("PlanoConta");
+    c.dicaJanela = QStringLiteral("Tela de Plano de Contas.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.bipaNasMensagens = false;
+    return c;
+}
+
+db::Database& banco() { return Sessao().BancoDados; }
+
+bool soDigitos(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Only the digits and Backspace are typed into the code boxes.
+bool teclaDeCodigo(int keyAscii) { return keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9'); }
+
+QString comZeros(const QString& texto) { return CodigoDigitado(texto, LarguraCodigo); }
+
+QStringList codigosDosFilhos(const QString& codigo) {
+    QStringList filhos;
+    db::Recordset rs = banco().openRecordset(QStringLiteral("SELECT Codigo FROM PlanoConta WHERE Pai = ?"), {codigo});
+    for (; !rs.eof(); rs.moveNext()) filhos << rs["Codigo"].toString();
+    return filhos;
+}
+
+// The code and its ancestors, nearest first, as far as they are stored; a
+// chain that came back on itself (written by other means) ends there.
+QStringList cadeia(const QString& codigo) {
+    QStringList contas{codigo};
+    for (;;) {
+        db::Recordset rs = banco().openRecordset(QStringLiteral("SELECT Pai FROM PlanoConta WHERE Codigo = ?"),
+                                                 {contas.last()});
+        if (rs.eof()) break;
+        const QString pai = rs["Pai"].toString();
+        if (pai.isEmpty() || contas.contains(pai)) break;
+        contas << pai;
+    }
+    return contas;
+}
+
+}  // namespace
+
+FrmPlanoConta::FrmPlanoConta(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    conecta();
+}
+
+FrmPlanoConta::~FrmPlanoConta() = default;
+
+void FrmPlanoConta::criaControles() {
+    Label1 = criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 390, 900);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo, QStringLiteral("Digite aqui o código da conta."));
+    ui::setGeometryTwips(*TxtCodigo, 1200, 360, 735, 315);
+    CmdCodigo = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCodigo"),
+                                  QStringLiteral("Abre uma janela de consulta de contas cadastradas."), 1950, 360);
+    LblContabil = new ui::Label(Frame1);
+    LblContabil->setObjectName(QStringLiteral("LblContabil"));
+    ui::setGeometryTwips(*LblContabil, 2520, 390, 3000, 255);
+
+    Label2 = criaRotulo(Frame1, QStringLiteral("Descrição"), 240, 840, 900);
+    TxtDescricao = criaCaixa(Frame1, QStringLiteral("TxtDescricao"), 40, QStringLiteral("Digite aqui a descrição da conta."));
+    TxtDescricao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtDescricao->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtDescricao, 1200, 810, 4935, 315);
+
+    Label3 = criaRotulo(Frame1, QStringLiteral("Pai"), 240, 1290, 900);
+    TxtPai = criaCaixa(Frame1, QStringLiteral("TxtPai"), LarguraCodigo, QStringLiteral("Digite aqui o código da conta pai."));
+    ui::setGeometryTwips(*TxtPai, 1200, 1260, 735, 315);
+    CmdPai = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPai"), QString(), 1950, 1260);
+    LblDescPai = new ui::Label(Frame1);
+    LblDescPai->setObjectName(QStringLiteral("LblDescPai"));
+    ui::setGeometryTwips(*LblDescPai, 2400, 1290, 3735, 255);
+
+    Label4 = criaRotulo(Frame1, QStringLiteral("Tipo"), 240, 1740, 900);
+    // The box only holds the two options; the focus goes straight to the one selected.
+    GrpTipo = new ui::PictureBox(Frame1);
+    GrpTipo->setObjectName(QStringLiteral("GrpTipo"));
+    GrpTipo->setFocusPolicy(Qt::NoFocus);
+    ui::setGeometryTwips(*GrpTipo, 1200, 1680, 2775, 375);
+    OptCredito = new ui::OptionButton(GrpTipo);
+    OptCredito->setObjectName(QStringLiteral("OptCredito"));
+    OptCredito->setText(QStringLiteral("Crédito"));
+    OptCredito->setStyleSheet(QStringLiteral("color: blue;"));
+    ui::setGeometryTwips(*OptCredito, 60, 60, 1275, 255);
+    OptDebito = new ui::OptionButton(GrpTipo);
+    OptDebito->setObjectName(QStringLiteral("OptDebito"));
+    OptDebito->setText(QStringLiteral("Débito"));
+    OptDebito->setStyleSheet(QStringLiteral("color: red;"));
+    ui::setGeometryTwips(*OptDebito, 1440, 60, 1275, 255);
+    OptCredito->setChecked(true);
+
+    QWidget* anterior = TxtPai;
+    for (QWidget* proximo : std::initializer_list<QWidget*>{TxtDescricao, TxtCodigo, CmdPai, CmdCodigo, OptDebito, OptCredito,
+                                                            CmdFechar, CmdLimpar, CmdExcluir, CmdAlterar, CmdGravar}) {
+        setTabOrder(anterior, proximo);
+        anterior = proximo;
+    }
+}
+
+void FrmPlanoConta::conecta() {
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmPlanoConta::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmPlanoConta::TxtCodigo_Change);
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmPlanoConta::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmPlanoConta::TxtCodigo_LostFocus);
+    connect(TxtDescricao, &ui::TextBox::keyPress, this, &FrmPlanoConta::TxtDescricao_KeyPress);
+    connect(TxtPai, &ui::TextBox::keyPress, this, &FrmPlanoConta::TxtPai_KeyPress);
+    connect(TxtPai, &QLineEdit::textChanged, this, &FrmPlanoConta::TxtPai_Change);
+    connect(TxtPai, &ui::TextBox::gotFocus, this, &FrmPlanoConta::TxtPai_GotFocus);
+    connect(TxtPai, &ui::TextBox::lostFocus, this, &FrmPlanoConta::TxtPai_LostFocus);
+    connect(CmdPai, &ui::CommandButton::clicked, this, &FrmPlanoConta::CmdPai_Click);
+    connect(CmdCodigo, &ui::CommandButton::clicked, this, &FrmPlanoConta::CmdCodigo_Click);
+}
+
+void FrmPlanoConta::Form_Load() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool aberta = abreBanco() && AbreTabela();
+    QApplication::restoreOverrideCursor();
+    if (!aberta) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    for (ui::CommandButton* botao : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar}) botao->setEnabled(true);
+    TxtPai->setFocus();
+}
+
+void FrmPlanoConta::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    QWidget* foco = QApplication::focusWidget();
+    if (keyCode == ui::vbKeyReturn && (foco == OptCredito || foco == OptDebito)) {
+        keyCode = 0;
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+        return;
+    }
+    RegistroBase::Form_KeyDown(keyCode, shift);
+}
+
+bool FrmPlanoConta::AbreTabela() {
+    tabela_ = abreTabela(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"));
+    return tabela_.isOpen();
+}
+
+// Every failure, an empty table included, proposes the first code.
+qint64 FrmPlanoConta::BuscaCodigo() {
+    try {
+        return ProximoCodigo(banco(), QStringLiteral("PlanoConta"), QStringLiteral("Codigo"));
+    } catch (const db::Error&) {
+        return 1;
+    }
+}
+
+// Empty when the codes of four digits have run out.
+QString FrmPlanoConta::proposta() { return FormataCodigo(BuscaCodigo(), LarguraCodigo); }
+
+void FrmPlanoConta::LimpaCampos() {
+    TxtCodigo->clear();
+    TxtDescricao->clear();
+    TxtPai->clear();
+    tagPai_.clear();
+    OptCredito->setChecked(true);
+    LblContabil->clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+void FrmPlanoConta::LimpaCamposFoco() {
+    LimpaCampos();
+    // A save by its access key leaves the focus where it was; the code box
+    // proposes the next code all the same.
+    if (TxtCodigo->hasFocus())
+        TxtCodigo_GotFocus();
+    else
+        TxtCodigo->setFocus();
+}
+
+void FrmPlanoConta::CmdLimpar_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LimpaCamposFoco();
+    QApplication::restoreOverrideCursor();
+}
+
+// Every box is cleared first, so nothing of the account shown before survives.
+void FrmPlanoConta::MostraDados() {
+    LimpaCampos();
+    TxtCodigo->setText(comZeros(tabela_["Codigo"].toString()));
+    TxtDescricao->setText(tabela_["Descricao"].toString());
+    TxtPai->setText(comZeros(tabela_["Pai"].toString()));
+    tagPai_ = TxtPai->text();
+    if (tabela_["Tipo"].toString() == QStringLiteral("C"))
+        OptCredito->setChecked(true);
+    else
+        OptDebito->setChecked(true);
+    LblContabil->setText(tabela_["Contabil"].toString());
+    if (!tagPai_.isEmpty())
+        LblDescPai->setText(BuscaCampo("Descricao", "PlanoConta", "Codigo", tagPai_, QVariant()).toString());
+    setEstado(EstadoRegistro::Existente);
+}
+
+bool FrmPlanoConta::existe(const QString& codigo) { return procura(tabela_, QStringLiteral("PlanoConta1"), {codigo}); }
+
+// ---- the tree -----------------------------------------------------------------
+
+qint64 FrmPlanoConta::CalculaNivel(const QString& codigo) {
+    if (codigo.isEmpty()) return 0;
+    return cadeia(codigo).size();
+}
+
+void FrmPlanoConta::AtualizaNivelFilhos(const QString& codigo) {
+    QSet<QString> vistos{codigo};
+    std::function<void(const QString&, qint64)> atualiza = [&](const QString& pai, qint64 nivel) {
+        const QStringList filhos = codigosDosFilhos(pai);
+        banco().execute(QStringLiteral("UPDATE PlanoConta SET Nivel = ? WHERE Pai = ?"), {nivel + 1, pai});
+        for (const QString& filho : filhos)
+            if (!vistos.contains(filho)) {
+                vistos.insert(filho);
+                atualiza(filho, nivel + 1);
+            }
+    };
+    atualiza(codigo, CalculaNivel(codigo));
+}
+
+// Positions are as wide as the largest family of the level needs; deeper
+// levels keep their numbers until their own families are renumbered.
+void FrmPlanoConta::RenumeraContabil(const QString& pai) {
+    QString contabilDoPai;
+    if (!pai.isEmpty()) {
+        db::Recordset rs = banco().openRecordset(QStringLiteral("SELECT Contabil FROM PlanoConta WHERE Codigo = ?"), {pai});
+        if (rs.eof()) return;
+        contabilDoPai = rs["Contabil"].toString();
+    }
+    db::Recordset familia = banco().openRecordset(
+        QStringLiteral("SELECT Codigo, Nivel FROM PlanoConta WHERE COALESCE(Pai, '') = ? ORDER BY Nivel, Pai, Codigo"), {pai});
+    if (familia.eof()) return;
+    db::Recordset maior = banco().openRecordset(
+        QStringLiteral("SELECT MAX(Filhos) AS MaxFilhos FROM FilhosPorConta WHERE Nivel = ?"), {familia["Nivel"].toLongLong()});
+    const qint64 maximo = !maior.eof() && !maior["MaxFilhos"].isNull() ? maior["MaxFilhos"].toLongLong() : 1;
+    const int largura = int(QString::number(maximo).size());
+    QStringList codigos;
+    for (; !familia.eof(); familia.moveNext()) codigos << familia["Codigo"].toString();
+    int posicao = 1;
+    for (const QString& codigo : codigos) {
+        QString numero;
+        if (pai.isEmpty() || !contabilDoPai.isEmpty()) {
+            const QString ordem = QStringLiteral("%1").arg(posicao++, largura, 10, QChar(u'0'));
+            numero = pai.isEmpty() ? ordem : contabilDoPai + u'.' + ordem;
+        }
+        banco().execute(QStringLiteral("UPDATE PlanoConta SET Contabil = ? WHERE Codigo = ?"), {numero, codigo});
+    }
+}
+
+bool FrmPlanoConta::PossuiFilhos() {
+    db::Recordset rs = banco().openRecordset(QStringLiteral("SELECT COUNT(*) AS Total FROM PlanoConta WHERE Pai = ?"),
+                                             {TxtCodigo->text()});
+    return rs["Total"].toLongLong() > 0;
+}
+
+// The deepest accounts go first and the code's own children last.
+void FrmPlanoConta::ExcluiFilhos(const QString& codigo) {
+    QSet<QString> vistos{codigo};
+    std::function<void(const QString&)> exclui = [&](const QString& pai) {
+        for (const QString& filho : codigosDosFilhos(pai))
+            if (!vistos.contains(filho)) {
+                vistos.insert(filho);
+                exclui(filho);
+            }
+        banco().execute(QStringLiteral("DELETE FROM PlanoConta WHERE Pai = ?"), {pai});
+    };
+    exclui(codigo);
+}
+
+bool FrmPlanoConta::ehDescendente(const QString& candidato, const QString& codigo) {
+    return cadeia(candidato).contains(codigo);
+}
+
+// The tree stays a tree: the parent is a stored account, neither the account
+// itself nor one below it.
+bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
+    if (pai.isEmpty()) return true;
+    try {
+        if (!existe(pai)) {
+            mensagem(ContaNaoCadastrada, 16);
+        } else if (ehDescendente(pai, codigo)) {
+            mensagem(QStringLiteral("Atenção!!! A conta pai não pode ser a própria conta nem uma conta abaixo dela."), 16);
+        } else {
+            return true;
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+    TxtPai->setFocus();
+    return false;
+}
+
+// ---- saving -----------------------------------------------------------------------
+
+void FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
+    const QString codigo = TxtCodigo->text();
+    tabela_.setIndex(QStringLiteral("PlanoConta1"));
+    tabela_.seek({codigo});
+    if (inclui) {
+        tabela_.addNew();
+    } else {
+        // A change acts on the account that was shown; another desk may have deleted it.
+        if (tabela_.noMatch())
+            throw db::Error(db::ErrRecordDeleted, QStringLiteral("O registro foi excluído por outro usuário."));
+        tabela_.edit();
+    }
+    tabela_["Codigo"] = codigo;
+    tabela_["Descricao"] = TxtDescricao->text();
+    tabela_["Pai"] = pai;
+    tabela_["Tipo"] = OptCredito->isChecked() ? QStringLiteral("C") : QStringLiteral("D");
+    tabela_["Nivel"] = CalculaNivel(pai) + 1;
+    tabela_.update();
+}
+
+// The row, the levels below it and the numbers of the families it joined and
+// left are written together or not at all, so that a retry starts afresh.
+bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
+    const QString pai = comZeros(TxtPai->text());
+    TxtPai->setText(pai);
+    if (!paiAceito(TxtCodigo->text(), pai)) return false;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            db::Transaction transacao(banco());
+            try {
+                gravaLinha(inclui, pai);
+            } catch (const db::Error&) {
+                cancelaEdicao(tabela_);
+                throw;
+            }
+            AtualizaNivelFilhos(TxtCodigo->text());
+            RenumeraContabil(pai);
+            if (tagPai_ != pai) RenumeraContabil(tagPai_);
+            transacao.commit();
+            Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
+            return true;
+        } catch (const db::Error& erro) {
+            if (erro.number() == db::ErrDuplicateKey && inclui && tentativa < TentativasDeCodigo) {
+                if (!tomaProximoCodigo(*TxtCodigo, proposta())) return false;
+                continue;
+            }
+            if (erro.number() == db::ErrRecordDeleted) {
+                reportaErro(erro);
+                return false;
+            }
+            mensagem(QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste registro.\r\r") + erro.description() +
+                         QStringLiteral("\r\rDeseja tentar novamente?"),
+                     52);
+            if (Sessao().MsgResposta != ui::vbYes) return false;
+        }
+    }
+}
+
+bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui) {
+    if (!VerificaAcesso(permissao)) {
+        LimpaCamposFoco();
+        return false;
+    }
+    // A save reached by its access key, without leaving the code box, keeps its rules too.
+    TxtCodigo->setText(comZeros(TxtCodigo->text()));
+    if (inclui && TxtCodigo->text() > proposta()) TxtCodigo->setText(proposta());
+    if (TxtCodigo->text().isEmpty()) {
+        const bool esgotados = inclui && proposta().isEmpty();
+        mensagem(esgotados ? MensagemCodigosEsgotados() : codigoVazio, esgotados ? 16 : 64);
+        TxtCodigo->setFocus();
+        return false;
+    }
+    if (TxtDescricao->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo de descrição do conta não deve ficar vazio."), 64);
+        TxtDescricao->setFocus();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool gravou = GravaPlanoConta(inclui);
+    QApplication::restoreOverrideCursor();
+    // A refused parent keeps the focus in its box.
+    if (gravou)
+        LimpaCamposFoco();
+    else if (!TxtPai->hasFocus())
+        TxtDescricao->setFocus();
+    return gravou;
+}
+
+void FrmPlanoConta::CmdGravar_Click() {
+    if (!CmdGravar->isEnabled()) return;
+    acionaGravacao(Sessao().PermiteIncluir, QStringLiteral("O campo do código do conta não deve ficar vazio."), true);
+}
+
+void FrmPlanoConta::CmdAlterar_Click() {
+    if (!CmdAlterar->isEnabled()) return;
+    acionaGravacao(Sessao().PermiteAlterar, QStringLiteral("O campo do código da conta não deve ficar vazio."), false);
+}
+
+// ---- deleting ---------------------------------------------------------------------
+
+void FrmPlanoConta::CmdExcluir_Click() {
+    if (!CmdExcluir->isEnabled()) return;
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCamposFoco();
+        return;
+    }
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        LimpaCamposFoco();
+        return;
+    }
+    const QString codigo = TxtCodigo->text();
+    if (codigo.isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão no "
+                                "mesmo registro."),
+                 16);
+        LimpaCamposFoco();
+        return;
+    }
+    try {
+        const QString pai = BuscaCampo("Pai", "PlanoConta", "Codigo", codigo, QVariant()).toString();
+        const bool comFilhos = PossuiFilhos();
+        if (comFilhos) {
+            mensagem(QStringLiteral("Atenção!!! Esta conta possui filhos que também serão excluídos. Deseja excluir mesmo "
+                                    "assim?"),
+                     308);
+            if (Sessao().MsgResposta != ui::vbYes) {
+                LimpaCamposFoco();
+                return;
+            }
+        }
+        excluiConta(codigo, pai, comFilhos);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+    LimpaCamposFoco();
+}
+
+// The subtree goes and the family closes ranks in one transaction.
+void FrmPlanoConta::excluiConta(const QString& codigo, const QString& pai, bool comFilhos) {
+    try {
+        db::Transaction transacao(banco());
+        if (comFilhos) ExcluiFilhos(codigo);
+        banco().execute(QStringLiteral("DELETE FROM PlanoConta WHERE Codigo = ?"), {codigo});
+        RenumeraContabil(pai);
+        transacao.commit();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// ---- the boxes ------------------------------------------------------------------
+
+QString FrmPlanoConta::escolheConta() {
+    const QString codigo = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
+    Sessao().CodigoSelecionadoPlanoConta.clear();
+    return codigo;
+}
+
+void FrmPlanoConta::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        TxtDescricao->setFocus();
+        return;
+    }
+    if (!teclaDeCodigo(keyAscii)) keyAscii = 0;
+}
+
+void FrmPlanoConta::TxtCodigo_Change() {
+    if (!soDigitos(TxtCodigo->text())) TxtCodigo->clear();
+}
+
+// Entering the code box always starts a new account on the next free code.
+void FrmPlanoConta::TxtCodigo_GotFocus() {
+    LimpaCampos();
+    TxtCodigo->setText(proposta());
+    TxtCodigo->selectAll();
+}
+
+// A gap left by a delete can be filled; no code beyond the next free one is taken.
+void FrmPlanoConta::TxtCodigo_LostFocus() {
+    const QString livre = proposta();
+    const QString codigo = comZeros(TxtCodigo->text());
+    if (codigo.isEmpty()) {
+        TxtCodigo->setText(livre);
+        return;
+    }
+    TxtCodigo->setText(codigo);
+    if (existe(codigo)) {
+        MostraDados();
+        return;
+    }
+    if (codigo > livre) TxtCodigo->setText(livre);
+}
+
+void FrmPlanoConta::TxtDescricao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtDescricao->text().isEmpty()) {
+        TxtPai->setFocus();
+        return;
+    }
+    const QString codigo = escolheConta();
+    if (!codigo.isEmpty() && existe(codigo)) MostraDados();
+}
+
+void FrmPlanoConta::TxtPai_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        if (!teclaDeCodigo(keyAscii)) keyAscii = 0;
+        return;
+    }
+    keyAscii = 0;
+    if (TxtPai->text().isEmpty()) {
+        const QString codigo = escolheConta();
+        if (!codigo.isEmpty()) {
+            if (!existe(codigo)) return;
+            TxtPai->setText(comZeros(codigo));
+        }
+    }
+    // The parent's type is taken before the focus goes to the selected type.
+    if (confirmaPai()) focaTipo();
+}
+
+bool FrmPlanoConta::confirmaPai() {
+    if (TxtPai->text().isEmpty()) return true;
+    TxtPai->setText(comZeros(TxtPai->text()));
+    if (!existe(TxtPai->text())) {
+        mensagem(ContaNaoCadastrada, 16);
+        TxtPai->setFocus();
+        return false;
+    }
+    LblDescPai->setText(tabela_["Descricao"].toString());
+    if (tabela_["Tipo"].toString() == QStringLiteral("C"))
+        OptCredito->setChecked(true);
+    else
+        OptDebito->setChecked(true);
+    return true;
+}
+
+void FrmPlanoConta::TxtPai_Change() {
+    if (!soDigitos(TxtPai->text())) TxtPai->clear();
+    if (TxtPai->text().isEmpty()) LblDescPai->clear();
+}
+
+// No parent is chosen before a description.
+void FrmPlanoConta::TxtPai_GotFocus() {
+    if (TxtDescricao->text().isEmpty()) TxtDescricao->setFocus();
+}
+
+// A parent typed or chosen from its box lends the account its type.
+void FrmPlanoConta::TxtPai_LostFocus() { confirmaPai(); }
+
+// A parent chosen through the button keeps the type selected.
+void FrmPlanoConta::CmdPai_Click() {
+    if (TxtDescricao->text().isEmpty()) {
+        TxtDescricao->setFocus();
+        return;
+    }
+    const QString codigo = escolheConta();
+    if (codigo.isEmpty() || !existe(codigo)) {
+        TxtPai->setFocus();
+        return;
+    }
+    TxtPai->setText(comZeros(codigo));
+    LblDescPai->setText(tabela_["Descricao"].toString());
+    focaTipo();
+}
+
+void FrmPlanoConta::CmdCodigo_Click() {
+    const QString codigo = escolheConta();
+    if (!codigo.isEmpty() && existe(codigo)) MostraDados();
+    TxtDescricao->setFocus();
+}
+
+void FrmPlanoConta::focaTipo() {
+    if (OptCredito->isChecked())
+        OptCredito->setFocus();
+    else
+        OptDebito->setFocus();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+namespace ui {
+class OptionButton;
+}
+
+// The chart of accounts: a tree of four-digit accounts, each with a parent
+// (none at the top), a credit or debit type, its level in the tree and the
+// dotted accounting number that the window derives from the tree. Saving an
+// account rewrites the levels below it and renumbers the families it joined
+// and left; deleting one takes its whole subtree. Each of these is one
+// transaction, so a retry after an error never writes an account twice.
+class FrmPlanoConta : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmPlanoConta(QWidget* parent = nullptr);
+    ~FrmPlanoConta() override;
+
+    ui::Label* Label1;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* CmdCodigo;
+    ui::Label* LblContabil;
+    ui::Label* Label2;
+    ui::TextBox* TxtDescricao;
+    ui::Label* Label3;
+    ui::TextBox* TxtPai;
+    ui::CommandButton* CmdPai;
+    ui::Label* LblDescPai;
+    ui::Label* Label4;
+    ui::PictureBox* GrpTipo;
+    ui::OptionButton* OptCredito;
+    ui::OptionButton* OptDebito;
+
+    bool AbreTabela();
+    qint64 BuscaCodigo();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void MostraDados();
+    qint64 CalculaNivel(const QString& codigo);
+    void AtualizaNivelFilhos(const QString& codigo);
+    void RenumeraContabil(const QString& pai);
+    bool PossuiFilhos();
+    void ExcluiFilhos(const QString& codigo);
+    bool GravaPlanoConta(bool inclui);
+
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_Change();
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_LostFocus();
+    void TxtDescricao_KeyPress(int& keyAscii);
+    void TxtPai_KeyPress(int& keyAscii);
+    void TxtPai_Change();
+    void TxtPai_GotFocus();
+    void TxtPai_LostFocus();
+    void CmdPai_Click();
+    void CmdCodigo_Click();
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void conecta();
+    QString proposta();
+    QString escolheConta();
+    bool existe(const QString& codigo);
+    bool ehDescendente(const QString& candidato, const QString& codigo);
+    bool paiAceito(const QString& codigo, const QString& pai);
+    void gravaLinha(bool inclui, const QString& pai);
+    bool acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui);
+    void excluiConta(const QString& codigo, const QString& pai, bool comFilhos);
+    void focaTipo();
+    bool confirmaPai();
+
+    db::Recordset tabela_;
+    // The parent code the shown account had when it was displayed.
+    QString tagPai_;
+};

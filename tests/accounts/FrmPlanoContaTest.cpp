@@ -1,0 +1,305 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "accounts/FrmPlanoConta.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+
+#include <QMap>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Level and accounting number of every account, by code.
+using Arvore = QMap<QString, std::pair<qint64, QString>>;
+
+Arvore arvore(const db::Database& banco) {
+    Arvore todas;
+    db::Recordset rs = banco.openRecordset("SELECT Codigo, Nivel, Contabil FROM PlanoConta");
+    for (; !rs.eof(); rs.moveNext()) todas[rs["Codigo"].toString()] = {rs["Nivel"].toLongLong(), rs["Contabil"].toString()};
+    return todas;
+}
+
+std::string mostra(const Arvore& a) {
+    std::string texto;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        texto += (it.key() + ":" + QString::number(it.value().first) + ":" + it.value().second + " ").toStdString();
+    return texto;
+}
+
+constexpr int Sim = 6;
+constexpr int Nao = 7;
+
+class PlanoDeContas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        teste.banco();
+        Sessao().MsgTitulo = "Transportes";
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override { janela.unload(); }
+
+    // A new account as the user saves it: the code proposed or typed.
+    void novaConta(const QString& codigo, const QString& descricao, const QString& pai = {}) {
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->setText(codigo);
+        janela.TxtDescricao->setText(descricao);
+        janela.TxtPai->setText(pai);
+        janela.CmdGravar_Click();
+    }
+    void mostraConta(const QString& codigo) {
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->setText(codigo);
+        janela.TxtDescricao->setFocus();
+        ASSERT_TRUE(janela.CmdAlterar->isEnabled()) << codigo.toStdString();
+    }
+    void mudaPai(const QString& codigo, const QString& pai) {
+        mostraConta(codigo);
+        janela.TxtPai->setText(pai);
+        janela.CmdAlterar_Click();
+    }
+    void exclui(const QString& codigo, std::initializer_list<int> respostas) {
+        mostraConta(codigo);
+        for (int r : respostas) mesa.queueAnswer(r);
+        janela.CmdExcluir_Click();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmPlanoConta janela;
+};
+
+}  // namespace
+
+TEST_F(PlanoDeContas, LevelsAndAccountingNumbersFollowEveryChangeOfTheTree) {
+    struct Passo {
+        const char* oQue;
+        std::function<void()> faz;
+        Arvore espera;
+    };
+    Arvore filhosDe0005;
+    const Passo passos[] = {
+        {"first account", [&] { novaConta("0001", "Receitas"); }, {{"0001", {1, "1"}}}},
+        {"second top-level account", [&] { novaConta("0002", "Despesas"); }, {{"0001", {1, "1"}}, {"0002", {1, "2"}}}},
+        {"children",
+         [&] {
+             novaConta("0003", "Fretes", "0001");
+             novaConta("0004", "Diesel", "0002");
+             novaConta("0005", "Pneus", "2");
+             novaConta("0006", "Oleo", "0004");
+         },
+         {{"0001", {1, "1"}}, {"0002", {1, "2"}}, {"0003", {2, "1.1"}}, {"0004", {2, "2.1"}}, {"0005", {2, "2.2"}},
+          {"0006", {3, "2.1.1"}}}},
+        {"delete of an only child leaves its parent's number",
+         [&] { exclui("0003", {Sim}); },
+         {{"0001", {1, "1"}}, {"0002", {1, "2"}}, {"0004", {2, "2.1"}}, {"0005", {2, "2.2"}}, {"0006", {3, "2.1.1"}}}},
+        {"a new account in the gap shifts its later siblings, deeper levels keep their numbers",
+         [&] { novaConta("3", "Aluguel", "0002"); },
+         {{"0001", {1, "1"}}, {"0002", {1, "2"}}, {"0003", {2, "2.1"}}, {"0004", {2, "2.2"}}, {"0005", {2, "2.3"}},
+          {"0006", {3, "2.1.1"}}}},
+        {"a move renumbers both families, the moved account's children keep their old prefix",
+         [&] { mudaPai("0004", "0001"); },
+         {{"0001", {1, "1"}}, {"0002", {1, "2"}}, {"0003", {2, "2.1"}}, {"0004", {2, "1.1"}}, {"0005", {2, "2.2"}},
+          {"0006", {3, "2.1.1"}}}},
+        {"the tenth member of a family takes two-digit positions",
+         [&] {
+             for (int i = 7; i <= 16; ++i) novaConta(QStringLiteral("%1").arg(i, 4, 10, QChar('0')), "Item", "0005");
+         },
+         [] {
+             Arvore a{{"0001", {1, "1"}}, {"0002", {1, "2"}}, {"0003", {2, "2.1"}}, {"0004", {2, "1.1"}},
+                      {"0005", {2, "2.2"}}, {"0006", {3, "2.1.1"}}};
+             for (int i = 7; i <= 16; ++i)
+                 a[QStringLiteral("%1").arg(i, 4, 10, QChar('0'))] = {3, QStringLiteral("2.2.%1").arg(i - 6, 2, 10, QChar('0'))};
+             return a;
+         }()},
+        {"moving a subtree rewrites every level below it",
+         [&] { mudaPai("0002", "0006"); },
+         [] {
+             Arvore a{{"0001", {1, "1"}}, {"0002", {4, "2.1.1.1"}}, {"0003", {5, "2.1"}}, {"0004", {2, "1.1"}},
+                      {"0005", {5, "2.2"}}, {"0006", {3, "2.1.1"}}};
+             for (int i = 7; i <= 16; ++i)
+                 a[QStringLiteral("%1").arg(i, 4, 10, QChar('0'))] = {6, QStringLiteral("2.2.%1").arg(i - 6, 2, 10, QChar('0'))};
+             return a;
+         }()},
+        {"deleting a subtree after Yes takes every descendant", [&] { exclui("0001", {Sim, Sim}); }, {}},
+    };
+    for (const Passo& p : passos) {
+        p.faz();
+        EXPECT_EQ(arvore(teste.banco()), p.espera) << p.oQue << "\n" << mostra(arvore(teste.banco()));
+    }
+    EXPECT_TRUE(mesa.messages().size() == 3u) << mesa.messageTexts().join("|").toStdString();
+}
+
+TEST_F(PlanoDeContas, AParentThatWouldBreakTheTreeIsRefusedAndNothingIsWritten) {
+    novaConta("0001", "Receitas");
+    novaConta("0002", "Fretes", "0001");
+    novaConta("0003", "Fretes Avulsos", "0002");
+    const Arvore antes = arvore(teste.banco());
+    struct Caso {
+        const char* oQue;
+        QString conta;
+        QString pai;
+        QString mensagem;
+    };
+    const QString naoCadastrada = "Atenção!!! Esta conta não está cadastrada.";
+    const QString circular = "Atenção!!! A conta pai não pode ser a própria conta nem uma conta abaixo dela.";
+    const Caso casos[] = {
+        {"itself", "0001", "0001", circular},
+        {"a child", "0001", "0002", circular},
+        {"a grandchild", "0001", "0003", circular},
+        {"not registered", "0002", "0099", naoCadastrada},
+        {"not registered, typed short", "0002", "99", naoCadastrada},
+    };
+    for (const Caso& c : casos) {
+        ui::ScriptedDesktop desk;
+        mostraConta(c.conta);
+        janela.TxtPai->setText(c.pai);
+        // Saved by its access key: the parent box was never left.
+        janela.CmdAlterar_Click();
+        EXPECT_EQ(desk.messageTexts(), QStringList{c.mensagem}) << c.oQue << desk.messageTexts().join("|").toStdString();
+        EXPECT_EQ(desk.messages().at(0).style, 16) << c.oQue;
+        EXPECT_EQ(arvore(teste.banco()), antes) << c.oQue;
+        EXPECT_TRUE(Sessao().CodigoSelecionadoPlanoConta.isEmpty() || Sessao().CodigoSelecionadoPlanoConta == "0003");
+        EXPECT_EQ(QApplication::focusWidget(), janela.TxtPai) << c.oQue;
+        janela.TxtPai->clear();
+    }
+    // A new account cannot name an unregistered parent either.
+    ui::ScriptedDesktop desk;
+    novaConta("0004", "Outra", "0050");
+    EXPECT_EQ(desk.messageTexts(), QStringList{naoCadastrada});
+    EXPECT_EQ(arvore(teste.banco()), antes);
+}
+
+TEST_F(PlanoDeContas, ACodeTakenByAnotherDeskMeanwhileSavesUnderTheNextAndIsHandedBack) {
+    novaConta("0001", "Receitas");
+    janela.TxtCodigo->setFocus();
+    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+    {
+        db::Database outra = teste.outraEstacao();
+        outra.execute("INSERT INTO PlanoConta (Codigo, Descricao, Pai, Tipo, Nivel, Contabil) "
+                      "VALUES ('0002', 'Da Outra', '', 'D', 1, '2')");
+    }
+    janela.TxtDescricao->setText("Despesas");
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoPlanoConta, "0003");
+    const Arvore a = arvore(teste.banco());
+    EXPECT_EQ(a.value("0002"), (std::pair<qint64, QString>{1, "2"}));
+    EXPECT_EQ(a.value("0003"), (std::pair<qint64, QString>{1, "3"}));
+    db::Recordset rs = teste.banco().openRecordset("SELECT Descricao FROM PlanoConta WHERE Codigo = '0002'");
+    EXPECT_EQ(rs["Descricao"].toString(), "Da Outra");
+}
+
+TEST_F(PlanoDeContas, AFailureWhileRenumberingLeavesNothingWrittenAndARetryAddsTheAccountOnce) {
+    novaConta("0001", "Receitas");
+    teste.banco().execute("CREATE TRIGGER falha BEFORE UPDATE OF Contabil ON PlanoConta "
+                          "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    const Arvore antes = arvore(teste.banco());
+    Sessao().CodigoSelecionadoPlanoConta.clear();
+    mesa.queueAnswer(Nao);
+    novaConta("0002", "Fretes", "0001");
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].style, 52);
+    EXPECT_TRUE(mesa.messages()[0].text.startsWith("Atenção!!! Ocorreu um problema no salvamento deste registro.\r\r"));
+    EXPECT_TRUE(mesa.messages()[0].text.endsWith("\r\rDeseja tentar novamente?"));
+    EXPECT_EQ(arvore(teste.banco()), antes);
+    EXPECT_TRUE(Sessao().CodigoSelecionadoPlanoConta.isEmpty());
+    // The boxes are kept for another try.
+    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Fretes");
+
+    // Yes tries the whole save again, which fails the same way; No gives up.
+    mesa.queueAnswer(Sim);
+    mesa.queueAnswer(Nao);
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().size(), 3u);
+    EXPECT_EQ(arvore(teste.banco()), antes);
+
+    teste.banco().execute("DROP TRIGGER falha");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(arvore(teste.banco()), (Arvore{{"0001", {1, "1"}}, {"0002", {2, "1.1"}}}));
+    EXPECT_EQ(Sessao().CodigoSelecionadoPlanoConta, "0002");
+}
+
+TEST_F(PlanoDeContas, DeletingAnAccountWithChildrenAnsweredNoRemovesNothingAndClearsTheBoxes) {
+    novaConta("0001", "Receitas");
+    novaConta("0002", "Fretes", "0001");
+    const Arvore antes = arvore(teste.banco());
+    exclui("0001", {Sim, Nao});
+    EXPECT_EQ(mesa.messageTexts(),
+              (QStringList{"Elimina o registro atual?",
+                           "Atenção!!! Esta conta possui filhos que também serão excluídos. Deseja excluir mesmo assim?"}));
+    EXPECT_EQ(mesa.messages()[1].style, 308);
+    EXPECT_EQ(arvore(teste.banco()), antes);
+    EXPECT_EQ(janela.TxtCodigo->text(), "0003");
+    EXPECT_TRUE(janela.TxtDescricao->text().isEmpty());
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+}
+
+TEST_F(PlanoDeContas, TheCodeBoxFillsGapsButNeverSkipsAheadAndShowsStoredAccounts) {
+    novaConta("0001", "Receitas");
+    novaConta("0002", "Despesas", "0001");
+    exclui("0001", {Sim, Sim});
+    novaConta("0001", "Receitas");
+    novaConta("0002", "Despesas");
+    novaConta("0003", "Impostos");
+    exclui("0002", {Sim});
+    struct Caso {
+        QString digitado;
+        QString fica;
+        bool mostra;
+    };
+    const Caso casos[] = {{"2", "0002", false}, {"9", "0004", false}, {"", "0004", false}, {"3", "0003", true}};
+    for (const Caso& c : casos) {
+        janela.TxtCodigo->setFocus();
+        EXPECT_EQ(janela.TxtCodigo->text(), "0004");
+        janela.TxtCodigo->clear();
+        typing::type(c.digitado + "x ");
+        janela.TxtDescricao->setFocus();
+        EXPECT_EQ(janela.TxtCodigo->text(), c.fica) << c.digitado.toStdString();
+        EXPECT_EQ(janela.CmdAlterar->isEnabled(), c.mostra) << c.digitado.toStdString();
+        EXPECT_EQ(janela.TxtDescricao->text(), c.mostra ? "Impostos" : "") << c.digitado.toStdString();
+    }
+}
+
+TEST_F(PlanoDeContas, AParentTypedLendsItsTypeAndTheWindowStartsInTheDescription) {
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtDescricao);
+    novaConta("0001", "Despesas");
+    mostraConta("0001");
+    janela.OptDebito->setChecked(true);
+    janela.CmdAlterar_Click();
+    janela.TxtCodigo->setFocus();
+    janela.TxtDescricao->setFocus();
+    typing::type("combustível diesel");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Combustível Diesel");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtPai);
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtPai->text(), "0001");
+    EXPECT_EQ(janela.LblDescPai->text(), "Despesas");
+    EXPECT_TRUE(janela.OptDebito->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), janela.OptDebito);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdGravar);
+}
+
+TEST_F(PlanoDeContas, AChangeOfAnAccountAnotherDeskDeletedSaysSoAndWritesNothing) {
+    novaConta("0001", "Receitas");
+    mostraConta("0001");
+    teste.outraEstacao().execute("DELETE FROM PlanoConta WHERE Codigo = '0001'");
+    janela.TxtDescricao->setText("Receitas Novas");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"});
+    EXPECT_TRUE(arvore(teste.banco()).isEmpty());
+    EXPECT_EQ(janela.TxtDescricao->text(), "Receitas Novas");
+}

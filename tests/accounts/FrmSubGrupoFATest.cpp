@@ -1,0 +1,175 @@
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "accounts/FrmGrupoFA.h"
+#include "accounts/FrmSubGrupoFA.h"
+#include "accounts/Janelas.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Sim = 6;
+constexpr int Nao = 7;
+
+class Subgrupos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasContas();
+        teste.banco();
+        Sessao().MsgTitulo = "Transportes";
+        teste.banco().execute("INSERT INTO GrupoF (Codigo, Descricao, Tipo) VALUES ('0007', 'Veículos', 'D'), "
+                              "('0008', 'Impostos', 'D')");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override { janela.unload(); }
+
+    void grupo(const QString& codigo) {
+        janela.TxtCodGrupo->setFocus();
+        janela.TxtCodGrupo->clear();
+        typing::type(codigo);
+        typing::press(Qt::Key_Return);
+    }
+    void novo(const QString& codigoGrupo, const QString& nome) {
+        grupo(codigoGrupo);
+        typing::type(nome);
+        janela.CmdGravar_Click();
+    }
+    QStringList linhas() {
+        QStringList todas;
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo FROM SubGrupof ORDER BY CodSubGrupo");
+        for (; !rs.eof(); rs.moveNext())
+            todas << QStringList{rs["CodGrupo"].toString(), rs["DescGrupo"].toString(), rs["CodSubGrupo"].toString(),
+                                 rs["DescSubGrupo"].toString()}
+                         .join("|");
+        return todas;
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmSubGrupoFA janela;
+};
+
+}  // namespace
+
+TEST_F(Subgrupos, ANewSubgroupTakesTheNextCodeOfTheWholeTableAndIsHandedBack) {
+    grupo("7x ");
+    EXPECT_EQ(janela.TxtCodGrupo->text(), "0007");
+    EXPECT_EQ(janela.LblGrupo->text(), "Veículos");
+    EXPECT_EQ(janela.TxtCodigo->text(), "0001");
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtDescricao);
+    typing::type(" óleo diesel");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Óleo Diesel");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(Sessao().CodigoSelecionadoSubGrupoFA, "0001");
+    EXPECT_TRUE(Sessao().CodigoSelecionadoGrupoFA.isEmpty());
+    EXPECT_TRUE(janela.TxtCodGrupo->text().isEmpty() && janela.TxtDescricao->text().isEmpty());
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
+
+    novo("8", "peças-reposição");
+    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Óleo Diesel", "0008|Impostos|0002|Peças-reposição"}));
+    EXPECT_TRUE(mesa.messages().empty());
+}
+
+TEST_F(Subgrupos, ANameStoredInTheSameGroupInOtherCapitalsIsRefusedButAnotherGroupMayHaveIt) {
+    novo("7", "Pneus");
+    novo("7", "PNEUS");
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"OPERAÇÃO ILEGAL!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com "
+                          "mesmo grupo. VERIFIQUE!!!"});
+    EXPECT_TRUE(janela.TxtCodGrupo->text().isEmpty());
+    novo("8", "Pneus");
+    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus", "0008|Impostos|0002|Pneus"}));
+}
+
+TEST_F(Subgrupos, ACodeSavedByAnotherDeskMeanwhileIsNeverOverwritten) {
+    grupo("7");
+    EXPECT_EQ(janela.TxtCodigo->text(), "0001");
+    teste.outraEstacao().execute(
+        "INSERT INTO SubGrupof (CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo) VALUES ('0008', 'Impostos', '0001', 'Iss')");
+    typing::type("Pneus");
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoSubGrupoFA, "0002");
+    EXPECT_EQ(linhas(), (QStringList{"0008|Impostos|0001|Iss", "0007|Veículos|0002|Pneus"}));
+}
+
+TEST_F(Subgrupos, AGroupThatIsNotStoredMayBeRegisteredOnTheSpot) {
+    mesa.queueAnswer(Nao);
+    grupo("9");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este grupo não está cadastro. Deseja cadastrar?"});
+    EXPECT_TRUE(janela.TxtCodGrupo->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtCodGrupo);
+
+    mesa.queueAnswer(Sim);
+    mesa.onModal("FrmGrupoFA", [](ui::Form& tela) {
+        auto& grupos = static_cast<FrmGrupoFA&>(tela);
+        grupos.TxtCodigo->setFocus();
+        typing::press(Qt::Key_Return);
+        grupos.TxtDescricao->setText("Seguros");
+        grupos.TxtTipo->setText("D");
+        grupos.CmdGravar_Click();
+    });
+    grupo("9");
+    EXPECT_EQ(janela.TxtCodGrupo->text(), "0009");
+    EXPECT_EQ(janela.LblGrupo->text(), "Seguros");
+    EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+}
+
+TEST_F(Subgrupos, AChangeActsOnTheShownSubgroupOnlyAndADeleteFreesTheHighestCode) {
+    novo("7", "Pneus");
+    novo("7", "Lonas");
+    grupo("7");
+    typing::type("Lonas");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdAlterar);
+
+    // Renaming to a name the group already has is refused.
+    janela.TxtDescricao->setText("Pneus");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              "Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com outro grupo. "
+              "VERIFIQUE!!!");
+
+    // Another group typed over the shown one is refused too.
+    grupo("7");
+    typing::type("Lonas");
+    typing::press(Qt::Key_Return);
+    janela.TxtCodGrupo->setText("0008");
+    janela.TxtCodigo->setText("0002");
+    janela.TxtDescricao->setText("Lonas Novas");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do grupo ou do subgrupo e "
+                             "tentar fazer modificações ou exclusão no mesmo registro."));
+    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas"}));
+
+    grupo("7");
+    typing::type("Lonas");
+    typing::press(Qt::Key_Return);
+    janela.TxtDescricao->setText("Lonas Novas");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(Sessao().CodigoSelecionadoSubGrupoFA, "0002");
+    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Novas"}));
+
+    grupo("7");
+    typing::type("Lonas Novas");
+    typing::press(Qt::Key_Return);
+    mesa.queueAnswer(Sim);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(linhas(), QStringList{"0007|Veículos|0001|Pneus"});
+    grupo("7");
+    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+}
