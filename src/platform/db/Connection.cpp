@@ -41,6 +41,7 @@ Described describe(int code, const QString& message, Activity activity) {
         return {ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou o objeto: %1").arg(message)};
     if (message.startsWith("no such column"))
         return {ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: %1").arg(message)};
+    if (message.startsWith(QString::fromUtf8(SqlOverflowText))) return {ErrNumericOverflow, message};
     if (message.contains("Tipo de dados") || message.contains("Nulo"))
         return {ErrCriteriaMismatch, message};
     return {ErrSyntax, QStringLiteral("Erro no banco de dados: %1").arg(message)};

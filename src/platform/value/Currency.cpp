@@ -12,8 +12,14 @@ namespace {
 std::optional<Currency> fromDigits(const br::detail::Digits& exact) {
     const auto d = br::detail::rounded(exact, 4, true);
     if (d.whole.size() > 15) return std::nullopt;
-    const std::int64_t raw = (d.whole + d.fraction).toLongLong();
+    bool fits = false;
+    const std::int64_t raw = (d.whole + d.fraction).toLongLong(&fits);
+    if (!fits) return std::nullopt;
     return Currency::fromRaw(d.negative ? -raw : raw);
+}
+
+std::optional<Currency> fromParsed(const std::optional<br::detail::Digits>& d) {
+    return d ? fromDigits(*d) : std::nullopt;
 }
 
 br::detail::Digits digitsOf(Currency c) {
@@ -33,11 +39,9 @@ std::optional<Currency> Currency::fromDouble(double value) {
     return fromDigits(br::detail::digitsOf(value));
 }
 
-std::optional<Currency> Currency::parse(const QString& text) {
-    const auto d = br::detail::parse(text);
-    if (!d) return std::nullopt;
-    return fromDigits(*d);
-}
+std::optional<Currency> Currency::parse(const QString& text) { return fromParsed(br::detail::parse(text)); }
+
+std::optional<Currency> Currency::parseUtf8(std::string_view text) { return fromParsed(br::detail::parseUtf8(text)); }
 
 Currency Currency::rounded(int decimals) const {
     const auto d = br::detail::rounded(digitsOf(*this), decimals, false);
