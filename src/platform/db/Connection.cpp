@@ -73,9 +73,10 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
         run(QStringLiteral("PRAGMA schema_version"), {}, Activity::Open);
         // A generous page cache: windows seek the same few tables all day.
         run(QStringLiteral("PRAGMA cache_size = -32768"), {}, Activity::Open);
-    } catch (...) {
+    } catch (const Error& error) {
         close();
-        throw;
+        // Whoever reads this has to know which file it was.
+        throw Error(error.number(), QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, error.description()));
     }
 }
 
