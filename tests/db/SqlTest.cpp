@@ -86,7 +86,10 @@ TEST_F(DbTest, AmountTextReadsTheSameInTheSetterCCurAndIsNumeric) {
 // the same text, case by case.
 TEST_F(DbTest, CCurInSqlAgreesWithTheValueLayer) {
     const QString texts[] = {"0,00005", "0,00015", "-0,00025", "1,5E3", "2,5e-2", "1E", "+7", "-", "1 2",
-                             "\t3,25\n", "1,2,3", "00012,3400", "9.999.999,99995", "abc", "", "1e301"};
+                             "\t3,25\n", "1,2,3", "00012,3400", "9.999.999,99995", "abc", "", "1e301",
+                             "1.234,5678", "-0,0001", "-0", "000.123", "0000000000000000001,5", ",", "-,5", "1.234.",
+                             "922.337.203.685.477,5807", "922.337.203.685.477,5808", "-922337203685477,5807",
+                             "999999999999999", "1000000000000000", "12,", "+,25", QString::fromUtf8("1.234,5\u00a0")};
     for (const QString& text : texts) {
         const auto expected = Currency::parse(text);
         std::optional<Currency> viaSql;
