@@ -96,6 +96,15 @@ protected:
         janela.CmdIniciar_Click();
     }
 
+    // The restore of the first archive listed, answering Yes to both questions.
+    static void restauraPrimeiro(FrmBackUp2& janela, ui::ScriptedDesktop& desk) {
+        janela.showModeless();
+        janela.LstBackUp->setCurrentRow(0);
+        desk.queueAnswer(6);
+        desk.queueAnswer(6);
+        janela.CmdIniciar_Click();
+    }
+
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     int encerramentos = 0;
@@ -311,11 +320,7 @@ TEST_F(BackUp, ARestoreThatCannotBeTrustedLeavesTheDatabaseInUse) {
         ASSERT_EQ(python.exitCode(), 0);
         ui::ScriptedDesktop desk;
         FrmBackUp2 janela;
-        janela.showModeless();
-        janela.LstBackUp->setCurrentRow(0);
-        desk.queueAnswer(6);
-        desk.queueAnswer(6);
-        janela.CmdIniciar_Click();
+        restauraPrimeiro(janela, desk);
 
         ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
         EXPECT_TRUE(desk.messages()[2].text.startsWith("Ocorreu um erro inesperado neste proccedimento.\n")) << c.descricao;
@@ -463,11 +468,7 @@ TEST_F(BackUp, ARestoredDatabaseMustBeSoundAndHoldTheWholeLayout) {
         arquivoCom(pastaDados(), c.prepara);
         ui::ScriptedDesktop desk;
         FrmBackUp2 janela;
-        janela.showModeless();
-        janela.LstBackUp->setCurrentRow(0);
-        desk.queueAnswer(6);
-        desk.queueAnswer(6);
-        janela.CmdIniciar_Click();
+        restauraPrimeiro(janela, desk);
 
         ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
         const QString mensagem = desk.messages()[2].text;
