@@ -477,7 +477,7 @@ TEST_F(BackUp, ARestoredDatabaseMustBeSoundAndHoldTheWholeLayout) {
         EXPECT_FALSE(mensagem.contains("restauracao-")) << mensagem.toStdString();
         EXPECT_EQ(encerramentos, 0) << c.descricao;
         EXPECT_EQ(titulo(Sessao().BancoDados), "Antes") << c.descricao;
-        EXPECT_EQ(QDir(pastaDados()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        EXPECT_EQ(conteudoDados(),
                   (QStringList{"BackUp", "Banco.mdb", "origem"})) << c.descricao;
         janela.unload();
     }
