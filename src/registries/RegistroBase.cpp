@@ -320,14 +320,23 @@ bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const d
     return Sessao().MsgResposta == ui::vbYes;
 }
 
-bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche) {
+bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                          const Conferencia& confere) {
+    const db::Database& banco = Sessao().BancoDados;
     try {
+        banco.beginTrans();
+        if (confere && !confere()) {
+            desfaz(banco);
+            return false;
+        }
         rs.edit();
         preenche(rs);
         rs.update();
+        banco.commitTrans();
         return true;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
+        desfaz(banco);
         reportaErro(erro);
         return false;
     }

@@ -141,8 +141,12 @@ protected:
     bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                  const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));
     // Rewrites the current row under a lock; false, after the error's
-    // message, when the change did not reach the database.
-    bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche);
+    // message, when the change did not reach the database. With `confere`,
+    // the check runs in the same write transaction and positions the record
+    // set on the row to change; false from it writes nothing and shows
+    // nothing, the caller tells why.
+    bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                const Conferencia& confere = {});
     // Deletes the current row; false, after the error's message, when it stays.
     bool exclui(db::Recordset& rs);
 

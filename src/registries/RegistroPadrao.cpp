@@ -452,10 +452,16 @@ void RegistroPadrao::gravaNovo() {
     aposComando();
 }
 
-// A seek whose failure is left to the caller, as it runs inside a write.
+// Seeks whose failure is left to the caller, as they run inside a write.
 bool RegistroPadrao::descricaoGravada(const QString& descricao) {
     tabela_.setIndex(config_.indiceDescricao);
     tabela_.seek({descricao});
+    return !tabela_.noMatch();
+}
+
+bool RegistroPadrao::chaveGravada(const QString& chave) {
+    tabela_.setIndex(config_.indiceChave);
+    tabela_.seek({chave});
     return !tabela_.noMatch();
 }
 
@@ -487,23 +493,32 @@ void RegistroPadrao::CmdAlterar_Click() {
     const QString descricaoVazia = textos().descricaoVaziaAlteracao.isEmpty() ? textos().descricaoVazia
                                                                               : textos().descricaoVaziaAlteracao;
     if (!validaCampos(descricaoVazia, textos().chaveVaziaAlteracao, true)) return;
+    // The checks run inside the write: another desk may store the description
+    // or delete the entry between a check and the change.
     const QString chave = chaveMostrada_;
-    const bool descricaoGuardada = buscaDescricao(TxtDescricao->text());
-    if (descricaoGuardada && tabela_[config_.campoChave].toString() != chave) {
+    enum class Recusa { Nenhuma, Duplicada, Ilegal } recusa = Recusa::Nenhuma;
+    bool descricaoGuardada = false;
+    const bool alterou = altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        descricaoGuardada = descricaoGravada(TxtDescricao->text());
+        if (descricaoGuardada && tabela_[config_.campoChave].toString() != chave)
+            recusa = Recusa::Duplicada;
+        else if (chave.isEmpty() || !chaveGravada(chave))
+            recusa = Recusa::Ilegal;
+        return recusa == Recusa::Nenhuma;
+    });
+    if (recusa == Recusa::Duplicada) {
         mensagem(textos().descricaoDuplicadaAlteracao.isEmpty() ? textos().descricaoDuplicada
                                                                 : textos().descricaoDuplicadaAlteracao,
                  16, config_.bipaDuplicadaAoAlterar);
-        LimpaCampos();
-        setEstado(EstadoRegistro::Ocioso);
-        return;
-    }
-    if (chave.isEmpty() || !buscaChave(chave)) {
+    } else if (recusa == Recusa::Ilegal) {
         mensagem(textos().alteracaoIlegal, 16);
+    }
+    if (recusa != Recusa::Nenhuma) {
         LimpaCampos();
         setEstado(EstadoRegistro::Ocioso);
         return;
     }
-    if (!altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    if (!alterou) return;
     if (descricaoGuardada || !config_.entregaSoSemRenomear) entregaChave(chave);
     aposComando();
 }

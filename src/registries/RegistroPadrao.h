@@ -179,6 +179,7 @@ protected:
 private:
     void criaControles();
     bool descricaoGravada(const QString& descricao);
+    bool chaveGravada(const QString& chave);
     void recusaDescricaoDuplicada();
     void confirmaChaveDigitada();
     void mostraChaveDigitada();

@@ -202,3 +202,33 @@ TEST(Numeracao, TwoDesksSavingOneNewDescriptionStoreItOnce) {
         janela->unload();
     }
 }
+
+// The same for a change: a description another desk is storing at that
+// moment is refused once that desk is done, and the entry keeps its own.
+TEST(Numeracao, AChangeToADescriptionAnotherDeskIsStoringIsRefused) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    grava(teste.banco(), "Especie", "001", "Pallet");
+    FrmEspecie janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtCodigo->setText("001");
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.CmdAlterar->isEnabled());
+    janela.TxtDescricao->setText("Caixa");
+
+    db::Database outra = teste.outraEstacao();
+    outra.beginTrans();
+    grava(outra, "Especie", "002", "Caixa");
+    std::thread termina([&outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        outra.commitTrans();
+    });
+    janela.CmdAlterar_Click();
+    termina.join();
+
+    EXPECT_EQ(descricaoDe(teste.banco(), "Especie", "Especie1", "001"), "Pallet");
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].style, 16);
+    janela.unload();
+}
