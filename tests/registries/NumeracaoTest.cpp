@@ -37,6 +37,21 @@ QString descricaoDe(const db::Database& banco, const QString& tabela, const QStr
     return rs.noMatch() ? QString() : rs.field(1).toString();
 }
 
+// Another desk in the middle of storing a row: `acao` runs while that desk's
+// write is open, and the desk finishes it 300 ms later.
+void enquantoOutraMesaGrava(const BancoDeTeste& teste, const QString& tabela, const QString& codigo,
+                            const QString& descricao, const std::function<void()>& acao) {
+    db::Database outra = teste.outraEstacao();
+    outra.beginTrans();
+    grava(outra, tabela, codigo, descricao);
+    std::thread termina([&outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        outra.commitTrans();
+    });
+    acao();
+    termina.join();
+}
+
 }  // namespace
 
 TEST(Numeracao, TheNextCodeFollowsTheHighestCodeReadAsANumber) {
@@ -184,15 +199,7 @@ TEST(Numeracao, TwoDesksSavingOneNewDescriptionStoreItOnce) {
         typing::press(Qt::Key_Return);
         typing::type("pallet");
 
-        db::Database outra = teste.outraEstacao();
-        outra.beginTrans();
-        grava(outra, tabela, "050", "Pallet");
-        std::thread termina([&outra] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            outra.commitTrans();
-        });
-        janela->CmdGravar_Click();
-        termina.join();
+        enquantoOutraMesaGrava(teste, tabela, "050", "Pallet", [&] { janela->CmdGravar_Click(); });
 
         db::Recordset rs = teste.banco().openRecordset(
             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Descricao = 'Pallet'").arg(tabela));
@@ -217,15 +224,7 @@ TEST(Numeracao, AChangeToADescriptionAnotherDeskIsStoringIsRefused) {
     ASSERT_TRUE(janela.CmdAlterar->isEnabled());
     janela.TxtDescricao->setText("Caixa");
 
-    db::Database outra = teste.outraEstacao();
-    outra.beginTrans();
-    grava(outra, "Especie", "002", "Caixa");
-    std::thread termina([&outra] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        outra.commitTrans();
-    });
-    janela.CmdAlterar_Click();
-    termina.join();
+    enquantoOutraMesaGrava(teste, "Especie", "002", "Caixa", [&] { janela.CmdAlterar_Click(); });
 
     EXPECT_EQ(descricaoDe(teste.banco(), "Especie", "Especie1", "001"), "Pallet");
     ASSERT_EQ(mesa.messages().size(), 1u);
