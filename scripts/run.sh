@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the database on the first run and
-# starts the program on it.
+# Installs what is missing, builds, creates the database on the first run,
+# checks and upgrades it, and starts the program on it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -24,4 +24,7 @@ fi
 if [ -d "$(dirname "$banco")" ]; then
   cp -f "$root"/reports/*.rpt "$(dirname "$banco")"/
 fi
+# A database made by an earlier build gains the tables and fields added since;
+# a database that cannot be upgraded is reported again by the program itself.
+"$bin/novobanco" --atualiza || echo "O banco de dados não foi atualizado." >&2
 exec "$bin/transportes"

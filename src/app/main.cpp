@@ -4,6 +4,8 @@
 #include "parties/Janelas.h"
 #include "platform/db/Error.h"
 #include "registries/Janelas.h"
+#include "schema/Conferencia.h"
+#include "shell/CopiaDeSeguranca.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 #include "shell/Janelas.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     RegistraJanelasTransporte();
     FrmSenha login(abreMenuPrincipal);
     try {
+        RemoveRestauracoesInterrompidas();
+        ConfereBancoDoPrograma();
         login.showModeless();
     } catch (const db::Error& erro) {
         // Without its database the program cannot start; say which file and why.

@@ -59,6 +59,8 @@ QString PathDataBase() {
     return leIni(ini, "DataBase", "PathName", "ArqXXX.mdb").left(79);
 }
 
+QString CaminhoDoBancoConfigurado() { return QDir(PastaPrograma()).absoluteFilePath(PathDataBase()); }
+
 QString PastaBancoDados() {
     const QString nome = Sessao().BancoDados.name();
     const int ultima = std::max(nome.lastIndexOf('/'), nome.lastIndexOf('\\'));

@@ -8,6 +8,9 @@
 void AbreBancoDados();
 // The database path from Servidor.ini, [DataBase] PathName; "ArqXXX.mdb" when absent.
 QString PathDataBase();
+// The database path from Servidor.ini made whole against the program's folder,
+// as AbreBancoDados opens it.
+QString CaminhoDoBancoConfigurado();
 // The folder of the open database with its trailing separator, or "".
 QString PastaBancoDados();
 

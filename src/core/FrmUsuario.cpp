@@ -6,6 +6,7 @@
 #include "core/Senhas.h"
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -45,6 +46,9 @@ constexpr qint16 Critico = 16;
 constexpr qint16 Exclamacao = 48;
 constexpr qint16 PerguntaSimNao = 36;
 
+// Another desk deleted the user or changed the password given here.
+const QString UsuarioMudouEmOutraEstacao =
+    QStringLiteral("Atenção!!! Este usuário foi alterado ou excluído por outro usuário. VERIFIQUE!!!");
 const QString SenhaNaoConfere =
     QStringLiteral("ATENÇÃO!!! A senha informada não confere com a do usuário em evidência, VERIFIQUE.");
 const QString ConfirmacaoIncorreta = QStringLiteral("A confirmação da senha não foi feita corretamente.");
@@ -348,7 +352,7 @@ void FrmUsuario::CmdGravar_Click() {
         LimpaTela();
         return;
     }
-    if (!nomeLivre(TxtNome->text()) || !gravaNovo()) return;
+    if (!gravaNovo()) return;
     LimpaTela();
 }
 
@@ -489,13 +493,10 @@ bool FrmUsuario::senhaPreenchida() {
 }
 
 // Two users of one name could not tell their logins apart.
-bool FrmUsuario::nomeLivre(const QString& nome) {
+bool FrmUsuario::nomeTomado(const QString& nome) {
     usuarios_.setIndex("Usuario1");
     usuarios_.seek({nome});
-    if (usuarios_.noMatch()) return true;
-    mensagem(QStringLiteral("Atenção!!! Já existe um usuário com este nome."), Informacao);
-    TxtNome->setFocus();
-    return false;
+    return !usuarios_.noMatch();
 }
 
 void FrmUsuario::confereSenha() {
@@ -519,17 +520,52 @@ bool FrmUsuario::localizaConferido() {
     return false;
 }
 
-bool FrmUsuario::gravaNovo() {
+// The checks and the write of one command in one write transaction, so that
+// another desk cannot slip in between; a check that fails names its message,
+// shown once the transaction is dropped. The screen keeps what was typed
+// unless the write went through.
+bool FrmUsuario::escreve(const std::function<Recusa()>& confere, const std::function<void()>& grava) {
+    const db::Database& banco = Sessao().BancoDados;
+    Recusa recusa = Recusa::Nenhuma;
     try {
-        usuarios_.addNew();
-        GravaCampos();
-        usuarios_.update();
-        return true;
+        banco.beginTrans();
+        recusa = confere();
+        if (recusa == Recusa::Nenhuma) {
+            grava();
+            banco.commitTrans();
+            return true;
+        }
+        banco.rollback();
     } catch (const db::Error& erro) {
-        usuarios_.cancelUpdate();
+        desfazEscrita();
         relataErro(erro);
         return false;
     }
+    if (recusa == Recusa::NomeTomado) {
+        mensagem(QStringLiteral("Atenção!!! Já existe um usuário com este nome."), Informacao);
+        TxtNome->setFocus();
+    } else {
+        mensagem(UsuarioMudouEmOutraEstacao, Exclamacao);
+    }
+    return false;
+}
+
+void FrmUsuario::desfazEscrita() {
+    try {
+        if (usuarios_.editMode() != db::EditMode::None) usuarios_.cancelUpdate();
+        Sessao().BancoDados.rollback();
+    } catch (const db::Error&) {
+        // A failed commit has already dropped the write.
+    }
+}
+
+bool FrmUsuario::gravaNovo() {
+    return escreve([this] { return nomeTomado(TxtNome->text()) ? Recusa::NomeTomado : Recusa::Nenhuma; },
+                   [this] {
+                       usuarios_.addNew();
+                       GravaCampos();
+                       usuarios_.update();
+                   });
 }
 
 // The third press of a change: the edited name, level and new password go
@@ -546,30 +582,23 @@ void FrmUsuario::gravaAlteracao() {
         return;
     }
     const bool renomeia = TxtNome->text().compare(nomeConferido_, Qt::CaseInsensitive) != 0;
-    if (renomeia && !nomeLivre(TxtNome->text())) return;
-    if (!localizaConferido()) return;
-    try {
-        usuarios_.edit();
-        GravaCampos();
-        usuarios_.update();
-    } catch (const db::Error& erro) {
-        usuarios_.cancelUpdate();
-        relataErro(erro);
-        return;
-    }
-    LimpaTela();
+    const bool gravou = escreve(
+        [this, renomeia] {
+            if (renomeia && nomeTomado(TxtNome->text())) return Recusa::NomeTomado;
+            return localizaConferido() ? Recusa::Nenhuma : Recusa::UsuarioMudou;
+        },
+        [this] {
+            usuarios_.edit();
+            GravaCampos();
+            usuarios_.update();
+        });
+    if (gravou) LimpaTela();
 }
 
 void FrmUsuario::excluiConferido() {
-    if (localizaConferido()) {
-        try {
-            usuarios_.remove();
-        } catch (const db::Error& erro) {
-            relataErro(erro);
-            return;
-        }
-    }
-    LimpaTela();
+    const bool excluiu = escreve([this] { return localizaConferido() ? Recusa::Nenhuma : Recusa::UsuarioMudou; },
+                                 [this] { usuarios_.remove(); });
+    if (excluiu) LimpaTela();
 }
 
 void FrmUsuario::relataErro(const db::Error& erro) {

@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
+#include <functional>
+
 class QEvent;
 class QFrame;
 
@@ -85,9 +87,12 @@ private:
     bool nomeENivelPreenchidos();
     bool nivelAceito();
     bool senhaPreenchida();
-    bool nomeLivre(const QString& nome);
+    bool nomeTomado(const QString& nome);
     void confereSenha();
     bool localizaConferido();
+    enum class Recusa { Nenhuma, NomeTomado, UsuarioMudou };
+    bool escreve(const std::function<Recusa()>& confere, const std::function<void()>& grava);
+    void desfazEscrita();
     bool gravaNovo();
     void gravaAlteracao();
     void excluiConferido();

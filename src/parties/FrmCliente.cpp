@@ -693,6 +693,14 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
         setEstado(EstadoRegistro::Novo);
         return;
     }
+    // The code proposed here, stored meanwhile by another desk: that desk's
+    // customer is not shown for changing; the next free code is proposed.
+    if (codigo == codigoNovo() && buscaCodigo(codigo)) {
+        BuscaCodigo();
+        TxtCodigo->setText(codigoNovo());
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
     mostraCodigo(codigo);
     if (codigoMostrado_.isEmpty()) {
         TxtCodigo->setText(codigo);

@@ -235,6 +235,13 @@ void FrmVendedor::TxtCodigo_LostFocus() {
     }
     if (codigoMostrado_ == TxtCodigo->text()) return;
     if (buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) {
+        // The code proposed here, stored meanwhile by another desk: that
+        // desk's salesman is not shown for changing; the next free code is.
+        if (TxtCodigo->text() == codigoNovo()) {
+            BuscaCodigo();
+            propoeCodigo();
+            return;
+        }
         mostraVendedor(TxtCodigo);
         return;
     }

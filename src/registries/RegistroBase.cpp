@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
@@ -57,6 +58,19 @@ void RegistroBase::cancelaEdicao(db::Recordset& rs) {
         // Nothing was written; the row being prepared is dropped either way.
     }
 }
+
+namespace {
+
+// Drops the open write; a failed commit has already dropped it.
+void desfaz(const db::Database& banco) {
+    try {
+        banco.rollback();
+    } catch (const db::Error&) {
+        // The engine undoes an unfinished transaction when the connection ends.
+    }
+}
+
+}  // namespace
 
 RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
     : ui::Form(parent), janela_(std::move(configuracao)) {
@@ -266,20 +280,32 @@ db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& ind
 }
 
 RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                                            const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave) {
+                                            const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave,
+                                            const Conferencia& confere) {
+    const db::Database& banco = Sessao().BancoDados;
     for (int tentativa = 1;; ++tentativa) {
         try {
+            banco.beginTrans();
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+            return Gravacao::NaoGravada;
+        }
+        bool preparada = false;
+        try {
+            if (confere && !confere()) {
+                desfaz(banco);
+                return Gravacao::Recusada;
+            }
             rs.addNew();
             preenche(rs);
-        } catch (const db::Error& erro) {
-            cancelaEdicao(rs);
-            return perguntaRepetir(erro) ? Gravacao::Repetir : Gravacao::NaoGravada;
-        }
-        try {
+            preparada = true;
             rs.update();
+            banco.commitTrans();
             return Gravacao::Gravada;
         } catch (const db::Error& erro) {
             cancelaEdicao(rs);
+            desfaz(banco);
+            if (!preparada) return perguntaRepetir(erro) ? Gravacao::Repetir : Gravacao::NaoGravada;
             const bool outraEstacaoUsou = erro.number() == db::ErrDuplicateKey && proximaChave;
             if (outraEstacaoUsou && tentativa < TentativasDeCodigo) {
                 if (!proximaChave()) return Gravacao::NaoGravada;
@@ -297,14 +323,23 @@ bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const d
     return Sessao().MsgResposta == ui::vbYes;
 }
 
-bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche) {
+bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                          const Conferencia& confere) {
+    const db::Database& banco = Sessao().BancoDados;
     try {
+        banco.beginTrans();
+        if (confere && !confere()) {
+            desfaz(banco);
+            return false;
+        }
         rs.edit();
         preenche(rs);
         rs.update();
+        banco.commitTrans();
         return true;
     } catch (const db::Error& erro) {
         cancelaEdicao(rs);
+        desfaz(banco);
         reportaErro(erro);
         return false;
     }

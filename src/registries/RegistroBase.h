@@ -123,7 +123,7 @@ protected:
     static void cancelaEdicao(db::Recordset& rs);
 
     // The outcome of writing a new row.
-    enum class Gravacao { Gravada, NaoGravada, Repetir };
+    enum class Gravacao { Gravada, NaoGravada, Repetir, Recusada };
     // Called when the row could not be prepared; true asks to run the save again.
     using PerguntaRepetir = std::function<bool(const db::Error&)>;
     // Takes the next code after another desk stored the one on screen; false
@@ -132,18 +132,29 @@ protected:
     // The next free code into the code box; false, after saying so, when it
     // no longer fits the box.
     bool tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo);
-    // Adds a row filled by `preenche`. A duplicate key takes the next key and
-    // tries again, a bounded number of times, when the registry numbers its
-    // keys; any other failure is reported and nothing is written.
+    // What must still hold when the row is written (no other entry of the
+    // description, say); false refuses the row. Runs inside the write.
+    using Conferencia = std::function<bool()>;
+    // Adds a row filled by `preenche`, in one write transaction with the
+    // check `confere`, so that two desks never both pass the check and both
+    // write (Recusada, nothing written, when it fails). A duplicate key takes
+    // the next key and tries again, a bounded number of times, when the
+    // registry numbers its keys; any other failure is reported and nothing is
+    // written. No message is shown while the transaction is open.
     Gravacao insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                    const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave = {});
+                    const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave = {},
+                    const Conferencia& confere = {});
     // The retry question of a failed save: the first line, the engine's
     // description and the question (style 20).
     bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                  const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));
     // Rewrites the current row under a lock; false, after the error's
-    // message, when the change did not reach the database.
-    bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche);
+    // message, when the change did not reach the database. With `confere`,
+    // the check runs in the same write transaction and positions the record
+    // set on the row to change; false from it writes nothing and shows
+    // nothing, the caller tells why.
+    bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                const Conferencia& confere = {});
     // Deletes the current row; false, after the error's message, when it stays.
     bool exclui(db::Recordset& rs);
 

@@ -228,10 +228,7 @@ void RegistroPadrao::confirmaChaveNumerada() {
         marcaNovo();
     } else {
         TxtChave->setText(chaveFormatada(TxtChave->text()));
-        if (buscaChave(TxtChave->text()))
-            mostraRegistro();
-        else
-            marcaNovo();
+        mostraCodigo(TxtChave->text());
     }
     TxtDescricao->setFocus();
 }
@@ -243,10 +240,7 @@ void RegistroPadrao::confirmaChaveNoEnter() {
         marcaNovo();
     } else {
         TxtChave->setText(codigo);
-        if (buscaChave(codigo))
-            mostraRegistro();
-        else
-            marcaNovo();
+        mostraCodigo(codigo);
     }
     TxtDescricao->setFocus();
 }
@@ -260,22 +254,45 @@ void RegistroPadrao::saiChaveNumerada() {
         marcaNovo();
         return;
     }
-    if (buscaChave(codigo)) {
+    mostraCodigo(codigo);
+}
+
+// The code this window proposed was free when it was proposed; found stored
+// now, another desk has just taken it. The entry being typed then goes on
+// under the next free code, and the other desk's entry is neither shown nor,
+// by the next command, overwritten.
+void RegistroPadrao::mostraCodigo(const QString& codigo) {
+    if (!buscaChave(codigo)) {
+        marcaNovo();
+        return;
+    }
+    if (codigo != proposta()) {
         mostraRegistro();
         return;
     }
-    marcaNovo();
+    limpaDescricaoEExtras();
+    if (tomaProximoCodigo()) {
+        marcaNovo();
+        return;
+    }
+    TxtChave->clear();
+    esqueceRegistro();
+    setEstado(EstadoRegistro::Ocioso);
 }
 
 // ---- the description box ----------------------------------------------------
 
 // Reached without Enter in the code box: a code left beyond the next free one
 // (compared as typed) goes back to it, and the next free code is a new entry.
+// The code this window proposed, stored meanwhile by another desk, is no
+// longer this entry's either: it takes the next free code.
 void RegistroPadrao::TxtDescricao_GotFocus() {
     if (!numerada() || !config_.testeDoCodigoNoEnter) return;
+    const QString propostaAnterior = proposta();
     BuscaCodigo();
     const QString codigo = TxtChave->text();
-    if (codigo.isEmpty() || codigo < proposta()) return;
+    const bool tomadaPorOutraEstacao = codigo == propostaAnterior && codigo < proposta();
+    if (codigo.isEmpty() || (codigo < proposta() && !tomadaPorOutraEstacao)) return;
     TxtChave->setText(proposta());
     marcaNovo();
 }
@@ -411,23 +428,18 @@ void RegistroPadrao::CmdGravar_Click() {
     gravaNovo();
 }
 
+// The description is checked again inside the write: two desks saving one
+// new description at the same moment would both find it free beforehand.
 void RegistroPadrao::gravaNovo() {
-    if (buscaDescricao(TxtDescricao->text())) {
-        mensagem(textos().descricaoDuplicada, 16, true);
-        if (config_.duplicadaMantemChave) {
-            TxtDescricao->clear();
-            TxtDescricao->setFocus();
-            marcaNovo();
-            return;
-        }
-        LimpaCampos();
-        setEstado(EstadoRegistro::Ocioso);
-        return;
-    }
     const Gravacao gravacao = insere(
         tabela_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         [this](const db::Error& erro) { return perguntaRepetirGravacao(textos().erroGravacao, erro, textos().perguntaRepetir); },
-        numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave());
+        numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave(),
+        [this] { return !descricaoGravada(TxtDescricao->text()); });
+    if (gravacao == Gravacao::Recusada) {
+        recusaDescricaoDuplicada();
+        return;
+    }
     if (gravacao == Gravacao::Repetir) {
         if (config_.repeteGravacaoDoInicio)
             CmdGravar_Click();
@@ -438,6 +450,31 @@ void RegistroPadrao::gravaNovo() {
     if (gravacao != Gravacao::Gravada) return;
     entregaChave(TxtChave->text());
     aposComando();
+}
+
+// Seeks whose failure is left to the caller, as they run inside a write.
+bool RegistroPadrao::descricaoGravada(const QString& descricao) {
+    tabela_.setIndex(config_.indiceDescricao);
+    tabela_.seek({descricao});
+    return !tabela_.noMatch();
+}
+
+bool RegistroPadrao::chaveGravada(const QString& chave) {
+    tabela_.setIndex(config_.indiceChave);
+    tabela_.seek({chave});
+    return !tabela_.noMatch();
+}
+
+void RegistroPadrao::recusaDescricaoDuplicada() {
+    mensagem(textos().descricaoDuplicada, 16, true);
+    if (config_.duplicadaMantemChave) {
+        TxtDescricao->clear();
+        TxtDescricao->setFocus();
+        marcaNovo();
+        return;
+    }
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
 }
 
 void RegistroPadrao::preencheLinha(db::Recordset& rs, bool nova) {
@@ -456,23 +493,32 @@ void RegistroPadrao::CmdAlterar_Click() {
     const QString descricaoVazia = textos().descricaoVaziaAlteracao.isEmpty() ? textos().descricaoVazia
                                                                               : textos().descricaoVaziaAlteracao;
     if (!validaCampos(descricaoVazia, textos().chaveVaziaAlteracao, true)) return;
+    // The checks run inside the write: another desk may store the description
+    // or delete the entry between a check and the change.
     const QString chave = chaveMostrada_;
-    const bool descricaoGuardada = buscaDescricao(TxtDescricao->text());
-    if (descricaoGuardada && tabela_[config_.campoChave].toString() != chave) {
+    enum class Recusa { Nenhuma, Duplicada, Ilegal } recusa = Recusa::Nenhuma;
+    bool descricaoGuardada = false;
+    const bool alterou = altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        descricaoGuardada = descricaoGravada(TxtDescricao->text());
+        if (descricaoGuardada && tabela_[config_.campoChave].toString() != chave)
+            recusa = Recusa::Duplicada;
+        else if (chave.isEmpty() || !chaveGravada(chave))
+            recusa = Recusa::Ilegal;
+        return recusa == Recusa::Nenhuma;
+    });
+    if (recusa == Recusa::Duplicada) {
         mensagem(textos().descricaoDuplicadaAlteracao.isEmpty() ? textos().descricaoDuplicada
                                                                 : textos().descricaoDuplicadaAlteracao,
                  16, config_.bipaDuplicadaAoAlterar);
-        LimpaCampos();
-        setEstado(EstadoRegistro::Ocioso);
-        return;
-    }
-    if (chave.isEmpty() || !buscaChave(chave)) {
+    } else if (recusa == Recusa::Ilegal) {
         mensagem(textos().alteracaoIlegal, 16);
+    }
+    if (recusa != Recusa::Nenhuma) {
         LimpaCampos();
         setEstado(EstadoRegistro::Ocioso);
         return;
     }
-    if (!altera(tabela_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    if (!alterou) return;
     if (descricaoGuardada || !config_.entregaSoSemRenomear) entregaChave(chave);
     aposComando();
 }

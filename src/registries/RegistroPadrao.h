@@ -173,9 +173,14 @@ protected:
     void propoeCodigo();
     // After another desk stored the code on screen: the next free one.
     bool tomaProximoCodigo();
+    // A stored code shows its entry, a free one starts a new entry.
+    void mostraCodigo(const QString& codigo);
 
 private:
     void criaControles();
+    bool descricaoGravada(const QString& descricao);
+    bool chaveGravada(const QString& chave);
+    void recusaDescricaoDuplicada();
     void confirmaChaveDigitada();
     void mostraChaveDigitada();
     void confirmaChaveNumerada();

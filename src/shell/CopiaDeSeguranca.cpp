@@ -5,38 +5,58 @@
 #include "platform/db/Backup.h"
 #include "platform/db/Error.h"
 #include "platform/value/Clock.h"
+#include "schema/Conferencia.h"
 #include "shell/JanelaDeBackUp.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <optional>
 
 namespace {
 
 // The files the engine keeps beside a database while it is in use.
 const QStringList Companheiros = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
+// A restore works in a folder of its own beside the database: the extracted
+// files in a subfolder, and a lock that tells a later start whether the
+// restore that made the folder is still running.
+const QString PrefixoRestauracao = QStringLiteral("restauracao-");
+const QString NomeDaTrava = QStringLiteral("trava");
+const QString NomeDoConteudo = QStringLiteral("conteudo");
+// A restore at another desk holds its lock far less than this; past it, a
+// lock of a desk that cannot be asked whether it still runs is left over.
+constexpr std::chrono::hours TravaAbandonada{12};
+
 QString nomeDoBanco() {
     const db::Database& banco = Sessao().BancoDados;
     return QFileInfo(banco.isOpen() ? banco.name() : PathDataBase()).fileName();
 }
 
-QString bancoExtraido(const QTemporaryDir& pasta, const QStringList& extraidos, const QString& arquivo) {
+QString bancoExtraido(const QString& pasta, const QStringList& extraidos, const QString& arquivo) {
     const QString nome = nomeDoBanco();
     for (const QString& extraido : extraidos)
-        if (extraido.compare(nome, Qt::CaseInsensitive) == 0) return pasta.filePath(extraido);
+        if (extraido.compare(nome, Qt::CaseInsensitive) == 0) return QDir(pasta).filePath(extraido);
     throw archive::Error(QStringLiteral("O BackUp '%1' não contém o banco de dados '%2'.").arg(arquivo, nome));
 }
 
+// The extracted database must be sound to the last index and hold every
+// table and field of this program before it takes the place of the one in use.
 void verificaBanco(const QString& caminho, const QString& arquivo) {
+    std::optional<FalhaDeBanco> falha;
     try {
-        const db::Database banco = db::Database::open(caminho);
-        if (banco.table(QStringLiteral("Parametros"))) return;
+        falha = FalhaDoBanco(db::Database::open(caminho), Verificacao::Completa);
     } catch (const db::Error&) {
+        falha = FalhaDeBanco{db::ErrCannotOpen, QStringLiteral("não é um banco de dados")};
     }
-    throw archive::Error(QStringLiteral("O BackUp '%1' não contém um banco de dados deste sistema.").arg(arquivo));
+    if (falha)
+        throw archive::Error(QStringLiteral("O BackUp '%1' não contém um banco de dados deste sistema: o arquivo %2.")
+                                 .arg(arquivo, falha->motivo));
 }
 
 // Moves the database with the engine's files beside it; false, with nothing
@@ -86,11 +106,30 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas) {
     const QString pasta = ComBarraFinal(pastaDestino);
     // Beside the database, so that the swap is a rename on one disk.
-    const QTemporaryDir temporaria(pasta + QStringLiteral("restauracao-XXXXXX"));
+    const QTemporaryDir temporaria(pasta + PrefixoRestauracao + QStringLiteral("XXXXXX"));
     if (!temporaria.isValid())
         throw archive::Error(QStringLiteral("Não foi possível criar uma pasta temporária em '%1'.").arg(pasta));
-    const QStringList extraidos = archive::Archiver(programas).extract(arquivo, temporaria.path());
-    const QString novo = bancoExtraido(temporaria, extraidos, arquivo);
+    QLockFile trava(temporaria.filePath(NomeDaTrava));
+    trava.tryLock(0);
+    const QString conteudo = temporaria.filePath(NomeDoConteudo);
+    QDir().mkpath(conteudo);
+    const QStringList extraidos = archive::Archiver(programas).extract(arquivo, conteudo);
+    const QString novo = bancoExtraido(conteudo, extraidos, arquivo);
     verificaBanco(novo, arquivo);
     troca(novo, pasta + nomeDoBanco());
+}
+
+void RemoveRestauracoesInterrompidas() {
+    const QDir pasta = QFileInfo(CaminhoDoBancoConfigurado()).absoluteDir();
+    const QStringList restauracoes =
+        pasta.entryList({PrefixoRestauracao + QStringLiteral("??????")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& nome : restauracoes) {
+        QDir restauracao(pasta.filePath(nome));
+        QLockFile trava(restauracao.filePath(NomeDaTrava));
+        trava.setStaleLockTime(TravaAbandonada);
+        // A lock still held belongs to a restore running at this or another desk.
+        if (!trava.tryLock(0)) continue;
+        trava.unlock();
+        restauracao.removeRecursively();
+    }
 }

@@ -17,8 +17,15 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
 // named as the program's database) must be a database of this program. The
 // open database is then closed, kept under a dated name beside the new one,
 // and the files swapped; on any failure the database in use stays as it was
-// and open. Throws archive::Error with what went wrong.
+// and open. The extracted database must pass the engine's full check and hold
+// every table and field of the program. Throws archive::Error with what went
+// wrong.
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas);
+
+// Removes, beside the configured database, the folders of restores that
+// ended midway (the program killed during a restore). A restore still running
+// at this or another desk keeps its folder.
+void RemoveRestauracoesInterrompidas();
 
 // The name kept for the database a restore replaces: its name with the moment
 // of the restore ("Banco.mdb" becomes "Banco-anterior-16-12-2026-103000.mdb").

@@ -136,3 +136,44 @@ TEST(Archiver, AMissingOrDamagedArchiveIsReported) {
     EXPECT_THROW(archive::Archiver().entries(pasta.filePath("nao-existe.zip")), archive::Error);
     EXPECT_THROW(archive::Archiver().extract(pasta.filePath("danificado.zip"), pasta.filePath("destino")), archive::Error);
 }
+
+// A damaged archive is reported in the program's words, naming the file the
+// user chose and none of the temporary copies the archiver was given.
+TEST(Archiver, AFailureIsToldInTheProgramsOwnWords) {
+    QTemporaryDir pasta;
+    const QString danificado = pasta.filePath("danificado.zip");
+    escreve(danificado, "isto não é um arquivo zip");
+    QDir().mkpath(pasta.filePath("destino"));
+    try {
+        archive::Archiver().extract(danificado, pasta.filePath("destino"));
+        ADD_FAILURE() << "a damaged archive must not pass";
+    } catch (const archive::Error& erro) {
+        EXPECT_EQ(erro.description(), "Não foi possível ler o arquivo '" + danificado +
+                                          "': ele não é um arquivo compactado válido ou está danificado.");
+    }
+}
+
+// An entry larger than the bound is refused before anything is extracted.
+TEST(Archiver, AnEntryBeyondTheBoundIsRefusedBeforeExtracting) {
+    QTemporaryDir pasta;
+    const QString grande = pasta.filePath("Banco.mdb");
+    escreve(grande, QByteArray(5000, '\0'));
+    escreve(pasta.filePath("leia.txt"), "pequeno");
+    const QString arquivo = pasta.filePath("copia.zip");
+    archive::Archiver().add(arquivo, pasta.filePath("leia.txt"));
+    archive::Archiver().add(arquivo, grande);
+    const QString destino = pasta.filePath("destino");
+    QDir().mkpath(destino);
+
+    archive::Programs limitado;
+    limitado.maxEntryBytes = 4096;
+    try {
+        archive::Archiver(limitado).extract(arquivo, destino);
+        ADD_FAILURE() << "an oversized entry must be refused";
+    } catch (const archive::Error& erro) {
+        EXPECT_TRUE(erro.description().contains("'Banco.mdb'")) << erro.description().toStdString();
+    }
+    EXPECT_TRUE(QDir(destino).isEmpty());
+    limitado.maxEntryBytes = 5000;
+    EXPECT_EQ(archive::Archiver(limitado).extract(arquivo, destino), (QStringList{"Banco.mdb", "leia.txt"}));
+}

@@ -392,3 +392,36 @@ TEST_F(CadastroDeUsuarios, FunctionKeysWithoutShiftAndEsc) {
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(janela.isVisible());
 }
+
+// Another desk changes the password that was given here, or deletes the
+// user: this desk's change and delete say so, write nothing and keep the
+// screen as it was.
+TEST_F(CadastroDeUsuarios, AChangeOrDeleteOfAUserChangedElsewhereIsReportedAndWritesNothing) {
+    const QString mudou = "Atenção!!! Este usuário foi alterado ou excluído por outro usuário. VERIFIQUE!!!";
+    auto trocaSenhaEmOutraEstacao = [this] {
+        teste.outraEstacao().execute("UPDATE Usuario SET Senha = ? WHERE Nome = 'Maria Souza'", {CifraSenha("outra")});
+    };
+
+    digita(janela.TxtNome, "maria souza");
+    janela.CmdExcluir->click();
+    confirma(janela.txtSenha, "abc12");
+    trocaSenhaEmOutraEstacao();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir->click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudou);
+    EXPECT_EQ(linhas().size(), 1u);
+    EXPECT_EQ(janela.TxtNome->text(), "Maria Souza");
+    EXPECT_FALSE(janela.txtSenha->isHidden());
+
+    janela.LimpaTela();
+    liberaEdicao("maria souza", "outra");
+    teste.outraEstacao().execute("DELETE FROM Usuario");
+    digita(janela.txtNivel, "2");
+    confirma(janela.txtSenha, "nova1");
+    confirma(janela.txtConfSenha, "nova1");
+    janela.CmdAlterar->click();
+    EXPECT_EQ(mesa.messageTexts().last(), mudou);
+    EXPECT_TRUE(linhas().empty());
+    EXPECT_EQ(janela.txtNivel->text(), "2");
+    EXPECT_EQ(janela.lblSenha->text(), "Senha Nova..:");
+}

@@ -3,6 +3,7 @@
 #include "platform/value/Currency.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace {
 
@@ -147,6 +148,11 @@ TEST_F(DbTest, AssignedValuesTakeTheColumnsKindAsTheOfficeWritesThem) {
         {"Saldo", "abc", db::ErrTypeConversion}, {"Saldo", "", db::ErrTypeConversion},
         {"Nascimento", "31/02/2009", db::ErrTypeConversion}, {"Filhos", 40000, db::ErrNumericOverflow},
         {"Codigo", "12345", db::ErrFieldTooSmall}, {"Nada", 1, db::ErrItemNotFound},
+        {"Nascimento", "17/11/202", db::ErrTypeConversion},
+        // A failed computation has no stored form in any column.
+        {"Filhos", std::nan(""), db::ErrTypeConversion}, {"Filhos", HUGE_VAL, db::ErrNumericOverflow},
+        {"Nome", std::nan(""), db::ErrTypeConversion}, {"Nome", -HUGE_VAL, db::ErrNumericOverflow},
+        {"Peso", HUGE_VAL, db::ErrNumericOverflow}, {"Saldo", std::nan(""), db::ErrTypeConversion},
     };
     rs.edit();
     for (const auto& b : bad) EXPECT_EQ(errorOf([&] { rs[b.field] = b.value; }), b.error) << b.field;

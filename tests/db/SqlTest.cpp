@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 
 TEST_F(DbTest, SqlComparesTextWithoutRegardToCaseAndTypedTextNeedsNoEscaping) {
@@ -39,6 +40,65 @@ TEST_F(DbTest, CCurAndIsNumericReadAmountsKeptAsText) {
         EXPECT_EQ(amount.field(0).toCurrency(), Currency::fromRaw(c.raw)) << c.text.toStdString();
     }
     EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur('abc')"); }), db::ErrCriteriaMismatch);
+}
+
+// One reading of amount text wherever it is converted: the field setter,
+// CCur and IsNumeric agree on what is a number, what it is worth and what
+// does not fit.
+TEST_F(DbTest, AmountTextReadsTheSameInTheSetterCCurAndIsNumeric) {
+    struct Case { QString text; int error; qint64 raw; };
+    const Case cases[] = {
+        {"1.234,56", 0, 12345600},
+        {"1234,56", 0, 12345600},
+        {"1.234.567", 0, 12345670000},
+        {" 12 ", 0, 120000},
+        {",5", 0, 5000},
+        {"999.999.999.999.999", db::ErrNumericOverflow, 0},
+        {"922337203685478", db::ErrNumericOverflow, 0},
+        {"955.86", db::ErrTypeConversion, 0},
+        {"4.9", db::ErrTypeConversion, 0},
+        {".5", db::ErrTypeConversion, 0},
+        {"1.", db::ErrTypeConversion, 0},
+        {"12.3456.789", db::ErrTypeConversion, 0},
+        {QString::fromUtf8("٣٤"), db::ErrTypeConversion, 0},
+        {QString::fromUtf8("１２"), db::ErrTypeConversion, 0},
+        {QString::fromUtf8("\u00a012,5\u00a0"), 0, 125000},
+    };
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.addNew();
+    for (const auto& c : cases) {
+        const std::string shown = c.text.toStdString();
+        const int setter = errorOf([&] { rs["Saldo"] = c.text; });
+        EXPECT_EQ(setter, c.error) << shown;
+        if (c.error == 0) { EXPECT_EQ(rs["Saldo"].toCurrency(), Currency::fromRaw(c.raw)) << shown; }
+        const bool numeric = database.openRecordset("SELECT IsNumeric(?)", {c.text}).field(0).toBool();
+        EXPECT_EQ(numeric, c.error != db::ErrTypeConversion) << shown;
+        qint64 viaSql = 0;
+        const int inSql = errorOf([&] { viaSql = database.openRecordset("SELECT CCur(?)", {c.text}).field(0).toCurrency().raw(); });
+        EXPECT_EQ(inSql, c.error == db::ErrTypeConversion ? int(db::ErrCriteriaMismatch) : c.error) << shown;
+        if (c.error == 0) { EXPECT_EQ(viaSql, c.raw) << shown; }
+    }
+    rs.cancelUpdate();
+    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur(?)", {qint64(1) << 60}); }), db::ErrNumericOverflow);
+}
+
+// What CCur reads from the stored bytes is what the value layer reads from
+// the same text, case by case.
+TEST_F(DbTest, CCurInSqlAgreesWithTheValueLayer) {
+    const QString texts[] = {"0,00005", "0,00015", "-0,00025", "1,5E3", "2,5e-2", "1E", "+7", "-", "1 2",
+                             "\t3,25\n", "1,2,3", "00012,3400", "9.999.999,99995", "abc", "", "1e301",
+                             "1.234,5678", "-0,0001", "-0", "000.123", "0000000000000000001,5", ",", "-,5", "1.234.",
+                             "922.337.203.685.477,5807", "922.337.203.685.477,5808", "-922337203685477,5807",
+                             "999999999999999", "1000000000000000", "12,", "+,25", QString::fromUtf8("1.234,5\u00a0")};
+    for (const QString& text : texts) {
+        const auto expected = Currency::parse(text);
+        std::optional<Currency> viaSql;
+        const int error = errorOf([&] { viaSql = database.openRecordset("SELECT CCur(?)", {text}).field(0).toCurrency(); });
+        EXPECT_EQ(error == 0, expected.has_value()) << text.toStdString();
+        if (expected && viaSql) { EXPECT_EQ(*viaSql, *expected) << text.toStdString(); }
+        EXPECT_EQ(database.openRecordset("SELECT IsNumeric(?)", {text}).field(0).toBool(), br::isNumeric(text))
+            << text.toStdString();
+    }
 }
 
 TEST_F(DbTest, QueryColumnsKeepTheirKindAndSumsOfMoneyStayMoney) {

@@ -455,3 +455,16 @@ TEST_F(Cliente, TheBankDataCascade) {
     EXPECT_TRUE(janela->TxtBanco->text().isEmpty());
     EXPECT_TRUE(janela->TxtBanco->hasFocus());
 }
+
+// Another desk stores the code proposed here: Enter in the code box proposes
+// the next one and never shows that desk's customer for changing.
+TEST_F(Cliente, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
+    janela->TxtCodigo->setFocus();
+    ASSERT_EQ(janela->TxtCodigo->text(), "0001");
+    grava(teste.outraEstacao(), "Clientes", {{"codigo", "0001"}, {"nome", "Da Outra Mesa"}, {"fisica", true}, {"juridica", false}});
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtCodigo->text(), "0002");
+    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
+    EXPECT_EQ(cliente("0001")["nome"].toString(), "Da Outra Mesa");
+}

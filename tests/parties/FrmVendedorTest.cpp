@@ -201,3 +201,15 @@ TEST_F(Vendedor, NoCodeIsLeftPast999) {
     EXPECT_EQ(mesa.messages().back().text, MensagemCodigosEsgotados());
     EXPECT_TRUE(vendedor("1000").noMatch());
 }
+
+// Another desk stores the code proposed here: leaving the code box proposes
+// the next one and never shows that desk's salesman for changing.
+TEST_F(Vendedor, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
+    ASSERT_EQ(janela.TxtCodigo->text(), "028");
+    gravaVendedor(teste.outraEstacao(), "028", "Da Outra Mesa");
+    janela.TxtNome->setFocus();
+    EXPECT_EQ(janela.TxtCodigo->text(), "029");
+    EXPECT_TRUE(janela.TxtNome->text().isEmpty());
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Novo);
+    EXPECT_EQ(vendedor("028")["nome"].toString(), "Da Outra Mesa");
+}

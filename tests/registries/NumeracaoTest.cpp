@@ -4,6 +4,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/FrmCargo.h"
@@ -17,6 +18,7 @@
 #include "registries/Numeracao.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -33,6 +35,21 @@ QString descricaoDe(const db::Database& banco, const QString& tabela, const QStr
     rs.setIndex(indice);
     rs.seek({codigo});
     return rs.noMatch() ? QString() : rs.field(1).toString();
+}
+
+// Another desk in the middle of storing a row: `acao` runs while that desk's
+// write is open, and the desk finishes it 300 ms later.
+void enquantoOutraMesaGrava(const BancoDeTeste& teste, const QString& tabela, const QString& codigo,
+                            const QString& descricao, const std::function<void()>& acao) {
+    db::Database outra = teste.outraEstacao();
+    outra.beginTrans();
+    grava(outra, tabela, codigo, descricao);
+    std::thread termina([&outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        outra.commitTrans();
+    });
+    acao();
+    termina.join();
 }
 
 }  // namespace
@@ -132,5 +149,85 @@ TEST(Numeracao, ATypedKeyStoredMeanwhileByAnotherDeskIsReportedAndKept) {
     EXPECT_EQ(janela.TxtSigla->text(), "SP");
     EXPECT_EQ(janela.TxtDescricao->text(), QStringLiteral("São Paulo"));
     EXPECT_TRUE(Sessao().CodigoSelecionadoEstado.isEmpty());
+    janela.unload();
+}
+
+// Another desk stores the code this window proposed before the user moves on
+// from the key box: the window goes on with the next free code and never shows
+// the other desk's entry, so that no further key press can overwrite it.
+TEST(Numeracao, AProposedCodeTakenByAnotherDeskIsNeverShownNorOverwritten) {
+    for (const Qt::Key saida : {Qt::Key_Return, Qt::Key_Tab}) {
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        FrmEspecie janela;
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        ASSERT_EQ(janela.TxtCodigo->text(), "001");
+
+        grava(teste.outraEstacao(), "Especie", "001", "Da Outra Mesa");
+        typing::press(saida);
+        // Tab stops at the search button on the way.
+        janela.TxtDescricao->setFocus();
+
+        EXPECT_EQ(janela.TxtCodigo->text(), "002");
+        EXPECT_TRUE(janela.TxtDescricao->text().isEmpty());
+        EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+        typing::type("pallet");
+        typing::press(Qt::Key_Return);
+        janela.CmdGravar_Click();
+
+        EXPECT_EQ(descricaoDe(teste.banco(), "Especie", "Especie1", "001"), "Da Outra Mesa");
+        EXPECT_EQ(descricaoDe(teste.banco(), "Especie", "Especie1", "002"), "Pallet");
+        EXPECT_TRUE(mesa.messages().empty());
+        janela.unload();
+    }
+}
+
+// Another desk is in the middle of saving the same new description: this
+// desk's save waits for it, then finds the description stored and refuses it,
+// so that it is never stored twice.
+TEST(Numeracao, TwoDesksSavingOneNewDescriptionStoreItOnce) {
+    for (const bool departamento : {false, true}) {
+        BancoDeTeste teste;
+        ui::ScriptedDesktop mesa;
+        const char* tabela = departamento ? "Departamento" : "Especie";
+        std::unique_ptr<RegistroPadrao> janela;
+        if (departamento) janela = std::make_unique<FrmDepartamento>();
+        else janela = std::make_unique<FrmEspecie>();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        typing::press(Qt::Key_Return);
+        typing::type("pallet");
+
+        enquantoOutraMesaGrava(teste, tabela, "050", "Pallet", [&] { janela->CmdGravar_Click(); });
+
+        db::Recordset rs = teste.banco().openRecordset(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Descricao = 'Pallet'").arg(tabela));
+        EXPECT_EQ(rs.field(0).toInt(), 1) << tabela;
+        ASSERT_EQ(mesa.messages().size(), 1u) << tabela;
+        EXPECT_EQ(mesa.messages()[0].style, 16) << tabela;
+        janela->unload();
+    }
+}
+
+// The same for a change: a description another desk is storing at that
+// moment is refused once that desk is done, and the entry keeps its own.
+TEST(Numeracao, AChangeToADescriptionAnotherDeskIsStoringIsRefused) {
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    grava(teste.banco(), "Especie", "001", "Pallet");
+    FrmEspecie janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtCodigo->setText("001");
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.CmdAlterar->isEnabled());
+    janela.TxtDescricao->setText("Caixa");
+
+    enquantoOutraMesaGrava(teste, "Especie", "002", "Caixa", [&] { janela.CmdAlterar_Click(); });
+
+    EXPECT_EQ(descricaoDe(teste.banco(), "Especie", "Especie1", "001"), "Pallet");
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].style, 16);
     janela.unload();
 }

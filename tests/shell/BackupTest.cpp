@@ -3,6 +3,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Session.h"
+#include "platform/archive/Archiver.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "shell/CopiaDeSeguranca.h"
 #include "shell/FrmBackUp.h"
 #include "shell/FrmBackUp2.h"
 #include "shell/FrmImportarBD.h"
@@ -19,8 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +93,15 @@ protected:
         int enter = 13;
         janela.TxtNomeBck_KeyPress(enter);
         mesa.queueAnswer(6);
+        janela.CmdIniciar_Click();
+    }
+
+    // The restore of the first archive listed, answering Yes to both questions.
+    static void restauraPrimeiro(FrmBackUp2& janela, ui::ScriptedDesktop& desk) {
+        janela.showModeless();
+        janela.LstBackUp->setCurrentRow(0);
+        desk.queueAnswer(6);
+        desk.queueAnswer(6);
         janela.CmdIniciar_Click();
     }
 
@@ -306,11 +320,7 @@ TEST_F(BackUp, ARestoreThatCannotBeTrustedLeavesTheDatabaseInUse) {
         ASSERT_EQ(python.exitCode(), 0);
         ui::ScriptedDesktop desk;
         FrmBackUp2 janela;
-        janela.showModeless();
-        janela.LstBackUp->setCurrentRow(0);
-        desk.queueAnswer(6);
-        desk.queueAnswer(6);
-        janela.CmdIniciar_Click();
+        restauraPrimeiro(janela, desk);
 
         ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
         EXPECT_TRUE(desk.messages()[2].text.startsWith("Ocorreu um erro inesperado neste proccedimento.\n")) << c.descricao;
@@ -405,4 +415,88 @@ TEST_F(BackUp, EnterLeadsFromTheLocationsToTheStartAndEscCloses) {
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(janela.isVisible());
+}
+
+namespace {
+
+// An archive holding one database file named as the program's, made in a
+// folder of its own from `prepara`, which gets the file's path.
+QString arquivoCom(const QString& pasta, const std::function<void(const QString&)>& prepara) {
+    const QString banco = pasta + "/origem/Banco.mdb";
+    QDir(pasta + "/origem").removeRecursively();
+    QDir().mkpath(pasta + "/origem");
+    prepara(banco);
+    const QString arquivo = pasta + "/BackUp/copia.zip";
+    QFile::remove(arquivo);
+    QDir().mkpath(pasta + "/BackUp");
+    archive::Archiver().add(arquivo, banco);
+    return arquivo;
+}
+
+}  // namespace
+
+// A database whose pages are damaged, or a file of another program that has
+// only a table of the same name, never takes the place of the one in use.
+TEST_F(BackUp, ARestoredDatabaseMustBeSoundAndHoldTheWholeLayout) {
+    struct Caso { const char* descricao; std::function<void(const QString&)> prepara; QString motivo; };
+    const Caso casos[] = {
+        {"damaged pages",
+         [this](const QString& banco) {
+             QFile::copy(teste.caminho(), banco);
+             QFile file(banco);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GT(file.size(), 6 * 4096);
+             file.seek(4 * 4096);
+             file.write(QByteArray(2 * 4096, '\x5a'));
+         },
+         "está danificado"},
+        {"another program's file",
+         [](const QString& banco) {
+             db::OpenOptions criar;
+             criar.create = true;
+             db::Database::open(banco, criar).execute("CREATE TABLE Parametros (Titulo TEXT)");
+         },
+         "não tem as tabelas"},
+        {"a field missing",
+         [this](const QString& banco) {
+             QFile::copy(teste.caminho(), banco);
+             db::Database::open(banco).execute("ALTER TABLE Usuario DROP COLUMN Nivel");
+         },
+         "não tem o campo 'Usuario.Nivel'"},
+    };
+    for (const Caso& c : casos) {
+        arquivoCom(pastaDados(), c.prepara);
+        ui::ScriptedDesktop desk;
+        FrmBackUp2 janela;
+        restauraPrimeiro(janela, desk);
+
+        ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
+        const QString mensagem = desk.messages()[2].text;
+        EXPECT_TRUE(mensagem.contains("não contém um banco de dados deste sistema")) << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(c.motivo)) << mensagem.toStdString();
+        EXPECT_FALSE(mensagem.contains("restauracao-")) << mensagem.toStdString();
+        EXPECT_EQ(encerramentos, 0) << c.descricao;
+        EXPECT_EQ(titulo(Sessao().BancoDados), "Antes") << c.descricao;
+        EXPECT_EQ(conteudoDados(),
+                  (QStringList{"BackUp", "Banco.mdb", "origem"})) << c.descricao;
+        janela.unload();
+    }
+}
+
+// A restore killed midway leaves its folder beside the database; the next
+// start removes it, but never the folder of a restore still running.
+TEST_F(BackUp, TheFolderOfARestoreKilledMidwayIsRemovedAtTheNextStart) {
+    const QString largada = pastaDados() + "/restauracao-AbC123";
+    escreve(largada + "/conteudo/Banco.mdb", "meio extraído");
+    const QString emCurso = pastaDados() + "/restauracao-XyZ789";
+    QDir().mkpath(emCurso);
+    QLockFile trava(emCurso + "/trava");
+    ASSERT_TRUE(trava.tryLock(0));
+    escreve(pastaDados() + "/restauracao-de-outra-coisa/x", "não é desta restauração");
+
+    RemoveRestauracoesInterrompidas();
+
+    EXPECT_FALSE(QFileInfo::exists(largada));
+    EXPECT_TRUE(QFileInfo::exists(emCurso));
+    EXPECT_TRUE(QFileInfo::exists(pastaDados() + "/restauracao-de-outra-coisa/x"));
 }

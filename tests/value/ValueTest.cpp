@@ -9,7 +9,9 @@ TEST(Currency, ParsesOfficeTextAndRoundsHalvesToEvenAtFourDecimals) {
     const Case cases[] = {
         {"1.234,56", 12345600}, {"-12,5", -125000}, {"0,00005", 0}, {"0,00015", 2}, {"0,00025", 2},
         {" 7 ", 70000}, {"1,5E3", 15000000}, {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
-        {"99999999999999999", std::nullopt},
+        {"99999999999999999", std::nullopt}, {"999.999.999.999.999", std::nullopt},
+        {"922.337.203.685.477,5807", 9223372036854775807}, {"955.86", std::nullopt}, {"4.9", std::nullopt},
+        {".5", std::nullopt}, {"1.2345", std::nullopt}, {"12.345,6", 123456000}, {"٣٤", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto money = Currency::parse(c.text);
@@ -42,6 +44,7 @@ TEST(BrazilianText, NumbersAndDates) {
     const Case cases[] = {
         {"05/03/09", QDate(2009, 3, 5)}, {"5/3/1999", QDate(1999, 3, 5)}, {"05/03/30", QDate(1930, 3, 5)},
         {"05/03/29", QDate(2029, 3, 5)}, {"05/03", QDate(2026, 3, 5)}, {"31/02/2009", QDate()}, {"abc", QDate()},
+        {"17/11/202", QDate()}, {"17/11/2020", QDate(2020, 11, 17)},
     };
     for (const auto& c : cases) EXPECT_EQ(br::parseDate(c.text).value_or(QDate()), c.date) << c.text;
     Clock::release();

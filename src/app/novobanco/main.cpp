@@ -1,7 +1,11 @@
 // novobanco ARQUIVO: creates a new database file for the program, asking for
 // the firm's name and the first user's name and password.
+// novobanco --atualiza [ARQUIVO]: checks an existing database (by default the
+// one named in Servidor.ini beside the program) and adds what this build needs.
+#include "Atualizacao.h"
 #include "NovoBanco.h"
 
+#include "core/BancoDados.h"
 #include "platform/report/Install.h"
 
 #include <QCoreApplication>
@@ -32,13 +36,28 @@ QString pergunta(const QString& texto, bool oculta = false) {
     return resposta;
 }
 
+int atualiza(const QString& caminho) {
+    const Atualizacao atualizacao = AtualizaBanco(caminho);
+    if (!atualizacao.falha.isEmpty()) {
+        QTextStream(stderr) << atualizacao.falha << "\n";
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString& acrescimo : atualizacao.acrescimos) out << "Acrescentado ao banco de dados: " << acrescimo << "\n";
+    out << "Banco de dados verificado: " << caminho << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    if (app.arguments().size() != 2) {
-        err << "uso: novobanco ARQUIVO\n";
+    const QStringList argumentos = app.arguments().mid(1);
+    if (!argumentos.isEmpty() && argumentos.first() == QStringLiteral("--atualiza") && argumentos.size() <= 2)
+        return atualiza(argumentos.size() == 2 ? argumentos.at(1) : CaminhoDoBancoConfigurado());
+    if (argumentos.size() != 1) {
+        err << "uso: novobanco ARQUIVO\n     novobanco --atualiza [ARQUIVO]\n";
         return 2;
     }
     NovoBancoPedido pedido;

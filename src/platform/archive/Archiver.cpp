@@ -1,6 +1,7 @@
 #include "platform/archive/Archiver.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,8 +9,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <limits>
+#include <optional>
 
 namespace archive {
 
@@ -44,6 +50,31 @@ QStringList lines(const QByteArray& output) {
 bool isLinkLine(const QString& line) {
     static const QRegularExpression link(QStringLiteral("^l[-rwxsStT]{9}\\s"));
     return link.match(line).hasMatch();
+}
+
+QString unreadable(const QString& archivePath) {
+    return QStringLiteral("Não foi possível ler o arquivo '%1': ele não é um arquivo compactado válido ou está danificado.")
+        .arg(archivePath);
+}
+
+QString sizeText(qint64 bytes) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+// An entry line of the archiver's "ls -l" listing: its name and the size it
+// will have once extracted.
+struct ListedEntry {
+    QString name;
+    qint64 size = -1;
+};
+
+std::optional<ListedEntry> listedEntry(const QString& line) {
+    static const QRegularExpression entry(QStringLiteral(R"(^[-dl?]\S*\s+\S+\s+\S+\s+(\d+)\s+\S+\s+\S+\s+\S+\s+\S+\s(.*)$)"));
+    const auto m = entry.match(line);
+    if (!m.hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint64 size = m.captured(1).toLongLong(&ok);
+    return ListedEntry{m.captured(2), ok ? size : std::numeric_limits<qint64>::max()};
 }
 
 // The extracted tree: refused when it holds anything but folders and plain files.
@@ -85,35 +116,49 @@ Archiver::Archiver(Programs programs) : programs_(std::move(programs)) {}
 
 void Archiver::add(const QString& archivePath, const QString& filePath) const {
     // -j: the entry takes the file's name alone; -nw: names are never patterns.
-    run(programs_.zip, {QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("-nw"), archivePath, filePath});
+    run(programs_.zip, {QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("-nw"), archivePath, filePath},
+        QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(archivePath));
 }
 
 QStringList Archiver::entries(const QString& archivePath) const {
     const PlainCopy copy(archivePath);
-    return lines(run(programs_.unzip, {QStringLiteral("-Z1"), copy.path()}));
+    return lines(run(programs_.unzip, {QStringLiteral("-Z1"), copy.path()}, unreadable(archivePath)));
 }
 
 QStringList Archiver::extract(const QString& archivePath, const QString& folder) const {
     if (!QDir(folder).exists() || !QDir(folder).isEmpty())
         throw Error(QStringLiteral("A pasta '%1' não está vazia.").arg(folder));
     const PlainCopy copy(archivePath);
-    checkEntries(copy.path(), archivePath);
-    run(programs_.unzip, {QStringLiteral("-qq"), QStringLiteral("-o"), copy.path(), QStringLiteral("-d"), folder});
+    checkEntries(copy.path(), archivePath, folder);
+    run(programs_.unzip, {QStringLiteral("-qq"), QStringLiteral("-o"), copy.path(), QStringLiteral("-d"), folder},
+        unreadable(archivePath));
     return extractedFiles(folder, archivePath);
 }
 
-void Archiver::checkEntries(const QString& copyPath, const QString& archivePath) const {
-    for (const QString& name : lines(run(programs_.unzip, {QStringLiteral("-Z1"), copyPath})))
+void Archiver::checkEntries(const QString& copyPath, const QString& archivePath, const QString& folder) const {
+    for (const QString& name : lines(run(programs_.unzip, {QStringLiteral("-Z1"), copyPath}, unreadable(archivePath))))
         if (!isSafeEntryName(name))
             throw Error(QStringLiteral("O arquivo '%1' contém a entrada '%2', que seria gravada fora da pasta de destino.")
                             .arg(archivePath, name));
-    for (const QString& line : lines(run(programs_.unzip, {QStringLiteral("-Z"), QStringLiteral("-s"), copyPath})))
+    qint64 total = 0;
+    for (const QString& line : lines(run(programs_.unzip, {QStringLiteral("-Z"), QStringLiteral("-s"), copyPath}, unreadable(archivePath)))) {
+        const auto entry = listedEntry(line);
+        if (!entry) continue;
         if (isLinkLine(line))
             throw Error(QStringLiteral("O arquivo '%1' contém o atalho '%2'; arquivos com atalhos não são aceitos.")
-                            .arg(archivePath, line.section(' ', -1)));
+                            .arg(archivePath, entry->name));
+        if (entry->size > programs_.maxEntryBytes)
+            throw Error(QStringLiteral("O arquivo '%1' contém a entrada '%2' de %3, maior que o limite de %4.")
+                            .arg(archivePath, entry->name, sizeText(entry->size), sizeText(programs_.maxEntryBytes)));
+        total += entry->size;
+    }
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && total > disk.bytesAvailable())
+        throw Error(QStringLiteral("Não há espaço em disco para extrair o arquivo '%1': são necessários %2 e há %3 livres.")
+                        .arg(archivePath, sizeText(total), sizeText(disk.bytesAvailable())));
 }
 
-QByteArray Archiver::run(const QString& program, const QStringList& arguments) const {
+QByteArray Archiver::run(const QString& program, const QStringList& arguments, const QString& failure) const {
     const QString path = findProgram(program);
     if (path.isEmpty()) throw Error(QStringLiteral("O arquivador '%1' não foi encontrado.").arg(program));
     QProcess process;
@@ -129,11 +174,9 @@ QByteArray Archiver::run(const QString& program, const QStringList& arguments) c
     process.waitForFinished(-1);
     const QByteArray output = process.readAllStandardOutput();
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return output;
-    const QString detail = QString::fromUtf8(process.readAllStandardError()).trimmed();
-    throw Error(QStringLiteral("O arquivador '%1' terminou com falha (código %2).%3")
-                    .arg(path)
-                    .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
-                    .arg(detail.isEmpty() ? QString() : QStringLiteral("\n") + detail));
+    qWarning().noquote() << path << arguments.join(' ') << "ended with" << process.exitCode()
+                         << QString::fromUtf8(process.readAllStandardError()).trimmed();
+    throw Error(failure);
 }
 
 }  // namespace archive

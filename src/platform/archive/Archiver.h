@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <stdexcept>
 
 class QByteArray;
@@ -24,6 +25,9 @@ private:
 struct Programs {
     QString zip = QStringLiteral("zip");
     QString unzip = QStringLiteral("unzip");
+    // The largest entry an archive may hold: far beyond any database of an
+    // office, short of what a crafted archive claims to fill a disk with.
+    qint64 maxEntryBytes = qint64(16) << 30;
 };
 
 // The full path of a program named bare (looked up on PATH) or by its path;
@@ -46,14 +50,17 @@ public:
     // The names of the archive's entries, in the archive's order.
     QStringList entries(const QString& archivePath) const;
     // Extracts into an empty folder. The archive is refused before anything
-    // is written when an entry could land outside the folder or is a link,
-    // and afterwards when the extracted tree holds a link. Returns the
-    // extracted files, relative to the folder.
+    // is written when an entry could land outside the folder, is a link, is
+    // larger than the programs' bound or when the entries would not fit the
+    // folder's disk; and afterwards when the extracted tree holds a link.
+    // Returns the extracted files, relative to the folder.
     QStringList extract(const QString& archivePath, const QString& folder) const;
 
 private:
-    QByteArray run(const QString& program, const QStringList& arguments) const;
-    void checkEntries(const QString& copyPath, const QString& archivePath) const;
+    // Throws `failure` when the program ends in error: the archiver's own
+    // words name temporary files the user never chose.
+    QByteArray run(const QString& program, const QStringList& arguments, const QString& failure) const;
+    void checkEntries(const QString& copyPath, const QString& archivePath, const QString& folder) const;
 
     Programs programs_;
 };

@@ -41,6 +41,7 @@ Described describe(int code, const QString& message, Activity activity) {
         return {ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou o objeto: %1").arg(message)};
     if (message.startsWith("no such column"))
         return {ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: %1").arg(message)};
+    if (message.startsWith(QString::fromUtf8(SqlOverflowText))) return {ErrNumericOverflow, message};
     if (message.contains("Tipo de dados") || message.contains("Nulo"))
         return {ErrCriteriaMismatch, message};
     return {ErrSyntax, QStringLiteral("Erro no banco de dados: %1").arg(message)};
@@ -72,9 +73,10 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
         run(QStringLiteral("PRAGMA schema_version"), {}, Activity::Open);
         // A generous page cache: windows seek the same few tables all day.
         run(QStringLiteral("PRAGMA cache_size = -32768"), {}, Activity::Open);
-    } catch (...) {
+    } catch (const Error& error) {
         close();
-        throw;
+        // Whoever reads this has to know which file it was.
+        throw Error(error.number(), QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, error.description()));
     }
 }
 

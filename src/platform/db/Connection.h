@@ -82,5 +82,7 @@ private:
 // that know accented letters, and CCur / IsNumeric for amounts kept as text.
 void registerFunctions(sqlite3* handle);
 extern const char* const TextCollation;
+// What CCur says of an amount too large for currency (the engine's overflow).
+extern const char* const SqlOverflowText;
 
 }  // namespace db

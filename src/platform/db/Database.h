@@ -9,6 +9,8 @@ namespace db {
 class Connection;
 class Recordset;
 class TableDef;
+struct FieldDef;
+struct IndexDef;
 struct TableInfo;
 
 struct OpenOptions {
@@ -42,6 +44,9 @@ public:
     // What the file holds (names matched without regard to case); null when absent.
     const TableInfo* table(const QString& name) const;
     void createTable(const TableDef& def) const;
+    // One index or one field of the table's layout, added to the table the file holds.
+    void createIndex(const TableDef& def, const IndexDef& index) const;
+    void addField(const TableDef& def, const FieldDef& field) const;
 
     Connection* connection() const { return c_.get(); }
 

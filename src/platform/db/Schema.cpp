@@ -51,12 +51,20 @@ void Database::createTable(const TableDef& def) const {
     QStringList columns;
     for (const auto& f : def.fields()) columns << columnSql(f);
     execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(def.name()), columns.join(", ")));
-    for (const auto& index : def.indexes()) {
-        QStringList fields;
-        for (const auto& f : index.fields) fields << quoted(f);
-        execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                    .arg(index.unique ? "UNIQUE " : "", quoted(def.name() + '_' + index.name), quoted(def.name()), fields.join(", ")));
-    }
+    for (const auto& index : def.indexes()) createIndex(def, index);
+    c_->forgetTable(def.name());
+}
+
+void Database::createIndex(const TableDef& def, const IndexDef& index) const {
+    QStringList fields;
+    for (const auto& f : index.fields) fields << quoted(f);
+    execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                .arg(index.unique ? "UNIQUE " : "", quoted(def.name() + '_' + index.name), quoted(def.name()), fields.join(", ")));
+    c_->forgetTable(def.name());
+}
+
+void Database::addField(const TableDef& def, const FieldDef& field) const {
+    execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def.name()), columnSql(field)));
     c_->forgetTable(def.name());
 }
 

@@ -4,11 +4,14 @@
 #include "platform/value/Currency.h"
 
 #include <QString>
+#include <limits>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace db {
 
 const char* const TextCollation = "SEMCAIXA";
+const char* const SqlOverflowText = "Estouro de campo numérico na expressão";
 
 namespace {
 
@@ -87,17 +90,39 @@ void lower(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, textOf(argv[0]).toLower());
 }
 
+std::string_view utf8Of(sqlite3_value* v) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return text ? std::string_view(text, size_t(sqlite3_value_bytes(v))) : std::string_view();
+}
+
 // Amount text ("1.234,56") or a plain number into currency ten-thousandths,
-// the form money columns hold.
+// the form money columns hold. The text is read as the file stores it: this
+// runs once per row of the queries that sum amounts kept as text. A number
+// too large for currency is an overflow, anything else that is no number a
+// mismatch.
 void ccur(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    constexpr std::int64_t WholeLimit = std::numeric_limits<std::int64_t>::max() / Currency::Scale;
     std::optional<Currency> money;
+    bool numeric = true;
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: sqlite3_result_error(ctx, "Uso inválido de Nulo", -1); return;
-    case SQLITE_INTEGER: money = Currency::fromUnits(sqlite3_value_int64(argv[0])); break;
-    case SQLITE_FLOAT: money = Currency::fromDouble(sqlite3_value_double(argv[0])); break;
-    default: money = Currency::parse(textOf(argv[0])); break;
+    case SQLITE_INTEGER: {
+        const std::int64_t whole = sqlite3_value_int64(argv[0]);
+        if (whole <= WholeLimit && whole >= -WholeLimit) money = Currency::fromUnits(whole);
+        break;
     }
-    if (!money) { sqlite3_result_error(ctx, "Tipo de dados incompatível na expressão de critério", -1); return; }
+    case SQLITE_FLOAT: money = Currency::fromDouble(sqlite3_value_double(argv[0])); break;
+    default: {
+        const std::string_view text = utf8Of(argv[0]);
+        money = Currency::parseUtf8(text);
+        numeric = money || br::isNumericUtf8(text);
+        break;
+    }
+    }
+    if (!money) {
+        sqlite3_result_error(ctx, numeric ? SqlOverflowText : "Tipo de dados incompatível na expressão de critério", -1);
+        return;
+    }
     sqlite3_result_int64(ctx, money->raw());
 }
 
@@ -105,7 +130,7 @@ void isNumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: case SQLITE_BLOB: sqlite3_result_int(ctx, 0); return;
     case SQLITE_INTEGER: case SQLITE_FLOAT: sqlite3_result_int(ctx, 1); return;
-    default: sqlite3_result_int(ctx, br::isNumeric(textOf(argv[0])) ? 1 : 0);
+    default: sqlite3_result_int(ctx, br::isNumericUtf8(utf8Of(argv[0])) ? 1 : 0);
     }
 }
 

@@ -48,6 +48,15 @@ bool isIntegral(int id) {
 
 bool isFloating(int id) { return id == QMetaType::Double || id == QMetaType::Float; }
 
+// A computation gone wrong (0/0, a division by zero) has no stored form in
+// any column: not a number is no value, infinity does not fit.
+void refuseNonFinite(const QVariant& value, const ColumnInfo& column) {
+    if (!isFloating(value.metaType().id())) return;
+    const double number = value.toDouble();
+    if (std::isnan(number)) conversionError(value, column);
+    if (std::isinf(number)) overflowError(column);
+}
+
 // The value as a number, the way the regional conversion reads it.
 std::optional<double> asNumber(const QVariant& value) {
     const int id = value.metaType().id();
@@ -297,6 +306,7 @@ QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& ty
 
 QVariant toColumn(const QVariant& value, const ColumnInfo& column) {
     if (value.isNull() || !column.type) return value.isNull() ? QVariant() : value;
+    refuseNonFinite(value, column);
     switch (*column.type) {
     case FieldType::Text: case FieldType::Memo: {
         const QString text = asText(value);

@@ -8,8 +8,9 @@
 
 namespace br {
 
-std::optional<double> parseNumber(const QString& text) {
-    const auto digits = detail::parse(text);
+namespace {
+
+std::optional<double> numberOf(const std::optional<detail::Digits>& digits) {
     if (!digits) return std::nullopt;
     QString plain = digits->whole;
     if (!digits->fraction.isEmpty()) plain += '.' + digits->fraction;
@@ -19,7 +20,13 @@ std::optional<double> parseNumber(const QString& text) {
     return digits->negative ? -value : value;
 }
 
+}  // namespace
+
+std::optional<double> parseNumber(const QString& text) { return numberOf(detail::parse(text)); }
+
 bool isNumeric(const QString& text) { return parseNumber(text).has_value(); }
+
+bool isNumericUtf8(std::string_view text) { return numberOf(detail::parseUtf8(text)).has_value(); }
 
 namespace {
 
@@ -65,6 +72,8 @@ std::optional<QDate> parseDate(const QString& text) {
     int year = Clock::today().year();
     if (m.hasCaptured(3)) {
         const QString y = m.captured(3);
+        // A year of three digits is a slip ("202" for "2020"), never the year 202.
+        if (y.size() == 3) return std::nullopt;
         year = y.size() <= 2 ? completeYear(y.toInt()) : y.toInt();
     }
     const QDate date(year, month, day);

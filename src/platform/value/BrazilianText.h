@@ -3,15 +3,18 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 // Numbers and dates as a Brazilian office reads and writes them: decimal
 // comma, thousands point, day/month/year. The one place these rules live.
 namespace br {
 
-// "1.234,56", "-0,5", "12", "1,5E3". Thousands points are accepted in the
-// whole part, as the regional conversion does. Empty when the text is no number.
+// "1.234,56", "1234,56", "-0,5", "12", "1,5E3". A point groups exactly three
+// digits ("955.86", "4.9" and ".5" are no numbers), and only the digits 0-9
+// count. Empty when the text is no number.
 std::optional<double> parseNumber(const QString& text);
 bool isNumeric(const QString& text);
+bool isNumericUtf8(std::string_view text);  // the same test on UTF-8 bytes
 
 // Fixed decimals, halves rounded away from zero, optional thousands points.
 QString formatNumber(double value, int decimals, bool grouping = true);
@@ -23,7 +26,8 @@ QString formatGeneral(double value);
 // 19xx; a pivot of 100 keeps every year in the current century.
 int completeYear(int twoDigitYear, int pivot = 30);
 // "5/3/2009", "05/03/09", "05-03-2009", "5.3.9"; a date with day and month
-// only takes the current year. Empty when it is no real date.
+// only takes the current year. Empty when it is no real date or its year has
+// three digits.
 std::optional<QDate> parseDate(const QString& text);
 QString formatDate(const QDate& date);  // "dd/MM/yyyy"
 // "Domingo" to "Sábado" and "Janeiro" to "Dezembro", capitalised as the office writes them.

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // Money as the office counts it: a whole number of ten-thousandths of a real,
 // never a double, so sums of thousands of entries come out to the cent.
@@ -20,6 +21,8 @@ public:
     static std::optional<Currency> fromDouble(double value);
     // Brazilian amount text: "1.234,56", "-12,5", "1234". Empty when it is no number.
     static std::optional<Currency> parse(const QString& text);
+    // The same from UTF-8 bytes, as the database file holds text.
+    static std::optional<Currency> parseUtf8(std::string_view text);
 
     constexpr std::int64_t raw() const { return raw_; }
     double toDouble() const { return double(raw_) / Scale; }

@@ -1,6 +1,9 @@
 #include "platform/value/Decimal.h"
 
+#include <QStringView>
+
 #include <cstdlib>
+#include <vector>
 
 namespace br::detail {
 
@@ -68,28 +71,62 @@ Digits rounded(Digits d, int decimals, bool halfToEven) {
 
 namespace br::detail {
 
-std::optional<Digits> parse(const QString& input) {
-    const QString text = input.trimmed();
-    int i = 0;
+namespace {
+
+char16_t at(QStringView text, qsizetype i) { return text[i].unicode(); }
+char16_t at(std::string_view text, qsizetype i) { return char16_t(static_cast<unsigned char>(text[size_t(i)])); }
+int exponentAfter(QStringView text, qsizetype from, bool* ok) { return text.mid(from).toString().toInt(ok); }
+int exponentAfter(std::string_view text, qsizetype from, bool* ok) {
+    const std::string_view rest = text.substr(size_t(from));
+    return QString::fromLatin1(rest.data(), qsizetype(rest.size())).toInt(ok);
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A point groups exactly three digits: "1.234.567" is a number, "955.86",
+// "4.9" and ".5" are typing slips and no number at all.
+bool wellGrouped(const std::vector<int>& groups) {
+    if (groups.size() == 1) return true;
+    if (groups.front() < 1 || groups.front() > 3) return false;
+    for (size_t g = 1; g < groups.size(); ++g)
+        if (groups[g] != 3) return false;
+    return true;
+}
+
+// The text is already trimmed. Only the digits 0 to 9 are digits here:
+// other scripts' digits would otherwise pass the test and convert to nothing.
+template <typename Text>
+std::optional<Digits> parseTrimmed(Text text) {
+    const qsizetype size = qsizetype(text.size());
+    qsizetype i = 0;
     Digits d;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) d.negative = text[i++] == '-';
+    if (i < size && (at(text, i) == u'-' || at(text, i) == u'+')) d.negative = at(text, i++) == u'-';
     QString whole, fraction;
-    for (; i < text.size() && (text[i].isDigit() || text[i] == '.'); ++i)
-        if (text[i] != '.') whole += text[i];
-    if (i < text.size() && text[i] == ',')
-        for (++i; i < text.size() && text[i].isDigit(); ++i) fraction += text[i];
+    std::vector<int> groups{0};
+    for (; i < size && (isDigit(at(text, i)) || at(text, i) == u'.'); ++i) {
+        if (at(text, i) == u'.') {
+            groups.push_back(0);
+            continue;
+        }
+        whole += QChar(at(text, i));
+        ++groups.back();
+    }
+    if (!wellGrouped(groups)) return std::nullopt;
+    if (i < size && at(text, i) == u',')
+        for (++i; i < size && isDigit(at(text, i)); ++i) fraction += QChar(at(text, i));
     if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
     int exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    if (i < size && (at(text, i) == u'E' || at(text, i) == u'e')) {
         bool ok = false;
-        exponent = text.mid(i + 1).toInt(&ok);
+        exponent = exponentAfter(text, i + 1, &ok);
         if (!ok || std::abs(exponent) > 300) return std::nullopt;
-        i = text.size();
+        i = size;
     }
-    if (i != text.size()) return std::nullopt;
+    if (i != size) return std::nullopt;
     // Move the decimal point by the exponent.
     QString all = whole + fraction;
-    int point = whole.size() + exponent;
+    int point = int(whole.size()) + exponent;
     if (point < 0) { all = QString(-point, '0') + all; point = 0; }
     if (point > all.size()) all += QString(point - all.size(), '0');
     d.whole = all.left(point);
@@ -99,6 +136,22 @@ std::optional<Digits> parse(const QString& input) {
     while (d.fraction.endsWith('0')) d.fraction.chop(1);
     if (d.whole == "0" && d.fraction.isEmpty()) d.negative = false;
     return d;
+}
+
+}  // namespace
+
+std::optional<Digits> parse(const QString& input) {
+    const QString text = input.trimmed();
+    return parseTrimmed(QStringView(text));
+}
+
+std::optional<Digits> parseUtf8(std::string_view input) {
+    for (char c : input)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return parse(QString::fromUtf8(input.data(), qsizetype(input.size())));
+    while (!input.empty() && isAsciiSpace(input.front())) input.remove_prefix(1);
+    while (!input.empty() && isAsciiSpace(input.back())) input.remove_suffix(1);
+    return parseTrimmed(input);
 }
 
 }  // namespace br::detail

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 // Exact decimal digits of a number, used to round as people do on paper
 // rather than as binary fractions happen to fall.
@@ -18,6 +19,9 @@ struct Digits {
 Digits digitsOf(double value);
 // Brazilian number text, exactly as typed ("1.234,5", "-0,05", "2,5E3").
 std::optional<Digits> parse(const QString& text);
+// The same, from UTF-8 bytes as the database file holds text; plain ASCII
+// text is read without converting it first.
+std::optional<Digits> parseUtf8(std::string_view text);
 // Cut to `decimals`; halves go away from zero, or to even when asked.
 Digits rounded(Digits d, int decimals, bool halfToEven);
 // "1.234,50": the digits with a decimal comma and, when asked, thousands points.
