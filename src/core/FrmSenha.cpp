@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -84,6 +85,7 @@ void FrmSenha::criaControles() {
 
     cmdMensagem = new ui::CommandButton(this);
     ui::setGeometryTwips(*cmdMensagem, -2000, -2000, 100, 100);
+    ui::setOutOfSight(*cmdMensagem);
     connect(cmdMensagem, &ui::CommandButton::clicked, this, &FrmSenha::cmdMensagem_Click);
 
     connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmSenha::TxtNome_LostFocus);
