@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 constexpr int Largura = 5400;
@@ -102,6 +104,10 @@ void FrmSenha::criaControles() {
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::mouseMove, this,
                 [this, caixa](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { Caixa_MouseMove(*caixa, x, y); });
     setTabOrder(TxtNome, txtSenha);
+    const std::pair<QWidget*, const char*> nomes[] = {{Image1, "Image1"}, {lblNome, "lblNome"},   {TxtNome, "TxtNome"},
+                                                       {lblSenha, "lblSenha"}, {txtSenha, "txtSenha"}, {Flut, "Flut"},
+                                                       {cmdMensagem, "cmdMensagem"}};
+    for (auto [controle, nome] : nomes) controle->setObjectName(nome);
 }
 
 void FrmSenha::Form_Load() {

@@ -61,8 +61,7 @@ TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
     if (janela->load()) janela->show();
     janela->ensurePolished();
     if (janela->layout()) janela->layout()->activate();
-    const QStringList falhas = FalhasDeDisposicao(*janela);
-    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+    EXPECT_TRUE(DisposicaoSemFalhas(*janela));
     janela->hide();
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStringList>
 #include <QStyleOptionGroupBox>
 
 namespace {
@@ -154,8 +155,9 @@ void examina(const QWidget& pai, QStringList& falhas) {
 
 }  // namespace
 
-QStringList FalhasDeDisposicao(const QWidget& janela) {
+::testing::AssertionResult DisposicaoSemFalhas(const QWidget& janela) {
     QStringList falhas;
     examina(janela, falhas);
-    return falhas;
+    if (falhas.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(falhas.join(u'\n'));
 }

@@ -37,6 +37,10 @@ protected:
         auto* form = qobject_cast<Form*>(widget->window());
         if (!form) return false;
         if (isFocus) {
+            // The windows are worked from the keyboard, and the program moves
+            // the focus itself: the control that has it always shows it,
+            // however it came (the styles draw the mark only after Tab).
+            form->setAttribute(Qt::WA_KeyboardFocusChange);
             TextBox::focusArrivedAt(*widget);
             return false;
         }
@@ -66,12 +70,7 @@ Form::FunctionKeyHandler& defaultFunctionKeyHandler() {
 }
 }  // namespace
 
-Form::Form(QWidget* parent) : QDialog(parent) {
-    FormEventRouter::ensureInstalled();
-    // The windows are worked from the keyboard, and the program moves the
-    // focus itself: the control that has it always shows it, however it came.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-}
+Form::Form(QWidget* parent) : QDialog(parent) { FormEventRouter::ensureInstalled(); }
 
 Form::~Form() = default;
 
