@@ -4,7 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DTRANSPORTES_TESTS=OFF
+# Only the program, its tool and its reports: the tests stay configured for
+# scripts/test.sh.
+BUILD_TARGETS="transportes novobanco relatorios" "$root/scripts/build.sh"
 bin="${BUILD_DIR:-$root/build}/bin"
 if [ ! -f "$bin/Servidor.ini" ] && [ ! -f "$bin/ArqXXX.mdb" ]; then
   echo "Primeira execução: criando o banco de dados $bin/ArqXXX.mdb"
@@ -23,5 +25,9 @@ if [ -f "$bin/Servidor.ini" ]; then
 fi
 if [ -d "$(dirname "$banco")" ]; then
   cp -f "$root"/reports/*.rpt "$(dirname "$banco")"/
+fi
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "O programa precisa de uma tela gráfica: defina DISPLAY (veja o README)." >&2
+  exit 1
 fi
 exec "$bin/transportes"
