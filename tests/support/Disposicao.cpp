@@ -52,6 +52,16 @@ QRect textoDoRotulo(const QLabel& l) {
     return onde.translated(l.pos());
 }
 
+void cabe(const QWidget& w, QSize legenda, QSize espaco, QStringList& falhas) {
+    if (legenda.width() <= espaco.width() && legenda.height() <= espaco.height()) return;
+    falhas << QStringLiteral("%1: the caption needs %2x%3, it has %4x%5")
+                  .arg(nomeDe(w))
+                  .arg(legenda.width())
+                  .arg(legenda.height())
+                  .arg(espaco.width())
+                  .arg(espaco.height());
+}
+
 void legendaDoRotulo(const QLabel& l, QStringList& falhas) {
     if (l.text().isEmpty() || l.textFormat() == Qt::RichText) return;
     if (ui::cutsCaption(l)) return;
@@ -59,13 +69,7 @@ void legendaDoRotulo(const QLabel& l, QStringList& falhas) {
     const QString texto = l.buddy() ? semAtalho(l.text()) : l.text();
     const int flags = Qt::AlignLeft | Qt::AlignTop | (l.wordWrap() ? Qt::TextWordWrap : 0);
     const QRect ocupa = l.fontMetrics().boundingRect(QRect(0, 0, l.wordWrap() ? area.width() : 100000, 100000), flags, texto);
-    if (ocupa.width() > area.width() || ocupa.height() > area.height())
-        falhas << QStringLiteral("%1: caption %2x%3 in a label of %4x%5")
-                      .arg(nomeDe(l))
-                      .arg(ocupa.width())
-                      .arg(ocupa.height())
-                      .arg(area.width())
-                      .arg(area.height());
+    cabe(l, ocupa.size(), area.size(), falhas);
 }
 
 void legendaDoBotao(const QAbstractButton& b, QStringList& falhas) {
@@ -84,18 +88,12 @@ void legendaDoBotao(const QAbstractButton& b, QStringList& falhas) {
         precisa = QSize(marca.width() + espaco + texto.width(), qMax(marca.height(), texto.height()));
     } else {
         // The frame and the margins round the caption, as the style draws them.
-        const int borda = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) +
-                          2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b);
-        precisa = tamanhoDoTexto(b.fontMetrics(), semAtalho(b.text())) + QSize(borda, 2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b));
+        const int moldura = 2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b);
+        const int borda = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) + moldura;
+        precisa = tamanhoDoTexto(b.fontMetrics(), semAtalho(b.text())) + QSize(borda, moldura);
         if (!b.icon().isNull()) precisa.rwidth() += b.iconSize().width() + 4;
     }
-    if (precisa.width() > b.width() || precisa.height() > b.height())
-        falhas << QStringLiteral("%1: caption needs %2x%3, the button is %4x%5")
-                      .arg(nomeDe(b))
-                      .arg(precisa.width())
-                      .arg(precisa.height())
-                      .arg(b.width())
-                      .arg(b.height());
+    cabe(b, precisa, b.size(), falhas);
 }
 
 void tituloDoQuadro(const QGroupBox& g, QStringList& falhas) {
