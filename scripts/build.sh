@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (or $BUILD_DIR).
+# Configures and builds into ./build (or $BUILD_DIR). Arguments go to the
+# configure step; BUILD_TARGETS, when set, names the targets to build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+[ -n "${BUILD_TARGETS:-}" ] && targets=(--target ${BUILD_TARGETS})
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev libsodium-dev
-  fonts-liberation zip unzip
+  qt6-translations-l10n fontconfig fonts-liberation zip unzip
   libgtest-dev xvfb poppler-utils
 )
 if [ "${WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi

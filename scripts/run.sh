@@ -4,7 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" -DTRANSPORTES_TESTS=OFF
+# Only the program, its tool and its reports: the tests stay configured for
+# scripts/test.sh.
+BUILD_TARGETS="transportes novobanco relatorios" "$root/scripts/build.sh"
 bin="${BUILD_DIR:-$root/build}/bin"
 if [ ! -f "$bin/Servidor.ini" ] && [ ! -f "$bin/ArqXXX.mdb" ]; then
   echo "Primeira execução: criando o banco de dados $bin/ArqXXX.mdb"
@@ -23,6 +25,10 @@ if [ -f "$bin/Servidor.ini" ]; then
 fi
 if [ -d "$(dirname "$banco")" ]; then
   cp -f "$root"/reports/*.rpt "$(dirname "$banco")"/
+fi
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "O programa precisa de uma tela gráfica: defina DISPLAY (veja o README)." >&2
+  exit 1
 fi
 # A database made by an earlier build gains the tables and fields added since;
 # a database that cannot be upgraded is reported again by the program itself.

@@ -3,7 +3,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# The tests are always configured and built, whatever an earlier build chose,
+# so that no stale test program runs; a run that finds no test fails.
+"$root/scripts/build.sh" -DTRANSPORTES_TESTS=ON
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --no-tests=error --parallel "$(nproc)"

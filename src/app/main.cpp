@@ -1,15 +1,11 @@
-#include "accounts/Janelas.h"
+#include "app/janelas/TodasAsJanelas.h"
 #include "core/FrmSenha.h"
-#include "core/Janelas.h"
-#include "parties/Janelas.h"
 #include "platform/db/Error.h"
-#include "registries/Janelas.h"
+#include "platform/ui/Application.h"
 #include "schema/Conferencia.h"
 #include "shell/CopiaDeSeguranca.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
-#include "shell/Janelas.h"
-#include "transport/Janelas.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,12 +23,8 @@ void abreMenuPrincipal(const QString& nivel) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    RegistraJanelasNucleo();
-    RegistraJanelasShell();
-    RegistraJanelasCadastros();
-    RegistraJanelasContas();
-    RegistraJanelasPessoas();
-    RegistraJanelasTransporte();
+    ui::setUpApplication();
+    RegistraTodasAsJanelas();
     FrmSenha login(abreMenuPrincipal);
     try {
         RemoveRestauracoesInterrompidas();

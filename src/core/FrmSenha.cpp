@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -17,6 +18,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -84,6 +87,7 @@ void FrmSenha::criaControles() {
 
     cmdMensagem = new ui::CommandButton(this);
     ui::setGeometryTwips(*cmdMensagem, -2000, -2000, 100, 100);
+    ui::setOutOfSight(*cmdMensagem);
     connect(cmdMensagem, &ui::CommandButton::clicked, this, &FrmSenha::cmdMensagem_Click);
 
     connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmSenha::TxtNome_LostFocus);
@@ -100,6 +104,10 @@ void FrmSenha::criaControles() {
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::mouseMove, this,
                 [this, caixa](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { Caixa_MouseMove(*caixa, x, y); });
     setTabOrder(TxtNome, txtSenha);
+    const std::pair<QWidget*, const char*> nomes[] = {{Image1, "Image1"}, {lblNome, "lblNome"},   {TxtNome, "TxtNome"},
+                                                       {lblSenha, "lblSenha"}, {txtSenha, "txtSenha"}, {Flut, "Flut"},
+                                                       {cmdMensagem, "cmdMensagem"}};
+    for (auto [controle, nome] : nomes) controle->setObjectName(nome);
 }
 
 void FrmSenha::Form_Load() {

@@ -30,6 +30,8 @@ constexpr int Largura = 6015;
 constexpr int AlturaCaixa = 315;
 constexpr int EsquerdaCaixa = 1320;
 constexpr int EsquerdaSenhaNova = 1800;
+// Clear of its caption, "Confirma Senha:", the longest of the window.
+constexpr int EsquerdaConfirmacao = 2040;
 
 // The password row takes 600 twips more of the window when it is shown.
 struct Disposicao {
@@ -133,7 +135,7 @@ void FrmUsuario::criaControles() {
     lblConfSenha = rotulo(this, QStringLiteral("Confirma Senha:"), 360, 2685);
     txtConfSenha = caixa(this, 6, 2640, 1095, QStringLiteral("Digite aqui a confirmação da usuario."));
     txtConfSenha->setPasswordChar('*');
-    ui::setLeftTwips(*txtConfSenha, EsquerdaSenhaNova);
+    ui::setLeftTwips(*txtConfSenha, EsquerdaConfirmacao);
     RotuloSenhaAtual();
 
     CmdGravar = botao(this, QStringLiteral("Gravar"), QStringLiteral("Grava o registro em evidência na tela."));
@@ -263,6 +265,8 @@ void FrmUsuario::TxtNome_KeyPress(int& keyAscii) {
         return;
     }
     if (NomeOriginal.isEmpty()) mostraUsuario(TxtNome->text());
+    // A name in the box, known or new, can always be cleared.
+    CmdLimpar->setEnabled(true);
     focusNextChild();
 }
 

@@ -42,7 +42,22 @@ ComboSimples::ComboSimples(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Texto);
     layout->addWidget(Lista);
     setFocusProxy(Texto);
-    connect(Lista, &ui::ListBox::itemClicked, Texto, [this](QListWidgetItem* item) { Texto->setText(item->text()); });
+    connect(Lista, &ui::ListBox::itemClicked, this, [this](QListWidgetItem* item) { escolhe(Lista->row(item)); });
+    connect(Texto, &ui::TextBox::keyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
+        if (keyCode != ui::vbKeyUp && keyCode != ui::vbKeyDown) return;
+        if (Lista->count() == 0) return;
+        const int passo = keyCode == ui::vbKeyDown ? 1 : -1;
+        keyCode = 0;
+        const int linha = qBound(0, Lista->currentRow() + passo, Lista->count() - 1);
+        if (linha != Lista->currentRow()) escolhe(linha);
+    });
+}
+
+void ComboSimples::escolhe(int linha) {
+    Lista->setCurrentRow(linha);
+    Texto->setText(Lista->item(linha)->text());
+    Texto->selectAll();
+    emit click();
 }
 
 QString ComboSimples::text() const { return Texto->text(); }
@@ -76,7 +91,7 @@ void PesquisaUsuario::criaControles() {
     ui::setGeometryTwips(*Mensagem, 120, 3360, Largura - 240, 255);
     setHintLabel(Mensagem);
 
-    connect(CmbUsuario->Lista, &ui::ListBox::itemClicked, this, &PesquisaUsuario::CmbUsuario_Click);
+    connect(CmbUsuario, &ComboSimples::click, this, &PesquisaUsuario::CmbUsuario_Click);
     connect(CmbUsuario->Lista, &ui::ListBox::itemDoubleClicked, this, &PesquisaUsuario::CmbUsuario_DblClick);
     connect(CmbUsuario->Texto, &ui::TextBox::keyPress, this, &PesquisaUsuario::CmbUsuario_KeyPress);
     connect(cmdVoltar, &ui::CommandButton::clicked, this, &PesquisaUsuario::cmdVoltar_Click);

@@ -13,7 +13,8 @@ class TextBox;
 }
 
 // A combo box whose list is always shown under its text field: a click on an
-// item puts the item into the text field, and any text may be typed there.
+// item, or Up and Down in the text field, puts the item into the text field
+// (click), and any text may be typed there.
 class ComboSimples : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,12 @@ public:
     ui::ListBox* Lista;
 
     QString text() const;
+
+signals:
+    void click();
+
+private:
+    void escolhe(int linha);
 };
 
 // The pick list of all user names. The caller clears UsuarioSelecionado,

@@ -33,8 +33,9 @@ ConfiguracaoJanela configuracao() {
     c.nome = QStringLiteral("FrmAgencia");
     c.titulo = QStringLiteral("Cadastro de Agências");
     c.largura = 7800;
-    c.altura = 3960;
-    c.topoBotoes = 3480;
+    // The frame reaches below the phone and fax row.
+    c.altura = 4320;
+    c.topoBotoes = 3840;
     c.topicoAjuda = QStringLiteral("Agencia");
     c.dicaJanela = QStringLiteral("Tela para cadastramento de agências.");
     return c;

@@ -49,6 +49,7 @@ FrmBackUp::~FrmBackUp() = default;
 void FrmBackUp::criaControles() {
     OptOutro = criaTerceiraOpcao();
     TxtNomeBck = new ui::TextBox(this);
+    TxtNomeBck->setObjectName("TxtNomeBck");
     TxtNomeBck->setMaxLength(40);
     TxtNomeBck->setToolTip("Nome do BackUp");
     TxtNomeBck->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
@@ -108,7 +109,7 @@ QWidget* FrmBackUp::proximoCampo() const { return TxtNomeBck; }
 
 // The database backed up is the one the program has open.
 void FrmBackUp::LocalizaBancoDados(const QString& pasta) {
-    const QString pastaBanco = ComBarraFinal(pasta);
+    const QString pastaBanco = PastaDoBancoComBarra(pasta);
     const db::Database& banco = Sessao().BancoDados;
     if (banco.isOpen() && QFileInfo(banco.name()).isFile()) {
         TxtNome->setText(QFileInfo(banco.name()).fileName());

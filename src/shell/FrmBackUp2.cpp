@@ -91,7 +91,7 @@ ui::TextBox* FrmBackUp2::caixaDeLocal() const { return TxtOrigem; }
 QWidget* FrmBackUp2::proximoCampo() const { return LstBackUp; }
 
 void FrmBackUp2::LocalizaBancoDados(const QString& pasta) {
-    const QString pastaBanco = ComBarraFinal(pasta);
+    const QString pastaBanco = PastaDoBancoComBarra(pasta);
     const db::Database& banco = Sessao().BancoDados;
     const bool achou = banco.isOpen() && QFileInfo(banco.name()).isFile();
     TxtNome->setText(achou ? QFileInfo(banco.name()).fileName() : QStringLiteral("Arquivo.mdb"));

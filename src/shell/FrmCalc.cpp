@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -57,6 +58,7 @@ FrmCalc::~FrmCalc() = default;
 void FrmCalc::criaControles() {
     Txt = new ui::TextBox(this);
     ui::setGeometryTwips(*Txt, 60, 20000, 300, 285);
+    ui::setOutOfSight(*Txt);
     // It only holds the focus: whatever reaches it is not typing.
     connect(Txt, &ui::TextBox::keyPress, this, [](int& keyAscii) { keyAscii = 0; });
 

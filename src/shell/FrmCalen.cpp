@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/QBColor.h"
@@ -48,6 +49,7 @@ void FrmCalen::criaControles() {
     TxtDia = new ui::TextBox(this);
     TxtDia->setFocusHighlight(false);
     ui::setGeometryTwips(*TxtDia, 0, -2160, 300, 285);
+    ui::setOutOfSight(*TxtDia);
     connect(TxtDia, &ui::TextBox::keyPress, this, [](int& keyAscii) { keyAscii = 0; });
     connect(TxtDia, &ui::TextBox::gotFocus, this, &FrmCalen::TxtDia_GotFocus);
     connect(TxtDia, &ui::TextBox::lostFocus, this, &FrmCalen::TxtDia_LostFocus);

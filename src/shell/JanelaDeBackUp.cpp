@@ -40,6 +40,10 @@ QString ComBarraFinal(const QString& caminho) {
     return caminho + '/';
 }
 
+QString PastaDoBancoComBarra(const QString& pastaBanco) {
+    return ComBarraFinal(pastaBanco.isEmpty() ? PastaPrograma() : pastaBanco);
+}
+
 archive::Programs ProgramasArquivador() {
     archive::Programs programas;
     programas.zip = leConfiguracao(QStringLiteral("Arquivador/Compactador"), programas.zip);
@@ -97,6 +101,12 @@ JanelaDeBackUp::JanelaDeBackUp(const QString& nome, const QString& titulo, QWidg
         Lbls.push_back(new ui::Label(this));
         Lbls.back()->setText(legenda);
     }
+
+    const std::pair<QWidget*, const char*> nomes[] = {
+        {OptSis, "OptSis"},         {OptA, "OptA"},           {Drive, "Drive"},     {DirList, "DirList"},
+        {CmdIniciar, "CmdIniciar"}, {CmdFechar, "CmdFechar"}, {TxtNome, "TxtNome"}, {TxtOrigem, "TxtOrigem"},
+        {TxtDestino, "TxtDestino"}};
+    for (auto [controle, nome] : nomes) controle->setObjectName(nome);
 
     for (ui::OptionButton* opcao : {OptSis, OptA}) opcao->installEventFilter(this);
     connect(OptSis, &ui::OptionButton::clicked, this, &JanelaDeBackUp::OptSis_Click);

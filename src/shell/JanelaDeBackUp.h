@@ -21,6 +21,10 @@ class TextBox;
 // The path with a trailing separator: unchanged when it ends in one; an empty
 // path gives the root.
 QString ComBarraFinal(const QString& caminho);
+// The database's folder as the backup windows show and use it, with its
+// trailing separator: a database named without a folder (the default
+// "ArqXXX.mdb") lies in the program's folder, not at the root.
+QString PastaDoBancoComBarra(const QString& pastaBanco);
 
 // The archiver of this desk: Servidor.ini, section [Arquivador], keys
 // Compactador and Extrator; zip and unzip from PATH when unset.

@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -215,6 +216,7 @@ MenuPrincipal::MenuPrincipal(const QString& nome, EncerraPrograma encerra, QWidg
     Data = new ui::Label(pnlCentral);
     ui::setGeometryTwips(*Data, 1440, 90, 4560, 255);
     Letreiro = new ui::Label(pnlCentral);
+    ui::setCutsCaption(*Letreiro);  // the marquee scrolls a text longer than itself
     ui::setGeometryTwips(*Letreiro, 6120, 90, 9030, 255);
     for (ui::Label* label : {Hora, Data, Letreiro}) label->setFont(courier(9.75));
 

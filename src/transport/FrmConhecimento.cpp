@@ -96,10 +96,7 @@ Caixa* caixa(QWidget* pai, const char* nome, int maximo, const QString& dica, in
 template <typename Caixa = ui::TextBox>
 Caixa* campo(QWidget* pai, const char* nome, const QString& legenda, int maximo, const QString& dica, int x, int y,
              int largura, bool direita = false) {
-    ui::Label* titulo = rotulo(pai, legenda, x, y - 255, largura + 60);
-    QFont fonte = titulo->font();
-    fonte.setPointSizeF(8);
-    titulo->setFont(fonte);
+    rotulo(pai, legenda, x, y - 255, largura + 60);
     return caixa<Caixa>(pai, nome, maximo, dica, x, y, largura, direita);
 }
 

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Disposicao.h"
 #include "Typing.h"
 
 #include "core/FrmSenha.h"
@@ -61,6 +62,7 @@ TEST_F(Login, TheBoxesShowOnlyAfterTheTimer) {
     outra.Timer1_Timer();
     EXPECT_FALSE(outra.TxtNome->isHidden());
     EXPECT_FALSE(outra.Timer1->isEnabled());
+    EXPECT_TRUE(DisposicaoSemFalhas(outra));
     outra.unload();
 }
 

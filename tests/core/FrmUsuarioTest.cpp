@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Disposicao.h"
 #include "Typing.h"
 
 #include "core/FrmUsuario.h"
@@ -107,6 +108,26 @@ TEST_F(CadastroDeUsuarios, TheWindowFollowsTheNameAsItIsTyped) {
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled());
     EXPECT_TRUE(janela.txtSenha->isHidden());  // no password shown, ever
+}
+
+TEST_F(CadastroDeUsuarios, ANewNameConfirmedWithEnterCanBeSavedOrCleared) {
+    confirma(janela.TxtNome, "joão da silva");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdLimpar->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    confirma(janela.TxtNome, "maria souza");
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    EXPECT_TRUE(janela.CmdLimpar->isEnabled());
+}
+
+// The password row, hidden at first, keeps its captions clear of the boxes
+// under both of its captions.
+TEST_F(CadastroDeUsuarios, ThePasswordRowShowsItsCaptionsWhole) {
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
+    janela.MostraSenha();
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
+    janela.RotuloSenhaNova();
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
 }
 
 TEST_F(CadastroDeUsuarios, TheLevelBoxTakesOneToNineAndEnterRefusesAnUnknownLevel) {

@@ -87,6 +87,21 @@ TEST_F(ConsultaDeUsuarios, AClickChoosesAndEscLeavesWithTheClickedName) {
     EXPECT_EQ(escolhido, "Bruno");
 }
 
+TEST_F(ConsultaDeUsuarios, UpAndDownWalkTheNamesAndChooseAsAClickDoes) {
+    usuarios({"Ana", "Bruno", "Carla"});
+    QStringList vistos;
+    const QString escolhido = escolhe([&](PesquisaUsuario& p) {
+        for (Qt::Key tecla : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            typing::press(tecla);
+            vistos << p.CmbUsuario->text() + "=" + Sessao().UsuarioSelecionado;
+        }
+        EXPECT_TRUE(p.isVisible());
+        typing::press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(vistos, (QStringList{"Ana=Ana", "Bruno=Bruno", "Carla=Carla", "Carla=Carla", "Bruno=Bruno"}));
+    EXPECT_EQ(escolhido, "Bruno");
+}
+
 TEST_F(ConsultaDeUsuarios, ADoubleClickChoosesAndCloses) {
     usuarios({"Ana", "Bruno", "Carla"});
     const QString escolhido = escolhe([](PesquisaUsuario& p) {

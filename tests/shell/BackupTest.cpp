@@ -146,6 +146,21 @@ TEST_F(BackUp, EnterProposesTheNameOnlyInAnEmptyBox) {
     EXPECT_EQ(janela.TxtNomeBck->maxLength(), 40);
 }
 
+// The first-run tool makes ArqXXX.mdb beside the program, without Servidor.ini.
+TEST_F(BackUp, ADatabaseNamedWithoutAFolderIsBackedUpFromTheProgramsFolder) {
+    QFile::copy(teste.caminho(), teste.pasta() + "/ArqXXX.mdb");
+    QFile::remove(teste.pasta() + "/Servidor.ini");
+    AbreBancoDados();
+    FrmBackUp backup;
+    backup.showModeless();
+    EXPECT_EQ(backup.TxtOrigem->text(), teste.pasta() + "/");
+    EXPECT_EQ(backup.TxtDestino->text(), teste.pasta() + "/BackUp/");
+    backup.unload();
+    FrmBackUp2 restauro;
+    restauro.showModeless();
+    EXPECT_EQ(restauro.TxtDestino->text(), teste.pasta() + "/");
+}
+
 TEST_F(BackUp, NamesThatAreNoFileNameAreRefused) {
     struct Caso { QString nome; QString mensagem; };
     const Caso casos[] = {

@@ -1,11 +1,15 @@
+#include "platform/ui/Application.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 // Every test program runs with a real (offscreen) application object, as the
-// windows and timers need one.
+// windows and timers need one, set up as the program sets up its own (faces,
+// sizes and locale), so that tests measure what the user sees.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    ui::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,8 @@
 
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,13 +74,30 @@ TEST(FormTest, EnterMovesToTheNextFieldInTabOrder) {
     EXPECT_EQ(window.form.keysDown, (std::vector<int>{ui::vbKeyReturn, ui::vbKeyReturn}));
 }
 
+// Whether or not the button may become the window's default one.
 TEST(FormTest, EnterOnAButtonClicksItInsteadOfMovingOn) {
+    for (bool autoDefault : {true, false}) {
+        ShownWindow window;
+        window.form.CmdGravar->setAutoDefault(autoDefault);
+        window.form.CmdGravar->setFocus();
+        QSignalSpy clicks(window.form.CmdGravar, &QPushButton::clicked);
+        typing::press(Qt::Key_Return);
+        typing::press(Qt::Key_Enter, Qt::KeypadModifier);
+        typing::press(Qt::Key_Space);
+        EXPECT_EQ(clicks.count(), 3) << autoDefault;
+        EXPECT_EQ(QApplication::focusWidget(), window.form.CmdGravar) << autoDefault;
+    }
+}
+
+// The style draws the focus mark only on a window that says the keyboard
+// moved the focus; here the program moved it.
+TEST(FormTest, AButtonTheProgramGaveTheFocusShowsItsFocusMark) {
     ShownWindow window;
     window.form.CmdGravar->setFocus();
-    QSignalSpy clicks(window.form.CmdGravar, &QPushButton::clicked);
-    typing::press(Qt::Key_Return);
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), window.form.CmdGravar);
+    QStyleOptionButton opcao;
+    opcao.initFrom(window.form.CmdGravar);
+    EXPECT_TRUE(opcao.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(opcao.state & QStyle::State_KeyboardFocusChange);
 }
 
 TEST(FormTest, EnterDroppedByTheControlStaysInIt) {
@@ -170,6 +189,24 @@ TEST(FormTest, TwipsAreFifteenToThePixel) {
     EXPECT_EQ(ui::heightTwips(*form.TxtPrimeiro), 315);
     ui::setHeightTwips(form, 2280);
     EXPECT_EQ(form.height(), 152);
+}
+
+// A window sized by its layout has no size of its own until it is shown;
+// it is centred on the size it is shown with, and a window taller than the
+// room above the centre stays below the screen's top.
+TEST(FormTest, CentresOnTheSizeItIsShownWithAndNeverAboveTheScreen) {
+    FrmTeste form;
+    auto* layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* area = new QWidget;
+    const QRect screen = form.screen()->geometry();
+    area->setFixedSize(screen.width() / 2, screen.height() - 10);
+    layout->addWidget(area);
+    form.centreOnScreen(0, 200);
+    EXPECT_EQ(form.size(), area->size());
+    EXPECT_EQ(form.pos().x(), screen.x() + (screen.width() - form.width()) / 2);
+    EXPECT_EQ(form.pos().y(), screen.y());
 }
 
 TEST(FormTest, CentresOnTheScreenWithAnOffsetUpAndLeft) {

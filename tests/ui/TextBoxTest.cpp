@@ -165,6 +165,23 @@ TEST(TextBoxTest, SwitchingToAnotherWindowIsNoFocusChange) {
     EXPECT_EQ(window.box->backColor(), ui::qbColor(1));
 }
 
+// A message box or a lookup is in front while the program moves the focus:
+// when the window is active again, the box that had the focus is left first
+// and the box that has it now shows it; only one box looks focused.
+TEST(TextBoxTest, TheFocusMovedWhileAnotherWindowWasInFrontLeavesTheFormerBox) {
+    BoxWindow window;
+    QStringList events;
+    QObject::connect(window.box, &TextBox::lostFocus, [&] { events << "box lost"; });
+    QObject::connect(window.other, &TextBox::gotFocus, [&] { events << "other got"; });
+    QWidget elsewhere;
+    ASSERT_TRUE(typing::showActive(elsewhere));
+    window.other->setFocus();
+    ASSERT_TRUE(typing::showActive(window.form));
+    EXPECT_EQ(events, (QStringList{"box lost", "other got"}));
+    EXPECT_EQ(window.box->backColor(), QApplication::palette("QLineEdit").color(QPalette::Base));
+    EXPECT_EQ(window.other->backColor(), ui::qbColor(1));
+}
+
 TEST(TextBoxTest, PasswordCharHidesTheText) {
     TextBox box;
     box.setPasswordChar(u'*');

@@ -3,12 +3,14 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 
 namespace ui {
@@ -29,10 +31,19 @@ protected:
         const QEvent::Type type = event->type();
         const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
         const bool isMouse = type == QEvent::MouseMove || type == QEvent::Enter;
-        if ((!isKey && !isMouse) || !watched->isWidgetType()) return false;
+        const bool isFocus = type == QEvent::FocusIn;
+        if ((!isKey && !isMouse && !isFocus) || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         auto* form = qobject_cast<Form*>(widget->window());
         if (!form) return false;
+        if (isFocus) {
+            // The windows are worked from the keyboard, and the program moves
+            // the focus itself: the control that has it always shows it,
+            // however it came (the styles draw the mark only after Tab).
+            form->setAttribute(Qt::WA_KeyboardFocusChange);
+            TextBox::focusArrivedAt(*widget);
+            return false;
+        }
         if (isMouse) {
             form->showHintOf(widget);
             return false;
@@ -79,10 +90,15 @@ void Form::showModeless() {
 void Form::unload() { close(); }
 
 void Form::centreOnScreen(int offsetTwipsX, int offsetTwipsY) {
+    // A window sized by its layout takes its final size only when shown;
+    // settle it now so that it is centred on that size.
+    if (layout()) layout()->activate();
     const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
     const QSize outer = frameGeometry().size();
-    move(screenArea.x() + (screenArea.width() - outer.width()) / 2 - twipsToPixels(offsetTwipsX),
-         screenArea.y() + (screenArea.height() - outer.height()) / 2 - twipsToPixels(offsetTwipsY));
+    const int left = (screenArea.width() - outer.width()) / 2 - twipsToPixels(offsetTwipsX);
+    const int top = (screenArea.height() - outer.height()) / 2 - twipsToPixels(offsetTwipsY);
+    // A window larger than the screen keeps its title bar and left edge on it.
+    move(screenArea.x() + qMax(0, left), screenArea.y() + qMax(0, top));
 }
 
 void Form::setHintLabel(QLabel* label) { hintLabel_ = label; }

@@ -26,6 +26,9 @@ class FormEventRouter;
 //
 // Mouse: moving over a control that has a hint writes the hint into the
 // window's hint label.
+//
+// Focus: the focused control shows its focus mark also when the program
+// moved the focus there.
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -45,7 +48,9 @@ public:
     // again when it is next shown.
     void unload();
 
-    // Centred by its outer size, then moved up and left by the offsets.
+    // Centred by its outer size (a window sized by its layout on the size it
+    // is shown with), then moved up and left by the offsets; never past the
+    // screen's top or left edge.
     void centreOnScreen(int offsetTwipsX = 0, int offsetTwipsY = 0);
 
     void setHintLabel(QLabel* label);

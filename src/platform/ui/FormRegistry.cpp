@@ -17,6 +17,12 @@ void registerForm(const QString& name, FormFactory factory) { factories().insert
 
 bool isFormRegistered(const QString& name) { return factories().contains(name); }
 
+QStringList registeredForms() {
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 std::unique_ptr<Form> createForm(const QString& name) {
     const auto found = factories().constFind(name);
     return found == factories().cend() ? nullptr : (*found)();

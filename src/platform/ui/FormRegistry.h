@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,8 @@ using FormFactory = std::function<std::unique_ptr<Form>()>;
 
 void registerForm(const QString& name, FormFactory factory);
 bool isFormRegistered(const QString& name);
+// Every registered name, in alphabetical order.
+QStringList registeredForms();
 std::unique_ptr<Form> createForm(const QString& name);
 // Creates the window, shows it modally and destroys it afterwards; false
 // when no window of that name is registered.

@@ -134,6 +134,16 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (isWindowSwitch(*event)) return;
+    leave();
+}
+
+void TextBox::focusArrivedAt(QWidget& control) {
+    const QList<TextBox*> boxes = control.window()->findChildren<TextBox*>();
+    for (TextBox* box : boxes)
+        if (box != &control && box->holdsFocus_) box->leave();
+}
+
+void TextBox::leave() {
     holdsFocus_ = false;
     restoreColoursOnLeave();
     emit lostFocus();

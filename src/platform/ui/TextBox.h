@@ -17,7 +17,8 @@ namespace ui {
 //   selects its whole text; on leaving it goes back to the system colours, to
 //   black on white, or stays as it is for the window to decide.
 // - Events: gotFocus and lostFocus (not for a switch to another window and
-//   back), keyDown and keyPress before the box acts on the key (set the code
+//   back; a box that had the focus when its window was left is left when the
+//   focus comes back to another control of the window), keyDown and keyPress before the box acts on the key (set the code
 //   to 0 to drop the key; a changed character code types that character
 //   instead), and Qt's textChanged as the change event.
 // - Enter and Esc the box leaves to its window (next field, close) unless a
@@ -46,6 +47,12 @@ public:
 
     static QString properCase(const QString& text);
 
+    // The focus has come to this control of a window: any other box of the
+    // window that still holds the focus look is left now. The program may
+    // move the focus while a message box or another window is in front; its
+    // window then sees only where the focus is when it is active again.
+    static void focusArrivedAt(QWidget& control);
+
 signals:
     void gotFocus();
     void lostFocus();
@@ -61,6 +68,7 @@ private:
     void typeWithCaseFolding(QKeyEvent* event);
     QString foldCase(const QString& text) const;
     void restoreColoursOnLeave();
+    void leave();
 
     CaseMode caseMode_ = CaseMode::None;
     LeaveColours leaveColours_ = LeaveColours::System;

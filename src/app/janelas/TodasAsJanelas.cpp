@@ -1,0 +1,17 @@
+#include "app/janelas/TodasAsJanelas.h"
+
+#include "accounts/Janelas.h"
+#include "core/Janelas.h"
+#include "parties/Janelas.h"
+#include "registries/Janelas.h"
+#include "shell/Janelas.h"
+#include "transport/Janelas.h"
+
+void RegistraTodasAsJanelas() {
+    RegistraJanelasNucleo();
+    RegistraJanelasShell();
+    RegistraJanelasCadastros();
+    RegistraJanelasContas();
+    RegistraJanelasPessoas();
+    RegistraJanelasTransporte();
+}
