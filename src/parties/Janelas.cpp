@@ -1,6 +1,7 @@
 #include "parties/Janelas.h"
 
 #include "parties/FrmCliente.h"
+#include "parties/FrmFornecedor.h"
 #include "parties/FrmMotorista.h"
 #include "parties/FrmVendedor.h"
 #include "parties/PesquisaVendedor.h"
@@ -8,6 +9,7 @@
 
 void RegistraJanelasPessoas() {
     ui::registerForm("FrmCliente", [] { return std::make_unique<FrmCliente>(); });
+    ui::registerForm("FrmFornecedor", [] { return std::make_unique<FrmFornecedor>(); });
     ui::registerForm("FrmVendedor", [] { return std::make_unique<FrmVendedor>(); });
     ui::registerForm("PesquisaVendedor", [] { return std::make_unique<PesquisaVendedor>(); });
     ui::registerForm("FrmMotorista", [] { return std::make_unique<FrmMotorista>(); });

@@ -52,6 +52,7 @@ void DeclaraTabelasPessoas(db::Schema& schema) {
         .text("Fornecedor", 40)
         .text("Fantasia", 40)
         .boolean("OptCnpj")
+        .defaultsTo(false)
         .text("Cgc", 18)
         .text("Cpf", 14)
         .text("Inscricao", 20)

@@ -1,0 +1,969 @@
+#include "parties/FrmFornecedor.h"
+
+#include "core/CpfCnpj.h"
+#include "parties/FrmCelularF.h"
+#include "parties/FrmTelefoneF.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "registries/Cep.h"
+#include "registries/Numeracao.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace {
+
+const QString TelefoneLimpo = QStringLiteral("(__)____-____");
+const QString FaxLimpo = QStringLiteral("____-____");
+constexpr int LarguraCodigo = 5;
+constexpr int LarguraCnpj = 2415;
+constexpr int LarguraCpf = 1900;
+constexpr int Coluna = 1320;  // where the boxes begin, right of their captions
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmFornecedor");
+    c.titulo = QStringLiteral("Cadastro de Fornecedores");
+    c.largura = 8910;
+    c.altura = 7215;
+    c.topoBotoes = 6720;
+    c.topicoAjuda = QStringLiteral("Fornecedor");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de fornecedores.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
+                            int topo, int largura) {
+    auto* opcao = new ui::OptionButton(pai);
+    opcao->setObjectName(nome);
+    opcao->setText(legenda);
+    ui::setHint(*opcao, dica);
+    ui::setGeometryTwips(*opcao, esquerda, topo, largura, 255);
+    return opcao;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+void emDestaque(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(1));
+    caixa.setForeColor(ui::qbColor(15));
+}
+
+void sublinha(QWidget& controle, bool sublinhado) {
+    QFont fonte = controle.font();
+    fonte.setUnderline(sublinhado);
+    controle.setFont(fonte);
+}
+
+// A section title standing on a rule across the frame.
+void criaSecao(QWidget* pai, const QString& titulo, int topo, int largura) {
+    auto* linha = new QFrame(pai);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setFrameShadow(QFrame::Sunken);
+    ui::setGeometryTwips(*linha, 120, topo + 120, largura - 240, 30);
+    auto* rotulo = new ui::Label(pai);
+    rotulo->setText(titulo);
+    rotulo->setAutoFillBackground(true);
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    rotulo->setFont(fonte);
+    ui::setGeometryTwips(*rotulo, 360, topo, 1500, 255);
+}
+
+}  // namespace
+
+FrmFornecedor::FrmFornecedor(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    TelefonesExtras.fill(TelefoneLimpo);
+    CelularesExtras.fill(TelefoneLimpo);
+    criaControles();
+    ligaEventos();
+}
+
+FrmFornecedor::~FrmFornecedor() = default;
+
+// ---- the controls -----------------------------------------------------------
+
+void FrmFornecedor::criaControles() {
+    criaIdentificacao();
+    criaContatos();
+    criaEndereco();
+    criaBanco();
+    ordenaTabulacao({TxtCodigo,   cmdPesquisa,  TxtFornecedor, TxtFantasia, OptCnpj,     OptCpf,       TxtCnpj,
+                     TxtInscricao, TxtContato,  TxtEmail,      TxtTelefone, CmdTelefoneR, TxtCelular,  CmdCelular,
+                     TxtFax,      TxtEndereco,  Txtcidade,     CmdPesquisa1, TxtBairro,   CmdPesquisa2, txtCep,
+                     TxtBanco,    CmdPesquisa3, TxtAgencia,    CmdPesquisa4, TxtConta,    TxtCorrentista});
+}
+
+void FrmFornecedor::criaIdentificacao() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        nova->setDiscardLeadingSpace(true);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1000);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), LarguraCodigo,
+                      QStringLiteral("Digite o codigo do fornecedor ou Pressione <Enter> p/ sequencial aleatória."), Coluna,
+                      270, 735);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados."), Coluna + 750,
+                                    270);
+
+    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1080);
+    TxtFornecedor = caixa(QStringLiteral("TxtFornecedor"), 40,
+                          QStringLiteral("Digite aqui o nome do fornecedor ou Pressione <Enter> p/ consultar."), Coluna, 690,
+                          4935);
+    criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1000);
+    TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 40, QStringLiteral("Digite aqui o nome fantasia do fornecedor."),
+                        Coluna, 1110, 4935);
+    for (ui::TextBox* nome : {TxtFornecedor, TxtFantasia}) nome->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    OptCnpj = criaOpcao(Frame1, QStringLiteral("OptCnpj"), QStringLiteral("CNPJ"),
+                        QStringLiteral("Clique aqui p/ habilitar a digitação do C.N.P.J. do fornecedor."), 240, 1560, 840);
+    OptCpf = criaOpcao(Frame1, QStringLiteral("OptCpf"), QStringLiteral("CPF"),
+                       QStringLiteral("Clique aqui p/ habilitar a digitação do C.P.F. do fornecedor."), 1320, 1560, 720);
+    OptCnpj->setChecked(true);
+    Label12 = criaRotulo(Frame1, QString(), 2100, 1500, LarguraCnpj + 120);
+    Label12->setObjectName("Label12");
+    ui::setHint(*Label12, QStringLiteral("Digite aqui o nº do C.N.P.J. ou o C.P.F. do fornecedor."));
+    ui::setGeometryTwips(*Label12, 2100, 1500, LarguraCnpj + 120, 435);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 2160, 1530, LarguraCnpj);
+    criaRotulo(Frame1, QStringLiteral("Inscrição"), 4800, 1560, 900);
+    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição do fornecedor."),
+                         5760, 1530, 2295);
+    TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
+}
+
+void FrmFornecedor::criaContatos() {
+    criaRotulo(Frame1, QStringLiteral("Contato"), 240, 1980, 1000);
+    TxtContato = criaCaixa(Frame1, QStringLiteral("TxtContato"), 30,
+                           QStringLiteral("Digite aqui o nome do contato c/ o fornecedor."));
+    TxtContato->setCaseMode(ui::TextBox::CaseMode::Proper);
+    ui::setGeometryTwips(*TxtContato, Coluna, 1950, 3375, 315);
+    criaRotulo(Frame1, QStringLiteral("Email"), 4800, 1980, 900);
+    TxtEmail = criaCaixa(Frame1, QStringLiteral("TxtEmail"), 30, QStringLiteral("Digite aqui o email do fornecedor."));
+    ui::setGeometryTwips(*TxtEmail, 5760, 1950, 2775, 315);
+    for (ui::TextBox* caixa : {TxtContato, TxtEmail}) caixa->setDiscardLeadingSpace(true);
+
+    auto rotuloDeDica = [this](const char* nome, const QString& texto, const QString& dica, int esquerda, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, 2400, largura);
+        rotulo->setObjectName(nome);
+        ui::setHint(*rotulo, dica);
+        return rotulo;
+    };
+    Label15 = rotuloDeDica("Label15", QStringLiteral("Telefone"), QStringLiteral("Digite aqui o nº do telefone."), 240, 1000);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), Coluna, 2370, 1575);
+    CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
+                                     QStringLiteral("Clique aqui p/ digitar mais nº de telefone."), Coluna + 1590, 2370);
+    Label19 = rotuloDeDica("Label19", QStringLiteral("Celular"),
+                           QStringLiteral("Digite aqui o numero do celular do contato da empresa."), 3420, 700);
+    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4140, 2370, 1575);
+    CmdCelular = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCelular"),
+                                   QStringLiteral("Clique aqui para digitar mais numeros de celular."), 5730, 2370);
+    Label14 = rotuloDeDica("Label14", QStringLiteral("Fax"), QStringLiteral("Digite aqui o nº do fax."), 6300, 420);
+    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 6780, 2370, 1095);
+}
+
+void FrmFornecedor::criaEndereco() {
+    const int largura = janela().largura - 240;
+    criaSecao(Frame1, QStringLiteral("Endereço"), 2880, largura);
+    criaRotulo(Frame1, QStringLiteral("Endereço"), 240, 3270, 1000);
+    TxtEndereco = criaCaixa(Frame1, QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço."));
+    TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtEndereco->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtEndereco, Coluna, 3240, 5655, 315);
+
+    criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 3690, 1000);
+    Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("Txtcidade"));
+    ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*Txtcidade, Coluna, 3660, 4935, 315);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), Coluna + 4950, 3660);
+    criaRotulo(Frame1, QStringLiteral("Estado"), 6780, 3690, 660);
+    LblEstado = criaRotulo(Frame1, QString(), 7500, 3690, 400);
+    LblEstado->setObjectName("LblEstado");
+    ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
+
+    criaRotulo(Frame1, QStringLiteral("Bairro"), 240, 4110, 1000);
+    TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame1, QStringLiteral("TxtBairro"), Txtcidade);
+    ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*TxtBairro, Coluna, 4080, 3375, 315);
+    CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
+                                     QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), Coluna + 3390, 4080);
+    Label13 = criaRotulo(Frame1, QStringLiteral("Cep"), 5280, 4110, 450);
+    Label13->setObjectName("Label13");
+    ui::setHint(*Label13, QStringLiteral("Digite aqui o cep."));
+    txtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("txtCep"));
+    ui::setGeometryTwips(*txtCep, 5760, 4080, 1335, 315);
+
+    CaixasDeEndereco::Textos textos;
+    textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+                                                   textos);
+}
+
+void FrmFornecedor::criaBanco() {
+    criaSecao(Frame1, QStringLiteral("Dados Bancários"), 4560, janela().largura - 240);
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        nova->setDiscardLeadingSpace(true);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    auto nomeDoRegistro = [this](const char* nome, int esquerda, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, 4980, largura);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
+        return rotulo;
+    };
+    criaRotulo(Frame1, QStringLiteral("Banco"), 240, 4980, 1000);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     Coluna, 4950, 495);
+    CmdPesquisa3 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa3"),
+                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), Coluna + 510, 4950);
+    LblDescBanco = nomeDoRegistro("LblDescBanco", Coluna + 960, 2400);
+    criaRotulo(Frame1, QStringLiteral("Agência"), 4800, 4980, 900);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
+                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5760, 4950, 1335);
+    CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"),
+                                     QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 7110, 4950);
+    LblDescAgencia = nomeDoRegistro("LblDescAgencia", 5760, 2775);
+    ui::setGeometryTwips(*LblDescAgencia, 5760, 5340, 2775, 255);
+
+    criaRotulo(Frame1, QStringLiteral("Conta"), 240, 5400, 1000);
+    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta do cliente."), Coluna, 5370,
+                     1935);
+    TxtConta->setCaseMode(ui::TextBox::CaseMode::Upper);
+    criaRotulo(Frame1, QStringLiteral("Correntista"), 240, 5820, 1000);
+    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40,
+                           QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5790, 4935);
+    TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    banco_ = std::make_unique<CaixasBancarias>(
+        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, TxtCorrentista},
+        QStringLiteral("Abreviacao"));
+}
+
+// ---- the events -------------------------------------------------------------
+
+void FrmFornecedor::enterVaiPara(ui::TextBox* caixa, QWidget* destino) {
+    connect(caixa, &ui::TextBox::keyPress, this, [destino](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        destino->setFocus();
+    });
+}
+
+void FrmFornecedor::ligaEventos() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmFornecedor::TxtCodigo_GotFocus);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmFornecedor::TxtCodigo_Click);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmFornecedor::TxtCodigo_Change);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmFornecedor::TxtCodigo_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmFornecedor::cmdPesquisa_Click);
+    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &FrmFornecedor::TxtFornecedor_GotFocus);
+    connect(TxtFornecedor, &QLineEdit::textEdited, this, &FrmFornecedor::TxtFornecedor_Change);
+    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtFornecedor_KeyPress);
+
+    // The option chosen, by the user or by the window, lays out the number box.
+    connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });
+    for (ui::OptionButton* opcao : {OptCnpj, OptCpf}) opcao->installEventFilter(this);
+    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmFornecedor::TxtCnpj_LostFocus);
+
+    // Nothing is typed about a supplier before its trade name; the cellphone
+    // and the account holder ask only for the company name.
+    for (ui::TextBox* caixa : {static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtContato, TxtEmail, static_cast<ui::TextBox*>(TxtFax), TxtEndereco,
+                               static_cast<ui::TextBox*>(Txtcidade), TxtBanco})
+        protegeEntrada(caixa, {TxtFantasia});
+    protegeEntrada(TxtFantasia, {TxtFornecedor});
+    protegeEntrada(TxtCelular, {TxtFornecedor});
+    protegeEntrada(TxtCorrentista, {TxtFornecedor});
+    protegeEntrada(TxtTelefone, {TxtFantasia}, [this] {
+        if (TxtTelefone->text() == TelefoneLimpo) TxtTelefone->setCursorPosition(0);
+    });
+    protegeEntrada(TxtBairro, {TxtFantasia, Txtcidade});
+    protegeEntrada(txtCep, {TxtFantasia}, [this] { CaixasDeEndereco::posicionaCep(*txtCep); });
+    protegeEntrada(TxtAgencia, {TxtFantasia, TxtBanco});
+    protegeEntrada(TxtConta, {TxtFantasia, TxtAgencia});
+
+    connect(TxtInscricao, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+        if (keyAscii == ',') keyAscii = '.';
+    });
+    connect(TxtEmail, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+        if (keyAscii >= ui::vbKeySpace) keyAscii = QChar(keyAscii).toLower().unicode();
+    });
+    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdTelefoneR_Click);
+    connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdCelular_Click);
+
+    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmFornecedor::Txtcidade_KeyPress);
+    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtBairro_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa1_Click);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa2_Click);
+
+    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtBanco_KeyPress);
+    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtAgencia_KeyPress);
+    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa3_Click);
+    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa4_Click);
+    ligaEnter();
+}
+
+void FrmFornecedor::ligaEnter() {
+    connect(TxtFantasia, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
+    });
+    enterVaiPara(TxtCnpj, TxtInscricao);
+    enterVaiPara(TxtInscricao, TxtContato);
+    enterVaiPara(TxtContato, TxtEmail);
+    enterVaiPara(TxtEmail, TxtTelefone);
+    enterVaiPara(TxtTelefone, TxtCelular);
+    enterVaiPara(TxtCelular, TxtFax);
+    enterVaiPara(TxtFax, TxtEndereco);
+    enterVaiPara(TxtEndereco, Txtcidade);
+    enterVaiPara(txtCep, TxtBanco);
+    enterVaiPara(TxtConta, TxtCorrentista);
+    connect(TxtCorrentista, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+    });
+}
+
+bool FrmFornecedor::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* opcao = qobject_cast<ui::OptionButton*>(objeto);
+    if (opcao != OptCnpj && opcao != OptCpf) return RegistroBase::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+        sublinha(*opcao, evento->type() == QEvent::FocusIn);
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            TxtCnpj->setFocus();
+            return true;
+        }
+    }
+    return RegistroBase::eventFilter(objeto, evento);
+}
+
+// ---- loading, numbering and showing -----------------------------------------
+
+void FrmFornecedor::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    txtCep->setText(CepLimpo);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!fornecedores_.isOpen() || !banco_->abreTabelas() || !endereco_->abreTabelas()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    BuscaCodigo();
+    TxtCodigo->setFocus();
+}
+
+void FrmFornecedor::AbreTabela() { fornecedores_ = abreTabela(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1")); }
+
+void FrmFornecedor::BuscaCodigo() {
+    try {
+        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// Empty once the codes no longer fit the box.
+QString FrmFornecedor::codigoNovo() const { return FormataCodigo(NovoCodigo, LarguraCodigo); }
+
+bool FrmFornecedor::mostraCodigo(const QString& codigo) {
+    limpaTela();
+    if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) return false;
+    MostraDados();
+    return true;
+}
+
+// Fills the window from the current row, which the caller has cleared first.
+void FrmFornecedor::MostraDados() {
+    Sessao().MostrandoDados = 1;
+    const db::Recordset& rs = fornecedores_;
+    auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].toString(); };
+    TxtCodigo->setText(campo("Codigo"));
+    TxtFornecedor->setText(campo("Fornecedor"));
+    TxtFantasia->setText(campo("Fantasia"));
+    TxtEndereco->setText(campo("Endereco"));
+    Txtcidade->setText(campo("Cidade"));
+    TxtBairro->setText(campo("Bairro"));
+    LblEstado->setText(campo("Uf"));
+    if (!campo("Cep").isEmpty()) txtCep->setText(campo("Cep"));
+    // A row that holds neither kind of number keeps the cleared CNPJ box.
+    const QVariant opcao = rs[QStringLiteral("OptCnpj")].value();
+    if (!opcao.isNull()) {
+        const bool cnpj = rs[QStringLiteral("OptCnpj")].toBool();
+        (cnpj ? OptCnpj : OptCpf)->setChecked(true);
+        const QString numero = campo(cnpj ? "Cgc" : "Cpf");
+        if (!numero.isEmpty()) TxtCnpj->setText(numero);
+    }
+    TxtInscricao->setText(campo("Inscricao"));
+    auto mascarada = [&campo](ui::MaskEdBox* caixa, const char* nome) {
+        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
+    };
+    mascarada(TxtTelefone, "Telefone");
+    mascarada(TxtCelular, "Celular");
+    mascarada(TxtFax, "Fax");
+    const char* celulares[] = {"Celular1", "Celular2", "Celular3"};
+    const char* contatos[] = {"ContatoC1", "ContatoC2", "ContatoC3"};
+    const char* telefones[] = {"TelefoneT1", "TelefoneT2", "TelefoneT3"};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!campo(celulares[i]).isEmpty()) CelularesExtras[i] = campo(celulares[i]);
+        ContatosExtras[i] = campo(contatos[i]);
+        if (!campo(telefones[i]).isEmpty()) TelefonesExtras[i] = campo(telefones[i]);
+    }
+    TxtContato->setText(campo("Contato"));
+    TxtEmail->setText(campo("Email"));
+    // The bank before what depends on it, so that its change rule wipes nothing shown.
+    if (!campo("Banco").isEmpty()) {
+        TxtBanco->setText(campo("Banco"));
+        LblDescBanco->setText(campo("DescBanco"));
+    }
+    if (!campo("Agencia").isEmpty()) {
+        TxtAgencia->setText(campo("Agencia"));
+        LblDescAgencia->setText(campo("DescAgencia"));
+    }
+    TxtConta->setText(campo("Conta"));
+    TxtCorrentista->setText(campo("Correntista"));
+    codigoMostrado_ = campo("Codigo");
+    Sessao().MostrandoDados = 0;
+    setEstado(EstadoRegistro::Existente);
+}
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmFornecedor::limpaTela() {
+    for (ui::TextBox* caixa : {TxtCodigo, TxtFornecedor, TxtFantasia}) caixa->clear();
+    OptCnpj->setChecked(true);
+    aplicaDocumento(true);
+    TxtCnpj->setText(TxtCnpj->emptyText());
+    TxtInscricao->clear();
+    TxtEndereco->clear();
+    endereco_->limpa();
+    for (ui::MaskEdBox* telefone : {TxtTelefone, TxtCelular}) telefone->setText(TelefoneLimpo);
+    TelefonesExtras.fill(TelefoneLimpo);
+    CelularesExtras.fill(TelefoneLimpo);
+    ContatosExtras.fill(QString());
+    TxtFax->setText(FaxLimpo);
+    TxtContato->clear();
+    TxtEmail->clear();
+    banco_->limpa();
+    codigoMostrado_.clear();
+}
+
+void FrmFornecedor::LimpaCampos() {
+    limpaTela();
+    TxtCodigo->setFocus();
+}
+
+void FrmFornecedor::LimpaCamposFoco() {
+    limpaTela();
+    for (ui::TextBox* caixa :
+         {TxtCodigo, TxtFornecedor, TxtFantasia, static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtEndereco,
+          static_cast<ui::TextBox*>(Txtcidade), static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(txtCep),
+          static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtCelular), static_cast<ui::TextBox*>(TxtFax),
+          TxtContato, TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtCorrentista})
+        emRepouso(*caixa);
+    TxtCodigo->setFocus();
+}
+
+// ---- the code and the names -------------------------------------------------
+
+void FrmFornecedor::TxtCodigo_GotFocus() {
+    limpaTela();
+    BuscaCodigo();
+    TxtCodigo->setText(codigoNovo());
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->selectAll();
+}
+
+void FrmFornecedor::TxtCodigo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+// The code box holds digits or nothing.
+void FrmFornecedor::TxtCodigo_Change() {
+    const QString texto = TxtCodigo->text();
+    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) TxtCodigo->clear();
+}
+
+void FrmFornecedor::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty())
+        TxtCodigo->setText(codigoNovo());
+    else
+        TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), LarguraCodigo));
+}
+
+// A code above the next free one is never kept: the next free one takes its
+// place. A free code below it (a deleted supplier's) may be used again.
+void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const QString codigo = TxtCodigo->text();
+    if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo) {
+        TxtCodigo->setText(codigoNovo());
+        setEstado(EstadoRegistro::Novo);
+    } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
+        Sessao().MostrandoDados = 0;
+        TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), LarguraCodigo));
+        setEstado(EstadoRegistro::Novo);
+    }
+    TxtFornecedor->setFocus();
+}
+
+void FrmFornecedor::TxtFornecedor_GotFocus() {
+    const QString codigo = TxtCodigo->text();
+    if (codigo.isEmpty()) return;
+    if (codigo == codigoNovo()) {
+        setEstado(EstadoRegistro::Novo);
+    } else if (codigo.toLongLong() > NovoCodigo) {
+        TxtCodigo->setText(codigoNovo());
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+// Erasing the whole name starts the window over.
+void FrmFornecedor::TxtFornecedor_Change() {
+    if (TxtFornecedor->text().isEmpty()) CmdLimpar_Click();
+}
+
+void FrmFornecedor::TxtFornecedor_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const QString nome = TxtFornecedor->text();
+    if (nome.isEmpty()) {
+        TxtCodigo->clear();
+        TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed());
+        if (TxtCodigo->text().isEmpty()) {
+            TxtCodigo->setFocus();
+            return;
+        }
+        if (mostraCodigo(TxtCodigo->text())) TxtFornecedor->setFocus();
+        return;
+    }
+    // The supplier of the name replaces the screen; the name stays as it was typed.
+    if (procura(fornecedores_, QStringLiteral("Fornecedor2"), {nome})) {
+        limpaTela();
+        MostraDados();
+        TxtFornecedor->setText(nome);
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do fornecedor de um registro novo."), 16);
+        TxtFornecedor->clear();
+        CmdLimpar_Click();
+        TxtCodigo->clear();
+        TxtCodigo->setFocus();
+    }
+    TxtFantasia->setFocus();
+}
+
+void FrmFornecedor::cmdPesquisa_Click() {
+    limpaTela();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed());
+    const QString codigo = TxtCodigo->text();
+    if (codigo.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (!mostraCodigo(codigo)) {
+        TxtCodigo->setText(codigo);
+        return;
+    }
+    TxtFornecedor->setFocus();
+}
+
+// ---- the CNPJ or CPF --------------------------------------------------------
+
+// Switching the kind keeps what the box holds, under the other mask.
+void FrmFornecedor::aplicaDocumento(bool cnpj) {
+    TxtCnpj->setMask(cnpj ? MascaraCnpj : MascaraCpf);
+    TxtCnpj->resize(ui::twipsToPixels(cnpj ? LarguraCnpj : LarguraCpf), TxtCnpj->height());
+}
+
+// A number whose check digits are wrong may still be kept, when the user
+// says so; a number that another supplier has shows that supplier instead.
+void FrmFornecedor::TxtCnpj_LostFocus() {
+    const bool cpf = TxtCnpj->mask() == MascaraCpf;
+    if (!cpf && TxtCnpj->mask() != MascaraCnpj) return;
+    const bool vazia = TxtCnpj->text() == TxtCnpj->emptyText();
+    if (!cpf && vazia) return;
+    if (!ValidaCpfCnpj(DocumentoSemPontuacao(TxtCnpj->text()))) {
+        mensagem(cpf ? QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\"")
+                     : QStringLiteral("( CNPJ Informado não está Correto ) Você deseja passar o CNPJ mesmo assim?"),
+                 68, true);
+        if (Sessao().MsgResposta != ui::vbYes) {
+            TxtCnpj->setText(TxtCnpj->emptyText());
+            TxtCnpj->setFocus();
+            return;
+        }
+        if (!vazia) checaDocumento(!cpf);
+        emDestaque(*TxtInscricao);
+        return;
+    }
+    if (!vazia) checaDocumento(!cpf);
+}
+
+void FrmFornecedor::ChecaCnpj() { checaDocumento(true); }
+
+void FrmFornecedor::ChecaCpf() { checaDocumento(false); }
+
+// Only suppliers stored under the same kind of number count: the number a
+// supplier kept from the other kind is no longer its own.
+void FrmFornecedor::checaDocumento(bool cnpj) {
+    const QString numero = TxtCnpj->text();
+    QString outro;
+    try {
+        db::Recordset rs = Sessao().BancoDados.openRecordset(
+            cnpj ? QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Cgc = ? AND OptCnpj <> 0 AND Codigo <> ? "
+                                  "ORDER BY Codigo")
+                 : QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Cpf = ? AND OptCnpj = 0 AND Codigo <> ? "
+                                  "ORDER BY Codigo"),
+            {numero, TxtCodigo->text()});
+        if (rs.eof()) return;
+        outro = rs.field(0).toString();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    mensagem(cnpj ? QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.N.P.J. VERIFIQUE!!!")
+                  : QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!"),
+             16, true);
+    if (mostraCodigo(outro)) emDestaque(*TxtInscricao);
+}
+
+// ---- the address ------------------------------------------------------------
+
+void FrmFornecedor::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = Txtcidade->text().isEmpty();
+    switch (endereco_->confirmaCidade()) {
+    case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    // An empty box that opened the lookup and got nothing skips the address.
+    case CaixasDeEndereco::Resultado::Vazia: (pesquisa ? static_cast<QWidget*>(TxtBanco) : Txtcidade)->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Recusada: Txtcidade->setFocus(); break;
+    }
+}
+
+void FrmFornecedor::CmdPesquisa1_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    TxtBairro->clear();
+    switch (endereco_->pesquisaCidade()) {
+    case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Vazia: TxtBanco->setFocus(); break;
+    default: break;
+    }
+}
+
+void FrmFornecedor::TxtBairro_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        txtCep->setFocus();
+    else if (resultado == CaixasDeEndereco::Resultado::NaoEncontrada)
+        TxtBairro->clear();
+    else
+        TxtBairro->setFocus();
+}
+
+void FrmFornecedor::CmdPesquisa2_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (Txtcidade->text().isEmpty()) {
+        Txtcidade->setFocus();
+        return;
+    }
+    txtCep->setText(CepLimpo);
+    switch (endereco_->pesquisaBairro()) {
+    case CaixasDeEndereco::Resultado::Mostrada: txtCep->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Vazia: TxtBairro->setFocus(); break;
+    default: break;
+    }
+}
+
+// ---- the extra numbers ------------------------------------------------------
+
+void FrmFornecedor::CmdTelefoneR_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    FrmTelefoneF telefones(*this);
+    telefones.showModal();
+    TxtCelular->setFocus();
+}
+
+void FrmFornecedor::CmdCelular_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    FrmCelularF celulares(*this);
+    celulares.showModal();
+    TxtFax->setFocus();
+}
+
+// ---- the bank account -------------------------------------------------------
+
+void FrmFornecedor::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = TxtBanco->text().isEmpty();
+    switch (banco_->confirmaBanco()) {
+    case CaixasBancarias::Resultado::Mostrado: TxtAgencia->setFocus(); break;
+    case CaixasBancarias::Resultado::NaoEncontrado: break;
+    // Leaving the lookup without a bank skips the bank data.
+    case CaixasBancarias::Resultado::Vazio:
+        if (!pesquisa || !focaPrimeiroHabilitado({CmdGravar, CmdAlterar})) TxtBanco->setFocus();
+        break;
+    case CaixasBancarias::Resultado::Recusado: TxtBanco->setFocus(); break;
+    }
+}
+
+void FrmFornecedor::CmdPesquisa3_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    switch (banco_->pesquisaBanco()) {
+    case CaixasBancarias::Resultado::Mostrado: TxtAgencia->setFocus(); break;
+    case CaixasBancarias::Resultado::Vazio: TxtBanco->setFocus(); break;
+    default: break;
+    }
+}
+
+void FrmFornecedor::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const CaixasBancarias::Resultado resultado = banco_->confirmaAgencia();
+    if (resultado == CaixasBancarias::Resultado::Mostrado)
+        TxtConta->setFocus();
+    else if (resultado != CaixasBancarias::Resultado::NaoEncontrado)
+        TxtAgencia->setFocus();
+}
+
+void FrmFornecedor::CmdPesquisa4_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    const CaixasBancarias::Resultado resultado = banco_->pesquisaAgencia();
+    if (resultado == CaixasBancarias::Resultado::Mostrado)
+        TxtConta->setFocus();
+    else if (resultado == CaixasBancarias::Resultado::Vazio)
+        TxtAgencia->setFocus();
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmFornecedor::validaCampos() {
+    struct Obrigatorio {
+        ui::TextBox* caixa;
+        const char* mensagem;
+    };
+    const Obrigatorio obrigatorios[] = {
+        {TxtCodigo, "O campo do código do fornecedor não deve ficar vazio."},
+        {TxtFornecedor, "O campo referente a razão social do fornecedor não deve ficar vazio."},
+        {TxtFantasia, "O campo referente a fantasia do fornecedor não deve ficar vazio."},
+    };
+    for (const Obrigatorio& o : obrigatorios) {
+        if (!o.caixa->text().isEmpty()) continue;
+        mensagem(QString::fromUtf8(o.mensagem), 64, true);
+        o.caixa->setFocus();
+        return false;
+    }
+    // An agency left over from a bank typed over is not stored with it.
+    if (!banco_->confereAgencia()) {
+        TxtAgencia->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool FrmFornecedor::nomeDeOutro(const QString& codigo) {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT Codigo FROM Fornecedores WHERE Fornecedor = ? AND Codigo <> ?"),
+        {TxtFornecedor->text(), codigo});
+    return !rs.eof();
+}
+
+// Only the number of the kind chosen is written: the other one stays as it was.
+void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
+    auto grava = [&rs](const char* campo, const QVariant& valor) { rs[QString::fromLatin1(campo)] = valor; };
+    if (nova) grava("Codigo", TxtCodigo->text());
+    grava("Fornecedor", TxtFornecedor->text());
+    grava("Fantasia", TxtFantasia->text());
+    grava("Endereco", TxtEndereco->text());
+    grava("Bairro", TxtBairro->text());
+    grava("Cidade", Txtcidade->text());
+    grava("Uf", LblEstado->text());
+    grava("Cep", txtCep->text());
+    if (OptCnpj->isChecked()) {
+        grava("OptCnpj", true);
+        grava("Cgc", TxtCnpj->text());
+    } else if (OptCpf->isChecked()) {
+        grava("OptCnpj", false);
+        grava("Cpf", TxtCnpj->text());
+    }
+    grava("Inscricao", TxtInscricao->text());
+    grava("Telefone", TxtTelefone->text());
+    grava("Fax", TxtFax->text());
+    grava("Celular", TxtCelular->text());
+    const char* celulares[] = {"Celular1", "Celular2", "Celular3"};
+    const char* contatos[] = {"ContatoC1", "ContatoC2", "ContatoC3"};
+    const char* telefones[] = {"TelefoneT1", "TelefoneT2", "TelefoneT3"};
+    for (size_t i = 0; i < 3; ++i) {
+        grava(celulares[i], CelularesExtras[i]);
+        grava(contatos[i], ContatosExtras[i]);
+        grava(telefones[i], TelefonesExtras[i]);
+    }
+    grava("Contato", TxtContato->text());
+    grava("Email", TxtEmail->text());
+    grava("Banco", TxtBanco->text());
+    grava("DescBanco", LblDescBanco->text());
+    grava("Agencia", TxtAgencia->text());
+    grava("DescAgencia", LblDescAgencia->text());
+    grava("Conta", TxtConta->text());
+    grava("Correntista", TxtCorrentista->text());
+}
+
+void FrmFornecedor::CmdGravar_Click() {
+    if (!validaCampos()) return;
+    try {
+        if (nomeDeOutro(QString())) {
+            mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema "
+                                    "com outro código. VERIFIQUE!!!"),
+                     16, true);
+            encerraComando();
+            return;
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    GravaDados();
+}
+
+// A code that another desk stored first is never overwritten: the save takes
+// the next free code instead. Only a stored supplier is handed back.
+void FrmFornecedor::GravaDados() {
+    const Gravacao gravacao = insere(
+        fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] {
+            BuscaCodigo();
+            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
+        });
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoFornecedor = TxtCodigo->text();
+    encerraComando();
+}
+
+// A change acts on the supplier shown: its code never changes, and it cannot
+// take the name of another supplier.
+void FrmFornecedor::CmdAlterar_Click() {
+    if (!validaCampos()) return;
+    const QString codigo = codigoMostrado_;
+    try {
+        if (nomeDeOutro(codigo)) {
+            mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema "
+                                    "com outro código. VERIFIQUE!!!"),
+                     16, true);
+            encerraComando();
+            return;
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    if (codigo.isEmpty() || codigo != TxtCodigo->text() || !procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (!altera(fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    Sessao().CodigoSelecionadoFornecedor = codigo;
+    encerraComando();
+}
+
+void FrmFornecedor::CmdExcluir_Click() {
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerraComando(true);
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        BuscaCodigo();
+        encerraComando(true);
+        return;
+    }
+    const QString codigo = codigoMostrado_;
+    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) {
+        if (!exclui(fornecedores_)) return;
+        BuscaCodigo();
+    }
+    encerraComando(true);
+}
+
+void FrmFornecedor::encerraComando(bool limpaComCores) {
+    setEstado(EstadoRegistro::Ocioso);
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+}

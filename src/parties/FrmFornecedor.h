@@ -1,0 +1,142 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/CaixasBancarias.h"
+#include "registries/CaixasDeEndereco.h"
+#include "registries/RegistroBase.h"
+
+#include <array>
+#include <memory>
+
+namespace ui {
+class CompletingTextBox;
+class OptionButton;
+}  // namespace ui
+
+// The suppliers: code, company and trade name, CNPJ or CPF with their check,
+// contacts and phones, address and bank account. Every user may register,
+// change and delete them. The windows that take a supplier code open it to
+// register one on the spot and read back, when it closes, the code of the
+// last supplier it stored.
+class FrmFornecedor : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmFornecedor(QWidget* parent = nullptr);
+    ~FrmFornecedor() override;
+
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* cmdPesquisa;
+    ui::TextBox* TxtFornecedor;
+    ui::TextBox* TxtFantasia;
+    ui::OptionButton* OptCnpj;
+    ui::OptionButton* OptCpf;
+    ui::Label* Label12;
+    ui::MaskEdBox* TxtCnpj;
+    ui::TextBox* TxtInscricao;
+    ui::TextBox* TxtContato;
+    ui::TextBox* TxtEmail;
+    ui::Label* Label15;
+    ui::MaskEdBox* TxtTelefone;
+    ui::CommandButton* CmdTelefoneR;
+    ui::Label* Label19;
+    ui::MaskEdBox* TxtCelular;
+    ui::CommandButton* CmdCelular;
+    ui::Label* Label14;
+    ui::MaskEdBox* TxtFax;
+
+    ui::TextBox* TxtEndereco;
+    ui::CompletingTextBox* Txtcidade;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* LblEstado;
+    ui::CompletingTextBox* TxtBairro;
+    ui::CommandButton* CmdPesquisa2;
+    ui::Label* Label13;
+    ui::MaskEdBox* txtCep;
+
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescBanco;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::TextBox* TxtCorrentista;
+
+    // The three extra phones, and the three extra cellphones with the person
+    // reached at each, edited in FrmTelefoneF and FrmCelularF and stored with
+    // the supplier only when it is saved.
+    std::array<QString, 3> TelefonesExtras;
+    std::array<QString, 3> CelularesExtras;
+    std::array<QString, 3> ContatosExtras;
+
+    void AbreTabela();
+    void BuscaCodigo();
+    void ChecaCnpj();
+    void ChecaCpf();
+    void MostraDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void cmdPesquisa_Click();
+    void CmdTelefoneR_Click();
+    void CmdCelular_Click();
+    void CmdPesquisa1_Click();
+    void CmdPesquisa2_Click();
+    void CmdPesquisa3_Click();
+    void CmdPesquisa4_Click();
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_Change();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtFornecedor_GotFocus();
+    void TxtFornecedor_Change();
+    void TxtFornecedor_KeyPress(int& keyAscii);
+    void TxtCnpj_LostFocus();
+    void Txtcidade_KeyPress(int& keyAscii);
+    void TxtBairro_KeyPress(int& keyAscii);
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtAgencia_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+    // Enter on an option moves on to the number; an option underlines its caption while it has the focus.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void criaControles();
+    void criaIdentificacao();
+    void criaContatos();
+    void criaEndereco();
+    void criaBanco();
+    void ligaEventos();
+    void ligaEnter();
+    // Enter in the box moves the focus to `destino`.
+    void enterVaiPara(ui::TextBox* caixa, QWidget* destino);
+
+    QString codigoNovo() const;
+    void limpaTela();
+    void aplicaDocumento(bool cnpj);
+    // The supplier with the code replaces the whole screen; false when no row has it.
+    bool mostraCodigo(const QString& codigo);
+    // Another supplier with the number of the box under the option, shown in its place.
+    void checaDocumento(bool cnpj);
+    // Some supplier other than the one with `codigo` has the name.
+    bool nomeDeOutro(const QString& codigo);
+
+    bool validaCampos();
+    void preencheLinha(db::Recordset& rs, bool nova);
+    void GravaDados();
+    void encerraComando(bool limpaComCores = false);
+
+    db::Recordset fornecedores_;
+    std::unique_ptr<CaixasDeEndereco> endereco_;
+    std::unique_ptr<CaixasBancarias> banco_;
+    qint64 NovoCodigo = 0;
+    // The code of the supplier shown, as stored; empty when none is shown.
+    QString codigoMostrado_;
+};
