@@ -801,6 +801,10 @@ void FrmFornecedor::CmdPesquisa4_Click() {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmFornecedor::validaCampos() {
+    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return false;
+    }
     struct Obrigatorio {
         ui::TextBox* caixa;
         const char* mensagem;
