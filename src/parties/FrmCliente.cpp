@@ -18,7 +18,6 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
@@ -56,9 +55,6 @@ ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& le
     ui::setGeometryTwips(*opcao, esquerda, topo, largura, 255);
     return opcao;
 }
-
-// A bank code with its zeros, as the banks are stored.
-QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
 
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));
@@ -305,6 +301,10 @@ void FrmCliente::criaBanco() {
     TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40, QStringLiteral("Digite aqui o nome do correntista."), 4200,
                            720, 4695);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
+    banco_ = std::make_unique<CaixasBancarias>(
+        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, TxtCorrentista,
+                                       CmdPesquisa3, CmdPesquisa4, TxtCliente},
+        QStringLiteral("Nome"));
 }
 
 void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino) {
@@ -388,23 +388,6 @@ void FrmCliente::ligaEventos() {
     connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmCliente::CmdTelefoneR_Click);
     connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmCliente::CmdCelular_Click);
 
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmCliente::TxtBanco_Change);
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, [this] {
-        TxtBanco->clear();
-        limpaBanco();
-    });
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmCliente::TxtBanco_KeyPress);
-    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmCliente::TxtBanco_LostFocus);
-    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmCliente::CmdPesquisa3_Click);
-    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmCliente::TxtAgencia_Change);
-    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, [this] { TxtAgencia->clear(); });
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmCliente::TxtAgencia_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmCliente::TxtAgencia_LostFocus);
-    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmCliente::CmdPesquisa4_Click);
-    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, [this] {
-        TxtConta->clear();
-        TxtCorrentista->clear();
-    });
 }
 
 bool FrmCliente::eventFilter(QObject* objeto, QEvent* evento) {
@@ -505,8 +488,7 @@ void FrmCliente::Form_Load() {
         return;
     }
     AbreTabela();
-    if (!clientes_.isOpen() || !bancos_.isOpen() || !agencias_.isOpen() || !endereco_->abreTabelas() ||
-        !cobranca_->abreTabelas()) {
+    if (!clientes_.isOpen() || !banco_->abreTabelas() || !endereco_->abreTabelas() || !cobranca_->abreTabelas()) {
         unload();
         return;
     }
@@ -518,8 +500,6 @@ void FrmCliente::Form_Load() {
 
 void FrmCliente::AbreTabela() {
     clientes_ = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
-    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
-    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
 }
 
 void FrmCliente::BuscaCodigo() {
@@ -626,8 +606,7 @@ void FrmCliente::limpaTela() {
     TxtCelular->setText(TelefoneLimpo);
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
-    TxtBanco->clear();
-    limpaBanco();
+    banco_->limpa();
     desmarca(*OptMesmo, *OptOutro);
     codigoMostrado_.clear();
     nomeMostrado_.clear();
@@ -851,163 +830,6 @@ void FrmCliente::CmdCelular_Click() {
     FrmCelularR celulares(*this);
     celulares.showModal();
     TxtEmail->setFocus();
-}
-
-// ---- the bank data ----------------------------------------------------------
-
-void FrmCliente::limpaBanco() {
-    LblDescBanco->clear();
-    TxtAgencia->clear();
-    limpaAgencia();
-}
-
-void FrmCliente::limpaAgencia() {
-    LblDescAgencia->clear();
-    TxtConta->clear();
-    TxtCorrentista->clear();
-}
-
-void FrmCliente::TxtBanco_Change() {
-    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
-    if (TxtBanco->text().isEmpty()) limpaBanco();
-}
-
-bool FrmCliente::buscaBanco() {
-    TxtBanco->setText(codigoDoBanco(TxtBanco->text()));
-    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
-}
-
-void FrmCliente::mostraBanco() {
-    LblDescBanco->setText(bancos_[QStringLiteral("Nome")].toString());
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-}
-
-void FrmCliente::TxtBanco_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtBanco->text().isEmpty()) {
-        // Leaving the lookup without a bank skips the bank data.
-        if (!escolheBanco(QStringLiteral("PesquisaBanco")) && !focaPrimeiroHabilitado({CmdGravar, CmdAlterar}))
-            TxtBanco->setFocus();
-        return;
-    }
-    if (buscaBanco()) {
-        confirmaBanco();
-        return;
-    }
-    const bool cadastra = pergunta(QStringLiteral("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?"));
-    TxtBanco->clear();
-    if (!cadastra || !escolheBanco(QStringLiteral("FrmBanco"))) TxtBanco->setFocus();
-}
-
-void FrmCliente::confirmaBanco() {
-    mostraBanco();
-    CmdLimpar->setEnabled(true);
-    TxtAgencia->setFocus();
-}
-
-// The bank chosen or registered in the window; false when it gave none.
-bool FrmCliente::escolheBanco(const QString& janela) {
-    TxtBanco->clear();
-    TxtBanco->setText(escolheEm(janela, &Session::CodigoSelecionadoBanco));
-    if (TxtBanco->text().isEmpty()) return false;
-    if (buscaBanco()) confirmaBanco();
-    return true;
-}
-
-void FrmCliente::CmdPesquisa3_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
-    if (!escolheBanco(QStringLiteral("PesquisaBanco"))) TxtBanco->setFocus();
-}
-
-// A bank that is not registered does not stay in the box.
-void FrmCliente::TxtBanco_LostFocus() {
-    if (TxtBanco->text().isEmpty()) return;
-    if (buscaBanco()) {
-        mostraBanco();
-        return;
-    }
-    mensagem(QStringLiteral("ATENÇÃO!!! O banco que você informou não está cadastrado, VERIFIQUE."), 16, true);
-    TxtBanco->clear();
-    TxtBanco->setFocus();
-}
-
-void FrmCliente::TxtAgencia_Change() {
-    if (TxtAgencia->text().isEmpty()) limpaAgencia();
-}
-
-bool FrmCliente::buscaAgencia() {
-    return procura(agencias_, QStringLiteral("Agencia2"), {TxtBanco->text(), TxtAgencia->text()});
-}
-
-void FrmCliente::mostraAgencia() {
-    LblDescAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
-    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-}
-
-void FrmCliente::TxtAgencia_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtAgencia->text().isEmpty()) {
-        escolheAgencia(QStringLiteral("PesquisaAgencia"));
-        return;
-    }
-    if (buscaAgencia()) {
-        mostraAgencia();
-        TxtConta->setFocus();
-        return;
-    }
-    const bool cadastra = pergunta(QStringLiteral("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?"));
-    TxtAgencia->clear();
-    if (cadastra)
-        escolheAgencia(QStringLiteral("FrmAgencia"));
-    else
-        TxtAgencia->setFocus();
-}
-
-// The agency registry and lookup serve the bank left for them.
-void FrmCliente::escolheAgencia(const QString& janela) {
-    TxtAgencia->clear();
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    const QString escolha = escolheEm(janela, &Session::CodigoSelecionadoAgencia).trimmed();
-    Sessao().CodigoSelecionadoBanco.clear();
-    TxtAgencia->setText(escolha);
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    if (!buscaAgencia()) return;
-    mostraAgencia();
-    TxtConta->setFocus();
-}
-
-void FrmCliente::CmdPesquisa4_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    escolheAgencia(QStringLiteral("PesquisaAgencia"));
-}
-
-// An agency of another bank, or of none, does not stay in the box.
-void FrmCliente::TxtAgencia_LostFocus() {
-    if (TxtAgencia->text().isEmpty()) return;
-    if (buscaAgencia()) {
-        mostraAgencia();
-        return;
-    }
-    mensagem(QStringLiteral("ATENÇÃO!!! A agência que você informou não está cadastrada ou não está relacionada a este "
-                            "banco, VERIFIQUE."),
-             16, true);
-    TxtAgencia->clear();
-    TxtAgencia->setFocus();
 }
 
 // ---- commands ---------------------------------------------------------------

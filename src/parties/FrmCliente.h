@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/CaixasBancarias.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
@@ -113,8 +114,6 @@ public:
     void SSCommand1_Click();
     void CmdTelefoneR_Click();
     void CmdCelular_Click();
-    void CmdPesquisa3_Click();
-    void CmdPesquisa4_Click();
     void OptMesmo_Click();
     void OptOutro_Click();
 
@@ -127,12 +126,6 @@ public:
     void TxtCliente_Change();
     void TxtCliente_KeyPress(int& keyAscii);
     void TxtCnpj_LostFocus();
-    void TxtBanco_Change();
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
-    void TxtAgencia_Change();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
 
 protected:
     void Form_Load() override;
@@ -173,16 +166,6 @@ private:
     void vaiAposBairro(const Endereco& endereco, CaixasDeEndereco::Resultado resultado);
     void copiaEnderecoParaCobranca();
 
-    bool buscaBanco();
-    void mostraBanco();
-    void confirmaBanco();
-    bool escolheBanco(const QString& janela);
-    void limpaBanco();
-    bool buscaAgencia();
-    void mostraAgencia();
-    void escolheAgencia(const QString& janela);
-    void limpaAgencia();
-
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
     void GravaDados();
@@ -190,8 +173,7 @@ private:
     void encerraComando(bool limpaComCores = false);
 
     db::Recordset clientes_;
-    db::Recordset bancos_;
-    db::Recordset agencias_;
+    std::unique_ptr<CaixasBancarias> banco_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     std::unique_ptr<CaixasDeEndereco> cobranca_;
     Endereco principal_{};

@@ -260,7 +260,8 @@ void FrmFornecedor::criaBanco() {
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     banco_ = std::make_unique<CaixasBancarias>(
-        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, TxtCorrentista},
+        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, TxtCorrentista,
+                                       CmdPesquisa3, CmdPesquisa4, TxtFantasia},
         QStringLiteral("Abreviacao"));
 }
 
@@ -321,10 +322,6 @@ void FrmFornecedor::ligaEventos() {
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa1_Click);
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa2_Click);
 
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtBanco_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtAgencia_KeyPress);
-    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa3_Click);
-    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa4_Click);
     ligaEnter();
 }
 
@@ -741,61 +738,6 @@ void FrmFornecedor::CmdCelular_Click() {
     FrmCelularF celulares(*this);
     celulares.showModal();
     TxtFax->setFocus();
-}
-
-// ---- the bank account -------------------------------------------------------
-
-void FrmFornecedor::TxtBanco_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    const bool pesquisa = TxtBanco->text().isEmpty();
-    switch (banco_->confirmaBanco()) {
-    case CaixasBancarias::Resultado::Mostrado: TxtAgencia->setFocus(); break;
-    case CaixasBancarias::Resultado::NaoEncontrado: break;
-    // Leaving the lookup without a bank skips the bank data.
-    case CaixasBancarias::Resultado::Vazio:
-        if (!pesquisa || !focaPrimeiroHabilitado({CmdGravar, CmdAlterar})) TxtBanco->setFocus();
-        break;
-    case CaixasBancarias::Resultado::Recusado: TxtBanco->setFocus(); break;
-    }
-}
-
-void FrmFornecedor::CmdPesquisa3_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    switch (banco_->pesquisaBanco()) {
-    case CaixasBancarias::Resultado::Mostrado: TxtAgencia->setFocus(); break;
-    case CaixasBancarias::Resultado::Vazio: TxtBanco->setFocus(); break;
-    default: break;
-    }
-}
-
-void FrmFornecedor::TxtAgencia_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    const CaixasBancarias::Resultado resultado = banco_->confirmaAgencia();
-    if (resultado == CaixasBancarias::Resultado::Mostrado)
-        TxtConta->setFocus();
-    else if (resultado != CaixasBancarias::Resultado::NaoEncontrado)
-        TxtAgencia->setFocus();
-}
-
-void FrmFornecedor::CmdPesquisa4_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    const CaixasBancarias::Resultado resultado = banco_->pesquisaAgencia();
-    if (resultado == CaixasBancarias::Resultado::Mostrado)
-        TxtConta->setFocus();
-    else if (resultado == CaixasBancarias::Resultado::Vazio)
-        TxtAgencia->setFocus();
 }
 
 // ---- commands ---------------------------------------------------------------

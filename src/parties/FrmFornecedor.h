@@ -85,8 +85,6 @@ public:
     void CmdCelular_Click();
     void CmdPesquisa1_Click();
     void CmdPesquisa2_Click();
-    void CmdPesquisa3_Click();
-    void CmdPesquisa4_Click();
 
     void TxtCodigo_GotFocus();
     void TxtCodigo_Click();
@@ -99,8 +97,6 @@ public:
     void TxtCnpj_LostFocus();
     void Txtcidade_KeyPress(int& keyAscii);
     void TxtBairro_KeyPress(int& keyAscii);
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtAgencia_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

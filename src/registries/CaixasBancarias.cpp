@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
@@ -22,6 +23,11 @@ CaixasBancarias::CaixasBancarias(RegistroBase& janela, Caixas caixas, QString no
     QObject::connect(caixas_.agencia, &QLineEdit::textChanged, &janela_, [this](const QString& texto) {
         if (texto.isEmpty()) limpaAposAgencia();
     });
+    QObject::connect(caixas_.banco, &ui::TextBox::keyPress, &janela_, [this](int& keyAscii) { bancoConfirmado(keyAscii); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::keyPress, &janela_,
+                     [this](int& keyAscii) { agenciaConfirmada(keyAscii); });
+    QObject::connect(caixas_.pesquisaBanco, &ui::CommandButton::clicked, &janela_, [this] { bancoPesquisado(); });
+    QObject::connect(caixas_.pesquisaAgencia, &ui::CommandButton::clicked, &janela_, [this] { agenciaPesquisada(); });
     QObject::connect(caixas_.banco, &ui::TextBox::lostFocus, &janela_, [this] { saiDoBanco(); });
     QObject::connect(caixas_.agencia, &ui::TextBox::lostFocus, &janela_, [this] { saiDaAgencia(); });
 
@@ -105,6 +111,34 @@ CaixasBancarias::Resultado CaixasBancarias::escolheBanco(const QString& janela) 
     return procuraBanco(true);
 }
 
+void CaixasBancarias::bancoConfirmado(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = caixas_.banco->text().isEmpty();
+    switch (confirmaBanco()) {
+    case Resultado::Mostrado: caixas_.agencia->setFocus(); break;
+    case Resultado::NaoEncontrado: break;
+    // Leaving the lookup without a bank skips the bank data.
+    case Resultado::Vazio:
+        if (!pesquisa || !janela_.focaPrimeiroHabilitado({janela_.CmdGravar, janela_.CmdAlterar}))
+            caixas_.banco->setFocus();
+        break;
+    case Resultado::Recusado: caixas_.banco->setFocus(); break;
+    }
+}
+
+void CaixasBancarias::bancoPesquisado() {
+    if (caixas_.guarda->text().isEmpty()) {
+        caixas_.guarda->setFocus();
+        return;
+    }
+    switch (pesquisaBanco()) {
+    case Resultado::Mostrado: caixas_.agencia->setFocus(); break;
+    case Resultado::Vazio: caixas_.banco->setFocus(); break;
+    default: break;
+    }
+}
+
 bool CaixasBancarias::saiDoBanco() {
     if (caixas_.banco->text().isEmpty()) return true;
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
@@ -155,6 +189,29 @@ CaixasBancarias::Resultado CaixasBancarias::escolheAgencia(const QString& janela
     if (!buscaAgencia()) return Resultado::NaoEncontrado;
     mostraAgencia();
     return Resultado::Mostrado;
+}
+
+void CaixasBancarias::agenciaConfirmada(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const Resultado resultado = confirmaAgencia();
+    if (resultado == Resultado::Mostrado)
+        caixas_.conta->setFocus();
+    else if (resultado != Resultado::NaoEncontrado)
+        caixas_.agencia->setFocus();
+}
+
+void CaixasBancarias::agenciaPesquisada() {
+    for (ui::TextBox* requerida : {caixas_.guarda, caixas_.banco}) {
+        if (!requerida->text().isEmpty()) continue;
+        requerida->setFocus();
+        return;
+    }
+    const Resultado resultado = pesquisaAgencia();
+    if (resultado == Resultado::Mostrado)
+        caixas_.conta->setFocus();
+    else if (resultado == Resultado::Vazio)
+        caixas_.agencia->setFocus();
 }
 
 bool CaixasBancarias::confereAgencia() {

@@ -7,6 +7,7 @@
 class RegistroBase;
 
 namespace ui {
+class CommandButton;
 class Label;
 class TextBox;
 }  // namespace ui
@@ -17,8 +18,8 @@ class TextBox;
 // code and shows what it stands for, offers to register a code that is not
 // stored, or opens the lookup on an empty box; leaving a box with a code that
 // is not stored (an agency of another bank included) is refused. Emptying or
-// clicking a box empties the boxes after it. The window keeps the focus
-// moves: each step says how it ended.
+// clicking a box empties the boxes after it. The boxes move the focus along
+// the chain themselves; the window keeps the guards on entering them.
 class CaixasBancarias {
 public:
     struct Caixas {
@@ -28,6 +29,9 @@ public:
         ui::Label* descAgencia = nullptr;
         ui::TextBox* conta = nullptr;
         ui::TextBox* correntista = nullptr;
+        ui::CommandButton* pesquisaBanco = nullptr;    // the lookup buttons beside the codes
+        ui::CommandButton* pesquisaAgencia = nullptr;
+        ui::TextBox* guarda = nullptr;  // the box the lookup buttons ask for first
     };
 
     // How a step ended.
@@ -44,22 +48,26 @@ public:
     bool abreTabelas();
     // The bank and everything after it.
     void limpa();
-
-    // Enter in the bank box, and the lookup button beside it.
-    Resultado confirmaBanco();
-    Resultado pesquisaBanco();
-    // Leaving the bank box: false after refusing a bank that is not stored.
-    bool saiDoBanco();
-    // Enter in the agency box, and its lookup button.
-    Resultado confirmaAgencia();
-    Resultado pesquisaAgencia();
-    // Leaving the agency box: false after refusing an agency that is not the bank's.
-    bool saiDaAgencia();
     // An agency that is one of the bank's, or none; false after saying so.
     // A save runs it for the agency left over from a bank typed over.
     bool confereAgencia();
 
 private:
+    // Enter in the bank box, and the lookup button beside it.
+    Resultado confirmaBanco();
+    Resultado pesquisaBanco();
+    void bancoConfirmado(int& keyAscii);
+    void bancoPesquisado();
+    // Leaving the bank box: false after refusing a bank that is not stored.
+    bool saiDoBanco();
+    // Enter in the agency box, and its lookup button.
+    Resultado confirmaAgencia();
+    Resultado pesquisaAgencia();
+    void agenciaConfirmada(int& keyAscii);
+    void agenciaPesquisada();
+    // Leaving the agency box: false after refusing an agency that is not the bank's.
+    bool saiDaAgencia();
+
     bool buscaBanco(const QString& codigo);
     void mostraBanco();
     Resultado procuraBanco(bool completaZeros);
