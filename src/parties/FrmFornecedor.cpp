@@ -34,7 +34,7 @@ const QString FaxLimpo = QStringLiteral("____-____");
 constexpr int LarguraCodigo = 5;
 constexpr int LarguraCnpj = 2415;
 constexpr int LarguraCpf = 1900;
-constexpr int Coluna = 1320;  // where the boxes begin, right of their captions
+constexpr int Coluna = 1500;  // where the boxes begin, right of their captions
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -87,7 +87,7 @@ void criaSecao(QWidget* pai, const QString& titulo, int topo, int largura) {
     QFont fonte = rotulo->font();
     fonte.setBold(true);
     rotulo->setFont(fonte);
-    ui::setGeometryTwips(*rotulo, 360, topo, 1500, 255);
+    ui::setGeometryTwips(*rotulo, 360, topo, 1800, 255);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void FrmFornecedor::criaIdentificacao() {
                                     QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados."), Coluna + 750,
                                     270);
 
-    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1080);
+    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1200);
     TxtFornecedor = caixa(QStringLiteral("TxtFornecedor"), 40,
                           QStringLiteral("Digite aqui o nome do fornecedor ou Pressione <Enter> p/ consultar."), Coluna, 690,
                           4935);
@@ -141,7 +141,7 @@ void FrmFornecedor::criaIdentificacao() {
     OptCnpj = criaOpcao(Frame1, QStringLiteral("OptCnpj"), QStringLiteral("CNPJ"),
                         QStringLiteral("Clique aqui p/ habilitar a digitação do C.N.P.J. do fornecedor."), 240, 1560, 840);
     OptCpf = criaOpcao(Frame1, QStringLiteral("OptCpf"), QStringLiteral("CPF"),
-                       QStringLiteral("Clique aqui p/ habilitar a digitação do C.P.F. do fornecedor."), 1320, 1560, 720);
+                       QStringLiteral("Clique aqui p/ habilitar a digitação do C.P.F. do fornecedor."), 1200, 1560, 720);
     OptCnpj->setChecked(true);
     Label12 = criaRotulo(Frame1, QString(), 2100, 1500, LarguraCnpj + 120);
     Label12->setObjectName("Label12");
@@ -160,7 +160,7 @@ void FrmFornecedor::criaContatos() {
                            QStringLiteral("Digite aqui o nome do contato c/ o fornecedor."));
     TxtContato->setCaseMode(ui::TextBox::CaseMode::Proper);
     ui::setGeometryTwips(*TxtContato, Coluna, 1950, 3375, 315);
-    criaRotulo(Frame1, QStringLiteral("Email"), 4800, 1980, 900);
+    criaRotulo(Frame1, QStringLiteral("Email"), 5040, 1980, 700);
     TxtEmail = criaCaixa(Frame1, QStringLiteral("TxtEmail"), 30, QStringLiteral("Digite aqui o email do fornecedor."));
     ui::setGeometryTwips(*TxtEmail, 5760, 1950, 2775, 315);
     for (ui::TextBox* caixa : {TxtContato, TxtEmail}) caixa->setDiscardLeadingSpace(true);
@@ -176,11 +176,11 @@ void FrmFornecedor::criaContatos() {
     CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
                                      QStringLiteral("Clique aqui p/ digitar mais nº de telefone."), Coluna + 1590, 2370);
     Label19 = rotuloDeDica("Label19", QStringLiteral("Celular"),
-                           QStringLiteral("Digite aqui o numero do celular do contato da empresa."), 3420, 700);
-    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4140, 2370, 1575);
+                           QStringLiteral("Digite aqui o numero do celular do contato da empresa."), 3540, 700);
+    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4260, 2370, 1575);
     CmdCelular = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCelular"),
-                                   QStringLiteral("Clique aqui para digitar mais numeros de celular."), 5730, 2370);
-    Label14 = rotuloDeDica("Label14", QStringLiteral("Fax"), QStringLiteral("Digite aqui o nº do fax."), 6300, 420);
+                                   QStringLiteral("Clique aqui para digitar mais numeros de celular."), 5850, 2370);
+    Label14 = rotuloDeDica("Label14", QStringLiteral("Fax"), QStringLiteral("Digite aqui o nº do fax."), 6360, 420);
     TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 6780, 2370, 1095);
 }
 
@@ -199,8 +199,8 @@ void FrmFornecedor::criaEndereco() {
     ui::setGeometryTwips(*Txtcidade, Coluna, 3660, 4935, 315);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), Coluna + 4950, 3660);
-    criaRotulo(Frame1, QStringLiteral("Estado"), 6780, 3690, 660);
-    LblEstado = criaRotulo(Frame1, QString(), 7500, 3690, 400);
+    criaRotulo(Frame1, QStringLiteral("Estado"), 6900, 3690, 660);
+    LblEstado = criaRotulo(Frame1, QString(), 7620, 3690, 400);
     LblEstado->setObjectName("LblEstado");
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 
@@ -210,7 +210,7 @@ void FrmFornecedor::criaEndereco() {
     ui::setGeometryTwips(*TxtBairro, Coluna, 4080, 3375, 315);
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
                                      QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), Coluna + 3390, 4080);
-    Label13 = criaRotulo(Frame1, QStringLiteral("Cep"), 5280, 4110, 450);
+    Label13 = criaRotulo(Frame1, QStringLiteral("Cep"), 5340, 4110, 400);
     Label13->setObjectName("Label13");
     ui::setHint(*Label13, QStringLiteral("Digite aqui o cep."));
     txtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("txtCep"));
@@ -242,7 +242,7 @@ void FrmFornecedor::criaBanco() {
     CmdPesquisa3 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa3"),
                                      QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), Coluna + 510, 4950);
     LblDescBanco = nomeDoRegistro("LblDescBanco", Coluna + 960, 2400);
-    criaRotulo(Frame1, QStringLiteral("Agência"), 4800, 4980, 900);
+    criaRotulo(Frame1, QStringLiteral("Agência"), 4920, 4980, 800);
     TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
                        QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5760, 4950, 1335);
     CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"),
