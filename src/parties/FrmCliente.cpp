@@ -22,9 +22,7 @@
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -44,16 +42,6 @@ ConfiguracaoJanela configuracao() {
     c.dicaJanela = QStringLiteral("Tela para cadastramento de clientes.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     return c;
-}
-
-ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
-                            int topo, int largura) {
-    auto* opcao = new ui::OptionButton(pai);
-    opcao->setObjectName(nome);
-    opcao->setText(legenda);
-    ui::setHint(*opcao, dica);
-    ui::setGeometryTwips(*opcao, esquerda, topo, largura, 255);
-    return opcao;
 }
 
 void emRepouso(ui::TextBox& caixa) {
@@ -374,11 +362,9 @@ void FrmCliente::ligaEventos() {
     });
 
     // Enter on an option moves on: the person type to the name, the billing choice past or into its boxes.
-    destinosDasOpcoes_ = {{OptCpf, TxtCliente}, {OptCnpj, TxtCliente}, {OptMesmo, TxtTelefone}, {OptOutro, TxtEndereco2}};
-    for (auto [opcao, destino] : destinosDasOpcoes_) {
-        opcao->installEventFilter(this);
-        Q_UNUSED(destino);
-    }
+    for (ui::OptionButton* pessoa : {OptCpf, OptCnpj}) opcaoAvancaPara(pessoa, TxtCliente);
+    opcaoAvancaPara(OptMesmo, TxtTelefone);
+    opcaoAvancaPara(OptOutro, TxtEndereco2);
     connect(OptMesmo, &QAbstractButton::clicked, this, &FrmCliente::OptMesmo_Click);
     connect(OptOutro, &QAbstractButton::clicked, this, &FrmCliente::OptOutro_Click);
 
@@ -388,20 +374,6 @@ void FrmCliente::ligaEventos() {
     connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmCliente::CmdTelefoneR_Click);
     connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmCliente::CmdCelular_Click);
 
-}
-
-bool FrmCliente::eventFilter(QObject* objeto, QEvent* evento) {
-    for (auto [opcao, destino] : destinosDasOpcoes_) {
-        if (objeto != opcao) continue;
-        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
-            sublinha(*opcao, evento->type() == QEvent::FocusIn);
-        if (evento->type() != QEvent::KeyPress) break;
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) break;
-        destino->setFocus();
-        return true;
-    }
-    return RegistroBase::eventFilter(objeto, evento);
 }
 
 void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCidade, ui::CommandButton* pesquisaBairro) {

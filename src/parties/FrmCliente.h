@@ -129,8 +129,6 @@ public:
 
 protected:
     void Form_Load() override;
-    // Enter on an option moves the focus on; an option underlines its caption while it has the focus.
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // One address block: the main one or the billing one.
@@ -182,5 +180,4 @@ private:
     // The code of the customer shown, as stored; empty when none is shown.
     QString codigoMostrado_;
     QString nomeMostrado_;
-    std::vector<std::pair<ui::OptionButton*, QWidget*>> destinosDasOpcoes_;
 };

@@ -21,10 +21,8 @@
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFrame>
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -49,16 +47,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
-                            int topo, int largura) {
-    auto* opcao = new ui::OptionButton(pai);
-    opcao->setObjectName(nome);
-    opcao->setText(legenda);
-    ui::setHint(*opcao, dica);
-    ui::setGeometryTwips(*opcao, esquerda, topo, largura, 255);
-    return opcao;
-}
-
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));
     caixa.setForeColor(ui::qbColor(0));
@@ -67,12 +55,6 @@ void emRepouso(ui::TextBox& caixa) {
 void emDestaque(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(1));
     caixa.setForeColor(ui::qbColor(15));
-}
-
-void sublinha(QWidget& controle, bool sublinhado) {
-    QFont fonte = controle.font();
-    fonte.setUnderline(sublinhado);
-    controle.setFont(fonte);
 }
 
 // A section title standing on a rule across the frame.
@@ -288,7 +270,7 @@ void FrmFornecedor::ligaEventos() {
 
     // The option chosen, by the user or by the window, lays out the number box.
     connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });
-    for (ui::OptionButton* opcao : {OptCnpj, OptCpf}) opcao->installEventFilter(this);
+    for (ui::OptionButton* opcao : {OptCnpj, OptCpf}) opcaoAvancaPara(opcao, TxtCnpj);
     connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmFornecedor::TxtCnpj_LostFocus);
 
     // Nothing is typed about a supplier before its trade name; the cellphone
@@ -346,21 +328,6 @@ void FrmFornecedor::ligaEnter() {
         keyAscii = 0;
         focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
     });
-}
-
-bool FrmFornecedor::eventFilter(QObject* objeto, QEvent* evento) {
-    auto* opcao = qobject_cast<ui::OptionButton*>(objeto);
-    if (opcao != OptCnpj && opcao != OptCpf) return RegistroBase::eventFilter(objeto, evento);
-    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
-        sublinha(*opcao, evento->type() == QEvent::FocusIn);
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            TxtCnpj->setFocus();
-            return true;
-        }
-    }
-    return RegistroBase::eventFilter(objeto, evento);
 }
 
 // ---- loading, numbering and showing -----------------------------------------

@@ -100,8 +100,6 @@ public:
 
 protected:
     void Form_Load() override;
-    // Enter on an option moves on to the number; an option underlines its caption while it has the focus.
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void criaControles();

@@ -13,13 +13,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/Numeracao.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <vector>
@@ -48,6 +51,33 @@ QPixmap figuraAjuda() {
     p.drawText(figura.rect(), Qt::AlignCenter, QStringLiteral("?"));
     return figura;
 }
+
+// An option that shows where the focus is and moves on with Enter, as the
+// text boxes do.
+class OpcaoQueAvanca : public QObject {
+public:
+    OpcaoQueAvanca(ui::OptionButton& opcao, QWidget* destino) : QObject(&opcao), opcao_(opcao), destino_(destino) {
+        opcao.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+            QFont fonte = opcao_.font();
+            fonte.setUnderline(evento->type() == QEvent::FocusIn);
+            opcao_.setFont(fonte);
+        }
+        if (evento->type() != QEvent::KeyPress) return false;
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+        destino_->setFocus();
+        return true;
+    }
+
+private:
+    ui::OptionButton& opcao_;
+    QWidget* destino_;
+};
 
 }  // namespace
 
@@ -176,6 +206,18 @@ ui::MaskEdBox* RegistroBase::criaMascara(QWidget* pai, const QString& nome, cons
     ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
     return caixa;
 }
+
+ui::OptionButton* RegistroBase::criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica,
+                                          int esquerda, int topo, int largura) {
+    auto* opcao = new ui::OptionButton(pai);
+    opcao->setObjectName(nome);
+    opcao->setText(legenda);
+    ui::setHint(*opcao, dica);
+    ui::setGeometryTwips(*opcao, esquerda, topo, largura, 255);
+    return opcao;
+}
+
+void RegistroBase::opcaoAvancaPara(ui::OptionButton* opcao, QWidget* destino) { new OpcaoQueAvanca(*opcao, destino); }
 
 ui::CommandButton* RegistroBase::criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda,
                                                    int topo) {

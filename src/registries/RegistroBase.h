@@ -18,6 +18,7 @@ class CommandButton;
 class Frame;
 class Label;
 class MaskEdBox;
+class OptionButton;
 class PictureBox;
 class TextBox;
 }  // namespace ui
@@ -97,6 +98,12 @@ protected:
     // A masked box of the window, showing its empty mask.
     ui::MaskEdBox* criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo,
                                int largura);
+    // An option button of the window.
+    ui::OptionButton* criaOpcao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica,
+                                int esquerda, int topo, int largura);
+    // The option's caption is underlined while it has the focus, and Enter on
+    // it moves the focus to `destino`, as Enter does from a text box.
+    void opcaoAvancaPara(ui::OptionButton* opcao, QWidget* destino);
     // The small "..." button beside a box that opens a lookup or a dialog.
     ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo);
 
