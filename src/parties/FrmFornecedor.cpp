@@ -363,8 +363,8 @@ void FrmFornecedor::BuscaCodigo() {
 QString FrmFornecedor::codigoNovo() const { return FormataCodigo(NovoCodigo, LarguraCodigo); }
 
 bool FrmFornecedor::mostraCodigo(const QString& codigo) {
-    limpaTela();
     if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) return false;
+    limpaTela();
     MostraDados();
     return true;
 }
@@ -562,11 +562,7 @@ void FrmFornecedor::cmdPesquisa_Click() {
         TxtCodigo->setFocus();
         return;
     }
-    if (!mostraCodigo(codigo)) {
-        TxtCodigo->setText(codigo);
-        return;
-    }
-    TxtFornecedor->setFocus();
+    if (mostraCodigo(codigo)) TxtFornecedor->setFocus();
 }
 
 // ---- the CNPJ or CPF --------------------------------------------------------

@@ -115,7 +115,8 @@ private:
     QString codigoNovo() const;
     void limpaTela();
     void aplicaDocumento(bool cnpj);
-    // The supplier with the code replaces the whole screen; false when no row has it.
+    // The supplier with the code replaces the whole screen; false, the screen
+    // left as it was, when no row has it.
     bool mostraCodigo(const QString& codigo);
     // Another supplier with the number of the box under the option, shown in its place.
     void checaDocumento(bool cnpj);

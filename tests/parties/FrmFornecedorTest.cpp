@@ -727,3 +727,49 @@ TEST_F(Fornecedor, TheCodeHandedBackToTheCaller) {
     EXPECT_EQ(fornecedor("00002")["Fornecedor"].toString(), "Outro");
     EXPECT_EQ(fornecedor("00003")["Fornecedor"].toString(), "Carla");
 }
+
+// The lookup, from its button or from Enter in an empty name box: the picked
+// supplier replaces the screen; nothing picked proposes the next code; a
+// supplier deleted meanwhile leaves its code in the box.
+TEST_F(Fornecedor, TheLookupShowsThePickedSupplier) {
+    comFornecedores({{"00001", "Ana"}, {"00002", "Bruno"}});
+    struct Caso {
+        bool peloBotao;
+        const char* escolhido;
+        const char* codigo;
+        EstadoRegistro estado;
+    };
+    const Caso casos[] = {
+        {true, "00002", "00002", EstadoRegistro::Existente},
+        {false, "00002", "00002", EstadoRegistro::Existente},
+        {true, "", "00003", EstadoRegistro::Ocioso},
+        {false, "", "00003", EstadoRegistro::Ocioso},
+        {true, "00009", "00009", EstadoRegistro::Ocioso},
+        // From the name box the buttons stay as the name box left them.
+        {false, "00009", "00009", EstadoRegistro::Novo},
+    };
+    for (const Caso& c : casos) {
+        novoFornecedor("carla", "carla");
+        mesa.onModal("PesquisaFornecedor", [&c](ui::Form&) {
+            EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
+            Sessao().CodigoSelecionadoFornecedor = QString::fromLatin1(c.escolhido);
+        });
+        if (c.peloBotao) {
+            janela->cmdPesquisa->click();
+        } else {
+            janela->TxtFornecedor->setFocus();
+            janela->TxtFornecedor->setText(QString());
+            typing::press(Qt::Key_Return);
+        }
+        const std::string caso = std::string(c.peloBotao ? "button " : "name ") + c.escolhido;
+        EXPECT_EQ(janela->TxtCodigo->text(), QString::fromLatin1(c.codigo)) << caso;
+        EXPECT_EQ(janela->estado(), c.estado) << caso;
+        if (c.estado == EstadoRegistro::Existente) {
+            EXPECT_EQ(janela->TxtFornecedor->text(), "Bruno") << caso;
+            EXPECT_TRUE(janela->TxtFornecedor->hasFocus()) << caso;
+        } else {
+            EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty()) << caso;
+        }
+        if (!*c.escolhido) EXPECT_TRUE(janela->TxtCodigo->hasFocus()) << caso;
+    }
+}
