@@ -494,7 +494,11 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo) {
+    // The code proposed here, stored meanwhile by another desk, is not that
+    // desk's supplier to change: the next free code is proposed instead.
+    const bool tomado = codigo == codigoNovo() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
+    if (tomado) BuscaCodigo();
+    if (codigo.isEmpty() || tomado || codigo.toLongLong() > NovoCodigo) {
         TxtCodigo->setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
     } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
@@ -782,23 +786,13 @@ void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
 
 void FrmFornecedor::CmdGravar_Click() {
     if (!validaCampos()) return;
-    try {
-        if (nomeDeOutro(QString())) {
-            mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema "
-                                    "com outro código. VERIFIQUE!!!"),
-                     16, true);
-            encerraComando();
-            return;
-        }
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return;
-    }
     GravaDados();
 }
 
-// A code that another desk stored first is never overwritten: the save takes
-// the next free code instead. Only a stored supplier is handed back.
+// The name is checked again inside the write: two desks saving one new name
+// at the same moment would both find it free beforehand. A code that another
+// desk stored first is never overwritten: the save takes the next free code
+// instead. Only a stored supplier is handed back.
 void FrmFornecedor::GravaDados() {
     const Gravacao gravacao = insere(
         fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
@@ -808,7 +802,12 @@ void FrmFornecedor::GravaDados() {
         [this] {
             BuscaCodigo();
             return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        });
+        },
+        [this] { return !nomeDeOutro(QString()); });
+    if (gravacao == Gravacao::Recusada) {
+        recusaNome();
+        return;
+    }
     if (gravacao == Gravacao::Repetir) {
         CmdGravar_Click();
         return;
@@ -818,31 +817,44 @@ void FrmFornecedor::GravaDados() {
     encerraComando();
 }
 
+void FrmFornecedor::recusaNome() {
+    mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema com "
+                            "outro código. VERIFIQUE!!!"),
+             16, true);
+    encerraComando();
+}
+
 // A change acts on the supplier shown: its code never changes, and it cannot
-// take the name of another supplier.
+// take the name of another supplier. The checks run inside the write: another
+// desk may store the name or delete the supplier between a check and the change.
 void FrmFornecedor::CmdAlterar_Click() {
     if (!validaCampos()) return;
     const QString codigo = codigoMostrado_;
-    try {
+    enum class Recusa { Nenhuma, Nome, Ilegal } recusa = Recusa::Nenhuma;
+    const bool alterou = altera(fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
         if (nomeDeOutro(codigo)) {
-            mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema "
-                                    "com outro código. VERIFIQUE!!!"),
-                     16, true);
-            encerraComando();
-            return;
+            recusa = Recusa::Nome;
+        } else if (codigo.isEmpty() || codigo != TxtCodigo->text()) {
+            recusa = Recusa::Ilegal;
+        } else {
+            fornecedores_.setIndex(QStringLiteral("Fornecedor1"));
+            fornecedores_.seek({codigo});
+            if (fornecedores_.noMatch()) recusa = Recusa::Ilegal;
         }
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
+        return recusa == Recusa::Nenhuma;
+    });
+    if (recusa == Recusa::Nome) {
+        recusaNome();
         return;
     }
-    if (codigo.isEmpty() || codigo != TxtCodigo->text() || !procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) {
+    if (recusa == Recusa::Ilegal) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
         encerraComando();
         return;
     }
-    if (!altera(fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
+    if (!alterou) return;
     Sessao().CodigoSelecionadoFornecedor = codigo;
     encerraComando();
 }

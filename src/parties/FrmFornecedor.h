@@ -120,12 +120,15 @@ private:
     bool mostraCodigo(const QString& codigo);
     // Another supplier with the number of the box under the option, shown in its place.
     void checaDocumento(bool cnpj);
-    // Some supplier other than the one with `codigo` has the name.
+    // Some supplier other than the one with `codigo` has the name. Errors are
+    // left to the caller, as it runs inside a write.
     bool nomeDeOutro(const QString& codigo);
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);
     void GravaDados();
+    // A name stored under another code: said, and the window cleared.
+    void recusaNome();
     void encerraComando(bool limpaComCores = false);
 
     db::Recordset fornecedores_;

@@ -773,3 +773,15 @@ TEST_F(Fornecedor, TheLookupShowsThePickedSupplier) {
         if (!*c.escolhido) EXPECT_TRUE(janela->TxtCodigo->hasFocus()) << caso;
     }
 }
+
+// Another desk stores the code proposed here: Enter in the code box proposes
+// the next one and never shows that desk's supplier for changing.
+TEST_F(Fornecedor, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
+    janela->TxtCodigo->setFocus();
+    ASSERT_EQ(janela->TxtCodigo->text(), "00001");
+    grava(teste.outraEstacao(), "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Da Outra Mesa"}});
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtCodigo->text(), "00002");
+    EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty());
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
+}
