@@ -1,4 +1,6 @@
 #include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -21,19 +23,8 @@
 #include <initializer_list>
 #include <utility>
 
-// Texts as the reader wrote them in the failure messages.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace {
-
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-void grava(const db::Database& banco, const QString& tabela, Campos campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
-    rs.update();
-}
 
 const QString SemTelefone = QStringLiteral("(__)____-____");
 

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -26,15 +27,6 @@
 #include <utility>
 
 namespace {
-
-using Campos = std::initializer_list<std::pair<const char*, QString>>;
-
-void grava(const db::Database& banco, const QString& tabela, Campos campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
-    rs.update();
-}
 
 QString lido(const db::Database& banco, const QString& tabela, const char* campo) {
     db::Recordset rs = banco.openTable(tabela);

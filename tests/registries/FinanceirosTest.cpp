@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -20,15 +21,6 @@
 #include <utility>
 
 namespace {
-
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-void grava(const db::Database& banco, const QString& tabela, Campos campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
-    rs.update();
-}
 
 void gravaCodigos(const db::Database& banco, const QString& tabela, int ate, int largura, Campos extras = {}) {
     for (int codigo = 1; codigo <= ate; ++codigo) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+// Rows that a test stores before the window opens, as another day's work (or
+// another desk) left them.
+using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
+
+inline void grava(const db::Database& banco, const QString& tabela, Campos campos) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
+    rs.update();
+}
