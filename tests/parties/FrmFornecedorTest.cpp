@@ -777,3 +777,43 @@ TEST_F(Fornecedor, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
     EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty());
     EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
 }
+
+// Enter in the name box: a stored name, in any case, shows its supplier under
+// the name as typed; a new name goes on to the trade name; a new name with no
+// code is refused and the window starts a new supplier.
+TEST_F(Fornecedor, TheNameSearch) {
+    comFornecedores({{"00001", "ACME LTDA"}});
+    janela->TxtCodigo->setFocus();
+    typing::press(Qt::Key_Return);
+    typing::type("acme ltda");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtFornecedor->text(), "Acme Ltda");
+    EXPECT_EQ(janela->TxtCodigo->text(), "00001");
+    EXPECT_EQ(janela->TxtFantasia->text(), "ACME LTDA");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_TRUE(janela->TxtFantasia->hasFocus());
+
+    novoFornecedor("beta", "");
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(janela->TxtCodigo->text(), "00002");
+
+    janela->TxtFornecedor->setFocus();
+    janela->TxtCodigo->clear();
+    mesa.queueAnswer(ui::vbOK);
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do fornecedor de um registro novo."));
+    EXPECT_EQ(mesa.beeps(), 0);
+    EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty());
+    EXPECT_EQ(janela->TxtCodigo->text(), "00002");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
+    EXPECT_TRUE(janela->TxtFornecedor->hasFocus());
+
+    // Erasing the name by typing clears the window.
+    janela->TxtFornecedor->setFocus();
+    typing::type("x");
+    typing::press(Qt::Key_Backspace);
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_TRUE(janela->TxtCodigo->hasFocus());
+}
