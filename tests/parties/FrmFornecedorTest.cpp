@@ -339,7 +339,9 @@ TEST_F(Fornecedor, ANameOfAnotherSupplierIsRefused) {
         janela->CmdGravar_Click();
         EXPECT_EQ(fornecedor(codigo).noMatch(), c.recusado) << c.nome.toStdString();
         EXPECT_EQ(mesa.messages().size(), antes + (c.recusado ? 1 : 0)) << c.nome.toStdString();
-        if (c.recusado) EXPECT_EQ(mesa.messages().back().text, ErroNome);
+        if (c.recusado) {
+            EXPECT_EQ(mesa.messages().back().text, ErroNome);
+        }
         EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
     }
 
@@ -459,7 +461,9 @@ TEST_F(Fornecedor, TheNumberCheckOnLeavingTheBox) {
         EXPECT_EQ(janela->TxtCnpj->text(), QString::fromLatin1(c.fica)) << c.digitado;
         const bool duplicado = *c.mostrado != 0;
         ASSERT_EQ(mesa.messages().size(), antes + (c.resposta || duplicado ? 1 : 0)) << c.digitado;
-        if (c.resposta) EXPECT_EQ(mesa.messages().back().style, 68) << c.digitado;
+        if (c.resposta) {
+            EXPECT_EQ(mesa.messages().back().style, 68) << c.digitado;
+        }
         EXPECT_EQ(janela->TxtCnpj->hasFocus(), c.resposta == ui::vbNo) << c.digitado;
         if (!duplicado) {
             EXPECT_EQ(janela->estado(), EstadoRegistro::Novo) << c.digitado;
@@ -762,7 +766,9 @@ TEST_F(Fornecedor, TheLookupShowsThePickedSupplier) {
         } else {
             EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty()) << caso;
         }
-        if (!*c.escolhido) EXPECT_TRUE(janela->TxtCodigo->hasFocus()) << caso;
+        if (!*c.escolhido) {
+            EXPECT_TRUE(janela->TxtCodigo->hasFocus()) << caso;
+        }
     }
 }
 
