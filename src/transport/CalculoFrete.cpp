@@ -60,12 +60,12 @@ std::optional<Currency> freteDaTarifa(Currency peso, Currency tarifa) {
     return emCentavos(Exato(peso.raw()) * tarifa.raw(), Escala * Escala * 1000);
 }
 
-std::optional<Currency> icms(Currency base, Currency aliquota) {
-    return emCentavos(Exato(base.raw()) * aliquota.raw(), Escala * Escala * 100);
+std::optional<Currency> parteDe(Currency base, Currency percentual) {
+    return emCentavos(Exato(base.raw()) * percentual.raw(), Escala * Escala * 100);
 }
 
-std::optional<Currency> aliquota(Currency icms, Currency base) {
-    return emCentavos(Exato(icms.raw()) * 100, base.raw());
+std::optional<Currency> percentualDe(Currency valor, Currency base) {
+    return emCentavos(Exato(valor.raw()) * 100, base.raw());
 }
 
 std::optional<Currency> comissao(Currency taxa, Currency frete, Currency seguro) {

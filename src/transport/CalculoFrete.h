@@ -26,9 +26,10 @@ std::optional<Currency> parteDoFrete(Currency percentual, Currency quantidade, C
 std::optional<Currency> percentualDoFrete(Currency valor, Currency quantidade, Currency fretePorTonelada);
 // Weight x tariff per tonne / 1000.
 std::optional<Currency> freteDaTarifa(Currency peso, Currency tarifa);
-// The ICMS of a base at a rate, and the rate of an ICMS on a base.
-std::optional<Currency> icms(Currency base, Currency aliquota);
-std::optional<Currency> aliquota(Currency icms, Currency base);
+// A percentage of a base (the ICMS at its rate, the advance of a freight
+// value), and what an amount is of a base in percent.
+std::optional<Currency> parteDe(Currency base, Currency percentual);
+std::optional<Currency> percentualDe(Currency valor, Currency base);
 // The driver's commission: rate percent of the freight less the insurance.
 std::optional<Currency> comissao(Currency taxa, Currency frete, Currency seguro);
 

@@ -21,6 +21,7 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
+#include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoConhecimento.h"
 #include "transport/LancamentosViagem.h"
 
@@ -34,7 +35,6 @@ const QString MensagemBaixado = QStringLiteral(
 const QString MensagemCancelado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento foi cancelado, impossibilitando assim, qualquer alteração ou impressão. Verifique.");
 constexpr int LarguraJanela = 12240;
-constexpr int AlturaLinha = 315;
 
 QString formatado(const QVariant& valor, const char* formato) {
     if (valor.isNull()) return QString();
@@ -62,35 +62,11 @@ QString FrmConhecimento::tag(const QWidget& caixa) { return caixa.property("Tag"
 
 namespace {
 
-ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setText(texto);
-    ui::setGeometryTwips(*r, x, y, largura, 255);
-    return r;
-}
-
-ui::Label* descricao(QWidget* pai, const char* nome, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromUtf8(nome));
-    r->setFont(QFont(QStringLiteral("Courier New"), 9));
-    r->setFrameShape(QFrame::Panel);
-    r->setFrameShadow(QFrame::Sunken);
-    ui::setGeometryTwips(*r, x, y, largura, AlturaLinha);
-    return r;
-}
-
-template <typename Caixa = ui::TextBox>
-Caixa* caixa(QWidget* pai, const char* nome, int maximo, const QString& dica, int x, int y, int largura,
-             bool direita = false) {
-    auto* c = new Caixa(pai);
-    c->setObjectName(QString::fromUtf8(nome));
-    c->setMaxLength(maximo);
-    c->setFont(QFont(QStringLiteral("Courier New"), 9));
-    if (direita) c->setAlignment(Qt::AlignRight);
-    ui::setHint(*c, dica);
-    ui::setGeometryTwips(*c, x, y, largura, AlturaLinha);
-    return c;
-}
+using documento::AlturaLinha;
+using documento::caixa;
+using documento::descricao;
+using documento::pesquisa;
+using documento::rotulo;
 
 // A box with its caption above it.
 template <typename Caixa = ui::TextBox>
@@ -98,17 +74,6 @@ Caixa* campo(QWidget* pai, const char* nome, const QString& legenda, int maximo,
              int largura, bool direita = false) {
     rotulo(pai, legenda, x, y - 255, largura + 60);
     return caixa<Caixa>(pai, nome, maximo, dica, x, y, largura, direita);
-}
-
-ui::CommandButton* pesquisa(QWidget* pai, const char* nome, const QString& dica, int x, int y) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromUtf8(nome));
-    b->setText(QStringLiteral("..."));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (!dica.isEmpty()) ui::setHint(*b, dica);
-    ui::setGeometryTwips(*b, x, y, 315, AlturaLinha);
-    return b;
 }
 
 }  // namespace

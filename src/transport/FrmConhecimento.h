@@ -175,7 +175,6 @@ private:
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();
     bool procuraVeiculo(const QString& texto);
-    void ChecaVeiculo(const QString& placa);
 
     // Amount boxes.
     void valorTeclado(CaixaValor& c, int& keyAscii);

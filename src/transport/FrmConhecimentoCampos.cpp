@@ -17,6 +17,7 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
+#include "transport/CamposDeTransporte.h"
 
 // The waybill's boxes as the user edits them: the number and the date, the
 // boxes that name a registry entry, and the amounts with what they compute.
@@ -90,23 +91,7 @@ void FrmConhecimento::TxtData_KeyPress(int& keyAscii) {
     TxtNatureza->setFocus();
 }
 
-void FrmConhecimento::TxtData_LostFocus() {
-    const QString texto = TxtData->text();
-    if (texto == TxtData->emptyText()) return;
-    // A day, a month and a two-digit year: the year is completed.
-    if (texto.endsWith(QStringLiteral("__")))
-        if (const auto curta = br::parseDate(texto.left(8))) {
-            TxtData->setText(br::formatDate(*curta));
-            return;
-        }
-    if (const auto data = br::parseDate(texto)) {
-        TxtData->setText(br::formatDate(*data));
-        return;
-    }
-    mensagem(QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'."), 16, true);
-    TxtData->setText(TxtData->emptyText());
-    TxtData->setFocus();
-}
+void FrmConhecimento::TxtData_LostFocus() { ConfereDataDoDocumento(*TxtData); }
 
 void FrmConhecimento::CmdData_Click() {
     if (TxtConhecimento->text().isEmpty()) {
@@ -221,7 +206,7 @@ void FrmConhecimento::ligaCadastros() {
         }
         TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
         LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-        ChecaVeiculo(TxtVeiculo->text());
+        VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
         TxtTolerancia->setFocus();
     });
 
@@ -401,21 +386,7 @@ void FrmConhecimento::TxtVeiculo_LostFocus() {
     }
     TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
     LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-    ChecaVeiculo(TxtVeiculo->text());
-}
-
-void FrmConhecimento::ChecaVeiculo(const QString& placa) {
-    try {
-        const Currency saldo = SaldoVeiculo(placa);
-        if (saldo < Currency())
-            mensagem(QStringLiteral("Atenção!!! Este veículo possui saldo negativo.\rSaldo: ") + saldo.toString(2), 64);
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-    if (!TxtMotorista->text().isEmpty()) return;
-    if (!procura(motoristas_, QStringLiteral("Motorista6"), TxtVeiculo->text())) return;
-    TxtMotorista->setText(CodigoDigitado(motoristas_[QStringLiteral("Codigo")].toString(), 4));
-    LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
+    VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
 }
 
 // ---- amounts, weights and the boxes' order ----------------------------------
@@ -562,13 +533,13 @@ void FrmConhecimento::TxtFreteMotorista_LostFocus() {
 void FrmConhecimento::TxtAliquota_LostFocus() {
     const auto aliquota = frete::valor(TxtAliquota->text());
     const auto base = frete::valor(TxtBaseCalculo->text());
-    if (aliquota && base) escreve(TxtIcms, frete::icms(*base, *aliquota));
+    if (aliquota && base) escreve(TxtIcms, frete::parteDe(*base, *aliquota));
 }
 
 void FrmConhecimento::TxtIcms_LostFocus() {
     const auto icms = frete::valor(TxtIcms->text());
     const auto base = frete::valor(TxtBaseCalculo->text());
-    if (icms && base && *base > Currency()) escreve(TxtAliquota, frete::aliquota(*icms, *base));
+    if (icms && base && *base > Currency()) escreve(TxtAliquota, frete::percentualDe(*icms, *base));
 }
 
 std::optional<Currency> FrmConhecimento::recalculaPercentualDoAdiantamento() {

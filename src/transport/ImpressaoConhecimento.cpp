@@ -7,12 +7,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/value/BrazilianText.h"
-
-#include <QRectF>
+#include "transport/FormularioImpresso.h"
 
 namespace {
 
-constexpr int ErroDoDocumento = 50000;
+using namespace formulario;
+
 // The form's fields lie this far left of and above where the printer's
 // printable area puts them.
 constexpr double AjusteX = -8;
@@ -20,55 +20,12 @@ constexpr double AjusteY = -14;
 // Characters of the freight in words that fit its first line.
 constexpr int LinhaDoExtenso = 28;
 
-db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta) {
-    db::Recordset rs = banco.openRecordset(sql, {chave});
-    if (rs.eof()) throw db::Error(ErroDoDocumento, falta);
-    return rs;
-}
-
-// One field of the form: text in a box given in millimetres on the paper.
-class Formulario {
-public:
-    explicit Formulario(print::Printer& impressora) : p_(impressora) {}
-
-    void campo(const QString& texto, double x, double y, double largura, double altura,
-               print::Align alinhamento = print::Align::Left, bool quebra = false) {
-        const QRectF caixa((x + AjusteX) * print::TwipsPerMm, (y + AjusteY) * print::TwipsPerMm,
-                           largura * print::TwipsPerMm, altura * print::TwipsPerMm);
-        p_.drawText(caixa, texto, alinhamento, quebra);
-    }
-
-private:
-    print::Printer& p_;
-};
-
-QString texto(const db::Recordset& rs, const char* campo) { return rs[QString::fromUtf8(campo)].toString().toUpper(); }
-
-// A Null amount leaves its field empty.
-QString numero(const db::Recordset& rs, const char* campo, const char* formato) {
-    const db::Field f = rs[QString::fromUtf8(campo)];
-    return f.isNull() ? QString() : FormataCampo(f.value(), QString::fromUtf8(formato));
-}
-
-QString data(const db::Recordset& rs, const char* campo, const char* formato) {
-    const QDate d = rs[QString::fromUtf8(campo)].toDate();
-    return d.isValid() ? d.toString(QString::fromUtf8(formato)) : QString();
-}
-
-QString nomeDoCliente(const db::Recordset& c) {
-    return texto(c, c["Juridica"].toBool() ? "Razao" : "Nome");
-}
-
 QString identidadeDoCliente(const db::Recordset& c) {
     const bool inscricao = c["Juridica"].toBool() || c["Rg"].toString().isEmpty();
     return texto(c, inscricao ? "Inscricao" : "Rg");
 }
 
-QString documentoDoCliente(const db::Recordset& c) { return texto(c, c["Juridica"].toBool() ? "Cgc" : "Cpf"); }
-
-QString documentoDoProprietario(const db::Recordset& v) { return texto(v, v["OptCpf"].toBool() ? "Cpf" : "Cgc"); }
-
-void cliente(Formulario& f, const db::Recordset& c, double xNome, double xEnd, double xCidade, double xUf,
+void cliente(Folha& f, const db::Recordset& c, double xNome, double xEnd, double xCidade, double xUf,
              double xIdent, double xDoc, double largNome) {
     f.campo(nomeDoCliente(c), xNome, 54, largNome, 4);
     f.campo(texto(c, "Endereco"), xEnd, 60.5, 95, 4);
@@ -88,7 +45,7 @@ std::pair<QString, QString> freteEmDuasLinhas(const QString& extenso) {
     return {u'(' + primeira, segunda + u')'};
 }
 
-void cabecalho(Formulario& f, const db::Recordset& c) {
+void cabecalho(Folha& f, const db::Recordset& c) {
     using print::Align;
     f.campo(texto(c, "DescOperacao"), 134, 41.2, 45, 5);
     f.campo(c["Operacao"].toString(), 185, 41.2, 20, 5, Align::Centre);
@@ -99,7 +56,7 @@ void cabecalho(Formulario& f, const db::Recordset& c) {
     f.campo(data(c, "Data", "yy"), 197, 47.2, 12, 5);
 }
 
-void carga(Formulario& f, const db::Recordset& c) {
+void carga(Folha& f, const db::Recordset& c) {
     using print::Align;
     f.campo(texto(c, "LocalColeta"), 15, 86.5, 91, 4);
     f.campo(texto(c, "LocalEntrega"), 121, 86.5, 90, 4);
@@ -113,7 +70,7 @@ void carga(Formulario& f, const db::Recordset& c) {
     f.campo(texto(c, "Marcas"), 191, 104, 13, 4);
 }
 
-void composicaoDoFrete(Formulario& f, const db::Recordset& c) {
+void composicaoDoFrete(Folha& f, const db::Recordset& c) {
     using print::Align;
     f.campo(numero(c, "FretePeso", "##,##0"), 4.5, 128, 18, 4, Align::Right);
     f.campo(numero(c, "FreteValor", "##,##0.00"), 22, 128, 30, 4, Align::Right);
@@ -130,7 +87,7 @@ void composicaoDoFrete(Formulario& f, const db::Recordset& c) {
     f.campo(texto(c, "Observacao"), 22, 138, 190, 13, Align::Left, true);
 }
 
-void motoristaEVeiculo(Formulario& f, const db::Recordset& m, const db::Recordset& v) {
+void motoristaEVeiculo(Folha& f, const db::Recordset& m, const db::Recordset& v) {
     using print::Align;
     f.campo(texto(m, "Nome"), 19, 148, 81, 4);
     f.campo(texto(m, "Rg"), 13, 153.5, 50, 4);
@@ -141,7 +98,7 @@ void motoristaEVeiculo(Formulario& f, const db::Recordset& m, const db::Recordse
     f.campo(texto(v, "UF1"), 92, 164.5, 10, 4);
 }
 
-void adiantamentoEOperador(Formulario& f, const QString& adiantamento, const QString& usuario) {
+void adiantamentoEOperador(Folha& f, const QString& adiantamento, const QString& usuario) {
     using print::Align;
     if (adiantamento.isEmpty())
         f.campo(QStringLiteral("Não Houve"), 23, 176, 28, 4, Align::Right);
@@ -150,7 +107,7 @@ void adiantamentoEOperador(Formulario& f, const QString& adiantamento, const QSt
     f.campo(usuario.toUpper(), 120, 174, 25, 4, Align::Right);
 }
 
-void proprietario(Formulario& f, const db::Recordset& v) {
+void proprietario(Folha& f, const db::Recordset& v) {
     f.campo(texto(v, "Proprietario"), 129, 148, 83, 4);
     f.campo(texto(v, "Endereco"), 123, 153.5, 86, 4);
     f.campo(texto(v, "Cidade"), 120, 159, 60, 4);
@@ -158,7 +115,7 @@ void proprietario(Formulario& f, const db::Recordset& v) {
     f.campo(documentoDoProprietario(v), 123.5, 164.5, 50, 4);
 }
 
-void acerto(Formulario& f, const db::Recordset& c, const QString& adiantamento) {
+void acerto(Folha& f, const db::Recordset& c, const QString& adiantamento) {
     using print::Align;
     f.campo(numero(c, "FreteMotorista", "##,##0.00") + QStringLiteral(" p/ton"), 120, 213.5, 35, 4, Align::Right);
     f.campo(numero(c, "ValorFrete", "##,##0.00"), 165, 213.5, 35, 4, Align::Right);
@@ -177,7 +134,7 @@ void acerto(Formulario& f, const db::Recordset& c, const QString& adiantamento) 
     f.campo(numero(c, "SaldoPagar", "##,##0.00"), 165, 252, 35, 4, Align::Right);
 }
 
-void rodape(Formulario& f, const db::Recordset& c, const db::Recordset& m, const db::Recordset& v,
+void rodape(Folha& f, const db::Recordset& c, const db::Recordset& m, const db::Recordset& v,
             const QString& usuario) {
     using print::Align;
     f.campo(data(c, "Data", "dd/MM/yy"), 90, 260, 18, 5, Align::Centre);
@@ -236,7 +193,7 @@ void ImprimeConhecimento(const db::Database& banco, print::Printer& impressora, 
     impressora.print(QString());
     impressora.setFontSize(10);
 
-    Formulario f(impressora);
+    Folha f(impressora, AjusteX, AjusteY);
     cabecalho(f, c);
     cliente(f, remetente, 20, 12, 28, 90, 19, 65, 86);
     cliente(f, destinatario, 127, 116, 122, 193, 123, 168, 84);

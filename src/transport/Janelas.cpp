@@ -1,10 +1,14 @@
 #include "transport/Janelas.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
+#include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
 
 void RegistraJanelasTransporte() {
+    ui::registerForm("FrmCartaFrete", [] { return std::make_unique<FrmCartaFrete>(); });
+    ui::registerForm("PesquisaCartaFrete", [] { return std::make_unique<PesquisaCartaFrete>(); });
     ui::registerForm("FrmConhecimento", [] { return std::make_unique<FrmConhecimento>(); });
     ui::registerForm("PesquisaConhecimento", [] { return std::make_unique<PesquisaConhecimento>(); });
 }

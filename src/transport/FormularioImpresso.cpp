@@ -1,0 +1,45 @@
+#include "transport/FormularioImpresso.h"
+
+#include "core/Formatacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Printer.h"
+
+#include <QDate>
+#include <QRectF>
+
+namespace formulario {
+
+db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta) {
+    db::Recordset rs = banco.openRecordset(sql, {chave});
+    if (rs.eof()) throw db::Error(ErroDoDocumento, falta);
+    return rs;
+}
+
+void Folha::campo(const QString& texto, double x, double y, double largura, double altura,
+                  print::Align alinhamento, bool quebra) {
+    const QRectF caixa((x + ajusteX_) * print::TwipsPerMm, (y + ajusteY_) * print::TwipsPerMm,
+                       largura * print::TwipsPerMm, altura * print::TwipsPerMm);
+    p_.drawText(caixa, maiusculas_ ? texto.toUpper() : texto, alinhamento, quebra);
+}
+
+QString texto(const db::Recordset& rs, const char* campo) { return rs[QString::fromUtf8(campo)].toString().toUpper(); }
+
+QString numero(const db::Recordset& rs, const char* campo, const char* formato) {
+    const db::Field f = rs[QString::fromUtf8(campo)];
+    return f.isNull() ? QString() : FormataCampo(f.value(), QString::fromUtf8(formato));
+}
+
+QString data(const db::Recordset& rs, const char* campo, const char* formato) {
+    const QDate d = rs[QString::fromUtf8(campo)].toDate();
+    return d.isValid() ? d.toString(QString::fromUtf8(formato)) : QString();
+}
+
+QString nomeDoCliente(const db::Recordset& c) { return texto(c, c["Juridica"].toBool() ? "Razao" : "Nome"); }
+
+QString documentoDoCliente(const db::Recordset& c) { return texto(c, c["Juridica"].toBool() ? "Cgc" : "Cpf"); }
+
+QString documentoDoProprietario(const db::Recordset& v) { return texto(v, v["OptCpf"].toBool() ? "Cpf" : "Cgc"); }
+
+}  // namespace formulario

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/print/Page.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace db {
+class Database;
+class Recordset;
+}  // namespace db
+namespace print {
+class Printer;
+}
+
+// What the transport documents share when they fill the office's pre-printed
+// forms: the rows they read, their fields' texts and the boxes they fill.
+namespace formulario {
+
+// Thrown, as a db::Error, when a row the document needs is missing.
+constexpr int ErroDoDocumento = 50000;
+
+// The first row the query gives for the key; a missing one throws naming it.
+db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta);
+
+// The form's fields, given in millimetres on the paper and moved by the
+// offsets that put them where this form's printer lands them.
+class Folha {
+public:
+    Folha(print::Printer& impressora, double ajusteX, double ajusteY, bool maiusculas = false)
+        : p_(impressora), ajusteX_(ajusteX), ajusteY_(ajusteY), maiusculas_(maiusculas) {}
+
+    // Text in a box; with `maiusculas` every text goes in capitals, accented
+    // letters included.
+    void campo(const QString& texto, double x, double y, double largura, double altura,
+               print::Align alinhamento = print::Align::Left, bool quebra = false);
+
+private:
+    print::Printer& p_;
+    double ajusteX_;
+    double ajusteY_;
+    bool maiusculas_;
+};
+
+// A text field in capitals.
+QString texto(const db::Recordset& rs, const char* campo);
+// A number in its format; a Null one leaves its field empty.
+QString numero(const db::Recordset& rs, const char* campo, const char* formato);
+QString data(const db::Recordset& rs, const char* campo, const char* formato);
+
+// A customer by its company name or its own, and its CNPJ or CPF.
+QString nomeDoCliente(const db::Recordset& cliente);
+QString documentoDoCliente(const db::Recordset& cliente);
+// The vehicle owner's CPF when the owner is a person, else the CNPJ.
+QString documentoDoProprietario(const db::Recordset& veiculo);
+
+}  // namespace formulario

@@ -1,0 +1,618 @@
+#include "transport/CamposDaCartaFrete.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+#include "transport/CalculoFrete.h"
+#include "transport/ControlesDeDocumento.h"
+#include "transport/ImpressaoCartaFrete.h"
+
+#include <QApplication>
+#include <QTime>
+
+namespace {
+
+const QString MensagemIlegal = QStringLiteral(
+    "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+    "registro.");
+const QString MensagemBaixada = QStringLiteral(
+    "ATENÇÃO!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+constexpr int LarguraJanela = 12240;
+constexpr int Coluna = 2040;  // where the boxes start, right of their captions
+
+using documento::caixa;
+using documento::descricao;
+using documento::pesquisa;
+using documento::rotulo;
+
+struct Cursor {
+    Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Cursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString formatado(const db::Field& campo, const char* formato) {
+    return campo.isNull() ? QString() : FormataCampo(campo.value(), QString::fromUtf8(formato));
+}
+
+}  // namespace
+
+FrmCartaFrete::~FrmCartaFrete() = default;
+
+FrmCartaFrete::FrmCartaFrete(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmCartaFrete"));
+    setWindowTitle(QStringLiteral("Carta Frete"));
+    criaControles();
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void FrmCartaFrete::criaControles() {
+    ui::setWidthTwips(*this, LarguraJanela);
+    ui::setHeightTwips(*this, 7300);
+    criaCabecalho();
+    criaValores();
+    criaBotoes();
+    Mensagem = new ui::Label(this);
+    Mensagem->setObjectName(QStringLiteral("Mensagem"));
+    Mensagem->setAlignment(Qt::AlignCenter);
+    Mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
+    ui::setGeometryTwips(*Mensagem, 120, 6840, LarguraJanela - 240, 255);
+    setHintLabel(Mensagem);
+    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
+            [this] { Mensagem->setText(QStringLiteral("Tela de cadastramento de Carta Frete.")); });
+
+    ligaCabecalho();
+    ligaCadastros();
+    ligaVeiculo();
+    ligaValores();
+    ligaPortoes();
+    campos_ = {TxtConhecimento, TxtData,         TxtOrigem,         TxtDestino,       TxtColeta,    TxtEntrega,
+               TxtProduto,      TxtNotaFiscal,   TxtMotorista,      TxtVeiculo,       TxtFreteEmpresa,
+               TxtFreteMotorista, TxtIcms,       TxtAdiantamento,   TxtPAdiantamento, TxtTolerancia, TxtSeguro,
+               TxtSaldoFrete,   TxtPesoSaida,    TxtObservacao,     TxtValor,         CmdPesquisa1, CmdPesquisa2,
+               CmdPesquisa3,    CmdPesquisa4,    CmdPesquisa5,      CmdPesquisa6,     CmdPesquisa8, CmdPesquisa9,
+               CmdCalendario};
+    QWidget* anterior = TxtCartaFrete;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtConhecimento, TxtData, TxtOrigem, TxtColeta, TxtDestino, TxtEntrega, TxtProduto, TxtNotaFiscal,
+             TxtMotorista, TxtVeiculo, TxtFreteEmpresa, TxtFreteMotorista, TxtPesoSaida, TxtValorCarga,
+             TxtPAdiantamento, TxtAdiantamento, TxtValor, TxtIcms, TxtTolerancia, TxtSaldoFrete, TxtObservacao,
+             TxtSeguro, TxtPSeguro, CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+void FrmCartaFrete::criaCabecalho() {
+    rotulo(this, QStringLiteral("Nº da Carta Frete.:"), 120, 180, 1900);
+    TxtCartaFrete = caixa(this, "TxtCartaFrete", 6,
+                          QStringLiteral("Digite aqui o nº da carta frete ou Pressione <Enter> p/ consultar."), Coluna,
+                          150, 900);
+    CmdPesquisa1 = pesquisa(this, "CmdPesquisa1",
+                            QStringLiteral("Abre uma janela de consulta de cartas frete cadastradas."), Coluna + 915, 150);
+    rotulo(this, QStringLiteral("Nº do Conhecimento:"), 3480, 180, 1900);
+    TxtConhecimento = caixa(this, "TxtConhecimento", 10, QStringLiteral("Digite aqui o nº do conhecimento."), 5400,
+                            150, 1300);
+    Label18 = rotulo(this, QStringLiteral("Data..:"), 7000, 180, 800);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    ui::setHint(*Label18, QStringLiteral("Digite aqui a data."));
+    TxtData = caixa<ui::MaskEdBox>(this, "TxtData", 10, QString(), 7800, 150, 1200);
+    TxtData->setMask(QStringLiteral("##/##/####"));
+    CmdCalendario = pesquisa(this, "CmdCalendario",
+                             QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 9015, 150);
+
+    struct Linha {
+        const char* legenda;
+        int y;
+    };
+    for (const Linha& l : {Linha{"Origem............:", 600}, {"Local Coleta......:", 1020},
+                           {"Destino...........:", 1440}, {"Local Entrega.....:", 1860},
+                           {"Produto...........:", 2280}, {"Motorista.........:", 2700}})
+        rotulo(this, QString::fromUtf8(l.legenda), 120, l.y + 30, 1900);
+    TxtOrigem = caixa(this, "TxtOrigem", 4,
+                      QStringLiteral("Digite aqui o cliente origem ou pressione <Enter> para consultar."), Coluna, 600, 600);
+    CmdPesquisa2 = pesquisa(this, "CmdPesquisa2", QStringLiteral("Abre uma janela de consulta de clientes cadastrados."),
+                            Coluna + 615, 600);
+    LblDescOrigem = descricao(this, "LblDescOrigem", Coluna + 990, 600, 5000);
+    TxtColeta = caixa<ui::CompletingTextBox>(this, "TxtColeta", 40, QStringLiteral("Digite aqui o local de coleta. "),
+                                             Coluna, 1020, 4200);
+    CmdPesquisa8 = pesquisa(this, "CmdPesquisa8", QStringLiteral("Abre uma tela de consulta de locais cadastrados."),
+                            Coluna + 4215, 1020);
+    TxtDestino = caixa(this, "TxtDestino", 4,
+                       QStringLiteral("Digite aqui o cliente destino ou pressione <Enter> para consultar."), Coluna, 1440,
+                       600);
+    CmdPesquisa3 = pesquisa(this, "CmdPesquisa3", QStringLiteral("Abre uma janela de consulta de clientes cadastrados."),
+                            Coluna + 615, 1440);
+    LblDescDestino = descricao(this, "LblDescDestino", Coluna + 990, 1440, 5000);
+    TxtEntrega = caixa<ui::CompletingTextBox>(this, "TxtEntrega", 40, QStringLiteral("Digite aqui o local de entrega."),
+                                              Coluna, 1860, 4200);
+    CmdPesquisa9 = pesquisa(this, "CmdPesquisa9", QStringLiteral("Abre uma tela de consulta de locais cadastrados."),
+                            Coluna + 4215, 1860);
+    TxtProduto = caixa(this, "TxtProduto", 3,
+                       QStringLiteral("Digite aqui o código do produto ou pressione <Enter> para consultar."), Coluna,
+                       2280, 500);
+    CmdPesquisa4 = pesquisa(this, "CmdPesquisa4", QStringLiteral("Abre uma janela de consulta de produtos cadastrados."),
+                            Coluna + 515, 2280);
+    LblDescProduto = descricao(this, "LblDescProduto", Coluna + 890, 2280, 3000);
+    rotulo(this, QStringLiteral("Nota Fiscal..:"), 7400, 2310, 1400);
+    TxtNotaFiscal = caixa(this, "TxtNotaFiscal", 15, QStringLiteral("Digite aqui o nº da nota fiscal."), 8800, 2280,
+                          1900);
+    TxtMotorista = caixa(this, "TxtMotorista", 4,
+                         QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> para consultar."),
+                         Coluna, 2700, 600);
+    CmdPesquisa5 = pesquisa(this, "CmdPesquisa5",
+                            QStringLiteral("Abre uma janela de consulta de motoristas cadastrados."), Coluna + 615, 2700);
+    LblDescMotorista = descricao(this, "LblDescMotorista", Coluna + 990, 2700, 3300);
+    rotulo(this, QStringLiteral("Veículo..:"), 6480, 2730, 1000);
+    TxtVeiculo = caixa(this, "TxtVeiculo", 7,
+                       QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar."), 7500, 2700,
+                       900);
+    CmdPesquisa6 = pesquisa(this, "CmdPesquisa6", QStringLiteral("Abre uma janela de consulta de veículos cadastrados."),
+                            8415, 2700);
+    LblDescVeiculo = descricao(this, "LblDescVeiculo", 8790, 2700, 3330);
+}
+
+void FrmCartaFrete::criaValores() {
+    struct Caixa {
+        ui::TextBox*& caixa;
+        const char* nome;
+        const char* legenda;
+        int maximo;
+        const char* dica;
+        int linha;
+        int coluna;
+        bool porcento;
+    };
+    const Caixa caixas[] = {
+        {TxtFreteEmpresa, "TxtFreteEmpresa", "Frete Empresa:", 10, "Digite aqui o valor do frete da empresa.", 0, 0, false},
+        {TxtFreteMotorista, "TxtFreteMotorista", "Frete Motorista...:", 10, "Digite aqui o valor do frete do motorista.",
+         0, 1, false},
+        {TxtPesoSaida, "TxtPesoSaida", "Peso Saída...:", 10, "Digite aqui o peso de saída.", 0, 2, false},
+        {TxtValorCarga, "TxtValorCarga", "Valor Frete..:", 10,
+         "Informa o valor total da carga p/ calculo de Adiantamento.", 1, 0, false},
+        {TxtPAdiantamento, "TxtPAdiantamento", "Percentual Adiant.:", 5,
+         "Digite aqui o percentual de adiantamento do motorista.", 1, 1, true},
+        {TxtAdiantamento, "TxtAdiantamento", "Adiantamento.:", 10, "Digite aqui o valor do adiantamento.", 1, 2, false},
+        {TxtValor, "TxtValor", "Valor Produto:", 10, "Digite aqui o valor da mercadoria.", 2, 0, false},
+        {TxtIcms, "TxtIcms", "ICMS..............:", 10, "Digite aqui o icms.", 2, 1, false},
+        {TxtTolerancia, "TxtTolerancia", "Tolerância...:", 5, "Digite aqui a tolerância de quebra.", 2, 2, true},
+        {TxtPSeguro, "TxtPSeguro", "Seguro.......:", 5, "Digite aqui o percentual do seguro.", 3, 0, true},
+        {TxtSaldoFrete, "TxtSaldoFrete", "Saldo Frete..:", 10, "Digite aqui o saldo do frete.", 3, 2, false},
+    };
+    for (const Caixa& c : caixas) {
+        const int x = 120 + c.coluna * 4000;
+        const int y = 3300 + c.linha * 420;
+        rotulo(this, QString::fromUtf8(c.legenda), x, y + 30, 1900);
+        c.caixa = caixa(this, c.nome, c.maximo, QString::fromUtf8(c.dica), x + 1920, y, c.porcento ? 700 : 1300, true);
+        if (c.porcento) rotulo(this, QStringLiteral("%"), x + 2640, y + 30, 200);
+    }
+    TxtSeguro = caixa(this, "TxtSeguro", 10, QStringLiteral("Digite aqui o valor do seguro."), 2880, 3300 + 3 * 420,
+                      1300, true);
+    TxtValorCarga->setReadOnly(true);
+
+    rotulo(this, QStringLiteral("Observações"), 120, 5070, 1900);
+    TxtObservacao = caixa(this, "TxtObservacao", 32767,
+                          QStringLiteral("Digite aqui quaisquer informações sobre a carta frete."), Coluna, 5040,
+                          LarguraJanela - Coluna - 120);
+}
+
+void FrmCartaFrete::criaBotoes() {
+    struct Botao {
+        ui::CommandButton*& botao;
+        const char* nome;
+        const char* legenda;
+        const char* dica;
+    };
+    const Botao botoes[] = {
+        {CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos."},
+        {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro."},
+        {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos."},
+        {cmdImprimir, "cmdImprimir", "&Imprime", ""},
+        {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela."},
+        {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual."},
+    };
+    int x = 120 + (LarguraJanela - 240 - 6 * 1560) / 2;
+    for (const Botao& b : botoes) {
+        b.botao = new ui::CommandButton(this);
+        b.botao->setObjectName(QString::fromUtf8(b.nome));
+        b.botao->setText(QString::fromUtf8(b.legenda));
+        if (*b.dica) ui::setHint(*b.botao, QString::fromUtf8(b.dica));
+        ui::setGeometryTwips(*b.botao, x, 6060, 1440, 435);
+        x += 1560;
+    }
+    for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
+    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdGravar_Click);
+    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdAlterar_Click);
+    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdExcluir_Click);
+    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmCartaFrete::cmdImprimir_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdLimpar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdFechar_Click);
+    // Only the mouse closes through the button: a click from the keyboard
+    // would close the window while the user is typing a letter.
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (botao == Qt::LeftButton) unload();
+    });
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa1_Click);
+    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdCalendario_Click);
+}
+
+// ---- opening --------------------------------------------------------------------
+
+void FrmCartaFrete::Form_Load() {
+    const Cursor ampulheta;
+    centreOnScreen(0, 200);
+    try {
+        AbreBancoDados();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        unload();
+        return;
+    }
+    if (!AbreTabela()) {
+        unload();
+        return;
+    }
+    TxtData->setText(TxtData->emptyText());
+    TxtCartaFrete->setFocus();
+}
+
+bool FrmCartaFrete::AbreTabela() {
+    struct Tabela {
+        db::Recordset& rs;
+        const char* nome;
+    };
+    const Tabela tabelas[] = {{clientes_, "Clientes"},  {produtos_, "Produtot"}, {motoristas_, "Motorista"},
+                              {veiculos_, "Veiculo"},   {cartas_, "CartaFrete"}, {locais_, "LocalEC"}};
+    try {
+        for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
+        return true;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && QApplication::focusWidget() == TxtData;
+    ui::Form::Form_KeyDown(keyCode, shift);
+    // The calendar the key opened leaves its day for the date box.
+    if (!f2NaData) return;
+    keyCode = 0;
+    dataEscolhida();
+}
+
+// ---- shared services ----------------------------------------------------------
+
+void FrmCartaFrete::mensagem(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
+}
+
+bool FrmCartaFrete::pergunta(const QString& texto) {
+    mensagem(texto, 36);
+    return Sessao().MsgResposta == ui::vbYes;
+}
+
+void FrmCartaFrete::reportaErro(const db::Error& erro) {
+    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+}
+
+bool FrmCartaFrete::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
+    try {
+        rs.setIndex(indice);
+        rs.seek({chave});
+        return !rs.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+bool FrmCartaFrete::seekCarta(const QString& numero) { return procura(cartas_, QStringLiteral("cartafrete1"), numero); }
+
+QString FrmCartaFrete::escolheEm(const QString& janela, QString Session::*variavel) {
+    Sessao().*variavel = QString();
+    ui::showModalForm(janela);
+    const QString escolha = Sessao().*variavel;
+    Sessao().*variavel = QString();
+    return escolha;
+}
+
+// All the writes reach the database or none; a failure is reported and the
+// letter stays on screen to be saved again.
+bool FrmCartaFrete::transacao(const std::function<void()>& escrita) {
+    const db::Database& banco = Sessao().BancoDados;
+    try {
+        banco.beginTrans();
+        escrita();
+        banco.commitTrans();
+        return true;
+    } catch (const db::Error& erro) {
+        if (cartas_.editMode() != db::EditMode::None) cartas_.cancelUpdate();
+        banco.rollback();
+        reportaErro(erro);
+        return false;
+    }
+}
+
+// ---- showing and clearing ---------------------------------------------------
+
+void FrmCartaFrete::AtivaCampos(bool ativos) {
+    for (QWidget* w : campos_) w->setEnabled(ativos);
+}
+
+void FrmCartaFrete::LimpaCampos() {
+    limpaTela();
+    TxtCartaFrete->setFocus();
+}
+
+void FrmCartaFrete::limpaTela() {
+    mostrada_.clear();
+    baixada_ = false;
+    avisoPendente_ = false;
+    {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->clear();
+    }
+    TxtConhecimento->clear();
+    TxtData->setText(TxtData->emptyText());
+    for (ui::TextBox* t : {TxtOrigem, static_cast<ui::TextBox*>(TxtColeta), TxtDestino,
+                           static_cast<ui::TextBox*>(TxtEntrega), TxtProduto, TxtNotaFiscal, TxtMotorista, TxtVeiculo,
+                           TxtFreteEmpresa, TxtFreteMotorista, TxtPesoSaida, TxtValorCarga, TxtPAdiantamento,
+                           TxtAdiantamento, TxtValor, TxtIcms, TxtTolerancia, TxtObservacao, TxtPSeguro, TxtSeguro,
+                           TxtSaldoFrete})
+        t->clear();
+    AtivaCampos(true);
+    CmdGravar->setEnabled(true);
+    for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
+}
+
+void FrmCartaFrete::LimpaCamposFoco() {
+    LimpaCampos();
+    TxtCartaFrete->setFocus();
+}
+
+void FrmCartaFrete::MostraDados() {
+    const db::Recordset& c = cartas_;
+    const QString numero = c[QStringLiteral("CartaFrete")].toString();
+    // Nothing of the letter shown before may stay on screen.
+    {
+        const QString digitado = TxtCartaFrete->text();
+        limpaTela();
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(digitado);
+    }
+    auto texto = [&c](const char* campo) { return c[QString::fromUtf8(campo)].toString(); };
+    auto valor = [&c](const char* campo, const char* formato) { return formatado(c[QString::fromUtf8(campo)], formato); };
+    TxtConhecimento->setText(texto("Conhecimento"));
+    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
+    TxtOrigem->setText(CodigoDigitado(texto("Origem"), 4));
+    LblDescOrigem->setText(texto("DescOrigem"));
+    TxtColeta->setText(texto("DescLocalColeta"));
+    TxtDestino->setText(CodigoDigitado(texto("Destino"), 4));
+    LblDescDestino->setText(texto("DescDestino"));
+    TxtEntrega->setText(texto("DescLocalEntrega"));
+    TxtProduto->setText(CodigoDigitado(texto("Produto"), 3));
+    LblDescProduto->setText(texto("DescProduto"));
+    TxtNotaFiscal->setText(texto("NotaFiscal"));
+    TxtMotorista->setText(CodigoDigitado(texto("Motorista"), 4));
+    LblDescMotorista->setText(texto("DescMotorista"));
+    TxtVeiculo->setText(texto("Veiculo"));
+    LblDescVeiculo->setText(texto("DescVeiculo"));
+    TxtFreteEmpresa->setText(valor("FreteC", "##,##0.00"));
+    TxtFreteMotorista->setText(valor("Frete", "##,##0.00"));
+    TxtIcms->setText(valor("Icms", "##,##0.00"));
+    TxtPesoSaida->setText(valor("PesoSaida", "##,##0"));
+    TxtAdiantamento->setText(valor("Adiantamento", "##,##0.00"));
+    calculaValorDaCarga();
+    percentualDaCarga(TxtAdiantamento, TxtPAdiantamento);
+    TxtTolerancia->setText(valor("Tolerancia", "##,##0.00"));
+    TxtValor->setText(valor("Valor", "##,##0.00"));
+    TxtObservacao->setText(AplicaMascara(c[QStringLiteral("Observacao")].value(), 7));
+    TxtSeguro->setText(valor("outros", "##,##0.00"));
+    TxtSaldoFrete->setText(valor("saldofrete", "##,##0.00"));
+    mostrada_ = numero;
+
+    CmdGravar->setEnabled(false);
+    cmdImprimir->setEnabled(true);
+    if (texto("Baixado") != QStringLiteral("S")) {
+        for (ui::CommandButton* b : {CmdAlterar, CmdExcluir}) b->setEnabled(true);
+        return;
+    }
+    baixada_ = true;
+    avisoPendente_ = true;
+    AtivaCampos(false);
+    CmdLimpar->setFocus();
+}
+
+void FrmCartaFrete::CmdLimpar_Click() { LimpaCamposFoco(); }
+
+void FrmCartaFrete::CmdFechar_Click() {
+    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
+
+// ---- the commands ---------------------------------------------------------------
+
+bool FrmCartaFrete::camposObrigatorios() {
+    struct Obrigatorio {
+        QWidget* caixa;
+        const char* zero;
+        const char* texto;
+    };
+    const Obrigatorio obrigatorios[] = {
+        {TxtData, "", "O campo referente a data não deve ficar vazio."},
+        {TxtOrigem, "", "O campo referente a origem não deve ficar vazio."},
+        {TxtDestino, "", "O campo referente ao destino não deve ficar vazio."},
+        {TxtProduto, "", "O campo referente ao produto não deve ficar vazio."},
+        {TxtMotorista, "", "O campo referente ao motorista não deve ficar vazio."},
+        {TxtVeiculo, "", "O campo referente ao veiculo não deve ficar vazio."},
+        {TxtFreteEmpresa, "", "O campo referente ao frete combinado com a empresa não deve ficar vazio."},
+        {TxtFreteMotorista, "0,00", "O campo referente ao frete combinado com o motorista não deve ficar vazio."},
+        {TxtIcms, "", "O campo referente ao icms não deve ficar vazio."},
+        {TxtAdiantamento, "", "O campo referente ao adiantamento não deve ficar vazio."},
+        {TxtPesoSaida, "0", "O campo referente ao peso de saída não deve ficar vazio."},
+        {TxtTolerancia, "", "O campo referente a tolerância de quebra não deve ficar vazio."},
+        // A letter without a number could never be found again.
+        {TxtCartaFrete, "", "O campo referente ao nº da carta frete não deve ficar vazio."},
+    };
+    for (const Obrigatorio& o : obrigatorios) {
+        const bool zero = *o.zero && static_cast<const QLineEdit*>(o.caixa)->text() == QString::fromUtf8(o.zero);
+        if (!vazio(o.caixa) && !zero) continue;
+        mensagem(QString::fromUtf8(o.texto), 64, true);
+        o.caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmCartaFrete::escreveCampos(db::Recordset& rs) {
+    auto valor = [](ui::TextBox* caixa) { return ValorOuPadrao(caixa->text(), QVariant()); };
+    rs[QStringLiteral("Conhecimento")] = TxtConhecimento->text();
+    rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
+    rs[QStringLiteral("Origem")] = TxtOrigem->text();
+    rs[QStringLiteral("DescOrigem")] = LblDescOrigem->text();
+    rs[QStringLiteral("Destino")] = TxtDestino->text();
+    rs[QStringLiteral("DescDestino")] = LblDescDestino->text();
+    rs[QStringLiteral("DescLocalColeta")] = TxtColeta->text();
+    rs[QStringLiteral("DescLocalEntrega")] = TxtEntrega->text();
+    rs[QStringLiteral("Produto")] = TxtProduto->text();
+    rs[QStringLiteral("DescProduto")] = LblDescProduto->text();
+    rs[QStringLiteral("NotaFiscal")] = TxtNotaFiscal->text();
+    rs[QStringLiteral("Motorista")] = TxtMotorista->text();
+    rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
+    rs[QStringLiteral("Veiculo")] = TxtVeiculo->text();
+    rs[QStringLiteral("DescVeiculo")] = LblDescVeiculo->text();
+    struct Montante {
+        const char* campo;
+        ui::TextBox* caixa;
+    };
+    for (const Montante& m : {Montante{"FreteC", TxtFreteEmpresa}, {"Frete", TxtFreteMotorista}, {"Icms", TxtIcms},
+                              {"Adiantamento", TxtAdiantamento}, {"outros", TxtSeguro}, {"saldofrete", TxtSaldoFrete},
+                              {"Tolerancia", TxtTolerancia}, {"Valor", TxtValor}, {"PesoSaida", TxtPesoSaida}})
+        rs[QString::fromUtf8(m.campo)] = valor(m.caixa);
+    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
+    rs[QStringLiteral("BaixadoRecebido")] = QStringLiteral("N");
+}
+
+void FrmCartaFrete::GravaDados() {
+    cartas_.addNew();
+    cartas_[QStringLiteral("CartaFrete")] = TxtCartaFrete->text();
+    escreveCampos(cartas_);
+    cartas_[QStringLiteral("hora")] = Clock::now().time().toString(QStringLiteral("hh:mm"));
+    cartas_.update();
+}
+
+void FrmCartaFrete::AlteraDados() {
+    cartas_.edit();
+    escreveCampos(cartas_);
+    cartas_.update();
+}
+
+void FrmCartaFrete::CmdGravar_Click() {
+    QApplication::processEvents();
+    if (!camposObrigatorios()) return;
+    TxtCartaFrete->setText(CodigoDigitado(TxtCartaFrete->text(), 6));
+    bool existe = false;
+    const bool gravada = transacao([this, &existe] {
+        cartas_.setIndex(QStringLiteral("cartafrete1"));
+        cartas_.seek({TxtCartaFrete->text()});
+        existe = !cartas_.noMatch();
+        if (!existe) GravaDados();
+    });
+    if (!gravada) return;
+    // A number another letter holds keeps the letter typed, for a new number.
+    if (existe) {
+        mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar uma carta frete já cadastrado no sistema. "
+                                "VERIFIQUE!!!"),
+                 16, true);
+        TxtCartaFrete->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja imprimir a carta frete?"), 292);
+    if (Sessao().MsgResposta == ui::vbYes) cmdImprimir_Click();
+    LimpaCamposFoco();
+}
+
+// Change and delete act on the letter that was shown, and only while the
+// number box still names it.
+bool FrmCartaFrete::numeroDaTelaConfere() {
+    if (!mostrada_.isEmpty() && CodigoDigitado(TxtCartaFrete->text(), 6) == mostrada_) return true;
+    mensagem(MensagemIlegal, 16);
+    LimpaCamposFoco();
+    return false;
+}
+
+void FrmCartaFrete::CmdAlterar_Click() {
+    QApplication::processEvents();
+    if (!camposObrigatorios() || !numeroDaTelaConfere()) return;
+    const QString numero = mostrada_;
+    // Another desk may have deleted or settled the letter since it was shown.
+    const bool alterada = transacao([this, &numero] {
+        cartas_.setIndex(QStringLiteral("cartafrete1"));
+        cartas_.seek({numero});
+        if (cartas_.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("A carta frete foi excluída."));
+        if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw db::Error(0, MensagemBaixada);
+        AlteraDados();
+    });
+    if (alterada) LimpaCamposFoco();
+}
+
+void FrmCartaFrete::CmdExcluir_Click() {
+    QApplication::processEvents();
+    if (!pergunta(QStringLiteral("Elimina o registro atual?"))) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (TxtCartaFrete->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou "
+                                "exclusão no mesmo registro."),
+                 16);
+        LimpaCamposFoco();
+        return;
+    }
+    if (!numeroDaTelaConfere()) return;
+    const QString numero = mostrada_;
+    const bool excluida = transacao([this, &numero] {
+        cartas_.setIndex(QStringLiteral("cartafrete1"));
+        cartas_.seek({numero});
+        if (cartas_.noMatch()) return;
+        if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw db::Error(0, MensagemBaixada);
+        cartas_.remove();
+    });
+    if (excluida) LimpaCamposFoco();
+}
+
+void FrmCartaFrete::cmdImprimir_Click() {
+    QApplication::processEvents();
+    const Cursor ampulheta;
+    print::Printer impressora(print::toSystemPrinter(QStringLiteral("Carta Frete")));
+    try {
+        ImprimeCartaFrete(Sessao().BancoDados, impressora, TxtCartaFrete->text(), Sessao().UsuarioAtual);
+        if (!impressora.endDoc()) throw db::Error(0, QStringLiteral("A impressora não pôde receber a carta frete."));
+    } catch (const db::Error& erro) {
+        impressora.killDoc();
+        mensagem(QStringLiteral("ERRO: ") + erro.description() + u'.', 48);
+    }
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Error;
+}
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The freight letter of a load carried by a hired driver: typed box by box,
+// each box taking the focus only once the boxes before it are filled; stored
+// by its six-digit number, shown, changed, deleted and printed on the
+// office's pre-printed form. A letter the settlement has closed is shown
+// locked: it can only be printed.
+class FrmCartaFrete : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmCartaFrete(QWidget* parent = nullptr);
+    ~FrmCartaFrete() override;
+
+    ui::TextBox* TxtCartaFrete;
+    ui::CommandButton* CmdPesquisa1;
+    ui::TextBox* TxtConhecimento;
+    ui::Label* Label18;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario;
+    ui::TextBox* TxtOrigem;
+    ui::CommandButton* CmdPesquisa2;
+    ui::Label* LblDescOrigem;
+    ui::CompletingTextBox* TxtColeta;
+    ui::CommandButton* CmdPesquisa8;
+    ui::TextBox* TxtDestino;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescDestino;
+    ui::CompletingTextBox* TxtEntrega;
+    ui::CommandButton* CmdPesquisa9;
+    ui::TextBox* TxtProduto;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescProduto;
+    ui::TextBox* TxtNotaFiscal;
+    ui::TextBox* TxtMotorista;
+    ui::CommandButton* CmdPesquisa5;
+    ui::Label* LblDescMotorista;
+    ui::TextBox* TxtVeiculo;
+    ui::CommandButton* CmdPesquisa6;
+    ui::Label* LblDescVeiculo;
+    ui::TextBox* TxtFreteEmpresa;
+    ui::TextBox* TxtFreteMotorista;
+    ui::TextBox* TxtPesoSaida;
+    ui::TextBox* TxtValorCarga;
+    ui::TextBox* TxtPAdiantamento;
+    ui::TextBox* TxtAdiantamento;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtIcms;
+    ui::TextBox* TxtTolerancia;
+    ui::TextBox* TxtPSeguro;
+    ui::TextBox* TxtSeguro;
+    ui::TextBox* TxtSaldoFrete;
+    ui::TextBox* TxtObservacao;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdAlterar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* cmdImprimir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    // The record procedures: the letter on screen written over the row the
+    // table stands on, appended as a new row, and the current row shown.
+    void AlteraDados();
+    void GravaDados();
+    void MostraDados();
+    void LimpaCampos();
+    void LimpaCamposFoco();
+    void AtivaCampos(bool ativos);
+
+    void CmdGravar_Click();
+    void CmdAlterar_Click();
+    void CmdExcluir_Click();
+    void cmdImprimir_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+    void CmdCalendario_Click();
+    void CmdPesquisa1_Click();
+
+    // The number of the letter on screen; empty when none is shown.
+    const QString& cartaMostrada() const { return mostrada_; }
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    struct Cadastro;
+    struct Valor;
+    struct Portao;
+
+    void criaControles();
+    void criaCabecalho();
+    void criaValores();
+    void criaBotoes();
+    void ligaCabecalho();
+    void ligaCadastros();
+    void ligaVeiculo();
+    void ligaValores();
+    void ligaPortoes();
+    bool AbreTabela();
+    void limpaTela();
+
+    // Shared services of the window.
+    bool procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
+    static bool vazio(const QWidget* caixa);
+    void mensagem(const QString& texto, int estilo, bool bipa = false);
+    bool pergunta(const QString& texto);
+    void reportaErro(const db::Error& erro);
+    QString escolheEm(const QString& janela, QString Session::*variavel);
+    bool transacao(const std::function<void()>& escrita);
+
+    // The number and the date.
+    void TxtCartaFrete_Change();
+    void TxtCartaFrete_KeyPress(int& keyAscii);
+    void TxtCartaFrete_LostFocus();
+    bool mostraNumero(const QString& numero);
+    void avisaBaixada(const QString& texto);
+    void TxtData_KeyPress(int& keyAscii);
+    void dataEscolhida();
+
+    // Boxes that name a registry entry.
+    void codigoMudou(Cadastro& c);
+    void enterEmCadastro(Cadastro& c);
+    void saiDeCadastro(Cadastro& c);
+    bool mostraEscolha(Cadastro& c, const QString& valor);
+    void botaoDeCadastro(Cadastro& c);
+    void TxtDestino_GotFocus();
+    void veiculoDoMotorista();
+    bool procuraVeiculo(const QString& texto);
+    void mostraVeiculo();
+    void TxtVeiculo_KeyPress(int& keyAscii);
+    void TxtVeiculo_LostFocus();
+    void CmdPesquisa6_Click();
+
+    // Amounts and what they compute.
+    void valorTeclado(Valor& v, int& keyAscii);
+    void valorMudou(Valor& v);
+    void valorSaiu(Valor& v);
+    void reescreve(Valor& v);
+    void calculaValorDaCarga();
+    void parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor);
+    void percentualDaCarga(ui::TextBox* valor, ui::TextBox* percentual);
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+    // Saving, changing and deleting.
+    bool camposObrigatorios();
+    void escreveCampos(db::Recordset& rs);
+    bool numeroDaTelaConfere();
+    bool seekCarta(const QString& numero);
+
+    std::vector<Cadastro> cadastros_;
+    std::vector<Valor> valores_;
+    std::vector<Portao> portoes_;
+    std::vector<QWidget*> campos_;
+    db::Recordset clientes_;
+    db::Recordset produtos_;
+    db::Recordset motoristas_;
+    db::Recordset veiculos_;
+    db::Recordset cartas_;
+    db::Recordset locais_;
+    QString mostrada_;
+    bool baixada_ = false;       // the letter shown is settled
+    bool avisoPendente_ = false;  // and the user has not been told yet
+};

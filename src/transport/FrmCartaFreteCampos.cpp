@@ -1,0 +1,565 @@
+#include "transport/CamposDaCartaFrete.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+#include "transport/CalculoFrete.h"
+#include "transport/CamposDeTransporte.h"
+
+#include <QApplication>
+
+// The freight letter's boxes as the user edits them: the number and the
+// date, the boxes that name a registry entry, and the amounts with what they
+// compute.
+
+namespace {
+
+// The number box and the lookup button word the same warning each their way.
+const QString BaixadaNoNumero = QStringLiteral(
+    "ATENÇÃO!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+const QString BaixadaNaPesquisa = QStringLiteral(
+    "Atenção!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+
+// Enter handled here, never passed on to the window.
+bool enter(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return true;
+}
+
+}  // namespace
+
+// A text box with no text, or the date box showing only its mask.
+bool FrmCartaFrete::vazio(const QWidget* caixa) {
+    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return data->text() == data->emptyText();
+    return static_cast<const QLineEdit*>(caixa)->text().isEmpty();
+}
+
+// ---- the number and the date ----------------------------------------------------
+
+void FrmCartaFrete::ligaCabecalho() {
+    TxtCartaFrete->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtCartaFrete->setDiscardLeadingSpace(true);
+    TxtCartaFrete->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    connect(TxtCartaFrete, &QLineEdit::textChanged, this, &FrmCartaFrete::TxtCartaFrete_Change);
+    connect(TxtCartaFrete, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtCartaFrete_KeyPress);
+    connect(TxtCartaFrete, &ui::TextBox::lostFocus, this, &FrmCartaFrete::TxtCartaFrete_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::mouseDown, this, [this] { LimpaCamposFoco(); });
+    connect(TxtConhecimento, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) TxtData->setFocus();
+    });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
+    TxtNotaFiscal->setDiscardLeadingSpace(true);
+    connect(TxtNotaFiscal, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) TxtMotorista->setFocus();
+    });
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtObservacao_KeyPress);
+}
+
+void FrmCartaFrete::TxtCartaFrete_Change() {
+    if (!TxtCartaFrete->text().isEmpty() && !br::isNumeric(TxtCartaFrete->text())) {
+        TxtCartaFrete->clear();
+        return;
+    }
+    if (TxtCartaFrete->text().isEmpty()) LimpaCamposFoco();
+}
+
+// The letter of that number on screen; false when none is stored under it.
+bool FrmCartaFrete::mostraNumero(const QString& numero) {
+    if (numero == mostrada_) return true;
+    if (!seekCarta(numero)) return false;
+    MostraDados();
+    return true;
+}
+
+void FrmCartaFrete::avisaBaixada(const QString& texto) {
+    if (!avisoPendente_) return;
+    avisoPendente_ = false;
+    mensagem(texto, 16, true);
+}
+
+void FrmCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
+    if (TxtCartaFrete->text().isEmpty()) {
+        const QString escolha = escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete);
+        if (escolha.isEmpty()) return;
+        numero = CodigoDigitado(escolha, 6);
+        if (!seekCarta(numero)) {
+            TxtConhecimento->setFocus();
+            return;
+        }
+    }
+    TxtCartaFrete->setText(numero);
+    if (mostraNumero(numero) && baixada_) {
+        CmdLimpar->setFocus();
+        return;
+    }
+    TxtConhecimento->setFocus();
+}
+
+void FrmCartaFrete::TxtCartaFrete_LostFocus() {
+    if (TxtCartaFrete->text().isEmpty()) return;
+    const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
+    TxtCartaFrete->setText(numero);
+    if (mostraNumero(numero)) avisaBaixada(BaixadaNoNumero);
+}
+
+void FrmCartaFrete::CmdPesquisa1_Click() {
+    LimpaCampos();
+    const QString escolha = escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete);
+    const QString numero = CodigoDigitado(escolha, 6);
+    if (escolha.isEmpty() || !seekCarta(numero)) {
+        TxtCartaFrete->setFocus();
+        return;
+    }
+    TxtCartaFrete->setText(numero);
+    MostraDados();
+    if (!baixada_) {
+        TxtConhecimento->setFocus();
+        return;
+    }
+    avisaBaixada(BaixadaNaPesquisa);
+}
+
+void FrmCartaFrete::TxtData_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (vazio(TxtData)) TxtData->setText(br::formatDate(Clock::today()));
+    TxtOrigem->setFocus();
+}
+
+// The calendar leaves the day chosen in the session; the date box takes it.
+void FrmCartaFrete::dataEscolhida() {
+    if (Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+    TxtOrigem->setFocus();
+}
+
+void FrmCartaFrete::CmdCalendario_Click() {
+    if (TxtConhecimento->text().isEmpty()) {
+        TxtConhecimento->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    dataEscolhida();
+}
+
+void FrmCartaFrete::TxtObservacao_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii) || !TxtObservacao->text().isEmpty()) return;
+    for (ui::CommandButton* b : {CmdGravar, CmdAlterar})
+        if (b->isEnabled()) {
+            b->setFocus();
+            return;
+        }
+}
+
+// ---- boxes that name a registry entry ------------------------------------------
+
+void FrmCartaFrete::ligaCadastros() {
+    cadastros_ = {
+        {.caixa = TxtOrigem, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescOrigem, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
+         .registro = "FrmCliente",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
+         .botao = CmdPesquisa2, .portaoDoBotao = TxtData},
+        {.caixa = TxtColeta, .tabela = &locais_, .indice = "Local2", .campoNome = "Descricao",
+         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
+         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem},
+        {.caixa = TxtDestino, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescDestino, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
+         .registro = "FrmCliente",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
+         .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
+         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem},
+        {.caixa = TxtEntrega, .tabela = &locais_, .indice = "Local2", .campoNome = "Descricao",
+         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+         .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
+         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino},
+        {.caixa = TxtProduto, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao", .digitos = 3,
+         .rotulo = LblDescProduto, .variavel = &Session::CodigoSelecionadoProduto, .pesquisa = "PesquisaProdutoT",
+         .registro = "FrmProdutoT",
+         .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = TxtNotaFiscal,
+         .botao = CmdPesquisa4, .portaoDoBotao = TxtDestino},
+        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
+         .registro = "FrmMotorista",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
+         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto},
+    };
+    for (Cadastro& c : cadastros_) {
+        Cadastro* cad = &c;
+        c.caixa->setDiscardLeadingSpace(true);
+        if (c.digitos > 0) {
+            connect(c.caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
+        } else {
+            // A place is completed from the registry as the user types it.
+            auto* lugar = static_cast<ui::CompletingTextBox*>(c.caixa);
+            lugar->setCaseMode(ui::TextBox::CaseMode::Proper);
+            lugar->setCandidates([](const QString& prefixo) {
+                try {
+                    return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("LocalEC"), QStringLiteral("Descricao"),
+                                           prefixo);
+                } catch (const db::Error&) {
+                    // A name that cannot be proposed is simply not proposed.
+                    return QStringList();
+                }
+            });
+        }
+        connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
+            if (enter(k)) enterEmCadastro(*cad);
+        });
+        connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
+        connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
+    }
+    connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmCartaFrete::TxtDestino_GotFocus);
+}
+
+void FrmCartaFrete::codigoMudou(Cadastro& c) {
+    if (!c.caixa->text().isEmpty() && !br::isNumeric(c.caixa->text())) c.caixa->clear();
+    if (c.caixa->text().isEmpty()) c.rotulo->clear();
+}
+
+// The entry a lookup or a registry handed back, written into the box.
+bool FrmCartaFrete::mostraEscolha(Cadastro& c, const QString& valor) {
+    const QString chave = c.digitos > 0 ? CodigoDigitado(valor, c.digitos) : valor;
+    if (!procura(*c.tabela, c.indice, chave)) return false;
+    c.caixa->setText(chave);
+    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+    if (c.caixa == TxtMotorista) veiculoDoMotorista();
+    return true;
+}
+
+void FrmCartaFrete::enterEmCadastro(Cadastro& c) {
+    if (c.caixa->text().isEmpty()) {
+        const QString escolha = escolheEm(c.pesquisa, c.variavel);
+        if (escolha.isEmpty()) {
+            if (c.semEscolha) c.semEscolha->setFocus();
+            return;
+        }
+        if (mostraEscolha(c, escolha)) c.proximo->setFocus();
+        return;
+    }
+    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
+    if (procura(*c.tabela, c.indice, c.caixa->text())) {
+        if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+        c.proximo->setFocus();
+        return;
+    }
+    // An entry the registry lacks is registered on the spot when the user wants.
+    const bool cadastrar = pergunta(c.pergunta);
+    c.caixa->clear();
+    if (!cadastrar) return;
+    const QString novo = escolheEm(c.registro, c.variavel);
+    if (!novo.isEmpty() && mostraEscolha(c, novo)) c.proximo->setFocus();
+}
+
+void FrmCartaFrete::saiDeCadastro(Cadastro& c) {
+    if (c.caixa->text().isEmpty()) return;
+    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
+    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
+        mensagem(c.aviso, 16);
+        c.caixa->clear();
+        c.caixa->setFocus();
+        return;
+    }
+    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+    if (c.caixa == TxtMotorista) veiculoDoMotorista();
+}
+
+void FrmCartaFrete::botaoDeCadastro(Cadastro& c) {
+    if (vazio(c.portaoDoBotao)) {
+        c.portaoDoBotao->setFocus();
+        return;
+    }
+    const QString escolha = escolheEm(c.pesquisa, c.variavel);
+    if (!escolha.isEmpty() && mostraEscolha(c, escolha))
+        c.proximo->setFocus();
+    else
+        c.caixa->setFocus();
+}
+
+// The customer registry, after changing a customer, leaves it for the
+// receiver box, which takes it the next time it is entered.
+void FrmCartaFrete::TxtDestino_GotFocus() {
+    if (vazio(TxtOrigem) || Sessao().OrigemChamada != QStringLiteral("cliente")) return;
+    Sessao().OrigemChamada.clear();
+    TxtDestino->setText(Sessao().CodigoSelecionadoCliente);
+    Sessao().CodigoSelecionadoCliente.clear();
+    if (TxtDestino->text().isEmpty() || !procura(clientes_, QStringLiteral("Cliente1"), TxtDestino->text())) return;
+    LblDescDestino->setText(clientes_[QStringLiteral("Nome")].toString());
+    TxtEntrega->setFocus();
+}
+
+// The driver's usual vehicle fills a vehicle box still empty.
+void FrmCartaFrete::veiculoDoMotorista() {
+    if (!TxtVeiculo->text().isEmpty()) return;
+    TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
+    LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
+}
+
+// ---- the vehicle ----------------------------------------------------------------
+
+void FrmCartaFrete::ligaVeiculo() {
+    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtVeiculo->setDiscardLeadingSpace(true);
+    connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
+        if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
+    });
+    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtVeiculo_KeyPress);
+    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmCartaFrete::TxtVeiculo_LostFocus);
+    connect(CmdPesquisa6, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa6_Click);
+}
+
+// A plate, or the other text a vehicle is known by.
+bool FrmCartaFrete::procuraVeiculo(const QString& texto) {
+    if (procura(veiculos_, QStringLiteral("Veiculo1"), texto)) return true;
+    return procura(veiculos_, QStringLiteral("Veiculo3"), texto);
+}
+
+void FrmCartaFrete::mostraVeiculo() {
+    TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
+    LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
+}
+
+void FrmCartaFrete::TxtVeiculo_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtVeiculo->text().isEmpty()) {
+        const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+        if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
+        mostraVeiculo();
+        TxtFreteEmpresa->setFocus();
+        return;
+    }
+    if (procuraVeiculo(TxtVeiculo->text().toUpper())) {
+        mostraVeiculo();
+        TxtFreteEmpresa->setFocus();
+        return;
+    }
+    const bool cadastrar = pergunta(QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
+    TxtVeiculo->clear();
+    if (!cadastrar) return;
+    const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
+    mostraVeiculo();
+    TxtFreteEmpresa->setFocus();
+}
+
+void FrmCartaFrete::TxtVeiculo_LostFocus() {
+    if (TxtVeiculo->text().isEmpty()) return;
+    if (!procuraVeiculo(TxtVeiculo->text().toUpper())) {
+        mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
+        TxtVeiculo->clear();
+        TxtVeiculo->setFocus();
+        return;
+    }
+    mostraVeiculo();
+    // The plate and its name are on screen before any warning.
+    QApplication::processEvents();
+    VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
+}
+
+void FrmCartaFrete::CmdPesquisa6_Click() {
+    if (vazio(TxtProduto)) {
+        TxtProduto->setFocus();
+        return;
+    }
+    const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    mostraVeiculo();
+    // From the vehicle box itself, leaving it checks the balance.
+    if (!TxtVeiculo->hasFocus()) VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
+    TxtFreteEmpresa->setFocus();
+}
+
+// ---- amounts and what they compute ----------------------------------------------
+
+void FrmCartaFrete::ligaValores() {
+    const QString zero = QStringLiteral("0,00");
+    valores_ = {
+        {.caixa = TxtFreteEmpresa, .zero = zero, .proximo = TxtFreteMotorista},
+        {.caixa = TxtFreteMotorista, .zero = zero, .proximo = TxtPesoSaida},
+        {.caixa = TxtPesoSaida, .zero = QStringLiteral("0"), .decimais = 0, .proximo = TxtValorCarga,
+         .aoEnter = [this] { calculaValorDaCarga(); }, .aoSair = [this] { calculaValorDaCarga(); }},
+        {.caixa = TxtValorCarga, .zero = zero, .soCores = true, .proximo = TxtPAdiantamento},
+        {.caixa = TxtPAdiantamento, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
+         .aoEnter = [this] { parteDaCarga(TxtPAdiantamento, TxtAdiantamento); }},
+        {.caixa = TxtAdiantamento, .zero = zero, .proximo = TxtValor, .zeroDigitadoFica = true,
+         .aoSair = [this] { percentualDaCarga(TxtAdiantamento, TxtPAdiantamento); }},
+        {.caixa = TxtValor, .zero = zero, .soCores = true, .proximo = TxtIcms},
+        {.caixa = TxtIcms, .zero = zero, .proximo = TxtTolerancia},
+        {.caixa = TxtTolerancia, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
+        {.caixa = TxtPSeguro, .zero = zero, .milhares = false, .proximo = TxtSeguro,
+         .aoEnter = [this] { parteDaCarga(TxtPSeguro, TxtSeguro); }},
+        {.caixa = TxtSeguro, .zero = zero, .proximo = TxtSaldoFrete, .zeroDigitadoFica = true,
+         .aoSair = [this] { percentualDaCarga(TxtSeguro, TxtPSeguro); }},
+        {.caixa = TxtSaldoFrete, .zero = zero, .proximo = TxtObservacao},
+    };
+    for (Valor& v : valores_) {
+        Valor* valor = &v;
+        v.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        connect(v.caixa, &ui::TextBox::keyPress, this, [this, valor](int& k) { valorTeclado(*valor, k); });
+        connect(v.caixa, &QLineEdit::textChanged, this, [this, valor] { valorMudou(*valor); });
+        connect(v.caixa, &ui::TextBox::lostFocus, this, [this, valor] { valorSaiu(*valor); });
+    }
+}
+
+// An empty box shows its zero; a number is written in the box's picture.
+void FrmCartaFrete::reescreve(Valor& v) {
+    if (v.caixa->text().isEmpty()) {
+        v.caixa->setText(v.zero);
+        return;
+    }
+    const auto numero = frete::valor(v.caixa->text());
+    if (!numero) {
+        v.caixa->clear();
+        return;
+    }
+    v.caixa->setText(numero->toString(v.decimais, v.milhares));
+}
+
+void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
+    // Either key types the decimal comma.
+    if (keyAscii == '.') keyAscii = ',';
+    if (!enter(keyAscii)) return;
+    const bool digitado = !v.caixa->text().isEmpty();
+    reescreve(v);
+    if (digitado && v.zeroDigitadoFica && v.caixa->text() == QStringLiteral("0,00")) return;
+    if (digitado && v.aoEnter) v.aoEnter();
+    v.proximo->setFocus();
+}
+
+void FrmCartaFrete::valorMudou(Valor& v) {
+    if (!v.caixa->text().isEmpty() && !br::isNumeric(v.caixa->text())) {
+        v.caixa->clear();
+        return;
+    }
+    if (!v.caixa->text().isEmpty()) return;
+    // Without a weight there is no freight value, and without it no advance.
+    if (v.caixa == TxtPesoSaida) TxtValorCarga->setText(QStringLiteral("0,00"));
+    if (v.caixa == TxtPesoSaida || v.caixa == TxtValorCarga) TxtAdiantamento->setText(QStringLiteral("0,00"));
+}
+
+void FrmCartaFrete::valorSaiu(Valor& v) {
+    if (v.soCores) return;
+    const bool digitado = !v.caixa->text().isEmpty();
+    reescreve(v);
+    if (digitado && v.aoSair) v.aoSair();
+}
+
+// The load's freight: the driver's rate per tonne over the weight leaving.
+void FrmCartaFrete::calculaValorDaCarga() {
+    const auto taxa = frete::valor(TxtFreteMotorista->text());
+    const auto peso = frete::quantidade(TxtPesoSaida->text());
+    if (!taxa || !peso) return;
+    if (const auto valor = frete::freteDoMotorista(*peso, *taxa)) TxtValorCarga->setText(frete::texto(*valor));
+}
+
+// A percentage of the load's freight fills its amount (the advance, the insurance).
+void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
+    const auto p = frete::valor(percentual->text());
+    const auto base = frete::valor(TxtValorCarga->text());
+    if (!p || !base) return;
+    if (const auto parte = frete::parteDe(*base, *p)) valor->setText(frete::texto(*parte));
+}
+
+// And back: what the amount is of the load's freight, in percent; a zero
+// freight leaves the percentage as it stands.
+void FrmCartaFrete::percentualDaCarga(ui::TextBox* valor, ui::TextBox* percentual) {
+    const auto v = frete::valor(valor->text());
+    const auto base = frete::valor(TxtValorCarga->text());
+    if (!v || !base) return;
+    if (const auto p = frete::percentualDe(*v, *base)) percentual->setText(frete::texto(*p));
+}
+
+// ---- the order of the boxes -------------------------------------------------------
+
+void FrmCartaFrete::ligaPortoes() {
+    const QStringList vazia{QString()};
+    const QStringList semValor{QString(), QStringLiteral("0,00")};
+    const QStringList semPeso{QString(), QStringLiteral("0")};
+    portoes_ = {
+        {TxtConhecimento, TxtCartaFrete, vazia, TxtCartaFrete},
+        {TxtData, TxtCartaFrete, vazia, TxtCartaFrete},
+        {TxtOrigem, TxtData, vazia, TxtData},
+        {TxtColeta, TxtOrigem, vazia, TxtOrigem},
+        {TxtDestino, TxtOrigem, vazia, TxtOrigem},
+        {TxtEntrega, TxtDestino, vazia, TxtDestino},
+        {TxtProduto, TxtDestino, vazia, TxtDestino},
+        {TxtNotaFiscal, TxtProduto, vazia, TxtProduto},
+        {TxtMotorista, TxtProduto, vazia, TxtProduto},
+        {TxtVeiculo, TxtProduto, vazia, TxtProduto},
+        {TxtObservacao, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtObservacao, TxtTolerancia, vazia, TxtTolerancia},
+        {TxtFreteEmpresa, TxtMotorista, vazia, TxtMotorista},
+        {TxtFreteEmpresa, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtFreteMotorista, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtFreteMotorista, TxtFreteEmpresa, semValor, TxtFreteEmpresa},
+        {TxtPesoSaida, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtPesoSaida, TxtFreteMotorista, semValor, TxtFreteMotorista},
+        {TxtValorCarga, TxtFreteMotorista, vazia, TxtFreteMotorista},
+        {TxtValorCarga, TxtPesoSaida, semPeso, TxtPesoSaida},
+        {TxtPAdiantamento, TxtVeiculo, vazia, TxtVeiculo},
+        // A goods value typed as "0" holds both percentages back.
+        {TxtPAdiantamento, TxtValor, {QStringLiteral("0")}, TxtValorCarga},
+        {TxtPAdiantamento, TxtValorCarga, semValor, TxtValorCarga},
+        {TxtAdiantamento, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtAdiantamento, TxtValorCarga, semValor, TxtValorCarga},
+        {TxtValor, TxtFreteMotorista, vazia, TxtFreteMotorista},
+        {TxtValor, TxtPesoSaida, semPeso, TxtPesoSaida},
+        {TxtIcms, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtIcms, TxtFreteMotorista, semValor, TxtFreteMotorista},
+        {TxtTolerancia, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtTolerancia, TxtPesoSaida, semPeso, TxtPesoSaida},
+        {TxtPSeguro, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtPSeguro, TxtValor, {QStringLiteral("0")}, TxtValorCarga},
+        {TxtPSeguro, TxtValorCarga, semValor, TxtValorCarga},
+        {TxtSeguro, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtSeguro, TxtValorCarga, semValor, TxtValorCarga},
+        {TxtSaldoFrete, TxtVeiculo, vazia, TxtVeiculo},
+        {TxtSaldoFrete, TxtFreteEmpresa, semValor, TxtFreteEmpresa},
+    };
+    // Each box checks its conditions in order; the first one that holds
+    // sends the focus back to the box that must be filled first, unless that
+    // box is disabled, when the focus stays.
+    std::vector<QWidget*> caixas;
+    for (const Portao& p : portoes_)
+        if (std::find(caixas.begin(), caixas.end(), p.caixa) == caixas.end()) caixas.push_back(p.caixa);
+    for (QWidget* caixa : caixas)
+        connect(static_cast<ui::TextBox*>(caixa), &ui::TextBox::gotFocus, this, [this, caixa] {
+            for (const Portao& p : portoes_) {
+                if (p.caixa != caixa) continue;
+                const QString texto = vazio(p.testada) ? QString() : static_cast<QLineEdit*>(p.testada)->text();
+                if (!p.recusa.contains(texto)) continue;
+                if (p.destino->isEnabled()) p.destino->setFocus();
+                return;
+            }
+        });
+}
