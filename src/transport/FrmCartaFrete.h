@@ -134,7 +134,7 @@ private:
     void TxtCartaFrete_Change();
     void TxtCartaFrete_KeyPress(int& keyAscii);
     void TxtCartaFrete_LostFocus();
-    bool mostraNumero(const QString& numero);
+    bool mostraNumero(const QString& numero, bool deNovo);
     void avisaBaixada(const QString& texto);
     void TxtData_KeyPress(int& keyAscii);
     void dataEscolhida();

@@ -77,9 +77,10 @@ void FrmCartaFrete::TxtCartaFrete_Change() {
     if (TxtCartaFrete->text().isEmpty()) LimpaCamposFoco();
 }
 
-// The letter of that number on screen; false when none is stored under it.
-bool FrmCartaFrete::mostraNumero(const QString& numero) {
-    if (numero == mostrada_) return true;
+// The letter of that number on screen, read again when `deNovo`; false when
+// none is stored under it.
+bool FrmCartaFrete::mostraNumero(const QString& numero, bool deNovo) {
+    if (numero == mostrada_ && !deNovo) return true;
     if (!seekCarta(numero)) return false;
     MostraDados();
     return true;
@@ -104,7 +105,7 @@ void FrmCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
         }
     }
     TxtCartaFrete->setText(numero);
-    if (mostraNumero(numero) && baixada_) {
+    if (mostraNumero(numero, true) && baixada_) {
         CmdLimpar->setFocus();
         return;
     }
@@ -115,7 +116,7 @@ void FrmCartaFrete::TxtCartaFrete_LostFocus() {
     if (TxtCartaFrete->text().isEmpty()) return;
     const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
     TxtCartaFrete->setText(numero);
-    if (mostraNumero(numero)) avisaBaixada(BaixadaNoNumero);
+    if (mostraNumero(numero, false)) avisaBaixada(BaixadaNoNumero);
 }
 
 void FrmCartaFrete::CmdPesquisa1_Click() {
@@ -409,14 +410,14 @@ void FrmCartaFrete::ligaValores() {
         {.caixa = TxtPesoSaida, .zero = QStringLiteral("0"), .decimais = 0, .proximo = TxtValorCarga,
          .aoEnter = [this] { calculaValorDaCarga(); }, .aoSair = [this] { calculaValorDaCarga(); }},
         {.caixa = TxtValorCarga, .zero = zero, .soCores = true, .proximo = TxtPAdiantamento},
-        {.caixa = TxtPAdiantamento, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
+        {.caixa = TxtPAdiantamento, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
          .aoEnter = [this] { parteDaCarga(TxtPAdiantamento, TxtAdiantamento); }},
         {.caixa = TxtAdiantamento, .zero = zero, .proximo = TxtValor, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtAdiantamento, TxtPAdiantamento); }},
         {.caixa = TxtValor, .zero = zero, .soCores = true, .proximo = TxtIcms},
         {.caixa = TxtIcms, .zero = zero, .proximo = TxtTolerancia},
-        {.caixa = TxtTolerancia, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
-        {.caixa = TxtPSeguro, .zero = zero, .milhares = false, .proximo = TxtSeguro,
+        {.caixa = TxtTolerancia, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
+        {.caixa = TxtPSeguro, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtSeguro,
          .aoEnter = [this] { parteDaCarga(TxtPSeguro, TxtSeguro); }},
         {.caixa = TxtSeguro, .zero = zero, .proximo = TxtSaldoFrete, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtSeguro, TxtPSeguro); }},
@@ -425,6 +426,8 @@ void FrmCartaFrete::ligaValores() {
     for (Valor& v : valores_) {
         Valor* valor = &v;
         v.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        // A percentage of 1.500,00 is written whole; only typing keeps to the limit.
+        v.caixa->setMaxLength(32767);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, valor](int& k) { valorTeclado(*valor, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, valor] { valorMudou(*valor); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, valor] { valorSaiu(*valor); });
@@ -448,6 +451,8 @@ void FrmCartaFrete::reescreve(Valor& v) {
 void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
     // Either key types the decimal comma.
     if (keyAscii == '.') keyAscii = ',';
+    const bool cabe = v.caixa->text().size() - v.caixa->selectedText().size() < v.limite;
+    if (keyAscii >= ' ' && !cabe) keyAscii = 0;
     if (!enter(keyAscii)) return;
     const bool digitado = !v.caixa->text().isEmpty();
     reescreve(v);

@@ -1,0 +1,475 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "transport/FrmCartaFrete.h"
+#include "transport/Janelas.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CartaFrete : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasTransporte();
+        db::Database& banco = teste.banco();
+        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        insere(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "SAO PAULO"}});
+        insere(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
+        insere(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"veiculo", "ABC1234"},
+                                    {"descveiculo", "Scania"}});
+        insere(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}});
+        insere(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}});
+        janela.showModeless();
+        ASSERT_TRUE(janela.isLoaded());
+    }
+    void TearDown() override { janela.unload(); }
+
+    static void insere(const db::Database& banco, const char* tabela,
+                       std::initializer_list<std::pair<const char*, QVariant>> campos) {
+        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
+        rs.addNew();
+        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
+        rs.update();
+    }
+
+    // A letter typed as far as the commands need it.
+    void preenche(const QString& numero) {
+        janela.TxtCartaFrete->setText(numero);
+        janela.TxtConhecimento->setText("00077");
+        janela.TxtData->setText("05/03/2026");
+        janela.TxtOrigem->setText("0001");
+        janela.LblDescOrigem->setText("Ana Souza");
+        janela.TxtColeta->setText("Sao Paulo");
+        janela.TxtDestino->setText("0002");
+        janela.LblDescDestino->setText(QStringLiteral("Cerealista Bom Grão"));
+        janela.TxtEntrega->setText("Sao Paulo");
+        janela.TxtProduto->setText("005");
+        janela.LblDescProduto->setText("Soja");
+        janela.TxtNotaFiscal->setText("1234/1235");
+        janela.TxtMotorista->setText("0001");
+        janela.LblDescMotorista->setText(QStringLiteral("João Lima"));
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.LblDescVeiculo->setText("Scania");
+        janela.TxtFreteEmpresa->setText("160,00");
+        janela.TxtFreteMotorista->setText("150,00");
+        janela.TxtPesoSaida->setText("27.000");
+        janela.TxtIcms->setText("0,00");
+        janela.TxtAdiantamento->setText("1.215,00");
+        janela.TxtTolerancia->setText("0,25");
+        janela.TxtSeguro->setText("0,00");
+        janela.TxtSaldoFrete->setText("2.835,00");
+        janela.TxtObservacao->setText("Carga Sujeita A Conferência");
+    }
+
+    void grava(const QString& numero) {
+        preenche(numero);
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+    }
+
+    // Types the number and Enter, which shows the stored letter.
+    void mostra(const char* numero) {
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.TxtCartaFrete->setFocus();
+        janela.TxtCartaFrete->setText(QString::fromUtf8(numero));
+        typing::press(Qt::Key_Return);
+    }
+
+    db::Recordset carta() { return teste.banco().openTable("CartaFrete"); }
+    int cartas() { return carta().recordCount(); }
+
+    // Types into a box given the focus, then Enter.
+    void digita(ui::TextBox* caixa, const char* texto) {
+        caixa->setFocus();
+        caixa->selectAll();
+        typing::type(QString::fromUtf8(texto));
+        typing::press(Qt::Key_Return);
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmCartaFrete janela;
+};
+
+}  // namespace
+
+TEST_F(CartaFrete, SavingWritesTheLetterAsShownAndTheWindowEmpties) {
+    grava("12");
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir a carta frete?"});
+    EXPECT_EQ(mesa.messages()[0].style, 292);
+    db::Recordset c = carta();
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["CartaFrete"].toString(), "000012");
+    EXPECT_EQ(c["Conhecimento"].toString(), "00077");
+    EXPECT_EQ(c["Data"].toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(c["DescDestino"].toString(), QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_EQ(c["DescLocalColeta"].toString(), "Sao Paulo");
+    EXPECT_EQ(c["Produto"].toString(), "005");
+    EXPECT_EQ(c["Frete"].toCurrency(), Currency::fromUnits(150));
+    EXPECT_EQ(c["PesoSaida"].toCurrency(), Currency::fromUnits(27000));
+    EXPECT_EQ(c["saldofrete"].toCurrency(), Currency::fromUnits(2835));
+    EXPECT_EQ(c["Baixado"].toString(), "N");
+    EXPECT_EQ(c["BaixadoRecebido"].toString(), "N");
+    EXPECT_FALSE(c["Cancelada"].toBool());
+    EXPECT_EQ(c["hora"].toString().size(), 5);
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescMotorista->text().isEmpty());
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+}
+
+// A stored letter shows its freight value and the advance's percentage of it.
+TEST_F(CartaFrete, ShowingALetterComputesItsFreightValueAndChangeKeepsNumberAndTime) {
+    grava("12");
+    teste.banco().execute("UPDATE CartaFrete SET hora = '07:15'");
+    mostra("12");
+    ASSERT_EQ(janela.cartaMostrada(), "000012");
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+    EXPECT_EQ(janela.TxtPesoSaida->text(), "27.000");
+    EXPECT_EQ(janela.TxtValorCarga->text(), "4.050,00");
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "30,00");
+    EXPECT_EQ(janela.TxtColeta->text(), "Sao Paulo");
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Scania");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtConhecimento);
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    EXPECT_TRUE(janela.cmdImprimir->isEnabled());
+
+    janela.TxtNotaFiscal->setText("999");
+    janela.CmdAlterar_Click();
+    db::Recordset c = carta();
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c["NotaFiscal"].toString(), "999");
+    EXPECT_EQ(c["hora"].toString(), "07:15");
+    EXPECT_EQ(c["CartaFrete"].toString(), "000012");
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+}
+
+// Nothing of one letter survives into the next one shown.
+TEST_F(CartaFrete, ShowingALetterClearsWhatThePreviousOneShowed) {
+    grava("12");
+    insere(teste.banco(), "CartaFrete", {{"CartaFrete", "000013"}, {"Baixado", "N"}, {"Origem", "0001"}});
+    mostra("12");
+    janela.TxtPSeguro->setText("5,00");
+    mostra("13");
+    EXPECT_EQ(janela.TxtOrigem->text(), "0001");
+    EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescMotorista->text().isEmpty());
+    EXPECT_TRUE(janela.TxtValorCarga->text().isEmpty());
+    EXPECT_TRUE(janela.TxtPSeguro->text().isEmpty());
+}
+
+TEST_F(CartaFrete, ANumberAlreadyStoredIsRefusedAndWhatWasTypedStays) {
+    insere(teste.outraEstacao(), "CartaFrete", {{"CartaFrete", "000012"}, {"DescOrigem", "Outra mesa"}});
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messageTexts(),
+              QStringList{"ATENÇÃO!!! Você esta tentando gravar uma carta frete já cadastrado no sistema. VERIFIQUE!!!"});
+    EXPECT_EQ(mesa.messages()[0].style, 16);
+    EXPECT_EQ(cartas(), 1);
+    EXPECT_EQ(carta()["DescOrigem"].toString(), "Outra mesa");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+}
+
+TEST_F(CartaFrete, TheMandatoryBoxesAreCheckedInTheirOrder) {
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {janela.TxtData, "__/__/____", "O campo referente a data não deve ficar vazio."},
+        {janela.TxtDestino, "", "O campo referente ao destino não deve ficar vazio."},
+        {janela.TxtVeiculo, "", "O campo referente ao veiculo não deve ficar vazio."},
+        {janela.TxtFreteMotorista, "0,00",
+         "O campo referente ao frete combinado com o motorista não deve ficar vazio."},
+        {janela.TxtPesoSaida, "0", "O campo referente ao peso de saída não deve ficar vazio."},
+        {janela.TxtTolerancia, "", "O campo referente a tolerância de quebra não deve ficar vazio."},
+    };
+    for (const Caso& caso : casos) {
+        preenche("12");
+        janela.TxtFreteEmpresa->setText("0,00");  // a zero company freight passes
+        caso.caixa->setText(QString::fromUtf8(caso.texto));
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_EQ(cartas(), 0);
+    }
+    // With every box empty the date comes first.
+    janela.LimpaCampos();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "O campo referente a data não deve ficar vazio.");
+}
+
+TEST_F(CartaFrete, ChangeAndDeleteActOnlyOnTheLetterShown) {
+    grava("12");
+    mostra("12");
+    // The number typed over the letter shown: nothing changes.
+    janela.TxtCartaFrete->setText("99");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                             "ou exclusão no mesmo registro."));
+    EXPECT_EQ(carta()["NotaFiscal"].toString(), "1234/1235");
+
+    mostra("12");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(cartas(), 1);
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+
+    mostra("12");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(cartas(), 0);
+}
+
+// A letter the settlement closed shows locked; one closed by another desk
+// while it was shown here is not changed.
+TEST_F(CartaFrete, SettledLettersAreNeitherChangedNorDeleted) {
+    grava("12");
+    mostra("12");
+    teste.outraEstacao().execute("UPDATE CartaFrete SET Baixado = 'S'");
+    janela.TxtNotaFiscal->setText("999");
+    janela.CmdAlterar_Click();
+    const QString baixada = QStringLiteral(
+        "ATENÇÃO!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+    EXPECT_EQ(mesa.messageTexts().last(), baixada);
+    EXPECT_EQ(carta()["NotaFiscal"].toString(), "1234/1235");
+    EXPECT_EQ(janela.TxtNotaFiscal->text(), "999");
+
+    const auto avisos = mesa.messages().size();
+    mostra("12");
+    EXPECT_EQ(mesa.messages().size(), avisos + 1);
+    EXPECT_EQ(mesa.messageTexts().last(), baixada);
+    EXPECT_EQ(janela.focusWidget(), janela.CmdLimpar);
+    EXPECT_FALSE(janela.TxtVeiculo->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+    EXPECT_TRUE(janela.cmdImprimir->isEnabled());
+    EXPECT_TRUE(janela.TxtPSeguro->isEnabled());
+    EXPECT_TRUE(janela.TxtCartaFrete->isEnabled());
+}
+
+// The amounts compute as the user moves through them with Enter: the freight
+// value from the weight, the advance and the insurance from their
+// percentages of it, and the percentages back from the amounts.
+TEST_F(CartaFrete, TheAmountsComputeFromTheFreightValue) {
+    struct Caso {
+        const char* frete;
+        const char* peso;
+        const char* pesoMostrado;
+        const char* valorCarga;
+        const char* percentual;
+        const char* adiantamento;
+        const char* adiantamentoDigitado;
+        const char* percentualDeVolta;
+    };
+    const Caso casos[] = {
+        {"45", "27000", "27.000", "1.215,00", "30", "364,50", "400", "32,92"},
+        {"45", "27000,6", "27.001", "1.215,05", "10", "121,51", "1215,05", "100,00"},
+        {"150", "27000", "27.000", "4.050,00", "150", "6.075,00", "60750", "1.500,00"},
+        {"33,33", "1000", "1.000", "33,33", "33,33", "11,11", "1", "3,00"},
+    };
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const Caso& caso : casos) {
+        janela.LimpaCampos();
+        preenche("12");
+        janela.TxtFreteMotorista->setText(QString::fromUtf8(caso.frete));
+        digita(janela.TxtPesoSaida, caso.peso);
+        EXPECT_EQ(janela.TxtPesoSaida->text(), caso.pesoMostrado) << caso.peso;
+        EXPECT_EQ(janela.TxtValorCarga->text(), caso.valorCarga) << caso.peso;
+        EXPECT_EQ(janela.focusWidget(), janela.TxtValorCarga);
+        digita(janela.TxtPAdiantamento, caso.percentual);
+        EXPECT_EQ(janela.TxtAdiantamento->text(), caso.adiantamento) << caso.percentual;
+        EXPECT_EQ(janela.focusWidget(), janela.TxtAdiantamento);
+        janela.TxtAdiantamento->selectAll();
+        typing::type(QString::fromUtf8(caso.adiantamentoDigitado));
+        janela.TxtIcms->setFocus();
+        EXPECT_EQ(janela.TxtPAdiantamento->text(), caso.percentualDeVolta) << caso.adiantamentoDigitado;
+    }
+    // The insurance works alike; a percentage typed with a full stop gets its comma.
+    digita(janela.TxtPSeguro, "2.5");
+    EXPECT_EQ(janela.TxtPSeguro->text(), "2,50");
+    EXPECT_EQ(janela.TxtSeguro->text(), "0,83");
+    janela.TxtSeguro->setText("16,67");
+    janela.TxtSaldoFrete->setFocus();
+    EXPECT_EQ(janela.TxtPSeguro->text(), "50,02");
+}
+
+TEST_F(CartaFrete, AmountBoxesEmptyOnTextAndResetWhatDependsOnTheWeight) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    digita(janela.TxtPesoSaida, "27000");
+    digita(janela.TxtPAdiantamento, "30");
+    janela.TxtIcms->setFocus();
+    typing::type("12a");
+    EXPECT_TRUE(janela.TxtIcms->text().isEmpty());
+
+    // Emptying the weight zeroes the freight value and the advance, not the percentage.
+    janela.TxtPesoSaida->clear();
+    EXPECT_EQ(janela.TxtValorCarga->text(), "0,00");
+    EXPECT_EQ(janela.TxtAdiantamento->text(), "0,00");
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "30,00");
+
+    // Enter in the empty weight: the freight value refuses a zero weight.
+    digita(janela.TxtPesoSaida, "");
+    EXPECT_EQ(janela.TxtPesoSaida->text(), "0");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtPesoSaida);
+
+    // A zero freight value leaves the percentage as it stands.
+    janela.TxtAdiantamento->setFocus();
+    janela.TxtAdiantamento->setText("500");
+    janela.TxtValor->setFocus();
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "30,00");
+}
+
+TEST_F(CartaFrete, EachBoxWaitsForTheOnesBeforeIt) {
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtData->setFocus();
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+    janela.TxtCartaFrete->setText("12");
+    janela.TxtEntrega->setFocus();  // through the receiver, the sender and the date
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+    preenche("12");
+    janela.TxtVeiculo->clear();
+    janela.TxtObservacao->setFocus();
+    EXPECT_EQ(janela.focusWidget(), janela.TxtVeiculo);
+    janela.TxtVeiculo->setText("ABC1234");
+    janela.TxtTolerancia->clear();
+    janela.TxtObservacao->setFocus();
+    EXPECT_EQ(janela.focusWidget(), janela.TxtTolerancia);
+}
+
+TEST_F(CartaFrete, CodesAreCompletedSoughtAndNamed) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtOrigem->clear();
+    digita(janela.TxtOrigem, "1");
+    EXPECT_EQ(janela.TxtOrigem->text(), "0001");
+    EXPECT_EQ(janela.LblDescOrigem->text(), "Ana Souza");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtColeta);
+
+    digita(janela.TxtProduto, "x");
+    EXPECT_TRUE(janela.TxtProduto->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescProduto->text().isEmpty());
+    janela.TxtProduto->setText("9");
+    janela.TxtNotaFiscal->setFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Este produto não está cadastro."));
+    EXPECT_EQ(janela.focusWidget(), janela.TxtProduto);
+    EXPECT_TRUE(janela.TxtProduto->text().isEmpty());
+
+    // A place typed in part is completed in proper case.
+    janela.TxtColeta->clear();
+    janela.TxtColeta->setFocus();
+    typing::type("sao");
+    EXPECT_EQ(janela.TxtColeta->text(), "Sao Paulo");
+    EXPECT_EQ(janela.TxtColeta->selectedText(), " Paulo");
+}
+
+// After the customer registry changed a customer, the receiver box takes it.
+TEST_F(CartaFrete, TheReceiverTakesTheCustomerTheRegistryJustChanged) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtDestino->clear();
+    Sessao().OrigemChamada = "cliente";
+    Sessao().CodigoSelecionadoCliente = "0002";
+    janela.TxtDestino->setFocus();
+    EXPECT_EQ(janela.TxtDestino->text(), "0002");
+    EXPECT_EQ(janela.LblDescDestino->text(), QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_EQ(janela.focusWidget(), janela.TxtEntrega);
+    EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoCliente.isEmpty());
+
+    // Only once: the next entry leaves the box as it is.
+    janela.TxtDestino->setFocus();
+    EXPECT_EQ(janela.TxtDestino->text(), "0002");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtDestino);
+}
+
+// Leaving the vehicle warns of a negative ledger balance and names the
+// driver who usually drives it.
+TEST_F(CartaFrete, TheVehicleWarnsOfItsBalanceAndBringsItsDriver) {
+    insere(teste.banco(), "Historico", {{"Codigo", "901"}, {"Tipo", "D"}});
+    insere(teste.banco(), "LancVeiculo", {{"Codigo", "000001"}, {"Placa", "ABC1234"}, {"Historico", "901"},
+                                          {"Valor", "1.250,00"}});
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtMotorista->clear();
+    janela.TxtVeiculo->clear();
+    janela.TxtVeiculo->setFocus();
+    typing::type("abc1234");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, QStringLiteral("Atenção!!! Este veículo possui saldo negativo.\rSaldo: -1.250,00"));
+    EXPECT_EQ(mesa.messages()[0].style, 64);
+    EXPECT_EQ(janela.TxtMotorista->text(), "0001");
+    EXPECT_EQ(janela.LblDescMotorista->text(), QStringLiteral("João Lima"));
+    EXPECT_EQ(janela.focusWidget(), janela.TxtFreteEmpresa);
+
+    // A vehicle with its balance at zero warns of nothing, and a driver typed stays.
+    janela.TxtVeiculo->setFocus();
+    janela.TxtVeiculo->setText("XYZ9876");
+    janela.TxtFreteEmpresa->setFocus();
+    EXPECT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Volvo");
+    EXPECT_EQ(janela.TxtMotorista->text(), "0001");
+}
+
+// The driver left with the vehicle empty brings his usual vehicle.
+TEST_F(CartaFrete, TheDriverBringsHisVehicle) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtMotorista->clear();
+    janela.TxtVeiculo->clear();
+    digita(janela.TxtMotorista, "1");
+    EXPECT_EQ(janela.TxtMotorista->text(), "0001");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Scania");
+}
+
+// The number box finds a letter through the pick list.
+TEST_F(CartaFrete, TheNumberBoxFindsALetterThroughThePickList) {
+    grava("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    mesa.onModal("PesquisaCartaFrete", [](ui::Form& lista) {
+        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(1);
+        lista.unload();
+    });
+    janela.TxtCartaFrete->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaCartaFrete"});
+    EXPECT_EQ(janela.cartaMostrada(), "000012");
+    EXPECT_EQ(janela.TxtMotorista->text(), "0001");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtConhecimento);
+    EXPECT_TRUE(Sessao().CodigoSelecionadoCartaFrete.isEmpty());
+}
+
+TEST_F(CartaFrete, YesToThePrintQuestionPrintsTheSavedLetter) {
+    print::PrinterDiversion impressora;
+    preenche("12");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    EXPECT_TRUE(impressora.printed()[0].texts(0).contains(QStringLiteral("JOÃO LIMA")));
+    EXPECT_EQ(cartas(), 1);
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+}
