@@ -43,10 +43,6 @@ using documento::descricao;
 using documento::pesquisa;
 using documento::rotulo;
 
-struct Cursor {
-    Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Cursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString formatado(const db::Field& campo, const char* formato) {
     return campo.isNull() ? QString() : FormataCampo(campo.value(), QString::fromUtf8(formato));
@@ -56,7 +52,7 @@ QString formatado(const db::Field& campo, const char* formato) {
 
 FrmCartaFrete::~FrmCartaFrete() = default;
 
-FrmCartaFrete::FrmCartaFrete(QWidget* parent) : ui::Form(parent) {
+FrmCartaFrete::FrmCartaFrete(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmCartaFrete"));
     setWindowTitle(QStringLiteral("Carta Frete"));
     criaControles();
@@ -70,14 +66,7 @@ void FrmCartaFrete::criaControles() {
     criaCabecalho();
     criaValores();
     criaBotoes();
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    Mensagem->setAlignment(Qt::AlignCenter);
-    Mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
-    ui::setGeometryTwips(*Mensagem, 120, 6840, LarguraJanela - 240, 255);
-    setHintLabel(Mensagem);
-    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
-            [this] { Mensagem->setText(QStringLiteral("Tela de cadastramento de Carta Frete.")); });
+    Mensagem = criaMensagem(6840, QStringLiteral("Tela de cadastramento de Carta Frete."));
 
     ligaCabecalho();
     ligaCadastros();
@@ -215,29 +204,13 @@ void FrmCartaFrete::criaValores() {
 }
 
 void FrmCartaFrete::criaBotoes() {
-    struct Botao {
-        ui::CommandButton*& botao;
-        const char* nome;
-        const char* legenda;
-        const char* dica;
-    };
-    const Botao botoes[] = {
-        {CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos."},
-        {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro."},
-        {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos."},
-        {cmdImprimir, "cmdImprimir", "&Imprime", ""},
-        {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela."},
-        {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual."},
-    };
-    int x = 120 + (LarguraJanela - 240 - 6 * 1560) / 2;
-    for (const Botao& b : botoes) {
-        b.botao = new ui::CommandButton(this);
-        b.botao->setObjectName(QString::fromUtf8(b.nome));
-        b.botao->setText(QString::fromUtf8(b.legenda));
-        if (*b.dica) ui::setHint(*b.botao, QString::fromUtf8(b.dica));
-        ui::setGeometryTwips(*b.botao, x, 6060, 1440, 435);
-        x += 1560;
-    }
+    JanelaDeTransporte::criaBotoes({{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos."},
+                                    {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro."},
+                                    {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos."},
+                                    {cmdImprimir, "cmdImprimir", "&Imprime", ""},
+                                    {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela."},
+                                    {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual."}},
+                                   6060);
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
     connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdGravar_Click);
     connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdAlterar_Click);
@@ -245,11 +218,6 @@ void FrmCartaFrete::criaBotoes() {
     connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmCartaFrete::cmdImprimir_Click);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdLimpar_Click);
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdFechar_Click);
-    // Only the mouse closes through the button: a click from the keyboard
-    // would close the window while the user is typing a letter.
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa1_Click);
     connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdCalendario_Click);
 }
@@ -257,15 +225,8 @@ void FrmCartaFrete::criaBotoes() {
 // ---- opening --------------------------------------------------------------------
 
 void FrmCartaFrete::Form_Load() {
-    const Cursor ampulheta;
+    const Ampulheta ampulheta;
     centreOnScreen(0, 200);
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        unload();
-        return;
-    }
     if (!AbreTabela()) {
         unload();
         return;
@@ -275,19 +236,8 @@ void FrmCartaFrete::Form_Load() {
 }
 
 bool FrmCartaFrete::AbreTabela() {
-    struct Tabela {
-        db::Recordset& rs;
-        const char* nome;
-    };
-    const Tabela tabelas[] = {{clientes_, "Clientes"},  {produtos_, "Produtot"}, {motoristas_, "Motorista"},
-                              {veiculos_, "Veiculo"},   {cartas_, "CartaFrete"}, {locais_, "LocalEC"}};
-    try {
-        for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
-        return true;
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
+    return abreTabelas({{clientes_, "Clientes"}, {produtos_, "Produtot"}, {motoristas_, "Motorista"},
+                        {veiculos_, "Veiculo"}, {cartas_, "CartaFrete"}, {locais_, "LocalEC"}});
 }
 
 void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
@@ -301,43 +251,7 @@ void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- shared services ----------------------------------------------------------
 
-void FrmCartaFrete::mensagem(const QString& texto, int estilo, bool bipa) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    if (bipa) Beep();
-    MostraMensagem();
-}
-
-bool FrmCartaFrete::pergunta(const QString& texto) {
-    mensagem(texto, 36);
-    return Sessao().MsgResposta == ui::vbYes;
-}
-
-void FrmCartaFrete::reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
-}
-
-bool FrmCartaFrete::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
-    try {
-        rs.setIndex(indice);
-        rs.seek({chave});
-        return !rs.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
-}
-
 bool FrmCartaFrete::seekCarta(const QString& numero) { return procura(cartas_, QStringLiteral("cartafrete1"), numero); }
-
-QString FrmCartaFrete::escolheEm(const QString& janela, QString Session::*variavel) {
-    Sessao().*variavel = QString();
-    ui::showModalForm(janela);
-    const QString escolha = Sessao().*variavel;
-    Sessao().*variavel = QString();
-    return escolha;
-}
 
 // All the writes reach the database or none; a failure is reported and the
 // letter stays on screen to be saved again.
@@ -606,7 +520,7 @@ void FrmCartaFrete::CmdExcluir_Click() {
 
 void FrmCartaFrete::cmdImprimir_Click() {
     QApplication::processEvents();
-    const Cursor ampulheta;
+    const Ampulheta ampulheta;
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Carta Frete")));
     try {
         ImprimeCartaFrete(Sessao().BancoDados, impressora, TxtCartaFrete->text(), Sessao().UsuarioAtual);

@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Form.h"
+#include "transport/JanelaDeTransporte.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +26,7 @@ class TextBox;
 // by its six-digit number, shown, changed, deleted and printed on the
 // office's pre-printed form. A letter the settlement has closed is shown
 // locked: it can only be printed.
-class FrmCartaFrete : public ui::Form {
+class FrmCartaFrete : public JanelaDeTransporte {
     Q_OBJECT
 public:
     explicit FrmCartaFrete(QWidget* parent = nullptr);
@@ -121,13 +121,6 @@ private:
     bool AbreTabela();
     void limpaTela();
 
-    // Shared services of the window.
-    bool procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
-    static bool vazio(const QWidget* caixa);
-    void mensagem(const QString& texto, int estilo, bool bipa = false);
-    bool pergunta(const QString& texto);
-    void reportaErro(const db::Error& erro);
-    QString escolheEm(const QString& janela, QString Session::*variavel);
     bool transacao(const std::function<void()>& escrita);
 
     // The number and the date.
@@ -147,7 +140,6 @@ private:
     void botaoDeCadastro(Cadastro& c);
     void TxtDestino_GotFocus();
     void veiculoDoMotorista();
-    bool procuraVeiculo(const QString& texto);
     void mostraVeiculo();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();

@@ -40,12 +40,6 @@ bool enter(int& keyAscii) {
 
 }  // namespace
 
-// A text box with no text, or the date box showing only its mask.
-bool FrmCartaFrete::vazio(const QWidget* caixa) {
-    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return data->text() == data->emptyText();
-    return static_cast<const QLineEdit*>(caixa)->text().isEmpty();
-}
-
 // ---- the number and the date ----------------------------------------------------
 
 void FrmCartaFrete::ligaCabecalho() {
@@ -221,15 +215,7 @@ void FrmCartaFrete::ligaCadastros() {
             // A place is completed from the registry as the user types it.
             auto* lugar = static_cast<ui::CompletingTextBox*>(c.caixa);
             lugar->setCaseMode(ui::TextBox::CaseMode::Proper);
-            lugar->setCandidates([](const QString& prefixo) {
-                try {
-                    return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("LocalEC"), QStringLiteral("Descricao"),
-                                           prefixo);
-                } catch (const db::Error&) {
-                    // A name that cannot be proposed is simply not proposed.
-                    return QStringList();
-                }
-            });
+            lugar->setCandidates(nomesQueComecam(QStringLiteral("LocalEC"), QStringLiteral("Descricao")));
         }
         connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
             if (enter(k)) enterEmCadastro(*cad);
@@ -336,12 +322,6 @@ void FrmCartaFrete::ligaVeiculo() {
     connect(CmdPesquisa6, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa6_Click);
 }
 
-// A plate, or the other text a vehicle is known by.
-bool FrmCartaFrete::procuraVeiculo(const QString& texto) {
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), texto)) return true;
-    return procura(veiculos_, QStringLiteral("Veiculo3"), texto);
-}
-
 void FrmCartaFrete::mostraVeiculo() {
     TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
     LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
@@ -356,7 +336,7 @@ void FrmCartaFrete::TxtVeiculo_KeyPress(int& keyAscii) {
         TxtFreteEmpresa->setFocus();
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text().toUpper())) {
+    if (procuraVeiculo(veiculos_, TxtVeiculo->text().toUpper())) {
         mostraVeiculo();
         TxtFreteEmpresa->setFocus();
         return;
@@ -372,7 +352,7 @@ void FrmCartaFrete::TxtVeiculo_KeyPress(int& keyAscii) {
 
 void FrmCartaFrete::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    if (!procuraVeiculo(TxtVeiculo->text().toUpper())) {
+    if (!procuraVeiculo(veiculos_, TxtVeiculo->text().toUpper())) {
         mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
         TxtVeiculo->clear();
         TxtVeiculo->setFocus();

@@ -41,16 +41,12 @@ QString formatado(const QVariant& valor, const char* formato) {
     return FormataCampo(valor, QString::fromUtf8(formato));
 }
 
-struct Cursor {
-    Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Cursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
 FrmConhecimento::~FrmConhecimento() = default;
 
-FrmConhecimento::FrmConhecimento(QWidget* parent) : ui::Form(parent) {
+FrmConhecimento::FrmConhecimento(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmConhecimento"));
     setWindowTitle(QStringLiteral("Cadastramento de Conhecimento"));
     criaControles();
@@ -86,15 +82,7 @@ void FrmConhecimento::criaControles() {
     criaComposicao();
     criaMotorista();
     criaBotoes();
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    Mensagem->setAlignment(Qt::AlignCenter);
-    Mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
-    ui::setGeometryTwips(*Mensagem, 120, 6780, LarguraJanela - 240, 255);
-    setHintLabel(Mensagem);
-    const QString dicaJanela = QStringLiteral("Tela de cadastramento de Conhecimentos.");
-    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
-            [this, dicaJanela] { Mensagem->setText(dicaJanela); });
+    Mensagem = criaMensagem(6780, QStringLiteral("Tela de cadastramento de Conhecimentos."));
     ligaCadastros();
     ligaCaixasDeValor();
     campos_ = {TxtData,          TxtNatureza,      TxtLocal,      TxtRemetente,     TxtDestinatario,   TxtColeta,
@@ -283,30 +271,14 @@ void FrmConhecimento::criaMotorista() {
 }
 
 void FrmConhecimento::criaBotoes() {
-    struct Botao {
-        ui::CommandButton*& botao;
-        const char* nome;
-        const char* legenda;
-        const char* dica;
-    };
-    const Botao botoes[] = {
-        {CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
-        {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro."},
-        {CmdCancelar, "CmdCancelar", "&Cancelar", ""},
-        {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado."},
-        {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
-        {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
-        {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."},
-    };
-    int x = 120 + (LarguraJanela - 240 - 7 * 1560) / 2;
-    for (const Botao& b : botoes) {
-        b.botao = new ui::CommandButton(this);
-        b.botao->setObjectName(QString::fromUtf8(b.nome));
-        b.botao->setText(QString::fromUtf8(b.legenda));
-        if (*b.dica) ui::setHint(*b.botao, QString::fromUtf8(b.dica));
-        ui::setGeometryTwips(*b.botao, x, 6120, 1440, 435);
-        x += 1560;
-    }
+    JanelaDeTransporte::criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
+                                    {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro."},
+                                    {CmdCancelar, "CmdCancelar", "&Cancelar", ""},
+                                    {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado."},
+                                    {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+                                    {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
+                                    {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
+                                   6120);
     connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdGravar_Click);
     connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdAlterar_Click);
     connect(CmdCancelar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdCancelar_Click);
@@ -314,10 +286,6 @@ void FrmConhecimento::criaBotoes() {
     connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmConhecimento::cmdImprimir_Click);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdLimpar_Click);
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
-            [this](Qt::MouseButton botao) {
-                if (botao == Qt::LeftButton) unload();
-            });
     connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdConhecimento_Click);
     connect(CmdData, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdData_Click);
 }
@@ -325,15 +293,8 @@ void FrmConhecimento::criaBotoes() {
 // ---- opening ------------------------------------------------------------------
 
 void FrmConhecimento::Form_Load() {
-    const Cursor ampulheta;
+    const Ampulheta ampulheta;
     centreOnScreen(0, 200);
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        unload();
-        return;
-    }
     if (!AbreTabela()) {
         unload();
         return;
@@ -345,25 +306,10 @@ void FrmConhecimento::Form_Load() {
 // The ledgers are opened with the rest, so that a database without them is
 // reported when the window opens and not halfway through a save.
 bool FrmConhecimento::AbreTabela() {
-    struct Tabela {
-        db::Recordset& rs;
-        const char* nome;
-    };
-    const Tabela tabelas[] = {{conhecimentos_, "Conhecimento"}, {naturezas_, "Natureza"},   {clientes_, "Clientes"},
-                              {locais_, "LocalEC"},             {produtos_, "Produtot"},    {especies_, "Especie"},
-                              {motoristas_, "Motorista"},       {lancVeiculos_, "LancVeiculo"},
-                              {lancMotoristas_, "LancMotorista"}, {veiculos_, "Veiculo"}, {cidades_, "Cidade"}};
-    for (;;) {
-        try {
-            for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
-            return true;
-        } catch (const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela do banco de dados.\n") +
-                         erro.description() + QStringLiteral("\nDeseja tentar novamente?"),
-                     308);
-            if (Sessao().MsgResposta != ui::vbYes) return false;
-        }
-    }
+    return abreTabelas({{conhecimentos_, "Conhecimento"}, {naturezas_, "Natureza"}, {clientes_, "Clientes"},
+                        {locais_, "LocalEC"}, {produtos_, "Produtot"}, {especies_, "Especie"},
+                        {motoristas_, "Motorista"}, {lancVeiculos_, "LancVeiculo"},
+                        {lancMotoristas_, "LancMotorista"}, {veiculos_, "Veiculo"}, {cidades_, "Cidade"}});
 }
 
 void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
@@ -376,44 +322,6 @@ void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         TxtData->setText(Sessao().DataSelecionada);
         Sessao().DataSelecionada.clear();
     }
-}
-
-// ---- shared services ----------------------------------------------------------
-
-void FrmConhecimento::mensagem(const QString& texto, int estilo, bool bipa) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    if (bipa) Beep();
-    MostraMensagem();
-}
-
-bool FrmConhecimento::pergunta(const QString& texto) {
-    mensagem(texto, 36);
-    return Sessao().MsgResposta == ui::vbYes;
-}
-
-void FrmConhecimento::reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
-}
-
-bool FrmConhecimento::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
-    try {
-        rs.setIndex(indice);
-        rs.seek({chave});
-        return !rs.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
-}
-
-QString FrmConhecimento::escolheEm(const QString& janela, QString Session::*variavel) {
-    Sessao().*variavel = QString();
-    ui::showModalForm(janela);
-    const QString escolha = Sessao().*variavel;
-    Sessao().*variavel = QString();
-    return escolha;
 }
 
 // ---- showing and clearing ---------------------------------------------------
@@ -669,7 +577,7 @@ void FrmConhecimento::GravaDados(db::Recordset& rs) {
 void FrmConhecimento::CmdGravar_Click() {
     if (!camposObrigatorios()) return;
     {
-        const Cursor ampulheta;
+        const Ampulheta ampulheta;
         // The print reads the stored number back from the box.
         TxtConhecimento->setText(CodigoDigitado(TxtConhecimento->text(), 5));
         if (!gravaComLancamentos(TxtConhecimento->text(), true)) return;
@@ -692,7 +600,7 @@ bool FrmConhecimento::numeroDaTelaConfere() {
 void FrmConhecimento::CmdAlterar_Click() {
     if (!camposObrigatorios() || !numeroDaTelaConfere()) return;
     {
-        const Cursor ampulheta;
+        const Ampulheta ampulheta;
         if (!gravaComLancamentos(mostrado_, false)) return;
     }
     LimpaCamposFoco();
@@ -723,7 +631,7 @@ void FrmConhecimento::CmdCancelar_Click() {
 void FrmConhecimento::CmdExcluir_Click() {
     if (pergunta(QStringLiteral("Exclui o conhecimento atual?")) &&
         (TxtConhecimento->text().isEmpty() || !mostrado_.isEmpty()) && numeroDaTelaConfere()) {
-        const Cursor ampulheta;
+        const Ampulheta ampulheta;
         const QString numero = mostrado_;
         transacao([numero] {
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM Conhecimento WHERE Conhecimento = ?"), {numero});
@@ -734,7 +642,7 @@ void FrmConhecimento::CmdExcluir_Click() {
 }
 
 void FrmConhecimento::cmdImprimir_Click() {
-    const Cursor ampulheta;
+    const Ampulheta ampulheta;
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Conhecimento")));
     try {
         ImprimeConhecimento(Sessao().BancoDados, impressora, TxtConhecimento->text(), Sessao().UsuarioAtual);

@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Form.h"
+#include "transport/JanelaDeTransporte.h"
 
 #include <QString>
 #include <functional>
@@ -30,7 +30,7 @@ class TextBox;
 // into the vehicle and driver ledgers; shown, changed, cancelled, deleted and
 // printed on the office's pre-printed form. A waybill that is settled or
 // cancelled is shown locked.
-class FrmConhecimento : public ui::Form {
+class FrmConhecimento : public JanelaDeTransporte {
     Q_OBJECT
 public:
     explicit FrmConhecimento(QWidget* parent = nullptr);
@@ -145,14 +145,6 @@ private:
     void ligaCadastros();
     bool AbreTabela();
 
-    // Opening tables, seeking and reporting.
-    bool procura(db::Recordset& rs, const QString& indice, const QVariant& chave);
-    static bool vazio(const QWidget* caixa);
-    void mensagem(const QString& texto, int estilo, bool bipa = false);
-    bool pergunta(const QString& texto);
-    void reportaErro(const db::Error& erro);
-    QString escolheEm(const QString& janela, QString Session::*variavel);
-
     // The number, the date and the lookups.
     void TxtConhecimento_Change();
     void TxtConhecimento_KeyPress(int& keyAscii);
@@ -174,7 +166,6 @@ private:
     void TxtMotorista_LostFocus();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();
-    bool procuraVeiculo(const QString& texto);
 
     // Amount boxes.
     void valorTeclado(CaixaValor& c, int& keyAscii);

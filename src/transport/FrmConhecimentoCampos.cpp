@@ -22,12 +22,6 @@
 // The waybill's boxes as the user edits them: the number and the date, the
 // boxes that name a registry entry, and the amounts with what they compute.
 
-// A text box with no text, or the date box showing only its mask.
-bool FrmConhecimento::vazio(const QWidget* caixa) {
-    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return data->text() == data->emptyText();
-    return static_cast<const QLineEdit*>(caixa)->text().isEmpty();
-}
-
 // ---- the number ---------------------------------------------------------------
 
 void FrmConhecimento::TxtConhecimento_Change() {
@@ -224,16 +218,7 @@ void FrmConhecimento::completaDoCadastro(Cadastro& c) {
     auto* caixa = static_cast<ui::CompletingTextBox*>(c.caixa);
     caixa->setDiscardLeadingSpace(true);
     caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
-    const QString tabela = c.nomeDaTabela;
-    const QString campo = c.campoNome;
-    caixa->setCandidates([tabela, campo](const QString& prefixo) {
-        try {
-            return NomesComPrefixo(Sessao().BancoDados, tabela, campo, prefixo);
-        } catch (const db::Error&) {
-            // A name that cannot be proposed is simply not proposed.
-            return QStringList();
-        }
-    });
+    caixa->setCandidates(nomesQueComecam(c.nomeDaTabela, c.campoNome));
 }
 
 void FrmConhecimento::codigoMudou(Cadastro& c) {
@@ -346,12 +331,6 @@ void FrmConhecimento::TxtMotorista_LostFocus() {
     LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
 }
 
-// A plate, or the other text a vehicle is known by (its fleet number).
-bool FrmConhecimento::procuraVeiculo(const QString& texto) {
-    if (procura(veiculos_, QStringLiteral("Veiculo1"), texto)) return true;
-    return procura(veiculos_, QStringLiteral("Veiculo3"), texto);
-}
-
 void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
@@ -360,7 +339,7 @@ void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
         TxtTolerancia->setFocus();
         return;
     }
-    if (procuraVeiculo(TxtVeiculo->text())) {
+    if (procuraVeiculo(veiculos_, TxtVeiculo->text())) {
         TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
         LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
         TxtTolerancia->setFocus();
@@ -378,7 +357,7 @@ void FrmConhecimento::TxtVeiculo_KeyPress(int& keyAscii) {
 
 void FrmConhecimento::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty()) return;
-    if (!procuraVeiculo(TxtVeiculo->text())) {
+    if (!procuraVeiculo(veiculos_, TxtVeiculo->text())) {
         mensagem(QStringLiteral("Atanção!!! Este veículo não está cadastrado."), 16);
         TxtVeiculo->clear();
         TxtVeiculo->setFocus();

@@ -1,0 +1,128 @@
+#include "transport/JanelaDeTransporte.h"
+
+#include "core/BancoDados.h"
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/Twips.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+
+Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
+
+bool JanelaDeTransporte::abreTabelas(std::initializer_list<Tabela> tabelas) {
+    try {
+        AbreBancoDados();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    for (;;) {
+        try {
+            for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
+            return true;
+        } catch (const db::Error& erro) {
+            mensagem(QStringLiteral("Atenção!!! Não foi possível abrir alguma tabela do banco de dados.\n") +
+                         erro.description() + QStringLiteral("\nDeseja tentar novamente?"),
+                     308);
+            if (Sessao().MsgResposta != ui::vbYes) return false;
+        }
+    }
+}
+
+void JanelaDeTransporte::criaBotoes(std::initializer_list<Botao> botoes, int y) {
+    const int largura = ui::widthTwips(*this);
+    int x = (largura - int(botoes.size()) * 1560) / 2;
+    for (const Botao& b : botoes) {
+        b.botao = new ui::CommandButton(this);
+        b.botao->setObjectName(QString::fromUtf8(b.nome));
+        b.botao->setText(QString::fromUtf8(b.legenda));
+        if (*b.dica) ui::setHint(*b.botao, QString::fromUtf8(b.dica));
+        ui::setGeometryTwips(*b.botao, x, y, 1440, 435);
+        x += 1560;
+        if (b.botao->objectName() != QStringLiteral("CmdFechar")) continue;
+        connect(&ui::MouseEvents::of(*b.botao), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+            if (botao == Qt::LeftButton) unload();
+        });
+    }
+}
+
+ui::Label* JanelaDeTransporte::criaMensagem(int y, const QString& dicaJanela) {
+    auto* mensagem = new ui::Label(this);
+    mensagem->setObjectName(QStringLiteral("Mensagem"));
+    mensagem->setAlignment(Qt::AlignCenter);
+    mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
+    ui::setGeometryTwips(*mensagem, 120, y, ui::widthTwips(*this) - 240, 255);
+    setHintLabel(mensagem);
+    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
+            [mensagem, dicaJanela] { mensagem->setText(dicaJanela); });
+    return mensagem;
+}
+
+bool JanelaDeTransporte::procura(db::Recordset& rs, const QString& indice, const QVariant& chave) {
+    try {
+        rs.setIndex(indice);
+        rs.seek({chave});
+        return !rs.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+bool JanelaDeTransporte::procuraVeiculo(db::Recordset& veiculos, const QString& texto) {
+    if (procura(veiculos, QStringLiteral("Veiculo1"), texto)) return true;
+    return procura(veiculos, QStringLiteral("Veiculo3"), texto);
+}
+
+bool JanelaDeTransporte::vazio(const QWidget* caixa) {
+    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return data->text() == data->emptyText();
+    return static_cast<const QLineEdit*>(caixa)->text().isEmpty();
+}
+
+void JanelaDeTransporte::mensagem(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
+}
+
+bool JanelaDeTransporte::pergunta(const QString& texto) {
+    mensagem(texto, 36);
+    return Sessao().MsgResposta == ui::vbYes;
+}
+
+void JanelaDeTransporte::reportaErro(const db::Error& erro) {
+    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+}
+
+QString JanelaDeTransporte::escolheEm(const QString& janela, QString Session::*variavel) {
+    Sessao().*variavel = QString();
+    ui::showModalForm(janela);
+    const QString escolha = Sessao().*variavel;
+    Sessao().*variavel = QString();
+    return escolha;
+}
+
+std::function<QStringList(const QString&)> JanelaDeTransporte::nomesQueComecam(const QString& tabela,
+                                                                                const QString& campo) {
+    return [tabela, campo](const QString& prefixo) {
+        try {
+            return NomesComPrefixo(Sessao().BancoDados, tabela, campo, prefixo);
+        } catch (const db::Error&) {
+            // A name that cannot be proposed is simply not proposed.
+            return QStringList();
+        }
+    };
+}
