@@ -8,26 +8,6 @@
 // The kinds of box of the freight-letter window, shared by the file that
 // builds the window and the one that edits its boxes.
 
-// A box that names a registry entry: by its code, with the name in a label
-// beside it, or by its name, completed from the registry as it is typed.
-struct FrmCartaFrete::Cadastro {
-    ui::TextBox* caixa = nullptr;
-    db::Recordset* tabela = nullptr;
-    QString indice;
-    QString campoNome;
-    int digitos = 0;  // a code box's width; 0 for a name box
-    ui::Label* rotulo = nullptr;
-    QString Session::*variavel = nullptr;
-    QString pesquisa;
-    QString registro;
-    QString pergunta;
-    QString aviso;
-    QWidget* proximo = nullptr;
-    QWidget* semEscolha = nullptr;  // where Enter's lookup closed without a choice sends the focus
-    ui::CommandButton* botao = nullptr;
-    QWidget* portaoDoBotao = nullptr;
-};
-
 // An amount, weight or percentage box.
 struct FrmCartaFrete::Valor {
     ui::TextBox* caixa = nullptr;

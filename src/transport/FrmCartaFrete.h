@@ -105,7 +105,6 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    struct Cadastro;
     struct Valor;
     struct Portao;
 
@@ -133,11 +132,6 @@ private:
     void dataEscolhida();
 
     // Boxes that name a registry entry.
-    void codigoMudou(Cadastro& c);
-    void enterEmCadastro(Cadastro& c);
-    void saiDeCadastro(Cadastro& c);
-    bool mostraEscolha(Cadastro& c, const QString& valor);
-    void botaoDeCadastro(Cadastro& c);
     void TxtDestino_GotFocus();
     void veiculoDoMotorista();
     void mostraVeiculo();

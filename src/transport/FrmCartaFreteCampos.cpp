@@ -176,35 +176,35 @@ void FrmCartaFrete::ligaCadastros() {
          .registro = "FrmCliente",
          .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
-         .botao = CmdPesquisa2, .portaoDoBotao = TxtData},
+         .botao = CmdPesquisa2, .portaoDoBotao = TxtData, .depoisDoBotao = TxtColeta},
         {.caixa = TxtColeta, .tabela = &locais_, .indice = "Local2", .campoNome = "Descricao",
          .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
          .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
-         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem},
+         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtDestino},
         {.caixa = TxtDestino, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
          .rotulo = LblDescDestino, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
          .registro = "FrmCliente",
          .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
          .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
-         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem},
+         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtEntrega},
         {.caixa = TxtEntrega, .tabela = &locais_, .indice = "Local2", .campoNome = "Descricao",
          .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
          .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
-         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino},
+         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtProduto},
         {.caixa = TxtProduto, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao", .digitos = 3,
          .rotulo = LblDescProduto, .variavel = &Session::CodigoSelecionadoProduto, .pesquisa = "PesquisaProdutoT",
          .registro = "FrmProdutoT",
          .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = TxtNotaFiscal,
-         .botao = CmdPesquisa4, .portaoDoBotao = TxtDestino},
+         .botao = CmdPesquisa4, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtNotaFiscal},
         {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
          .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
          .registro = "FrmMotorista",
          .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto},
+         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto, .depoisDoBotao = TxtVeiculo},
     };
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;
@@ -220,74 +220,17 @@ void FrmCartaFrete::ligaCadastros() {
         connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
             if (enter(k)) enterEmCadastro(*cad);
         });
-        connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
-        connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
+        // The driver, once known, brings his usual vehicle into an empty vehicle box.
+        const bool motorista = c.caixa == TxtMotorista;
+        connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad, motorista] {
+            saiDeCadastro(*cad);
+            if (motorista && !TxtMotorista->text().isEmpty()) veiculoDoMotorista();
+        });
+        connect(c.botao, &ui::CommandButton::clicked, this, [this, cad, motorista] {
+            if (botaoDeCadastro(*cad) && motorista) veiculoDoMotorista();
+        });
     }
     connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmCartaFrete::TxtDestino_GotFocus);
-}
-
-void FrmCartaFrete::codigoMudou(Cadastro& c) {
-    if (!c.caixa->text().isEmpty() && !br::isNumeric(c.caixa->text())) c.caixa->clear();
-    if (c.caixa->text().isEmpty()) c.rotulo->clear();
-}
-
-// The entry a lookup or a registry handed back, written into the box.
-bool FrmCartaFrete::mostraEscolha(Cadastro& c, const QString& valor) {
-    const QString chave = c.digitos > 0 ? CodigoDigitado(valor, c.digitos) : valor;
-    if (!procura(*c.tabela, c.indice, chave)) return false;
-    c.caixa->setText(chave);
-    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-    if (c.caixa == TxtMotorista) veiculoDoMotorista();
-    return true;
-}
-
-void FrmCartaFrete::enterEmCadastro(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) {
-        const QString escolha = escolheEm(c.pesquisa, c.variavel);
-        if (escolha.isEmpty()) {
-            if (c.semEscolha) c.semEscolha->setFocus();
-            return;
-        }
-        if (mostraEscolha(c, escolha)) c.proximo->setFocus();
-        return;
-    }
-    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (procura(*c.tabela, c.indice, c.caixa->text())) {
-        if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-        c.proximo->setFocus();
-        return;
-    }
-    // An entry the registry lacks is registered on the spot when the user wants.
-    const bool cadastrar = pergunta(c.pergunta);
-    c.caixa->clear();
-    if (!cadastrar) return;
-    const QString novo = escolheEm(c.registro, c.variavel);
-    if (!novo.isEmpty() && mostraEscolha(c, novo)) c.proximo->setFocus();
-}
-
-void FrmCartaFrete::saiDeCadastro(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) return;
-    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
-        mensagem(c.aviso, 16);
-        c.caixa->clear();
-        c.caixa->setFocus();
-        return;
-    }
-    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-    if (c.caixa == TxtMotorista) veiculoDoMotorista();
-}
-
-void FrmCartaFrete::botaoDeCadastro(Cadastro& c) {
-    if (vazio(c.portaoDoBotao)) {
-        c.portaoDoBotao->setFocus();
-        return;
-    }
-    const QString escolha = escolheEm(c.pesquisa, c.variavel);
-    if (!escolha.isEmpty() && mostraEscolha(c, escolha))
-        c.proximo->setFocus();
-    else
-        c.caixa->setFocus();
 }
 
 // The customer registry, after changing a customer, leaves it for the

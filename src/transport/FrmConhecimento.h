@@ -132,7 +132,6 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    struct Cadastro;
     struct CaixaValor;
 
     void criaControles();
@@ -156,13 +155,7 @@ private:
 
     // Boxes that name a registry entry by code or by name.
     void completaDoCadastro(Cadastro& c);
-    void codigoMudou(Cadastro& c);
-    void enterEmCadastro(Cadastro& c);
-    void saiDeCadastro(Cadastro& c);
-    void consulta(Cadastro& c);
-    void cadastraNaHora(Cadastro& c);
-    bool mostraEscolha(Cadastro& c, const QString& valor);
-    void botaoDeCadastro(Cadastro& c);
+    void CmdMotorista_Click();
     void TxtMotorista_LostFocus();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();

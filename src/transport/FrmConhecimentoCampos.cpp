@@ -156,7 +156,7 @@ void FrmConhecimento::ligaCadastros() {
          .registro = "FrmMotorista",
          .pergunta = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo, .botao = CmdMotorista, .portaoDoBotao = TxtEspecie, .depoisDoBotao = TxtVeiculo},
+         .semEscolha = TxtVeiculo},
     };
     TxtMotorista->setDiscardLeadingSpace(true);
 
@@ -177,9 +177,11 @@ void FrmConhecimento::ligaCadastros() {
             enterEmCadastro(*cad);
         });
         if (caixa != TxtMotorista) connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
-        if (c.botao) connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
+        if (c.botao)
+            connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
     }
     connect(TxtMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtMotorista_LostFocus);
+    connect(CmdMotorista, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdMotorista_Click);
 
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtVeiculo->setDiscardLeadingSpace(true);
@@ -221,105 +223,21 @@ void FrmConhecimento::completaDoCadastro(Cadastro& c) {
     caixa->setCandidates(nomesQueComecam(c.nomeDaTabela, c.campoNome));
 }
 
-void FrmConhecimento::codigoMudou(Cadastro& c) {
-    if (!c.caixa->text().isEmpty() && !br::isNumeric(c.caixa->text())) c.caixa->clear();
-    if (c.caixa->text().isEmpty()) c.rotulo->clear();
-}
-
-// The entry the lookup or the registry handed back, written into the box.
-bool FrmConhecimento::mostraEscolha(Cadastro& c, const QString& valor) {
-    if (c.digitos > 0) {
-        const QString codigo = CodigoDigitado(valor, c.digitos);
-        if (!procura(*c.tabela, c.indice, codigo)) return false;
-        c.caixa->setText(codigo);
-        c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-        return true;
-    }
-    if (c.comTag) {
-        if (!procura(*c.tabela, c.indiceDoCodigo, valor)) return false;
-        c.caixa->setText((*c.tabela)[c.campoNome].toString());
-        return true;
-    }
-    if (!procura(*c.tabela, c.indice, valor)) return false;
-    c.caixa->setText(valor);
-    return true;
-}
-
-// Enter in an empty box: the lookup; an entry chosen there fills the box.
-void FrmConhecimento::consulta(Cadastro& c) {
-    const QString escolha = escolheEm(c.pesquisa, c.variavel);
-    if (escolha.isEmpty()) {
-        if (c.semEscolha) c.semEscolha->setFocus();
+// The driver chosen by the button names his vehicle when a vehicle is already there.
+void FrmConhecimento::CmdMotorista_Click() {
+    if (vazio(TxtEspecie)) {
+        TxtEspecie->setFocus();
         return;
     }
-    if (mostraEscolha(c, c.comTag ? CodigoDigitado(escolha, 3) : escolha)) c.proximo->setFocus();
-}
-
-// An entry the registry lacks is registered on the spot when the user wants.
-void FrmConhecimento::cadastraNaHora(Cadastro& c) {
-    const bool cadastrar = pergunta(c.pergunta);
-    c.caixa->clear();
-    if (!cadastrar) return;
-    const QString novo = escolheEm(c.registro, c.variavel);
-    if (!novo.isEmpty() && mostraEscolha(c, novo))
-        c.proximo->setFocus();
-    else
-        c.caixa->setFocus();
-}
-
-void FrmConhecimento::enterEmCadastro(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) {
-        consulta(c);
-        return;
+    const QString escolha = escolheEm(QStringLiteral("PesquisaMotorista"), &Session::CodigoSelecionadoMotorista);
+    if (escolha.isEmpty() || !procura(motoristas_, QStringLiteral("Motorista1"), CodigoDigitado(escolha, 4))) return;
+    TxtMotorista->setText(motoristas_[QStringLiteral("Codigo")].toString());
+    LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
+    if (!TxtVeiculo->text().isEmpty()) {
+        TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
+        LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
     }
-    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
-        cadastraNaHora(c);
-        return;
-    }
-    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-    c.proximo->setFocus();
-}
-
-// A box is left empty or naming an entry its registry holds.
-void FrmConhecimento::saiDeCadastro(Cadastro& c) {
-    if (c.caixa->text().isEmpty()) return;
-    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
-    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
-        mensagem(c.aviso, 16);
-        c.caixa->clear();
-        c.caixa->setFocus();
-        return;
-    }
-    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
-    if (c.comTag) c.caixa->setProperty("Tag", CodigoDigitado((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
-}
-
-void FrmConhecimento::botaoDeCadastro(Cadastro& c) {
-    if (vazio(c.portaoDoBotao)) {
-        c.portaoDoBotao->setFocus();
-        return;
-    }
-    const QString escolha = escolheEm(c.pesquisa, c.variavel);
-    if (escolha.isEmpty()) {
-        if (c.caixa != TxtMotorista) c.caixa->setFocus();
-        return;
-    }
-    if (c.caixa == TxtMotorista) {
-        if (!procura(motoristas_, c.indice, CodigoDigitado(escolha, 4))) return;
-        TxtMotorista->setText(motoristas_[QStringLiteral("Codigo")].toString());
-        LblDescMotorista->setText(motoristas_[QStringLiteral("Nome")].toString());
-        if (!TxtVeiculo->text().isEmpty()) {
-            TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-            LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
-        }
-        TxtVeiculo->setFocus();
-        return;
-    }
-    if (mostraEscolha(c, escolha))
-        c.depoisDoBotao->setFocus();
-    else
-        c.caixa->setFocus();
+    TxtVeiculo->setFocus();
 }
 
 void FrmConhecimento::TxtMotorista_LostFocus() {

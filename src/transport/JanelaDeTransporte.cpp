@@ -12,7 +12,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -125,4 +127,91 @@ std::function<QStringList(const QString&)> JanelaDeTransporte::nomesQueComecam(c
             return QStringList();
         }
     };
+}
+
+void JanelaDeTransporte::codigoMudou(Cadastro& c) {
+    if (!c.caixa->text().isEmpty() && !br::isNumeric(c.caixa->text())) c.caixa->clear();
+    if (c.caixa->text().isEmpty()) c.rotulo->clear();
+}
+
+// The entry the lookup or the registry handed back, written into the box.
+bool JanelaDeTransporte::mostraEscolha(Cadastro& c, const QString& valor) {
+    if (c.digitos > 0) {
+        const QString codigo = CodigoDigitado(valor, c.digitos);
+        if (!procura(*c.tabela, c.indice, codigo)) return false;
+        c.caixa->setText(codigo);
+        c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+        return true;
+    }
+    if (c.comTag) {
+        if (!procura(*c.tabela, c.indiceDoCodigo, valor)) return false;
+        c.caixa->setText((*c.tabela)[c.campoNome].toString());
+        return true;
+    }
+    if (!procura(*c.tabela, c.indice, valor)) return false;
+    c.caixa->setText(valor);
+    return true;
+}
+
+// Enter in an empty box: the lookup; an entry chosen there fills the box.
+void JanelaDeTransporte::consulta(Cadastro& c) {
+    const QString escolha = escolheEm(c.pesquisa, c.variavel);
+    if (escolha.isEmpty()) {
+        if (c.semEscolha) c.semEscolha->setFocus();
+        return;
+    }
+    if (mostraEscolha(c, c.comTag ? CodigoDigitado(escolha, 3) : escolha)) c.proximo->setFocus();
+}
+
+// An entry the registry lacks is registered on the spot when the user wants.
+void JanelaDeTransporte::cadastraNaHora(Cadastro& c) {
+    const bool cadastrar = pergunta(c.pergunta);
+    c.caixa->clear();
+    if (!cadastrar) return;
+    const QString novo = escolheEm(c.registro, c.variavel);
+    if (!novo.isEmpty() && mostraEscolha(c, novo))
+        c.proximo->setFocus();
+    else
+        c.caixa->setFocus();
+}
+
+void JanelaDeTransporte::enterEmCadastro(Cadastro& c) {
+    if (c.caixa->text().isEmpty()) {
+        consulta(c);
+        return;
+    }
+    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
+    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
+        cadastraNaHora(c);
+        return;
+    }
+    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+    c.proximo->setFocus();
+}
+
+void JanelaDeTransporte::saiDeCadastro(Cadastro& c) {
+    if (c.caixa->text().isEmpty()) return;
+    if (c.digitos > 0) c.caixa->setText(CodigoDigitado(c.caixa->text(), c.digitos));
+    if (!procura(*c.tabela, c.indice, c.caixa->text())) {
+        mensagem(c.aviso, 16);
+        c.caixa->clear();
+        c.caixa->setFocus();
+        return;
+    }
+    if (c.rotulo) c.rotulo->setText((*c.tabela)[c.campoNome].toString());
+    if (c.comTag) c.caixa->setProperty("Tag", CodigoDigitado((*c.tabela)[QStringLiteral("Codigo")].toString(), 3));
+}
+
+bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {
+    if (vazio(c.portaoDoBotao)) {
+        c.portaoDoBotao->setFocus();
+        return false;
+    }
+    const QString escolha = escolheEm(c.pesquisa, c.variavel);
+    if (escolha.isEmpty() || !mostraEscolha(c, escolha)) {
+        c.caixa->setFocus();
+        return false;
+    }
+    c.depoisDoBotao->setFocus();
+    return true;
 }

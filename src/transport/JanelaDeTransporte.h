@@ -18,6 +18,7 @@ class Recordset;
 namespace ui {
 class CommandButton;
 class Label;
+class TextBox;
 }  // namespace ui
 
 // The hourglass while a command works; the arrow again when it ends, however.
@@ -72,4 +73,43 @@ protected:
     // The names of a registry that begin with what the user typed, for a
     // completing box.
     static std::function<QStringList(const QString&)> nomesQueComecam(const QString& tabela, const QString& campo);
+
+    // A box that names a registry entry: by its code, with the name in a
+    // label beside it; by its name, completed from the registry as it is
+    // typed; or by its name with the entry's code kept out of sight.
+    struct Cadastro {
+        ui::TextBox* caixa = nullptr;
+        db::Recordset* tabela = nullptr;
+        QString nomeDaTabela = {};        // a name box completes from it
+        QString indice;                   // where Enter and leaving seek the box's text
+        QString indiceDoCodigo = indice;  // where a code handed back is sought (species, product)
+        QString campoNome;
+        int digitos = 0;  // a code box's width; 0 for a name box
+        ui::Label* rotulo = nullptr;
+        QString Session::*variavel = nullptr;
+        QString pesquisa;
+        QString registro;
+        QString pergunta;
+        QString aviso;
+        QWidget* proximo = nullptr;
+        QWidget* semEscolha = nullptr;  // where a lookup closed without a choice sends the focus
+        ui::CommandButton* botao = nullptr;
+        QWidget* portaoDoBotao = nullptr;
+        QWidget* depoisDoBotao = nullptr;
+        bool comTag = false;  // keeps the entry's code out of sight
+    };
+    // A code box: a text that is no number empties it, and an empty box its label.
+    void codigoMudou(Cadastro& c);
+    // Enter: the lookup from an empty box, the entry sought from a filled one,
+    // and an entry the registry lacks registered on the spot.
+    void enterEmCadastro(Cadastro& c);
+    // A box is left empty or naming an entry its registry holds.
+    void saiDeCadastro(Cadastro& c);
+    // The lookup button; true when it filled the box.
+    bool botaoDeCadastro(Cadastro& c);
+
+private:
+    bool mostraEscolha(Cadastro& c, const QString& valor);
+    void consulta(Cadastro& c);
+    void cadastraNaHora(Cadastro& c);
 };
