@@ -1,21 +1,15 @@
 #include "transport/CamposDaCartaFrete.h"
 
-#include "core/BancoDados.h"
 #include "core/Formatacao.h"
-#include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/print/Output.h"
-#include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -369,35 +363,22 @@ void FrmCartaFrete::CmdFechar_Click() {
 // ---- the commands ---------------------------------------------------------------
 
 bool FrmCartaFrete::camposObrigatorios() {
-    struct Obrigatorio {
-        QWidget* caixa;
-        const char* zero;
-        const char* texto;
-    };
-    const Obrigatorio obrigatorios[] = {
-        {TxtData, "", "O campo referente a data não deve ficar vazio."},
-        {TxtOrigem, "", "O campo referente a origem não deve ficar vazio."},
-        {TxtDestino, "", "O campo referente ao destino não deve ficar vazio."},
-        {TxtProduto, "", "O campo referente ao produto não deve ficar vazio."},
-        {TxtMotorista, "", "O campo referente ao motorista não deve ficar vazio."},
-        {TxtVeiculo, "", "O campo referente ao veiculo não deve ficar vazio."},
-        {TxtFreteEmpresa, "", "O campo referente ao frete combinado com a empresa não deve ficar vazio."},
-        {TxtFreteMotorista, "0,00", "O campo referente ao frete combinado com o motorista não deve ficar vazio."},
-        {TxtIcms, "", "O campo referente ao icms não deve ficar vazio."},
-        {TxtAdiantamento, "", "O campo referente ao adiantamento não deve ficar vazio."},
-        {TxtPesoSaida, "0", "O campo referente ao peso de saída não deve ficar vazio."},
-        {TxtTolerancia, "", "O campo referente a tolerância de quebra não deve ficar vazio."},
+    return confereObrigatorios({
+        {TxtData, "O campo referente a data não deve ficar vazio."},
+        {TxtOrigem, "O campo referente a origem não deve ficar vazio."},
+        {TxtDestino, "O campo referente ao destino não deve ficar vazio."},
+        {TxtProduto, "O campo referente ao produto não deve ficar vazio."},
+        {TxtMotorista, "O campo referente ao motorista não deve ficar vazio."},
+        {TxtVeiculo, "O campo referente ao veiculo não deve ficar vazio."},
+        {TxtFreteEmpresa, "O campo referente ao frete combinado com a empresa não deve ficar vazio."},
+        {TxtFreteMotorista, "O campo referente ao frete combinado com o motorista não deve ficar vazio.", "0,00"},
+        {TxtIcms, "O campo referente ao icms não deve ficar vazio."},
+        {TxtAdiantamento, "O campo referente ao adiantamento não deve ficar vazio."},
+        {TxtPesoSaida, "O campo referente ao peso de saída não deve ficar vazio.", "0"},
+        {TxtTolerancia, "O campo referente a tolerância de quebra não deve ficar vazio."},
         // A letter without a number could never be found again.
-        {TxtCartaFrete, "", "O campo referente ao nº da carta frete não deve ficar vazio."},
-    };
-    for (const Obrigatorio& o : obrigatorios) {
-        const bool zero = *o.zero && static_cast<const QLineEdit*>(o.caixa)->text() == QString::fromUtf8(o.zero);
-        if (!vazio(o.caixa) && !zero) continue;
-        mensagem(QString::fromUtf8(o.texto), 64, true);
-        o.caixa->setFocus();
-        return false;
-    }
-    return true;
+        {TxtCartaFrete, "O campo referente ao nº da carta frete não deve ficar vazio."},
+    });
 }
 
 void FrmCartaFrete::escreveCampos(db::Recordset& rs) {
@@ -520,13 +501,10 @@ void FrmCartaFrete::CmdExcluir_Click() {
 
 void FrmCartaFrete::cmdImprimir_Click() {
     QApplication::processEvents();
-    const Ampulheta ampulheta;
-    print::Printer impressora(print::toSystemPrinter(QStringLiteral("Carta Frete")));
-    try {
-        ImprimeCartaFrete(Sessao().BancoDados, impressora, TxtCartaFrete->text(), Sessao().UsuarioAtual);
-        if (!impressora.endDoc()) throw db::Error(0, QStringLiteral("A impressora não pôde receber a carta frete."));
-    } catch (const db::Error& erro) {
-        impressora.killDoc();
-        mensagem(QStringLiteral("ERRO: ") + erro.description() + u'.', 48);
-    }
+    imprime(
+        QStringLiteral("Carta Frete"),
+        [this](print::Printer& impressora) {
+            ImprimeCartaFrete(Sessao().BancoDados, impressora, TxtCartaFrete->text(), Sessao().UsuarioAtual);
+        },
+        QStringLiteral("A impressora não pôde receber a carta frete."));
 }

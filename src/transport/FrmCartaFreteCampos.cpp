@@ -1,6 +1,5 @@
 #include "transport/CamposDaCartaFrete.h"
 
-#include "core/Mensagens.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"

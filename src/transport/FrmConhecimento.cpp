@@ -1,21 +1,15 @@
 #include "transport/CamposDoConhecimento.h"
 
-#include "core/BancoDados.h"
 #include "core/Formatacao.h"
-#include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/print/Output.h"
-#include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Currency.h"
@@ -421,11 +415,7 @@ void FrmConhecimento::CmdFechar_Click() {
 // ---- the commands ---------------------------------------------------------------
 
 bool FrmConhecimento::camposObrigatorios() {
-    struct Obrigatorio {
-        QWidget* caixa;
-        const char* texto;
-    };
-    const Obrigatorio obrigatorios[] = {
+    return confereObrigatorios({
         {TxtConhecimento, "O campo referente ao nº do conhecimento não deve ficar vazio."},
         {TxtData, "O campo referente a data não deve ficar vazio."},
         {TxtRemetente, "O campo ao cliente remetente não deve ficar vazio."},
@@ -434,14 +424,7 @@ bool FrmConhecimento::camposObrigatorios() {
         {TxtEntrega, "O campo referente ao local de entrega não deve ficar vazio."},
         {TxtMotorista, "O campo referente ao motorista não deve ficar vazio."},
         {TxtVeiculo, "O campo referente ao veiculo não deve ficar vazio."},
-    };
-    for (const Obrigatorio& o : obrigatorios) {
-        if (!vazio(o.caixa)) continue;
-        mensagem(QString::fromUtf8(o.texto), 64, true);
-        o.caixa->setFocus();
-        return false;
-    }
-    return true;
+    });
 }
 
 // What the waybill on screen posts: the freight for a company vehicle, the
@@ -642,14 +625,10 @@ void FrmConhecimento::CmdExcluir_Click() {
 }
 
 void FrmConhecimento::cmdImprimir_Click() {
-    const Ampulheta ampulheta;
-    print::Printer impressora(print::toSystemPrinter(QStringLiteral("Conhecimento")));
-    try {
-        ImprimeConhecimento(Sessao().BancoDados, impressora, TxtConhecimento->text(), Sessao().UsuarioAtual);
-        if (!impressora.endDoc())
-            throw db::Error(0, QStringLiteral("A impressora não pôde receber o conhecimento."));
-    } catch (const db::Error& erro) {
-        impressora.killDoc();
-        mensagem(QStringLiteral("ERRO: ") + erro.description() + u'.', 48);
-    }
+    imprime(
+        QStringLiteral("Conhecimento"),
+        [this](print::Printer& impressora) {
+            ImprimeConhecimento(Sessao().BancoDados, impressora, TxtConhecimento->text(), Sessao().UsuarioAtual);
+        },
+        QStringLiteral("A impressora não pôde receber o conhecimento."));
 }

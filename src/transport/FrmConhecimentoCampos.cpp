@@ -1,8 +1,6 @@
 #include "transport/CamposDoConhecimento.h"
 
 #include "core/Consultas.h"
-#include "core/Mensagens.h"
-#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"

@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -214,4 +216,28 @@ bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {
     }
     c.depoisDoBotao->setFocus();
     return true;
+}
+
+bool JanelaDeTransporte::confereObrigatorios(std::initializer_list<Obrigatorio> obrigatorios) {
+    for (const Obrigatorio& o : obrigatorios) {
+        const bool zero = *o.zero && static_cast<const QLineEdit*>(o.caixa)->text() == QString::fromUtf8(o.zero);
+        if (!vazio(o.caixa) && !zero) continue;
+        mensagem(QString::fromUtf8(o.texto), 64, true);
+        o.caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void JanelaDeTransporte::imprime(const QString& trabalho, const std::function<void(print::Printer&)>& desenha,
+                                 const QString& impressoraRecusou) {
+    const Ampulheta ampulheta;
+    print::Printer impressora(print::toSystemPrinter(trabalho));
+    try {
+        desenha(impressora);
+        if (!impressora.endDoc()) throw db::Error(0, impressoraRecusou);
+    } catch (const db::Error& erro) {
+        impressora.killDoc();
+        mensagem(QStringLiteral("ERRO: ") + erro.description() + u'.', 48);
+    }
 }

@@ -15,6 +15,10 @@ class Error;
 class Recordset;
 }  // namespace db
 
+namespace print {
+class Printer;
+}
+
 namespace ui {
 class CommandButton;
 class Label;
@@ -73,6 +77,20 @@ protected:
     // The names of a registry that begin with what the user typed, for a
     // completing box.
     static std::function<QStringList(const QString&)> nomesQueComecam(const QString& tabela, const QString& campo);
+
+    // A box that must be filled before a save, and what is said when it is not.
+    struct Obrigatorio {
+        QWidget* caixa;
+        const char* texto;
+        const char* zero = "";  // a text that counts as empty too ("0,00")
+    };
+    // The first box left empty is reported and takes the focus.
+    bool confereObrigatorios(std::initializer_list<Obrigatorio> obrigatorios);
+
+    // The stored document drawn for the system printer; any failure is
+    // reported and nothing of the page is printed.
+    void imprime(const QString& trabalho, const std::function<void(print::Printer&)>& desenha,
+                 const QString& impressoraRecusou);
 
     // A box that names a registry entry: by its code, with the name in a
     // label beside it; by its name, completed from the registry as it is
