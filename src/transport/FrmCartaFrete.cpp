@@ -236,6 +236,8 @@ bool FrmCartaFrete::AbreTabela() {
 
 void FrmCartaFrete::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && QApplication::focusWidget() == TxtData;
+    // Only a day chosen in this calendar may reach the box.
+    if (f2NaData) Sessao().DataSelecionada.clear();
     ui::Form::Form_KeyDown(keyCode, shift);
     // The calendar the key opened leaves its day for the date box.
     if (!f2NaData) return;
@@ -489,14 +491,19 @@ void FrmCartaFrete::CmdExcluir_Click() {
     }
     if (!numeroDaTelaConfere()) return;
     const QString numero = mostrada_;
-    const bool excluida = transacao([this, &numero] {
+    bool achou = true;
+    const bool excluida = transacao([this, &numero, &achou] {
         cartas_.setIndex(QStringLiteral("cartafrete1"));
         cartas_.seek({numero});
-        if (cartas_.noMatch()) return;
+        achou = !cartas_.noMatch();
+        if (!achou) return;
         if (cartas_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) throw db::Error(0, MensagemBaixada);
         cartas_.remove();
     });
-    if (excluida) LimpaCamposFoco();
+    if (!excluida) return;
+    // Another desk deleted it first.
+    if (!achou) mensagem(MensagemIlegal, 16);
+    LimpaCamposFoco();
 }
 
 void FrmCartaFrete::cmdImprimir_Click() {

@@ -241,6 +241,20 @@ TEST_F(CartaFrete, ChangeAndDeleteActOnlyOnTheLetterShown) {
     EXPECT_EQ(cartas(), 0);
 }
 
+// A letter another desk deleted while it was shown here is said to be gone.
+TEST_F(CartaFrete, DeletingALetterAnotherDeskDeletedSaysSo) {
+    grava("12");
+    mostra("12");
+    teste.outraEstacao().execute("DELETE FROM CartaFrete");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                             "ou exclusão no mesmo registro."));
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+}
+
 // A letter the settlement closed shows locked; one closed by another desk
 // while it was shown here is not changed.
 TEST_F(CartaFrete, SettledLettersAreNeitherChangedNorDeleted) {
