@@ -185,10 +185,10 @@ void FrmCartaFrete::criaValores() {
         const int y = 3300 + c.linha * 420;
         rotulo(this, QString::fromUtf8(c.legenda), x, y + 30, 1900);
         c.caixa = caixa(this, c.nome, c.maximo, QString::fromUtf8(c.dica), x + 1920, y, c.porcento ? 700 : 1300, true);
-        if (c.porcento) rotulo(this, QStringLiteral("%"), x + 2640, y + 30, 200);
+        if (c.porcento) rotulo(this, QStringLiteral("%"), x + 2640, y + 30, 180);
     }
-    TxtSeguro = caixa(this, "TxtSeguro", 10, QStringLiteral("Digite aqui o valor do seguro."), 2880, 3300 + 3 * 420,
-                      1300, true);
+    TxtSeguro = caixa(this, "TxtSeguro", 10, QStringLiteral("Digite aqui o valor do seguro."), 2960, 3300 + 3 * 420,
+                      1100, true);
     TxtValorCarga->setReadOnly(true);
 
     rotulo(this, QStringLiteral("Observações"), 120, 5070, 1900);
