@@ -1,6 +1,7 @@
 #include "accounts/Janelas.h"
 
 #include "accounts/FrmContaCorrente.h"
+#include "accounts/FrmEmpresa.h"
 #include "accounts/FrmGrupoFA.h"
 #include "accounts/FrmPlanoConta.h"
 #include "accounts/FrmSubGrupoFA.h"
@@ -20,5 +21,6 @@ void RegistraJanelasContas() {
     ui::registerForm("PesquisaSubGrupoFA", [] { return std::make_unique<PesquisaSubGrupoFA>(); });
     ui::registerForm("RelGrupo", [] { return std::make_unique<RelGrupo>(); });
     ui::registerForm("FrmContaCorrente", [] { return std::make_unique<FrmContaCorrente>(); });
+    ui::registerForm("FrmEmpresa", [] { return std::make_unique<FrmEmpresa>(); });
     ui::registerForm("PesquisaContaCorrente", [] { return std::make_unique<PesquisaContaCorrente>(); });
 }

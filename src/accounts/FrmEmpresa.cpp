@@ -1,0 +1,987 @@
+#include "accounts/FrmEmpresa.h"
+
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/CaixasDeEndereco.h"
+#include "registries/Cep.h"
+#include "registries/Numeracao.h"
+
+#include <QFont>
+
+namespace {
+
+const QString MascaraDoCnpj = QStringLiteral("##.###.###/####-##");
+constexpr int LarguraCodigo = 3;
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmEmpresa");
+    c.titulo = QStringLiteral("Cadastro de Empresas");
+    c.largura = 9120;
+    c.altura = 6420;
+    c.topoBotoes = 5940;
+    c.topicoAjuda = QStringLiteral("Empresa");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de empresas.");
+    return c;
+}
+
+ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
+    auto* botao = new ui::CommandButton(pai);
+    botao->setObjectName(nome);
+    botao->setText(QStringLiteral("..."));
+    botao->setAutoDefault(false);
+    ui::setHint(*botao, dica);
+    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
+    return botao;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, int topo, int largura) {
+    auto* quadro = new ui::Frame(pai);
+    quadro->setObjectName(nome);
+    quadro->setTitle(titulo);
+    ui::setGeometryTwips(*quadro, 120, topo, largura - 240, 1560);
+    return quadro;
+}
+
+}  // namespace
+
+FrmEmpresa::FrmEmpresa(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    CaixasDeEndereco::Textos textos;
+    textos.perguntaBairro = QStringLiteral("Atenção!!! Este bairro não está cadastro. Deseja cadastrar?");
+    textos.cadastroRecebeNome = true;
+    endereco_ = std::make_unique<CaixasDeEndereco>(
+        *this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro}, textos);
+    ligaEventos();
+}
+
+FrmEmpresa::~FrmEmpresa() = default;
+
+// ---- controls ---------------------------------------------------------------
+
+void FrmEmpresa::criaControles() {
+    ui::setGeometryTwips(*Frame1, 120, 120, janela().largura - 240, 1980);
+    Frame2 = criaQuadro(this, QStringLiteral("Frame2"), QStringLiteral("Endereço"), 2160, janela().largura);
+    Frame3 = criaQuadro(this, QStringLiteral("Frame3"), QStringLiteral("Dados Bancários"), 3780, janela().largura);
+    criaDados();
+    criaEndereco();
+    criaDadosBancarios();
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtTelefone, TxtFax, TxtEndereco,
+                     Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa2, txtCep, TxtBanco, CmdPesquisa3, TxtAgencia,
+                     CmdPesquisa4, TxtConta, CmdPesquisa5});
+}
+
+void FrmEmpresa::criaDados() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1100);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3,
+                      QStringLiteral("Digite o código da empresa ou Pressione <Enter> p/ sequencial aleatória."), 1440, 270, 495);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de empresas cadastrados."), 1950, 270);
+    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1100);
+    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 40,
+                       QStringLiteral("Digite aqui o nome da empresa ou Pressione <Enter> p/ consultar."), 1440, 690, 4815);
+    criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1100);
+    TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 25, QStringLiteral("Digite aqui o nome fantasia da empresa."), 1440,
+                        1110, 3015);
+    criaRotulo(Frame1, QStringLiteral("CNPJ"), 4680, 1140, 600);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraDoCnpj);
+    ui::setGeometryTwips(*TxtCnpj, 5400, 1110, 2295, 315);
+    criaRotulo(Frame1, QStringLiteral("Inscrição"), 240, 1560, 1100);
+    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição da empresa."),
+                         1440, 1530, 2415);
+    TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
+    criaRotulo(Frame1, QStringLiteral("Telefone"), 4080, 1560, 840);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"));
+    ui::setGeometryTwips(*TxtTelefone, 4920, 1530, 1695, 315);
+    criaRotulo(Frame1, QStringLiteral("Fax"), 6840, 1560, 480);
+    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"));
+    ui::setGeometryTwips(*TxtFax, 7320, 1530, 1215, 315);
+    for (ui::TextBox* nomeada : {TxtEmpresa, TxtFantasia}) nomeada->setCaseMode(ui::TextBox::CaseMode::Proper);
+    for (ui::TextBox* semEspaco : {TxtEmpresa, TxtFantasia, TxtInscricao}) semEspaco->setDiscardLeadingSpace(true);
+}
+
+void FrmEmpresa::criaEndereco() {
+    criaRotulo(Frame2, QStringLiteral("Endereço"), 240, 300, 1100);
+    TxtEndereco = criaCaixa(Frame2, QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço."));
+    ui::setGeometryTwips(*TxtEndereco, 1440, 270, 6135, 315);
+    TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtEndereco->setDiscardLeadingSpace(true);
+
+    criaRotulo(Frame2, QStringLiteral("Cidade"), 240, 720, 1100);
+    Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame2, QStringLiteral("Txtcidade"));
+    ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*Txtcidade, 1440, 690, 5535, 315);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame2, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 6990, 690);
+
+    criaRotulo(Frame2, QStringLiteral("Bairro"), 240, 1140, 1100);
+    TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame2, QStringLiteral("TxtBairro"), Txtcidade);
+    ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*TxtBairro, 1440, 1110, 3615, 315);
+    CmdPesquisa2 = criaBotaoPesquisa(Frame2, QStringLiteral("CmdPesquisa2"),
+                                     QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), 5070, 1110);
+    criaRotulo(Frame2, QStringLiteral("Cep"), 5580, 1140, 480);
+    txtCep = CaixasDeEndereco::criaCaixaCep(Frame2, QStringLiteral("txtCep"));
+    ui::setGeometryTwips(*txtCep, 6060, 1110, 1455, 315);
+    criaRotulo(Frame2, QStringLiteral("Estado"), 7620, 1140, 660);
+    LblEstado = criaRotulo(Frame2, QString(), 8280, 1140, 480);
+    LblEstado->setObjectName("LblEstado");
+    ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
+}
+
+void FrmEmpresa::criaDadosBancarios() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto linha = [this, &fixa](const QString& rotulo, int topo, ui::TextBox*& caixa, const QString& nome, int maximo,
+                               int largura, const QString& dica, ui::CommandButton*& botao, const QString& nomeBotao,
+                               const QString& dicaBotao, ui::Label*& descricao, const QString& nomeDescricao) {
+        criaRotulo(Frame3, rotulo, 240, topo + 30, 1100);
+        caixa = criaCaixa(Frame3, nome, maximo, dica);
+        ui::setGeometryTwips(*caixa, 1440, topo, largura, 315);
+        botao = criaBotaoPesquisa(Frame3, nomeBotao, dicaBotao, 1455 + largura, topo);
+        descricao = criaRotulo(Frame3, QString(), 1950 + largura, topo + 30, 6600 - largura);
+        descricao->setObjectName(nomeDescricao);
+        descricao->setFont(fixa);
+    };
+    linha(QStringLiteral("Banco"), 270, TxtBanco, QStringLiteral("TxtBanco"), 3, 495,
+          QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."), CmdPesquisa3,
+          QStringLiteral("CmdPesquisa3"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), LblDescBanco,
+          QStringLiteral("LblDescBanco"));
+    linha(QStringLiteral("Agência"), 690, TxtAgencia, QStringLiteral("TxtAgencia"), 10, 1335,
+          QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), CmdPesquisa4,
+          QStringLiteral("CmdPesquisa4"), QStringLiteral("Abre uma janela de consulta de agências cadastradas."),
+          LblDescAgencia, QStringLiteral("LblDescAgencia"));
+    linha(QStringLiteral("Conta"), 1110, TxtConta, QStringLiteral("TxtConta"), 15, 1935,
+          QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), CmdPesquisa5,
+          QStringLiteral("CmdPesquisa5"), QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."),
+          LblDescConta, QStringLiteral("LblDescConta"));
+    for (ui::TextBox* semEspaco : {TxtBanco, TxtAgencia, TxtConta}) semEspaco->setDiscardLeadingSpace(true);
+}
+
+ui::MaskEdBox* FrmEmpresa::criaMascara(QWidget* pai, const QString& nome, const QString& mascara) {
+    auto* caixa = new ui::MaskEdBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMask(mascara);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    emRepouso(*caixa);
+    caixa->setText(caixa->emptyText());
+    return caixa;
+}
+
+void FrmEmpresa::ligaEventos() {
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmEmpresa::TxtCodigo_Change);
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmEmpresa::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCodigo_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmEmpresa::cmdPesquisa_Click);
+    connect(TxtEmpresa, &QLineEdit::textChanged, this, &FrmEmpresa::TxtEmpresa_Change);
+    connect(TxtEmpresa, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtEmpresa_KeyPress);
+    connect(TxtFantasia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtFantasia_LostFocus);
+    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCnpj_LostFocus);
+
+    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmEmpresa::Txtcidade_Click);
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmEmpresa::Txtcidade_KeyPress);
+    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBairro_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
+
+    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmEmpresa::TxtBanco_Change);
+    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmEmpresa::TxtBanco_Click);
+    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBanco_KeyPress);
+    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtBanco_LostFocus);
+    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa3_Click);
+    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmEmpresa::TxtAgencia_Change);
+    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmEmpresa::TxtAgencia_Click);
+    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtAgencia_KeyPress);
+    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtAgencia_LostFocus);
+    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa4_Click);
+    connect(TxtConta, &QLineEdit::textChanged, this, &FrmEmpresa::TxtConta_Change);
+    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, &FrmEmpresa::TxtConta_Click);
+    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtConta_KeyPress);
+    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtConta_LostFocus);
+    connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
+
+    protege(TxtFantasia, {TxtEmpresa});
+    for (QWidget* caixa : std::initializer_list<QWidget*>{TxtCnpj, TxtInscricao, TxtTelefone, TxtFax, TxtEndereco, Txtcidade,
+                                                           txtCep, TxtBanco})
+        protege(caixa, {TxtFantasia});
+    protege(TxtBairro, {TxtFantasia, Txtcidade});
+    protege(TxtAgencia, {TxtFantasia, TxtBanco});
+    protege(TxtConta, {TxtFantasia, TxtAgencia});
+
+    // The masked boxes put the caret where the user types.
+    connect(TxtTelefone, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtFantasia->text().isEmpty()) return;
+        TxtTelefone->setCursorPosition(1);
+    });
+    connect(TxtFax, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtFantasia->text().isEmpty()) return;
+        TxtFax->setCursorPosition(0);
+    });
+    connect(TxtCnpj, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtFantasia->text().isEmpty()) return;
+        TxtCnpj->setCursorPosition(0);
+    });
+    connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
+        if (!TxtFantasia->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
+    });
+
+    enterLevaA(TxtFantasia, TxtCnpj);
+    enterLevaA(TxtCnpj, TxtInscricao);
+    enterLevaA(TxtInscricao, TxtTelefone);
+    enterLevaA(TxtTelefone, TxtFax);
+    enterLevaA(TxtFax, TxtEndereco);
+    enterLevaA(TxtEndereco, Txtcidade);
+    enterLevaA(txtCep, TxtBanco);
+}
+
+void FrmEmpresa::protege(QWidget* caixa, std::initializer_list<ui::TextBox*> requeridas) {
+    connect(static_cast<ui::TextBox*>(caixa), &ui::TextBox::gotFocus, this,
+            [requeridas = std::vector<ui::TextBox*>(requeridas)] {
+                for (ui::TextBox* requerida : requeridas) {
+                    if (!requerida->text().isEmpty()) continue;
+                    requerida->setFocus();
+                    return;
+                }
+            });
+}
+
+// Enter runs along the boxes, past the buttons that sit between them.
+void FrmEmpresa::enterLevaA(ui::TextBox* caixa, QWidget* proxima) {
+    connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        proxima->setFocus();
+    });
+}
+
+void FrmEmpresa::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    txtCep->setText(CepLimpo);
+    AbreTabela();
+    if (!empresas_.isOpen() || !bancos_.isOpen() || !agencias_.isOpen() || !contas_.isOpen() || !endereco_->abreTabelas()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtCodigo->setFocus();
+}
+
+void FrmEmpresa::AbreTabela() {
+    empresas_ = abreTabela(QStringLiteral("Empresa"), QStringLiteral("Empresa1"));
+    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
+    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("agencia2"));
+    contas_ = abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
+}
+
+// The highest code read as a number, so that the next one is never taken by
+// another company, whatever order the codes sort in as text.
+void FrmEmpresa::BuscaCodigo() {
+    try {
+        CodigoSequencial = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmEmpresa::limpaTela() {
+    limpando_ = true;
+    for (ui::TextBox* caixa : {TxtCodigo, TxtEmpresa, TxtFantasia, TxtInscricao, TxtEndereco})
+        caixa->clear();
+    for (ui::MaskEdBox* mascara : {TxtCnpj, TxtTelefone, TxtFax}) mascara->setText(mascara->emptyText());
+    endereco_->limpa();
+    TxtBanco->clear();
+    limpaBanco();
+    limpando_ = false;
+}
+
+void FrmEmpresa::LimpaCampos() {
+    limpaTela();
+    TxtCodigo->setFocus();
+    emRepouso(*TxtAgencia);
+}
+
+void FrmEmpresa::LimpaCamposFoco() {
+    limpaTela();
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
+             TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
+             TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta})
+        emRepouso(*caixa);
+    TxtCodigo->setFocus();
+}
+
+void FrmEmpresa::limpaBanco() {
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaAgencia();
+}
+
+void FrmEmpresa::limpaAgencia() {
+    LblDescAgencia->clear();
+    TxtConta->clear();
+    LblDescConta->clear();
+}
+
+// ---- the code and the legal name ---------------------------------------------
+
+void FrmEmpresa::TxtCodigo_Change() {
+    if (!TxtCodigo->text().isEmpty() && !br::isNumeric(TxtCodigo->text())) TxtCodigo->clear();
+}
+
+// Entering the code starts a new company under the next free code.
+void FrmEmpresa::TxtCodigo_GotFocus() {
+    limpaTela();
+    BuscaCodigo();
+    TxtCodigo->setText(proposta());
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->selectAll();
+}
+
+void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setText(proposta());
+        setEstado(EstadoRegistro::Novo);
+    } else {
+        TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+        if (buscaEmpresa(TxtCodigo->text())) {
+            mostra(TxtCodigo);
+        } else {
+            Sessao().MostrandoDados = 0;
+            setEstado(EstadoRegistro::Novo);
+        }
+    }
+    TxtEmpresa->setFocus();
+}
+
+// A code beyond the next free one never stays in the box.
+void FrmEmpresa::TxtCodigo_LostFocus() {
+    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+    const QString codigo = TxtCodigo->text();
+    const std::optional<double> numero = br::parseNumber(codigo);
+    if (codigo.isEmpty() || !numero || *numero > double(CodigoSequencial)) {
+        TxtCodigo->setText(proposta());
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    // Enter has just shown this very company.
+    if (estado() == EstadoRegistro::Existente) return;
+    if (buscaEmpresa(codigo)) {
+        mostra(TxtCodigo);
+    } else {
+        Sessao().MostrandoDados = 0;
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+bool FrmEmpresa::buscaEmpresa(const QString& codigo) {
+    return procura(empresas_, QStringLiteral("Empresa1"), {codigo});
+}
+
+bool FrmEmpresa::buscaNome(const QString& nome) { return procura(empresas_, QStringLiteral("empresa2"), {nome}); }
+
+// Erasing the name abandons the company on screen.
+void FrmEmpresa::TxtEmpresa_Change() {
+    if (limpando_ || Sessao().MostrandoDados != 0 || !TxtEmpresa->text().isEmpty()) return;
+    CmdLimpar_Click();
+}
+
+void FrmEmpresa::TxtEmpresa_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtEmpresa->text().isEmpty()) {
+        pesquisaEmpresa();
+        return;
+    }
+    if (buscaNome(TxtEmpresa->text())) {
+        mostra(TxtEmpresa);
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (!TxtCodigo->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do empresa de um registro novo."), 16);
+    TxtEmpresa->clear();
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
+}
+
+void FrmEmpresa::MostraEmpresa() { mostra(nullptr); }
+
+// Every field of the company is replaced, so nothing of the one shown before stays.
+void FrmEmpresa::mostra(ui::TextBox* chave) {
+    auto campo = [this](const char* nome) { return empresas_[QString::fromLatin1(nome)].toString(); };
+    const QString codigo = chave == TxtCodigo ? TxtCodigo->text() : campo("Codigo");
+    const QString nome = chave == TxtEmpresa ? TxtEmpresa->text() : campo("Empresa");
+    Sessao().MostrandoDados = 1;
+    limpaTela();
+    TxtCodigo->setText(codigo);
+    TxtEmpresa->setText(nome);
+    TxtFantasia->setText(campo("Abreviacao"));
+    TxtEndereco->setText(campo("Endereco"));
+    Txtcidade->setText(campo("Cidade"));
+    TxtBairro->setText(campo("Bairro"));
+    LblEstado->setText(campo("Uf"));
+    const std::pair<ui::MaskEdBox*, const char*> mascaras[] = {
+        {txtCep, "Cep"}, {TxtCnpj, "Cgc"}, {TxtTelefone, "Telefone"}, {TxtFax, "Fax"}};
+    for (auto [caixa, nomeCampo] : mascaras)
+        if (!campo(nomeCampo).isEmpty()) caixa->setText(campo(nomeCampo));
+    TxtInscricao->setText(campo("Inscricao"));
+    TxtBanco->setText(campo("Banco"));
+    LblDescBanco->setText(campo("DescBanco"));
+    TxtAgencia->setText(campo("Agencia"));
+    LblDescAgencia->setText(campo("DescAgencia"));
+    TxtConta->setText(campo("Conta"));
+    LblDescConta->setText(campo("DescConta"));
+    Sessao().MostrandoDados = 0;
+    setEstado(EstadoRegistro::Existente);
+}
+
+void FrmEmpresa::cmdPesquisa_Click() {
+    limpaTela();
+    setEstado(EstadoRegistro::Ocioso);
+    if (pesquisaEmpresa()) TxtEmpresa->setFocus();
+}
+
+// Enter on an empty name looks the company up, as the lookup button does.
+bool FrmEmpresa::pesquisaEmpresa() {
+    TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa));
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return false;
+    }
+    if (!buscaEmpresa(TxtCodigo->text())) return false;
+    mostra(TxtCodigo);
+    TxtFantasia->setFocus();
+    return true;
+}
+
+// While the legal name is filled the trade name still owes its value: it keeps its colours.
+void FrmEmpresa::TxtFantasia_LostFocus() {
+    if (TxtEmpresa->text().isEmpty() || !TxtFantasia->text().isEmpty()) return;
+    TxtFantasia->setBackColor(ui::qbColor(1));
+    TxtFantasia->setForeColor(ui::qbColor(15));
+}
+
+// ---- the CNPJ ----------------------------------------------------------------
+
+// An untouched box is not checked; a wrong number stays only when the user says so.
+void FrmEmpresa::TxtCnpj_LostFocus() {
+    if (TxtCnpj->text() == TxtCnpj->emptyText()) return;
+    QString numero = TxtCnpj->text();
+    numero.remove(u'.').remove(u'/').remove(u'-');
+    if (ValidaCpfCnpj(numero)) return;
+    mensagem(QStringLiteral("( Cgc Informado não está Correto ) Você deseja gravar o Cgc mesmo assim?"), 68, true);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        TxtInscricao->setFocus();
+        return;
+    }
+    TxtCnpj->setText(TxtCnpj->emptyText());
+    TxtCnpj->setFocus();
+}
+
+// ---- the address ---------------------------------------------------------------
+
+void FrmEmpresa::Txtcidade_Click() { Txtcidade->clear(); }
+
+void FrmEmpresa::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = Txtcidade->text().isEmpty();
+    vaiAposCidade(int(endereco_->confirmaCidade()), pesquisa);
+}
+
+void FrmEmpresa::vaiAposCidade(int resultado, bool pesquisou) {
+    switch (CaixasDeEndereco::Resultado(resultado)) {
+    case CaixasDeEndereco::Resultado::Mostrada:
+        TxtBairro->setFocus();
+        break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+        break;
+    case CaixasDeEndereco::Resultado::Vazia:
+        if (pesquisou) {
+            TxtBanco->setFocus();
+            break;
+        }
+        [[fallthrough]];
+    case CaixasDeEndereco::Resultado::Recusada:
+        Txtcidade->setFocus();
+        break;
+    }
+}
+
+void FrmEmpresa::TxtBairro_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        txtCep->setFocus();
+    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada)
+        TxtBairro->setFocus();
+}
+
+void FrmEmpresa::CmdPesquisa1_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    vaiAposCidade(int(endereco_->pesquisaCidade()), false);
+}
+
+void FrmEmpresa::CmdPesquisa2_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (Txtcidade->text().isEmpty()) {
+        Txtcidade->setFocus();
+        return;
+    }
+    txtCep->setText(CepLimpo);
+    if (endereco_->pesquisaBairro() == CaixasDeEndereco::Resultado::Mostrada)
+        txtCep->setFocus();
+    else if (TxtBairro->text().isEmpty())
+        TxtBairro->setFocus();
+}
+
+// ---- the bank and the agency --------------------------------------------------
+
+void FrmEmpresa::TxtBanco_Change() {
+    if (TxtBanco->text().isEmpty()) limpaBanco();
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+}
+
+void FrmEmpresa::TxtBanco_Click() { TxtBanco->clear(); }
+
+void FrmEmpresa::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtBanco->text().isEmpty())
+        pesquisaBanco();
+    else
+        confirmaBancoDigitado();
+}
+
+// A bank that is not registered cannot be left in the box.
+void FrmEmpresa::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (buscaBanco()) {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        LblDescBanco->setText(bancos_[QStringLiteral("abreviacao")].toString());
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! O banco que você informou não está cadastrado, VERIFIQUE."), 16, true);
+    TxtBanco->clear();
+    TxtBanco->setFocus();
+}
+
+bool FrmEmpresa::buscaBanco() {
+    TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
+    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
+}
+
+void FrmEmpresa::aceitaBanco() {
+    LblDescBanco->setText(bancos_[QStringLiteral("abreviacao")].toString());
+    CmdLimpar->setEnabled(true);
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    TxtAgencia->setFocus();
+}
+
+void FrmEmpresa::pesquisaBanco() {
+    TxtBanco->clear();
+    TxtBanco->setText(CodigoDigitado(escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco), 3));
+    if (TxtBanco->text().isEmpty()) {
+        vaiAosBotoes();
+        return;
+    }
+    if (buscaBanco()) aceitaBanco();
+}
+
+void FrmEmpresa::confirmaBancoDigitado() {
+    if (buscaBanco()) {
+        aceitaBanco();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
+    CmdPergunta_Click();
+    const bool cadastra = Sessao().MsgResposta == ui::vbYes;
+    TxtBanco->clear();
+    if (cadastra) TxtBanco->setText(escolheEm(QStringLiteral("FrmBanco"), &Session::CodigoSelecionadoBanco));
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    if (buscaBanco()) aceitaBanco();
+}
+
+void FrmEmpresa::CmdPesquisa3_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    TxtBanco->clear();
+    TxtBanco->setText(CodigoDigitado(escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco), 3));
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    if (buscaBanco()) aceitaBanco();
+}
+
+void FrmEmpresa::TxtAgencia_Change() {
+    if (TxtAgencia->text().isEmpty()) limpaAgencia();
+}
+
+void FrmEmpresa::TxtAgencia_Click() { TxtAgencia->clear(); }
+
+void FrmEmpresa::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtAgencia->text().isEmpty())
+        pesquisaAgencia();
+    else
+        confirmaAgenciaDigitada();
+}
+
+void FrmEmpresa::TxtAgencia_LostFocus() {
+    if (TxtAgencia->text().isEmpty()) return;
+    if (buscaAgencia()) {
+        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+        LblDescAgencia->setText(agencias_[QStringLiteral("nome")].toString());
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! A agência que você informou não está cadastrada ou não está relacionada a este "
+                            "banco, VERIFIQUE."),
+             16, true);
+    TxtAgencia->clear();
+    TxtAgencia->setFocus();
+}
+
+bool FrmEmpresa::buscaAgencia() {
+    return procura(agencias_, QStringLiteral("agencia2"), {TxtBanco->text(), TxtAgencia->text()});
+}
+
+void FrmEmpresa::aceitaAgencia() {
+    LblDescAgencia->setText(agencias_[QStringLiteral("nome")].toString());
+    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    TxtConta->setFocus();
+}
+
+// The agency lookup and registry work under the bank of the box.
+void FrmEmpresa::pesquisaAgencia() {
+    LblDescAgencia->clear();
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    const QString escolha = escolheEm(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia);
+    Sessao().CodigoSelecionadoBanco.clear();
+    TxtAgencia->setText(escolha.trimmed());
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    if (buscaAgencia()) aceitaAgencia();
+}
+
+void FrmEmpresa::confirmaAgenciaDigitada() {
+    if (buscaAgencia()) {
+        aceitaAgencia();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta agência não está cadastra. Deseja cadastrar?");
+    CmdPergunta_Click();
+    const bool cadastra = Sessao().MsgResposta == ui::vbYes;
+    TxtAgencia->clear();
+    if (cadastra) {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        TxtAgencia->setText(escolheEm(QStringLiteral("FrmAgencia"), &Session::CodigoSelecionadoAgencia));
+        Sessao().CodigoSelecionadoBanco.clear();
+    }
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    if (buscaAgencia()) aceitaAgencia();
+}
+
+void FrmEmpresa::CmdPesquisa4_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    pesquisaAgencia();
+}
+
+// ---- the account -----------------------------------------------------------------
+
+void FrmEmpresa::TxtConta_Change() {
+    if (TxtConta->text().isEmpty()) LblDescConta->clear();
+}
+
+void FrmEmpresa::TxtConta_Click() { TxtConta->clear(); }
+
+void FrmEmpresa::TxtConta_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConta->text().isEmpty()) {
+        pesquisaConta();
+        if (TxtConta->text().isEmpty()) {
+            TxtConta->setFocus();
+            return;
+        }
+        if (buscaConta()) aceitaConta();
+        return;
+    }
+    if (buscaConta()) {
+        aceitaConta();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?");
+    CmdPergunta_Click();
+    TxtConta->clear();
+    if (Sessao().MsgResposta == ui::vbYes) cadastraConta();
+    if (TxtConta->text().isEmpty()) {
+        TxtConta->setFocus();
+        return;
+    }
+    if (buscaConta()) aceitaConta();
+}
+
+// An account of another agency, or none at all, cannot be left in the box.
+void FrmEmpresa::TxtConta_LostFocus() {
+    if (TxtConta->text().isEmpty()) return;
+    if (buscaConta()) {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        LblDescConta->setText(contas_[QStringLiteral("correntista")].toString());
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta "
+                            "agência, VERIFIQUE."),
+             16, true);
+    TxtConta->clear();
+    TxtConta->setFocus();
+}
+
+bool FrmEmpresa::buscaConta() {
+    return procura(contas_, QStringLiteral("ContaCorrente3"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()});
+}
+
+void FrmEmpresa::aceitaConta() {
+    LblDescConta->setText(contas_[QStringLiteral("correntista")].toString());
+    Sessao().CodigoSelecionadoContaCorrente = TxtConta->text();
+    vaiAosBotoes();
+}
+
+void FrmEmpresa::vaiAosBotoes() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
+
+// The account lookup lists the accounts of the bank and agency on screen.
+void FrmEmpresa::pesquisaConta() {
+    LblDescConta->clear();
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    TxtConta->setText(escolheEm(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente).trimmed());
+    Sessao().CodigoSelecionadoBanco.clear();
+    Sessao().CodigoSelecionadoAgencia.clear();
+}
+
+// The account registry takes the bank and agency on screen as it is entered,
+// and hands back the account it saved.
+void FrmEmpresa::cadastraConta() {
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    TxtConta->setText(escolheEm(QStringLiteral("FrmContaCorrente"), &Session::CodigoSelecionadoContaCorrente));
+    Sessao().CodigoSelecionadoBanco.clear();
+    Sessao().CodigoSelecionadoAgencia.clear();
+}
+
+void FrmEmpresa::CmdPesquisa5_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    pesquisaConta();
+    if (TxtConta->text().isEmpty()) {
+        TxtConta->setFocus();
+        return;
+    }
+    if (buscaConta()) aceitaConta();
+}
+
+void FrmEmpresa::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+// ---- commands ---------------------------------------------------------------------
+
+bool FrmEmpresa::validaCampos(bool formataBanco) {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtCodigo, "O campo do código do empresa não deve ficar vazio."},
+        {TxtEmpresa, "O campo referente a razão social da empresa não deve ficar vazio."},
+        {TxtFantasia, "O campo referente a fantasia da empresa não deve ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        if (!caixa->text().isEmpty()) continue;
+        if (caixa == TxtFantasia && formataBanco) TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
+        mensagem(QString::fromUtf8(texto), 64, true);
+        caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// Every field as the screen shows it; masked boxes with their literals and prompts.
+void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo) {
+    const std::pair<const char*, QString> campos[] = {
+        {"Codigo", codigo},
+        {"Empresa", TxtEmpresa->text()},
+        {"Abreviacao", TxtFantasia->text()},
+        {"Endereco", TxtEndereco->text()},
+        {"Bairro", TxtBairro->text()},
+        {"Cidade", Txtcidade->text()},
+        {"Uf", LblEstado->text()},
+        {"Cep", txtCep->text()},
+        {"Cgc", TxtCnpj->text()},
+        {"Inscricao", TxtInscricao->text()},
+        {"Telefone", TxtTelefone->text()},
+        {"Fax", TxtFax->text()},
+        {"Banco", TxtBanco->text()},
+        {"DescBanco", LblDescBanco->text()},
+        {"Agencia", TxtAgencia->text()},
+        {"DescAgencia", LblDescAgencia->text()},
+        {"Conta", TxtConta->text()},
+        {"DescConta", LblDescConta->text()},
+    };
+    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
+}
+
+// The code stored is the next free one at the moment of saving; another desk
+// that takes it first moves this company on to the next.
+bool FrmEmpresa::proximoCodigo() {
+    BuscaCodigo();
+    if (proposta().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return false;
+    }
+    TxtCodigo->setText(proposta());
+    return true;
+}
+
+void FrmEmpresa::CmdGravar_Click() {
+    if (!validaCampos(true)) return;
+    if (!proximoCodigo()) return;
+    if (buscaNome(TxtEmpresa->text())) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
+                                "outro código. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    const Gravacao gravacao = insere(
+        empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] { return proximoCodigo(); });
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoEmpresa = TxtCodigo->text();
+    encerraComando();
+}
+
+// The company changed is the one shown; its legal name may not be another's.
+void FrmEmpresa::CmdAlterar_Click() {
+    if (!validaCampos(false)) return;
+    const QString codigo = TxtCodigo->text();
+    const bool nomeGuardado = buscaNome(TxtEmpresa->text());
+    if (nomeGuardado && empresas_[QStringLiteral("Codigo")].toString() != codigo) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
+                                "outro código. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    if (!nomeGuardado && !buscaEmpresa(codigo)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+        return;
+    }
+    if (!altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo); })) return;
+    Sessao().CodigoSelecionadoEmpresa = codigo;
+    encerraComando();
+}
+
+void FrmEmpresa::CmdExcluir_Click() {
+    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerraComando(true);
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        encerraComando(true);
+        return;
+    }
+    if (buscaEmpresa(TxtCodigo->text())) exclui(empresas_);
+    encerraComando(true);
+}
+
+void FrmEmpresa::encerraComando(bool limpaComCores) {
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}
