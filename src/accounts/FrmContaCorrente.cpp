@@ -41,16 +41,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
-    auto* botao = new ui::CommandButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setAutoDefault(false);
-    ui::setHint(*botao, dica);
-    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
-    return botao;
-}
-
 // An amount in the form the accounts keep: "1.234,56"; text that is no
 // amount as it stands.
 QString emFormaDeValor(const QString& texto) {
@@ -208,10 +198,10 @@ void FrmContaCorrente::ligaEventos() {
     });
     ligaValor(TxtSaldoCInicial, [this] { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); });
 
-    protege(TxtAgencia, TxtBanco);
-    protege(TxtConta, TxtAgencia);
-    protege(TxtCorrentista, TxtConta);
-    for (ui::TextBox* valor : {TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) protege(valor, TxtCorrentista);
+    protegeEntrada(TxtAgencia, {TxtBanco});
+    protegeEntrada(TxtConta, {TxtAgencia});
+    protegeEntrada(TxtCorrentista, {TxtConta});
+    for (ui::TextBox* valor : {TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) protegeEntrada(valor, {TxtCorrentista});
 }
 
 // An amount box keeps only numbers, takes the point key as the decimal comma
@@ -227,12 +217,6 @@ void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>
         keyAscii = 0;
         caixa->setText(caixa->text().isEmpty() ? Zero : emFormaDeValor(caixa->text()));
         aposEnter();
-    });
-}
-
-void FrmContaCorrente::protege(ui::TextBox* caixa, ui::TextBox* requerida) {
-    connect(caixa, &ui::TextBox::gotFocus, this, [requerida] {
-        if (requerida->text().isEmpty()) requerida->setFocus();
     });
 }
 

@@ -83,8 +83,6 @@ private:
     ui::TextBox* caixaDeValor(const QString& nome, const QString& dica, int esquerda, int topo);
     void ligaEventos();
     void ligaValor(ui::TextBox* caixa, const std::function<void()>& aposEnter);
-    // A box that cannot be entered while `requerida` is empty sends the focus there.
-    void protege(ui::TextBox* caixa, ui::TextBox* requerida);
 
     void reiniciaBanco();
     void reiniciaAgencia();

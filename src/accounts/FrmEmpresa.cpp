@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString MascaraDoCnpj = QStringLiteral("##.###.###/####-##");
 constexpr int LarguraCodigo = 3;
 
 ConfiguracaoJanela configuracao() {
@@ -37,16 +36,6 @@ ConfiguracaoJanela configuracao() {
     c.topicoAjuda = QStringLiteral("Empresa");
     c.dicaJanela = QStringLiteral("Tela para cadastramento de empresas.");
     return c;
-}
-
-ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo) {
-    auto* botao = new ui::CommandButton(pai);
-    botao->setObjectName(nome);
-    botao->setText(QStringLiteral("..."));
-    botao->setAutoDefault(false);
-    ui::setHint(*botao, dica);
-    ui::setGeometryTwips(*botao, esquerda, topo, 375, 315);
-    return botao;
 }
 
 void emRepouso(ui::TextBox& caixa) {
@@ -114,18 +103,15 @@ void FrmEmpresa::criaDados() {
     TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 25, QStringLiteral("Digite aqui o nome fantasia da empresa."), 1440,
                         1110, 3015);
     criaRotulo(Frame1, QStringLiteral("CNPJ"), 4680, 1140, 600);
-    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraDoCnpj);
-    ui::setGeometryTwips(*TxtCnpj, 5400, 1110, 2295, 315);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 5400, 1110, 2295);
     criaRotulo(Frame1, QStringLiteral("Inscrição"), 240, 1560, 1100);
     TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição da empresa."),
                          1440, 1530, 2415);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("Telefone"), 4080, 1560, 840);
-    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"));
-    ui::setGeometryTwips(*TxtTelefone, 4920, 1530, 1695, 315);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 4920, 1530, 1695);
     criaRotulo(Frame1, QStringLiteral("Fax"), 6840, 1560, 480);
-    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"));
-    ui::setGeometryTwips(*TxtFax, 7320, 1530, 1215, 315);
+    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 7320, 1530, 1215);
     for (ui::TextBox* nomeada : {TxtEmpresa, TxtFantasia}) nomeada->setCaseMode(ui::TextBox::CaseMode::Proper);
     for (ui::TextBox* semEspaco : {TxtEmpresa, TxtFantasia, TxtInscricao}) semEspaco->setDiscardLeadingSpace(true);
 }
@@ -187,17 +173,6 @@ void FrmEmpresa::criaDadosBancarios() {
     for (ui::TextBox* semEspaco : {TxtBanco, TxtAgencia, TxtConta}) semEspaco->setDiscardLeadingSpace(true);
 }
 
-ui::MaskEdBox* FrmEmpresa::criaMascara(QWidget* pai, const QString& nome, const QString& mascara) {
-    auto* caixa = new ui::MaskEdBox(pai);
-    caixa->setObjectName(nome);
-    caixa->setMask(mascara);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    emRepouso(*caixa);
-    caixa->setText(caixa->emptyText());
-    return caixa;
-}
-
 void FrmEmpresa::ligaEventos() {
     connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmEmpresa::TxtCodigo_Change);
     connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmEmpresa::TxtCodigo_GotFocus);
@@ -232,30 +207,17 @@ void FrmEmpresa::ligaEventos() {
     connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
 
-    protege(TxtFantasia, {TxtEmpresa});
-    for (QWidget* caixa : std::initializer_list<QWidget*>{TxtCnpj, TxtInscricao, TxtTelefone, TxtFax, TxtEndereco, Txtcidade,
-                                                           txtCep, TxtBanco})
-        protege(caixa, {TxtFantasia});
-    protege(TxtBairro, {TxtFantasia, Txtcidade});
-    protege(TxtAgencia, {TxtFantasia, TxtBanco});
-    protege(TxtConta, {TxtFantasia, TxtAgencia});
-
+    protegeEntrada(TxtFantasia, {TxtEmpresa});
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtInscricao, TxtEndereco, Txtcidade, TxtBanco})
+        protegeEntrada(caixa, {TxtFantasia});
+    protegeEntrada(TxtBairro, {TxtFantasia, Txtcidade});
+    protegeEntrada(TxtAgencia, {TxtFantasia, TxtBanco});
+    protegeEntrada(TxtConta, {TxtFantasia, TxtAgencia});
     // The masked boxes put the caret where the user types.
-    connect(TxtTelefone, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtFantasia->text().isEmpty()) return;
-        TxtTelefone->setCursorPosition(1);
-    });
-    connect(TxtFax, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtFantasia->text().isEmpty()) return;
-        TxtFax->setCursorPosition(0);
-    });
-    connect(TxtCnpj, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtFantasia->text().isEmpty()) return;
-        TxtCnpj->setCursorPosition(0);
-    });
-    connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
-        if (!TxtFantasia->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
-    });
+    protegeEntrada(TxtCnpj, {TxtFantasia}, [this] { TxtCnpj->setCursorPosition(0); });
+    protegeEntrada(TxtTelefone, {TxtFantasia}, [this] { TxtTelefone->setCursorPosition(1); });
+    protegeEntrada(TxtFax, {TxtFantasia}, [this] { TxtFax->setCursorPosition(0); });
+    protegeEntrada(txtCep, {TxtFantasia}, [this] { CaixasDeEndereco::posicionaCep(*txtCep); });
 
     enterLevaA(TxtFantasia, TxtCnpj);
     enterLevaA(TxtCnpj, TxtInscricao);
@@ -264,17 +226,6 @@ void FrmEmpresa::ligaEventos() {
     enterLevaA(TxtFax, TxtEndereco);
     enterLevaA(TxtEndereco, Txtcidade);
     enterLevaA(txtCep, TxtBanco);
-}
-
-void FrmEmpresa::protege(QWidget* caixa, std::initializer_list<ui::TextBox*> requeridas) {
-    connect(static_cast<ui::TextBox*>(caixa), &ui::TextBox::gotFocus, this,
-            [requeridas = std::vector<ui::TextBox*>(requeridas)] {
-                for (ui::TextBox* requerida : requeridas) {
-                    if (!requerida->text().isEmpty()) continue;
-                    requerida->setFocus();
-                    return;
-                }
-            });
 }
 
 // Enter runs along the boxes, past the buttons that sit between them.
@@ -510,9 +461,7 @@ void FrmEmpresa::TxtFantasia_LostFocus() {
 // An untouched box is not checked; a wrong number stays only when the user says so.
 void FrmEmpresa::TxtCnpj_LostFocus() {
     if (TxtCnpj->text() == TxtCnpj->emptyText()) return;
-    QString numero = TxtCnpj->text();
-    numero.remove(u'.').remove(u'/').remove(u'-');
-    if (ValidaCpfCnpj(numero)) return;
+    if (ValidaCpfCnpj(DocumentoSemPontuacao(TxtCnpj->text()))) return;
     mensagem(QStringLiteral("( Cgc Informado não está Correto ) Você deseja gravar o Cgc mesmo assim?"), 68, true);
     if (Sessao().MsgResposta == ui::vbYes) {
         TxtInscricao->setFocus();
@@ -904,12 +853,7 @@ void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo) {
 // that takes it first moves this company on to the next.
 bool FrmEmpresa::proximoCodigo() {
     BuscaCodigo();
-    if (proposta().isEmpty()) {
-        mensagem(MensagemCodigosEsgotados(), 16, true);
-        return false;
-    }
-    TxtCodigo->setText(proposta());
-    return true;
+    return tomaProximoCodigo(*TxtCodigo, proposta());
 }
 
 void FrmEmpresa::CmdGravar_Click() {

@@ -104,10 +104,7 @@ private:
     void criaDados();
     void criaEndereco();
     void criaDadosBancarios();
-    ui::MaskEdBox* criaMascara(QWidget* pai, const QString& nome, const QString& mascara);
     void ligaEventos();
-    // A box that cannot be entered while one of `requeridas` is empty sends the focus to the first empty one.
-    void protege(QWidget* caixa, std::initializer_list<ui::TextBox*> requeridas);
     void enterLevaA(ui::TextBox* caixa, QWidget* proxima);
 
     QString proposta() const;

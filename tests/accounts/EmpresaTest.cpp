@@ -167,6 +167,13 @@ TEST_F(Empresa, AWrongCnpjStaysOnlyWhenTheUserSaysSo) {
     janela.TxtCnpj->setText(SemCnpj);
     janela.TxtInscricao->setFocus();
     EXPECT_EQ(mesa.messages().size(), 2u);
+
+    // The new CNPJs carry letters in their base: typed in small letters, kept in capitals.
+    janela.TxtCnpj->setFocus();
+    typing::type("12abc34501de35");
+    janela.TxtInscricao->setFocus();
+    EXPECT_EQ(janela.TxtCnpj->text(), "12.ABC.345/01DE-35");
+    EXPECT_EQ(mesa.messages().size(), 2u);
 }
 
 TEST_F(Empresa, TheCityAndDistrictFillTheStateAndThePostcode) {
