@@ -653,22 +653,32 @@ void FrmContaCorrente::CmdGravar_Click() {
     }
     if (!validaCampos(true)) return;
     if (buscaConta(chaveNaTela())) {
-        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº "
-                                "do banco e de agência. VERIFIQUE!!!"),
-                 16, true);
-        encerraComando();
+        recusaContaRepetida();
         return;
     }
+    // An account has no next key to move on to: the same account stored by
+    // another desk after the check above is refused as the check refuses it.
     const Gravacao gravacao = insere(
         contas_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] {
+            recusaContaRepetida();
+            return false;
         });
     if (gravacao == Gravacao::Repetir) {
         CmdGravar_Click();
         return;
     }
     if (gravacao == Gravacao::Gravada) entregaConta();
+}
+
+void FrmContaCorrente::recusaContaRepetida() {
+    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº do "
+                            "banco e de agência. VERIFIQUE!!!"),
+             16, true);
+    encerraComando();
 }
 
 // A change acts on the account shown: its key cannot be edited meanwhile.

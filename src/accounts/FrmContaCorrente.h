@@ -109,6 +109,7 @@ private:
 
     bool validaCampos(bool comSaldoInicial);
     void preencheLinha(db::Recordset& rs, bool nova);
+    void recusaContaRepetida();
     // The account shown is still the one on screen and still stored.
     bool contaMostradaNaTela();
     bool temLancamentos(const ChaveConta& chave);
