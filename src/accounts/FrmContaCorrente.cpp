@@ -117,15 +117,15 @@ void FrmContaCorrente::criaControles() {
     TxtLimiteT = caixaDeValor(QStringLiteral("TxtLimiteT"), QStringLiteral("Digite aqui o Limite de Troca de Cheques na Conta."),
                               4680, 1950);
 
-    criaRotulo(Frame1, QStringLiteral("Esta conta fará parte do balanço final da empresa?"), 240, 2400, 4560);
+    criaRotulo(Frame1, QStringLiteral("Esta conta fará parte do balanço final da empresa?"), 240, 2400, 5160);
     OptSim = new ui::OptionButton(Frame1);
     OptSim->setObjectName("OptSim");
     OptSim->setText(QStringLiteral("Sim"));
-    ui::setGeometryTwips(*OptSim, 4920, 2370, 780, 315);
+    ui::setGeometryTwips(*OptSim, 5520, 2370, 780, 315);
     OptNao = new ui::OptionButton(Frame1);
     OptNao->setObjectName("OptNao");
     OptNao->setText(QStringLiteral("Não"));
-    ui::setGeometryTwips(*OptNao, 5760, 2370, 780, 315);
+    ui::setGeometryTwips(*OptNao, 6360, 2370, 780, 315);
     OptNao->setChecked(true);
 
     criaRotulo(Frame1, QStringLiteral("Saldo Conciliado Inicial"), 240, 2820, 2280);

@@ -91,20 +91,20 @@ void FrmEmpresa::criaDados() {
         ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
         return nova;
     };
-    criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1100);
+    criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1200);
     TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3,
                       QStringLiteral("Digite o código da empresa ou Pressione <Enter> p/ sequencial aleatória."), 1440, 270, 495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de empresas cadastrados."), 1950, 270);
-    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1100);
+    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1200);
     TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 40,
                        QStringLiteral("Digite aqui o nome da empresa ou Pressione <Enter> p/ consultar."), 1440, 690, 4815);
-    criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1100);
+    criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1200);
     TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 25, QStringLiteral("Digite aqui o nome fantasia da empresa."), 1440,
                         1110, 3015);
     criaRotulo(Frame1, QStringLiteral("CNPJ"), 4680, 1140, 600);
     TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 5400, 1110, 2295);
-    criaRotulo(Frame1, QStringLiteral("Inscrição"), 240, 1560, 1100);
+    criaRotulo(Frame1, QStringLiteral("Inscrição"), 240, 1560, 1200);
     TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição da empresa."),
                          1440, 1530, 2415);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
@@ -117,20 +117,20 @@ void FrmEmpresa::criaDados() {
 }
 
 void FrmEmpresa::criaEndereco() {
-    criaRotulo(Frame2, QStringLiteral("Endereço"), 240, 300, 1100);
+    criaRotulo(Frame2, QStringLiteral("Endereço"), 240, 300, 1200);
     TxtEndereco = criaCaixa(Frame2, QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço."));
     ui::setGeometryTwips(*TxtEndereco, 1440, 270, 6135, 315);
     TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtEndereco->setDiscardLeadingSpace(true);
 
-    criaRotulo(Frame2, QStringLiteral("Cidade"), 240, 720, 1100);
+    criaRotulo(Frame2, QStringLiteral("Cidade"), 240, 720, 1200);
     Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame2, QStringLiteral("Txtcidade"));
     ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
     ui::setGeometryTwips(*Txtcidade, 1440, 690, 5535, 315);
     CmdPesquisa1 = criaBotaoPesquisa(Frame2, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 6990, 690);
 
-    criaRotulo(Frame2, QStringLiteral("Bairro"), 240, 1140, 1100);
+    criaRotulo(Frame2, QStringLiteral("Bairro"), 240, 1140, 1200);
     TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame2, QStringLiteral("TxtBairro"), Txtcidade);
     ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
     ui::setGeometryTwips(*TxtBairro, 1440, 1110, 3615, 315);
@@ -140,7 +140,7 @@ void FrmEmpresa::criaEndereco() {
     txtCep = CaixasDeEndereco::criaCaixaCep(Frame2, QStringLiteral("txtCep"));
     ui::setGeometryTwips(*txtCep, 6060, 1110, 1455, 315);
     criaRotulo(Frame2, QStringLiteral("Estado"), 7620, 1140, 660);
-    LblEstado = criaRotulo(Frame2, QString(), 8280, 1140, 480);
+    LblEstado = criaRotulo(Frame2, QString(), 8280, 1140, 420);
     LblEstado->setObjectName("LblEstado");
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 }
@@ -150,7 +150,7 @@ void FrmEmpresa::criaDadosBancarios() {
     auto linha = [this, &fixa](const QString& rotulo, int topo, ui::TextBox*& caixa, const QString& nome, int maximo,
                                int largura, const QString& dica, ui::CommandButton*& botao, const QString& nomeBotao,
                                const QString& dicaBotao, ui::Label*& descricao, const QString& nomeDescricao) {
-        criaRotulo(Frame3, rotulo, 240, topo + 30, 1100);
+        criaRotulo(Frame3, rotulo, 240, topo + 30, 1200);
         caixa = criaCaixa(Frame3, nome, maximo, dica);
         ui::setGeometryTwips(*caixa, 1440, topo, largura, 315);
         botao = criaBotaoPesquisa(Frame3, nomeBotao, dicaBotao, 1455 + largura, topo);
