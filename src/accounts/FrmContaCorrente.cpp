@@ -1,5 +1,6 @@
 #include "accounts/FrmContaCorrente.h"
 
+#include "accounts/CaixasBancarias.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -66,6 +67,8 @@ void emRepouso(ui::TextBox& caixa) {
 
 FrmContaCorrente::FrmContaCorrente(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
+    chaves_ = std::make_unique<CaixasBancarias>(
+        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta});
     ligaEventos();
 }
 
@@ -226,8 +229,7 @@ void FrmContaCorrente::Form_Load() {
         unload();
         return;
     }
-    AbreTabela();
-    if (!bancos_.isOpen() || !agencias_.isOpen() || !contas_.isOpen() || !lancamentos_.isOpen()) {
+    if (!AbreTabela()) {
         unload();
         return;
     }
@@ -235,11 +237,10 @@ void FrmContaCorrente::Form_Load() {
     TxtBanco->setFocus();
 }
 
-void FrmContaCorrente::AbreTabela() {
-    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
-    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("agencia2"));
-    contas_ = abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
+bool FrmContaCorrente::AbreTabela() {
+    if (!chaves_->abreTabelas()) return false;
     lancamentos_ = abreTabela(QStringLiteral("LancContaCorrente"), QStringLiteral("Lancamento6"));
+    return lancamentos_.isOpen();
 }
 
 // ---- clearing ---------------------------------------------------------------
@@ -312,83 +313,52 @@ void FrmContaCorrente::TxtBanco_GotFocus() {
     const QString& daChamada = Sessao().CodigoSelecionadoBanco;
     if (daChamada.isEmpty()) return;
     TxtBanco->setText(CodigoDigitado(daChamada, 3));
-    if (buscaBanco()) aceitaBanco();
+    if (chaves_->buscaBanco()) aceitaBanco();
 }
 
 void FrmContaCorrente::TxtBanco_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtBanco->text().isEmpty())
-        pesquisaBanco();
-    else
-        confirmaBancoDigitado();
+    vaiAposBanco(TxtBanco->text().isEmpty() ? chaves_->pesquisaBanco() : chaves_->confirmaBanco());
 }
 
 // A bank that is not registered does not stay in the box.
 void FrmContaCorrente::TxtBanco_LostFocus() {
     if (TxtBanco->text().isEmpty()) return;
-    if (buscaBanco()) {
-        mostraBanco();
+    if (chaves_->buscaBanco()) {
+        CmdLimpar->setEnabled(true);
         return;
     }
     TxtBanco->clear();
     TxtBanco->setFocus();
 }
 
-bool FrmContaCorrente::buscaBanco() {
-    TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
-    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
-}
-
-void FrmContaCorrente::mostraBanco() {
-    LblDescBanco->setText(bancos_[QStringLiteral("abreviacao")].toString());
-    CmdLimpar->setEnabled(true);
-}
-
 void FrmContaCorrente::aceitaBanco() {
-    mostraBanco();
+    CmdLimpar->setEnabled(true);
     TxtAgencia->setFocus();
 }
 
-void FrmContaCorrente::pesquisaBanco() {
-    TxtBanco->clear();
-    const QString escolha = escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco);
-    Sessao().CodigoSelecionadoBanco.clear();
-    TxtBanco->setText(CodigoDigitado(escolha, 3));
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    if (buscaBanco()) aceitaBanco();
-}
-
-void FrmContaCorrente::confirmaBancoDigitado() {
-    if (buscaBanco()) {
+void FrmContaCorrente::vaiAposBanco(CaixasBancarias::Resultado resultado) {
+    switch (resultado) {
+    case CaixasBancarias::Resultado::Mostrada:
         aceitaBanco();
-        return;
-    }
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
-    CmdPergunta_Click();
-    const bool cadastra = Sessao().MsgResposta == ui::vbYes;
-    TxtBanco->clear();
-    if (!cadastra) {
+        break;
+    case CaixasBancarias::Resultado::Recusada:
         CmdLimpar->setEnabled(false);
         TxtBanco->setFocus();
-        return;
-    }
-    TxtBanco->setText(escolheEm(QStringLiteral("FrmBanco"), &Session::CodigoSelecionadoBanco));
-    Sessao().CodigoSelecionadoBanco.clear();
-    if (TxtBanco->text().isEmpty()) {
+        break;
+    case CaixasBancarias::Resultado::Vazia:
         TxtBanco->setFocus();
-        return;
+        break;
+    case CaixasBancarias::Resultado::NaoEncontrada:
+        break;
     }
-    if (buscaBanco()) aceitaBanco();
 }
 
 void FrmContaCorrente::cmdPesquisa_Click() {
     TxtBanco->clear();
     reiniciaBanco();
-    pesquisaBanco();
+    vaiAposBanco(chaves_->pesquisaBanco());
 }
 
 // ---- the agency box ---------------------------------------------------------
@@ -404,78 +374,33 @@ void FrmContaCorrente::TxtAgencia_GotFocus() {
     const QString& daChamada = Sessao().CodigoSelecionadoAgencia;
     if (TxtBanco->text().isEmpty() || daChamada.isEmpty()) return;
     TxtAgencia->setText(daChamada);
-    if (buscaAgencia()) aceitaAgencia();
+    if (chaves_->buscaAgencia()) TxtConta->setFocus();
 }
 
 void FrmContaCorrente::TxtAgencia_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtAgencia->text().isEmpty())
-        pesquisaAgencia();
-    else
-        confirmaAgenciaDigitada();
+    if (TxtAgencia->text().isEmpty()) {
+        vaiAposAgencia(chaves_->pesquisaAgencia());
+        return;
+    }
+    // An agency registered under another bank does not stay.
+    const CaixasBancarias::Resultado resultado = chaves_->confirmaAgencia();
+    if (resultado == CaixasBancarias::Resultado::NaoEncontrada) TxtAgencia->clear();
+    vaiAposAgencia(resultado);
 }
 
 void FrmContaCorrente::TxtAgencia_LostFocus() {
-    if (TxtAgencia->text().isEmpty()) return;
-    if (buscaAgencia()) {
-        LblDescAgencia->setText(agencias_[QStringLiteral("nome")].toString());
-        return;
-    }
+    if (TxtAgencia->text().isEmpty() || chaves_->buscaAgencia()) return;
     TxtAgencia->clear();
     TxtAgencia->setFocus();
 }
 
-bool FrmContaCorrente::buscaAgencia() {
-    return procura(agencias_, QStringLiteral("agencia2"), {TxtBanco->text(), TxtAgencia->text()});
-}
-
-void FrmContaCorrente::aceitaAgencia() {
-    LblDescAgencia->setText(agencias_[QStringLiteral("nome")].toString());
-    TxtConta->setFocus();
-}
-
-// The lookup lists the agencies of the bank it finds here.
-void FrmContaCorrente::pesquisaAgencia() {
-    LblDescAgencia->clear();
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    const QString escolha = escolheEm(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia);
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    TxtAgencia->setText(escolha.trimmed());
-    if (TxtAgencia->text().isEmpty()) {
+void FrmContaCorrente::vaiAposAgencia(CaixasBancarias::Resultado resultado) {
+    if (resultado == CaixasBancarias::Resultado::Mostrada)
+        TxtConta->setFocus();
+    else if (resultado != CaixasBancarias::Resultado::NaoEncontrada)
         TxtAgencia->setFocus();
-        return;
-    }
-    if (buscaAgencia()) aceitaAgencia();
-}
-
-void FrmContaCorrente::confirmaAgenciaDigitada() {
-    if (buscaAgencia()) {
-        aceitaAgencia();
-        return;
-    }
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta agência não está cadastra. Deseja cadastrar?");
-    CmdPergunta_Click();
-    const bool cadastra = Sessao().MsgResposta == ui::vbYes;
-    TxtAgencia->clear();
-    if (!cadastra) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    // The agency registry takes the bank it finds here.
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    TxtAgencia->setText(escolheEm(QStringLiteral("FrmAgencia"), &Session::CodigoSelecionadoAgencia));
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    if (buscaAgencia())
-        aceitaAgencia();
-    else
-        TxtAgencia->clear();
 }
 
 void FrmContaCorrente::CmdPesquisa1_Click() {
@@ -485,7 +410,7 @@ void FrmContaCorrente::CmdPesquisa1_Click() {
     }
     TxtAgencia->clear();
     reiniciaAgencia();
-    pesquisaAgencia();
+    vaiAposAgencia(chaves_->pesquisaAgencia());
 }
 
 // ---- the account box --------------------------------------------------------
@@ -497,11 +422,9 @@ void FrmContaCorrente::TxtConta_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtConta->text().isEmpty()) {
-        pesquisaConta();
-        if (!TxtConta->text().isEmpty() && buscaConta(chaveNaTela())) {
-            MostraConta();
-            TxtCorrentista->setFocus();
-        }
+        if (chaves_->pesquisaConta() != CaixasBancarias::Resultado::Mostrada) return;
+        MostraConta();
+        TxtCorrentista->setFocus();
         return;
     }
     decideConta();
@@ -517,7 +440,7 @@ FrmContaCorrente::ChaveConta FrmContaCorrente::chaveNaTela() const {
 }
 
 bool FrmContaCorrente::buscaConta(const ChaveConta& chave) {
-    return procura(contas_, QStringLiteral("ContaCorrente3"), {chave.banco, chave.agencia, chave.conta});
+    return chaves_->procuraConta(chave.banco, chave.agencia, chave.conta);
 }
 
 void FrmContaCorrente::decideConta() {
@@ -536,12 +459,12 @@ void FrmContaCorrente::decideConta() {
 // Every field of the account is replaced, so nothing of the one shown before stays.
 void FrmContaCorrente::MostraConta() {
     limpaDadosConta();
-    auto campo = [this](const char* nome) { return contas_[QString::fromLatin1(nome)].toString(); };
+    auto campo = [this](const char* nome) { return contas()[QString::fromLatin1(nome)].toString(); };
     TxtCorrentista->setText(campo("correntista"));
     TxtLimiteC->setText(emFormaDeValor(campo("limitec")));
     TxtLimiteT->setText(emFormaDeValor(campo("limitet")));
     TxtSaldoCInicial->setText(emFormaDeValor(campo("saldocinicial")));
-    if (contas_[QStringLiteral("balancofinal")].toBool())
+    if (contas()[QStringLiteral("balancofinal")].toBool())
         OptSim->setChecked(true);
     else
         OptNao->setChecked(true);
@@ -583,26 +506,18 @@ void FrmContaCorrente::CmdPesquisa2_Click() {
     CmdGravar->setEnabled(false);
     CmdAlterar->setEnabled(false);
     CmdExcluir->setEnabled(false);
-    pesquisaConta();
+    const CaixasBancarias::Resultado resultado = chaves_->pesquisaConta();
     for (ui::TextBox* chave : {TxtBanco, TxtAgencia, TxtConta}) chave->setReadOnly(true);
-    if (TxtConta->text().isEmpty()) {
+    if (resultado == CaixasBancarias::Resultado::Vazia) {
         TxtConta->setFocus();
         return;
     }
-    if (!buscaConta(chaveNaTela())) return;
+    if (resultado != CaixasBancarias::Resultado::Mostrada) return;
     MostraConta();
     TxtCorrentista->setFocus();
 }
 
-// The lookup lists the accounts of the bank and agency it finds here.
-void FrmContaCorrente::pesquisaConta() {
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text().trimmed();
-    const QString escolha = escolheEm(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente);
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    TxtConta->setText(escolha.trimmed());
-}
+db::Recordset& FrmContaCorrente::contas() { return chaves_->contas(); }
 
 void FrmContaCorrente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
 
@@ -659,7 +574,7 @@ void FrmContaCorrente::CmdGravar_Click() {
     // An account has no next key to move on to: the same account stored by
     // another desk after the check above is refused as the check refuses it.
     const Gravacao gravacao = insere(
-        contas_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        contas(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
         },
@@ -697,15 +612,15 @@ void FrmContaCorrente::CmdAlterar_Click() {
     }
     // The index finds the key whatever its letter case; the stored bank and
     // agency must be the very ones on screen.
-    if (contas_[QStringLiteral("codigo")].toString() != TxtBanco->text() ||
-        contas_[QStringLiteral("agencia")].toString() != TxtAgencia->text()) {
+    if (contas()[QStringLiteral("codigo")].toString() != TxtBanco->text() ||
+        contas()[QStringLiteral("agencia")].toString() != TxtAgencia->text()) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma conta já cadastrado no sistema. "
                                 "VERIFIQUE!!!"),
                  16, true);
         encerraComando();
         return;
     }
-    if (altera(contas_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) entregaConta();
+    if (altera(contas(), [this](db::Recordset& rs) { preencheLinha(rs, false); })) entregaConta();
 }
 
 bool FrmContaCorrente::contaMostradaNaTela() {
@@ -772,10 +687,10 @@ void FrmContaCorrente::excluiConta() {
         lancamentos_.setIndex(QStringLiteral("Lancamento6"));
         lancamentos_.seek({chave.banco, chave.agencia, chave.conta});
         const bool movimentada = !lancamentos_.noMatch();
-        contas_.setIndex(QStringLiteral("ContaCorrente3"));
-        contas_.seek({chave.banco, chave.agencia, chave.conta});
-        const bool guardada = !contas_.noMatch();
-        if (!movimentada && guardada) contas_.remove();
+        contas().setIndex(QStringLiteral("ContaCorrente3"));
+        contas().seek({chave.banco, chave.agencia, chave.conta});
+        const bool guardada = !contas().noMatch();
+        if (!movimentada && guardada) contas().remove();
         banco.commitTrans();
         if (movimentada)
             mensagem(ContaMovimentada, 16, true);

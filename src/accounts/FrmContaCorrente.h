@@ -1,7 +1,10 @@
 #pragma once
 
+#include "accounts/CaixasBancarias.h"
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
+
+#include <memory>
 
 namespace ui {
 class OptionButton;
@@ -42,7 +45,7 @@ public:
     ui::Label* LblSaldoCAtual;
     ui::CommandButton* CmdPergunta;
 
-    void AbreTabela();
+    bool AbreTabela();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
     void CmdGravar_Click() override;
@@ -89,22 +92,17 @@ private:
     void limpaDadosConta();
     void destrava(bool destravada);
 
-    bool buscaBanco();
-    void mostraBanco();
     void aceitaBanco();
-    void pesquisaBanco();
-    void confirmaBancoDigitado();
-    bool buscaAgencia();
-    void aceitaAgencia();
-    void pesquisaAgencia();
-    void confirmaAgenciaDigitada();
+    void vaiAposBanco(CaixasBancarias::Resultado resultado);
+    void vaiAposAgencia(CaixasBancarias::Resultado resultado);
     ChaveConta chaveNaTela() const;
     bool buscaConta(const ChaveConta& chave);
     void MostraConta();
     void marcaContaNova();
     // The account box's seek: a stored account is shown, any other is new.
     void decideConta();
-    void pesquisaConta();
+    // The accounts' table, standing on the account found last.
+    db::Recordset& contas();
     void mostraSaldo(ui::Label* rotulo, const QString& valor);
 
     bool validaCampos(bool comSaldoInicial);
@@ -118,9 +116,7 @@ private:
     void entregaConta();
     void encerraComando(bool limpaComCores = false);
 
-    db::Recordset bancos_;
-    db::Recordset agencias_;
-    db::Recordset contas_;
+    std::unique_ptr<CaixasBancarias> chaves_;
     db::Recordset lancamentos_;
     ChaveConta contaMostrada_;
 };

@@ -1,5 +1,6 @@
 #include "accounts/FrmEmpresa.h"
 
+#include "accounts/CaixasBancarias.h"
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
@@ -60,6 +61,8 @@ FrmEmpresa::FrmEmpresa(QWidget* parent) : RegistroBase(configuracao(), parent) {
     textos.cadastroRecebeNome = true;
     endereco_ = std::make_unique<CaixasDeEndereco>(
         *this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro}, textos);
+    chaves_ = std::make_unique<CaixasBancarias>(
+        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
     ligaEventos();
 }
 
@@ -244,8 +247,7 @@ void FrmEmpresa::Form_Load() {
         return;
     }
     txtCep->setText(CepLimpo);
-    AbreTabela();
-    if (!empresas_.isOpen() || !bancos_.isOpen() || !agencias_.isOpen() || !contas_.isOpen() || !endereco_->abreTabelas()) {
+    if (!AbreTabela()) {
         unload();
         return;
     }
@@ -253,11 +255,9 @@ void FrmEmpresa::Form_Load() {
     TxtCodigo->setFocus();
 }
 
-void FrmEmpresa::AbreTabela() {
+bool FrmEmpresa::AbreTabela() {
     empresas_ = abreTabela(QStringLiteral("Empresa"), QStringLiteral("Empresa1"));
-    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
-    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("agencia2"));
-    contas_ = abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
+    return empresas_.isOpen() && endereco_->abreTabelas() && chaves_->abreTabelas();
 }
 
 // The highest code read as a number, so that the next one is never taken by
@@ -479,11 +479,11 @@ void FrmEmpresa::Txtcidade_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     const bool pesquisa = Txtcidade->text().isEmpty();
-    vaiAposCidade(int(endereco_->confirmaCidade()), pesquisa);
+    vaiAposCidade(endereco_->confirmaCidade(), pesquisa);
 }
 
-void FrmEmpresa::vaiAposCidade(int resultado, bool pesquisou) {
-    switch (CaixasDeEndereco::Resultado(resultado)) {
+void FrmEmpresa::vaiAposCidade(CaixasDeEndereco::Resultado resultado, bool pesquisou) {
+    switch (resultado) {
     case CaixasDeEndereco::Resultado::Mostrada:
         TxtBairro->setFocus();
         break;
@@ -516,7 +516,7 @@ void FrmEmpresa::CmdPesquisa1_Click() {
         TxtFantasia->setFocus();
         return;
     }
-    vaiAposCidade(int(endereco_->pesquisaCidade()), false);
+    vaiAposCidade(endereco_->pesquisaCidade(), false);
 }
 
 void FrmEmpresa::CmdPesquisa2_Click() {
@@ -547,18 +547,23 @@ void FrmEmpresa::TxtBanco_Click() { TxtBanco->clear(); }
 void FrmEmpresa::TxtBanco_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtBanco->text().isEmpty())
-        pesquisaBanco();
+    if (!TxtBanco->text().isEmpty()) {
+        vaiAposBanco(chaves_->confirmaBanco());
+        return;
+    }
+    // Nothing chosen: the company is saved without a bank.
+    const CaixasBancarias::Resultado resultado = chaves_->pesquisaBanco();
+    if (resultado == CaixasBancarias::Resultado::Vazia)
+        vaiAosBotoes();
     else
-        confirmaBancoDigitado();
+        vaiAposBanco(resultado);
 }
 
 // A bank that is not registered cannot be left in the box.
 void FrmEmpresa::TxtBanco_LostFocus() {
     if (TxtBanco->text().isEmpty()) return;
-    if (buscaBanco()) {
+    if (chaves_->buscaBanco()) {
         Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-        LblDescBanco->setText(bancos_[QStringLiteral("abreviacao")].toString());
         return;
     }
     mensagem(QStringLiteral("Atenção!!! O banco que você informou não está cadastrado, VERIFIQUE."), 16, true);
@@ -566,43 +571,15 @@ void FrmEmpresa::TxtBanco_LostFocus() {
     TxtBanco->setFocus();
 }
 
-bool FrmEmpresa::buscaBanco() {
-    TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
-    return procura(bancos_, QStringLiteral("Banco1"), {TxtBanco->text()});
-}
-
-void FrmEmpresa::aceitaBanco() {
-    LblDescBanco->setText(bancos_[QStringLiteral("abreviacao")].toString());
-    CmdLimpar->setEnabled(true);
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    TxtAgencia->setFocus();
-}
-
-void FrmEmpresa::pesquisaBanco() {
-    TxtBanco->clear();
-    TxtBanco->setText(CodigoDigitado(escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco), 3));
-    if (TxtBanco->text().isEmpty()) {
-        vaiAosBotoes();
-        return;
-    }
-    if (buscaBanco()) aceitaBanco();
-}
-
-void FrmEmpresa::confirmaBancoDigitado() {
-    if (buscaBanco()) {
-        aceitaBanco();
-        return;
-    }
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
-    CmdPergunta_Click();
-    const bool cadastra = Sessao().MsgResposta == ui::vbYes;
-    TxtBanco->clear();
-    if (cadastra) TxtBanco->setText(escolheEm(QStringLiteral("FrmBanco"), &Session::CodigoSelecionadoBanco));
-    if (TxtBanco->text().isEmpty()) {
+void FrmEmpresa::vaiAposBanco(CaixasBancarias::Resultado resultado) {
+    if (resultado == CaixasBancarias::Resultado::NaoEncontrada) return;
+    if (resultado != CaixasBancarias::Resultado::Mostrada) {
         TxtBanco->setFocus();
         return;
     }
-    if (buscaBanco()) aceitaBanco();
+    CmdLimpar->setEnabled(true);
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    TxtAgencia->setFocus();
 }
 
 void FrmEmpresa::CmdPesquisa3_Click() {
@@ -610,13 +587,7 @@ void FrmEmpresa::CmdPesquisa3_Click() {
         TxtFantasia->setFocus();
         return;
     }
-    TxtBanco->clear();
-    TxtBanco->setText(CodigoDigitado(escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco), 3));
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    if (buscaBanco()) aceitaBanco();
+    vaiAposBanco(chaves_->pesquisaBanco());
 }
 
 void FrmEmpresa::TxtAgencia_Change() {
@@ -628,17 +599,13 @@ void FrmEmpresa::TxtAgencia_Click() { TxtAgencia->clear(); }
 void FrmEmpresa::TxtAgencia_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtAgencia->text().isEmpty())
-        pesquisaAgencia();
-    else
-        confirmaAgenciaDigitada();
+    vaiAposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
 }
 
 void FrmEmpresa::TxtAgencia_LostFocus() {
     if (TxtAgencia->text().isEmpty()) return;
-    if (buscaAgencia()) {
+    if (chaves_->buscaAgencia()) {
         Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-        LblDescAgencia->setText(agencias_[QStringLiteral("nome")].toString());
         return;
     }
     mensagem(QStringLiteral("Atenção!!! A agência que você informou não está cadastrada ou não está relacionada a este "
@@ -648,49 +615,14 @@ void FrmEmpresa::TxtAgencia_LostFocus() {
     TxtAgencia->setFocus();
 }
 
-bool FrmEmpresa::buscaAgencia() {
-    return procura(agencias_, QStringLiteral("agencia2"), {TxtBanco->text(), TxtAgencia->text()});
-}
-
-void FrmEmpresa::aceitaAgencia() {
-    LblDescAgencia->setText(agencias_[QStringLiteral("nome")].toString());
+void FrmEmpresa::vaiAposAgencia(CaixasBancarias::Resultado resultado) {
+    if (resultado == CaixasBancarias::Resultado::NaoEncontrada) return;
+    if (resultado != CaixasBancarias::Resultado::Mostrada) {
+        TxtAgencia->setFocus();
+        return;
+    }
     Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
     TxtConta->setFocus();
-}
-
-// The agency lookup and registry work under the bank of the box.
-void FrmEmpresa::pesquisaAgencia() {
-    LblDescAgencia->clear();
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    const QString escolha = escolheEm(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia);
-    Sessao().CodigoSelecionadoBanco.clear();
-    TxtAgencia->setText(escolha.trimmed());
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    if (buscaAgencia()) aceitaAgencia();
-}
-
-void FrmEmpresa::confirmaAgenciaDigitada() {
-    if (buscaAgencia()) {
-        aceitaAgencia();
-        return;
-    }
-    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta agência não está cadastra. Deseja cadastrar?");
-    CmdPergunta_Click();
-    const bool cadastra = Sessao().MsgResposta == ui::vbYes;
-    TxtAgencia->clear();
-    if (cadastra) {
-        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-        TxtAgencia->setText(escolheEm(QStringLiteral("FrmAgencia"), &Session::CodigoSelecionadoAgencia));
-        Sessao().CodigoSelecionadoBanco.clear();
-    }
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    if (buscaAgencia()) aceitaAgencia();
 }
 
 void FrmEmpresa::CmdPesquisa4_Click() {
@@ -702,7 +634,7 @@ void FrmEmpresa::CmdPesquisa4_Click() {
         TxtBanco->setFocus();
         return;
     }
-    pesquisaAgencia();
+    vaiAposAgencia(chaves_->pesquisaAgencia());
 }
 
 // ---- the account -----------------------------------------------------------------
@@ -717,35 +649,24 @@ void FrmEmpresa::TxtConta_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtConta->text().isEmpty()) {
-        pesquisaConta();
-        if (TxtConta->text().isEmpty()) {
-            TxtConta->setFocus();
-            return;
-        }
-        if (buscaConta()) aceitaConta();
+        vaiAposConta(chaves_->pesquisaConta());
         return;
     }
-    if (buscaConta()) {
-        aceitaConta();
+    if (chaves_->buscaConta()) {
+        vaiAposConta(CaixasBancarias::Resultado::Mostrada);
         return;
     }
     Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?");
     CmdPergunta_Click();
     TxtConta->clear();
-    if (Sessao().MsgResposta == ui::vbYes) cadastraConta();
-    if (TxtConta->text().isEmpty()) {
-        TxtConta->setFocus();
-        return;
-    }
-    if (buscaConta()) aceitaConta();
+    vaiAposConta(Sessao().MsgResposta == ui::vbYes ? chaves_->cadastraConta() : CaixasBancarias::Resultado::Recusada);
 }
 
 // An account of another agency, or none at all, cannot be left in the box.
 void FrmEmpresa::TxtConta_LostFocus() {
     if (TxtConta->text().isEmpty()) return;
-    if (buscaConta()) {
+    if (chaves_->buscaConta()) {
         Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-        LblDescConta->setText(contas_[QStringLiteral("correntista")].toString());
         return;
     }
     mensagem(QStringLiteral("Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta "
@@ -755,37 +676,17 @@ void FrmEmpresa::TxtConta_LostFocus() {
     TxtConta->setFocus();
 }
 
-bool FrmEmpresa::buscaConta() {
-    return procura(contas_, QStringLiteral("ContaCorrente3"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()});
-}
-
-void FrmEmpresa::aceitaConta() {
-    LblDescConta->setText(contas_[QStringLiteral("correntista")].toString());
+void FrmEmpresa::vaiAposConta(CaixasBancarias::Resultado resultado) {
+    if (resultado == CaixasBancarias::Resultado::NaoEncontrada) return;
+    if (resultado != CaixasBancarias::Resultado::Mostrada) {
+        TxtConta->setFocus();
+        return;
+    }
     Sessao().CodigoSelecionadoContaCorrente = TxtConta->text();
     vaiAosBotoes();
 }
 
 void FrmEmpresa::vaiAosBotoes() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
-
-// The account lookup lists the accounts of the bank and agency on screen.
-void FrmEmpresa::pesquisaConta() {
-    LblDescConta->clear();
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-    TxtConta->setText(escolheEm(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente).trimmed());
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-}
-
-// The account registry takes the bank and agency on screen as it is entered,
-// and hands back the account it saved.
-void FrmEmpresa::cadastraConta() {
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-    TxtConta->setText(escolheEm(QStringLiteral("FrmContaCorrente"), &Session::CodigoSelecionadoContaCorrente));
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-}
 
 void FrmEmpresa::CmdPesquisa5_Click() {
     if (TxtFantasia->text().isEmpty()) {
@@ -796,12 +697,7 @@ void FrmEmpresa::CmdPesquisa5_Click() {
         TxtAgencia->setFocus();
         return;
     }
-    pesquisaConta();
-    if (TxtConta->text().isEmpty()) {
-        TxtConta->setFocus();
-        return;
-    }
-    if (buscaConta()) aceitaConta();
+    vaiAposConta(chaves_->pesquisaConta());
 }
 
 void FrmEmpresa::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "accounts/CaixasBancarias.h"
 #include "platform/db/Recordset.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
-
-class CaixasDeEndereco;
 
 namespace ui {
 class CompletingTextBox;
@@ -55,7 +55,7 @@ public:
     // The next free code, proposed when the code box is entered.
     qint64 CodigoSequencial = 1;
 
-    void AbreTabela();
+    bool AbreTabela();
     void BuscaCodigo();
     void MostraEmpresa();
     void LimpaCampos() override;
@@ -119,21 +119,12 @@ private:
     // The company on the table's row replaces the whole screen but `chave`.
     void mostra(ui::TextBox* chave);
 
-    bool buscaBanco();
-    void aceitaBanco();
-    void pesquisaBanco();
-    void confirmaBancoDigitado();
-    bool buscaAgencia();
-    void aceitaAgencia();
-    void pesquisaAgencia();
-    void confirmaAgenciaDigitada();
-    bool buscaConta();
-    void aceitaConta();
-    void pesquisaConta();
-    void cadastraConta();
+    void vaiAposBanco(CaixasBancarias::Resultado resultado);
+    void vaiAposAgencia(CaixasBancarias::Resultado resultado);
+    void vaiAposConta(CaixasBancarias::Resultado resultado);
     void vaiAosBotoes();
     // Enter in the city box after `resultado`; the lookup of an empty box goes on to the bank.
-    void vaiAposCidade(int resultado, bool pesquisou);
+    void vaiAposCidade(CaixasDeEndereco::Resultado resultado, bool pesquisou);
 
     bool validaCampos(bool formataBanco);
     void preencheLinha(db::Recordset& rs, const QString& codigo);
@@ -141,9 +132,7 @@ private:
     void encerraComando(bool limpaComCores = false);
 
     db::Recordset empresas_;
-    db::Recordset bancos_;
-    db::Recordset agencias_;
-    db::Recordset contas_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
+    std::unique_ptr<CaixasBancarias> chaves_;
     bool limpando_ = false;
 };

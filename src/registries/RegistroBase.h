@@ -83,8 +83,10 @@ public:
     void setEstado(EstadoRegistro estado);
 
 protected:
-    // The address boxes ask, seek and open their windows as the window does.
+    // The address and bank-account boxes ask, seek and open their windows as
+    // the window does.
     friend class CaixasDeEndereco;
+    friend class CaixasBancarias;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 
