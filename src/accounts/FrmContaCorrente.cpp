@@ -697,8 +697,10 @@ void FrmContaCorrente::excluiConta() {
         else if (!guardada)
             reportaErro(db::Error(db::ErrRecordDeleted, QString()));
     } catch (const db::Error& erro) {
+        // The account stays on screen, as it stays in the table.
         desfaz(banco);
         reportaErro(erro);
+        return;
     }
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();

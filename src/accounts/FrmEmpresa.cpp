@@ -814,7 +814,8 @@ void FrmEmpresa::CmdExcluir_Click() {
         encerraComando(true);
         return;
     }
-    if (buscaEmpresa(TxtCodigo->text())) exclui(empresas_);
+    // A delete that did not reach the database leaves the company on screen.
+    if (buscaEmpresa(TxtCodigo->text()) && !exclui(empresas_)) return;
     encerraComando(true);
 }
 
