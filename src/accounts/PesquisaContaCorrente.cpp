@@ -21,7 +21,8 @@ ConfiguracaoPesquisa configuracao() {
                 {&Session::CodigoSelecionadoContaCorrente, InicioConta, LarguraConta}};
     c.dicaJanela = QStringLiteral("Tela de consulta de contas correntes cadastradas.");
     c.dicaLista = QStringLiteral("Listagem das contas correntes cadastradas.");
-    c.largura = 8400;
+    c.pontosDaLista = 9.75;
+    c.largura = 9000;
     c.altura = 3480;
     c.topoFaixa = 3120;
     return c;
