@@ -447,9 +447,7 @@ void FrmContaCorrente::decideConta() {
     // The account already on screen is not read again: its holder and limits
     // may be in the middle of a change.
     const ChaveConta naTela = chaveNaTela();
-    if (!contaMostrada_.conta.isEmpty() && contaMostrada_.banco == naTela.banco &&
-        contaMostrada_.agencia == naTela.agencia && contaMostrada_.conta == naTela.conta)
-        return;
+    if (mesmaChave(contaMostrada_, naTela)) return;
     if (buscaConta(naTela))
         MostraConta();
     else
@@ -561,27 +559,28 @@ void FrmContaCorrente::preencheLinha(db::Recordset& rs, bool nova) {
     for (const char* zerado : {"saldoatual", "totaldebito", "totalcredito"}) rs[QString::fromLatin1(zerado)] = Zero;
 }
 
+// The account is sought again inside the write: another desk may register
+// the same account while this one is typed.
 void FrmContaCorrente::CmdGravar_Click() {
     if (!VerificaAcesso(Sessao().PermiteIncluir)) {
         LimpaCampos();
         return;
     }
     if (!validaCampos(true)) return;
-    if (buscaConta(chaveNaTela())) {
-        recusaContaRepetida();
-        return;
-    }
-    // An account has no next key to move on to: the same account stored by
-    // another desk after the check above is refused as the check refuses it.
+    const ChaveConta chave = chaveNaTela();
     const Gravacao gravacao = insere(
         contas(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] {
-            recusaContaRepetida();
-            return false;
-        });
+        {}, [this, chave] { return !contaGravada(chave); });
+    if (gravacao == Gravacao::Recusada) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº "
+                                "do banco e de agência. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
     if (gravacao == Gravacao::Repetir) {
         CmdGravar_Click();
         return;
@@ -589,47 +588,60 @@ void FrmContaCorrente::CmdGravar_Click() {
     if (gravacao == Gravacao::Gravada) entregaConta();
 }
 
-void FrmContaCorrente::recusaContaRepetida() {
-    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº do "
-                            "banco e de agência. VERIFIQUE!!!"),
-             16, true);
-    encerraComando();
+// A seek whose failure is left to the caller, as it runs inside a write.
+bool FrmContaCorrente::contaGravada(const ChaveConta& chave) {
+    contas().setIndex(QStringLiteral("ContaCorrente3"));
+    contas().seek({chave.banco, chave.agencia, chave.conta});
+    return !contas().noMatch();
 }
 
-// A change acts on the account shown: its key cannot be edited meanwhile.
+// A change acts on the account shown, read again inside the write: another
+// desk may have deleted it meanwhile.
 void FrmContaCorrente::CmdAlterar_Click() {
     if (!VerificaAcesso(Sessao().PermiteAlterar)) {
         LimpaCampos();
         return;
     }
     if (!validaCampos(false)) return;
-    if (!contaMostradaNaTela()) {
+    enum class Recusa { Nenhuma, ChaveMudada, OutraGrafia };
+    Recusa recusa = Recusa::Nenhuma;
+    const ChaveConta naTela = chaveNaTela();
+    const bool alterada = altera(contas(), [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        if (!mesmaChave(contaMostrada_, naTela) || !contaGravada(contaMostrada_)) {
+            recusa = Recusa::ChaveMudada;
+            return false;
+        }
+        // The index finds the key whatever its letter case; the stored bank and
+        // agency must be the very ones on screen.
+        if (contas()[QStringLiteral("codigo")].toString() != naTela.banco ||
+            contas()[QStringLiteral("agencia")].toString() != naTela.agencia) {
+            recusa = Recusa::OutraGrafia;
+            return false;
+        }
+        return true;
+    });
+    if (alterada) {
+        entregaConta();
+        return;
+    }
+    if (recusa == Recusa::Nenhuma) return;
+    if (recusa == Recusa::ChaveMudada)
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e "
                                 "tentar fazer modificações ou exclusão no mesmo registro."),
                  16);
-        encerraComando();
-        return;
-    }
-    // The index finds the key whatever its letter case; the stored bank and
-    // agency must be the very ones on screen.
-    if (contas()[QStringLiteral("codigo")].toString() != TxtBanco->text() ||
-        contas()[QStringLiteral("agencia")].toString() != TxtAgencia->text()) {
+    else
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma conta já cadastrado no sistema. "
                                 "VERIFIQUE!!!"),
                  16, true);
-        encerraComando();
-        return;
-    }
-    if (altera(contas(), [this](db::Recordset& rs) { preencheLinha(rs, false); })) entregaConta();
+    encerraComando();
+}
+
+bool FrmContaCorrente::mesmaChave(const ChaveConta& a, const ChaveConta& b) {
+    return !a.conta.isEmpty() && a.banco == b.banco && a.agencia == b.agencia && a.conta == b.conta;
 }
 
 bool FrmContaCorrente::contaMostradaNaTela() {
-    const ChaveConta naTela = chaveNaTela();
-    const ChaveConta& mostrada = contaMostrada_;
-    if (mostrada.conta.isEmpty() || mostrada.banco != naTela.banco || mostrada.agencia != naTela.agencia ||
-        mostrada.conta != naTela.conta)
-        return false;
-    return buscaConta(mostrada);
+    return mesmaChave(contaMostrada_, chaveNaTela()) && buscaConta(contaMostrada_);
 }
 
 void FrmContaCorrente::entregaConta() {

@@ -107,7 +107,9 @@ private:
 
     bool validaCampos(bool comSaldoInicial);
     void preencheLinha(db::Recordset& rs, bool nova);
-    void recusaContaRepetida();
+    bool contaGravada(const ChaveConta& chave);
+    // The same stored account: the key shown and the key on screen agree.
+    static bool mesmaChave(const ChaveConta& a, const ChaveConta& b);
     // The account shown is still the one on screen and still stored.
     bool contaMostradaNaTela();
     bool temLancamentos(const ChaveConta& chave);

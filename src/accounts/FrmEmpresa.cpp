@@ -752,22 +752,22 @@ bool FrmEmpresa::proximoCodigo() {
     return tomaProximoCodigo(*TxtCodigo, proposta());
 }
 
+// The legal name is sought again inside the write: another desk may save the
+// same company at the same moment.
 void FrmEmpresa::CmdGravar_Click() {
     if (!validaCampos(true)) return;
     if (!proximoCodigo()) return;
-    if (buscaNome(TxtEmpresa->text())) {
-        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
-                                "outro código. VERIFIQUE!!!"),
-                 16, true);
-        encerraComando();
-        return;
-    }
+    const QString nome = TxtEmpresa->text();
     const Gravacao gravacao = insere(
         empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] { return proximoCodigo(); });
+        [this] { return proximoCodigo(); }, [this, nome] { return !nomeGravado(nome); });
+    if (gravacao == Gravacao::Recusada) {
+        recusaNomeRepetido();
+        return;
+    }
     if (gravacao == Gravacao::Repetir) {
         CmdGravar_Click();
         return;
@@ -777,28 +777,58 @@ void FrmEmpresa::CmdGravar_Click() {
     encerraComando();
 }
 
-// The company changed is the one shown; its legal name may not be another's.
+// Seeks whose failure is left to the caller, as they run inside a write.
+bool FrmEmpresa::nomeGravado(const QString& nome) {
+    empresas_.setIndex(QStringLiteral("empresa2"));
+    empresas_.seek({nome});
+    return !empresas_.noMatch();
+}
+
+bool FrmEmpresa::codigoGravado(const QString& codigo) {
+    empresas_.setIndex(QStringLiteral("Empresa1"));
+    empresas_.seek({codigo});
+    return !empresas_.noMatch();
+}
+
+void FrmEmpresa::recusaNomeRepetido() {
+    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
+                            "outro código. VERIFIQUE!!!"),
+             16, true);
+    encerraComando();
+}
+
+// The company changed is the one shown, found inside the write by its legal
+// name or its code; its legal name may not be another's.
 void FrmEmpresa::CmdAlterar_Click() {
     if (!validaCampos(false)) return;
     const QString codigo = TxtCodigo->text();
-    const bool nomeGuardado = buscaNome(TxtEmpresa->text());
-    if (nomeGuardado && empresas_[QStringLiteral("Codigo")].toString() != codigo) {
-        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
-                                "outro código. VERIFIQUE!!!"),
-                 16, true);
+    const QString nome = TxtEmpresa->text();
+    enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado };
+    Recusa recusa = Recusa::Nenhuma;
+    const bool alterada =
+        altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo); }, [&] {
+            if (nomeGravado(nome)) {
+                if (empresas_[QStringLiteral("Codigo")].toString() == codigo) return true;
+                recusa = Recusa::NomeDeOutra;
+                return false;
+            }
+            if (codigoGravado(codigo)) return true;
+            recusa = Recusa::CodigoMudado;
+            return false;
+        });
+    if (alterada) {
+        Sessao().CodigoSelecionadoEmpresa = codigo;
         encerraComando();
         return;
     }
-    if (!nomeGuardado && !buscaEmpresa(codigo)) {
+    if (recusa == Recusa::NomeDeOutra) {
+        recusaNomeRepetido();
+    } else if (recusa == Recusa::CodigoMudado) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
                                 "ou exclusão no mesmo registro."),
                  16);
         encerraComando();
-        return;
     }
-    if (!altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo); })) return;
-    Sessao().CodigoSelecionadoEmpresa = codigo;
-    encerraComando();
 }
 
 void FrmEmpresa::CmdExcluir_Click() {

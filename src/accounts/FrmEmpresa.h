@@ -129,6 +129,9 @@ private:
     bool validaCampos(bool formataBanco);
     void preencheLinha(db::Recordset& rs, const QString& codigo);
     bool proximoCodigo();
+    bool nomeGravado(const QString& nome);
+    bool codigoGravado(const QString& codigo);
+    void recusaNomeRepetido();
     void encerraComando(bool limpaComCores = false);
 
     db::Recordset empresas_;

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "accounts/FrmContaCorrente.h"
@@ -253,7 +254,7 @@ TEST_F(ContaCorrente, ANewAccountIsStoredInTextFormAndHandedBack) {
     EXPECT_EQ(janela.estado(), EstadoRegistro::Novo);
 }
 
-// Another desk registers the same account, in other letters, while this one types it.
+// Another desk registers the same account, in other letters, at the moment this one saves it.
 TEST_F(ContaCorrente, TheSameAccountStoredMeanwhileElsewhereIsRefused) {
     abre();
     chave("1", "12a", "700-x");
@@ -261,9 +262,12 @@ TEST_F(ContaCorrente, TheSameAccountStoredMeanwhileElsewhereIsRefused) {
     typing::type("silva");
     janela.TxtSaldoCInicial->setFocus();
     typing::type("0");
-    grava(teste.outraEstacao(), "ContaCorrente",
-          {{"codigo", "001"}, {"agencia", "12A"}, {"conta", "700-X"}, {"correntista", "Outra"}});
-    janela.CmdGravar_Click();
+    enquantoOutraMesaEscreve(
+        teste,
+        [](const db::Database& outra) {
+            grava(outra, "ContaCorrente", {{"codigo", "001"}, {"agencia", "12A"}, {"conta", "700-X"}, {"correntista", "Outra"}});
+        },
+        [this] { janela.CmdGravar_Click(); });
     EXPECT_EQ(mesa.messages().back().text, Duplicada);
     EXPECT_EQ(mesa.messages().back().style, 16);
     EXPECT_EQ(teste.banco().openTable("ContaCorrente").recordCount(), 2);
@@ -292,6 +296,19 @@ TEST_F(ContaCorrente, AChangeRewritesTheDescriptionsAndKeepsTheBalancesOfOtherDe
     EXPECT_EQ(rs["limitec"].toString(), "1.000,00");
     EXPECT_EQ(Sessao().CodigoSelecionadoContaCorrente, "500-1");
     EXPECT_TRUE(mesa.messages().empty());
+}
+
+// An account deleted by another desk after it was shown is not written back.
+TEST_F(ContaCorrente, AChangeOfAnAccountDeletedMeanwhileIsRefused) {
+    abre();
+    chave("1", "12a", "500-1");
+    teste.outraEstacao().execute("DELETE FROM ContaCorrente");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e tentar "
+                             "fazer modificações ou exclusão no mesmo registro."));
+    EXPECT_EQ(teste.banco().openTable("ContaCorrente").recordCount(), 0);
+    EXPECT_TRUE(Sessao().CodigoSelecionadoContaCorrente.isEmpty());
 }
 
 // The index finds the agency in any letter case; the change wants the very one stored.

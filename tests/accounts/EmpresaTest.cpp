@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "accounts/FrmContaCorrente.h"
@@ -138,6 +139,20 @@ TEST_F(Empresa, ALegalNameStoredInAnyLetterCaseIsRefused) {
     EXPECT_EQ(teste.banco().openTable("Empresa").recordCount(), 1);
     EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
     EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
+
+    // Another desk saves the same new name at the moment this one does.
+    ASSERT_TRUE(janela.TxtCodigo->hasFocus());
+    typing::press(Qt::Key_Return);
+    janela.TxtEmpresa->setText("Transportes Souza");
+    janela.TxtFantasia->setText("Souza");
+    enquantoOutraMesaEscreve(
+        teste,
+        [](const db::Database& outra) {
+            grava(outra, "Empresa", {{"Codigo", "002"}, {"Empresa", "TRANSPORTES SOUZA"}, {"Abreviacao", "Souza"}});
+        },
+        [this] { janela.CmdGravar_Click(); });
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{NomeRepetido, NomeRepetido}));
+    EXPECT_EQ(teste.banco().openTable("Empresa").recordCount(), 2);
 }
 
 TEST_F(Empresa, AWrongCnpjStaysOnlyWhenTheUserSaysSo) {
