@@ -225,11 +225,7 @@ void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>
 
 void FrmContaCorrente::Form_Load() {
     setEstado(EstadoRegistro::Ocioso);
-    if (!abreBanco()) {
-        unload();
-        return;
-    }
-    if (!AbreTabela()) {
+    if (!abreBanco() || !AbreTabela()) {
         unload();
         return;
     }

@@ -242,12 +242,8 @@ void FrmEmpresa::enterLevaA(ui::TextBox* caixa, QWidget* proxima) {
 
 void FrmEmpresa::Form_Load() {
     setEstado(EstadoRegistro::Ocioso);
-    if (!abreBanco()) {
-        unload();
-        return;
-    }
     txtCep->setText(CepLimpo);
-    if (!AbreTabela()) {
+    if (!abreBanco() || !AbreTabela()) {
         unload();
         return;
     }
