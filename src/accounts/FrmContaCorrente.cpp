@@ -2,7 +2,6 @@
 
 #include "accounts/CaixasBancarias.h"
 #include "core/Mensagens.h"
-#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -47,15 +46,6 @@ ConfiguracaoJanela configuracao() {
 QString emFormaDeValor(const QString& texto) {
     const std::optional<Currency> valor = Currency::parse(texto);
     return valor ? valor->toString(2) : texto;
-}
-
-// Drops the open write; a failed commit has already dropped it.
-void desfaz(const db::Database& banco) {
-    try {
-        banco.rollback();
-    } catch (const db::Error&) {
-        // The engine undoes an unfinished transaction when the connection ends.
-    }
 }
 
 void emRepouso(ui::TextBox& caixa) {
@@ -688,28 +678,26 @@ bool FrmContaCorrente::temLancamentos(const ChaveConta& chave) {
 // An entry another desk posts while the user answers must not lose its
 // account: the test for entries and the delete are one write.
 void FrmContaCorrente::excluiConta() {
-    const db::Database& banco = Sessao().BancoDados;
-    const ChaveConta& chave = contaMostrada_;
-    try {
-        banco.beginTrans();
+    enum class Recusa { Nenhuma, Movimentada, Apagada };
+    Recusa recusa = Recusa::Nenhuma;
+    const ChaveConta chave = contaMostrada_;
+    const bool excluida = exclui(contas(), [&] {
         lancamentos_.setIndex(QStringLiteral("Lancamento6"));
         lancamentos_.seek({chave.banco, chave.agencia, chave.conta});
-        const bool movimentada = !lancamentos_.noMatch();
-        contas().setIndex(QStringLiteral("ContaCorrente3"));
-        contas().seek({chave.banco, chave.agencia, chave.conta});
-        const bool guardada = !contas().noMatch();
-        if (!movimentada && guardada) contas().remove();
-        banco.commitTrans();
-        if (movimentada)
-            mensagem(ContaMovimentada, 16, true);
-        else if (!guardada)
-            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-    } catch (const db::Error& erro) {
-        // The account stays on screen, as it stays in the table.
-        desfaz(banco);
-        reportaErro(erro);
-        return;
-    }
+        if (!lancamentos_.noMatch()) {
+            recusa = Recusa::Movimentada;
+            return false;
+        }
+        if (contaGravada(chave)) return true;
+        recusa = Recusa::Apagada;
+        return false;
+    });
+    // A delete that did not reach the database leaves the account on screen.
+    if (!excluida && recusa == Recusa::Nenhuma) return;
+    if (recusa == Recusa::Movimentada)
+        mensagem(ContaMovimentada, 16, true);
+    else if (recusa == Recusa::Apagada)
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();
 }
