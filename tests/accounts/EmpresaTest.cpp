@@ -308,7 +308,7 @@ TEST_F(Empresa, AnAccountNotStoredIsRegisteredUnderTheCompanysBankAndAgency) {
     EXPECT_EQ(janela.TxtConta->text(), "600-1");
     EXPECT_EQ(janela.LblDescConta->text(), "Transportes Silva");
     EXPECT_EQ(janela.focusWidget(), janela.CmdGravar);
-    EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoContaCorrente, "600-1");
 
     janela.CmdGravar_Click();
     db::Recordset rs = empresa(teste.banco(), "001");
