@@ -135,13 +135,14 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaCidade() {
         limpa();
         return Resultado::Recusada;
     }
-    return cadastraCidade();
+    return cadastraCidade(nome);
 }
 
-// The city registry opens blank and hands back the last city it saved.
-CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraCidade() {
+// The city registry hands back the last city it saved.
+CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraCidade(const QString& digitada) {
     limpa();
-    caixas_.cidade->setText(janela_.escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade));
+    const QString entrada = textos_.cadastroRecebeNome ? digitada : QString();
+    caixas_.cidade->setText(janela_.escolheEm(QStringLiteral("FrmCidade"), &Session::CodigoSelecionadoCidade, entrada));
     return procuraCidade(caixas_.cidade->text());
 }
 
@@ -165,15 +166,20 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::confirmaBairro() {
     if (caixas_.bairro->text().isEmpty()) return pesquisaBairro();
     const Resultado achado = procuraBairro();
     if (achado == Resultado::Mostrada) return achado;
-    caixas_.bairro->clear();
-    if (!janela_.pergunta(textos_.perguntaBairro)) return Resultado::Recusada;
-    return cadastraBairro();
+    const QString digitado = caixas_.bairro->text();
+    if (!textos_.cadastroRecebeNome) caixas_.bairro->clear();
+    if (!janela_.pergunta(textos_.perguntaBairro)) {
+        caixas_.bairro->clear();
+        return Resultado::Recusada;
+    }
+    return cadastraBairro(digitado);
 }
 
 // The district registry opens on the city of the address.
-CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraBairro() {
+CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraBairro(const QString& digitado) {
     Sessao().CodigoSelecionadoCidade = caixas_.cidade->text();
-    caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("FrmBairro"), &Session::CodigoSelecionadoBairro));
+    const QString entrada = textos_.cadastroRecebeNome ? digitado : QString();
+    caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("FrmBairro"), &Session::CodigoSelecionadoBairro, entrada));
     return procuraBairro();
 }
 

@@ -42,6 +42,9 @@ public:
         QString perguntaBairro = QStringLiteral("ATENÇÃO!!! Este bairro não está cadastro. Deseja cadastrar?");
         // Enter on a typed city writes its postcode even when it has none.
         bool cepEmBrancoAoConfirmar = false;
+        // The city or district registry opened on the spot starts with the
+        // name the user typed, and gives it back when nothing is saved.
+        bool cadastroRecebeNome = false;
     };
 
     // How a step ended.
@@ -75,9 +78,9 @@ public:
 
 private:
     Resultado procuraCidade(const QString& nome);
-    Resultado cadastraCidade();
+    Resultado cadastraCidade(const QString& digitada);
     Resultado procuraBairro();
-    Resultado cadastraBairro();
+    Resultado cadastraBairro(const QString& digitado);
     // The postcode of a stored city or district, unless it has none.
     void mostraCep(const QString& cep, bool emBrancoTambem = false);
 

@@ -417,6 +417,7 @@ QString PesquisaBase::chaveFormatada(const db::Recordset& rs) const {
 }
 
 QString PesquisaBase::valorDaLinha(const db::Recordset& rs) const {
+    if (!config_.fatias.empty()) return textoDaLinha(rs);
     if (config_.larguraTexto == 0) return rs[config_.campoTexto].toString();
     if (config_.devolveTexto) return valorDigitado(rs[config_.campoTexto].toString());
     return chaveFormatada(rs);
@@ -424,7 +425,7 @@ QString PesquisaBase::valorDaLinha(const db::Recordset& rs) const {
 
 // A typed line gives back what stands where a listed line has its value.
 QString PesquisaBase::valorDigitado(const QString& texto) const {
-    if (config_.larguraTexto == 0) return texto;
+    if (config_.larguraTexto == 0 || !config_.fatias.empty()) return texto;
     if (config_.devolveTexto) return texto.left(config_.larguraTexto).trimmed();
     return texto.mid(config_.larguraTexto + config_.separador.size(), config_.tamanhoChave);
 }
@@ -440,6 +441,7 @@ QString PesquisaBase::valorDaEdicao() const {
 
 void PesquisaBase::entrega(const QString& valor) {
     if (config_.variavel) Sessao().*config_.variavel = valor;
+    for (const FatiaPesquisa& fatia : config_.fatias) Sessao().*fatia.variavel = valor.mid(fatia.inicio, fatia.tamanho);
 }
 
 void PesquisaBase::Lista_Click() {

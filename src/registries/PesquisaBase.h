@@ -57,6 +57,14 @@ struct FiltroPesquisa {
     int altura = 0;
 };
 
+// A piece of the picked line handed back into a session variable of its own:
+// `tamanho` characters from `inicio` (counted from 0), blanks kept.
+struct FatiaPesquisa {
+    QString Session::*variavel = nullptr;
+    int inicio = 0;
+    int tamanho = 0;
+};
+
 // What sets one pick list apart: its table and order, the line it shows for
 // a row and the session variable it answers in.
 struct ConfiguracaoPesquisa {
@@ -93,6 +101,9 @@ struct ConfiguracaoPesquisa {
     // The first is chosen when the window opens; listaLinha asks filtro().
     std::vector<FiltroPesquisa> filtros;
     double pontosDaLista = 9;  // the list's fixed-pitch font
+    // A line that names its entry by several values hands back these pieces
+    // of its text, each into its own variable, instead of one value.
+    std::vector<FatiaPesquisa> fatias;
 };
 
 // The text left-aligned in exactly the width: padded with blanks, cut after it.

@@ -387,11 +387,28 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
     }
 }
 
-bool RegistroBase::exclui(db::Recordset& rs) {
+bool RegistroBase::exclui(db::Recordset& rs, const Conferencia& confere) {
+    if (!confere) {
+        try {
+            rs.remove();
+            return true;
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+            return false;
+        }
+    }
+    const db::Database& banco = Sessao().BancoDados;
     try {
+        banco.beginTrans();
+        if (!confere()) {
+            desfaz(banco);
+            return false;
+        }
         rs.remove();
+        banco.commitTrans();
         return true;
     } catch (const db::Error& erro) {
+        desfaz(banco);
         reportaErro(erro);
         return false;
     }

@@ -87,6 +87,7 @@ protected:
     // The address and bank boxes ask, seek and open their windows as the window does.
     friend class CaixasDeEndereco;
     friend class CaixasBancarias;
+    friend class CaixasContaBancaria;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 
@@ -164,7 +165,10 @@ protected:
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                 const Conferencia& confere = {});
     // Deletes the current row; false, after the error's message, when it stays.
-    bool exclui(db::Recordset& rs);
+    // With `confere`, as in `altera`: the check runs in the same write
+    // transaction and positions the record set on the row to delete; false
+    // from it deletes nothing and shows nothing, the caller tells why.
+    bool exclui(db::Recordset& rs, const Conferencia& confere = {});
 
     // Opens a window by name for the user to choose or register an entry, and
     // returns what it left in the selected-code variable; `entrada` is put there

@@ -1,6 +1,7 @@
 #include "schema/Esquema.h"
 
 #include "accounts/Tabelas.h"
+#include "banking/Tabelas.h"
 #include "contacts/Tabelas.h"
 #include "core/Tabelas.h"
 #include "fleet/Tabelas.h"
@@ -16,6 +17,7 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasFrota(schema);
     DeclaraTabelasTransporte(schema);
     DeclaraTabelasContas(schema);
+    DeclaraTabelasBancarias(schema);
     DeclaraTabelasContatos(schema);
     return schema;
 }

@@ -1,0 +1,718 @@
+#include "accounts/FrmContaCorrente.h"
+
+#include "accounts/CaixasContaBancaria.h"
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+
+#include <QFont>
+#include <optional>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+const QString ContaMovimentada = QStringLiteral(
+    "Atenção!!! Existe movimentação nesta conta corrente, impossibilitando assim a exclusão da mesma. Caso você "
+    "deseje excluí-la, remova todos os lançamentos feitos nesta conta corrente.");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmContaCorrente");
+    c.titulo = QStringLiteral("Cadastro de Contas Correntes");
+    c.largura = 7800;
+    c.altura = 4800;
+    c.topoBotoes = 4320;
+    c.topicoAjuda = QStringLiteral("ContaCorrente");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de contas correntes.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+// An amount in the form the accounts keep: "1.234,56"; text that is no
+// amount as it stands.
+QString emFormaDeValor(const QString& texto) {
+    const std::optional<Currency> valor = Currency::parse(texto);
+    return valor ? valor->toString(2) : texto;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+}  // namespace
+
+FrmContaCorrente::FrmContaCorrente(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    chaves_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta});
+    ligaEventos();
+}
+
+FrmContaCorrente::~FrmContaCorrente() = default;
+
+void FrmContaCorrente::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(fixa);
+        return rotulo;
+    };
+
+    criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1200);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o nome do banco ou Pressione <Enter> p/ consultar."),
+                     1560, 270, 495);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 2070, 270);
+    LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2520, 300, 4800);
+
+    criaRotulo(Frame1, QStringLiteral("Agência"), 240, 720, 1200);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10, QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."),
+                       1560, 690, 1335);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 2910, 690);
+    LblDescAgencia = rotuloDeDados(QStringLiteral("LblDescAgencia"), 3360, 720, 3960);
+
+    criaRotulo(Frame1, QStringLiteral("Conta"), 240, 1140, 1200);
+    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta ou Pressione <Enter> p/ consultar."),
+                     1560, 1110, 1935);
+    CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
+                                     QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3510, 1110);
+
+    criaRotulo(Frame1, QStringLiteral("Correntista"), 240, 1560, 1200);
+    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40, QStringLiteral("Digite aqui o nome do correntista da conta."),
+                           1560, 1530, 4815);
+    TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
+    for (ui::TextBox* nomeada : {TxtAgencia, TxtConta, TxtCorrentista}) nomeada->setDiscardLeadingSpace(true);
+
+    criaRotulo(Frame1, QStringLiteral("Limite Conta"), 240, 1980, 1200);
+    TxtLimiteC = caixaDeValor(QStringLiteral("TxtLimiteC"), QStringLiteral("Digite aqui o Limite Especial da Conta."), 1560, 1950);
+    criaRotulo(Frame1, QStringLiteral("Limite Troca"), 3360, 1980, 1200);
+    TxtLimiteT = caixaDeValor(QStringLiteral("TxtLimiteT"), QStringLiteral("Digite aqui o Limite de Troca de Cheques na Conta."),
+                              4680, 1950);
+
+    criaRotulo(Frame1, QStringLiteral("Esta conta fará parte do balanço final da empresa?"), 240, 2400, 5160);
+    OptSim = new ui::OptionButton(Frame1);
+    OptSim->setObjectName("OptSim");
+    OptSim->setText(QStringLiteral("Sim"));
+    ui::setGeometryTwips(*OptSim, 5520, 2370, 780, 315);
+    OptNao = new ui::OptionButton(Frame1);
+    OptNao->setObjectName("OptNao");
+    OptNao->setText(QStringLiteral("Não"));
+    ui::setGeometryTwips(*OptNao, 6360, 2370, 780, 315);
+    OptNao->setChecked(true);
+
+    criaRotulo(Frame1, QStringLiteral("Saldo Conciliado Inicial"), 240, 2820, 2280);
+    TxtSaldoCInicial = caixaDeValor(QStringLiteral("TxtSaldoCInicial"),
+                                    QStringLiteral("Digite aqui um saldo inicial conciliado p/ a conta."), 2640, 2790);
+
+    criaRotulo(Frame1, QStringLiteral("Saldo Atual"), 240, 3240, 1200);
+    LblSaldoAtual = rotuloDeDados(QStringLiteral("LblSaldoAtual"), 1560, 3240, 1695);
+    ui::setHint(*LblSaldoAtual, QStringLiteral("Informa o saldo atual da conta corrente em evidência."));
+    criaRotulo(Frame1, QStringLiteral("Saldo Conciliado Atual"), 3360, 3240, 2160);
+    LblSaldoCAtual = rotuloDeDados(QStringLiteral("LblSaldoCAtual"), 5640, 3240, 1695);
+    ui::setHint(*LblSaldoCAtual, QStringLiteral("Informa o saldo conciliado atual da conta corrente em evidência."));
+    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
+        saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    }
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    ordenaTabulacao({TxtBanco, cmdPesquisa, TxtAgencia, CmdPesquisa1, TxtConta, CmdPesquisa2, TxtCorrentista, OptNao, OptSim,
+                     TxtLimiteC, TxtLimiteT, TxtSaldoCInicial});
+}
+
+ui::TextBox* FrmContaCorrente::caixaDeValor(const QString& nome, const QString& dica, int esquerda, int topo) {
+    ui::TextBox* caixa = criaCaixa(Frame1, nome, 10, dica);
+    caixa->setAlignment(Qt::AlignRight);
+    ui::setGeometryTwips(*caixa, esquerda, topo, 1455, 315);
+    return caixa;
+}
+
+void FrmContaCorrente::ligaEventos() {
+    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmContaCorrente::TxtBanco_Change);
+    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtBanco_Click);
+    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmContaCorrente::TxtBanco_GotFocus);
+    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtBanco_KeyPress);
+    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtBanco_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmContaCorrente::cmdPesquisa_Click);
+
+    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmContaCorrente::TxtAgencia_Change);
+    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtAgencia_Click);
+    connect(TxtAgencia, &ui::TextBox::gotFocus, this, &FrmContaCorrente::TxtAgencia_GotFocus);
+    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtAgencia_KeyPress);
+    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtAgencia_LostFocus);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa1_Click);
+
+    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtConta_Click);
+    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtConta_KeyPress);
+    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtConta_LostFocus);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa2_Click);
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPergunta_Click);
+
+    // Account numbers are written with a point where the amounts have their comma.
+    connect(TxtConta, &ui::TextBox::keyPress, this, [](int& keyAscii) {
+        if (keyAscii == ',') keyAscii = '.';
+    });
+    connect(TxtCorrentista, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        TxtLimiteC->setFocus();
+    });
+    ligaValor(TxtLimiteC, [this] { TxtLimiteT->setFocus(); });
+    ligaValor(TxtLimiteT, [this] {
+        if (TxtSaldoCInicial->isEnabled())
+            TxtSaldoCInicial->setFocus();
+        else
+            CmdAlterar->setFocus();
+    });
+    ligaValor(TxtSaldoCInicial, [this] { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); });
+
+    protegeEntrada(TxtAgencia, {TxtBanco});
+    protegeEntrada(TxtConta, {TxtAgencia});
+    protegeEntrada(TxtCorrentista, {TxtConta});
+    for (ui::TextBox* valor : {TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) protegeEntrada(valor, {TxtCorrentista});
+}
+
+// An amount box keeps only numbers, takes the point key as the decimal comma
+// and puts its amount in form on Enter.
+void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>& aposEnter) {
+    // A minus sign alone is an amount being typed.
+    connect(caixa, &QLineEdit::textChanged, this, [caixa](const QString& texto) {
+        if (!texto.isEmpty() && texto != u"-" && !br::isNumeric(texto)) caixa->clear();
+    });
+    connect(caixa, &ui::TextBox::keyPress, this, [caixa, aposEnter](int& keyAscii) {
+        if (keyAscii == '.') keyAscii = ',';
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        caixa->setText(caixa->text().isEmpty() ? Zero : emFormaDeValor(caixa->text()));
+        aposEnter();
+    });
+}
+
+void FrmContaCorrente::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtBanco->setFocus();
+}
+
+bool FrmContaCorrente::AbreTabela() {
+    if (!chaves_->abreTabelas()) return false;
+    lancamentos_ = abreTabela(QStringLiteral("LancContaCorrente"), QStringLiteral("Lancamento6"));
+    return lancamentos_.isOpen();
+}
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmContaCorrente::LimpaCampos() {
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    LblDescAgencia->clear();
+    limpaDadosConta();
+    TxtConta->clear();
+    destrava(true);
+    TxtBanco->setFocus();
+}
+
+void FrmContaCorrente::LimpaCamposFoco() {
+    for (ui::TextBox* caixa :
+         {TxtBanco, TxtAgencia, TxtConta, TxtCorrentista, TxtLimiteC, TxtLimiteT, TxtSaldoCInicial})
+        emRepouso(*caixa);
+    LimpaCampos();
+}
+
+// Whatever belongs to the account below its key: holder, limits, flag and balances.
+void FrmContaCorrente::limpaDadosConta() {
+    for (ui::TextBox* caixa : {TxtCorrentista, TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) caixa->clear();
+    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
+        saldo->clear();
+        ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    }
+    OptNao->setChecked(true);
+    contaMostrada_ = {};
+}
+
+// A stored account is shown with its key locked and its opening balance fixed.
+void FrmContaCorrente::destrava(bool destravada) {
+    for (ui::TextBox* chave : {TxtBanco, TxtAgencia, TxtConta}) chave->setReadOnly(!destravada);
+    for (ui::TextBox* valor : {TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) valor->setEnabled(true);
+    if (!destravada) TxtSaldoCInicial->setEnabled(false);
+}
+
+// Whoever empties the bank box empties everything that hangs on it.
+void FrmContaCorrente::reiniciaBanco() {
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    reiniciaAgencia();
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmContaCorrente::reiniciaAgencia() {
+    LblDescAgencia->clear();
+    TxtConta->clear();
+    limpaDadosConta();
+    destrava(true);
+    CmdGravar->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+}
+
+// ---- the bank box -----------------------------------------------------------
+
+void FrmContaCorrente::TxtBanco_Change() {
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+    if (TxtBanco->text().isEmpty()) reiniciaBanco();
+}
+
+void FrmContaCorrente::TxtBanco_Click() { TxtBanco->clear(); }
+
+// A caller that registers an account for its bank leaves the bank's code here.
+void FrmContaCorrente::TxtBanco_GotFocus() {
+    const QString& daChamada = Sessao().CodigoSelecionadoBanco;
+    if (daChamada.isEmpty()) return;
+    TxtBanco->setText(CodigoDigitado(daChamada, 3));
+    if (chaves_->buscaBanco()) aceitaBanco();
+}
+
+void FrmContaCorrente::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    vaiAposBanco(TxtBanco->text().isEmpty() ? chaves_->pesquisaBanco() : chaves_->confirmaBanco());
+}
+
+// A bank that is not registered does not stay in the box.
+void FrmContaCorrente::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (chaves_->buscaBanco()) {
+        CmdLimpar->setEnabled(true);
+        return;
+    }
+    TxtBanco->clear();
+    TxtBanco->setFocus();
+}
+
+void FrmContaCorrente::aceitaBanco() {
+    CmdLimpar->setEnabled(true);
+    TxtAgencia->setFocus();
+}
+
+void FrmContaCorrente::vaiAposBanco(CaixasContaBancaria::Resultado resultado) {
+    switch (resultado) {
+    case CaixasContaBancaria::Resultado::Mostrada:
+        aceitaBanco();
+        break;
+    case CaixasContaBancaria::Resultado::Recusada:
+        CmdLimpar->setEnabled(false);
+        TxtBanco->setFocus();
+        break;
+    case CaixasContaBancaria::Resultado::Vazia:
+        TxtBanco->setFocus();
+        break;
+    case CaixasContaBancaria::Resultado::NaoEncontrada:
+        break;
+    }
+}
+
+void FrmContaCorrente::cmdPesquisa_Click() {
+    TxtBanco->clear();
+    reiniciaBanco();
+    vaiAposBanco(chaves_->pesquisaBanco());
+}
+
+// ---- the agency box ---------------------------------------------------------
+
+void FrmContaCorrente::TxtAgencia_Change() {
+    if (TxtAgencia->text().isEmpty()) reiniciaAgencia();
+}
+
+void FrmContaCorrente::TxtAgencia_Click() { TxtAgencia->clear(); }
+
+// The caller's agency follows its bank into the boxes.
+void FrmContaCorrente::TxtAgencia_GotFocus() {
+    const QString& daChamada = Sessao().CodigoSelecionadoAgencia;
+    if (TxtBanco->text().isEmpty() || daChamada.isEmpty()) return;
+    TxtAgencia->setText(daChamada);
+    if (chaves_->buscaAgencia()) TxtConta->setFocus();
+}
+
+void FrmContaCorrente::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtAgencia->text().isEmpty()) {
+        vaiAposAgencia(chaves_->pesquisaAgencia());
+        return;
+    }
+    // An agency registered under another bank does not stay.
+    const CaixasContaBancaria::Resultado resultado = chaves_->confirmaAgencia();
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtAgencia->clear();
+    vaiAposAgencia(resultado);
+}
+
+void FrmContaCorrente::TxtAgencia_LostFocus() {
+    if (TxtAgencia->text().isEmpty() || chaves_->buscaAgencia()) return;
+    TxtAgencia->clear();
+    TxtAgencia->setFocus();
+}
+
+void FrmContaCorrente::vaiAposAgencia(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
+        TxtConta->setFocus();
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
+        TxtAgencia->setFocus();
+}
+
+void FrmContaCorrente::CmdPesquisa1_Click() {
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    TxtAgencia->clear();
+    reiniciaAgencia();
+    vaiAposAgencia(chaves_->pesquisaAgencia());
+}
+
+// ---- the account box --------------------------------------------------------
+
+// Emptying the number keeps the account shown: the commands act on it.
+void FrmContaCorrente::TxtConta_Click() { TxtConta->clear(); }
+
+void FrmContaCorrente::TxtConta_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConta->text().isEmpty()) {
+        if (chaves_->pesquisaConta() != CaixasContaBancaria::Resultado::Mostrada) return;
+        MostraConta();
+        TxtCorrentista->setFocus();
+        return;
+    }
+    decideConta();
+    TxtCorrentista->setFocus();
+}
+
+void FrmContaCorrente::TxtConta_LostFocus() {
+    if (!TxtConta->text().isEmpty()) decideConta();
+}
+
+FrmContaCorrente::ChaveConta FrmContaCorrente::chaveNaTela() const {
+    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+}
+
+bool FrmContaCorrente::buscaConta(const ChaveConta& chave) {
+    return chaves_->procuraConta(chave.banco, chave.agencia, chave.conta);
+}
+
+void FrmContaCorrente::decideConta() {
+    // The account already on screen is not read again: its holder and limits
+    // may be in the middle of a change.
+    const ChaveConta naTela = chaveNaTela();
+    if (mesmaChave(contaMostrada_, naTela)) return;
+    if (buscaConta(naTela))
+        MostraConta();
+    else
+        marcaContaNova();
+}
+
+// Every field of the account is replaced, so nothing of the one shown before stays.
+void FrmContaCorrente::MostraConta() {
+    limpaDadosConta();
+    auto campo = [this](const char* nome) { return contas()[QString::fromLatin1(nome)].toString(); };
+    TxtCorrentista->setText(campo("correntista"));
+    TxtLimiteC->setText(emFormaDeValor(campo("limitec")));
+    TxtLimiteT->setText(emFormaDeValor(campo("limitet")));
+    TxtSaldoCInicial->setText(emFormaDeValor(campo("saldocinicial")));
+    if (contas()[QStringLiteral("balancofinal")].toBool())
+        OptSim->setChecked(true);
+    else
+        OptNao->setChecked(true);
+    mostraSaldo(LblSaldoAtual, campo("saldoatual"));
+    mostraSaldo(LblSaldoCAtual, campo("saldocatual"));
+    contaMostrada_ = chaveNaTela();
+    destrava(false);
+    setEstado(EstadoRegistro::Existente);
+}
+
+// An account that is not stored is a new one: nothing is refused.
+void FrmContaCorrente::marcaContaNova() {
+    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
+        saldo->setText(Zero);
+        ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    }
+    contaMostrada_ = {};
+    setEstado(EstadoRegistro::Novo);
+}
+
+// Below zero in red, otherwise in blue; the sign counts the cents too.
+void FrmContaCorrente::mostraSaldo(ui::Label* rotulo, const QString& valor) {
+    const std::optional<Currency> saldo = Currency::parse(valor.isEmpty() ? Zero : valor);
+    rotulo->setText(saldo ? saldo->toString(2) : valor);
+    const bool negativo = saldo && *saldo < Currency();
+    ui::setColour(*rotulo, QPalette::WindowText, ui::qbColor(negativo ? 12 : 1));
+}
+
+// The account lookup keeps the key locked whatever it hands back, until the
+// window is cleared.
+void FrmContaCorrente::CmdPesquisa2_Click() {
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    TxtConta->clear();
+    limpaDadosConta();
+    destrava(true);
+    CmdGravar->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaConta();
+    for (ui::TextBox* chave : {TxtBanco, TxtAgencia, TxtConta}) chave->setReadOnly(true);
+    if (resultado == CaixasContaBancaria::Resultado::Vazia) {
+        TxtConta->setFocus();
+        return;
+    }
+    if (resultado != CaixasContaBancaria::Resultado::Mostrada) return;
+    MostraConta();
+    TxtCorrentista->setFocus();
+}
+
+db::Recordset& FrmContaCorrente::contas() { return chaves_->contas(); }
+
+void FrmContaCorrente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmContaCorrente::validaCampos(bool comSaldoInicial) {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtBanco, "O campo de nome do banco não deve ficar vazio."},
+        {TxtAgencia, "O campo do nº da agência não deve ficar vazio."},
+        {TxtConta, "O campo do nº da conta não deve ficar vazio."},
+        {TxtCorrentista, "O campo do nome do correntista não deve ficar vazio."},
+        {TxtSaldoCInicial, "O campo refente ao saldo conciliado inicial não pode ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        if (caixa == TxtSaldoCInicial && !comSaldoInicial) break;
+        if (!caixa->text().isEmpty()) continue;
+        mensagem(QString::fromUtf8(texto), 64, true);
+        caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// Amounts are kept as text in one form; a change never touches the balances
+// and totals, which other desks' postings move.
+void FrmContaCorrente::preencheLinha(db::Recordset& rs, bool nova) {
+    auto valor = [](ui::TextBox* caixa) { return caixa->text().isEmpty() ? QString() : emFormaDeValor(caixa->text()); };
+    rs[QStringLiteral("codigo")] = TxtBanco->text();
+    rs[QStringLiteral("descbanco")] = LblDescBanco->text();
+    rs[QStringLiteral("agencia")] = TxtAgencia->text();
+    rs[QStringLiteral("descagencia")] = LblDescAgencia->text();
+    rs[QStringLiteral("conta")] = TxtConta->text();
+    rs[QStringLiteral("correntista")] = TxtCorrentista->text();
+    rs[QStringLiteral("limitec")] = valor(TxtLimiteC);
+    rs[QStringLiteral("limitet")] = valor(TxtLimiteT);
+    rs[QStringLiteral("saldoinicial")] = Zero;
+    rs[QStringLiteral("balancofinal")] = OptSim->isChecked();
+    rs[QStringLiteral("saldocinicial")] = valor(TxtSaldoCInicial);
+    if (!nova) return;
+    rs[QStringLiteral("saldocatual")] = valor(TxtSaldoCInicial);
+    for (const char* zerado : {"saldoatual", "totaldebito", "totalcredito"}) rs[QString::fromLatin1(zerado)] = Zero;
+}
+
+// The account is sought again inside the write: another desk may register
+// the same account while this one is typed.
+void FrmContaCorrente::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(true)) return;
+    const ChaveConta chave = chaveNaTela();
+    const Gravacao gravacao = insere(
+        contas(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        {}, [this, chave] { return !contaGravada(chave); });
+    if (gravacao == Gravacao::Recusada) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº "
+                                "do banco e de agência. VERIFIQUE!!!"),
+                 16, true);
+        encerraComando();
+        return;
+    }
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao == Gravacao::Gravada) entregaConta();
+}
+
+// A seek whose failure is left to the caller, as it runs inside a write.
+bool FrmContaCorrente::contaGravada(const ChaveConta& chave) {
+    contas().setIndex(QStringLiteral("ContaCorrente3"));
+    contas().seek({chave.banco, chave.agencia, chave.conta});
+    return !contas().noMatch();
+}
+
+// A change acts on the account shown, read again inside the write: another
+// desk may have deleted it meanwhile.
+void FrmContaCorrente::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos(false)) return;
+    enum class Recusa { Nenhuma, ChaveMudada, OutraGrafia };
+    Recusa recusa = Recusa::Nenhuma;
+    const ChaveConta naTela = chaveNaTela();
+    const bool alterada = altera(contas(), [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        if (!mesmaChave(contaMostrada_, naTela) || !contaGravada(contaMostrada_)) {
+            recusa = Recusa::ChaveMudada;
+            return false;
+        }
+        // The index finds the key whatever its letter case; the stored bank and
+        // agency must be the very ones on screen.
+        if (contas()[QStringLiteral("codigo")].toString() != naTela.banco ||
+            contas()[QStringLiteral("agencia")].toString() != naTela.agencia) {
+            recusa = Recusa::OutraGrafia;
+            return false;
+        }
+        return true;
+    });
+    if (alterada) {
+        entregaConta();
+        return;
+    }
+    if (recusa == Recusa::Nenhuma) return;
+    if (recusa == Recusa::ChaveMudada)
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do banco ou da agência e "
+                                "tentar fazer modificações ou exclusão no mesmo registro."),
+                 16);
+    else
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o código de uma conta já cadastrado no sistema. "
+                                "VERIFIQUE!!!"),
+                 16, true);
+    encerraComando();
+}
+
+bool FrmContaCorrente::mesmaChave(const ChaveConta& a, const ChaveConta& b) {
+    return !a.conta.isEmpty() && a.banco == b.banco && a.agencia == b.agencia && a.conta == b.conta;
+}
+
+bool FrmContaCorrente::contaMostradaNaTela() {
+    return mesmaChave(contaMostrada_, chaveNaTela()) && buscaConta(contaMostrada_);
+}
+
+void FrmContaCorrente::entregaConta() {
+    Sessao().CodigoSelecionadoContaCorrente = TxtConta->text();
+    Sessao().CodigoSelecionadoBanco.clear();
+    Sessao().CodigoSelecionadoAgencia.clear();
+    encerraComando();
+}
+
+void FrmContaCorrente::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    const ChaveConta chave{TxtBanco->text(), TxtAgencia->text().trimmed(), TxtConta->text().trimmed()};
+    if (temLancamentos(chave)) {
+        mensagem(ContaMovimentada, 16, true);
+        encerraComando(true);
+        return;
+    }
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        setEstado(EstadoRegistro::Ocioso);
+        LimpaCamposFoco();
+        return;
+    }
+    if (TxtBanco->text().isEmpty() || TxtAgencia->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        encerraComando(true);
+        return;
+    }
+    if (!contaMostradaNaTela()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode modificar o codigo do banco ou da agência e tentar fazer "
+                                "modificações ou exclusão no mesmo registro."),
+                 16);
+        encerraComando(true);
+        return;
+    }
+    excluiConta();
+}
+
+bool FrmContaCorrente::temLancamentos(const ChaveConta& chave) {
+    return procura(lancamentos_, QStringLiteral("Lancamento6"), {chave.banco, chave.agencia, chave.conta});
+}
+
+// An entry another desk posts while the user answers must not lose its
+// account: the test for entries and the delete are one write.
+void FrmContaCorrente::excluiConta() {
+    enum class Recusa { Nenhuma, Movimentada, Apagada };
+    Recusa recusa = Recusa::Nenhuma;
+    const ChaveConta chave = contaMostrada_;
+    const bool excluida = exclui(contas(), [&] {
+        lancamentos_.setIndex(QStringLiteral("Lancamento6"));
+        lancamentos_.seek({chave.banco, chave.agencia, chave.conta});
+        if (!lancamentos_.noMatch()) {
+            recusa = Recusa::Movimentada;
+            return false;
+        }
+        if (contaGravada(chave)) return true;
+        recusa = Recusa::Apagada;
+        return false;
+    });
+    // A delete that did not reach the database leaves the account on screen.
+    if (!excluida && recusa == Recusa::Nenhuma) return;
+    if (recusa == Recusa::Movimentada)
+        mensagem(ContaMovimentada, 16, true);
+    else if (recusa == Recusa::Apagada)
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+}
+
+void FrmContaCorrente::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    Sessao().CodigoSelecionadoBanco.clear();
+    Sessao().CodigoSelecionadoAgencia.clear();
+    LimpaCampos();
+}
+
+void FrmContaCorrente::encerraComando(bool limpaComCores) {
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}

@@ -1,0 +1,854 @@
+#include "accounts/FrmEmpresa.h"
+
+#include "accounts/CaixasContaBancaria.h"
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/CaixasDeEndereco.h"
+#include "registries/Cep.h"
+#include "registries/Numeracao.h"
+
+#include <QFont>
+
+namespace {
+
+constexpr int LarguraCodigo = 3;
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmEmpresa");
+    c.titulo = QStringLiteral("Cadastro de Empresas");
+    c.largura = 9120;
+    c.altura = 6420;
+    c.topoBotoes = 5940;
+    c.topicoAjuda = QStringLiteral("Empresa");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de empresas.");
+    return c;
+}
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, int topo, int largura) {
+    auto* quadro = new ui::Frame(pai);
+    quadro->setObjectName(nome);
+    quadro->setTitle(titulo);
+    ui::setGeometryTwips(*quadro, 120, topo, largura - 240, 1560);
+    return quadro;
+}
+
+}  // namespace
+
+FrmEmpresa::FrmEmpresa(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    CaixasDeEndereco::Textos textos;
+    textos.perguntaBairro = QStringLiteral("Atenção!!! Este bairro não está cadastro. Deseja cadastrar?");
+    textos.cadastroRecebeNome = true;
+    endereco_ = std::make_unique<CaixasDeEndereco>(
+        *this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro}, textos);
+    chaves_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+    ligaEventos();
+}
+
+FrmEmpresa::~FrmEmpresa() = default;
+
+// ---- controls ---------------------------------------------------------------
+
+void FrmEmpresa::criaControles() {
+    ui::setGeometryTwips(*Frame1, 120, 120, janela().largura - 240, 1980);
+    Frame2 = criaQuadro(this, QStringLiteral("Frame2"), QStringLiteral("Endereço"), 2160, janela().largura);
+    Frame3 = criaQuadro(this, QStringLiteral("Frame3"), QStringLiteral("Dados Bancários"), 3780, janela().largura);
+    criaDados();
+    criaEndereco();
+    criaDadosBancarios();
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtTelefone, TxtFax, TxtEndereco,
+                     Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa2, txtCep, TxtBanco, CmdPesquisa3, TxtAgencia,
+                     CmdPesquisa4, TxtConta, CmdPesquisa5});
+}
+
+void FrmEmpresa::criaDados() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1200);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3,
+                      QStringLiteral("Digite o código da empresa ou Pressione <Enter> p/ sequencial aleatória."), 1440, 270, 495);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de empresas cadastrados."), 1950, 270);
+    criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1200);
+    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 40,
+                       QStringLiteral("Digite aqui o nome da empresa ou Pressione <Enter> p/ consultar."), 1440, 690, 4815);
+    criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1200);
+    TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 25, QStringLiteral("Digite aqui o nome fantasia da empresa."), 1440,
+                        1110, 3015);
+    criaRotulo(Frame1, QStringLiteral("CNPJ"), 4680, 1140, 600);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 5400, 1110, 2295);
+    criaRotulo(Frame1, QStringLiteral("Inscrição"), 240, 1560, 1200);
+    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição da empresa."),
+                         1440, 1530, 2415);
+    TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
+    criaRotulo(Frame1, QStringLiteral("Telefone"), 4080, 1560, 840);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 4920, 1530, 1695);
+    criaRotulo(Frame1, QStringLiteral("Fax"), 6840, 1560, 480);
+    TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 7320, 1530, 1215);
+    for (ui::TextBox* nomeada : {TxtEmpresa, TxtFantasia}) nomeada->setCaseMode(ui::TextBox::CaseMode::Proper);
+    for (ui::TextBox* semEspaco : {TxtEmpresa, TxtFantasia, TxtInscricao}) semEspaco->setDiscardLeadingSpace(true);
+}
+
+void FrmEmpresa::criaEndereco() {
+    criaRotulo(Frame2, QStringLiteral("Endereço"), 240, 300, 1200);
+    TxtEndereco = criaCaixa(Frame2, QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço."));
+    ui::setGeometryTwips(*TxtEndereco, 1440, 270, 6135, 315);
+    TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtEndereco->setDiscardLeadingSpace(true);
+
+    criaRotulo(Frame2, QStringLiteral("Cidade"), 240, 720, 1200);
+    Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame2, QStringLiteral("Txtcidade"));
+    ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*Txtcidade, 1440, 690, 5535, 315);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame2, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 6990, 690);
+
+    criaRotulo(Frame2, QStringLiteral("Bairro"), 240, 1140, 1200);
+    TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame2, QStringLiteral("TxtBairro"), Txtcidade);
+    ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*TxtBairro, 1440, 1110, 3615, 315);
+    CmdPesquisa2 = criaBotaoPesquisa(Frame2, QStringLiteral("CmdPesquisa2"),
+                                     QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), 5070, 1110);
+    criaRotulo(Frame2, QStringLiteral("Cep"), 5580, 1140, 480);
+    txtCep = CaixasDeEndereco::criaCaixaCep(Frame2, QStringLiteral("txtCep"));
+    ui::setGeometryTwips(*txtCep, 6060, 1110, 1455, 315);
+    criaRotulo(Frame2, QStringLiteral("Estado"), 7620, 1140, 660);
+    LblEstado = criaRotulo(Frame2, QString(), 8280, 1140, 420);
+    LblEstado->setObjectName("LblEstado");
+    ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
+}
+
+void FrmEmpresa::criaDadosBancarios() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto linha = [this, &fixa](const QString& rotulo, int topo, ui::TextBox*& caixa, const QString& nome, int maximo,
+                               int largura, const QString& dica, ui::CommandButton*& botao, const QString& nomeBotao,
+                               const QString& dicaBotao, ui::Label*& descricao, const QString& nomeDescricao) {
+        criaRotulo(Frame3, rotulo, 240, topo + 30, 1200);
+        caixa = criaCaixa(Frame3, nome, maximo, dica);
+        ui::setGeometryTwips(*caixa, 1440, topo, largura, 315);
+        botao = criaBotaoPesquisa(Frame3, nomeBotao, dicaBotao, 1455 + largura, topo);
+        descricao = criaRotulo(Frame3, QString(), 1950 + largura, topo + 30, 6600 - largura);
+        descricao->setObjectName(nomeDescricao);
+        descricao->setFont(fixa);
+    };
+    linha(QStringLiteral("Banco"), 270, TxtBanco, QStringLiteral("TxtBanco"), 3, 495,
+          QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."), CmdPesquisa3,
+          QStringLiteral("CmdPesquisa3"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), LblDescBanco,
+          QStringLiteral("LblDescBanco"));
+    linha(QStringLiteral("Agência"), 690, TxtAgencia, QStringLiteral("TxtAgencia"), 10, 1335,
+          QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), CmdPesquisa4,
+          QStringLiteral("CmdPesquisa4"), QStringLiteral("Abre uma janela de consulta de agências cadastradas."),
+          LblDescAgencia, QStringLiteral("LblDescAgencia"));
+    linha(QStringLiteral("Conta"), 1110, TxtConta, QStringLiteral("TxtConta"), 15, 1935,
+          QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), CmdPesquisa5,
+          QStringLiteral("CmdPesquisa5"), QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."),
+          LblDescConta, QStringLiteral("LblDescConta"));
+    for (ui::TextBox* semEspaco : {TxtBanco, TxtAgencia, TxtConta}) semEspaco->setDiscardLeadingSpace(true);
+}
+
+void FrmEmpresa::ligaEventos() {
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmEmpresa::TxtCodigo_Change);
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmEmpresa::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCodigo_LostFocus);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmEmpresa::cmdPesquisa_Click);
+    connect(TxtEmpresa, &QLineEdit::textChanged, this, &FrmEmpresa::TxtEmpresa_Change);
+    connect(TxtEmpresa, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtEmpresa_KeyPress);
+    connect(TxtFantasia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtFantasia_LostFocus);
+    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCnpj_LostFocus);
+
+    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmEmpresa::Txtcidade_Click);
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmEmpresa::Txtcidade_KeyPress);
+    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBairro_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
+
+    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmEmpresa::TxtBanco_Change);
+    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmEmpresa::TxtBanco_Click);
+    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBanco_KeyPress);
+    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtBanco_LostFocus);
+    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa3_Click);
+    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmEmpresa::TxtAgencia_Change);
+    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmEmpresa::TxtAgencia_Click);
+    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtAgencia_KeyPress);
+    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtAgencia_LostFocus);
+    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa4_Click);
+    connect(TxtConta, &QLineEdit::textChanged, this, &FrmEmpresa::TxtConta_Change);
+    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, &FrmEmpresa::TxtConta_Click);
+    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtConta_KeyPress);
+    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtConta_LostFocus);
+    connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
+
+    protegeEntrada(TxtFantasia, {TxtEmpresa});
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtInscricao, TxtEndereco, Txtcidade, TxtBanco})
+        protegeEntrada(caixa, {TxtFantasia});
+    protegeEntrada(TxtBairro, {TxtFantasia, Txtcidade});
+    protegeEntrada(TxtAgencia, {TxtFantasia, TxtBanco});
+    protegeEntrada(TxtConta, {TxtFantasia, TxtAgencia});
+    // The masked boxes put the caret where the user types.
+    protegeEntrada(TxtCnpj, {TxtFantasia}, [this] { TxtCnpj->setCursorPosition(0); });
+    protegeEntrada(TxtTelefone, {TxtFantasia}, [this] { TxtTelefone->setCursorPosition(1); });
+    protegeEntrada(TxtFax, {TxtFantasia}, [this] { TxtFax->setCursorPosition(0); });
+    protegeEntrada(txtCep, {TxtFantasia}, [this] { CaixasDeEndereco::posicionaCep(*txtCep); });
+
+    enterLevaA(TxtFantasia, TxtCnpj);
+    enterLevaA(TxtCnpj, TxtInscricao);
+    enterLevaA(TxtInscricao, TxtTelefone);
+    enterLevaA(TxtTelefone, TxtFax);
+    enterLevaA(TxtFax, TxtEndereco);
+    enterLevaA(TxtEndereco, Txtcidade);
+    enterLevaA(txtCep, TxtBanco);
+}
+
+// Enter runs along the boxes, past the buttons that sit between them.
+void FrmEmpresa::enterLevaA(ui::TextBox* caixa, QWidget* proxima) {
+    connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        proxima->setFocus();
+    });
+}
+
+void FrmEmpresa::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    txtCep->setText(CepLimpo);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtCodigo->setFocus();
+}
+
+bool FrmEmpresa::AbreTabela() {
+    empresas_ = abreTabela(QStringLiteral("Empresa"), QStringLiteral("Empresa1"));
+    return empresas_.isOpen() && endereco_->abreTabelas() && chaves_->abreTabelas();
+}
+
+// The highest code read as a number, so that the next one is never taken by
+// another company, whatever order the codes sort in as text.
+void FrmEmpresa::BuscaCodigo() {
+    try {
+        CodigoSequencial = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmEmpresa::limpaTela() {
+    limpando_ = true;
+    for (ui::TextBox* caixa : {TxtCodigo, TxtEmpresa, TxtFantasia, TxtInscricao, TxtEndereco})
+        caixa->clear();
+    for (ui::MaskEdBox* mascara : {TxtCnpj, TxtTelefone, TxtFax}) mascara->setText(mascara->emptyText());
+    endereco_->limpa();
+    TxtBanco->clear();
+    limpaBanco();
+    limpando_ = false;
+}
+
+void FrmEmpresa::LimpaCampos() {
+    limpaTela();
+    TxtCodigo->setFocus();
+    emRepouso(*TxtAgencia);
+}
+
+void FrmEmpresa::LimpaCamposFoco() {
+    limpaTela();
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
+             TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
+             TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta})
+        emRepouso(*caixa);
+    TxtCodigo->setFocus();
+}
+
+void FrmEmpresa::limpaBanco() {
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    limpaAgencia();
+}
+
+void FrmEmpresa::limpaAgencia() {
+    LblDescAgencia->clear();
+    TxtConta->clear();
+    LblDescConta->clear();
+}
+
+// ---- the code and the legal name ---------------------------------------------
+
+void FrmEmpresa::TxtCodigo_Change() {
+    if (!TxtCodigo->text().isEmpty() && !br::isNumeric(TxtCodigo->text())) TxtCodigo->clear();
+}
+
+// Entering the code starts a new company under the next free code.
+void FrmEmpresa::TxtCodigo_GotFocus() {
+    limpaTela();
+    BuscaCodigo();
+    TxtCodigo->setText(proposta());
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->selectAll();
+}
+
+void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setText(proposta());
+        setEstado(EstadoRegistro::Novo);
+    } else {
+        TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+        if (buscaEmpresa(TxtCodigo->text())) {
+            mostra(TxtCodigo);
+        } else {
+            Sessao().MostrandoDados = 0;
+            setEstado(EstadoRegistro::Novo);
+        }
+    }
+    TxtEmpresa->setFocus();
+}
+
+// A code beyond the next free one never stays in the box.
+void FrmEmpresa::TxtCodigo_LostFocus() {
+    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+    const QString codigo = TxtCodigo->text();
+    const std::optional<double> numero = br::parseNumber(codigo);
+    if (codigo.isEmpty() || !numero || *numero > double(CodigoSequencial)) {
+        TxtCodigo->setText(proposta());
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    // Enter has just shown this very company.
+    if (estado() == EstadoRegistro::Existente) return;
+    if (buscaEmpresa(codigo)) {
+        mostra(TxtCodigo);
+    } else {
+        Sessao().MostrandoDados = 0;
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+bool FrmEmpresa::buscaEmpresa(const QString& codigo) {
+    return procura(empresas_, QStringLiteral("Empresa1"), {codigo});
+}
+
+bool FrmEmpresa::buscaNome(const QString& nome) { return procura(empresas_, QStringLiteral("empresa2"), {nome}); }
+
+// Erasing the name abandons the company on screen.
+void FrmEmpresa::TxtEmpresa_Change() {
+    if (limpando_ || Sessao().MostrandoDados != 0 || !TxtEmpresa->text().isEmpty()) return;
+    CmdLimpar_Click();
+}
+
+void FrmEmpresa::TxtEmpresa_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtEmpresa->text().isEmpty()) {
+        pesquisaEmpresa();
+        return;
+    }
+    if (buscaNome(TxtEmpresa->text())) {
+        mostra(TxtEmpresa);
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (!TxtCodigo->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do empresa de um registro novo."), 16);
+    TxtEmpresa->clear();
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
+}
+
+void FrmEmpresa::MostraEmpresa() { mostra(nullptr); }
+
+// Every field of the company is replaced, so nothing of the one shown before stays.
+void FrmEmpresa::mostra(ui::TextBox* chave) {
+    auto campo = [this](const char* nome) { return empresas_[QString::fromLatin1(nome)].toString(); };
+    const QString codigo = chave == TxtCodigo ? TxtCodigo->text() : campo("Codigo");
+    const QString nome = chave == TxtEmpresa ? TxtEmpresa->text() : campo("Empresa");
+    Sessao().MostrandoDados = 1;
+    limpaTela();
+    TxtCodigo->setText(codigo);
+    TxtEmpresa->setText(nome);
+    TxtFantasia->setText(campo("Abreviacao"));
+    TxtEndereco->setText(campo("Endereco"));
+    Txtcidade->setText(campo("Cidade"));
+    TxtBairro->setText(campo("Bairro"));
+    LblEstado->setText(campo("Uf"));
+    const std::pair<ui::MaskEdBox*, const char*> mascaras[] = {
+        {txtCep, "Cep"}, {TxtCnpj, "Cgc"}, {TxtTelefone, "Telefone"}, {TxtFax, "Fax"}};
+    for (auto [caixa, nomeCampo] : mascaras)
+        if (!campo(nomeCampo).isEmpty()) caixa->setText(campo(nomeCampo));
+    TxtInscricao->setText(campo("Inscricao"));
+    TxtBanco->setText(campo("Banco"));
+    LblDescBanco->setText(campo("DescBanco"));
+    TxtAgencia->setText(campo("Agencia"));
+    LblDescAgencia->setText(campo("DescAgencia"));
+    TxtConta->setText(campo("Conta"));
+    LblDescConta->setText(campo("DescConta"));
+    Sessao().MostrandoDados = 0;
+    setEstado(EstadoRegistro::Existente);
+}
+
+void FrmEmpresa::cmdPesquisa_Click() {
+    limpaTela();
+    setEstado(EstadoRegistro::Ocioso);
+    if (pesquisaEmpresa()) TxtEmpresa->setFocus();
+}
+
+// Enter on an empty name looks the company up, as the lookup button does.
+bool FrmEmpresa::pesquisaEmpresa() {
+    TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa));
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return false;
+    }
+    if (!buscaEmpresa(TxtCodigo->text())) return false;
+    mostra(TxtCodigo);
+    TxtFantasia->setFocus();
+    return true;
+}
+
+// While the legal name is filled the trade name still owes its value: it keeps its colours.
+void FrmEmpresa::TxtFantasia_LostFocus() {
+    if (TxtEmpresa->text().isEmpty() || !TxtFantasia->text().isEmpty()) return;
+    TxtFantasia->setBackColor(ui::qbColor(1));
+    TxtFantasia->setForeColor(ui::qbColor(15));
+}
+
+// ---- the CNPJ ----------------------------------------------------------------
+
+// An untouched box is not checked; a wrong number stays only when the user says so.
+void FrmEmpresa::TxtCnpj_LostFocus() {
+    if (TxtCnpj->text() == TxtCnpj->emptyText()) return;
+    if (ValidaCpfCnpj(DocumentoSemPontuacao(TxtCnpj->text()))) return;
+    mensagem(QStringLiteral("( Cgc Informado não está Correto ) Você deseja gravar o Cgc mesmo assim?"), 68, true);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        TxtInscricao->setFocus();
+        return;
+    }
+    TxtCnpj->setText(TxtCnpj->emptyText());
+    TxtCnpj->setFocus();
+}
+
+// ---- the address ---------------------------------------------------------------
+
+void FrmEmpresa::Txtcidade_Click() { Txtcidade->clear(); }
+
+void FrmEmpresa::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = Txtcidade->text().isEmpty();
+    vaiAposCidade(endereco_->confirmaCidade(), pesquisa);
+}
+
+void FrmEmpresa::vaiAposCidade(CaixasDeEndereco::Resultado resultado, bool pesquisou) {
+    switch (resultado) {
+    case CaixasDeEndereco::Resultado::Mostrada:
+        TxtBairro->setFocus();
+        break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada:
+        break;
+    case CaixasDeEndereco::Resultado::Vazia:
+        if (pesquisou) {
+            TxtBanco->setFocus();
+            break;
+        }
+        [[fallthrough]];
+    case CaixasDeEndereco::Resultado::Recusada:
+        Txtcidade->setFocus();
+        break;
+    }
+}
+
+void FrmEmpresa::TxtBairro_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        txtCep->setFocus();
+    else if (resultado != CaixasDeEndereco::Resultado::NaoEncontrada)
+        TxtBairro->setFocus();
+}
+
+void FrmEmpresa::CmdPesquisa1_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    vaiAposCidade(endereco_->pesquisaCidade(), false);
+}
+
+void FrmEmpresa::CmdPesquisa2_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (Txtcidade->text().isEmpty()) {
+        Txtcidade->setFocus();
+        return;
+    }
+    txtCep->setText(CepLimpo);
+    if (endereco_->pesquisaBairro() == CaixasDeEndereco::Resultado::Mostrada)
+        txtCep->setFocus();
+    else if (TxtBairro->text().isEmpty())
+        TxtBairro->setFocus();
+}
+
+// ---- the bank and the agency --------------------------------------------------
+
+void FrmEmpresa::TxtBanco_Change() {
+    if (TxtBanco->text().isEmpty()) limpaBanco();
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+}
+
+void FrmEmpresa::TxtBanco_Click() { TxtBanco->clear(); }
+
+void FrmEmpresa::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtBanco->text().isEmpty()) {
+        vaiAposBanco(chaves_->confirmaBanco());
+        return;
+    }
+    // Nothing chosen: the company is saved without a bank.
+    const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaBanco();
+    if (resultado == CaixasContaBancaria::Resultado::Vazia)
+        vaiAosBotoes();
+    else
+        vaiAposBanco(resultado);
+}
+
+// A bank that is not registered cannot be left in the box.
+void FrmEmpresa::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (chaves_->buscaBanco()) {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! O banco que você informou não está cadastrado, VERIFIQUE."), 16, true);
+    TxtBanco->clear();
+    TxtBanco->setFocus();
+}
+
+void FrmEmpresa::vaiAposBanco(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) return;
+    if (resultado != CaixasContaBancaria::Resultado::Mostrada) {
+        TxtBanco->setFocus();
+        return;
+    }
+    CmdLimpar->setEnabled(true);
+    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+    TxtAgencia->setFocus();
+}
+
+void FrmEmpresa::CmdPesquisa3_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    vaiAposBanco(chaves_->pesquisaBanco());
+}
+
+void FrmEmpresa::TxtAgencia_Change() {
+    if (TxtAgencia->text().isEmpty()) limpaAgencia();
+}
+
+void FrmEmpresa::TxtAgencia_Click() { TxtAgencia->clear(); }
+
+void FrmEmpresa::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    vaiAposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
+}
+
+void FrmEmpresa::TxtAgencia_LostFocus() {
+    if (TxtAgencia->text().isEmpty()) return;
+    if (chaves_->buscaAgencia()) {
+        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! A agência que você informou não está cadastrada ou não está relacionada a este "
+                            "banco, VERIFIQUE."),
+             16, true);
+    TxtAgencia->clear();
+    TxtAgencia->setFocus();
+}
+
+void FrmEmpresa::vaiAposAgencia(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) return;
+    if (resultado != CaixasContaBancaria::Resultado::Mostrada) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    TxtConta->setFocus();
+}
+
+void FrmEmpresa::CmdPesquisa4_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    vaiAposAgencia(chaves_->pesquisaAgencia());
+}
+
+// ---- the account -----------------------------------------------------------------
+
+void FrmEmpresa::TxtConta_Change() {
+    if (TxtConta->text().isEmpty()) LblDescConta->clear();
+}
+
+void FrmEmpresa::TxtConta_Click() { TxtConta->clear(); }
+
+void FrmEmpresa::TxtConta_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConta->text().isEmpty()) {
+        vaiAposConta(chaves_->pesquisaConta());
+        return;
+    }
+    if (chaves_->buscaConta()) {
+        vaiAposConta(CaixasContaBancaria::Resultado::Mostrada);
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?");
+    CmdPergunta_Click();
+    TxtConta->clear();
+    vaiAposConta(Sessao().MsgResposta == ui::vbYes ? chaves_->cadastraConta() : CaixasContaBancaria::Resultado::Recusada);
+}
+
+// An account of another agency, or none at all, cannot be left in the box.
+void FrmEmpresa::TxtConta_LostFocus() {
+    if (TxtConta->text().isEmpty()) return;
+    if (chaves_->buscaConta()) {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! A conta que você informou não está cadastra ou não está relacionada a esta "
+                            "agência, VERIFIQUE."),
+             16, true);
+    TxtConta->clear();
+    TxtConta->setFocus();
+}
+
+void FrmEmpresa::vaiAposConta(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) return;
+    if (resultado != CaixasContaBancaria::Resultado::Mostrada) {
+        TxtConta->setFocus();
+        return;
+    }
+    Sessao().CodigoSelecionadoContaCorrente = TxtConta->text();
+    vaiAosBotoes();
+}
+
+void FrmEmpresa::vaiAosBotoes() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
+
+void FrmEmpresa::CmdPesquisa5_Click() {
+    if (TxtFantasia->text().isEmpty()) {
+        TxtFantasia->setFocus();
+        return;
+    }
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    vaiAposConta(chaves_->pesquisaConta());
+}
+
+void FrmEmpresa::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+// ---- commands ---------------------------------------------------------------------
+
+bool FrmEmpresa::validaCampos(bool formataBanco) {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtCodigo, "O campo do código do empresa não deve ficar vazio."},
+        {TxtEmpresa, "O campo referente a razão social da empresa não deve ficar vazio."},
+        {TxtFantasia, "O campo referente a fantasia da empresa não deve ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        if (!caixa->text().isEmpty()) continue;
+        if (caixa == TxtFantasia && formataBanco) TxtBanco->setText(CodigoDigitado(TxtBanco->text(), 3));
+        mensagem(QString::fromUtf8(texto), 64, true);
+        caixa->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// Every field as the screen shows it; masked boxes with their literals and prompts.
+void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo) {
+    const std::pair<const char*, QString> campos[] = {
+        {"Codigo", codigo},
+        {"Empresa", TxtEmpresa->text()},
+        {"Abreviacao", TxtFantasia->text()},
+        {"Endereco", TxtEndereco->text()},
+        {"Bairro", TxtBairro->text()},
+        {"Cidade", Txtcidade->text()},
+        {"Uf", LblEstado->text()},
+        {"Cep", txtCep->text()},
+        {"Cgc", TxtCnpj->text()},
+        {"Inscricao", TxtInscricao->text()},
+        {"Telefone", TxtTelefone->text()},
+        {"Fax", TxtFax->text()},
+        {"Banco", TxtBanco->text()},
+        {"DescBanco", LblDescBanco->text()},
+        {"Agencia", TxtAgencia->text()},
+        {"DescAgencia", LblDescAgencia->text()},
+        {"Conta", TxtConta->text()},
+        {"DescConta", LblDescConta->text()},
+    };
+    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
+}
+
+// The code stored is the next free one at the moment of saving; another desk
+// that takes it first moves this company on to the next.
+bool FrmEmpresa::proximoCodigo() {
+    BuscaCodigo();
+    return tomaProximoCodigo(*TxtCodigo, proposta());
+}
+
+// The legal name is sought again inside the write: another desk may save the
+// same company at the same moment.
+void FrmEmpresa::CmdGravar_Click() {
+    if (!validaCampos(true)) return;
+    if (!proximoCodigo()) return;
+    const QString nome = TxtEmpresa->text();
+    const Gravacao gravacao = insere(
+        empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] { return proximoCodigo(); }, [this, nome] { return !nomeGravado(nome); });
+    if (gravacao == Gravacao::Recusada) {
+        recusaNomeRepetido();
+        return;
+    }
+    if (gravacao == Gravacao::Repetir) {
+        CmdGravar_Click();
+        return;
+    }
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoEmpresa = TxtCodigo->text();
+    encerraComando();
+}
+
+// Seeks whose failure is left to the caller, as they run inside a write.
+bool FrmEmpresa::nomeGravado(const QString& nome) {
+    empresas_.setIndex(QStringLiteral("empresa2"));
+    empresas_.seek({nome});
+    return !empresas_.noMatch();
+}
+
+bool FrmEmpresa::codigoGravado(const QString& codigo) {
+    empresas_.setIndex(QStringLiteral("Empresa1"));
+    empresas_.seek({codigo});
+    return !empresas_.noMatch();
+}
+
+void FrmEmpresa::recusaNomeRepetido() {
+    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
+                            "outro código. VERIFIQUE!!!"),
+             16, true);
+    encerraComando();
+}
+
+// The company changed is the one shown, found inside the write by its legal
+// name or its code; its legal name may not be another's.
+void FrmEmpresa::CmdAlterar_Click() {
+    if (!validaCampos(false)) return;
+    const QString codigo = TxtCodigo->text();
+    const QString nome = TxtEmpresa->text();
+    enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado };
+    Recusa recusa = Recusa::Nenhuma;
+    const bool alterada =
+        altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo); }, [&] {
+            if (nomeGravado(nome)) {
+                if (empresas_[QStringLiteral("Codigo")].toString() == codigo) return true;
+                recusa = Recusa::NomeDeOutra;
+                return false;
+            }
+            if (codigoGravado(codigo)) return true;
+            recusa = Recusa::CodigoMudado;
+            return false;
+        });
+    if (alterada) {
+        Sessao().CodigoSelecionadoEmpresa = codigo;
+        encerraComando();
+        return;
+    }
+    if (recusa == Recusa::NomeDeOutra) {
+        recusaNomeRepetido();
+    } else if (recusa == Recusa::CodigoMudado) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+        encerraComando();
+    }
+}
+
+void FrmEmpresa::CmdExcluir_Click() {
+    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerraComando(true);
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
+                                "no mesmo registro."),
+                 16);
+        encerraComando(true);
+        return;
+    }
+    // A delete that did not reach the database leaves the company on screen.
+    if (buscaEmpresa(TxtCodigo->text()) && !exclui(empresas_)) return;
+    encerraComando(true);
+}
+
+void FrmEmpresa::encerraComando(bool limpaComCores) {
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "accounts/CaixasContaBancaria.h"
+#include "platform/db/Recordset.h"
+#include "registries/CaixasDeEndereco.h"
+#include "registries/RegistroBase.h"
+
+#include <memory>
+
+namespace ui {
+class CompletingTextBox;
+class MaskEdBox;
+}  // namespace ui
+
+// The companies of the group: a three-digit code, the legal and trade names,
+// CNPJ, state registration, phones, an address in a registered city and
+// district, and the default bank account. Every field after the trade name
+// waits for the names; entering the code box starts a new company under the
+// next free code. Hands back the company saved, changed or looked up in
+// CodigoSelecionadoEmpresa.
+class FrmEmpresa : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmEmpresa(QWidget* parent = nullptr);
+    ~FrmEmpresa() override;
+
+    ui::Frame* Frame2;
+    ui::Frame* Frame3;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* cmdPesquisa;
+    ui::TextBox* TxtEmpresa;
+    ui::TextBox* TxtFantasia;
+    ui::MaskEdBox* TxtCnpj;
+    ui::TextBox* TxtInscricao;
+    ui::MaskEdBox* TxtTelefone;
+    ui::MaskEdBox* TxtFax;
+    ui::TextBox* TxtEndereco;
+    ui::CompletingTextBox* Txtcidade;
+    ui::CommandButton* CmdPesquisa1;
+    ui::CompletingTextBox* TxtBairro;
+    ui::CommandButton* CmdPesquisa2;
+    ui::MaskEdBox* txtCep;
+    ui::Label* LblEstado;
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescBanco;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::CommandButton* CmdPesquisa5;
+    ui::Label* LblDescConta;
+    ui::CommandButton* CmdPergunta;
+
+    // The next free code, proposed when the code box is entered.
+    qint64 CodigoSequencial = 1;
+
+    bool AbreTabela();
+    void BuscaCodigo();
+    void MostraEmpresa();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void cmdPesquisa_Click();
+    void CmdPesquisa1_Click();
+    void CmdPesquisa2_Click();
+    void CmdPesquisa3_Click();
+    void CmdPesquisa4_Click();
+    void CmdPesquisa5_Click();
+    // Asks the question in MsgTexto (style 36, with a beep).
+    void CmdPergunta_Click();
+
+    void TxtCodigo_Change();
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtEmpresa_Change();
+    void TxtEmpresa_KeyPress(int& keyAscii);
+    void TxtFantasia_LostFocus();
+    void TxtCnpj_LostFocus();
+    void Txtcidade_Click();
+    void Txtcidade_KeyPress(int& keyAscii);
+    void TxtBairro_KeyPress(int& keyAscii);
+    void TxtBanco_Change();
+    void TxtBanco_Click();
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtBanco_LostFocus();
+    void TxtAgencia_Change();
+    void TxtAgencia_Click();
+    void TxtAgencia_KeyPress(int& keyAscii);
+    void TxtAgencia_LostFocus();
+    void TxtConta_Change();
+    void TxtConta_Click();
+    void TxtConta_KeyPress(int& keyAscii);
+    void TxtConta_LostFocus();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    void criaDados();
+    void criaEndereco();
+    void criaDadosBancarios();
+    void ligaEventos();
+    void enterLevaA(ui::TextBox* caixa, QWidget* proxima);
+
+    QString proposta() const;
+    // Empties every field; the code box's own focus then proposes the next code.
+    void limpaTela();
+    void limpaBanco();
+    void limpaAgencia();
+    bool buscaEmpresa(const QString& codigo);
+    bool buscaNome(const QString& nome);
+    // The company lookup; true when it handed back a stored company, now on screen.
+    bool pesquisaEmpresa();
+    // The company on the table's row replaces the whole screen but `chave`.
+    void mostra(ui::TextBox* chave);
+
+    void vaiAposBanco(CaixasContaBancaria::Resultado resultado);
+    void vaiAposAgencia(CaixasContaBancaria::Resultado resultado);
+    void vaiAposConta(CaixasContaBancaria::Resultado resultado);
+    void vaiAosBotoes();
+    // Enter in the city box after `resultado`; the lookup of an empty box goes on to the bank.
+    void vaiAposCidade(CaixasDeEndereco::Resultado resultado, bool pesquisou);
+
+    bool validaCampos(bool formataBanco);
+    void preencheLinha(db::Recordset& rs, const QString& codigo);
+    bool proximoCodigo();
+    bool nomeGravado(const QString& nome);
+    bool codigoGravado(const QString& codigo);
+    void recusaNomeRepetido();
+    void encerraComando(bool limpaComCores = false);
+
+    db::Recordset empresas_;
+    std::unique_ptr<CaixasDeEndereco> endereco_;
+    std::unique_ptr<CaixasContaBancaria> chaves_;
+    bool limpando_ = false;
+};

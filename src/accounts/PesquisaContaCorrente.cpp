@@ -1,0 +1,44 @@
+#include "accounts/PesquisaContaCorrente.h"
+
+namespace {
+
+// Where the bank, the agency and the account stand in a line.
+constexpr int LarguraBanco = 3;
+constexpr int LarguraAgencia = 10;
+constexpr int LarguraConta = 15;
+constexpr int LarguraCorrentista = 40;
+constexpr int InicioAgencia = LarguraBanco + 1;
+constexpr int InicioConta = InicioAgencia + LarguraAgencia + 1;
+
+ConfiguracaoPesquisa configuracao() {
+    ConfiguracaoPesquisa c;
+    c.nome = QStringLiteral("PesquisaContaCorrente");
+    c.lista = QStringLiteral("CmbConta");
+    c.tabela = QStringLiteral("ContaCorrente");
+    c.indice = QStringLiteral("ContaCorrente2");
+    c.fatias = {{&Session::CodigoSelecionadoBanco, 0, LarguraBanco},
+                {&Session::CodigoSelecionadoAgencia, InicioAgencia, LarguraAgencia},
+                {&Session::CodigoSelecionadoContaCorrente, InicioConta, LarguraConta}};
+    c.dicaJanela = QStringLiteral("Tela de consulta de contas correntes cadastradas.");
+    c.dicaLista = QStringLiteral("Listagem das contas correntes cadastradas.");
+    c.pontosDaLista = 9.75;
+    c.largura = 9000;
+    c.altura = 3480;
+    c.topoFaixa = 3120;
+    return c;
+}
+
+}  // namespace
+
+PesquisaContaCorrente::PesquisaContaCorrente(QWidget* parent) : PesquisaBase(configuracao(), parent) {}
+
+PesquisaContaCorrente::~PesquisaContaCorrente() = default;
+
+bool PesquisaContaCorrente::listaLinha(const db::Recordset& rs) const { return rs["balancofinal"].toBool(); }
+
+QString PesquisaContaCorrente::textoDaLinha(const db::Recordset& rs) const {
+    return CodigoComZeros(rs["codigo"].toString(), LarguraBanco) + u' ' +
+           ColunaFixa(rs["agencia"].toString(), LarguraAgencia) + u' ' +
+           ColunaFixa(rs["conta"].toString(), LarguraConta) + QStringLiteral(" - ") +
+           ColunaFixa(rs["correntista"].toString(), LarguraCorrentista);
+}

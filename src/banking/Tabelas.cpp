@@ -1,0 +1,47 @@
+#include "banking/Tabelas.h"
+
+#include "platform/db/Schema.h"
+
+void DeclaraTabelasBancarias(db::Schema& schema) {
+    // One row per entry on a bank account. The account is named by its bank,
+    // agency and number as ContaCorrente names it; the descriptions are copies
+    // taken when the entry is written. Controle tells which window made the
+    // entry: empty when typed in the entries window, "99999" for a cheque,
+    // otherwise the control number of the payable whose settlement posted it.
+    schema.table("LancContaCorrente")
+        .text("Banco", 3)
+        .text("DescBanco", 50)
+        .text("Agencia", 10)
+        .text("DescAgencia", 50)
+        .text("Conta", 15)
+        .text("DescConta", 40)
+        .text("Historico", 3)
+        .text("DescHistorico", 50)
+        .text("Documento", 10)
+        .date("Data")
+        .date("Processamento")
+        .currency("Valor")
+        .text("Empresa", 3)
+        .text("DescEmpresa", 25)
+        .text("Grupo", 4)
+        .text("DescGrupo", 40)
+        .text("TipoGrupo", 1)
+        .text("SubGrupo", 4)
+        .text("DescSubGrupo", 40)
+        .text("Observacao", 255)
+        .text("Conciliacao", 1)
+        .date("DataConciliacao")
+        .text("Controle", 10)
+        .index("Lancamento1", {"Banco", "Agencia", "Conta", "Historico", "Data"})
+        // An entry is its account, its history and its document number.
+        .uniqueIndex("lancamento2", {"Banco", "Agencia", "Conta", "Historico", "Documento"})
+        // The reports read the whole table in these orders: by account and
+        // date, by account group and subgroup, by company, by history, and by
+        // account and reconciliation date.
+        .index("Lancamento3", {"Banco", "Agencia", "Conta", "Data", "Processamento"})
+        .index("Lancamento6", {"Banco", "Agencia", "Conta", "Data", "Documento"})
+        .index("Lancamento7", {"Grupo", "SubGrupo", "Data", "Documento"})
+        .index("Lancamento8", {"Empresa", "Data", "Documento"})
+        .index("Lancamento10", {"Historico", "Data", "Documento"})
+        .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"});
+}
