@@ -66,16 +66,23 @@ QString MensagemCodigosEsgotados() {
 QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,
                             const QString& prefixo, int limite, const CampoIgual& onde) {
     const NomesConferidos nomes = confere(banco, tabela, campo);
+    // The engine does not narrow a Like to the name index, so the names that
+    // begin with the prefix are first taken as a range of that index: from the
+    // prefix itself up to the prefix followed by the highest character, which
+    // the file's text order puts after every name the prefix begins. The Like
+    // then keeps exactly the names it always kept.
+    const QString depoisDoPrefixo = prefixo + QChar(0xFFFF);
     QString condicao;
-    QVariantList valores{semCoringas(prefixo) + u'%'};
+    QVariantList valores{prefixo, depoisDoPrefixo, semCoringas(prefixo) + u'%'};
     if (!onde.campo.isEmpty()) {
         condicao = QStringLiteral(" AND %1 = ?").arg(confere(banco, tabela, onde.campo).campo);
         valores << onde.valor;
     }
     valores << limite;
-    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ? ESCAPE '\\'%3 ORDER BY %1 LIMIT ?")
-                                               .arg(nomes.campo, nomes.tabela, condicao),
-                                           valores);
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? AND %1 LIKE ? ESCAPE '\\'%3 ORDER BY %1 LIMIT ?")
+            .arg(nomes.campo, nomes.tabela, condicao),
+        valores);
     QStringList nomesEncontrados;
     for (; !rs.eof(); rs.moveNext()) nomesEncontrados << rs.field(0).toString();
     return nomesEncontrados;

@@ -231,3 +231,43 @@ TEST(Numeracao, AChangeToADescriptionAnotherDeskIsStoringIsRefused) {
     EXPECT_EQ(mesa.messages()[0].style, 16);
     janela.unload();
 }
+
+// The completing boxes' names are those a Like on the typed text (as plain
+// characters, case aside, accents kept) finds, in name order, however the
+// query reaches them.
+TEST(Numeracao, NamesWithAPrefixAreThoseTheLikeFinds) {
+    BancoDeTeste teste;
+    db::Database& banco = teste.banco();
+    const QStringList nomes = {
+        QStringLiteral("São Paulo"), QStringLiteral("SÃO PEDRO"), "Sao Tome", "santos", "100% Verde", "100 Reais",
+        "A_B", "AxB", "A\\B", "A[B]", "A*B", "A?B", "A#B", "Zz Top", "zzz", "Zzzz", QStringLiteral("Ä"),
+        QStringLiteral("Ça"), QStringLiteral("ça Va"), QStringLiteral("ÿ"), QStringLiteral("Ÿ fim"),
+        QStringLiteral("aＡ largo"), QString::fromUcs4(U"a\U0001F600"), QString::fromUcs4(U"\u212Aelvin"),
+        "kelvin", "K", "a ", "a", " a", ""};
+    db::Recordset cidades = banco.openTable("Cidade");
+    for (const QString& nome : nomes) {
+        cidades.addNew();
+        cidades["Municipio"] = nome;
+        cidades.update();
+    }
+    auto peloLike = [&banco](const QString& prefixo) {
+        QString padrao = prefixo;
+        padrao.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+        db::Recordset rs = banco.openRecordset(
+            "SELECT Municipio FROM Cidade WHERE Municipio LIKE ? ESCAPE '\\' ORDER BY Municipio", {padrao + u'%'});
+        QStringList achados;
+        for (; !rs.eof(); rs.moveNext()) achados << rs.field(0).toString();
+        return achados;
+    };
+    const QStringList prefixos = {
+        "", "s", QStringLiteral("SÃO"), QStringLiteral("são p"), "sao", "100%", "100", "%", "_", "a_", "A\\", "a[",
+        "a*", "a?", "a#", "z", "zz", "ZZZ", "zzzzz", QStringLiteral("ä"), QStringLiteral("ç"), QStringLiteral("ÿ"),
+        "a", "a ", " ", "k", QStringLiteral("\u212A"), QStringLiteral("Ａ"), QString(QChar(0xFFFF))};
+    for (const QString& prefixo : prefixos) {
+        const QStringList esperados = peloLike(prefixo);
+        EXPECT_EQ(NomesComPrefixo(banco, "Cidade", "Municipio", prefixo, 100), esperados) << prefixo.toStdString();
+        EXPECT_EQ(NomesComPrefixo(banco, "Cidade", "Municipio", prefixo), esperados.mid(0, 1)) << prefixo.toStdString();
+    }
+    EXPECT_EQ(peloLike(QStringLiteral("são")).size(), 2);
+    EXPECT_EQ(peloLike("zz").size(), 3);
+}
