@@ -1,24 +1,47 @@
-// The database layer against raw prepared SQLite statements on the same file,
-// side by side: exact seek, a walk in index order, inserts in a transaction
-// and opening a table on an index. Run with -DTRANSPORTES_BENCH=ON:
+// The database layer against raw prepared SQLite statements on the same file
+// (same collation and functions), side by side in one run, at office size: a
+// bank-entry ledger of 1,000,000 rows laid out as the entry window writes it,
+// and 100,000 customers. Run with -DTRANSPORTES_BENCH=ON:
 //   ./build/bin/db_bench
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
+#include "platform/value/Currency.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int Rows = 100000;
+constexpr int Lancamentos = 1000000;
+constexpr int Clientes = 100000;
+constexpr int Contas = 40;
+constexpr int Historicos = 25;
+constexpr int Caminhada = 10000;
+constexpr int Insercoes = 10000;
 
-QString code(int n) { return QString::number(n).rightJustified(6, '0'); }
+QString numero(int n, int digitos) { return QString::number(n).rightJustified(digitos, '0'); }
+
+const char* const Nomes[] = {"Silva", "Souza", "Oliveira", "Santos", "Pereira", "Lima", "Carvalho", "Ferreira",
+                             "Rodrigues", "Almeida", "Costa", "Gomes", "Martins", "Araújo", "Melo", "Barbosa"};
+
+// Where each entry of the generated ledger stands: its account, history and document.
+struct Chave {
+    QString banco, agencia, conta, historico, documento;
+};
+
+Chave chaveDe(int n) {
+    const int conta = n % Contas;
+    return {numero(conta % 5 + 1, 3), QStringLiteral("%1-%2").arg(1000 + conta % 7).arg(conta % 10),
+            numero(40000 + conta, 8), numero((n / Contas) % Historicos + 1, 3), numero(n, 10)};
+}
 
 struct Fixture {
     QTemporaryDir dir;
@@ -27,19 +50,68 @@ struct Fixture {
 
     Fixture() {
         db::Schema schema;
-        schema.table("Lanc").text("Codigo", 6).text("Placa", 8).currency("Valor").date("Data").text("Obs", 60)
-            .uniqueIndex("Lanc1", {"Codigo"}).index("Lanc2", {"Placa", "Data"});
+        schema.table("LancContaCorrente")
+            .text("Banco", 3).text("DescBanco", 15).text("Agencia", 10).text("DescAgencia", 50).text("Conta", 15)
+            .text("DescConta", 40).text("Historico", 3).text("DescHistorico", 50).text("Documento", 10).date("Data")
+            .date("Processamento").text("Valor", 20).text("Empresa", 3).text("DescEmpresa", 15).text("Grupo", 4)
+            .text("DescGrupo", 50).text("TipoGrupo", 1).text("Observacao", 100).text("Conciliacao", 1)
+            .date("DataConciliacao").text("Controle", 10).text("SubGrupo", 4).text("DescSubGrupo", 50)
+            .index("Lancamento1", {"Banco", "Agencia", "Conta", "Historico", "Data"})
+            .uniqueIndex("lancamento2", {"Banco", "Agencia", "Conta", "Historico", "Documento"})
+            .index("Lancamento3", {"Data"});
+        schema.table("Clientes")
+            .text("Codigo", 6).text("Nome", 40).text("Endereco", 50).text("Bairro", 30).text("Cidade", 45)
+            .text("Uf", 2).text("Cep", 11).text("Telefone", 13).boolean("Fisica").boolean("Juridica")
+            .text("Cpf", 14).text("Fazenda", 60).text("Razao", 50).text("Email", 30)
+            .uniqueIndex("Cliente1", {"Codigo"}).index("Cliente2", {"Nome"});
         db::OpenOptions create;
         create.create = true;
         database = db::Database::open(dir.filePath("bench.db"), create);
         schema.create(database);
-        database.beginTrans();
-        for (int i = 1; i <= Rows; ++i)
-            database.execute("INSERT INTO Lanc (Codigo, Placa, Valor, Data, Obs) VALUES (?, ?, ?, ?, ?)",
-                             {code(i), QString("ABC%1").arg(i % 500, 4, 10, QChar('0')), qlonglong(i) * 10000,
-                              "2024-01-01", "observação qualquer"});
-        database.commitTrans();
         raw = database.connection()->handle();
+        enche();
+    }
+
+    void insere(const char* sql, int linhas, const std::function<QStringList(int)>& valores) {
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
+        for (int i = 0; i < linhas; ++i) {
+            const QStringList campos = valores(i);
+            for (int c = 0; c < campos.size(); ++c) {
+                const QByteArray texto = campos[c].toUtf8();
+                if (campos[c].isNull()) sqlite3_bind_null(st, c + 1);
+                else sqlite3_bind_text(st, c + 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+            }
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+    void enche() {
+        std::mt19937 gen(42);
+        std::uniform_int_distribution<int> nome(0, 15);
+        insere("INSERT INTO LancContaCorrente VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", Lancamentos,
+               [](int n) {
+                   const Chave k = chaveDe(n);
+                   const QString data = QDate(2020, 1, 1).addDays(n / 400).toString(Qt::ISODate);
+                   return QStringList{k.banco, "BANCO " + k.banco, k.agencia, "Agencia Central", k.conta,
+                                      "Transportes Exemplo Ltda", k.historico, "Pagamento de fornecedor",
+                                      k.documento, data, data, QStringLiteral("%1,%2").arg(n % 90000).arg(n % 100, 2, 10, QChar('0')),
+                                      "001", "MATRIZ", "0101", "Despesas operacionais", "D",
+                                      QStringLiteral("Observação do lançamento"), "N", QString(), QString(""),
+                                      QString(), QString()};
+               });
+        insere("INSERT INTO Clientes (Codigo, Nome, Endereco, Bairro, Cidade, Uf, Cep, Telefone, Fisica, Juridica, "
+               "Cpf, Fazenda, Razao, Email) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+               Clientes, [&](int n) {
+                   const QString pessoa = QStringLiteral("%1 %2 %3").arg(Nomes[nome(gen)], Nomes[nome(gen)], Nomes[nome(gen)]);
+                   return QStringList{numero(n, 6), pessoa, "Rua das Flores, 100", "Centro", "Goiânia", "GO",
+                                      "74000-000", "(62)3333-4444", QString::number(n % 2), QString::number(1 - n % 2),
+                                      "123.456.789-00", "Fazenda " + pessoa, pessoa + " Ltda", "contato@exemplo.com"};
+               });
     }
 };
 
@@ -48,80 +120,171 @@ Fixture& fixture() {
     return f;
 }
 
-std::vector<QString> randomCodes(int count) {
-    std::mt19937 gen(42);
-    std::uniform_int_distribution<int> pick(1, Rows);
-    std::vector<QString> codes;
-    for (int i = 0; i < count; ++i) codes.push_back(code(pick(gen)));
-    return codes;
+std::vector<int> sorteados(int quantos, int ate) {
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<int> pick(0, ate - 1);
+    std::vector<int> numeros;
+    for (int i = 0; i < quantos; ++i) numeros.push_back(pick(gen));
+    return numeros;
 }
 
-void Seek_Layer(benchmark::State& state) {
-    db::Recordset rs = fixture().database.openTable("Lanc");
-    rs.setIndex("Lanc1");
-    const auto codes = randomCodes(1024);
+// A prepared statement of the raw side, finalized with the benchmark.
+struct Raw {
+    sqlite3_stmt* st = nullptr;
+    explicit Raw(const char* sql) { sqlite3_prepare_v2(fixture().raw, sql, -1, &st, nullptr); }
+    ~Raw() { sqlite3_finalize(st); }
+    void text(int position, const QByteArray& utf8) {
+        sqlite3_bind_text(st, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+};
+
+// ---- exact seek on a unique index ----------------------------------------------
+
+void Seek1_Layer(benchmark::State& state) {
+    db::Recordset rs = fixture().database.openTable("Clientes");
+    rs.setIndex("Cliente1");
+    const auto codigos = sorteados(1024, Clientes);
     size_t i = 0;
     for (auto _ : state) {
-        rs.seek({codes[i++ % codes.size()]});
-        benchmark::DoNotOptimize(rs["Valor"].toCurrency());
+        rs.seek({numero(codigos[i++ % codigos.size()], 6)});
+        benchmark::DoNotOptimize(rs["Nome"].toString());
     }
 }
 
-void Seek_RawSqlite(benchmark::State& state) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(fixture().raw, "SELECT rowid, * FROM Lanc WHERE Codigo = ? ORDER BY Codigo, rowid LIMIT 1", -1, &stmt, nullptr);
-    const auto codes = randomCodes(1024);
-    std::vector<QByteArray> utf8;
-    for (const auto& c : codes) utf8.push_back(c.toUtf8());
+void Seek1_Raw(benchmark::State& state) {
+    Raw q("SELECT rowid, * FROM Clientes WHERE Codigo = ? ORDER BY Codigo, rowid LIMIT 1");
+    const auto codigos = sorteados(1024, Clientes);
     size_t i = 0;
     for (auto _ : state) {
-        const QByteArray& key = utf8[i++ % utf8.size()];
-        sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-        if (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 3));
-        sqlite3_reset(stmt);
+        q.text(1, numero(codigos[i++ % codigos.size()], 6).toUtf8());
+        if (sqlite3_step(q.st) == SQLITE_ROW)
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 2))));
+        sqlite3_reset(q.st);
     }
-    sqlite3_finalize(stmt);
 }
 
-void Walk1000_Layer(benchmark::State& state) {
-    db::Recordset rs = fixture().database.openTable("Lanc");
-    rs.setIndex("Lanc2");
+void Seek5_Layer(benchmark::State& state) {
+    db::Recordset rs = fixture().database.openTable("LancContaCorrente");
+    rs.setIndex("lancamento2");
+    const auto numeros = sorteados(1024, Lancamentos);
+    size_t i = 0;
     for (auto _ : state) {
-        rs.seek({"ABC0007"});
-        qint64 sum = 0;
-        for (int n = 0; n < 1000 && !rs.eof(); ++n) {
-            sum += rs["Valor"].toCurrency().raw();
+        const Chave k = chaveDe(numeros[i++ % numeros.size()]);
+        rs.seek({k.banco, k.agencia, k.conta, k.historico, k.documento});
+        benchmark::DoNotOptimize(rs["Valor"].toString());
+    }
+}
+
+void Seek5_Raw(benchmark::State& state) {
+    Raw q("SELECT rowid, * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? "
+          "AND Documento = ? ORDER BY Banco, Agencia, Conta, Historico, Documento, rowid LIMIT 1");
+    const auto numeros = sorteados(1024, Lancamentos);
+    size_t i = 0;
+    for (auto _ : state) {
+        const Chave k = chaveDe(numeros[i++ % numeros.size()]);
+        int p = 1;
+        for (const QString* campo : {&k.banco, &k.agencia, &k.conta, &k.historico, &k.documento}) q.text(p++, campo->toUtf8());
+        if (sqlite3_step(q.st) == SQLITE_ROW)
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 13))));
+        sqlite3_reset(q.st);
+    }
+}
+
+// ---- a walk of 10,000 rows in index order ----------------------------------------
+
+void WalkLedger_Layer(benchmark::State& state) {
+    db::Recordset rs = fixture().database.openTable("LancContaCorrente");
+    rs.setIndex("Lancamento1");
+    const Chave k = chaveDe(3);
+    for (auto _ : state) {
+        rs.seek({k.banco, k.agencia, k.conta});
+        qint64 soma = 0;
+        for (int n = 0; n < Caminhada && !rs.eof(); ++n) {
+            soma += rs["Data"].toDate().day() + rs["Valor"].toString().size();
             rs.moveNext();
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(soma);
     }
 }
 
-void Walk1000_RawSqlite(benchmark::State& state) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(fixture().raw,
-                       "SELECT rowid, * FROM Lanc WHERE (Placa, Data, rowid) >= ('ABC0007', '', 0) ORDER BY Placa, Data, rowid LIMIT 1000",
-                       -1, &stmt, nullptr);
+void WalkLedger_Raw(benchmark::State& state) {
+    Raw q("SELECT rowid, * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? "
+          "ORDER BY Banco, Agencia, Conta, Historico, Data, rowid LIMIT ?");
+    const Chave k = chaveDe(3);
     for (auto _ : state) {
-        qint64 sum = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) sum += sqlite3_column_int64(stmt, 3);
-        sqlite3_reset(stmt);
-        benchmark::DoNotOptimize(sum);
+        q.text(1, k.banco.toUtf8());
+        q.text(2, k.agencia.toUtf8());
+        q.text(3, k.conta.toUtf8());
+        sqlite3_bind_int(q.st, 4, Caminhada);
+        qint64 soma = 0;
+        while (sqlite3_step(q.st) == SQLITE_ROW) {
+            const QDate data = QDate::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 10))), Qt::ISODate);
+            soma += data.day() + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 12))).size();
+        }
+        sqlite3_reset(q.st);
+        benchmark::DoNotOptimize(soma);
     }
-    sqlite3_finalize(stmt);
 }
 
-void Insert1000_Layer(benchmark::State& state) {
-    db::Recordset rs = fixture().database.openTable("Lanc");
-    int next = Rows + 1;
+void WalkCustomers_Layer(benchmark::State& state) {
+    db::Recordset rs = fixture().database.openTable("Clientes");
+    rs.setIndex("Cliente2");
+    for (auto _ : state) {
+        rs.seek({"Melo"});
+        if (rs.noMatch()) rs.moveFirst();
+        qint64 soma = 0;
+        for (int n = 0; n < Caminhada && !rs.eof(); ++n) {
+            soma += rs["Nome"].toString().size() + rs["Codigo"].toString().size();
+            rs.moveNext();
+        }
+        benchmark::DoNotOptimize(soma);
+    }
+}
+
+void WalkCustomers_Raw(benchmark::State& state) {
+    Raw q("SELECT rowid, * FROM Clientes WHERE Nome >= ? ORDER BY Nome, rowid LIMIT ?");
+    for (auto _ : state) {
+        q.text(1, "Melo");
+        sqlite3_bind_int(q.st, 2, Caminhada);
+        qint64 soma = 0;
+        while (sqlite3_step(q.st) == SQLITE_ROW)
+            soma += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 2))).size()
+                  + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 1))).size();
+        sqlite3_reset(q.st);
+        benchmark::DoNotOptimize(soma);
+    }
+}
+
+// ---- 10,000 ledger rows in one transaction ---------------------------------------
+
+void Insert_Layer(benchmark::State& state) {
+    db::Recordset rs = fixture().database.openTable("LancContaCorrente");
+    int n = Lancamentos;
     for (auto _ : state) {
         fixture().database.beginTrans();
-        for (int n = 0; n < 1000; ++n) {
+        for (int i = 0; i < Insercoes; ++i, ++n) {
+            const Chave k = chaveDe(n);
             rs.addNew();
-            rs["Codigo"] = code(next++ % 1000000);
-            rs["Placa"] = "XYZ0001";
+            rs["Banco"] = k.banco;
+            rs["DescBanco"] = "BANCO DO BRASIL";
+            rs["Agencia"] = k.agencia;
+            rs["DescAgencia"] = "Agencia Central";
+            rs["Conta"] = k.conta;
+            rs["DescConta"] = "Transportes Exemplo Ltda";
+            rs["Historico"] = k.historico;
+            rs["DescHistorico"] = "Pagamento de fornecedor";
+            rs["Documento"] = k.documento;
+            rs["Data"] = QDate(2024, 3, 5);
+            rs["Processamento"] = QDate(2024, 3, 5);
             rs["Valor"] = "1.234,56";
-            rs["Data"] = "05/03/2024";
+            rs["Empresa"] = "001";
+            rs["DescEmpresa"] = "MATRIZ";
+            rs["Grupo"] = "0101";
+            rs["DescGrupo"] = "Despesas operacionais";
+            rs["TipoGrupo"] = "D";
+            rs["Observacao"] = QStringLiteral("Observação do lançamento");
+            rs["Conciliacao"] = "N";
+            rs["Controle"] = "";
             rs.update();
         }
         state.PauseTiming();
@@ -130,58 +293,113 @@ void Insert1000_Layer(benchmark::State& state) {
     }
 }
 
-void Insert1000_RawSqlite(benchmark::State& state) {
+void Insert_Raw(benchmark::State& state) {
     sqlite3* h = fixture().raw;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO Lanc (Codigo, Placa, Valor, Data) VALUES (?, ?, ?, ?)", -1, &stmt, nullptr);
-    int next = Rows + 1;
+    Raw q("INSERT INTO LancContaCorrente (Banco, DescBanco, Agencia, DescAgencia, Conta, DescConta, Historico, "
+          "DescHistorico, Documento, Data, Processamento, Valor, Empresa, DescEmpresa, Grupo, DescGrupo, TipoGrupo, "
+          "Observacao, Conciliacao, Controle) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    int n = Lancamentos;
     for (auto _ : state) {
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (int n = 0; n < 1000; ++n) {
-            const QByteArray c = code(next++ % 1000000).toUtf8();
-            sqlite3_bind_text(stmt, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(stmt, 2, "XYZ0001", -1, SQLITE_STATIC);
-            sqlite3_bind_int64(stmt, 3, 12345600);
-            sqlite3_bind_text(stmt, 4, "2024-03-05", -1, SQLITE_STATIC);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
+        for (int i = 0; i < Insercoes; ++i, ++n) {
+            const Chave k = chaveDe(n);
+            q.text(1, k.banco.toUtf8());
+            q.text(2, "BANCO DO BRASIL");
+            q.text(3, k.agencia.toUtf8());
+            q.text(4, "Agencia Central");
+            q.text(5, k.conta.toUtf8());
+            q.text(6, "Transportes Exemplo Ltda");
+            q.text(7, k.historico.toUtf8());
+            q.text(8, "Pagamento de fornecedor");
+            q.text(9, k.documento.toUtf8());
+            q.text(10, QDate(2024, 3, 5).toString(Qt::ISODate).toUtf8());
+            q.text(11, QDate(2024, 3, 5).toString(Qt::ISODate).toUtf8());
+            q.text(12, "1.234,56");
+            q.text(13, "001");
+            q.text(14, "MATRIZ");
+            q.text(15, "0101");
+            q.text(16, "Despesas operacionais");
+            q.text(17, "D");
+            q.text(18, QStringLiteral("Observação do lançamento").toUtf8());
+            q.text(19, "N");
+            q.text(20, "");
+            sqlite3_step(q.st);
+            sqlite3_reset(q.st);
         }
         state.PauseTiming();
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
         state.ResumeTiming();
     }
-    sqlite3_finalize(stmt);
+}
+
+// ---- an SQL record set of about 1,000 rows of 23 fields --------------------------
+
+const char* const ConsultaDoMes =
+    "SELECT * FROM LancContaCorrente WHERE Data >= '2021-03-01' AND Data < '2021-03-04' ORDER BY Data";
+
+void Query_Layer(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Recordset rs = fixture().database.openRecordset(ConsultaDoMes);
+        qint64 soma = 0;
+        for (; !rs.eof(); rs.moveNext())
+            soma += rs["Data"].toDate().day() + rs["Valor"].toString().size() + rs["Documento"].toString().size();
+        benchmark::DoNotOptimize(soma);
+    }
+}
+
+void Query_Raw(benchmark::State& state) {
+    Raw q(ConsultaDoMes);
+    for (auto _ : state) {
+        qint64 soma = 0;
+        while (sqlite3_step(q.st) == SQLITE_ROW) {
+            const QDate data = QDate::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 9))), Qt::ISODate);
+            soma += data.day() + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 11))).size()
+                  + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.st, 8))).size();
+        }
+        sqlite3_reset(q.st);
+        benchmark::DoNotOptimize(soma);
+    }
 }
 
 void OpenTableOnIndex_Layer(benchmark::State& state) {
     for (auto _ : state) {
-        db::Recordset rs = fixture().database.openTable("Lanc");
-        rs.setIndex("Lanc1");
+        db::Recordset rs = fixture().database.openTable("LancContaCorrente");
+        rs.setIndex("Lancamento1");
         benchmark::DoNotOptimize(rs.eof());
     }
 }
 
-BENCHMARK(Seek_Layer);
-BENCHMARK(Seek_RawSqlite);
-BENCHMARK(Walk1000_Layer);
-BENCHMARK(Walk1000_RawSqlite);
-BENCHMARK(Insert1000_Layer);
-BENCHMARK(Insert1000_RawSqlite);
-BENCHMARK(OpenTableOnIndex_Layer);
+constexpr double Tempo = 0.3;
+BENCHMARK(Seek1_Layer)->MinTime(Tempo);
+BENCHMARK(Seek1_Raw)->MinTime(Tempo);
+BENCHMARK(Seek5_Layer)->MinTime(Tempo);
+BENCHMARK(Seek5_Raw)->MinTime(Tempo);
+BENCHMARK(WalkLedger_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkLedger_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkCustomers_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkCustomers_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Insert_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Insert_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Query_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(Query_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTableOnIndex_Layer)->MinTime(Tempo);
 
 // Prints layer/raw for each pair after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            const std::string name = run.benchmark_name();
+            times_[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const char* pair : {"Seek", "Walk1000", "Insert1000"}) {
+        for (const char* pair : {"Seek1", "Seek5", "WalkLedger", "WalkCustomers", "Insert", "Query"}) {
             const std::string name(pair);
-            const double layer = times_[name + "_Layer"], raw = times_[name + "_RawSqlite"];
-            if (raw > 0) std::printf("%-12s layer/raw = %.2f\n", pair, layer / raw);
+            const double layer = times_[name + "_Layer"], raw = times_[name + "_Raw"];
+            if (raw > 0) std::printf("%-14s layer/raw = %.2f\n", pair, layer / raw);
         }
     }
 
@@ -194,6 +412,7 @@ private:
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    fixture();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

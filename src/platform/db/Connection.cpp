@@ -99,7 +99,7 @@ void Connection::fail(int code, Activity activity) const {
     throw Error(d.number, d.text);
 }
 
-sqlite3_stmt* Connection::prepare(const QString& sql) {
+sqlite3_stmt* Connection::prepared(const QString& sql) {
     if (sqlite3_stmt* cached = statements_.value(sql)) return cached;
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare16_v3(handle_, sql.utf16(), int(sql.size() * sizeof(char16_t)),
@@ -109,7 +109,8 @@ sqlite3_stmt* Connection::prepare(const QString& sql) {
     return stmt;
 }
 
-Connection::Use::Use(Connection& c, const QString& sql) : c_(c), stmt_(c.prepare(sql)) {}
+Connection::Use::Use(Connection& c, const QString& sql) : c_(c), stmt_(c.prepared(sql)) {}
+Connection::Use::Use(Connection& c, sqlite3_stmt* stmt) : c_(c), stmt_(stmt) {}
 
 Connection::Use::~Use() {
     sqlite3_reset(stmt_);
@@ -128,6 +129,10 @@ bool Connection::Use::step(Activity activity) {
 int Connection::run(const QString& sql, const QVariantList& params, Activity activity) {
     Use use(*this, sql);
     values::bindAll(use.stmt(), params);
+    return finish(use, activity);
+}
+
+int Connection::finish(Use& use, Activity activity) {
     while (use.step(activity)) {}
     if (activity == Activity::Write || activity == Activity::Commit) ++writeGeneration;
     return sqlite3_changes(handle_);
@@ -225,11 +230,18 @@ std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
     return info;
 }
 
-int TableInfo::column(const QString& name) const {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const QString& name) const {
+    if (const auto known = spellings_.constFind(name); known != spellings_.cend()) return *known;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            spellings_.insert(name, int(i));
+            return int(i);
+        }
+    }
     return -1;
 }
+
+int TableInfo::column(const QString& name) const { return lookup.find(columns, name); }
 
 const IndexInfo* TableInfo::index(const QString& name) const {
     for (const auto& i : indexes)

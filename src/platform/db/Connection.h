@@ -36,6 +36,9 @@ public:
     class Use {
     public:
         Use(Connection& c, const QString& sql);
+        // A statement kept by its user (from prepared()), for statements run
+        // so often that finding them by their text would cost more than running them.
+        Use(Connection& c, sqlite3_stmt* stmt);
         ~Use();
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -50,6 +53,9 @@ public:
 
     // Runs a statement to its end; returns the rows it changed.
     int run(const QString& sql, const QVariantList& params, Activity activity);
+    int finish(Use& use, Activity activity);
+    // The cached statement for the text; it lives as long as the connection.
+    sqlite3_stmt* prepared(const QString& sql);
     [[noreturn]] void fail(int code, Activity activity) const;
 
     // Transactions nest as savepoints inside the outermost one.
@@ -67,7 +73,6 @@ public:
 
 private:
     void close();
-    sqlite3_stmt* prepare(const QString& sql);
     std::unique_ptr<TableInfo> loadTable(const QString& name);
 
     QString path_;

@@ -11,6 +11,8 @@ namespace db {
 namespace {
 
 constexpr int ReadAhead = 128;
+// A long walk reads ever larger batches, up to this many rows.
+constexpr int LongestReadAhead = 1024;
 
 QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 
@@ -40,7 +42,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openTable(const std::shared_ptr<Co
     for (const auto& column : info->columns) names << quoted(column.name);
     rs->selectList_ = names.join(", ");
     auto first = rs->fetch(Direction::Forward, nullptr, 1);
-    rs->settle(first.empty() ? std::nullopt : std::optional<Row>(first.front()), Direction::Forward);
+    rs->settle(first.empty() ? std::nullopt : std::optional<Row>(std::move(first.front())), Direction::Forward);
     return rs;
 }
 
@@ -58,10 +60,11 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openQuery(const std::shared_ptr<Co
             column.type = values::typeFromDeclared(QString::fromUtf8(declared), &column.size);
         rs->queryColumns_.push_back(column);
     }
+    // Every row is stepped through now, so the engine's errors (a CCur that
+    // does not convert) come when the query opens, as they always did.
     while (use.step(Activity::Read)) {
-        Row row;
-        for (int i = 0; i < count; ++i) row.values.push_back(values::read(use.stmt(), i, rs->queryColumns_[i].type));
-        rs->rows_.push_back(std::move(row));
+        rs->rows_.emplace_back();
+        rs->rows_.back().stored.take(use.stmt(), 0, count);
     }
     rs->position_ = rs->rows_.empty() ? -1 : 0;
     rs->bof_ = rs->eof_ = rs->rows_.empty();
@@ -71,9 +74,8 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openQuery(const std::shared_ptr<Co
 const std::vector<ColumnInfo>& RecordsetImpl::columns() const { return isTable_ ? table_->columns : queryColumns_; }
 
 int RecordsetImpl::columnOf(const QString& name) const {
-    const auto& cols = columns();
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (cols[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    const int column = isTable_ ? table_->column(name) : queryLookup_.find(queryColumns_, name);
+    if (column >= 0) return column;
     throw Error(ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(name));
 }
 
@@ -93,23 +95,43 @@ QString RecordsetImpl::orderBy(Direction direction) const {
     return terms.join(", ");
 }
 
-std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(const QString& where, const QVariantList& params,
-                                                         Direction direction, int limit) const {
+QString RecordsetImpl::selectSql(const QString& where, Direction direction) const {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList_, quoted(table_->name));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY ") + orderBy(direction) + QStringLiteral(" LIMIT ?");
-    Connection::Use use(*c_, sql);
-    values::bindAll(use.stmt(), params);
-    values::bind(use.stmt(), int(params.size()) + 1, limit);
+    return sql + QStringLiteral(" ORDER BY ") + orderBy(direction) + QStringLiteral(" LIMIT ?");
+}
+
+int RecordsetImpl::keyCount() const { return index_ ? int(index_->columns.size()) : 0; }
+
+// Slots: the first row each way, a row by its number, a seek on the leading
+// 1..n key fields, and each level of the key each way in each of its forms.
+size_t RecordsetImpl::firstSlot(Direction direction) const { return direction == Direction::Forward ? 0 : 1; }
+size_t RecordsetImpl::rereadSlot() const { return 2; }
+size_t RecordsetImpl::seekSlot(int keys) const { return size_t(2 + keys); }
+size_t RecordsetImpl::levelSlot(Direction direction, int level, Beyond beyond) const {
+    return size_t(3 + keyCount()) + size_t(level * 6 + (direction == Direction::Forward ? 0 : 3) + int(beyond));
+}
+
+sqlite3_stmt* RecordsetImpl::statement(size_t slot, const std::function<QString()>& sql) const {
+    if (statements_.empty()) statements_.assign(size_t(3 + keyCount() + (keyCount() + 1) * 6), nullptr);
+    sqlite3_stmt*& kept = statements_[slot];
+    if (!kept) kept = c_->prepared(sql());
+    return kept;
+}
+
+// The rows of a select, bound by `bind`; its last parameter is the limit.
+template <typename Bind>
+std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(sqlite3_stmt* stmt, int limit, const Bind& bind) const {
+    Connection::Use use(*c_, stmt);
+    bind(stmt);
+    sqlite3_bind_int(stmt, sqlite3_bind_parameter_count(stmt), limit);
     std::vector<Row> rows;
-    rows.reserve(std::min(limit, ReadAhead));
+    rows.reserve(size_t(std::min(limit, LongestReadAhead)));
     const int count = int(table_->columns.size());
     while (use.step(Activity::Read)) {
-        Row row;
-        row.rowid = sqlite3_column_int64(use.stmt(), 0);
-        row.values.reserve(count);
-        for (int i = 0; i < count; ++i) row.values.push_back(values::read(use.stmt(), i + 1, table_->columns[i].type));
-        rows.push_back(std::move(row));
+        rows.emplace_back();
+        rows.back().rowid = sqlite3_column_int64(stmt, 0);
+        rows.back().stored.take(stmt, 1, count);
     }
     return rows;
 }
@@ -121,38 +143,46 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(const QString& where, c
 std::vector<RecordsetImpl::Row> RecordsetImpl::fetchLevel(Direction direction, const Row& after, int level,
                                                           bool nullsOnly, int limit) const {
     const bool forward = direction == Direction::Forward;
-    QStringList where;
-    QVariantList params;
-    const std::vector<int> keys = index_ ? index_->columns : std::vector<int>{};
-    for (int i = 0; i < level; ++i) {
-        where << quoted(table_->columns[keys[i]].name) + QStringLiteral(" IS ?");
-        params << after.values[keys[i]];
-    }
-    if (level == int(keys.size())) {
-        where << (forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"));
-        params << after.rowid;
-    } else {
-        const QString column = quoted(table_->columns[keys[level]].name);
-        const QVariant& value = after.values[keys[level]];
-        if (nullsOnly) where << column + QStringLiteral(" IS NULL");
-        else if (value.isNull()) where << column + QStringLiteral(" IS NOT NULL");
-        else { where << column + (forward ? QStringLiteral(" > ?") : QStringLiteral(" < ?")); params << value; }
-    }
-    return runSelect(where.join(QStringLiteral(" AND ")), params, direction, limit);
+    const std::vector<int> noKeys;
+    const std::vector<int>& keys = index_ ? index_->columns : noKeys;
+    const bool pastKey = level == int(keys.size());
+    const Beyond beyond = nullsOnly ? Beyond::NullsOnly
+                          : (!pastKey && after.stored.isNull(keys[size_t(level)])) ? Beyond::Null
+                                                                                     : Beyond::Value;
+    sqlite3_stmt* stmt = statement(levelSlot(direction, level, beyond), [&] {
+        QStringList where;
+        for (int i = 0; i < level; ++i) where << quoted(table_->columns[size_t(keys[size_t(i)])].name) + QStringLiteral(" IS ?");
+        if (pastKey) {
+            where << (forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"));
+        } else {
+            const QString column = quoted(table_->columns[size_t(keys[size_t(level)])].name);
+            if (beyond == Beyond::NullsOnly) where << column + QStringLiteral(" IS NULL");
+            else if (beyond == Beyond::Null) where << column + QStringLiteral(" IS NOT NULL");
+            else where << column + (forward ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
+        }
+        return selectSql(where.join(QStringLiteral(" AND ")), direction);
+    });
+    return runSelect(stmt, limit, [&](sqlite3_stmt* st) {
+        for (int i = 0; i < level; ++i) after.stored.bind(st, i + 1, keys[size_t(i)]);
+        if (pastKey) sqlite3_bind_int64(st, level + 1, after.rowid);
+        else if (beyond == Beyond::Value) after.stored.bind(st, level + 1, keys[size_t(level)]);
+    });
 }
 
 std::vector<RecordsetImpl::Row> RecordsetImpl::fetch(Direction direction, const Row* after, int limit) const {
-    if (!after) return runSelect(QString(), {}, direction, limit);
+    if (!after)
+        return runSelect(statement(firstSlot(direction), [&] { return selectSql(QString(), direction); }), limit,
+                         [](sqlite3_stmt*) {});
     std::vector<Row> rows;
     const int keyCount = index_ ? int(index_->columns.size()) : 0;
     for (int level = keyCount; level >= 0 && int(rows.size()) < limit; --level) {
         const bool keyLevel = level < keyCount;
         // Nothing sorts before a null.
-        if (keyLevel && direction == Direction::Backward && after->values[index_->columns[level]].isNull()) continue;
+        if (keyLevel && direction == Direction::Backward && after->stored.isNull(index_->columns[size_t(level)])) continue;
         auto more = fetchLevel(direction, *after, level, false, limit - int(rows.size()));
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         // Going back from a value, the rows whose field is null come last.
-        if (keyLevel && direction == Direction::Backward && !after->values[index_->columns[level]].isNull()
+        if (keyLevel && direction == Direction::Backward && !after->stored.isNull(index_->columns[size_t(level)])
             && int(rows.size()) < limit) {
             auto nulls = fetchLevel(direction, *after, level, true, limit - int(rows.size()));
             rows.insert(rows.end(), std::make_move_iterator(nulls.begin()), std::make_move_iterator(nulls.end()));
@@ -162,9 +192,11 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::fetch(Direction direction, const 
 }
 
 std::optional<RecordsetImpl::Row> RecordsetImpl::reread(qint64 rowid) const {
-    auto rows = runSelect(QStringLiteral("rowid = ?"), {rowid}, Direction::Forward, 1);
+    sqlite3_stmt* stmt =
+        statement(rereadSlot(), [&] { return selectSql(QStringLiteral("rowid = ?"), Direction::Forward); });
+    auto rows = runSelect(stmt, 1, [rowid](sqlite3_stmt* st) { sqlite3_bind_int64(st, 1, rowid); });
     if (rows.empty()) return std::nullopt;
-    return rows.front();
+    return std::move(rows.front());
 }
 
 void RecordsetImpl::settle(std::optional<Row> row, Direction direction) {
@@ -191,12 +223,13 @@ void RecordsetImpl::setIndex(const QString& name) {
         throw Error(ErrNotAnIndex, QStringLiteral("'%1' não é um índice desta tabela.").arg(name));
     leaveEdit();
     index_ = found;
+    statements_.clear();
     ahead_.clear();
     auto first = fetch(Direction::Forward, nullptr, 1);
     current_.reset();
     anchor_.reset();
     bof_ = eof_ = first.empty();
-    settle(first.empty() ? std::nullopt : std::optional<Row>(first.front()), Direction::Forward);
+    settle(first.empty() ? std::nullopt : std::optional<Row>(std::move(first.front())), Direction::Forward);
 }
 
 void RecordsetImpl::seek(const QVariantList& key) {
@@ -206,19 +239,25 @@ void RecordsetImpl::seek(const QVariantList& key) {
         throw Error(ErrSyntax, QStringLiteral("O número de valores procurados não corresponde ao índice."));
     leaveEdit();
     ahead_.clear();
-    QStringList where;
     QVariantList params;
     bool convertible = true;
     for (int i = 0; i < key.size(); ++i) {
-        const ColumnInfo& column = table_->columns[index_->columns[i]];
-        where << quoted(column.name) + QStringLiteral(" = ?");
         try {
-            params << values::toColumn(key[i], column);
+            params << values::toColumn(key[i], table_->columns[size_t(index_->columns[size_t(i)])]);
         } catch (const Error&) {
             convertible = false;  // a value the field could never hold matches no row
         }
     }
-    auto rows = convertible ? runSelect(where.join(QStringLiteral(" AND ")), params, Direction::Forward, 1) : std::vector<Row>{};
+    std::vector<Row> rows;
+    if (convertible) {
+        sqlite3_stmt* stmt = statement(seekSlot(int(key.size())), [&] {
+            QStringList where;
+            for (int i = 0; i < key.size(); ++i)
+                where << quoted(table_->columns[size_t(index_->columns[size_t(i)])].name) + QStringLiteral(" = ?");
+            return selectSql(where.join(QStringLiteral(" AND ")), Direction::Forward);
+        });
+        rows = runSelect(stmt, 1, [&params](sqlite3_stmt* st) { values::bindAll(st, params); });
+    }
     current_.reset();
     anchor_.reset();
     currentDeleted_ = false;
@@ -226,7 +265,7 @@ void RecordsetImpl::seek(const QVariantList& key) {
         noMatch_ = true;
         return;
     }
-    current_ = rows.front();
+    current_ = std::move(rows.front());
     noMatch_ = false;
     bof_ = eof_ = false;
 }
@@ -244,7 +283,7 @@ void RecordsetImpl::moveFirst() {
     current_.reset();
     anchor_.reset();
     if (rows.empty()) { bof_ = eof_ = true; noCurrentRecord(); }
-    settle(rows.front(), Direction::Forward);
+    settle(std::move(rows.front()), Direction::Forward);
 }
 
 void RecordsetImpl::moveLast() {
@@ -260,7 +299,7 @@ void RecordsetImpl::moveLast() {
     current_.reset();
     anchor_.reset();
     if (rows.empty()) { bof_ = eof_ = true; noCurrentRecord(); }
-    settle(rows.front(), Direction::Backward);
+    settle(std::move(rows.front()), Direction::Backward);
 }
 
 void RecordsetImpl::moveNext() { move(Direction::Forward); }
@@ -283,9 +322,11 @@ void RecordsetImpl::move(Direction direction) {
     }
     const std::optional<Row>& from = current_ ? current_ : anchor_;
     if (!from) noCurrentRecord();
-    const bool aheadUsable = !ahead_.empty() && aheadDirection_ == direction && aheadGeneration_ == c_->writeGeneration;
-    if (!aheadUsable) {
-        auto rows = fetch(direction, &*from, ReadAhead);
+    const bool sameWalk = aheadDirection_ == direction && aheadGeneration_ == c_->writeGeneration;
+    if (ahead_.empty() || !sameWalk) {
+        // A walk that used up its batch goes on: the next batch is larger.
+        readAhead_ = sameWalk && readAhead_ > 0 ? std::min(readAhead_ * 2, LongestReadAhead) : ReadAhead;
+        auto rows = fetch(direction, &*from, readAhead_);
         ahead_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         aheadDirection_ = direction;
         aheadGeneration_ = c_->writeGeneration;
@@ -334,8 +375,9 @@ void RecordsetImpl::edit() {
         if (ownsLock_) { ownsLock_ = false; c_->rollback(); }
         recordDeleted();
     }
-    current_ = fresh;
-    buffer_ = fresh->values;
+    current_ = std::move(fresh);
+    buffer_.clear();
+    for (size_t i = 0; i < table_->columns.size(); ++i) buffer_.push_back(stored(*current_, int(i)));
     dirty_.assign(buffer_.size(), false);
     mode_ = EditMode::Edit;
 }
@@ -351,11 +393,17 @@ void RecordsetImpl::update() {
         params << buffer_[i];
     }
     if (mode_ == EditMode::AddNew) {
-        const QString sql = names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table_->name))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(table_->name), names.join(", "), QStringList(names.size(), "?").join(", "));
-        c_->run(sql, params, Activity::Write);
+        // Rows added one after another assign the same fields: their insert is prepared once.
+        if (!insert_ || insertColumns_ != dirty_) {
+            insert_ = c_->prepared(names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table_->name))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(table_->name), names.join(", "), QStringList(names.size(), "?").join(", ")));
+            insertColumns_ = dirty_;
+        }
+        Connection::Use use(*c_, insert_);
+        values::bindAll(insert_, params);
+        c_->finish(use, Activity::Write);
         mode_ = EditMode::None;
         buffer_.clear();
         return;
@@ -405,11 +453,15 @@ QVariant RecordsetImpl::value(int column) const {
     if (mode_ != EditMode::None) return buffer_[column];
     if (!isTable_) {
         if (position_ < 0 || position_ >= int(rows_.size())) noCurrentRecord();
-        return rows_[position_].values[column];
+        return rows_[size_t(position_)].stored.value(column, queryColumns_[size_t(column)].type);
     }
     if (!current_) noCurrentRecord();
     if (currentDeleted_) recordDeleted();
-    return current_->values[column];
+    return stored(*current_, column);
+}
+
+QVariant RecordsetImpl::stored(const Row& row, int column) const {
+    return row.stored.value(column, table_->columns[size_t(column)].type);
 }
 
 void RecordsetImpl::setValue(int column, const QVariant& v) {

@@ -2,11 +2,15 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/TableInfo.h"
+#include "platform/db/Values.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -14,12 +18,13 @@ class Connection;
 
 // The state behind a Recordset. A table record set keeps only its current
 // row and a few rows read ahead; every move asks the file again once those
-// are used, so rows written by other desks come into view.
+// are used, so rows written by other desks come into view. No statement stays
+// open between moves: another desk's write never waits on a reader.
 class RecordsetImpl {
 public:
     struct Row {
         qint64 rowid = 0;
-        std::vector<QVariant> values;
+        values::StoredRow stored;
     };
 
     static std::unique_ptr<RecordsetImpl> openTable(const std::shared_ptr<Connection>& c, const QString& table);
@@ -54,6 +59,9 @@ public:
 
 private:
     enum class Direction { Forward, Backward };
+    // How a level of the key goes on from a row: past its value, past its null,
+    // or through the nulls only.
+    enum class Beyond { Value, Null, NullsOnly };
 
     RecordsetImpl() = default;
     void requireTable(const char* operation) const;
@@ -62,9 +70,20 @@ private:
     void move(Direction direction);
     std::vector<Row> fetch(Direction direction, const Row* after, int limit) const;
     std::vector<Row> fetchLevel(Direction direction, const Row& after, int level, bool nullsOnly, int limit) const;
-    std::vector<Row> runSelect(const QString& where, const QVariantList& params, Direction direction, int limit) const;
+    template <typename Bind>
+    std::vector<Row> runSelect(sqlite3_stmt* stmt, int limit, const Bind& bind) const;
     std::optional<Row> reread(qint64 rowid) const;
     QString orderBy(Direction direction) const;
+    QString selectSql(const QString& where, Direction direction) const;
+    QVariant stored(const Row& row, int column) const;
+    // The statements of this record set and its index, prepared once: a walk
+    // runs the same few over and over.
+    sqlite3_stmt* statement(size_t slot, const std::function<QString()>& sql) const;
+    size_t firstSlot(Direction direction) const;
+    size_t rereadSlot() const;
+    size_t seekSlot(int keys) const;
+    size_t levelSlot(Direction direction, int level, Beyond beyond) const;
+    int keyCount() const;
 
     std::shared_ptr<Connection> c_;
     bool isTable_ = false;
@@ -82,6 +101,10 @@ private:
     std::deque<Row> ahead_;
     Direction aheadDirection_ = Direction::Forward;
     quint64 aheadGeneration_ = 0;
+    int readAhead_ = 0;  // grows while a walk goes on in one direction
+    mutable std::vector<sqlite3_stmt*> statements_;
+    std::vector<bool> insertColumns_;
+    sqlite3_stmt* insert_ = nullptr;
 
     EditMode mode_ = EditMode::None;
     std::vector<QVariant> buffer_;
@@ -90,6 +113,7 @@ private:
 
     // A query's rows, read once when it opens.
     std::vector<ColumnInfo> queryColumns_;
+    ColumnLookup queryLookup_;
     std::vector<Row> rows_;
     int position_ = -1;
 };

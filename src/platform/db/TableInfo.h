@@ -2,6 +2,7 @@
 
 #include "platform/db/Schema.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,11 +24,22 @@ struct IndexInfo {
     bool unique = false;
 };
 
+// Finds a column by its name in any letter case. Windows read fields by name
+// row after row, so each spelling is searched for once and then remembered.
+class ColumnLookup {
+public:
+    int find(const std::vector<ColumnInfo>& columns, const QString& name) const;  // -1 when absent
+
+private:
+    mutable QHash<QString, int> spellings_;
+};
+
 // A table as the database file holds it. Names match without regard to case.
 struct TableInfo {
     QString name;
     std::vector<ColumnInfo> columns;
     std::vector<IndexInfo> indexes;
+    ColumnLookup lookup;
 
     int column(const QString& name) const;  // -1 when absent
     const IndexInfo* index(const QString& name) const;

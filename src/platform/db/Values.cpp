@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db::values {
@@ -176,16 +177,32 @@ QString declaredType(const FieldDef& field) {
     return QStringLiteral("TEXT");
 }
 
+// Query columns are typed on every open, so the declared type is read by hand.
 std::optional<FieldType> typeFromDeclared(const QString& declared, int* size) {
-    static const QRegularExpression pattern(R"(^\s*([A-Za-z]+)\s*(?:\(\s*(\d+)\s*\))?)");
-    const auto m = pattern.match(declared);
-    if (!m.hasMatch()) return std::nullopt;
-    const QString name = m.captured(1).toUpper();
+    qsizetype i = 0;
+    auto skipBlanks = [&] { while (i < declared.size() && declared[i].isSpace()) ++i; };
+    auto isAsciiLetter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    skipBlanks();
+    const qsizetype start = i;
+    while (i < declared.size() && isAsciiLetter(declared[i])) ++i;
+    const QStringView name = QStringView(declared).mid(start, i - start);
+    if (name.isEmpty()) return std::nullopt;
     for (const auto& t : TypeNames) {
-        if (name == t.declared) {
-            if (size) *size = m.captured(2).toInt();
-            return t.type;
+        if (name.compare(QLatin1StringView(t.declared), Qt::CaseInsensitive) != 0) continue;
+        if (size) {
+            *size = 0;
+            skipBlanks();
+            if (i < declared.size() && declared[i] == u'(') {
+                ++i;
+                skipBlanks();
+                const qsizetype digitsStart = i;
+                while (i < declared.size() && declared[i].isDigit() && declared[i].unicode() < 128) ++i;
+                const QStringView number = QStringView(declared).mid(digitsStart, i - digitsStart);
+                skipBlanks();
+                if (!number.isEmpty() && i < declared.size() && declared[i] == u')') *size = number.toInt();
+            }
         }
+        return t.type;
     }
     return std::nullopt;
 }
@@ -228,7 +245,9 @@ void bind(sqlite3_stmt* stmt, int position, const QVariant& value) {
     else if (id == QMetaType::QDateTime) text = value.toDateTime().toString(DateTimeFormat);
     else if (id == QMetaType::QTime) text = value.toTime().toString(TimeFormat);
     else text = value.toString();
-    sqlite3_bind_text16(stmt, position, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    // The file holds UTF-8: converting here spares the engine its slower conversion.
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition) {
@@ -302,6 +321,74 @@ QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& ty
     if (type == FieldType::Currency && stored == SQLITE_INTEGER)
         return QVariant::fromValue(Currency::fromRaw(sqlite3_column_int64(stmt, column)));
     return fromStored(natural(stmt, column), type);
+}
+
+void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count) {
+    cells_.resize(size_t(count));
+    bytes_.clear();
+    // The texts' pointers stay good until the next step, so the bytes are
+    // counted first and copied into one block.
+    const char* texts[64];
+    const bool fewColumns = count <= 64;
+    qsizetype total = 0;
+    for (int i = 0; i < count; ++i) {
+        Cell& cell = cells_[size_t(i)];
+        const int column = firstColumn + i;
+        cell.kind = sqlite3_column_type(stmt, column);
+        switch (cell.kind) {
+        case SQLITE_INTEGER: cell.whole = sqlite3_column_int64(stmt, column); break;
+        case SQLITE_FLOAT: cell.real = sqlite3_column_double(stmt, column); break;
+        case SQLITE_NULL: break;
+        default: {
+            const char* data = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_column_blob(stmt, column))
+                                                        : reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            cell.size = sqlite3_column_bytes(stmt, column);
+            cell.whole = total;
+            total += cell.size;
+            if (fewColumns) texts[i] = data;
+            else bytes_.append(data, cell.size);
+        }
+        }
+    }
+    if (!fewColumns) return;
+    bytes_.resize(total);
+    char* into = bytes_.data();
+    for (int i = 0; i < count; ++i) {
+        const Cell& cell = cells_[size_t(i)];
+        if ((cell.kind == SQLITE_TEXT || cell.kind == SQLITE_BLOB) && cell.size > 0)
+            std::memcpy(into + cell.whole, texts[i], size_t(cell.size));
+    }
+}
+
+bool StoredRow::isNull(int column) const { return cells_[size_t(column)].kind == SQLITE_NULL; }
+
+QVariant StoredRow::natural(const Cell& cell) const {
+    switch (cell.kind) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(cell.whole));
+    case SQLITE_FLOAT: return QVariant(cell.real);
+    case SQLITE_NULL: return {};
+    case SQLITE_BLOB: return bytes_.mid(cell.whole, cell.size);
+    default: return QString::fromUtf8(bytes_.constData() + cell.whole, cell.size);
+    }
+}
+
+QVariant StoredRow::value(int column, const std::optional<FieldType>& type) const {
+    const Cell& cell = cells_[size_t(column)];
+    if (cell.kind == SQLITE_NULL) return {};
+    if (type == FieldType::Currency && cell.kind == SQLITE_INTEGER)
+        return QVariant::fromValue(Currency::fromRaw(cell.whole));
+    return fromStored(natural(cell), type);
+}
+
+void StoredRow::bind(sqlite3_stmt* stmt, int position, int column) const {
+    const Cell& cell = cells_[size_t(column)];
+    switch (cell.kind) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(stmt, position, cell.whole); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(stmt, position, cell.real); break;
+    case SQLITE_NULL: sqlite3_bind_null(stmt, position); break;
+    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes_.constData() + cell.whole, cell.size, SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_text(stmt, position, bytes_.constData() + cell.whole, cell.size, SQLITE_TRANSIENT);
+    }
 }
 
 QVariant toColumn(const QVariant& value, const ColumnInfo& column) {

@@ -2,7 +2,10 @@
 
 #include "platform/db/TableInfo.h"
 
+#include <QByteArray>
 #include <QVariant>
+
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -21,6 +24,29 @@ void bind(sqlite3_stmt* stmt, int position, const QVariant& value);
 void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition = 1);
 // A stored value read back as the column's kind (or its natural kind when none).
 QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& type);
+
+// A row as the engine handed it over. Its values become the column's kind
+// only when they are read, so that a row nobody reads costs one copy of its
+// bytes; the statement itself is done with once the row is taken.
+class StoredRow {
+public:
+    void take(sqlite3_stmt* stmt, int firstColumn, int count);
+    bool isNull(int column) const;
+    QVariant value(int column, const std::optional<FieldType>& type) const;
+    // Binds the value exactly as it is stored, for comparing other rows with it.
+    void bind(sqlite3_stmt* stmt, int position, int column) const;
+
+private:
+    struct Cell {
+        int kind = 0;  // the engine's storage class
+        int size = 0;  // bytes of a text or blob
+        qint64 whole = 0;  // an integer, or where a text or blob starts in bytes_
+        double real = 0;
+    };
+    QVariant natural(const Cell& cell) const;
+    std::vector<Cell> cells_;
+    QByteArray bytes_;
+};
 // A stored default or stored text turned into the column's kind.
 QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type);
 
