@@ -369,20 +369,19 @@ void OpenTableOnIndex_Layer(benchmark::State& state) {
     }
 }
 
-constexpr double Tempo = 0.3;
-BENCHMARK(Seek1_Layer)->MinTime(Tempo);
-BENCHMARK(Seek1_Raw)->MinTime(Tempo);
-BENCHMARK(Seek5_Layer)->MinTime(Tempo);
-BENCHMARK(Seek5_Raw)->MinTime(Tempo);
-BENCHMARK(WalkLedger_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(WalkLedger_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(WalkCustomers_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(WalkCustomers_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(Insert_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(Insert_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(Query_Layer)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(Query_Raw)->MinTime(Tempo)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenTableOnIndex_Layer)->MinTime(Tempo);
+BENCHMARK(Seek1_Layer);
+BENCHMARK(Seek1_Raw);
+BENCHMARK(Seek5_Layer);
+BENCHMARK(Seek5_Raw);
+BENCHMARK(WalkLedger_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkLedger_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkCustomers_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkCustomers_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Query_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(Query_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTableOnIndex_Layer);
 
 // Prints layer/raw for each pair after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -391,7 +390,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
             const std::string name = run.benchmark_name();
-            times_[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+            times_[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
         }
     }
     void Finalize() override {

@@ -386,12 +386,9 @@ void RecordsetImpl::update() {
     if (mode_ == EditMode::None)
         throw Error(ErrUpdateWithoutEdit, QStringLiteral("Atualizar ou CancelarAtualização sem AdicionarNovo ou Editar."));
     QStringList names;
-    QVariantList params;
-    for (size_t i = 0; i < buffer_.size(); ++i) {
-        if (!dirty_[i]) continue;
-        names << quoted(table_->columns[i].name);
-        params << buffer_[i];
-    }
+    for (size_t i = 0; i < buffer_.size(); ++i)
+        if (dirty_[i] && (mode_ == EditMode::Edit || !insert_ || insertColumns_ != dirty_))
+            names << quoted(table_->columns[i].name);
     if (mode_ == EditMode::AddNew) {
         // Rows added one after another assign the same fields: their insert is prepared once.
         if (!insert_ || insertColumns_ != dirty_) {
@@ -402,12 +399,17 @@ void RecordsetImpl::update() {
             insertColumns_ = dirty_;
         }
         Connection::Use use(*c_, insert_);
-        values::bindAll(insert_, params);
+        int position = 1;
+        for (size_t i = 0; i < buffer_.size(); ++i)
+            if (dirty_[i]) values::bind(insert_, position++, buffer_[i]);
         c_->finish(use, Activity::Write);
         mode_ = EditMode::None;
         buffer_.clear();
         return;
     }
+    QVariantList params;
+    for (size_t i = 0; i < buffer_.size(); ++i)
+        if (dirty_[i]) params << buffer_[i];
     try {
         if (!names.isEmpty()) {
             params << current_->rowid;

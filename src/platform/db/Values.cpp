@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTime>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <sqlite3.h>
 
 namespace db::values {
@@ -228,6 +230,20 @@ QVariant fromLiteral(const QString& text) {
     return ok ? QVariant(number) : QVariant(text);
 }
 
+namespace {
+
+// The file holds UTF-8: converting here spares the engine its slower
+// conversion, and one buffer serves every text bound (the engine copies it).
+void bindText(sqlite3_stmt* stmt, int position, const QString& text) {
+    static thread_local std::vector<char> utf8;
+    utf8.resize(size_t(text.size()) * 3 + 1);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const char* end = encoder.appendToBuffer(utf8.data(), text);
+    sqlite3_bind_text(stmt, position, utf8.data(), int(end - utf8.data()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
 void bind(sqlite3_stmt* stmt, int position, const QVariant& value) {
     if (value.isNull()) { sqlite3_bind_null(stmt, position); return; }
     const int id = value.metaType().id();
@@ -240,14 +256,16 @@ void bind(sqlite3_stmt* stmt, int position, const QVariant& value) {
         sqlite3_bind_blob(stmt, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         return;
     }
+    if (id == QMetaType::QString) {
+        bindText(stmt, position, *static_cast<const QString*>(value.constData()));
+        return;
+    }
     QString text;
     if (id == QMetaType::QDate) text = value.toDate().toString(Qt::ISODate);
     else if (id == QMetaType::QDateTime) text = value.toDateTime().toString(DateTimeFormat);
     else if (id == QMetaType::QTime) text = value.toTime().toString(TimeFormat);
     else text = value.toString();
-    // The file holds UTF-8: converting here spares the engine its slower conversion.
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    bindText(stmt, position, text);
 }
 
 void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition) {
@@ -258,19 +276,40 @@ namespace {
 
 // Stored dates and times have fixed positions; reading them by hand is many
 // times faster than a general date parser, and every row read goes through here.
-int digits(const QString& text, int from, int count) {
+int codeOf(QChar c) { return c.unicode(); }
+int codeOf(char c) { return static_cast<unsigned char>(c); }
+
+// Works on the stored UTF-8 bytes as well as on a QString.
+template <typename Text>
+int digits(const Text& text, int from, int count) {
     int value = 0;
     for (int i = from; i < from + count; ++i) {
-        if (i >= text.size() || !text[i].isDigit()) return -1;
-        value = value * 10 + text[i].digitValue();
+        if (i >= int(text.size())) return -1;
+        const int c = codeOf(text[size_t(i)]);
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
     }
     return value;
 }
 
-QDate storedDate(const QString& text) { return QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2)); }
+template <typename Text>
+QDate storedDate(const Text& text) { return QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2)); }
 
-QTime storedTime(const QString& text, int from) {
+template <typename Text>
+QTime storedTime(const Text& text, int from) {
     return QTime(digits(text, from, 2), digits(text, from + 3, 2), digits(text, from + 6, 2));
+}
+
+// A stored text read as its column's kind without first becoming a QString.
+std::optional<QVariant> fromStoredBytes(std::string_view text, FieldType type) {
+    switch (type) {
+    case FieldType::Text: case FieldType::Memo:
+        return QVariant(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    case FieldType::Date: return QVariant(storedDate(text));
+    case FieldType::DateTime: return QVariant(QDateTime(storedDate(text), storedTime(text, 11)));
+    case FieldType::Time: return QVariant(storedTime(text, 0));
+    default: return std::nullopt;
+    }
 }
 
 QVariant natural(sqlite3_stmt* stmt, int column) {
@@ -331,18 +370,20 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count) {
     const char* texts[64];
     const bool fewColumns = count <= 64;
     qsizetype total = 0;
+    // The connection serves one thread, so the column's own value may be read
+    // directly: one call into the engine per field instead of three.
     for (int i = 0; i < count; ++i) {
         Cell& cell = cells_[size_t(i)];
-        const int column = firstColumn + i;
-        cell.kind = sqlite3_column_type(stmt, column);
+        sqlite3_value* stored = sqlite3_column_value(stmt, firstColumn + i);
+        cell.kind = sqlite3_value_type(stored);
         switch (cell.kind) {
-        case SQLITE_INTEGER: cell.whole = sqlite3_column_int64(stmt, column); break;
-        case SQLITE_FLOAT: cell.real = sqlite3_column_double(stmt, column); break;
+        case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(stored); break;
+        case SQLITE_FLOAT: cell.real = sqlite3_value_double(stored); break;
         case SQLITE_NULL: break;
         default: {
-            const char* data = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_column_blob(stmt, column))
-                                                        : reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            cell.size = sqlite3_column_bytes(stmt, column);
+            const char* data = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
+                                                        : reinterpret_cast<const char*>(sqlite3_value_text(stored));
+            cell.size = sqlite3_value_bytes(stored);
             cell.whole = total;
             total += cell.size;
             if (fewColumns) texts[i] = data;
@@ -377,6 +418,9 @@ QVariant StoredRow::value(int column, const std::optional<FieldType>& type) cons
     if (cell.kind == SQLITE_NULL) return {};
     if (type == FieldType::Currency && cell.kind == SQLITE_INTEGER)
         return QVariant::fromValue(Currency::fromRaw(cell.whole));
+    if (type && cell.kind == SQLITE_TEXT)
+        if (auto read = fromStoredBytes(std::string_view(bytes_.constData() + cell.whole, size_t(cell.size)), *type))
+            return *read;
     return fromStored(natural(cell), type);
 }
 

@@ -40,8 +40,10 @@ private:
     struct Cell {
         int kind = 0;  // the engine's storage class
         int size = 0;  // bytes of a text or blob
-        qint64 whole = 0;  // an integer, or where a text or blob starts in bytes_
-        double real = 0;
+        union {
+            qint64 whole = 0;  // an integer, or where a text or blob starts in bytes_
+            double real;
+        };
     };
     QVariant natural(const Cell& cell) const;
     std::vector<Cell> cells_;
