@@ -1,7 +1,7 @@
 // Pick lists and completion at office size: a customer lookup over 100,000
 // customers (open and fill, change of order) and the completing boxes' prefix
 // query over 100,000 city names, a keystroke at several places in the
-// alphabet. Run with -DTRANSPORTES_BENCH=ON:
+// alphabet. Times are CPU time of the program's thread. Run with -DTRANSPORTES_BENCH=ON:
 //   QT_QPA_PLATFORM=offscreen ./build/bin/pesquisa_bench
 #include "core/BancoDados.h"
 #include "core/Session.h"
@@ -15,10 +15,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <sqlite3.h>
@@ -51,7 +51,18 @@ void enche(sqlite3* raw, const char* sql, int colunas, const std::function<QStri
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-double ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+// The CPU time of this thread: other work on a shared machine does not count.
+struct Cronometro {
+    timespec inicio{};
+    void restart() { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &inicio); }
+    void start() { restart(); }
+};
+
+double ms(const Cronometro& c) {
+    timespec agora{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+    return double(agora.tv_sec - c.inicio.tv_sec) * 1e3 + double(agora.tv_nsec - c.inicio.tv_nsec) / 1e6;
+}
 
 }  // namespace
 
@@ -86,7 +97,7 @@ int main(int argc, char** argv) {
     DefinePastaPrograma(dir.path());
     AbreBancoDados();
 
-    QElapsedTimer t;
+    Cronometro t;
     PesquisaCliente janela(nullptr);
     t.start();
     janela.showModeless();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -92,6 +93,7 @@ Alfabeto alfabetoDo(const QCollator& collator) {
 // A line's places up to its first character the table does not cover.
 struct ChaveDeLinha {
     QByteArray posicoes;
+    quint64 inicio = 0;  // the first eight places, the first in the highest byte
     bool inteira = true;     // the places cover the whole line
     bool semAcento = true;   // and they alone order it
     size_t linha = 0;
@@ -110,6 +112,8 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, size_t
         if (alfabeto.acentuada[c]) chave.semAcento = false;
     }
     chave.posicoes.truncate(n);
+    for (qsizetype i = 0; i < 8; ++i)
+        chave.inicio = (chave.inicio << 8) | (i < n ? quint8(chave.posicoes[i]) : 0u);
     chave.inteira = n == texto.size();
     chave.semAcento = chave.semAcento && chave.inteira;
     return chave;
@@ -138,6 +142,11 @@ void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
     for (size_t i = 0; i < linhas.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, linhas[i].first, i));
     auto antes = [&](const ChaveDeLinha& a, const ChaveDeLinha& b) {
         const qsizetype comum = std::min(a.posicoes.size(), b.posicoes.size());
+        // Most pairs differ within the first places, kept at hand in the key.
+        if (a.inicio != b.inicio) {
+            const int primeiraDiferenca = std::countl_zero(a.inicio ^ b.inicio) / 8;
+            if (primeiraDiferenca < comum) return a.inicio < b.inicio;
+        }
         const int ordem = std::memcmp(a.posicoes.constData(), b.posicoes.constData(), size_t(comum));
         if (ordem != 0) return ordem < 0;
         if (a.inteira && b.inteira && a.posicoes.size() != b.posicoes.size())

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <cmath>
 
+#include <cstring>
+
 namespace {
 
 QStringList walk(db::Recordset& rs, bool backwards = false) {
@@ -275,4 +277,74 @@ TEST_F(DbTest, AFileThatIsNoDatabaseOrIsMissingDoesNotOpen) {
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     EXPECT_EQ(errorOf([&] { db::Database::open(junk.fileName()); }), db::ErrCannotOpen);
+}
+
+// A long walk takes only the fields read so far into the rows it reads ahead;
+// a field first asked for later still reads right, Null and "" apart, and no
+// statement stays open between moves, so another desk writes meanwhile.
+TEST_F(DbTest, ALongWalkReadsEveryFieldRightAndLetsOtherDesksWrite) {
+    auto cidadeDe = [](int i) { return i % 7 == 0 ? QVariant() : i % 5 == 0 ? QVariant(QString("")) : QVariant(QString("Cidade %1").arg(i)); };
+    database.beginTrans();
+    {
+        db::Recordset rs = database.openTable("Pessoa");
+        for (int i = 1; i <= 1500; ++i) {
+            rs.addNew();
+            rs["Codigo"] = QString::number(i).rightJustified(4, '0');
+            rs["Nome"] = QString("Nome %1").arg(i);
+            rs["Cidade"] = cidadeDe(i);
+            rs["Saldo"] = Currency::fromRaw(i * 100);
+            rs.update();
+        }
+    }
+    database.commitTrans();
+    db::Database other = second();
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.setIndex("Pessoa1");
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ++i;
+        ASSERT_EQ(rs["Codigo"].toString(), QString::number(i).rightJustified(4, '0'));
+        if (i > 300) {
+            const QVariant cidade = cidadeDe(i);
+            EXPECT_EQ(rs["Cidade"].isNull(), cidade.isNull()) << i;
+            EXPECT_EQ(rs["Cidade"].value(), cidade) << i;
+            EXPECT_EQ(rs["Saldo"].toCurrency().raw(), i * 100) << i;
+        }
+        if (i > 1100) EXPECT_EQ(rs.field(QStringLiteral("nome")).toString(), QString("Nome %1").arg(i)) << i;
+        if (i % 250 == 0) EXPECT_EQ(other.execute("UPDATE Pessoa SET Filhos = ? WHERE Codigo = '0001'", {i}), 1) << i;
+    }
+    EXPECT_EQ(i, 1500);
+}
+
+// Query rows are read through when the query opens, so a value the engine
+// cannot convert fails there, however late its row and whether or not
+// anyone reads the field.
+TEST_F(DbTest, AQueryMeetsTheEnginesConversionErrorsWhenItOpens) {
+    database.beginTrans();
+    for (int i = 1; i <= 1000; ++i) addPessoa(QString::number(i).rightJustified(4, '0'), QString("Nome %1").arg(i));
+    database.execute("UPDATE Pessoa SET Obs = '1.234,50'");
+    database.commitTrans();
+    db::Recordset rs = database.openRecordset("SELECT Codigo, CCur(Obs) AS Valor FROM Pessoa ORDER BY Codigo");
+    rs.moveLast();
+    EXPECT_EQ(rs["Valor"].toCurrency(), Currency::fromRaw(12345000));
+    database.execute("UPDATE Pessoa SET Obs = 'abc' WHERE Codigo = '0900'");
+    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT Codigo, CCur(Obs) AS Valor FROM Pessoa"); }),
+              db::ErrCriteriaMismatch);
+}
+
+// Field names are found by their spelling, whatever holds it and whatever
+// case it is in, also when the same buffer names another field later.
+TEST_F(DbTest, FieldNamesMatchInAnyCaseFromAnyText) {
+    addPessoa("0001", "Ana", "Goiânia");
+    db::Recordset rs = database.openTable("Pessoa");
+    char nome[8] = "CODIGO";
+    EXPECT_EQ(rs[nome].toString(), "0001");
+    std::strcpy(nome, "cidade");
+    EXPECT_EQ(rs[nome].toString(), QStringLiteral("Goiânia"));
+    EXPECT_EQ(rs["nOmE"].toString(), "Ana");
+    EXPECT_EQ(rs[QStringLiteral("Nome")].toString(), "Ana");
+    std::strcpy(nome, "Nada");
+    EXPECT_EQ(errorOf([&] { rs[nome].toString(); }), db::ErrItemNotFound);
+    db::Recordset sql = database.openRecordset("SELECT Nome AS Quem FROM Pessoa");
+    EXPECT_EQ(sql["quem"].toString(), "Ana");
 }

@@ -241,6 +241,38 @@ int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const QString& na
     return -1;
 }
 
+namespace {
+
+// The literal names the column, letter case aside (names are plain ASCII;
+// anything else takes the general way).
+bool namesColumn(const QString& column, const char* literal, qsizetype size) {
+    if (column.size() != size) return false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t a = column[i].unicode();
+        const auto b = static_cast<unsigned char>(literal[i]);
+        if (a >= 128 || b >= 128) return false;
+        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(a) != lower(char16_t(b))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The same literal is read row after row, so its place in the code is the key;
+// the name is still checked, in case the same place holds another name now.
+int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const {
+    if (const auto known = literals_.constFind(literal); known != literals_.cend())
+        if (namesColumn(columns[size_t(*known)].name, literal, size)) return *known;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (namesColumn(columns[i].name, literal, size)) {
+            literals_.insert(literal, int(i));
+            return int(i);
+        }
+    }
+    return -1;
+}
+
 int TableInfo::column(const QString& name) const { return lookup.find(columns, name); }
 
 const IndexInfo* TableInfo::index(const QString& name) const {

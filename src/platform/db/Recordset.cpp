@@ -17,6 +17,7 @@ QString Field::name() const { return rs_->columns()[column_].name; }
 FieldType Field::type() const { return rs_->columns()[column_].type.value_or(FieldType::Memo); }
 
 QString Field::toString() const {
+    if (std::optional<QString> text = rs_->storedText(column_)) return *std::move(text);
     const QVariant v = value();
     if (v.isNull()) return QString();
     const int id = v.metaType().id();
@@ -105,6 +106,10 @@ void Recordset::remove() { impl().remove(); }
 EditMode Recordset::editMode() const { return impl().editMode(); }
 
 Field Recordset::field(const QString& name) const { return Field(&impl(), impl().columnOf(name)); }
+
+Field Recordset::literalField(const char* name, qsizetype size) const {
+    return Field(&impl(), impl().columnOf(name, size));
+}
 
 Field Recordset::field(int column) const {
     if (column < 0 || column >= fieldCount())

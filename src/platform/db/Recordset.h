@@ -89,6 +89,10 @@ public:
     EditMode editMode() const;
 
     Field operator[](const QString& name) const { return field(name); }
+    // A field named by a literal, found without making a QString of the name
+    // on every read of every row.
+    template <size_t N>
+    Field operator[](const char (&name)[N]) const { return literalField(name, qsizetype(qstrnlen(name, N))); }
     Field field(const QString& name) const;
     Field field(int column) const;
     int fieldCount() const;
@@ -97,6 +101,7 @@ private:
     friend class Database;
     explicit Recordset(std::unique_ptr<RecordsetImpl> impl);
     RecordsetImpl& impl() const;
+    Field literalField(const char* name, qsizetype size) const;
     std::unique_ptr<RecordsetImpl> impl_;
 };
 

@@ -41,6 +41,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openTable(const std::shared_ptr<Co
     QStringList names{QStringLiteral("rowid")};
     for (const auto& column : info->columns) names << quoted(column.name);
     rs->selectList_ = names.join(", ");
+    rs->wanted_.assign(info->columns.size(), false);
     auto first = rs->fetch(Direction::Forward, nullptr, 1);
     rs->settle(first.empty() ? std::nullopt : std::optional<Row>(std::move(first.front())), Direction::Forward);
     return rs;
@@ -73,6 +74,12 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openQuery(const std::shared_ptr<Co
 
 const std::vector<ColumnInfo>& RecordsetImpl::columns() const { return isTable_ ? table_->columns : queryColumns_; }
 
+int RecordsetImpl::columnOf(const char* literal, qsizetype size) const {
+    const ColumnLookup& lookup = isTable_ ? table_->lookup : queryLookup_;
+    const int column = lookup.find(columns(), literal, size);
+    return column >= 0 ? column : columnOf(QString::fromUtf8(literal, size));
+}
+
 int RecordsetImpl::columnOf(const QString& name) const {
     const int column = isTable_ ? table_->column(name) : queryLookup_.find(queryColumns_, name);
     if (column >= 0) return column;
@@ -95,8 +102,15 @@ QString RecordsetImpl::orderBy(Direction direction) const {
     return terms.join(", ");
 }
 
-QString RecordsetImpl::selectSql(const QString& where, Direction direction) const {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList_, quoted(table_->name));
+QString RecordsetImpl::selectSql(const QString& where, Direction direction, bool wantedOnly) const {
+    QString list = selectList_;
+    if (wantedOnly) {
+        QStringList names{QStringLiteral("rowid")};
+        for (size_t i = 0; i < table_->columns.size(); ++i)
+            if (wanted_[i]) names << quoted(table_->columns[i].name);
+        list = names.join(", ");
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(list, quoted(table_->name));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     return sql + QStringLiteral(" ORDER BY ") + orderBy(direction) + QStringLiteral(" LIMIT ?");
 }
@@ -121,7 +135,8 @@ sqlite3_stmt* RecordsetImpl::statement(size_t slot, const std::function<QString(
 
 // The rows of a select, bound by `bind`; its last parameter is the limit.
 template <typename Bind>
-std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(sqlite3_stmt* stmt, int limit, const Bind& bind) const {
+std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(sqlite3_stmt* stmt, int limit, bool wantedOnly,
+                                                         const Bind& bind) const {
     Connection::Use use(*c_, stmt);
     bind(stmt);
     sqlite3_bind_int(stmt, sqlite3_bind_parameter_count(stmt), limit);
@@ -131,7 +146,7 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(sqlite3_stmt* stmt, int
     while (use.step(Activity::Read)) {
         rows.emplace_back();
         rows.back().rowid = sqlite3_column_int64(stmt, 0);
-        rows.back().stored.take(stmt, 1, count);
+        rows.back().stored.take(stmt, 1, count, wantedOnly ? &wanted_ : nullptr);
     }
     return rows;
 }
@@ -160,9 +175,9 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::fetchLevel(Direction direction, c
             else if (beyond == Beyond::Null) where << column + QStringLiteral(" IS NOT NULL");
             else where << column + (forward ? QStringLiteral(" > ?") : QStringLiteral(" < ?"));
         }
-        return selectSql(where.join(QStringLiteral(" AND ")), direction);
+        return selectSql(where.join(QStringLiteral(" AND ")), direction, true);
     });
-    return runSelect(stmt, limit, [&](sqlite3_stmt* st) {
+    return runSelect(stmt, limit, true, [&](sqlite3_stmt* st) {
         for (int i = 0; i < level; ++i) after.stored.bind(st, i + 1, keys[size_t(i)]);
         if (pastKey) sqlite3_bind_int64(st, level + 1, after.rowid);
         else if (beyond == Beyond::Value) after.stored.bind(st, level + 1, keys[size_t(level)]);
@@ -172,7 +187,7 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::fetchLevel(Direction direction, c
 std::vector<RecordsetImpl::Row> RecordsetImpl::fetch(Direction direction, const Row* after, int limit) const {
     if (!after)
         return runSelect(statement(firstSlot(direction), [&] { return selectSql(QString(), direction); }), limit,
-                         [](sqlite3_stmt*) {});
+                         false, [](sqlite3_stmt*) {});
     std::vector<Row> rows;
     const int keyCount = index_ ? int(index_->columns.size()) : 0;
     for (int level = keyCount; level >= 0 && int(rows.size()) < limit; --level) {
@@ -194,7 +209,7 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::fetch(Direction direction, const 
 std::optional<RecordsetImpl::Row> RecordsetImpl::reread(qint64 rowid) const {
     sqlite3_stmt* stmt =
         statement(rereadSlot(), [&] { return selectSql(QStringLiteral("rowid = ?"), Direction::Forward); });
-    auto rows = runSelect(stmt, 1, [rowid](sqlite3_stmt* st) { sqlite3_bind_int64(st, 1, rowid); });
+    auto rows = runSelect(stmt, 1, false, [rowid](sqlite3_stmt* st) { sqlite3_bind_int64(st, 1, rowid); });
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
 }
@@ -224,6 +239,7 @@ void RecordsetImpl::setIndex(const QString& name) {
     leaveEdit();
     index_ = found;
     statements_.clear();
+    for (int column : index_->columns) wanted_[size_t(column)] = true;
     ahead_.clear();
     auto first = fetch(Direction::Forward, nullptr, 1);
     current_.reset();
@@ -256,7 +272,7 @@ void RecordsetImpl::seek(const QVariantList& key) {
                 where << quoted(table_->columns[size_t(index_->columns[size_t(i)])].name) + QStringLiteral(" = ?");
             return selectSql(where.join(QStringLiteral(" AND ")), Direction::Forward);
         });
-        rows = runSelect(stmt, 1, [&params](sqlite3_stmt* st) { values::bindAll(st, params); });
+        rows = runSelect(stmt, 1, false, [&params](sqlite3_stmt* st) { values::bindAll(st, params); });
     }
     current_.reset();
     anchor_.reset();
@@ -451,7 +467,7 @@ void RecordsetImpl::remove() {
     anchor_ = current_;
 }
 
-QVariant RecordsetImpl::value(int column) const {
+QVariant RecordsetImpl::value(int column) {
     if (mode_ != EditMode::None) return buffer_[column];
     if (!isTable_) {
         if (position_ < 0 || position_ >= int(rows_.size())) noCurrentRecord();
@@ -459,7 +475,37 @@ QVariant RecordsetImpl::value(int column) const {
     }
     if (!current_) noCurrentRecord();
     if (currentDeleted_) recordDeleted();
+    if (!current_->stored.has(column)) {
+        want(column);
+        readWholeRow();
+    }
     return stored(*current_, column);
+}
+
+void RecordsetImpl::want(int column) {
+    wanted_[size_t(column)] = true;
+    statements_.clear();
+}
+
+// A field the walk did not take is read with the whole row; the rows read
+// ahead lack it too, so the walk reads on from here with it.
+void RecordsetImpl::readWholeRow() {
+    ahead_.clear();
+    auto whole = reread(current_->rowid);
+    if (!whole) recordDeleted();
+    current_ = std::move(whole);
+}
+
+std::optional<QString> RecordsetImpl::storedText(int column) const {
+    const std::optional<FieldType>& type = columns()[size_t(column)].type;
+    if (mode_ != EditMode::None || (type != FieldType::Text && type != FieldType::Memo)) return std::nullopt;
+    const Row* row = nullptr;
+    if (!isTable_) {
+        if (position_ >= 0 && position_ < int(rows_.size())) row = &rows_[size_t(position_)];
+    } else if (current_ && !currentDeleted_ && current_->stored.has(column)) {
+        row = &*current_;
+    }
+    return row ? row->stored.text(column) : std::nullopt;
 }
 
 QVariant RecordsetImpl::stored(const Row& row, int column) const {

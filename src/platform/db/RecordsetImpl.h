@@ -33,6 +33,7 @@ public:
 
     const std::vector<ColumnInfo>& columns() const;
     int columnOf(const QString& name) const;  // throws 3265 when absent
+    int columnOf(const char* literal, qsizetype size) const;
 
     void setIndex(const QString& name);
     QString index() const { return index_ ? index_->name : QString(); }
@@ -54,7 +55,10 @@ public:
     void remove();
     EditMode editMode() const { return mode_; }
 
-    QVariant value(int column) const;
+    QVariant value(int column);
+    // The field's text when a text column holds one, without a QVariant
+    // between; none where value() must answer.
+    std::optional<QString> storedText(int column) const;
     void setValue(int column, const QVariant& v);
 
 private:
@@ -71,10 +75,12 @@ private:
     std::vector<Row> fetch(Direction direction, const Row* after, int limit) const;
     std::vector<Row> fetchLevel(Direction direction, const Row& after, int level, bool nullsOnly, int limit) const;
     template <typename Bind>
-    std::vector<Row> runSelect(sqlite3_stmt* stmt, int limit, const Bind& bind) const;
+    std::vector<Row> runSelect(sqlite3_stmt* stmt, int limit, bool wantedOnly, const Bind& bind) const;
     std::optional<Row> reread(qint64 rowid) const;
     QString orderBy(Direction direction) const;
-    QString selectSql(const QString& where, Direction direction) const;
+    QString selectSql(const QString& where, Direction direction, bool wantedOnly = false) const;
+    void want(int column);
+    void readWholeRow();
     QVariant stored(const Row& row, int column) const;
     // The statements of this record set and its index, prepared once: a walk
     // runs the same few over and over.
@@ -90,6 +96,9 @@ private:
     const TableInfo* table_ = nullptr;
     const IndexInfo* index_ = nullptr;
     QString selectList_;
+    // The fields read so far, with the index's keys: a walk's read-ahead takes
+    // only these, and a row is read whole again when another field is asked for.
+    std::vector<bool> wanted_;
 
     std::optional<Row> current_;
     std::optional<Row> anchor_;  // where the last row stood, for moves after a delete or past an end

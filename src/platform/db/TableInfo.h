@@ -29,9 +29,12 @@ struct IndexInfo {
 class ColumnLookup {
 public:
     int find(const std::vector<ColumnInfo>& columns, const QString& name) const;  // -1 when absent
+    // A name spelled by a literal in the code, remembered by where it lies.
+    int find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const;
 
 private:
     mutable QHash<QString, int> spellings_;
+    mutable QHash<const char*, int> literals_;
 };
 
 // A table as the database file holds it. Names match without regard to case.

@@ -362,7 +362,7 @@ QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& ty
     return fromStored(natural(stmt, column), type);
 }
 
-void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count) {
+void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<bool>* only) {
     cells_.resize(size_t(count));
     bytes_.clear();
     // The texts' pointers stay good until the next step, so the bytes are
@@ -372,9 +372,14 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count) {
     qsizetype total = 0;
     // The connection serves one thread, so the column's own value may be read
     // directly: one call into the engine per field instead of three.
+    int column = firstColumn;
     for (int i = 0; i < count; ++i) {
         Cell& cell = cells_[size_t(i)];
-        sqlite3_value* stored = sqlite3_column_value(stmt, firstColumn + i);
+        if (only && !(*only)[size_t(i)]) {
+            cell.kind = 0;
+            continue;
+        }
+        sqlite3_value* stored = sqlite3_column_value(stmt, column++);
         cell.kind = sqlite3_value_type(stored);
         switch (cell.kind) {
         case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(stored); break;
@@ -401,6 +406,13 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count) {
     }
 }
 
+std::optional<QString> StoredRow::text(int column) const {
+    const Cell& cell = cells_[size_t(column)];
+    if (cell.kind != SQLITE_TEXT) return std::nullopt;
+    return QString::fromUtf8(bytes_.constData() + cell.whole, cell.size);
+}
+
+bool StoredRow::has(int column) const { return cells_[size_t(column)].kind != 0; }
 bool StoredRow::isNull(int column) const { return cells_[size_t(column)].kind == SQLITE_NULL; }
 
 QVariant StoredRow::natural(const Cell& cell) const {

@@ -30,7 +30,13 @@ QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& ty
 // bytes; the statement itself is done with once the row is taken.
 class StoredRow {
 public:
-    void take(sqlite3_stmt* stmt, int firstColumn, int count);
+    // Takes `count` fields from the statement's columns from `firstColumn` on;
+    // with `only`, just the fields it marks, which the statement's columns
+    // hold in their order, and the others are left unread.
+    void take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<bool>* only = nullptr);
+    bool has(int column) const;
+    // A stored text, read straight into a QString; none for other kinds.
+    std::optional<QString> text(int column) const;
     bool isNull(int column) const;
     QVariant value(int column, const std::optional<FieldType>& type) const;
     // Binds the value exactly as it is stored, for comparing other rows with it.
@@ -38,7 +44,7 @@ public:
 
 private:
     struct Cell {
-        int kind = 0;  // the engine's storage class
+        int kind = 0;  // the engine's storage class; 0 for a field left unread
         int size = 0;  // bytes of a text or blob
         union {
             qint64 whole = 0;  // an integer, or where a text or blob starts in bytes_
