@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
               "INSERT INTO Clientes (Codigo, Nome, Fazenda, Razao, Cidade, Fisica, Juridica) "
               "VALUES (?, ?, ?, ?, ?, ?1 % 2, 1 - ?1 % 2)",
               5, [&gen](int i, int c) {
-                  if (c == 0) return QString::number(i);
+                  if (c == 0) return QString::number(i).rightJustified(4, u'0');
                   if (c == 4) return QStringLiteral("Cidade %1").arg(i % 300);
                   return nomeAleatorio(gen);
               });

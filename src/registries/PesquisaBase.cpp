@@ -103,12 +103,14 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, size_t
     ChaveDeLinha chave;
     chave.linha = linha;
     chave.posicoes.resize(texto.size());
+    char* posicoes = chave.posicoes.data();
+    const QChar* letras = texto.constData();
     qsizetype n = 0;
     for (; n < texto.size(); ++n) {
-        const char16_t c = texto[n].unicode();
+        const char16_t c = letras[n].unicode();
         const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
         if (posicao == 0) break;
-        chave.posicoes[n] = char(posicao);
+        posicoes[n] = char(posicao);
         if (alfabeto.acentuada[c]) chave.semAcento = false;
     }
     chave.posicoes.truncate(n);
@@ -181,9 +183,16 @@ void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& regis
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
 QString CodigoComZeros(const QString& codigo, int digitos) {
+    // Codes are mostly stored with their zeros already: those stand as they are.
+    const bool soAlgarismos = std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (soAlgarismos && codigo.size() == digitos) return codigo;
     bool numero = false;
     const qint64 valor = codigo.toLongLong(&numero);
-    return numero ? QStringLiteral("%1").arg(valor, digitos, 10, QChar(u'0')) : codigo;
+    if (!numero) return codigo;
+    // Zeros go after the sign, as QString::arg puts them.
+    const QString algarismos = QString::number(valor).remove(u'-');
+    const QString sinal = valor < 0 ? QStringLiteral("-") : QString();
+    return sinal + algarismos.rightJustified(digitos - int(sinal.size()), u'0');
 }
 
 PesquisaBase::PesquisaBase(ConfiguracaoPesquisa configuracao, QWidget* parent)

@@ -139,3 +139,16 @@ TEST_F(Pesquisa, TheSpeciesListLeavesTheFunctionKeysAlone) {
     especies.unload();
     ui::Form::setDefaultFunctionKeyHandler({});
 }
+
+// Keys get their leading zeros after any sign; text that is no number stays.
+TEST(CodigoComZeros, PadsNumbersAndLeavesOtherText) {
+    struct Caso {
+        QString codigo;
+        int digitos;
+        QString esperado;
+    };
+    const Caso casos[] = {{"7", 3, "007"},     {"007", 3, "007"},  {"0007", 3, "007"}, {"1234", 3, "1234"},
+                          {"-5", 3, "-05"},    {" 12", 4, "0012"}, {"AB", 3, "AB"},    {"", 3, ""},
+                          {"12A", 4, "12A"},   {"000", 3, "000"},  {"9", 0, "9"}};
+    for (const Caso& c : casos) EXPECT_EQ(CodigoComZeros(c.codigo, c.digitos), c.esperado) << c.codigo.toStdString();
+}

@@ -146,7 +146,7 @@ std::vector<RecordsetImpl::Row> RecordsetImpl::runSelect(sqlite3_stmt* stmt, int
     while (use.step(Activity::Read)) {
         rows.emplace_back();
         rows.back().rowid = sqlite3_column_int64(stmt, 0);
-        rows.back().stored.take(stmt, 1, count, wantedOnly ? &wanted_ : nullptr);
+        rows.back().stored.take(stmt, 1, count, wantedOnly ? &wantedColumns_ : nullptr);
     }
     return rows;
 }
@@ -239,7 +239,7 @@ void RecordsetImpl::setIndex(const QString& name) {
     leaveEdit();
     index_ = found;
     statements_.clear();
-    for (int column : index_->columns) wanted_[size_t(column)] = true;
+    for (int column : index_->columns) want(column);
     ahead_.clear();
     auto first = fetch(Direction::Forward, nullptr, 1);
     current_.reset();
@@ -475,15 +475,18 @@ QVariant RecordsetImpl::value(int column) {
     }
     if (!current_) noCurrentRecord();
     if (currentDeleted_) recordDeleted();
-    if (!current_->stored.has(column)) {
-        want(column);
-        readWholeRow();
-    }
+    const bool taken = current_->stored.has(column);
+    want(column);
+    if (!taken) readWholeRow();
     return stored(*current_, column);
 }
 
 void RecordsetImpl::want(int column) {
+    if (wanted_[size_t(column)]) return;
     wanted_[size_t(column)] = true;
+    wantedColumns_.clear();
+    for (size_t i = 0; i < wanted_.size(); ++i)
+        if (wanted_[i]) wantedColumns_.push_back(int(i));
     statements_.clear();
 }
 
@@ -496,14 +499,15 @@ void RecordsetImpl::readWholeRow() {
     current_ = std::move(whole);
 }
 
-std::optional<QString> RecordsetImpl::storedText(int column) const {
+std::optional<QString> RecordsetImpl::storedText(int column) {
     const std::optional<FieldType>& type = columns()[size_t(column)].type;
     if (mode_ != EditMode::None || (type != FieldType::Text && type != FieldType::Memo)) return std::nullopt;
     const Row* row = nullptr;
     if (!isTable_) {
         if (position_ >= 0 && position_ < int(rows_.size())) row = &rows_[size_t(position_)];
-    } else if (current_ && !currentDeleted_ && current_->stored.has(column)) {
-        row = &*current_;
+    } else if (current_ && !currentDeleted_) {
+        want(column);
+        if (current_->stored.has(column)) row = &*current_;
     }
     return row ? row->stored.text(column) : std::nullopt;
 }

@@ -58,7 +58,7 @@ public:
     QVariant value(int column);
     // The field's text when a text column holds one, without a QVariant
     // between; none where value() must answer.
-    std::optional<QString> storedText(int column) const;
+    std::optional<QString> storedText(int column);
     void setValue(int column, const QVariant& v);
 
 private:
@@ -99,6 +99,7 @@ private:
     // The fields read so far, with the index's keys: a walk's read-ahead takes
     // only these, and a row is read whole again when another field is asked for.
     std::vector<bool> wanted_;
+    std::vector<int> wantedColumns_;  // the same, as the list of their positions
 
     std::optional<Row> current_;
     std::optional<Row> anchor_;  // where the last row stood, for moves after a delete or past an end

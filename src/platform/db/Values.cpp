@@ -362,47 +362,40 @@ QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& ty
     return fromStored(natural(stmt, column), type);
 }
 
-void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<bool>* only) {
-    cells_.resize(size_t(count));
+void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
+    cells_.assign(size_t(count), Cell{});
     bytes_.clear();
+    const int taken = only ? int(only->size()) : count;
     // The texts' pointers stay good until the next step, so the bytes are
     // counted first and copied into one block.
-    const char* texts[64];
-    const bool fewColumns = count <= 64;
+    const char* textsAtHand[64];
+    std::vector<const char*> manyTexts(taken > 64 ? size_t(taken) : 0);
+    const char** texts = taken > 64 ? manyTexts.data() : textsAtHand;
     qsizetype total = 0;
     // The connection serves one thread, so the column's own value may be read
     // directly: one call into the engine per field instead of three.
-    int column = firstColumn;
-    for (int i = 0; i < count; ++i) {
-        Cell& cell = cells_[size_t(i)];
-        if (only && !(*only)[size_t(i)]) {
-            cell.kind = 0;
-            continue;
-        }
-        sqlite3_value* stored = sqlite3_column_value(stmt, column++);
+    for (int k = 0; k < taken; ++k) {
+        Cell& cell = cells_[size_t(only ? (*only)[size_t(k)] : k)];
+        sqlite3_value* stored = sqlite3_column_value(stmt, firstColumn + k);
         cell.kind = sqlite3_value_type(stored);
         switch (cell.kind) {
         case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(stored); break;
         case SQLITE_FLOAT: cell.real = sqlite3_value_double(stored); break;
         case SQLITE_NULL: break;
-        default: {
-            const char* data = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
-                                                        : reinterpret_cast<const char*>(sqlite3_value_text(stored));
+        default:
+            texts[k] = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
+                                                : reinterpret_cast<const char*>(sqlite3_value_text(stored));
             cell.size = sqlite3_value_bytes(stored);
             cell.whole = total;
             total += cell.size;
-            if (fewColumns) texts[i] = data;
-            else bytes_.append(data, cell.size);
-        }
         }
     }
-    if (!fewColumns) return;
     bytes_.resize(total);
     char* into = bytes_.data();
-    for (int i = 0; i < count; ++i) {
-        const Cell& cell = cells_[size_t(i)];
+    for (int k = 0; k < taken; ++k) {
+        const Cell& cell = cells_[size_t(only ? (*only)[size_t(k)] : k)];
         if ((cell.kind == SQLITE_TEXT || cell.kind == SQLITE_BLOB) && cell.size > 0)
-            std::memcpy(into + cell.whole, texts[i], size_t(cell.size));
+            std::memcpy(into + cell.whole, texts[k], size_t(cell.size));
     }
 }
 

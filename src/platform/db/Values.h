@@ -33,7 +33,7 @@ public:
     // Takes `count` fields from the statement's columns from `firstColumn` on;
     // with `only`, just the fields it marks, which the statement's columns
     // hold in their order, and the others are left unread.
-    void take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<bool>* only = nullptr);
+    void take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only = nullptr);
     bool has(int column) const;
     // A stored text, read straight into a QString; none for other kinds.
     std::optional<QString> text(int column) const;
