@@ -183,9 +183,12 @@ void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& regis
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
 QString CodigoComZeros(const QString& codigo, int digitos) {
-    // Codes are mostly stored with their zeros already: those stand as they are.
-    const bool soAlgarismos = std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (soAlgarismos && codigo.size() == digitos) return codigo;
+    // Codes are mostly stored as plain digits, with their zeros already: the
+    // number is read and written again only where that changes the text.
+    const bool soAlgarismos = !codigo.isEmpty() && codigo.size() <= 18
+        && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (soAlgarismos && (codigo.size() == digitos || (codigo.size() > digitos && codigo[0] != u'0'))) return codigo;
+    if (soAlgarismos && codigo.size() < digitos) return QString(digitos - codigo.size(), u'0') + codigo;
     bool numero = false;
     const qint64 valor = codigo.toLongLong(&numero);
     if (!numero) return codigo;

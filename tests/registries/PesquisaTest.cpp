@@ -149,6 +149,7 @@ TEST(CodigoComZeros, PadsNumbersAndLeavesOtherText) {
     };
     const Caso casos[] = {{"7", 3, "007"},     {"007", 3, "007"},  {"0007", 3, "007"}, {"1234", 3, "1234"},
                           {"-5", 3, "-05"},    {" 12", 4, "0012"}, {"AB", 3, "AB"},    {"", 3, ""},
-                          {"12A", 4, "12A"},   {"000", 3, "000"},  {"9", 0, "9"}};
+                          {"12A", 4, "12A"},   {"000", 3, "000"},  {"9", 0, "9"},      {"12345", 4, "12345"},
+                          {"00123", 4, "0123"}, {"0", 3, "000"},   {"+7", 3, "007"}};
     for (const Caso& c : casos) EXPECT_EQ(CodigoComZeros(c.codigo, c.digitos), c.esperado) << c.codigo.toStdString();
 }
