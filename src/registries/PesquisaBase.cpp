@@ -182,6 +182,12 @@ void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& regis
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
+void AnexaColuna(QString& linha, const QString& texto, int largura) {
+    const qsizetype usado = std::min<qsizetype>(texto.size(), largura);
+    linha.append(texto.constData(), usado);
+    linha.resize(linha.size() + largura - usado, u' ');
+}
+
 QString CodigoComZeros(const QString& codigo, int digitos) {
     // Codes are mostly stored as plain digits, with their zeros already: the
     // number is read and written again only where that changes the text.

@@ -108,6 +108,8 @@ struct ConfiguracaoPesquisa {
 
 // The text left-aligned in exactly the width: padded with blanks, cut after it.
 QString ColunaFixa(const QString& texto, int largura);
+// The same column added to the end of a line, which long lists build row by row.
+void AnexaColuna(QString& linha, const QString& texto, int largura);
 // A numeric code with leading zeros to the digits; other text as it stands.
 QString CodigoComZeros(const QString& codigo, int digitos);
 // Lines (what each shows, what it hands back) in the order of a sorted list

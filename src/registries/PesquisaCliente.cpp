@@ -1,6 +1,6 @@
 #include "registries/PesquisaCliente.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <utility>
 
@@ -59,9 +59,18 @@ bool PesquisaCliente::listaLinha(const db::Recordset& rs) const {
 }
 
 QString PesquisaCliente::textoDaLinha(const db::Recordset& rs) const {
-    QString primeiro = ColunaFixa(rs["nome"].toString(), 40);
-    QString segundo = ColunaFixa(segundoNome(rs), 40);
+    QString primeiro = rs["nome"].toString();
+    QString segundo = segundoNome(rs);
     if (ordem() == 1) std::swap(primeiro, segundo);
-    return QStringList{primeiro, segundo, valorDaLinha(rs), ColunaFixa(rs["cidade"].toString(), 30)}.join(
-        config().separador);
+    const QString& separador = config().separador;
+    QString linha;
+    linha.reserve(40 + 40 + 30 + 3 * separador.size() + config().tamanhoChave);
+    AnexaColuna(linha, primeiro, 40);
+    linha += separador;
+    AnexaColuna(linha, segundo, 40);
+    linha += separador;
+    linha += valorDaLinha(rs);
+    linha += separador;
+    AnexaColuna(linha, rs["cidade"].toString(), 30);
+    return linha;
 }

@@ -1,6 +1,6 @@
 #include "registries/PesquisaFornecedor.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <utility>
 
@@ -45,8 +45,16 @@ PesquisaFornecedor::PesquisaFornecedor(QWidget* parent)
 PesquisaFornecedor::~PesquisaFornecedor() = default;
 
 QString PesquisaFornecedor::textoDaLinha(const db::Recordset& rs) const {
-    QString primeiro = ColunaFixa(rs["Fantasia"].toString(), 40);
-    QString segundo = ColunaFixa(rs["Fornecedor"].toString(), 40);
+    QString primeiro = rs["Fantasia"].toString();
+    QString segundo = rs["Fornecedor"].toString();
     if (ordem() == 1) std::swap(primeiro, segundo);
-    return QStringList{primeiro, segundo, valorDaLinha(rs)}.join(config().separador);
+    const QString& separador = config().separador;
+    QString linha;
+    linha.reserve(40 + 40 + 2 * separador.size() + config().tamanhoChave);
+    AnexaColuna(linha, primeiro, 40);
+    linha += separador;
+    AnexaColuna(linha, segundo, 40);
+    linha += separador;
+    linha += valorDaLinha(rs);
+    return linha;
 }
