@@ -312,20 +312,6 @@ std::optional<QVariant> fromStoredBytes(std::string_view text, FieldType type) {
     }
 }
 
-QVariant natural(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column));
-    case SQLITE_NULL: return {};
-    default:
-        // The file holds UTF-8; converting here is cheaper than asking the engine for UTF-16.
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                 sqlite3_column_bytes(stmt, column));
-    }
-}
-
 }  // namespace
 
 QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type) {
@@ -352,14 +338,6 @@ QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type
         return QVariant(stored.toLongLong() != 0);
     }
     return stored;
-}
-
-QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& type) {
-    const int stored = sqlite3_column_type(stmt, column);
-    if (stored == SQLITE_NULL) return {};
-    if (type == FieldType::Currency && stored == SQLITE_INTEGER)
-        return QVariant::fromValue(Currency::fromRaw(sqlite3_column_int64(stmt, column)));
-    return fromStored(natural(stmt, column), type);
 }
 
 void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {

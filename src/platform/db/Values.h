@@ -22,8 +22,6 @@ QVariant fromLiteral(const QString& literal);
 
 void bind(sqlite3_stmt* stmt, int position, const QVariant& value);
 void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition = 1);
-// A stored value read back as the column's kind (or its natural kind when none).
-QVariant read(sqlite3_stmt* stmt, int column, const std::optional<FieldType>& type);
 
 // A row as the engine handed it over. Its values become the column's kind
 // only when they are read, so that a row nobody reads costs one copy of its
