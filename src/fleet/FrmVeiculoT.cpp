@@ -26,8 +26,8 @@ ConfiguracaoJanela configuracao() {
     c.nome = QStringLiteral("FrmVeiculoT");
     c.titulo = QStringLiteral("Cadastro de Veiculos");
     c.largura = 12000;
-    c.altura = 11400;
-    c.topoBotoes = 10860;
+    c.altura = 11520;
+    c.topoBotoes = 10980;
     c.topicoAjuda = QStringLiteral("VeiculoT");
     c.dicaJanela = QStringLiteral("Tela para cadastramento de veiculos.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
@@ -93,20 +93,20 @@ void FrmVeiculoT::criaControles() {
 }
 
 void FrmVeiculoT::criaIdentificacao() {
-    criaRotulo(Frame1, QStringLiteral("Placa"), 120, 270, 600);
+    criaRotulo(Frame1, QStringLiteral("Placa"), 120, 390, 600);
     TxtPlaca = criaCaixa(Frame1, QStringLiteral("TxtPlaca"), 7,
                          QStringLiteral("Digite a placa do veiculo ou Pressione <Enter> p/ sequencial aleatória."));
     TxtPlaca->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtPlaca->setDiscardLeadingSpace(true);
-    ui::setGeometryTwips(*TxtPlaca, 1200, 240, 1035, AlturaCaixa);
+    ui::setGeometryTwips(*TxtPlaca, 1320, 360, 1035, AlturaCaixa);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
-                                    QStringLiteral("Abre uma janela de consulta de veiculos cadastrados."), 2250, 240);
-    criaRotulo(Frame1, QStringLiteral("Mod. Veículo"), 2880, 270, 1200);
+                                    QStringLiteral("Abre uma janela de consulta de veiculos cadastrados."), 2370, 360);
+    criaRotulo(Frame1, QStringLiteral("Mod. Veículo"), 2880, 390, 1200);
     TxtCaminhao = criaCaixa(Frame1, QStringLiteral("TxtCaminhao"), 40,
                             QStringLiteral("Digite aqui o nome ou marca ou modelo do veículo."));
     TxtCaminhao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtCaminhao->setDiscardLeadingSpace(true);
-    ui::setGeometryTwips(*TxtCaminhao, 4080, 240, 5000, AlturaCaixa);
+    ui::setGeometryTwips(*TxtCaminhao, 4080, 360, 5000, AlturaCaixa);
 }
 
 void FrmVeiculoT::criaProprietario() {
@@ -116,91 +116,91 @@ void FrmVeiculoT::criaProprietario() {
         ui::setGeometryTwips(*nova, esquerda, topo, largura, AlturaCaixa);
         return nova;
     };
-    tituloDeSecao(Frame1, QStringLiteral("Dados Proprietário do Veículo"), 630);
+    tituloDeSecao(Frame1, QStringLiteral("Dados Proprietário do Veículo"), 750);
 
-    criaRotulo(Frame1, QStringLiteral("Proprietário"), 120, 930, 1080);
+    criaRotulo(Frame1, QStringLiteral("Proprietário"), 120, 1050, 1080);
     TxtNome = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtNome"), 70, QStringLiteral("Veiculo"),
                                    QStringLiteral("proprietario"));
     ui::setHint(*TxtNome, QStringLiteral("Digite aqui o nome do proprietário do veículo."));
-    ui::setGeometryTwips(*TxtNome, 1200, 900, 5400, AlturaCaixa);
+    ui::setGeometryTwips(*TxtNome, 1320, 1020, 5280, AlturaCaixa);
     Label12 = new ui::Label(Frame1);
     Label12->setObjectName("Label12");
     ui::setHint(*Label12, QStringLiteral("Digite aqui o nº do C.N.P.J. ou o C.P.F. do proprietário."));
-    ui::setGeometryTwips(*Label12, 6660, 855, 5040, AlturaCaixa + 90);
-    par(Frame1, 6720, 900, OptCnpj, "OptCnpj", OptCpf, "OptCpf", QStringLiteral("CNPJ"), QStringLiteral("CPF"));
+    ui::setGeometryTwips(*Label12, 6660, 975, 5040, AlturaCaixa + 90);
+    par(Frame1, 6720, 1020, OptCnpj, "OptCnpj", OptCpf, "OptCpf", QStringLiteral("CNPJ"), QStringLiteral("CPF"));
     ui::setHint(*OptCnpj, QStringLiteral("Clique aqui p/ habilitar a digitação do C.N.P.J. do proprietário."));
     ui::setHint(*OptCpf, QStringLiteral("Clique aqui p/ habilitar a digitação do C.P.F. do proprietário."));
-    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 8400, 900, 2415);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 8400, 1020, 2415);
 
-    criaRotulo(Frame1, QStringLiteral("RG"), 120, 1290, 1080);
-    TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do proprietário do veículo."), 1200,
-                  1260, 1800);
+    criaRotulo(Frame1, QStringLiteral("RG"), 120, 1410, 1080);
+    TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do proprietário do veículo."), 1320,
+                  1380, 1680);
     TxtRg->setCaseMode(ui::TextBox::CaseMode::Upper);
-    criaRotulo(Frame1, QStringLiteral("UF"), 3120, 1290, 300);
+    criaRotulo(Frame1, QStringLiteral("UF"), 3120, 1410, 300);
     TxtEstado = criaCaixa(Frame1, QStringLiteral("TxtEstado"), 2,
                           QStringLiteral("Digite aqui o estado ou Pressione <Enter> p/ consultar."));
     TxtEstado->setCaseMode(ui::TextBox::CaseMode::Upper);
-    ui::setGeometryTwips(*TxtEstado, 3420, 1260, 435, AlturaCaixa);
-    SSCommand5 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand5"), QString(), 3870, 1260);
-    criaRotulo(Frame1, QStringLiteral("Emissão"), 4380, 1290, 780);
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 5160, 1260, 1140);
-    CmdEmissao = criaBotaoPesquisa(Frame1, QStringLiteral("CmdEmissao"), QString(), 6315, 1260);
-    criaRotulo(Frame1, QStringLiteral("Nº PIS"), 6840, 1290, 720);
-    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 7560, 1260, 3000);
+    ui::setGeometryTwips(*TxtEstado, 3420, 1380, 435, AlturaCaixa);
+    SSCommand5 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand5"), QString(), 3870, 1380);
+    criaRotulo(Frame1, QStringLiteral("Emissão"), 4380, 1410, 780);
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 5160, 1380, 1140);
+    CmdEmissao = criaBotaoPesquisa(Frame1, QStringLiteral("CmdEmissao"), QString(), 6315, 1380);
+    criaRotulo(Frame1, QStringLiteral("Nº PIS"), 6840, 1410, 720);
+    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 7560, 1380, 3000);
     TxtPis->setCaseMode(ui::TextBox::CaseMode::Upper);
 
-    criaRotulo(Frame1, QStringLiteral("Endereço"), 120, 1650, 1080);
-    TxtEndereco = caixa(QStringLiteral("TxtEndereco"), 70, QStringLiteral("Digite aqui o endereço."), 1200, 1620, 9360);
+    criaRotulo(Frame1, QStringLiteral("Endereço"), 120, 1770, 1080);
+    TxtEndereco = caixa(QStringLiteral("TxtEndereco"), 70, QStringLiteral("Digite aqui o endereço."), 1320, 1740, 9240);
     TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
 
-    criaRotulo(Frame1, QStringLiteral("Cidade"), 120, 2010, 1080);
+    criaRotulo(Frame1, QStringLiteral("Cidade"), 120, 2130, 1080);
     Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("Txtcidade"));
     ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
-    ui::setGeometryTwips(*Txtcidade, 1200, 1980, 4200, AlturaCaixa);
+    ui::setGeometryTwips(*Txtcidade, 1320, 2100, 4080, AlturaCaixa);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
-                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 5415, 1980);
-    criaRotulo(Frame1, QStringLiteral("Cep"), 5940, 2010, 480);
+                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 5415, 2100);
+    criaRotulo(Frame1, QStringLiteral("Cep"), 5940, 2130, 480);
     Label13 = new ui::Label(Frame1);
     Label13->setObjectName("Label13");
     ui::setHint(*Label13, QStringLiteral("Digite aqui o cep."));
-    ui::setGeometryTwips(*Label13, 6360, 1935, 1440, AlturaCaixa + 90);
+    ui::setGeometryTwips(*Label13, 6360, 2055, 1440, AlturaCaixa + 90);
     txtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("txtCep"));
-    ui::setGeometryTwips(*txtCep, 6420, 1980, 1320, AlturaCaixa);
+    ui::setGeometryTwips(*txtCep, 6420, 2100, 1320, AlturaCaixa);
 
-    criaRotulo(Frame1, QStringLiteral("Bairro"), 120, 2370, 1080);
+    criaRotulo(Frame1, QStringLiteral("Bairro"), 120, 2490, 1080);
     TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame1, QStringLiteral("TxtBairro"), Txtcidade);
     ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
-    ui::setGeometryTwips(*TxtBairro, 1200, 2340, 3600, AlturaCaixa);
+    ui::setGeometryTwips(*TxtBairro, 1320, 2460, 3480, AlturaCaixa);
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
-                                     QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), 4815, 2340);
-    criaRotulo(Frame1, QStringLiteral("Estado"), 5340, 2370, 720);
-    LblEstado = rotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6060, 2340, 400);
+                                     QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), 4815, 2460);
+    criaRotulo(Frame1, QStringLiteral("Estado"), 5340, 2490, 720);
+    LblEstado = rotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6060, 2460, 400);
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 }
 
 void FrmVeiculoT::criaTelefones() {
-    criaRotulo(Frame1, QStringLiteral("Telefones"), 1200, 2730, 1200);
-    Label20 = criaRotulo(Frame1, QStringLiteral("Contato"), 2940, 2730, 1200);
+    criaRotulo(Frame1, QStringLiteral("Telefones"), 1320, 2850, 1080);
+    Label20 = criaRotulo(Frame1, QStringLiteral("Contato"), 2940, 2850, 1200);
     Label20->setObjectName("Label20");
     ui::setHint(*Label20, QStringLiteral("Digite aqui o nº do celular."));
-    Label15 = criaRotulo(Frame1, QStringLiteral("Celulares"), 5820, 2730, 1200);
+    Label15 = criaRotulo(Frame1, QStringLiteral("Celulares"), 5820, 2850, 1200);
     Label15->setObjectName("Label15");
     ui::setHint(*Label15, QStringLiteral("Digite aqui o nº do telefone."));
-    criaRotulo(Frame1, QStringLiteral("Contato"), 7560, 2730, 1200);
+    criaRotulo(Frame1, QStringLiteral("Contato"), 7560, 2850, 1200);
     // The third extra number of each kind has no box of its own on the window:
     // these open the windows that edit all three.
     CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
-                                     QStringLiteral("Abre a janela dos telefones adicionais."), 2505, 2700);
+                                     QStringLiteral("Abre a janela dos telefones adicionais."), 2505, 2820);
     CmdCelularR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCelularR"),
-                                    QStringLiteral("Abre a janela dos celulares adicionais."), 7125, 2700);
+                                    QStringLiteral("Abre a janela dos celulares adicionais."), 7125, 2820);
 
     ui::MaskEdBox** telefones[] = {&TxtTelefone, &TxtTelefoneR1, &TxtTelefoneR2, &TxtTelefoneR3};
     ui::MaskEdBox** celulares[] = {&TxtCelular, &TxtCelularR1, &TxtCelularR2, &TxtCelularR3};
     const char* nomesTelefone[] = {"TxtTelefone", "TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"};
     const char* nomesCelular[] = {"TxtCelular", "TxtCelularR1", "TxtCelularR2", "TxtCelularR3"};
     for (int linha = 0; linha < 4; ++linha) {
-        const int topo = 3000 + linha * 360;
-        *telefones[linha] = criaMascara(Frame1, QString::fromLatin1(nomesTelefone[linha]), MascaraTelefone, 1200, topo, 1680);
+        const int topo = 3120 + linha * 360;
+        *telefones[linha] = criaMascara(Frame1, QString::fromLatin1(nomesTelefone[linha]), MascaraTelefone, 1320, topo, 1560);
         *celulares[linha] = criaMascara(Frame1, QString::fromLatin1(nomesCelular[linha]), MascaraTelefone, 5820, topo, 1680);
     }
     // Held where no one sees them.
@@ -213,7 +213,7 @@ void FrmVeiculoT::criaTelefones() {
     const char* nomesContatoC[] = {"TxtContatoC1", "TxtContatoC2", "TxtContatoC3"};
     const QString dica = QStringLiteral("Digite aqui dados do contato.");
     for (int linha = 0; linha < 3; ++linha) {
-        const int topo = 3000 + linha * 360;
+        const int topo = 3120 + linha * 360;
         auto contato = [&](ui::TextBox** caixa, const char* nome, int esquerda, int largura) {
             *caixa = criaCaixa(Frame1, QString::fromLatin1(nome), 30, dica);
             (*caixa)->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -235,69 +235,69 @@ void FrmVeiculoT::criaCaminhao() {
         return nova;
     };
     using Modo = ui::TextBox::CaseMode;
-    tituloDeSecao(Frame1, QStringLiteral("Dados do Veículo"), 4140);
+    tituloDeSecao(Frame1, QStringLiteral("Dados do Veículo"), 4260);
 
-    criaRotulo(Frame1, QStringLiteral("Local"), 120, 4440, 1080);
+    criaRotulo(Frame1, QStringLiteral("Local"), 120, 4560, 1080);
     TxtLocal1 = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("TxtLocal1"));
     ui::setHint(*TxtLocal1, QStringLiteral("Digite aqui o local de registro do caminhão."));
-    ui::setGeometryTwips(*TxtLocal1, 1200, 4410, 3600, AlturaCaixa);
+    ui::setGeometryTwips(*TxtLocal1, 1320, 4530, 3480, AlturaCaixa);
     SSCommand2 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand2"),
-                                   QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 4815, 4410);
-    criaRotulo(Frame1, QStringLiteral("Estado"), 5340, 4440, 720);
-    LblEstado1 = rotuloDeDados(Frame1, QStringLiteral("LblEstado1"), 6060, 4410, 400);
-    criaRotulo(Frame1, QStringLiteral("Ano"), 6600, 4440, 480);
+                                   QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 4815, 4530);
+    criaRotulo(Frame1, QStringLiteral("Estado"), 5340, 4560, 720);
+    LblEstado1 = rotuloDeDados(Frame1, QStringLiteral("LblEstado1"), 6060, 4530, 400);
+    criaRotulo(Frame1, QStringLiteral("Ano"), 6600, 4560, 480);
     TxtAnoCor1 = caixa(QStringLiteral("TxtAnoCor1"), 30, QStringLiteral("Digite aqui o ano e a cor do caminhão."), 7080,
-                       4410, 3480, Modo::Proper);
+                       4530, 3480, Modo::Proper);
 
-    criaRotulo(Frame1, QStringLiteral("Cód. Renavam"), 120, 4800, 1080);
-    TxtCodR1 = caixa(QStringLiteral("TxtCodR1"), 20, QStringLiteral("Digite aqui o código do caminhão no Renavam"), 1200,
-                     4770, 2400, Modo::Upper);
-    criaRotulo(Frame1, QStringLiteral("Marca"), 3720, 4800, 600);
+    criaRotulo(Frame1, QStringLiteral("Cód. Renavam"), 120, 4920, 1200);
+    TxtCodR1 = caixa(QStringLiteral("TxtCodR1"), 20, QStringLiteral("Digite aqui o código do caminhão no Renavam"), 1320,
+                     4890, 2280, Modo::Upper);
+    criaRotulo(Frame1, QStringLiteral("Marca"), 3720, 4920, 600);
     TxtMarca = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtMarca"), 30, QStringLiteral("Marca"),
                                     QStringLiteral("Descricao"));
-    ui::setGeometryTwips(*TxtMarca, 4320, 4770, 3000, AlturaCaixa);
-    SSCommand7 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand7"), QString(), 7335, 4770);
-    criaRotulo(Frame1, QStringLiteral("Tipo Veículo"), 7800, 4800, 1200);
+    ui::setGeometryTwips(*TxtMarca, 4320, 4890, 3000, AlturaCaixa);
+    SSCommand7 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand7"), QString(), 7335, 4890);
+    criaRotulo(Frame1, QStringLiteral("Tipo Veículo"), 7800, 4920, 1200);
     TxtTipoVeiculo = caixa(QStringLiteral("TxtTipoVeiculo"), 3,
                            QStringLiteral("Digite aqui o código do tipo de Veiculo ou pressione <Enter> para consultar."),
-                           9000, 4770, 480, Modo::None);
+                           9000, 4890, 480, Modo::None);
     SSCommand1 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand1"),
                                    QStringLiteral("Abre uma janela de consulta de tipos de veículos cadastrados."), 9495,
-                                   4770);
-    LblDescTipoVeiculo = rotuloDeDados(Frame1, QStringLiteral("LblDescTipoVeiculo"), 9900, 4770, 1740);
+                                   4890);
+    LblDescTipoVeiculo = rotuloDeDados(Frame1, QStringLiteral("LblDescTipoVeiculo"), 9900, 4890, 1740);
 
-    criaRotulo(Frame1, QStringLiteral("Nº Chassis"), 120, 5160, 1080);
-    TxtNChas1 = caixa(QStringLiteral("TxtNChas1"), 30, QStringLiteral("Digite aqui o nº do chassis do caminhão."), 1200,
-                      5130, 3600, Modo::Upper);
-    criaRotulo(Frame1, QStringLiteral("Cor"), 4920, 5160, 480);
+    criaRotulo(Frame1, QStringLiteral("Nº Chassis"), 120, 5280, 1080);
+    TxtNChas1 = caixa(QStringLiteral("TxtNChas1"), 30, QStringLiteral("Digite aqui o nº do chassis do caminhão."), 1320,
+                      5250, 3480, Modo::Upper);
+    criaRotulo(Frame1, QStringLiteral("Cor"), 4920, 5280, 480);
     TxtCor = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtCor"), 30, QStringLiteral("Cor"), QStringLiteral("Descricao"));
-    ui::setGeometryTwips(*TxtCor, 5400, 5130, 3000, AlturaCaixa);
-    SSCommand10 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand10"), QString(), 8415, 5130);
-    criaRotulo(Frame1, QStringLiteral("Capacidade"), 8880, 5160, 1080);
+    ui::setGeometryTwips(*TxtCor, 5400, 5250, 3000, AlturaCaixa);
+    SSCommand10 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand10"), QString(), 8415, 5250);
+    criaRotulo(Frame1, QStringLiteral("Capacidade"), 8880, 5280, 1080);
     TxtCapacidade = caixa(QStringLiteral("TxtCapacidade"), 20,
-                          QStringLiteral("Digite aqui a capacidade de transporte do veiculo."), 9960, 5130, 1680,
+                          QStringLiteral("Digite aqui a capacidade de transporte do veiculo."), 9960, 5250, 1680,
                           Modo::Upper);
 
-    criaRotulo(Frame1, QStringLiteral("O veículo possui rastreador?"), 120, 5520, 2700);
-    par(Frame1, 2820, 5490, OptNaoR, "OptNaoR", OptSimR, "OptSimR");
-    criaRotulo(Frame1, QStringLiteral("Que tipo?"), 4560, 5520, 900);
+    criaRotulo(Frame1, QStringLiteral("O veículo possui rastreador?"), 120, 5640, 2700);
+    par(Frame1, 2820, 5610, OptNaoR, "OptNaoR", OptSimR, "OptSimR");
+    criaRotulo(Frame1, QStringLiteral("Que tipo?"), 4560, 5640, 900);
     TxtTipoRastreador = caixa(QStringLiteral("TxtTipoRastreador"), 20,
-                              QStringLiteral("Digite aqui o tipo de rastreador do veículo."), 5460, 5490, 2400,
+                              QStringLiteral("Digite aqui o tipo de rastreador do veículo."), 5460, 5610, 2400,
                               Modo::Proper);
-    criaRotulo(Frame1, QStringLiteral("Veículo financiado?"), 7980, 5520, 1860);
+    criaRotulo(Frame1, QStringLiteral("Veículo financiado?"), 7980, 5640, 1860);
     // The financed pair stands in the frame itself, the only options there.
     OptNaoF = new ui::OptionButton(Frame1);
     OptNaoF->setObjectName("OptNaoF");
     OptNaoF->setText(QStringLiteral("Não"));
-    ui::setGeometryTwips(*OptNaoF, 9840, 5520, 780, 255);
+    ui::setGeometryTwips(*OptNaoF, 9840, 5640, 780, 255);
     OptSimF = new ui::OptionButton(Frame1);
     OptSimF->setObjectName("OptSimF");
     OptSimF->setText(QStringLiteral("Sim"));
-    ui::setGeometryTwips(*OptSimF, 10650, 5520, 780, 255);
+    ui::setGeometryTwips(*OptSimF, 10650, 5640, 780, 255);
 }
 
 void FrmVeiculoT::criaReboques() {
-    tituloDeSecao(Frame1, QStringLiteral("Dados da Carreta"), 5940);
+    tituloDeSecao(Frame1, QStringLiteral("Dados da Carreta"), 6060);
     struct Reboque {
         ui::TextBox** placa;
         const char* nomePlaca;
@@ -340,7 +340,7 @@ void FrmVeiculoT::criaReboques() {
     const QString dicaCores = QStringLiteral("Abre uma janela de consulta de cores cadastradas.");
     for (int i = 0; i < 3; ++i) {
         const Reboque& r = reboques[i];
-        const int topo = 6240 + i * 1200;
+        const int topo = 6360 + i * 1200;
         auto caixa = [&](ui::TextBox** destino, const char* nome, int maximo, const QString& dica, int esquerda,
                          int linha, int largura, ui::TextBox::CaseMode modo) {
             *destino = criaCaixa(Frame1, QString::fromLatin1(nome), maximo, dica);
@@ -350,7 +350,7 @@ void FrmVeiculoT::criaReboques() {
         };
         using Modo = ui::TextBox::CaseMode;
         criaRotulo(Frame1, QStringLiteral("Placa"), 120, topo + 30, 1080);
-        caixa(r.placa, r.nomePlaca, 7, QStringLiteral("Digite aqui a placa do reboque."), 1200, 0, 1035, Modo::Upper);
+        caixa(r.placa, r.nomePlaca, 7, QStringLiteral("Digite aqui a placa do reboque."), 1320, 0, 1035, Modo::Upper);
         criaRotulo(Frame1, QStringLiteral("Local"), 2400, topo + 30, 600);
         *r.local = CaixasDeEndereco::criaCaixaCidade(Frame1, QString::fromLatin1(r.nomeLocal));
         ui::setHint(**r.local, QStringLiteral("Digite aqui o local de registro do reboque."));
@@ -361,8 +361,8 @@ void FrmVeiculoT::criaReboques() {
         criaRotulo(Frame1, QStringLiteral("Estado"), 7080, topo + 30, 720);
         *r.estado = rotuloDeDados(Frame1, QString::fromLatin1(r.nomeEstado), 7800, topo, 400);
 
-        criaRotulo(Frame1, QStringLiteral("Cód. Renavam"), 120, topo + 390, 1080);
-        caixa(r.renavam, r.nomeRenavam, 20, QStringLiteral("Digite aqui o código do reboque no Renavam"), 1200, 1, 2400,
+        criaRotulo(Frame1, QStringLiteral("Cód. Renavam"), 120, topo + 390, 1200);
+        caixa(r.renavam, r.nomeRenavam, 20, QStringLiteral("Digite aqui o código do reboque no Renavam"), 1320, 1, 2280,
               Modo::Upper);
         criaRotulo(Frame1, QStringLiteral("Marca"), 3720, topo + 390, 600);
         *r.marca = CriaCaixaQueCompleta(Frame1, QString::fromLatin1(r.nomeMarca), 25, QStringLiteral("Marca"),
@@ -375,7 +375,7 @@ void FrmVeiculoT::criaReboques() {
               3120, Modo::Proper);
 
         criaRotulo(Frame1, QStringLiteral("Nº Chassis"), 120, topo + 750, 1080);
-        caixa(r.chassi, r.nomeChassi, 30, QStringLiteral("Digite aqui o nº do chassis do reboque."), 1200, 2, 3600,
+        caixa(r.chassi, r.nomeChassi, 30, QStringLiteral("Digite aqui o nº do chassis do reboque."), 1320, 2, 3480,
               Modo::Upper);
         criaRotulo(Frame1, QStringLiteral("Ano"), 4920, topo + 750, 480);
         caixa(r.ano, r.nomeAno, 30, QStringLiteral("Digite aqui o ano e a cor do reboque."), 5400, 2, 2400, Modo::Proper);
@@ -389,22 +389,22 @@ void FrmVeiculoT::criaReboques() {
 }
 
 void FrmVeiculoT::criaFrota() {
-    const int topo = 9840;
-    criaRotulo(Frame1, QStringLiteral("Veículo da empresa?"), 120, topo + 30, 1800);
-    par(Frame1, 1920, topo, OptNaoE, "OptNaoE", OptSimE, "OptSimE");
-    criaRotulo(Frame1, QStringLiteral("Frota"), 3660, topo + 30, 600);
+    const int topo = 9960;
+    criaRotulo(Frame1, QStringLiteral("Veículo da empresa?"), 120, topo + 30, 1920);
+    par(Frame1, 2040, topo, OptNaoE, "OptNaoE", OptSimE, "OptSimE");
+    criaRotulo(Frame1, QStringLiteral("Frota"), 3780, topo + 30, 540);
     TxtFrota = criaCaixa(Frame1, QStringLiteral("TxtFrota"), 10, QStringLiteral("Digite aqui o número de frota deste veículo."));
     TxtFrota->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtFrota->setDiscardLeadingSpace(true);
-    ui::setGeometryTwips(*TxtFrota, 4260, topo, 1300, AlturaCaixa);
-    criaRotulo(Frame1, QStringLiteral("Modelo Chassi"), 5700, topo + 30, 1300);
+    ui::setGeometryTwips(*TxtFrota, 4320, topo, 1200, AlturaCaixa);
+    criaRotulo(Frame1, QStringLiteral("Modelo Chassi"), 5640, topo + 30, 1380);
     TxtModeloChassi = criaCaixa(
         Frame1, QStringLiteral("TxtModeloChassi"), 3,
         QStringLiteral("Digite aqui o código do modelo do chassi ou pressione <Enter> para consultar."));
-    ui::setGeometryTwips(*TxtModeloChassi, 7000, topo, 480, AlturaCaixa);
+    ui::setGeometryTwips(*TxtModeloChassi, 7080, topo, 480, AlturaCaixa);
     SSCommand13 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand13"),
-                                    QStringLiteral("Abre uma janela de consulta de modelos de chassis."), 7495, topo);
-    LblModeloChassi = rotuloDeDados(Frame1, QStringLiteral("LblModeloChassi"), 7980, topo, 3660);
+                                    QStringLiteral("Abre uma janela de consulta de modelos de chassis."), 7575, topo);
+    LblModeloChassi = rotuloDeDados(Frame1, QStringLiteral("LblModeloChassi"), 8040, topo, 3600);
 }
 
 // The owner's address, and the place of each part with its state.
