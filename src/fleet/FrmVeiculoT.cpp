@@ -35,14 +35,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ui::Label* rotuloDeDados(QWidget* pai, const QString& nome, int esquerda, int topo, int largura) {
-    auto* rotulo = new ui::Label(pai);
-    rotulo->setObjectName(nome);
-    rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
-    return rotulo;
-}
-
 ui::Label* tituloDeSecao(QWidget* pai, const QString& texto, int topo) {
     auto* rotulo = new ui::Label(pai);
     rotulo->setText(texto);
@@ -92,6 +84,15 @@ void FrmVeiculoT::criaControles() {
     criaEnderecos();
 }
 
+ui::TextBox* FrmVeiculoT::caixaDeTexto(const QString& nome, int maximo, const QString& dica, int esquerda, int topo,
+                                       int largura, ui::TextBox::CaseMode modo) {
+    ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica);
+    caixa->setCaseMode(modo);
+    caixa->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, AlturaCaixa);
+    return caixa;
+}
+
 void FrmVeiculoT::criaIdentificacao() {
     criaRotulo(Frame1, QStringLiteral("Placa"), 120, 390, 600);
     TxtPlaca = criaCaixa(Frame1, QStringLiteral("TxtPlaca"), 7,
@@ -110,12 +111,6 @@ void FrmVeiculoT::criaIdentificacao() {
 }
 
 void FrmVeiculoT::criaProprietario() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        nova->setDiscardLeadingSpace(true);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, AlturaCaixa);
-        return nova;
-    };
     tituloDeSecao(Frame1, QStringLiteral("Dados Proprietário do Veículo"), 750);
 
     criaRotulo(Frame1, QStringLiteral("Proprietário"), 120, 1050, 1080);
@@ -133,7 +128,7 @@ void FrmVeiculoT::criaProprietario() {
     TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 8400, 1020, 2415);
 
     criaRotulo(Frame1, QStringLiteral("RG"), 120, 1410, 1080);
-    TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do proprietário do veículo."), 1320,
+    TxtRg = caixaDeTexto(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do proprietário do veículo."), 1320,
                   1380, 1680);
     TxtRg->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("UF"), 3120, 1410, 300);
@@ -146,11 +141,11 @@ void FrmVeiculoT::criaProprietario() {
     TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 5160, 1380, 1140);
     CmdEmissao = criaBotaoPesquisa(Frame1, QStringLiteral("CmdEmissao"), QString(), 6315, 1380);
     criaRotulo(Frame1, QStringLiteral("Nº PIS"), 6840, 1410, 720);
-    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 7560, 1380, 3000);
+    TxtPis = caixaDeTexto(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 7560, 1380, 3000);
     TxtPis->setCaseMode(ui::TextBox::CaseMode::Upper);
 
     criaRotulo(Frame1, QStringLiteral("Endereço"), 120, 1770, 1080);
-    TxtEndereco = caixa(QStringLiteral("TxtEndereco"), 70, QStringLiteral("Digite aqui o endereço."), 1320, 1740, 9240);
+    TxtEndereco = caixaDeTexto(QStringLiteral("TxtEndereco"), 70, QStringLiteral("Digite aqui o endereço."), 1320, 1740, 9240);
     TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     criaRotulo(Frame1, QStringLiteral("Cidade"), 120, 2130, 1080);
@@ -174,7 +169,7 @@ void FrmVeiculoT::criaProprietario() {
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
                                      QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), 4815, 2460);
     criaRotulo(Frame1, QStringLiteral("Estado"), 5340, 2490, 720);
-    LblEstado = rotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6060, 2460, 400);
+    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6060, 2460, 400);
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 }
 
@@ -226,14 +221,6 @@ void FrmVeiculoT::criaTelefones() {
 }
 
 void FrmVeiculoT::criaCaminhao() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura,
-                        ui::TextBox::CaseMode modo) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        nova->setCaseMode(modo);
-        nova->setDiscardLeadingSpace(true);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, AlturaCaixa);
-        return nova;
-    };
     using Modo = ui::TextBox::CaseMode;
     tituloDeSecao(Frame1, QStringLiteral("Dados do Veículo"), 4260);
 
@@ -244,13 +231,13 @@ void FrmVeiculoT::criaCaminhao() {
     SSCommand2 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand2"),
                                    QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 4815, 4530);
     criaRotulo(Frame1, QStringLiteral("Estado"), 5340, 4560, 720);
-    LblEstado1 = rotuloDeDados(Frame1, QStringLiteral("LblEstado1"), 6060, 4530, 400);
+    LblEstado1 = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado1"), 6060, 4530, 400);
     criaRotulo(Frame1, QStringLiteral("Ano"), 6600, 4560, 480);
-    TxtAnoCor1 = caixa(QStringLiteral("TxtAnoCor1"), 30, QStringLiteral("Digite aqui o ano e a cor do caminhão."), 7080,
+    TxtAnoCor1 = caixaDeTexto(QStringLiteral("TxtAnoCor1"), 30, QStringLiteral("Digite aqui o ano e a cor do caminhão."), 7080,
                        4530, 3480, Modo::Proper);
 
     criaRotulo(Frame1, QStringLiteral("Cód. Renavam"), 120, 4920, 1200);
-    TxtCodR1 = caixa(QStringLiteral("TxtCodR1"), 20, QStringLiteral("Digite aqui o código do caminhão no Renavam"), 1320,
+    TxtCodR1 = caixaDeTexto(QStringLiteral("TxtCodR1"), 20, QStringLiteral("Digite aqui o código do caminhão no Renavam"), 1320,
                      4890, 2280, Modo::Upper);
     criaRotulo(Frame1, QStringLiteral("Marca"), 3720, 4920, 600);
     TxtMarca = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtMarca"), 30, QStringLiteral("Marca"),
@@ -258,30 +245,30 @@ void FrmVeiculoT::criaCaminhao() {
     ui::setGeometryTwips(*TxtMarca, 4320, 4890, 3000, AlturaCaixa);
     SSCommand7 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand7"), QString(), 7335, 4890);
     criaRotulo(Frame1, QStringLiteral("Tipo Veículo"), 7800, 4920, 1200);
-    TxtTipoVeiculo = caixa(QStringLiteral("TxtTipoVeiculo"), 3,
+    TxtTipoVeiculo = caixaDeTexto(QStringLiteral("TxtTipoVeiculo"), 3,
                            QStringLiteral("Digite aqui o código do tipo de Veiculo ou pressione <Enter> para consultar."),
                            9000, 4890, 480, Modo::None);
     SSCommand1 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand1"),
                                    QStringLiteral("Abre uma janela de consulta de tipos de veículos cadastrados."), 9495,
                                    4890);
-    LblDescTipoVeiculo = rotuloDeDados(Frame1, QStringLiteral("LblDescTipoVeiculo"), 9900, 4890, 1740);
+    LblDescTipoVeiculo = criaRotuloDeDados(Frame1, QStringLiteral("LblDescTipoVeiculo"), 9900, 4890, 1740);
 
     criaRotulo(Frame1, QStringLiteral("Nº Chassis"), 120, 5280, 1080);
-    TxtNChas1 = caixa(QStringLiteral("TxtNChas1"), 30, QStringLiteral("Digite aqui o nº do chassis do caminhão."), 1320,
+    TxtNChas1 = caixaDeTexto(QStringLiteral("TxtNChas1"), 30, QStringLiteral("Digite aqui o nº do chassis do caminhão."), 1320,
                       5250, 3480, Modo::Upper);
     criaRotulo(Frame1, QStringLiteral("Cor"), 4920, 5280, 480);
     TxtCor = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtCor"), 30, QStringLiteral("Cor"), QStringLiteral("Descricao"));
     ui::setGeometryTwips(*TxtCor, 5400, 5250, 3000, AlturaCaixa);
     SSCommand10 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand10"), QString(), 8415, 5250);
     criaRotulo(Frame1, QStringLiteral("Capacidade"), 8880, 5280, 1080);
-    TxtCapacidade = caixa(QStringLiteral("TxtCapacidade"), 20,
+    TxtCapacidade = caixaDeTexto(QStringLiteral("TxtCapacidade"), 20,
                           QStringLiteral("Digite aqui a capacidade de transporte do veiculo."), 9960, 5250, 1680,
                           Modo::Upper);
 
     criaRotulo(Frame1, QStringLiteral("O veículo possui rastreador?"), 120, 5640, 2700);
     par(Frame1, 2820, 5610, OptNaoR, "OptNaoR", OptSimR, "OptSimR");
     criaRotulo(Frame1, QStringLiteral("Que tipo?"), 4560, 5640, 900);
-    TxtTipoRastreador = caixa(QStringLiteral("TxtTipoRastreador"), 20,
+    TxtTipoRastreador = caixaDeTexto(QStringLiteral("TxtTipoRastreador"), 20,
                               QStringLiteral("Digite aqui o tipo de rastreador do veículo."), 5460, 5610, 2400,
                               Modo::Proper);
     criaRotulo(Frame1, QStringLiteral("Veículo financiado?"), 7980, 5640, 1860);
@@ -343,10 +330,7 @@ void FrmVeiculoT::criaReboques() {
         const int topo = 6360 + i * 1200;
         auto caixa = [&](ui::TextBox** destino, const char* nome, int maximo, const QString& dica, int esquerda,
                          int linha, int largura, ui::TextBox::CaseMode modo) {
-            *destino = criaCaixa(Frame1, QString::fromLatin1(nome), maximo, dica);
-            (*destino)->setCaseMode(modo);
-            (*destino)->setDiscardLeadingSpace(true);
-            ui::setGeometryTwips(**destino, esquerda, topo + linha * 360, largura, AlturaCaixa);
+            *destino = caixaDeTexto(QString::fromLatin1(nome), maximo, dica, esquerda, topo + linha * 360, largura, modo);
         };
         using Modo = ui::TextBox::CaseMode;
         criaRotulo(Frame1, QStringLiteral("Placa"), 120, topo + 30, 1080);
@@ -359,7 +343,7 @@ void FrmVeiculoT::criaReboques() {
         *r.botaoLocal = criaBotaoPesquisa(Frame1, QString::fromLatin1(r.nomeBotaoLocal), i < 2 ? dicaCidades : QString(),
                                           6615, topo);
         criaRotulo(Frame1, QStringLiteral("Estado"), 7080, topo + 30, 720);
-        *r.estado = rotuloDeDados(Frame1, QString::fromLatin1(r.nomeEstado), 7800, topo, 400);
+        *r.estado = criaRotuloDeDados(Frame1, QString::fromLatin1(r.nomeEstado), 7800, topo, 400);
 
         criaRotulo(Frame1, QStringLiteral("Cód. Renavam"), 120, topo + 390, 1200);
         caixa(r.renavam, r.nomeRenavam, 20, QStringLiteral("Digite aqui o código do reboque no Renavam"), 1320, 1, 2280,
@@ -404,7 +388,7 @@ void FrmVeiculoT::criaFrota() {
     ui::setGeometryTwips(*TxtModeloChassi, 7080, topo, 480, AlturaCaixa);
     SSCommand13 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand13"),
                                     QStringLiteral("Abre uma janela de consulta de modelos de chassis."), 7575, topo);
-    LblModeloChassi = rotuloDeDados(Frame1, QStringLiteral("LblModeloChassi"), 8040, topo, 3600);
+    LblModeloChassi = criaRotuloDeDados(Frame1, QStringLiteral("LblModeloChassi"), 8040, topo, 3600);
 }
 
 // The owner's address, and the place of each part with its state.

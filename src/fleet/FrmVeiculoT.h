@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/NumerosExtras.h"
+#include "platform/ui/TextBox.h"
 #include "registries/RegistroBase.h"
 
 #include <QString>
@@ -219,6 +220,9 @@ private:
         CaixasDeEndereco* caixasLocal;
     };
 
+    // A text box of the frame that drops a leading blank.
+    ui::TextBox* caixaDeTexto(const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura,
+                              ui::TextBox::CaseMode modo = ui::TextBox::CaseMode::None);
     void criaControles();
     void criaIdentificacao();
     void criaProprietario();
@@ -264,6 +268,9 @@ private:
     bool procuraModelo(const QString& codigo);
     void mostraTipo(const QString& codigo);
     void mostraModelo(const QString& codigo);
+    void soCodigo(ui::TextBox& caixa, ui::Label& descricao);
+    void confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Recordset& tabela, const QString& indice,
+                       const QString& recusa);
     QWidget* gravarOuAlterar() const;
     QWidget* opcaoEmpresa() const;
     QWidget* seguinteAposMarca(int indice, bool achada) const;

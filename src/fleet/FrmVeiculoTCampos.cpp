@@ -6,7 +6,6 @@
 
 #include "core/CpfCnpj.h"
 #include "core/Formatacao.h"
-#include "core/TeclaAtalho.h"
 #include "core/ValidaData.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -386,15 +385,7 @@ void FrmVeiculoT::TxtEstado_KeyPress(int& keyAscii) {
         TxtData->setFocus();
         return;
     }
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este estado não está cadastro. Deseja cadastrar?");
-    ConfirmaCadastro();
-    // On No the abbreviation stays until the box is left.
-    if (Sessao().MsgResposta != ui::vbYes) return;
-    TxtEstado->setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
-    if (TxtEstado->text().isEmpty())
-        TxtEstado->setFocus();
-    else if (procuraEstado())
-        TxtData->setFocus();
+    if (cadastraEstado(*TxtEstado, [this] { return procuraEstado(); })) TxtData->setFocus();
 }
 
 void FrmVeiculoT::TxtEstado_LostFocus() {
@@ -468,22 +459,8 @@ QWidget* FrmVeiculoT::opcaoEmpresa() const { return OptNaoE->isChecked() ? OptNa
 // Every key reaches the window first: the function keys whatever Shift, Ctrl
 // and Alt, Esc from anywhere, and Enter on the option buttons.
 void FrmVeiculoT::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
+    if (teclaDaJanela(keyCode, {TxtData}) || keyCode != ui::vbKeyReturn) return;
     QWidget* foco = QApplication::focusWidget();
-    if (ui::isFunctionKey(keyCode)) {
-        TeclaAtalho(QString::number(keyCode));
-        if (keyCode == ui::vbKeyF2 && foco == TxtData && !Sessao().DataSelecionada.isEmpty()) {
-            TxtData->setText(Sessao().DataSelecionada);
-            Sessao().DataSelecionada.clear();
-        }
-        keyCode = 0;
-        return;
-    }
-    if (keyCode == ui::vbKeyEscape) {
-        keyCode = 0;
-        unload();
-        return;
-    }
-    if (keyCode != ui::vbKeyReturn) return;
     QWidget* seguinte = nullptr;
     if (foco == OptCnpj || foco == OptCpf) {
         seguinte = TxtCnpj;
@@ -513,6 +490,31 @@ void FrmVeiculoT::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 
 // ---- vehicle type and chassis model ----------------------------------------------------
 
+// A code box keeps digits only; emptied, it empties its description.
+void FrmVeiculoT::soCodigo(ui::TextBox& caixa, ui::Label& descricao) {
+    const QString texto = caixa.text();
+    if (!texto.isEmpty() && !soDigitos(texto)) {
+        caixa.clear();
+        return;
+    }
+    if (texto.isEmpty()) descricao.clear();
+}
+
+// A code box left with a code: three digits and its description, or the
+// refusal of a code that is not stored.
+void FrmVeiculoT::confereCodigo(ui::TextBox& caixa, ui::Label& descricao, db::Recordset& tabela, const QString& indice,
+                                const QString& recusa) {
+    if (caixa.text().isEmpty()) return;
+    caixa.setText(CodigoComZeros(caixa.text(), 3));
+    if (procura(tabela, indice, {caixa.text()})) {
+        descricao.setText(tabela[QStringLiteral("Descricao")].toString());
+        return;
+    }
+    mensagem(recusa, 16);
+    caixa.clear();
+    caixa.setFocus();
+}
+
 bool FrmVeiculoT::procuraTipo(const QString& codigo) {
     return procura(tipos_, QStringLiteral("TipoVeiculo1"), {codigo});
 }
@@ -521,14 +523,7 @@ bool FrmVeiculoT::procuraModelo(const QString& codigo) {
     return procura(modelos_, QStringLiteral("ModeloChassi1"), {codigo});
 }
 
-void FrmVeiculoT::TxtTipoVeiculo_Change() {
-    const QString texto = TxtTipoVeiculo->text();
-    if (!texto.isEmpty() && !soDigitos(texto)) {
-        TxtTipoVeiculo->clear();
-        return;
-    }
-    if (texto.isEmpty()) LblDescTipoVeiculo->clear();
-}
+void FrmVeiculoT::TxtTipoVeiculo_Change() { soCodigo(*TxtTipoVeiculo, *LblDescTipoVeiculo); }
 
 void FrmVeiculoT::TxtTipoVeiculo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
@@ -560,15 +555,8 @@ void FrmVeiculoT::TxtTipoVeiculo_KeyPress(int& keyAscii) {
 }
 
 void FrmVeiculoT::TxtTipoVeiculo_LostFocus() {
-    if (TxtTipoVeiculo->text().isEmpty()) return;
-    TxtTipoVeiculo->setText(CodigoComZeros(TxtTipoVeiculo->text(), 3));
-    if (procuraTipo(TxtTipoVeiculo->text())) {
-        LblDescTipoVeiculo->setText(tipos_[QStringLiteral("descricao")].toString());
-        return;
-    }
-    mensagem(QStringLiteral("Atenção!!! Este tipo de Veiculo não está cadastrado."), 16);
-    TxtTipoVeiculo->clear();
-    TxtTipoVeiculo->setFocus();
+    confereCodigo(*TxtTipoVeiculo, *LblDescTipoVeiculo, tipos_, QStringLiteral("TipoVeiculo1"),
+                  QStringLiteral("Atenção!!! Este tipo de Veiculo não está cadastrado."));
 }
 
 // The type lookup; nothing chosen leaves the type as it was.
@@ -588,14 +576,7 @@ void FrmVeiculoT::SSCommand1_Click() {
     TxtNChas1->setFocus();
 }
 
-void FrmVeiculoT::TxtModeloChassi_Change() {
-    const QString texto = TxtModeloChassi->text();
-    if (!texto.isEmpty() && !soDigitos(texto)) {
-        TxtModeloChassi->clear();
-        return;
-    }
-    if (texto.isEmpty()) LblModeloChassi->clear();
-}
+void FrmVeiculoT::TxtModeloChassi_Change() { soCodigo(*TxtModeloChassi, *LblModeloChassi); }
 
 void FrmVeiculoT::TxtModeloChassi_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
@@ -619,15 +600,8 @@ void FrmVeiculoT::TxtModeloChassi_KeyPress(int& keyAscii) {
 }
 
 void FrmVeiculoT::TxtModeloChassi_LostFocus() {
-    if (TxtModeloChassi->text().isEmpty()) return;
-    TxtModeloChassi->setText(CodigoComZeros(TxtModeloChassi->text(), 3));
-    if (procuraModelo(TxtModeloChassi->text())) {
-        LblModeloChassi->setText(modelos_[QStringLiteral("Descricao")].toString());
-        return;
-    }
-    mensagem(QStringLiteral("Atenção!!! Este modelo de chassi não está cadastrado."), 16);
-    TxtModeloChassi->clear();
-    TxtModeloChassi->setFocus();
+    confereCodigo(*TxtModeloChassi, *LblModeloChassi, modelos_, QStringLiteral("ModeloChassi1"),
+                  QStringLiteral("Atenção!!! Este modelo de chassi não está cadastrado."));
 }
 
 // The chassis-model lookup; nothing chosen leaves the model as it was.
