@@ -5,9 +5,10 @@
 
 namespace {
 
+// Enter moves on from an empty box too, and the function keys do nothing here.
 NumerosExtras::Configuracao configuracao() {
     return {QStringLiteral("FrmCelularTV"), QStringLiteral("Cadastro de Celulares"), QStringLiteral("Celular..:"),
-            {"TxtCelular1", "TxtCelular2", "TxtCelular3"}};
+            {"TxtCelular1", "TxtCelular2", "TxtCelular3"}, false, true, false};
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 namespace {
 
+// Enter moves on from an empty box too, and the function keys do nothing here.
 NumerosExtras::Configuracao configuracao() {
     return {QStringLiteral("FrmTelefoneRV"), QStringLiteral("Cadatro de Telefones"), QStringLiteral("Telefone.:"),
-            {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"}};
+            {"TxtTelefoneR1", "TxtTelefoneR2", "TxtTelefoneR3"}, false, true, false};
 }
 
 }  // namespace

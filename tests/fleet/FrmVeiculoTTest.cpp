@@ -413,6 +413,10 @@ TEST_F(Veiculo, TheExtraPhonesWindowsEditTheRegistrysNumbers) {
     janela.CmdTelefoneR_Click();
     mesa.onModal("FrmCelularTV", [](ui::Form& form) {
         auto& celulares = static_cast<FrmCelularTV&>(form);
+        ASSERT_TRUE(typing::showActive(celulares));
+        celulares.TxtCelular1->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_TRUE(celulares.TxtCelular2->hasFocus()) << "an empty number moves on too";
         celulares.TxtCelular2->setText("(22)2222-2222");
         celulares.CmdLimpar_Click();
         celulares.TxtCelular3->setText("(44)4444-4444");
