@@ -390,6 +390,8 @@ void FrmVeiculoT::aposComando(bool comCores) {
 }
 
 void FrmVeiculoT::CmdGravar_Click() {
+    // The plate is the key: in capitals however it reached the box (a paste, say).
+    TxtPlaca->setText(TxtPlaca->text().toUpper());
     if (!placaEProprietarioPreenchidos()) return;
     if (procuraPlaca(TxtPlaca->text())) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar um veiculo já cadastrado no sistema. VERIFIQUE!!!"), 16,

@@ -176,6 +176,7 @@ TEST_F(Veiculo, SavingNeedsAPlateAndAnOwnerAndNeverOverwritesAStoredPlate) {
 
     guarda("XYZ9876", "Dono Antigo");
     digitaEm(janela.TxtNome, "Outro Dono");
+    janela.TxtPlaca->setText("xyz9876");  // pasted in lower case: the same plate
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messages().back().text, Duplicado);
     EXPECT_EQ(linha("XYZ9876")["proprietario"].toString(), "Dono Antigo");
@@ -255,6 +256,63 @@ TEST_F(Veiculo, ChangesAndDeletesActOnTheVehicleShown) {
     janela.CmdExcluir_Click();
     EXPECT_EQ(quantos(), 0);
     EXPECT_TRUE(janela.TxtPlaca->hasFocus());
+
+    // A vehicle another desk deleted while it was on screen is not written back.
+    guarda("AAA1111", "Maria");
+    abre("aaa1111");
+    teste.outraEstacao().execute("DELETE FROM Veiculo WHERE placa = ?", {"AAA1111"});
+    janela.TxtCaminhao->setText("Outro Nome");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    EXPECT_EQ(quantos(), 0);
+    EXPECT_EQ(janela.TxtCaminhao->text(), "Outro Nome") << "what was typed stays on screen";
+}
+
+TEST(TipoVeiculo, ANewTypeTakesTheNextFreeCodeAndARenameKeepsItsCode) {
+    RegistraJanelasFrota();
+    BancoDeTeste teste;
+    for (auto [codigo, descricao] : {std::pair{"001", "Truck"}, {"003", "Carreta"}}) {
+        db::Recordset rs = teste.banco().openTable("TipoVeiculo");
+        rs.addNew();
+        rs["codigo"] = codigo;
+        rs["descricao"] = QString::fromUtf8(descricao);
+        rs.update();
+    }
+    ui::ScriptedDesktop mesa;
+    FrmTipoVeiculo janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    EXPECT_EQ(janela.TxtCodigo->text(), "004");
+    typing::type("2");
+    typing::press(Qt::Key_Return);
+    typing::type("bitrem simples");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Bitrem Simples");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(Sessao().CodigoSelecionadoTipoVeiculo, "004") << "a typed code is never stored";
+
+    Sessao().CodigoSelecionadoTipoVeiculo.clear();
+    janela.TxtCodigo->setFocus();
+    typing::type("3");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtDescricao->text(), "Carreta");
+    janela.TxtDescricao->setText("Carreta Ls");
+    janela.CmdAlterar_Click();
+    db::Recordset rs = teste.banco().openTable("TipoVeiculo");
+    rs.setIndex("TipoVeiculo1");
+    rs.seek({"003"});
+    EXPECT_EQ(rs["descricao"].toString(), "Carreta Ls");
+    EXPECT_TRUE(Sessao().CodigoSelecionadoTipoVeiculo.isEmpty()) << "a renamed type is not handed back";
+
+    janela.TxtCodigo->setFocus();
+    typing::press(Qt::Key_Return);
+    janela.TxtDescricao->setText("Truck");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um tipo de veículo já cadastrado no sistema "
+                             "com outro código. VERIFIQUE!!!"));
+    EXPECT_EQ(teste.banco().openTable("TipoVeiculo").recordCount(), 3);
+    janela.unload();
 }
 
 TEST_F(Veiculo, TheDocumentOptionsSwitchTheBoxAndWrongCheckDigitsAreAsked) {
