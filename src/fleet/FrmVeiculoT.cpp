@@ -393,9 +393,12 @@ void FrmVeiculoT::criaFrota() {
 
 // The owner's address, and the place of each part with its state.
 void FrmVeiculoT::criaEnderecos() {
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro});
     CaixasDeEndereco::Textos textos;
     textos.perguntaCidade = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?");
+    textos.cadastroRecebeNome = true;
+    textos.pesquisaCanceladaMantem = true;
+    endereco_ = std::make_unique<CaixasDeEndereco>(
+        *this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro}, textos);
     ui::CompletingTextBox* caixas[] = {TxtLocal1, TxtLocal2, TxtLocal3, TxtLocal4};
     ui::Label* estados[] = {LblEstado1, LblEstado2, LblEstado3, LblEstado4};
     for (int i = 0; i < Partes; ++i)

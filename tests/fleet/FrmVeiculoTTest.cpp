@@ -432,6 +432,38 @@ TEST_F(Veiculo, AColourIsRegisteredOnTheSpotAndACancelledLookupKeepsTheColour) {
     EXPECT_EQ(rs["cor2"].toString(), "Verde Musgo");
 }
 
+TEST_F(Veiculo, ACityIsRegisteredUnderTheTypedNameAndACancelledLookupKeepsThePlace) {
+    {
+        db::Recordset rs = teste.banco().openTable("Cidade");
+        rs.addNew();
+        rs["Municipio"] = "Campinas";
+        rs["Estado"] = "SP";
+        rs["Cep"] = "___.___-___";
+        rs.update();
+    }
+    novo("abc1234", "Ana");
+    QString recebido;
+    mesa.queueAnswer(ui::vbYes);
+    mesa.onModal("FrmCidade", [&](ui::Form&) { recebido = Sessao().CodigoSelecionadoCidade; });
+    digitaEm(janela.TxtLocal2, "lugar novo");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"));
+    EXPECT_EQ(recebido, "Lugar Novo") << "the registry opens on the typed name";
+    EXPECT_EQ(janela.TxtLocal2->text(), "Lugar Novo") << "nothing saved: the typed name comes back";
+    EXPECT_TRUE(janela.LblEstado2->text().isEmpty());
+    ASSERT_TRUE(typing::showActive(janela));
+
+    digitaEm(janela.TxtLocal1, "camp");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtLocal1->text(), "Campinas");
+    EXPECT_EQ(janela.LblEstado1->text(), "SP");
+    EXPECT_TRUE(janela.TxtAnoCor1->hasFocus());
+    janela.SSCommand2->click();
+    EXPECT_EQ(mesa.modalWindows().back(), "PesquisaCidade");
+    EXPECT_EQ(janela.TxtLocal1->text(), "Campinas");
+    EXPECT_EQ(janela.LblEstado1->text(), "SP");
+}
+
 TEST_F(Veiculo, TheOwnerOfAStoredVehicleLendsHisDataAndEmptyingTheNameClearsThem) {
     guarda("AAA1111", "Transportes Silva",
            {{"endereco", "Rua A, 1"}, {"cidade", "Campinas"}, {"uf", "SP"}, {"optcpf", true}, {"cpf", "123.456.789-09"},
