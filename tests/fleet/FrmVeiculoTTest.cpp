@@ -100,6 +100,16 @@ protected:
     FrmVeiculoT janela;
 };
 
+void guardaTipos(BancoDeTeste& teste, std::initializer_list<std::pair<const char*, const char*>> tipos) {
+    db::Recordset rs = teste.banco().openTable("TipoVeiculo");
+    for (auto [codigo, descricao] : tipos) {
+        rs.addNew();
+        rs["codigo"] = codigo;
+        rs["descricao"] = QString::fromUtf8(descricao);
+        rs.update();
+    }
+}
+
 bool botoes(FrmVeiculoT& j, bool gravar, bool alterar, bool excluir, bool imprimir, bool limpar) {
     return j.CmdGravar->isEnabled() == gravar && j.CmdAlterar->isEnabled() == alterar &&
            j.CmdExcluir->isEnabled() == excluir && j.cmdImprimir->isEnabled() == imprimir &&
@@ -272,13 +282,7 @@ TEST_F(Veiculo, ChangesAndDeletesActOnTheVehicleShown) {
 TEST(TipoVeiculo, ANewTypeTakesTheNextFreeCodeAndARenameKeepsItsCode) {
     RegistraJanelasFrota();
     BancoDeTeste teste;
-    for (auto [codigo, descricao] : {std::pair{"001", "Truck"}, {"003", "Carreta"}}) {
-        db::Recordset rs = teste.banco().openTable("TipoVeiculo");
-        rs.addNew();
-        rs["codigo"] = codigo;
-        rs["descricao"] = QString::fromUtf8(descricao);
-        rs.update();
-    }
+    guardaTipos(teste, {{"001", "Truck"}, {"003", "Carreta"}});
     ui::ScriptedDesktop mesa;
     FrmTipoVeiculo janela;
     janela.showModeless();
@@ -571,13 +575,7 @@ TEST_F(Veiculo, EnterOnTheOptionsMovesOnAndEnablesTheirBoxes) {
 TEST(TipoVeiculo, TheLookupListsDescriptionsInTheirOrderWithTheCodeInItsColumn) {
     RegistraJanelasFrota();
     BancoDeTeste teste;
-    for (auto [codigo, descricao] : {std::pair{"001", "Truck"}, {"002", "Bitrem Com Trinta Caracteres X"}, {"003", "Carreta"}}) {
-        db::Recordset rs = teste.banco().openTable("TipoVeiculo");
-        rs.addNew();
-        rs["codigo"] = codigo;
-        rs["descricao"] = QString::fromUtf8(descricao);
-        rs.update();
-    }
+    guardaTipos(teste, {{"001", "Truck"}, {"002", "Bitrem Com Trinta Caracteres X"}, {"003", "Carreta"}});
     ui::ScriptedDesktop mesa;
     PesquisaTipoVeiculo pesquisa;
     pesquisa.showModeless();
