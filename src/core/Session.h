@@ -65,6 +65,7 @@ struct Session {
     QString CodigoSelecionadoHistorico;
     QString CodigoSelecionadoLocalEC;
     QString CodigoSelecionadoMarca;
+    QString CodigoSelecionadoModeloChassi;  // the chassis-model pick list answers here
     QString CodigoSelecionadoMotorista;
     QString CodigoSelecionadoNatureza;
     QString CodigoSelecionadoNota;

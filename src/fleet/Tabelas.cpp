@@ -133,4 +133,17 @@ void DeclaraTabelasFrota(db::Schema& schema) {
         .index("Veiculo2", {"proprietario"})
         .index("Veiculo3", {"frota"})
         .index("Veiculo4", {"caminhao"});
+
+    // Vehicle types, by a three-digit code that the registry proposes.
+    schema.table("TipoVeiculo")
+        .text("codigo", 3)
+        .text("descricao", 30)
+        .uniqueIndex("TipoVeiculo1", {"codigo"})
+        .index("TipoVeiculo2", {"descricao"});
+
+    // Chassis models come with the database; the program only reads them.
+    schema.table("ModeloChassi")
+        .text("Codigo", 3)
+        .text("Descricao", 40)
+        .uniqueIndex("ModeloChassi1", {"Codigo"});
 }

@@ -1,7 +1,6 @@
 #include "parties/FrmMotorista.h"
 
 #include "core/CpfCnpj.h"
-#include "core/TeclaAtalho.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -77,14 +76,6 @@ ui::Label* moldura(QWidget* pai, const QString& nome, int esquerda, int topo, in
     return rotulo;
 }
 
-ui::Label* rotuloDeDados(QWidget* pai, const QString& nome, int esquerda, int topo, int largura) {
-    auto* rotulo = new ui::Label(pai);
-    rotulo->setObjectName(nome);
-    rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
-    return rotulo;
-}
-
 }  // namespace
 
 void FrmMotorista::criaDocumentos() {
@@ -132,7 +123,7 @@ void FrmMotorista::criaDocumentos() {
     ui::setGeometryTwips(*TxtCidadeNasc, 3360, 1080, 3360, AlturaCaixa);
     CmdCidadeNasc = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCidadeNasc"), QString(), 6735, 1080);
     rotulo(QStringLiteral("UF"), 7200, 1080, 300);
-    LblEstadoNasc = rotuloDeDados(Frame1, QStringLiteral("LblEstadoNasc"), 7560, 1080, 400);
+    LblEstadoNasc = criaRotuloDeDados(Frame1, QStringLiteral("LblEstadoNasc"), 7560, 1080, 400);
 
     rotulo(QStringLiteral("CNH"), 120, 1470, 900);
     TxtCnh = caixa(QStringLiteral("TxtCnh"), 30, QStringLiteral("Digite aqui o nº da C.N.H. do motorista."), 1080, 1470, 2400);
@@ -183,7 +174,7 @@ void FrmMotorista::criaEndereco() {
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 5295, 3420);
     criaRotulo(Frame1, QStringLiteral("Estado"), 5760, 3450, 660);
-    LblEstado = rotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6480, 3420, 400);
+    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6480, 3420, 400);
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 
     criaRotulo(Frame1, QStringLiteral("Bairro"), 120, 3840, 900);
@@ -280,7 +271,7 @@ void FrmMotorista::criaPerguntas() {
     ui::setGeometryTwips(*TxtVeiculo, 1080, 8400, 1035, AlturaCaixa);
     CmdPesquisa3 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa3"),
                                      QStringLiteral("Abre uma janela de consulta de veiculos cadastrados."), 2130, 8400);
-    LblDescVeiculo = rotuloDeDados(Frame1, QStringLiteral("LblDescVeiculo"), 2640, 8400, 5400);
+    LblDescVeiculo = criaRotuloDeDados(Frame1, QStringLiteral("LblDescVeiculo"), 2640, 8400, 5400);
     ui::setHint(*LblDescVeiculo, QStringLiteral("Clique aqui p/ consultar a ficha do veículo."));
 
     for (ui::TextBox* texto : {TxtTempo, TxtObservacao}) texto->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -409,25 +400,8 @@ bool FrmMotorista::eventFilter(QObject* watched, QEvent* event) {
 // Every key reaches the window first: the function keys whatever Shift, Ctrl
 // and Alt, Esc from anywhere, and Enter on the controls that are no text box.
 void FrmMotorista::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
+    if (teclaDaJanela(keyCode, {TxtData, TxtVenc, TxtDataNasc}) || keyCode != ui::vbKeyReturn) return;
     QWidget* foco = QApplication::focusWidget();
-    if (ui::isFunctionKey(keyCode)) {
-        TeclaAtalho(QString::number(keyCode));
-        if (keyCode == ui::vbKeyF2) {
-            for (ui::MaskEdBox* data : {TxtData, TxtVenc, TxtDataNasc}) {
-                if (foco != data || Sessao().DataSelecionada.isEmpty()) continue;
-                data->setText(Sessao().DataSelecionada);
-                Sessao().DataSelecionada.clear();
-            }
-        }
-        keyCode = 0;
-        return;
-    }
-    if (keyCode == ui::vbKeyEscape) {
-        keyCode = 0;
-        unload();
-        return;
-    }
-    if (keyCode != ui::vbKeyReturn) return;
     if (foco == CmbEstadoCivil) {
         CmbEstadoCivil_KeyPress(keyCode);
         keyCode = 0;

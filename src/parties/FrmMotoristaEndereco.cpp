@@ -138,15 +138,7 @@ void FrmMotorista::TxtEstado_KeyPress(int& keyAscii) {
         TxtData->setFocus();
         return;
     }
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este estado não está cadastro. Deseja cadastrar?");
-    CmdPergunta_Click();
-    // On No the abbreviation stays until the box is left.
-    if (Sessao().MsgResposta != ui::vbYes) return;
-    TxtEstado->setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
-    if (TxtEstado->text().isEmpty())
-        TxtEstado->setFocus();
-    else if (procuraEstado())
-        TxtData->setFocus();
+    if (cadastraEstado(*TxtEstado, [this] { return procuraEstado(); })) TxtData->setFocus();
 }
 
 void FrmMotorista::TxtEstado_LostFocus() {

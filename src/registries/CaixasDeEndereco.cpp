@@ -1,59 +1,20 @@
 #include "registries/CaixasDeEndereco.h"
 
 #include "core/Session.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/QBColor.h"
+#include "registries/CaixaQueCompleta.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
 
-#include <QFont>
-
-namespace {
-
-const QFont& fonteFixa() {
-    static const QFont fonte(QStringLiteral("Courier New"), 9);
-    return fonte;
-}
-
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setFont(fonteFixa());
-    caixa.setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
-ui::CompletingTextBox* caixaQueCompleta(QWidget* pai, const QString& nome, int maximo,
-                                        ui::CompletingTextBox::Candidates candidatos) {
-    auto* caixa = new ui::CompletingTextBox(pai);
-    caixa->setObjectName(nome);
-    caixa->setMaxLength(maximo);
-    caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
-    caixa->setDiscardLeadingSpace(true);
-    emRepouso(*caixa);
-    caixa->setCandidates([candidatos = std::move(candidatos)](const QString& prefixo) {
-        try {
-            return candidatos(prefixo);
-        } catch (const db::Error&) {
-            return QStringList();  // the typed text stays usable without completion
-        }
-    });
-    return caixa;
-}
-
-}  // namespace
-
 ui::CompletingTextBox* CaixasDeEndereco::criaCaixaCidade(QWidget* pai, const QString& nome) {
-    return caixaQueCompleta(pai, nome, 45, [](const QString& prefixo) {
-        return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"), prefixo);
-    });
+    return CriaCaixaQueCompleta(pai, nome, 45, QStringLiteral("Cidade"), QStringLiteral("Municipio"));
 }
 
 ui::CompletingTextBox* CaixasDeEndereco::criaCaixaBairro(QWidget* pai, const QString& nome, const ui::TextBox* cidade) {
-    return caixaQueCompleta(pai, nome, 30, [cidade](const QString& prefixo) {
+    return CriaCaixaQueCompleta(pai, nome, 30, [cidade](const QString& prefixo) {
         return NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Bairro"), QStringLiteral("Descricao"), prefixo, 1,
                                {QStringLiteral("Cidade"), cidade->text()});
     });
@@ -63,7 +24,7 @@ ui::MaskEdBox* CaixasDeEndereco::criaCaixaCep(QWidget* pai, const QString& nome)
     auto* caixa = new ui::MaskEdBox(pai);
     caixa->setObjectName(nome);
     caixa->setMask(QStringLiteral("###.###-###"));
-    emRepouso(*caixa);
+    PreparaCaixaFixa(*caixa);
     caixa->setText(CepLimpo);
     return caixa;
 }
@@ -147,9 +108,12 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraCidade(const QString& digi
 }
 
 CaixasDeEndereco::Resultado CaixasDeEndereco::pesquisaCidade() {
+    if (!textos_.pesquisaCanceladaMantem) limpa();
+    const QString escolha =
+        janela_.escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade).trimmed();
+    if (escolha.isEmpty() && textos_.pesquisaCanceladaMantem) return Resultado::Vazia;
     limpa();
-    const QString escolha = janela_.escolheEm(QStringLiteral("PesquisaCidade"), &Session::CodigoSelecionadoCidade);
-    caixas_.cidade->setText(escolha.trimmed());
+    caixas_.cidade->setText(escolha);
     return procuraCidade(caixas_.cidade->text());
 }
 
@@ -185,8 +149,10 @@ CaixasDeEndereco::Resultado CaixasDeEndereco::cadastraBairro(const QString& digi
 
 // The district lookup lists the districts of the city left for it.
 CaixasDeEndereco::Resultado CaixasDeEndereco::pesquisaBairro() {
-    caixas_.bairro->clear();
+    if (!textos_.pesquisaCanceladaMantem) caixas_.bairro->clear();
     Sessao().CodigoSelecionadoCidade = caixas_.cidade->text().trimmed();
-    caixas_.bairro->setText(janela_.escolheEm(QStringLiteral("PesquisaBairro"), &Session::CodigoSelecionadoBairro));
+    const QString escolha = janela_.escolheEm(QStringLiteral("PesquisaBairro"), &Session::CodigoSelecionadoBairro);
+    if (escolha.isEmpty() && textos_.pesquisaCanceladaMantem) return Resultado::Vazia;
+    caixas_.bairro->setText(escolha);
     return procuraBairro();
 }

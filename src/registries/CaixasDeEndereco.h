@@ -45,6 +45,8 @@ public:
         // The city or district registry opened on the spot starts with the
         // name the user typed, and gives it back when nothing is saved.
         bool cadastroRecebeNome = false;
+        // A lookup closed without a choice leaves the boxes as they were.
+        bool pesquisaCanceladaMantem = false;
     };
 
     // How a step ended.
@@ -52,7 +54,7 @@ public:
         Mostrada,       // a stored city or district: its data are on screen
         NaoEncontrada,  // a name in the box that is not stored
         Recusada,       // the user would not register it: the box was emptied
-        Vazia,          // nothing was chosen or registered: the box is empty
+        Vazia,          // nothing was chosen or registered: the box is empty (or kept, see Textos)
     };
 
     CaixasDeEndereco(RegistroBase& janela, Caixas caixas);

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
+#include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/Numeracao.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -194,6 +197,14 @@ ui::Label* RegistroBase::criaRotulo(QWidget* pai, const QString& texto, int esqu
     auto* rotulo = new ui::Label(pai);
     rotulo->setText(texto);
     ui::setGeometryTwips(*rotulo, esquerda, topo, largura, 255);
+    return rotulo;
+}
+
+ui::Label* RegistroBase::criaRotuloDeDados(QWidget* pai, const QString& nome, int esquerda, int topo, int largura) {
+    auto* rotulo = new ui::Label(pai);
+    rotulo->setObjectName(nome);
+    rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
     return rotulo;
 }
 
@@ -418,6 +429,33 @@ QString RegistroBase::escolheEm(const QString& nomeJanela, QString Session::*var
     Sessao().*variavel = entrada;
     ui::showModalForm(nomeJanela);
     return Sessao().*variavel;
+}
+
+bool RegistroBase::cadastraEstado(ui::TextBox& caixa, const std::function<bool()>& procura) {
+    if (!pergunta(QStringLiteral("ATENÇÃO!!! Este estado não está cadastro. Deseja cadastrar?"))) return false;
+    caixa.setText(escolheEm(QStringLiteral("FrmEstado"), &Session::CodigoSelecionadoEstado));
+    if (!caixa.text().isEmpty()) return procura();
+    caixa.setFocus();
+    return false;
+}
+
+bool RegistroBase::teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdBox*> datas) {
+    if (ui::isFunctionKey(keyCode)) {
+        QWidget* foco = QApplication::focusWidget();
+        TeclaAtalho(QString::number(keyCode));
+        Session& sessao = Sessao();
+        for (ui::MaskEdBox* data : datas) {
+            if (keyCode != ui::vbKeyF2 || foco != data || sessao.DataSelecionada.isEmpty()) continue;
+            data->setText(sessao.DataSelecionada);
+            sessao.DataSelecionada.clear();
+        }
+        keyCode = 0;
+        return true;
+    }
+    if (keyCode != ui::vbKeyEscape) return false;
+    keyCode = 0;
+    unload();
+    return true;
 }
 
 bool RegistroBase::focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes) {

@@ -96,6 +96,8 @@ protected:
     // A text box of the window: fixed-pitch, with the registry's focus colours.
     ui::TextBox* criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica);
     ui::Label* criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura);
+    // A label that shows data (a state's sigla, a description) in the boxes' font.
+    ui::Label* criaRotuloDeDados(QWidget* pai, const QString& nome, int esquerda, int topo, int largura);
     // A masked box of the window, showing its empty mask.
     ui::MaskEdBox* criaMascara(QWidget* pai, const QString& nome, const QString& mascara, int esquerda, int topo,
                                int largura);
@@ -174,6 +176,18 @@ protected:
     // returns what it left in the selected-code variable; `entrada` is put there
     // first.
     QString escolheEm(const QString& nomeJanela, QString Session::*variavel, const QString& entrada = QString());
+
+    // A state's sigla typed in `caixa` that `procura` does not find: asks
+    // whether to register it and opens the state registry on Yes; true when
+    // the box then holds a stored state. An empty answer gives the box the
+    // focus back; No leaves the sigla until the box is left.
+    bool cadastraEstado(ui::TextBox& caixa, const std::function<bool()>& procura);
+
+    // The keys every wide registry takes before its controls, whatever Shift,
+    // Ctrl and Alt: the function keys (F2 writes the calendar's date into the
+    // date box that has the focus, among `datas`) and Esc, which closes the
+    // window. True when the key was one of them.
+    bool teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdBox*> datas);
 
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);

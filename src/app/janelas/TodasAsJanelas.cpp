@@ -2,6 +2,7 @@
 
 #include "accounts/Janelas.h"
 #include "core/Janelas.h"
+#include "fleet/Janelas.h"
 #include "parties/Janelas.h"
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
@@ -13,5 +14,6 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasCadastros();
     RegistraJanelasContas();
     RegistraJanelasPessoas();
+    RegistraJanelasFrota();
     RegistraJanelasTransporte();
 }
