@@ -1,6 +1,6 @@
 #include "accounts/FrmEmpresa.h"
 
-#include "accounts/CaixasContaBancaria.h"
+#include "registries/CaixasContaBancaria.h"
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
