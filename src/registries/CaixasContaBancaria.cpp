@@ -56,6 +56,20 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::recebe(ui::TextBox* caixa, c
     return (this->*busca)() ? Resultado::Mostrada : Resultado::NaoEncontrada;
 }
 
+// Opens the lookup or registry `nome` for the emptied box, with the bank
+// (and, for an account, the agency) on screen left for it; what it hands
+// back goes into the box and is sought.
+CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome, QString Session::*variavel,
+                                                            ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)()) {
+    const bool daAgencia = caixa != caixas_.banco;
+    if (daAgencia) Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+    if (caixa == caixas_.conta) Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text().trimmed();
+    const QString escolha = janela_.escolheEm(nome, variavel);
+    Sessao().CodigoSelecionadoBanco.clear();
+    if (daAgencia) Sessao().CodigoSelecionadoAgencia.clear();
+    return recebe(caixa, escolha, busca);
+}
+
 // ---- the bank ---------------------------------------------------------------
 
 // The bank registry opens blank and hands back the bank it saved.
@@ -65,17 +79,15 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaBanco() {
     caixas_.banco->clear();
     caixas_.descBanco->clear();
     if (!cadastra) return Resultado::Recusada;
-    const QString salvo = janela_.escolheEm(QStringLiteral("FrmBanco"), &Session::CodigoSelecionadoBanco);
-    Sessao().CodigoSelecionadoBanco.clear();
-    return recebe(caixas_.banco, salvo, &CaixasContaBancaria::buscaBanco);
+    return escolhe(QStringLiteral("FrmBanco"), &Session::CodigoSelecionadoBanco, caixas_.banco,
+                   &CaixasContaBancaria::buscaBanco);
 }
 
 CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaBanco() {
     caixas_.banco->clear();
     caixas_.descBanco->clear();
-    const QString escolha = janela_.escolheEm(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco);
-    Sessao().CodigoSelecionadoBanco.clear();
-    return recebe(caixas_.banco, escolha, &CaixasContaBancaria::buscaBanco);
+    return escolhe(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco, caixas_.banco,
+                   &CaixasContaBancaria::buscaBanco);
 }
 
 // ---- the agency -------------------------------------------------------------
@@ -88,51 +100,33 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaAgencia() {
     caixas_.agencia->clear();
     caixas_.descAgencia->clear();
     if (!cadastra) return Resultado::Recusada;
-    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
-    const QString salva = janela_.escolheEm(QStringLiteral("FrmAgencia"), &Session::CodigoSelecionadoAgencia);
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    return recebe(caixas_.agencia, salva, &CaixasContaBancaria::buscaAgencia);
+    return escolhe(QStringLiteral("FrmAgencia"), &Session::CodigoSelecionadoAgencia, caixas_.agencia,
+                   &CaixasContaBancaria::buscaAgencia);
 }
 
 // The lookup lists the agencies of the bank it finds here.
 CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaAgencia() {
     caixas_.agencia->clear();
     caixas_.descAgencia->clear();
-    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
-    const QString escolha = janela_.escolheEm(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia);
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    return recebe(caixas_.agencia, escolha, &CaixasContaBancaria::buscaAgencia);
+    return escolhe(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, caixas_.agencia,
+                   &CaixasContaBancaria::buscaAgencia);
 }
 
 // ---- the account ------------------------------------------------------------
 
 // The lookup lists the accounts of the bank and agency it finds here.
-CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaConta() {
-    caixas_.conta->clear();
-    if (caixas_.descConta) caixas_.descConta->clear();
-    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
-    Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text().trimmed();
-    const QString escolha =
-        janela_.escolheEm(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente);
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    return recebe(caixas_.conta, escolha, &CaixasContaBancaria::buscaConta);
-}
+CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaConta() { return escolheConta(QStringLiteral("PesquisaConta")); }
 
 // The registry's bank and agency boxes take the ones left here as they get
 // the focus; it hands back the last account it saved.
 CaixasContaBancaria::Resultado CaixasContaBancaria::cadastraConta() {
+    return escolheConta(QStringLiteral("FrmContaCorrente"));
+}
+
+CaixasContaBancaria::Resultado CaixasContaBancaria::escolheConta(const QString& nome) {
     caixas_.conta->clear();
     if (caixas_.descConta) caixas_.descConta->clear();
-    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
-    Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
-    const QString salva =
-        janela_.escolheEm(QStringLiteral("FrmContaCorrente"), &Session::CodigoSelecionadoContaCorrente);
-    Sessao().CodigoSelecionadoBanco.clear();
-    Sessao().CodigoSelecionadoAgencia.clear();
-    return recebe(caixas_.conta, salva, &CaixasContaBancaria::buscaConta);
+    return escolhe(nome, &Session::CodigoSelecionadoContaCorrente, caixas_.conta, &CaixasContaBancaria::buscaConta);
 }
 
 // ---- the boxes handed over --------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QString>
 
 class RegistroBase;
+struct Session;
 
 namespace ui {
 class CommandButton;
@@ -97,6 +98,9 @@ public:
 private:
     // The box given what a lookup or registry handed back, and sought.
     Resultado recebe(ui::TextBox* caixa, const QString& codigo, bool (CaixasContaBancaria::*busca)());
+    Resultado escolhe(const QString& nome, QString Session::*variavel, ui::TextBox* caixa,
+                      bool (CaixasContaBancaria::*busca)());
+    Resultado escolheConta(const QString& nome);
     QString texto(const QString& frase) const { return configuracao_.atencao + frase; }
 
     // The steps as the boxes handed over take them.
