@@ -1,6 +1,6 @@
 #include "accounts/FrmContaCorrente.h"
 
-#include "accounts/CaixasContaBancaria.h"
+#include "registries/CaixasContaBancaria.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"

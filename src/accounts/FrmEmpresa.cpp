@@ -1,6 +1,6 @@
 #include "accounts/FrmEmpresa.h"
 
-#include "accounts/CaixasContaBancaria.h"
+#include "registries/CaixasContaBancaria.h"
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
@@ -193,18 +193,8 @@ void FrmEmpresa::ligaEventos() {
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
 
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmEmpresa::TxtBanco_Change);
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmEmpresa::TxtBanco_Click);
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBanco_KeyPress);
-    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtBanco_LostFocus);
-    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa3_Click);
-    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmEmpresa::TxtAgencia_Change);
-    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmEmpresa::TxtAgencia_Click);
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtAgencia_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtAgencia_LostFocus);
-    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa4_Click);
+    chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
     connect(TxtConta, &QLineEdit::textChanged, this, &FrmEmpresa::TxtConta_Change);
-    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, &FrmEmpresa::TxtConta_Click);
     connect(TxtConta, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtConta_KeyPress);
     connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtConta_LostFocus);
     connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
@@ -276,8 +266,7 @@ void FrmEmpresa::limpaTela() {
         caixa->clear();
     for (ui::MaskEdBox* mascara : {TxtCnpj, TxtTelefone, TxtFax}) mascara->setText(mascara->emptyText());
     endereco_->limpa();
-    TxtBanco->clear();
-    limpaBanco();
+    chaves_->limpa();
     limpando_ = false;
 }
 
@@ -294,18 +283,6 @@ void FrmEmpresa::LimpaCamposFoco() {
              TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta})
         emRepouso(*caixa);
     TxtCodigo->setFocus();
-}
-
-void FrmEmpresa::limpaBanco() {
-    LblDescBanco->clear();
-    TxtAgencia->clear();
-    limpaAgencia();
-}
-
-void FrmEmpresa::limpaAgencia() {
-    LblDescAgencia->clear();
-    TxtConta->clear();
-    LblDescConta->clear();
 }
 
 // ---- the code and the legal name ---------------------------------------------
@@ -531,115 +508,11 @@ void FrmEmpresa::CmdPesquisa2_Click() {
         TxtBairro->setFocus();
 }
 
-// ---- the bank and the agency --------------------------------------------------
-
-void FrmEmpresa::TxtBanco_Change() {
-    if (TxtBanco->text().isEmpty()) limpaBanco();
-    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
-}
-
-void FrmEmpresa::TxtBanco_Click() { TxtBanco->clear(); }
-
-void FrmEmpresa::TxtBanco_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (!TxtBanco->text().isEmpty()) {
-        vaiAposBanco(chaves_->confirmaBanco());
-        return;
-    }
-    // Nothing chosen: the company is saved without a bank.
-    const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaBanco();
-    if (resultado == CaixasContaBancaria::Resultado::Vazia)
-        vaiAosBotoes();
-    else
-        vaiAposBanco(resultado);
-}
-
-// A bank that is not registered cannot be left in the box.
-void FrmEmpresa::TxtBanco_LostFocus() {
-    if (TxtBanco->text().isEmpty()) return;
-    if (chaves_->buscaBanco()) {
-        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-        return;
-    }
-    mensagem(QStringLiteral("Atenção!!! O banco que você informou não está cadastrado, VERIFIQUE."), 16, true);
-    TxtBanco->clear();
-    TxtBanco->setFocus();
-}
-
-void FrmEmpresa::vaiAposBanco(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) return;
-    if (resultado != CaixasContaBancaria::Resultado::Mostrada) {
-        TxtBanco->setFocus();
-        return;
-    }
-    CmdLimpar->setEnabled(true);
-    Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-    TxtAgencia->setFocus();
-}
-
-void FrmEmpresa::CmdPesquisa3_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    vaiAposBanco(chaves_->pesquisaBanco());
-}
-
-void FrmEmpresa::TxtAgencia_Change() {
-    if (TxtAgencia->text().isEmpty()) limpaAgencia();
-}
-
-void FrmEmpresa::TxtAgencia_Click() { TxtAgencia->clear(); }
-
-void FrmEmpresa::TxtAgencia_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    vaiAposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
-}
-
-void FrmEmpresa::TxtAgencia_LostFocus() {
-    if (TxtAgencia->text().isEmpty()) return;
-    if (chaves_->buscaAgencia()) {
-        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-        return;
-    }
-    mensagem(QStringLiteral("Atenção!!! A agência que você informou não está cadastrada ou não está relacionada a este "
-                            "banco, VERIFIQUE."),
-             16, true);
-    TxtAgencia->clear();
-    TxtAgencia->setFocus();
-}
-
-void FrmEmpresa::vaiAposAgencia(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) return;
-    if (resultado != CaixasContaBancaria::Resultado::Mostrada) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-    TxtConta->setFocus();
-}
-
-void FrmEmpresa::CmdPesquisa4_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    vaiAposAgencia(chaves_->pesquisaAgencia());
-}
-
 // ---- the account -----------------------------------------------------------------
 
 void FrmEmpresa::TxtConta_Change() {
     if (TxtConta->text().isEmpty()) LblDescConta->clear();
 }
-
-void FrmEmpresa::TxtConta_Click() { TxtConta->clear(); }
 
 void FrmEmpresa::TxtConta_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;

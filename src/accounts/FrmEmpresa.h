@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/CaixasContaBancaria.h"
+#include "registries/CaixasContaBancaria.h"
 #include "platform/db/Recordset.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
@@ -66,8 +66,6 @@ public:
     void cmdPesquisa_Click();
     void CmdPesquisa1_Click();
     void CmdPesquisa2_Click();
-    void CmdPesquisa3_Click();
-    void CmdPesquisa4_Click();
     void CmdPesquisa5_Click();
     // Asks the question in MsgTexto (style 36, with a beep).
     void CmdPergunta_Click();
@@ -83,16 +81,7 @@ public:
     void Txtcidade_Click();
     void Txtcidade_KeyPress(int& keyAscii);
     void TxtBairro_KeyPress(int& keyAscii);
-    void TxtBanco_Change();
-    void TxtBanco_Click();
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
-    void TxtAgencia_Change();
-    void TxtAgencia_Click();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
     void TxtConta_Change();
-    void TxtConta_Click();
     void TxtConta_KeyPress(int& keyAscii);
     void TxtConta_LostFocus();
 
@@ -110,8 +99,6 @@ private:
     QString proposta() const;
     // Empties every field; the code box's own focus then proposes the next code.
     void limpaTela();
-    void limpaBanco();
-    void limpaAgencia();
     bool buscaEmpresa(const QString& codigo);
     bool buscaNome(const QString& nome);
     // The company lookup; true when it handed back a stored company, now on screen.
@@ -119,8 +106,6 @@ private:
     // The company on the table's row replaces the whole screen but `chave`.
     void mostra(ui::TextBox* chave);
 
-    void vaiAposBanco(CaixasContaBancaria::Resultado resultado);
-    void vaiAposAgencia(CaixasContaBancaria::Resultado resultado);
     void vaiAposConta(CaixasContaBancaria::Resultado resultado);
     void vaiAosBotoes();
     // Enter in the city box after `resultado`; the lookup of an empty box goes on to the bank.

@@ -289,10 +289,10 @@ void FrmCliente::criaBanco() {
     TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40, QStringLiteral("Digite aqui o nome do correntista."), 4200,
                            720, 4695);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
-    banco_ = std::make_unique<CaixasBancarias>(
-        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, TxtCorrentista,
-                                       CmdPesquisa3, CmdPesquisa4, TxtCliente},
-        QStringLiteral("Nome"));
+    banco_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
+        CaixasContaBancaria::Configuracao{QStringLiteral("Nome"), QStringLiteral("ATENÇÃO!!!"), false});
+    banco_->conduz({CmdPesquisa3, CmdPesquisa4, TxtCliente, TxtCorrentista});
 }
 
 void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "registries/CaixasBancarias.h"
+#include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
@@ -171,7 +171,7 @@ private:
     void encerraComando(bool limpaComCores = false);
 
     db::Recordset clientes_;
-    std::unique_ptr<CaixasBancarias> banco_;
+    std::unique_ptr<CaixasContaBancaria> banco_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     std::unique_ptr<CaixasDeEndereco> cobranca_;
     Endereco principal_{};

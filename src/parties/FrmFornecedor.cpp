@@ -241,10 +241,10 @@ void FrmFornecedor::criaBanco() {
                            QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5790, 4935);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
 
-    banco_ = std::make_unique<CaixasBancarias>(
-        *this, CaixasBancarias::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, TxtCorrentista,
-                                       CmdPesquisa3, CmdPesquisa4, TxtFantasia},
-        QStringLiteral("Abreviacao"));
+    banco_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
+        CaixasContaBancaria::Configuracao{QStringLiteral("Abreviacao"), QStringLiteral("ATENÇÃO!!!"), false});
+    banco_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia, TxtCorrentista});
 }
 
 // ---- the events -------------------------------------------------------------

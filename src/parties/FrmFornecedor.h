@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "registries/CaixasBancarias.h"
+#include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
@@ -133,7 +133,7 @@ private:
 
     db::Recordset fornecedores_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
-    std::unique_ptr<CaixasBancarias> banco_;
+    std::unique_ptr<CaixasContaBancaria> banco_;
     qint64 NovoCodigo = 0;
     // The code of the supplier shown, as stored; empty when none is shown.
     QString codigoMostrado_;

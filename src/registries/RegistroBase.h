@@ -86,7 +86,6 @@ public:
 protected:
     // The address and bank boxes ask, seek and open their windows as the window does.
     friend class CaixasDeEndereco;
-    friend class CaixasBancarias;
     friend class CaixasContaBancaria;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);

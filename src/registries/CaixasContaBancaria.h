@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+class RegistroBase;
+struct Session;
+
+namespace ui {
+class CommandButton;
+class Label;
+class TextBox;
+}  // namespace ui
+
+// The bank, agency and account boxes that name a bank account, as every
+// window that keeps one has them: the bank code with its three digits, the
+// agency under its bank and the account under both, each sought in its
+// table with its description shown beside it, chosen in its lookup or
+// registered on the spot.
+//
+// A window either keeps the focus moves itself (each step says how it ended,
+// and the window goes on from there) or hands the bank and agency boxes over
+// with `conduz`: Enter, leaving, clicks and the lookup buttons are then
+// answered here, and emptying a box empties the boxes after it.
+class CaixasContaBancaria {
+public:
+    struct Caixas {
+        ui::TextBox* banco = nullptr;
+        ui::Label* descBanco = nullptr;
+        ui::TextBox* agencia = nullptr;
+        ui::Label* descAgencia = nullptr;
+        ui::TextBox* conta = nullptr;
+        ui::Label* descConta = nullptr;  // none where the holder is not shown beside the number
+    };
+
+    // Where the windows that keep an account differ.
+    struct Configuracao {
+        QString campoDoBanco = QStringLiteral("Abreviacao");  // the bank's field its label shows
+        QString atencao = QStringLiteral("Atenção!!!");        // how the questions and refusals open
+        // The account is one of the registered accounts, sought in their
+        // table; false where it is only typed in.
+        bool contaCadastrada = true;
+    };
+
+    // What the boxes answer themselves once `conduz` hands them over.
+    struct Conducao {
+        ui::CommandButton* pesquisaBanco = nullptr;  // the lookup buttons beside the codes
+        ui::CommandButton* pesquisaAgencia = nullptr;
+        ui::TextBox* guarda = nullptr;       // the box the lookup buttons ask for first
+        ui::TextBox* correntista = nullptr;  // a holder typed in, emptied with the account
+    };
+
+    // How a step ended.
+    enum class Resultado {
+        Mostrada,       // a stored entry: its description is on screen
+        NaoEncontrada,  // a code in the box that is not stored
+        Recusada,       // the user would not register it: the box was emptied
+        Vazia,          // nothing was chosen or registered: the box is empty
+    };
+
+    CaixasContaBancaria(RegistroBase& janela, Caixas caixas);
+    CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao);
+
+    // The tables the boxes seek in; false when one could not be opened.
+    bool abreTabelas();
+
+    // Seeks what the boxes hold, the bank code first given its zeros; a
+    // stored entry's description goes beside its box.
+    bool buscaBanco();
+    bool buscaAgencia();
+    bool buscaConta();
+    bool procuraConta(const QString& banco, const QString& agencia, const QString& conta);
+    // The accounts' table, standing on the account found last.
+    db::Recordset& contas() { return contas_; }
+
+    // Enter on a typed bank or agency: the seek, and for one that is not
+    // stored the question and its registry.
+    Resultado confirmaBanco();
+    Resultado confirmaAgencia();
+    // The lookups into their emptied boxes: the banks, the agencies of the
+    // box's bank, the accounts of the box's bank and agency.
+    Resultado pesquisaBanco();
+    Resultado pesquisaAgencia();
+    Resultado pesquisaConta();
+    // The account registry, taking the box's bank and agency as it is entered.
+    Resultado cadastraConta();
+
+    // The bank and agency boxes answer the user themselves from now on, and
+    // move the focus along the chain; the window keeps the guards on entering them.
+    void conduz(Conducao conducao);
+    // The bank and everything after it.
+    void limpa();
+    // An agency that is one of the bank's, or none; false after saying so.
+    // A save runs it for the agency left over from a bank typed over.
+    bool confereAgencia();
+
+private:
+    // The box given what a lookup or registry handed back, and sought.
+    Resultado recebe(ui::TextBox* caixa, const QString& codigo, bool (CaixasContaBancaria::*busca)());
+    Resultado escolhe(const QString& nome, QString Session::*variavel, ui::TextBox* caixa,
+                      bool (CaixasContaBancaria::*busca)());
+    Resultado escolheConta(const QString& nome);
+    QString texto(const QString& frase) const { return configuracao_.atencao + frase; }
+
+    // The steps as the boxes handed over take them.
+    void bancoConfirmado(int& keyAscii);
+    void bancoPesquisado();
+    void vaiAposBanco(Resultado resultado);
+    // Leaving the bank box: false after refusing a bank that is not stored.
+    bool saiDoBanco();
+    void agenciaConfirmada(int& keyAscii);
+    void agenciaPesquisada();
+    void vaiAposAgencia(Resultado resultado);
+    // Leaving the agency box: false after refusing an agency that is not the bank's.
+    bool saiDaAgencia();
+    void limpaAposBanco();
+    void limpaAposAgencia();
+    void limpaConta();
+
+    RegistroBase& janela_;
+    Caixas caixas_;
+    Configuracao configuracao_;
+    Conducao conducao_;
+    db::Recordset bancos_;
+    db::Recordset agencias_;
+    db::Recordset contas_;
+};
