@@ -2,8 +2,19 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
 
 #include <QString>
+
+// What an invoice hands to the customer ledger entry that makes its
+// receivables: the invoice number, the paying customer with the name shown,
+// and the invoice total.
+struct FaturaAReceber {
+    QString Numero;
+    QString ClienteP;
+    QString DescClienteP;
+    Currency TotalFatura;
+};
 
 // The values every window of one running program shares: the open database,
 // the message-box convention, the logged-in user and the hand-overs between
@@ -36,6 +47,9 @@ struct Session {
     QString ValorSugerido;
     QString ValorALancar;
     qint16 MostrandoDados = 0;
+    // Set by the invoice window before it opens the ledger entry with
+    // OrigemChamada "Fatura".
+    FaturaAReceber FaturaEntregue;
 
     // The code chosen in a lookup or just saved in a registry, one per entity.
     QString CodigoSelecionadoAgencia;

@@ -6,6 +6,7 @@
 #include "core/Tabelas.h"
 #include "fleet/Tabelas.h"
 #include "parties/Tabelas.h"
+#include "receivables/Tabelas.h"
 #include "registries/Tabelas.h"
 #include "transport/Tabelas.h"
 
@@ -16,6 +17,7 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasPessoas(schema);
     DeclaraTabelasFrota(schema);
     DeclaraTabelasTransporte(schema);
+    DeclaraTabelasReceber(schema);
     DeclaraTabelasContas(schema);
     DeclaraTabelasBancarias(schema);
     DeclaraTabelasContatos(schema);

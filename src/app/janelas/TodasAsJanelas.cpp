@@ -4,6 +4,7 @@
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
+#include "receivables/Janelas.h"
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
 #include "transport/Janelas.h"
@@ -16,4 +17,5 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasPessoas();
     RegistraJanelasFrota();
     RegistraJanelasTransporte();
+    RegistraJanelasReceber();
 }

@@ -1,0 +1,267 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace db {
+class Error;
+}
+
+namespace ui {
+class CommandButton;
+class Label;
+class ListBox;
+class MaskEdBox;
+class OptionButton;
+class PictureBox;
+class TextBox;
+}  // namespace ui
+
+// The item about to be written to the invoice's items, as its fields show it.
+struct ItemFatura {
+    QString Codigo;
+    QString CFrete;
+    QString Conhecimento;
+    QString Data;
+    QString NotaFiscal;
+    QString PesoSaida;
+    QString PesoChegada;
+    QString Frete;
+    QString Icms;
+    QString ValorCobrado;
+};
+
+// Assembles the invoices with which the company bills a customer: waybills
+// and freight letters of the customer picked one by one or by period, or
+// documents typed in, become the items of an invoice number; closing writes
+// the invoice with its totals and amount in words and, for an invoice closed
+// before, offers its total to the customer ledger entry. A closed invoice is
+// shown again, printed on its pre-printed form, previewed and deleted with
+// its receivables.
+class FrmFatura : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmFatura(QWidget* parent = nullptr);
+    ~FrmFatura() override;
+
+    ui::TextBox* TxtFatura;
+    ui::CommandButton* CmdFatura;
+    ui::TextBox* TxtClienteP;
+    ui::CommandButton* CmdClienteP;
+    ui::Label* LbldescClienteP;
+    ui::OptionButton* OptOrigem;
+    ui::OptionButton* OptDestino;
+    ui::TextBox* TxtCliente;
+    ui::CommandButton* CmdCliente;
+    ui::Label* LblDescCliente;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario;
+    ui::MaskEdBox* TxtVencimento;
+    ui::CommandButton* CmdCalendario2;
+    ui::Label* LblVencimento;
+    ui::Label* Mov1;
+    ui::Label* Mov2;
+    ui::PictureBox* Picture2;
+    ui::OptionButton* OptPesquisa;
+    ui::OptionButton* OptDigitacao;
+    ui::PictureBox* PicPesquisa;
+    ui::PictureBox* Picture1;
+    ui::OptionButton* OptNumero;
+    ui::OptionButton* OptPeriodo;
+    ui::Label* LblCartaFrete;
+    ui::TextBox* TxtCartaFrete;
+    ui::CommandButton* CmdCartaFrete;
+    ui::Label* LblConhecimento;
+    ui::TextBox* TxtConhecimento;
+    ui::CommandButton* CmdConhecimento;
+    ui::Label* LblDataInicial;
+    ui::MaskEdBox* TxtDataInicial;
+    ui::Label* LblDataFinal;
+    ui::MaskEdBox* TxtDataFinal;
+    ui::PictureBox* PicDigitacao;
+    ui::MaskEdBox* TxtDataD;
+    ui::CommandButton* CmdDataD;
+    ui::TextBox* TxtNumeroD;
+    ui::TextBox* TxtNotaFiscalD;
+    ui::TextBox* TxtPesoSaidaD;
+    ui::TextBox* TxtPesoChegadaD;
+    ui::TextBox* TxtFreteD;
+    ui::TextBox* TxtIcmsD;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtPAdiantamento;
+    ui::TextBox* TxtValorCobrar;
+    ui::ListBox* LstDados;
+    ui::TextBox* TxtValorFatura;
+    ui::TextBox* TxtValorAdiantado;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdExcluir;
+    ui::TextBox* TxtOutros;
+    ui::TextBox* TxtValorO;
+    ui::TextBox* TxtObs;
+    ui::Label* Mensagem;
+    ui::CommandButton* CmdFecharFatura;
+    ui::CommandButton* CmdObs;
+    ui::CommandButton* CmdExcluirFatura;
+    ui::CommandButton* CmdVisualiza;
+    ui::CommandButton* CmdCR;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* cmdImprimir;
+    ui::CommandButton* CmdFechar;
+
+    void BuscaCodigo();
+    void LimpaCampos();
+    void LimpaCampos2();
+    void LimpaCampos3();
+    void LimpaCampos4();
+    void ListaDados();
+    void BuscaFaturaCF();
+    void BuscaFaturaCN();
+    void GravaDadosPeriodo();
+
+    void CmdFatura_Click();
+    void CmdLimpar_Click();
+    void CmdExcluirFatura_Click();
+    void CmdCliente_Click();
+    void CmdClienteP_Click();
+    void CmdCalendario_Click();
+    void CmdCalendario2_Click();
+    void CmdDataD_Click();
+    void CmdFechar_Click();
+    void CmdGravar_Click();
+    void CmdExcluir_Click();
+    void CmdConhecimento_Click();
+    void CmdCartaFrete_Click();
+    void CmdFecharFatura_Click();
+    void CmdObs_Click();
+    void cmdImprimir_Click();
+    void CmdVisualiza_Click();
+    void LstDados_Click();
+
+    void OptPesquisa_Click();
+    void OptDigitacao_Click();
+    void OptNumero_Click();
+    void OptPeriodo_Click();
+
+    qint64 NovoNumero = 1;
+    double SomaValores = 0;
+    double SomaCobrado = 0;
+    double ValorDocumento = 0;
+    ItemFatura Item;
+
+    // The closed invoice on screen; empty while none is shown.
+    const QString& faturaMostrada() const { return mostrada_; }
+    // Identifies this window's assemblies to the other desks.
+    const QString& estacao() const { return estacao_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    enum class Documento { CartaFrete, Conhecimento };
+
+    void criaControles();
+    void criaCabecalho();
+    void criaModos();
+    void criaPesquisa();
+    void criaDigitacao();
+    void criaItens();
+    void criaBotoes();
+    void ligaCampos();
+    void ligaCabecalho();
+    void ligaNumeros();
+    void ligaCobranca();
+    void ligaDigitacao();
+    bool AbreTabela();
+
+    // Shared services.
+    void mensagem(const QString& texto, int estilo, bool bipa = false);
+    bool pergunta(const QString& texto, int estilo = 36);
+    void reportaErro(const db::Error& erro);
+    bool procura(db::Recordset& rs, const QString& indice, const QVariantList& chave);
+    static bool vazio(const QWidget* caixa);
+    QString numeroFatura() const;
+    QString cliente() const;
+    void seleciona(ui::OptionButton* opcao);
+    void comandosDaFatura(bool guardada);
+    void esvaziaDigitacao();
+
+    // Showing an invoice and its items.
+    void MostraFatura();
+    void mostraTotais();
+    bool faturaGuardada(const QString& numero);
+
+    // Assemblies of one desk.
+    bool reservadaPorOutra(const QString& numero);
+    bool garanteNumero();
+    void liberaReservas();
+
+    // The header.
+    void TxtFatura_GotFocus();
+    void TxtFatura_KeyPress(int& keyAscii);
+    void TxtFatura_LostFocus();
+    void TxtClienteP_KeyPress(int& keyAscii);
+    void TxtCliente_KeyPress(int& keyAscii);
+    void saiDoCliente(ui::TextBox* caixa, ui::Label* nome);
+    bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
+    void focoAposClienteP();
+    void codigoMudou(ui::TextBox* caixa, ui::Label* nome);
+    bool guarda(QWidget* caixa, QWidget* exigido);
+    void enterNaData(ui::MaskEdBox* data, QWidget* proximo, bool hojeSeVazia);
+    QWidget* aposVencimento() const;
+    void calendario(QWidget* exigido, ui::MaskEdBox* destino, QWidget* depois, QWidget* senao);
+
+    // The document numbers.
+    void numeroGanhaFoco(Documento d);
+    void numeroMudou(Documento d);
+    void numeroEnter(Documento d, int& keyAscii);
+    void numeroPerdeFoco(Documento d);
+    ui::TextBox* caixaDo(Documento d) const;
+    db::Recordset& tabelaDo(Documento d);
+    bool procuraDocumento(Documento d, const QString& numero);
+    void preencheItem(Documento d);
+    std::optional<double> valorNaCaixa(Documento d) const;
+    QString escolheDocumento(Documento d);
+
+    // Charges and typed documents.
+    void TxtPAdiantamento_KeyPress(int& keyAscii);
+    void TxtPAdiantamento_LostFocus();
+    void TxtValorCobrar_KeyPress(int& keyAscii);
+    void TxtValorCobrar_LostFocus();
+    void TxtValor_Change();
+    bool cobrancaGanhaFoco(QWidget* caixa);
+    bool percentualAcimaDoLimite();
+    void calculaCobrado();
+    void valorDigitado();
+    void TxtValorO_LostFocus();
+
+    // Saving and removing items.
+    void gravaPorNumero();
+    void gravaPorPeriodo();
+    void gravaDigitado();
+    double valorACobrarNoPeriodo();
+    void pegaPeriodo(Documento d);
+    void gravaItem(db::Recordset& rs, bool comCFCO);
+    void mostraItemSelecionado(const QString& linha);
+
+    // Closing and deleting.
+    bool camposDoFechamento();
+    void GravaFatura(db::Recordset& fatura, bool nova);
+    void entregaAoContasAReceber();
+
+    db::Recordset TabelaClientes;
+    db::Recordset TabelaConhecimento;
+    db::Recordset TabelaCartaFrete;
+    db::Recordset TabelaFaturaParametros;
+    db::Recordset TabelaFatura;
+    QString mostrada_;
+    QString estacao_;
+    bool escolhendoFatura_ = false;
+};

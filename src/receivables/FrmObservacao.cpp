@@ -1,0 +1,96 @@
+#include "receivables/FrmObservacao.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace {
+
+// The observation box: white on dark blue while it has the focus, with the
+// cursor after the last character; a blank never starts the text.
+class CaixaDeObservacao : public QPlainTextEdit {
+public:
+    explicit CaixaDeObservacao(QWidget* pai) : QPlainTextEdit(pai) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128);"));
+        moveCursor(QTextCursor::End);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        setStyleSheet(QString());
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Space && toPlainText().isEmpty()) return;
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+void linha(QWidget* pai, int x, int y, int largura, int altura) {
+    auto* l = new QFrame(pai);
+    l->setFrameShape(altura <= 30 ? QFrame::HLine : QFrame::VLine);
+    l->setFrameShadow(QFrame::Sunken);
+    ui::setGeometryTwips(*l, x, y, largura, altura);
+}
+
+}  // namespace
+
+FrmObservacao::FrmObservacao(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmObservacao"));
+    setWindowTitle(QStringLiteral("Observações"));
+    ui::setWidthTwips(*this, 7080);
+    ui::setHeightTwips(*this, 3960);
+    linha(this, 60, 60, 6960, 30);
+    linha(this, 60, 3300, 6960, 30);
+    linha(this, 60, 60, 30, 3270);
+    linha(this, 6990, 60, 30, 3270);
+    TxtObservacao = new CaixaDeObservacao(this);
+    TxtObservacao->setObjectName(QStringLiteral("TxtObservacao"));
+    TxtObservacao->setFont(QFont(QStringLiteral("Courier New"), 9));
+    TxtObservacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtObservacao->setTabChangesFocus(true);
+    ui::setGeometryTwips(*TxtObservacao, 180, 180, 6720, 3000);
+    CmdLimpar = new ui::CommandButton(this);
+    CmdLimpar->setObjectName(QStringLiteral("CmdLimpar"));
+    CmdLimpar->setText(QStringLiteral("&Limpar"));
+    ui::setGeometryTwips(*CmdLimpar, 5700, 3420, 1200, 375);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmObservacao::CmdLimpar_Click);
+    setTabOrder(TxtObservacao, CmdLimpar);
+}
+
+FrmObservacao::~FrmObservacao() = default;
+
+QString FrmObservacao::edita(const QString& texto) {
+    TxtObservacao->setPlainText(texto);
+    showModal();
+    return TxtObservacao->toPlainText();
+}
+
+void FrmObservacao::Form_Load() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    centreOnScreen();
+    QApplication::restoreOverrideCursor();
+    TxtObservacao->setFocus();
+    TxtObservacao->moveCursor(QTextCursor::End);
+}
+
+// The editor passes plain function keys only; every other key is the text's.
+void FrmObservacao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (shift != Qt::NoModifier && keyCode >= ui::vbKeyF1 && keyCode <= ui::vbKeyF12) return;
+    ui::Form::Form_KeyDown(keyCode, shift);
+}
+
+void FrmObservacao::CmdLimpar_Click() {
+    TxtObservacao->clear();
+    TxtObservacao->setFocus();
+}

@@ -1,0 +1,74 @@
+#include "receivables/ItensFatura.h"
+
+#include "core/Extenso.h"
+#include "core/Formatacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
+#include "registries/PesquisaBase.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LarguraExtenso = 70;
+
+bool preenchido(const db::Recordset& item, const char* campo) {
+    return !item[QString::fromUtf8(campo)].toString().trimmed().isEmpty();
+}
+
+// The line, a blank and "X"s up to the width; never fewer than none.
+QString completaComX(const QString& linha) {
+    return linha + u' ' + QString(std::max<qsizetype>(0, LarguraExtenso - 1 - linha.size()), u'X');
+}
+
+}  // namespace
+
+TipoItem TipoDoItem(const db::Recordset& item) {
+    if (preenchido(item, "CFrete")) return TipoItem::CartaFrete;
+    if (preenchido(item, "Conhecimento")) return TipoItem::Conhecimento;
+    if (preenchido(item, "CFCO")) return TipoItem::Digitado;
+    return TipoItem::Nenhum;
+}
+
+QString NumeroDoItem(const db::Recordset& item) {
+    switch (TipoDoItem(item)) {
+    case TipoItem::CartaFrete: return CodigoComZeros(item["CFrete"].toString().trimmed(), 6);
+    case TipoItem::Conhecimento: return CodigoComZeros(item["Conhecimento"].toString().trimmed(), 5);
+    case TipoItem::Digitado: return CodigoComZeros(item["CFCO"].toString().trimmed(), 6);
+    case TipoItem::Nenhum: break;
+    }
+    return QString();
+}
+
+QString CodigoDoItem(const db::Recordset& item) {
+    switch (TipoDoItem(item)) {
+    case TipoItem::CartaFrete: return QStringLiteral("CF-") + NumeroDoItem(item);
+    case TipoItem::Conhecimento: return QStringLiteral("CON-") + NumeroDoItem(item);
+    case TipoItem::Digitado: return QStringLiteral("DC-") + NumeroDoItem(item);
+    case TipoItem::Nenhum: break;
+    }
+    return QString();
+}
+
+void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::function<void(const db::Recordset&)>& cada) {
+    if (fatura.isEmpty()) return;
+    db::Recordset itens = banco.openTable(QStringLiteral("FaturaParametros"));
+    itens.setIndex(QStringLiteral("FaturaParametros1"));
+    itens.seek({fatura});
+    if (itens.noMatch()) return;
+    for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
+}
+
+std::pair<QString, QString> ExtensoDaFatura(Currency total) {
+    const QString palavras = ValorPorExtenso(QVariant(total.toString(2)), true).toUpper();
+    QString linha1;
+    QString linha2;
+    // The blank that ends a line of exactly 70 characters belongs to it.
+    QuebraTexto(palavras, linha1, linha2, LarguraExtenso + 1);
+    linha1 = linha1.trimmed();
+    linha2 = linha2.trimmed();
+    if (linha2.isEmpty()) linha1 = completaComX(linha1);
+    if (linha2.size() <= LarguraExtenso) linha2 = completaComX(linha2).trimmed();
+    return {linha1.left(LarguraExtenso), linha2.left(LarguraExtenso)};
+}

@@ -1,0 +1,94 @@
+#include "receivables/Tabelas.h"
+
+#include "platform/db/Schema.h"
+
+void DeclaraTabelasReceber(db::Schema& schema) {
+    // One row per closed invoice. Vencimento and valoro stay Null when the
+    // invoice is payable on presentation or has no other additions.
+    schema.table("Fatura")
+        .text("Numero", 6)
+        .date("Data")
+        .date("Vencimento")
+        .boolean("OptOrigem")
+        .boolean("OptDestino")
+        .boolean("OptNumero")
+        .boolean("OptPeriodo")
+        .text("Cliente", 4)
+        .text("DescCliente", 40)
+        .text("ClienteP", 4)
+        .text("DescClienteP", 40)
+        .memo("Observacao")
+        .currency("TotalFatura")
+        .currency("TotalAdiantamento")
+        .text("outrosvalores", 80)
+        .currency("valoro")
+        .text("Extenso1", 70)
+        .text("Extenso2", 70)
+        .uniqueIndex("Fatura1", {"Numero"})
+        // The invoice lookup lists the newest dates last.
+        .index("Fatura3", {"Data", "Numero"});
+
+    // One row per invoice item, written while the invoice is assembled. A
+    // period pick adds rows without looking, so the item keys repeat.
+    schema.table("FaturaParametros")
+        .text("Codigo", 6)
+        .text("CFrete", 6)
+        .text("Conhecimento", 5)
+        .text("CFCO", 6)
+        .date("Data")
+        .text("NotaFiscal", 15)
+        .dbl("PesoSaida")
+        .dbl("PesoChegada")
+        .currency("Frete")
+        .currency("Icms")
+        .currency("ValorCobrado")
+        .index("FaturaParametros1", {"Codigo"})
+        .index("FaturaParametros2", {"Codigo", "CFrete"})
+        .index("FaturaParametros3", {"Codigo", "Conhecimento"})
+        .index("FaturaParametros6", {"Codigo", "CFCO"});
+
+    // The invoice numbers that a desk is assembling right now, so that
+    // another desk neither takes the number nor deletes its items. A desk
+    // frees its numbers when its invoice window closes.
+    schema.table("FaturaReserva")
+        .text("Numero", 6)
+        .text("Estacao", 38)
+        .uniqueIndex("FaturaReserva1", {"Numero"});
+
+    // The receivable notes: one row per instalment a customer owes.
+    schema.table("Nota")
+        .text("Codigo", 6)
+        .text("Cliente", 4)
+        .text("CodigoL", 6)
+        .text("CodigoVenda", 10)
+        .date("Processamento")
+        .date("Vencimento")
+        .integer("NParcela")
+        .integer("QParcela")
+        .currency("Valor")
+        .single("Juros")
+        .currency("ValorPago")
+        .currency("Desconto")
+        .text("Baixado", 1)
+        .uniqueIndex("Nota1", {"Codigo"});
+
+    // The customer ledger. Rows typed in the entry windows carry Codigo,
+    // rows posted by other subsystems Codigo2.
+    schema.table("LancCliente")
+        .text("Codigo", 6)
+        .text("Codigo2", 6)
+        .text("Cliente", 4)
+        .text("DescCliente", 40)
+        .text("Cidade", 40)
+        .text("Historico", 3)
+        .text("DescHistorico", 40)
+        .text("Responsavel", 3)
+        .text("DescResponsavel", 40)
+        .date("Processamento")
+        .currency("Valor")
+        .integer("Parcelas")
+        .memo("Observacoes")
+        .text("CodigoVenda", 10)
+        .uniqueIndex("LancCliente1", {"Codigo"})
+        .uniqueIndex("LancCliente6", {"Codigo2"});
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace db {
+class Schema;
+}
+
+void DeclaraTabelasReceber(db::Schema& schema);
