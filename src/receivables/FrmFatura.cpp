@@ -246,7 +246,7 @@ void FrmFatura::criaDigitacao() {
     for (const Peso& p : pesos) {
         const int legenda = QString::fromUtf8(p.legenda).size() * 110;
         rotulo(PicDigitacao, QString::fromUtf8(p.legenda), p.x, 480, legenda);
-        p.caixa = caixa(PicDigitacao, p.objeto, 10, QString::fromUtf8(p.dica), p.x + legenda, 480, 1100, true);
+        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda, 480, 1100, true);
     }
     PicDigitacao->setVisible(false);
 }
@@ -256,12 +256,13 @@ void FrmFatura::criaItens() {
     TxtValor = caixa(this, "TxtValor", 0, QString(), 1420, 2820, 1400, true);
     TxtValor->setEnabled(false);
     rotulo(this, QStringLiteral("Percentual Cobrança:"), 3000, 2820, 2200);
-    TxtPAdiantamento = caixa(this, "TxtPAdiantamento", 5,
+    // Wide enough for every figure the program writes into them.
+    TxtPAdiantamento = caixa(this, "TxtPAdiantamento", 6,
                              QStringLiteral("Digite aqui o percentual de adiantamento do motorista."), 5200, 2820, 700,
                              true);
     rotulo(this, QStringLiteral("%"), 5920, 2820, 200);
     rotulo(this, QStringLiteral("Valor à Cobrar:"), 6300, 2820, 1700);
-    TxtValorCobrar = caixa(this, "TxtValorCobrar", 10, QStringLiteral("Digite aqui o valor a cobrar."), 8000, 2820,
+    TxtValorCobrar = caixa(this, "TxtValorCobrar", 14, QStringLiteral("Digite aqui o valor a cobrar."), 8000, 2820,
                            1400, true);
 
     const char* colunas[] = {"Data", "CF/CON", "N.F. Emb.", "Peso Saída", "Peso Chegada", "Frete", "Icms", "Total Frete"};
@@ -283,7 +284,7 @@ void FrmFatura::criaItens() {
                       2720, 7020, 4400);
     TxtOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
     rotulo(this, QStringLiteral("Valor......:"), 7260, 7020, 1300);
-    TxtValorO = caixa(this, "TxtValorO", 10, QStringLiteral("Digite aqui o valor das outras despesas."), 8580, 7020,
+    TxtValorO = caixa(this, "TxtValorO", 14, QStringLiteral("Digite aqui o valor das outras despesas."), 8580, 7020,
                       1500, true);
     TxtObs = new ui::TextBox(this);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));

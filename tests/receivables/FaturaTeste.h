@@ -1,0 +1,119 @@
+#pragma once
+
+#include "BancoDeTeste.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "receivables/FrmFatura.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A database with two customers and a few waybills, and the invoice window
+// opened on it when the test asks.
+class FaturaTeste : public ::testing::Test {
+public:
+    void SetUp() override {
+        db::Database& banco = teste.banco();
+        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        conhecimento("00012", QDate(2026, 3, 5), "0001", "0002", "27350", "45,67", "40");
+        conhecimento("00013", QDate(2026, 3, 10), "0001", "0002", "1,5", "100", "100");
+        conhecimento("00014", QDate(2026, 3, 20), "0002", "0001", "10000", "50", "50");
+        conhecimento("00015", QDate(2026, 4, 1), "0001", "0002", "1000", "30", "30");
+    }
+    void TearDown() override {
+        if (janela) janela->unload();
+    }
+
+public:
+    static void insere(const db::Database& banco, const char* tabela,
+                       std::initializer_list<std::pair<const char*, QVariant>> campos) {
+        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
+        rs.addNew();
+        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
+        rs.update();
+    }
+
+protected:
+    void conhecimento(const char* numero, const QDate& data, const char* remetente, const char* destinatario,
+                      const char* quantidade, const char* tarifa, const char* freteEmpresa) {
+        insere(teste.banco(), "Conhecimento",
+               {{"Conhecimento", numero}, {"Data", data}, {"Remetente", remetente}, {"Destinatario", destinatario},
+                {"DescRemetente", "Remetente " + QString::fromUtf8(remetente)},
+                {"DescDestinatario", "Destinatário " + QString::fromUtf8(destinatario)}, {"Quantidade", quantidade},
+                {"Tarifa", tarifa}, {"FreteEmpresa", freteEmpresa}, {"NotaFiscal", "NF" + QString::fromUtf8(numero)},
+                {"Icms", "10"}, {"Baixado", "N"}});
+    }
+
+protected:
+    // Opens the window as the user does: the number box takes the focus.
+    void abre() {
+        janela = std::make_unique<FrmFatura>();
+        janela->showModeless();
+        ASSERT_TRUE(janela->isLoaded());
+        ASSERT_TRUE(typing::showActive(*janela));
+        janela->TxtFatura->setFocus();
+        QApplication::processEvents();
+    }
+
+    // The header of a new invoice of customer 0001, paid by 0002.
+    void cabecalho(bool origem = true) {
+        janela->TxtClienteP->setText("0002");
+        janela->LbldescClienteP->setText(QStringLiteral("Cerealista Bom Grão"));
+        (origem ? janela->OptOrigem : janela->OptDestino)->setChecked(true);
+        janela->TxtCliente->setText("0001");
+        janela->LblDescCliente->setText("Ana Souza");
+        janela->TxtData->setText("31/03/2026");
+    }
+
+    // Types into the box and Enter.
+    static void digita(QWidget* caixa, const QString& texto) {
+        caixa->setFocus();
+        typing::type(texto);
+        typing::press(Qt::Key_Return);
+    }
+
+    // Picks a waybill by its number box, charges the percentage and saves it.
+    void pegaConhecimento(const char* numero, const char* percentual = "") {
+        janela->TxtConhecimento->setFocus();
+        janela->TxtConhecimento->setText(QString::fromUtf8(numero));
+        janela->TxtPAdiantamento->setFocus();
+        janela->TxtPAdiantamento->setText(QString::fromUtf8(percentual));
+        typing::press(Qt::Key_Return);
+        janela->CmdGravar_Click();
+    }
+
+    struct Linha {
+        QString codigo;
+        QString conhecimento;
+        QString cfco;
+        QString cobrado;
+    };
+    std::vector<Linha> itens() {
+        std::vector<Linha> saida;
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT * FROM FaturaParametros ORDER BY Codigo, Conhecimento, CFCO");
+        for (; !rs.eof(); rs.moveNext())
+            saida.push_back({rs["Codigo"].toString(), rs["Conhecimento"].toString(), rs["CFCO"].toString(),
+                             rs["ValorCobrado"].toCurrency().toString(2)});
+        return saida;
+    }
+
+    int conta(const char* sql) { return teste.banco().openRecordset(QString::fromUtf8(sql))["n"].toInt(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<FrmFatura> janela;
+};

@@ -1,0 +1,196 @@
+#include "FaturaTeste.h"
+#include "Impressao.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+
+namespace {
+
+void fatura(const db::Database& banco, const char* numero, const char* cliente = "0001") {
+    FaturaTeste::insere(banco, "Fatura",
+                        {{"Numero", numero}, {"Data", QDate(2026, 3, 1)}, {"Cliente", cliente},
+                         {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
+                         {"OptOrigem", true}, {"TotalFatura", "100"}});
+}
+
+}  // namespace
+
+// ---- numbering ----------------------------------------------------------------------
+
+TEST_F(FaturaTeste, TheWindowOpensOnTheNextFreeNumber) {
+    abre();
+    EXPECT_EQ(janela->TxtFatura->text(), "000001");
+    janela->unload();
+    fatura(teste.banco(), "000123");
+    fatura(teste.banco(), "000055");
+    abre();
+    EXPECT_EQ(janela->TxtFatura->text(), "000124");
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Fechar Fa&tura");
+    EXPECT_FALSE(janela->CmdExcluirFatura->isEnabled());
+}
+
+TEST_F(FaturaTeste, ATypedNumberAboveTheNextIsReplacedAGapIsKeptAStoredOneIsShown) {
+    fatura(teste.banco(), "000120");
+    fatura(teste.banco(), "000100");
+    abre();
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+        const char* legenda;
+    };
+    for (const Caso& c : {Caso{"500", "000121", "Fechar Fa&tura"}, Caso{"57", "000057", "Fechar Fa&tura"},
+                          Caso{"abc", "000121", "Fechar Fa&tura"}, Caso{"100", "000100", "Atualizar Fa&tura"}}) {
+        janela->TxtFatura->setFocus();
+        janela->TxtFatura->setText(QString::fromUtf8(c.digitado));
+        janela->TxtClienteP->setFocus();
+        EXPECT_EQ(janela->TxtFatura->text(), c.mostrado) << c.digitado;
+        EXPECT_EQ(janela->CmdFecharFatura->text(), c.legenda) << c.digitado;
+    }
+    EXPECT_EQ(janela->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->LblDescCliente->text(), "Ana Souza");
+    EXPECT_TRUE(janela->LblVencimento->isVisible());
+    EXPECT_TRUE(janela->CmdExcluirFatura->isEnabled());
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "0001");
+}
+
+TEST_F(FaturaTeste, AbandoningAnAssemblyDeletesItsItemsOnlyOnYes) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12");
+    ASSERT_EQ(itens().size(), 1u);
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdLimpar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("ATENÇÃO!!! Foi iniciada a montagem de uma fatura. Deseja desistir da fatura?"));
+    EXPECT_EQ(itens().size(), 1u);
+    EXPECT_EQ(janela->LstDados->count(), 1);
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdLimpar_Click();
+    EXPECT_TRUE(itens().empty());
+    EXPECT_EQ(janela->LstDados->count(), 0);
+}
+
+// Two desks assembling at once never share a number, and one never
+// abandons the other's items.
+TEST_F(FaturaTeste, TwoDesksAssembleUnderTwoNumbers) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12");
+    FrmFatura outra;
+    outra.showModeless();
+    outra.TxtFatura->setFocus();
+    QApplication::processEvents();
+    outra.BuscaCodigo();
+    EXPECT_EQ(outra.NovoNumero, 2);
+    // The other desk types the number this one is assembling: its abandon keeps them.
+    outra.TxtFatura->setText("000001");
+    mesa.queueAnswer(ui::vbYes);
+    outra.CmdLimpar_Click();
+    EXPECT_EQ(itens().size(), 1u);
+    outra.unload();
+    // Closing the window frees the number; its items wait for the next desk.
+    janela->unload();
+    janela.reset();
+    abre();
+    EXPECT_EQ(janela->TxtFatura->text(), "000001");
+}
+
+// ---- the value of a document ----------------------------------------------------------
+
+TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
+    abre();
+    cabecalho();
+    struct Caso {
+        const char* numero;
+        bool origem;
+        bool botao;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"12", true, false, "1.249,07"},  // 27.350 kg at 45,67
+        {"13", true, false, "0,15"},      // 1,5 x 100, as it stands
+        {"13", false, true, ""},          // the sender is not the customer
+        {"14", false, false, "500,00"},
+        {"12", true, true, "1.094,00"},   // the button takes the company freight
+        {"13", true, true, "0,20"},       // and a whole quantity, halves to even
+    };
+    for (const Caso& c : casos) {
+        (c.origem ? janela->OptOrigem : janela->OptDestino)->setChecked(true);
+        const int antes = int(mesa.messages().size());
+        if (c.botao) {
+            mesa.onModal("PesquisaConhecimentoFatura", [&](ui::Form&) {
+                Sessao().CodigoSelecionadoConhecimento = QString::fromUtf8(c.numero);
+            });
+            janela->CmdConhecimento_Click();
+        } else {
+            janela->TxtConhecimento->setFocus();
+            janela->TxtConhecimento->setText(QString::fromUtf8(c.numero));
+            janela->TxtPAdiantamento->setFocus();
+        }
+        if (*c.valor) {
+            EXPECT_EQ(janela->TxtValor->text(), c.valor) << c.numero << c.origem << c.botao;
+            EXPECT_EQ(int(mesa.messages().size()), antes) << c.numero;
+        } else {
+            EXPECT_EQ(mesa.messageTexts().value(antes),
+                      QString::fromUtf8(c.botao ? "ATENÇÃO!!! O valor do conhecimento deve ser maior que zero."
+                                                : "ATENÇÃO!!! Este conhecimento não está relacionado a este cliente."));
+            EXPECT_TRUE(janela->TxtConhecimento->text().isEmpty());
+        }
+        janela->LimpaCampos2();
+    }
+}
+
+TEST_F(FaturaTeste, TheChargeFollowsThePercentageAndTheValueToCharge) {
+    abre();
+    cabecalho();
+    janela->OptDigitacao->click();
+    digita(janela->TxtDataD, "");
+    EXPECT_EQ(janela->TxtNumeroD->hasFocus(), true);
+    digita(janela->TxtNumeroD, "45");
+    digita(janela->TxtNotaFiscalD, "nf 12a");
+    digita(janela->TxtPesoSaidaD, "27000");
+    digita(janela->TxtPesoChegadaD, "26900");
+    digita(janela->TxtFreteD, "35,50");
+    EXPECT_EQ(janela->TxtValor->text(), "958,50");
+    EXPECT_EQ(janela->TxtPesoSaidaD->text(), "27.000");
+    EXPECT_EQ(janela->TxtNumeroD->text(), "000045");
+    EXPECT_EQ(janela->TxtNotaFiscalD->text(), "NF 12A");
+    digita(janela->TxtIcmsD, "");
+    EXPECT_TRUE(janela->TxtPAdiantamento->hasFocus());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtPAdiantamento->text(), "100,00");
+    EXPECT_EQ(janela->TxtValorCobrar->text(), "958,50");
+    janela->TxtPAdiantamento->setFocus();
+    janela->TxtPAdiantamento->setText("50");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtValorCobrar->text(), "479,25");
+    janela->TxtPAdiantamento->setFocus();
+    janela->TxtPAdiantamento->setText("101");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Percentual de adiantamento maior que 100% não é permitido."));
+    EXPECT_TRUE(janela->TxtPAdiantamento->text().isEmpty());
+    janela->TxtPAdiantamento->setText("100");
+    janela->TxtValorCobrar->setFocus();
+    janela->TxtValorCobrar->setText("1.200");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Valor de adiantamento maior que o valor não é permitido."));
+    EXPECT_TRUE(janela->TxtValorCobrar->text().isEmpty());
+    janela->TxtPAdiantamento->setText("10");
+    janela->TxtValorCobrar->setFocus();
+    janela->TxtValorCobrar->setText("239,63");
+    janela->TxtNumeroD->setFocus();
+    EXPECT_EQ(janela->TxtPAdiantamento->text(), "25,00");
+    janela->CmdGravar_Click();
+    const auto linhas = itens();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].cfco, "000045");
+    EXPECT_EQ(linhas[0].cobrado, "239,63");
+    EXPECT_EQ(janela->LstDados->item(0)->text().mid(11),
+              "DC-000045          NF 12A     27.000     26.900      35,50       0,00     958,50");
+    EXPECT_TRUE(janela->OptDigitacao->isChecked());
+    EXPECT_FALSE(janela->OptPesquisa->isEnabled());
+}
