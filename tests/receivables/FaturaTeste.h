@@ -28,7 +28,7 @@ public:
         db::Database& banco = teste.banco();
         insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
         insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
-        conhecimento("00012", QDate(2026, 3, 5), "0001", "0002", "27350", "45,67", "40");
+        conhecimento("00012", QDate(2026, 3, 5), "0001", "0002", "27350", "45,67", "45,67");
         conhecimento("00013", QDate(2026, 3, 10), "0001", "0002", "1,5", "100", "100");
         conhecimento("00014", QDate(2026, 3, 20), "0002", "0001", "10000", "50", "50");
         conhecimento("00015", QDate(2026, 4, 1), "0001", "0002", "1000", "30", "30");

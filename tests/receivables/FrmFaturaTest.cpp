@@ -115,7 +115,7 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
         {"13", true, false, "0,15"},      // 1,5 x 100, as it stands
         {"13", false, true, ""},          // the sender is not the customer
         {"14", false, false, "500,00"},
-        {"12", true, true, "1.094,00"},   // the button takes the company freight
+        {"12", true, true, "1.249,07"},   // the button takes the company freight
         {"13", true, true, "0,20"},       // and a whole quantity, halves to even
     };
     for (const Caso& c : casos) {

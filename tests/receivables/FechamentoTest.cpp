@@ -1,0 +1,248 @@
+#include "FaturaTeste.h"
+#include "Impressao.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/FormRegistry.h"
+#include "receivables/FrmObservacao.h"
+#include "receivables/ItensFatura.h"
+#include "core/Extenso.h"
+#include "platform/value/Currency.h"
+
+#include <QPlainTextEdit>
+
+// ---- the period pick -----------------------------------------------------------------------
+
+namespace {
+
+struct Periodo {
+    const char* inicial;
+    const char* final;
+    bool origem;
+    const char* percentual;
+    std::vector<const char*> conhecimentos;
+    std::vector<const char*> cobrados;
+};
+
+}  // namespace
+
+TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
+    const Periodo casos[] = {
+        {"05/03/2026", "10/03/2026", true, "", {"00012", "00013"}, {"0,00", "0,00"}},
+        {"05/03/2026", "05/03/2026", true, "150", {"00012"}, {"1.249,07"}},
+        {"06/03/2026", "31/03/2026", true, "99,99", {"00013"}, {"0,20"}},
+        {"01/03/2026", "31/03/2026", false, "100", {"00014"}, {"500,00"}},
+        {"01/01/2027", "31/01/2027", true, "100", {}, {}},
+    };
+    for (const Periodo& c : casos) {
+        abre();
+        cabecalho(c.origem);
+        janela->OptPeriodo->click();
+        janela->TxtDataInicial->setText(QString::fromUtf8(c.inicial));
+        janela->TxtDataFinal->setText(QString::fromUtf8(c.final));
+        janela->TxtPAdiantamento->setText(QString::fromUtf8(c.percentual));
+        janela->CmdGravar_Click();
+        const auto linhas = itens();
+        ASSERT_EQ(linhas.size(), c.conhecimentos.size()) << c.inicial << c.final;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            EXPECT_EQ(linhas[i].conhecimento, c.conhecimentos[i]);
+            EXPECT_EQ(linhas[i].cobrado, c.cobrados[i]) << c.inicial << " " << c.percentual;
+        }
+        EXPECT_EQ(janela->LstDados->count(), int(linhas.size()));
+        mesa.queueAnswer(ui::vbYes);
+        janela->CmdLimpar_Click();
+        janela->unload();
+    }
+}
+
+TEST_F(FaturaTeste, APeriodPickedTwiceGivesEveryDocumentTwoRows) {
+    abre();
+    cabecalho();
+    // The paying customer's lookup leaves another code in the session: the
+    // pick still takes the documents of the invoice's customer.
+    Sessao().CodigoSelecionadoCliente = "0002";
+    janela->OptPeriodo->click();
+    for (int vez = 0; vez < 2; ++vez) {
+        janela->TxtDataInicial->setText("01/03/2026");
+        janela->TxtDataFinal->setText("31/03/2026");
+        janela->TxtPAdiantamento->setText("100");
+        janela->CmdGravar_Click();
+    }
+    EXPECT_EQ(itens().size(), 4u);
+    EXPECT_EQ(janela->LstDados->count(), 4);
+    EXPECT_EQ(janela->TxtValorFatura->text(), "2.498,55");
+}
+
+TEST_F(FaturaTeste, ThePeriodMustBeWholeAndInOrder) {
+    abre();
+    cabecalho();
+    janela->OptPeriodo->click();
+    janela->CmdGravar_Click();
+    janela->TxtDataInicial->setText("10/03/2026");
+    janela->CmdGravar_Click();
+    janela->TxtDataFinal->setText("09/03/2026");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(),
+              (QStringList{"Por favor, preencha o campo referente a data inicial do período a pesquisar.",
+                           "Por favor, preencha o campo referente a data final do período a pesquisar.",
+                           "A data final não deve ser menor que a data inicial."}));
+    EXPECT_EQ(janela->TxtDataFinal->text(), "__/__/____");
+    EXPECT_TRUE(itens().empty());
+}
+
+// ---- items: by number, selected, removed ---------------------------------------------------------
+
+TEST_F(FaturaTeste, SavingAWaybillAgainRewritesItsRowAndRemovingTakesTheSelectedLine) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12", "50");
+    pegaConhecimento("12", "100");
+    pegaConhecimento("15", "");
+    auto linhas = itens();
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].cobrado, "1.249,07");
+    EXPECT_EQ(linhas[1].cobrado, "30,00");
+    EXPECT_EQ(janela->TxtValorFatura->text(), "1.279,07");
+    EXPECT_FALSE(janela->TxtCliente->isEnabled());
+    EXPECT_FALSE(janela->OptDigitacao->isEnabled());
+
+    janela->LstDados->setCurrentRow(0);
+    janela->LstDados_Click();
+    EXPECT_EQ(janela->TxtConhecimento->text(), "00012");
+    EXPECT_EQ(janela->TxtPAdiantamento->text(), "100,00");
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(itens().size(), 2u);
+    janela->LstDados->setCurrentRow(0);
+    janela->LstDados_Click();
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    linhas = itens();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].conhecimento, "00015");
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Por favor, selecione um documento."));
+}
+
+TEST_F(FaturaTeste, ASaveWithoutADocumentIsRefused) {
+    abre();
+    cabecalho();
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{QStringLiteral("ATENÇÃO!!! Você deve selecionar uma carta frete ou um conhecimento.")});
+    EXPECT_TRUE(itens().empty());
+}
+
+// ---- closing ---------------------------------------------------------------------------------------
+
+TEST_F(FaturaTeste, ClosingWritesTheInvoiceAndAnUpdateKeepsWhatIsLeftEmpty) {
+    abre();
+    cabecalho();
+    pegaConhecimento("12", "50");
+    janela->TxtVencimento->setText("30/04/2026");
+    janela->TxtOutros->setText("Frete De Retorno");
+    janela->TxtValorO->setFocus();
+    janela->TxtValorO->setText("100");
+    janela->TxtOutros->setFocus();
+    EXPECT_EQ(janela->TxtValorFatura->text(), "1.349,07");
+    mesa.queueAnswer(ui::vbYes);
+    mesa.onModal("FrmObservacao", [](ui::Form& f) {
+        static_cast<FrmObservacao&>(f).TxtObservacao->setPlainText("Primeira linha\nSegunda linha");
+    });
+    janela->CmdFecharFatura_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{QStringLiteral("Deseja acrescentar Obervação a Fatura?")});
+
+    db::Recordset f = teste.banco().openTable("Fatura");
+    ASSERT_EQ(f.recordCount(), 1);
+    EXPECT_EQ(f["Numero"].toString(), "000001");
+    EXPECT_EQ(f["Data"].toDate(), QDate(2026, 3, 31));
+    EXPECT_EQ(f["Vencimento"].toDate(), QDate(2026, 4, 30));
+    EXPECT_TRUE(f["OptOrigem"].toBool());
+    EXPECT_FALSE(f["OptDestino"].toBool());
+    EXPECT_TRUE(f["OptNumero"].isNull());
+    EXPECT_EQ(f["Cliente"].toString(), "0001");
+    EXPECT_EQ(f["DescClienteP"].toString(), QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_EQ(f["Observacao"].toString(), "Primeira linha\nSegunda linha");
+    EXPECT_EQ(f["TotalFatura"].toCurrency().toString(2), "1.349,07");
+    EXPECT_EQ(f["TotalAdiantamento"].toCurrency().toString(2), "624,54");
+    EXPECT_EQ(f["outrosvalores"].toString(), "Frete De Retorno");
+    EXPECT_EQ(f["valoro"].toCurrency().toString(2), "100,00");
+    EXPECT_EQ(f["Extenso1"].toString().size(), 70);
+    EXPECT_EQ(janela->TxtFatura->text(), "000002");
+
+    // The stored invoice comes back; an update with empty boxes keeps them.
+    janela->TxtFatura->setText("1");
+    janela->TxtClienteP->setFocus();
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+    EXPECT_EQ(janela->TxtObs->text(), "Primeira linha\nSegunda linha");
+    janela->TxtVencimento->setText("__/__/____");
+    janela->TxtValorO->clear();
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdFecharFatura_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Deseja gerar o contas a receber da Fatura?"));
+    f = teste.banco().openTable("Fatura");
+    EXPECT_EQ(f["Vencimento"].toDate(), QDate(2026, 4, 30));
+    EXPECT_EQ(f["valoro"].toCurrency().toString(2), "100,00");
+    EXPECT_EQ(f["TotalFatura"].toCurrency().toString(2), "1.349,07");
+    EXPECT_TRUE(f["OptNumero"].toBool());
+    EXPECT_FALSE(f["OptPeriodo"].toBool());
+}
+
+TEST_F(FaturaTeste, ClosingAsksForThePayingCustomerFirst) {
+    abre();
+    janela->CmdFecharFatura_Click();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{QStringLiteral("ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio.")});
+    EXPECT_TRUE(janela->TxtClienteP->hasFocus());
+    EXPECT_EQ(teste.banco().openTable("Fatura").recordCount(), 0);
+}
+
+TEST_F(FaturaTeste, AnUpdateHandsTheInvoiceToTheCustomerLedgerEntry) {
+    FaturaTeste::insere(teste.banco(), "Fatura",
+                        {{"Numero", "000007"}, {"Data", QDate(2026, 3, 1)}, {"Cliente", "0001"},
+                         {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
+                         {"OptOrigem", true}});
+    ui::registerForm("FrmLancCliente", [] {
+        auto janela = std::make_unique<ui::Form>();
+        janela->setObjectName("FrmLancCliente");
+        return janela;
+    });
+    abre();
+    janela->TxtFatura->setText("7");
+    janela->TxtClienteP->setFocus();
+    pegaConhecimento("15");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdFecharFatura_Click();
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmLancCliente"});
+    const Session& s = Sessao();
+    EXPECT_EQ(s.OrigemChamada, "Fatura");
+    EXPECT_EQ(s.FaturaEntregue.Numero, "000007");
+    EXPECT_EQ(s.FaturaEntregue.ClienteP, "0002");
+    EXPECT_EQ(s.FaturaEntregue.DescClienteP, QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_EQ(s.FaturaEntregue.TotalFatura.toString(2), "30,00");
+}
+
+TEST(ExtensoDaFatura, TheWordsFillTwoLinesOfSeventy) {
+    // One line: filled to 70; the second all "X".
+    auto [um, dois] = ExtensoDaFatura(Currency::fromUnits(100));
+    EXPECT_EQ(um, "CEM REAIS " + QString(60, u'X'));
+    EXPECT_EQ(dois, QString(69, u'X'));
+    // Two lines: the first ends at a word, the second is filled. Among
+    // these totals one has a word ending exactly at the 70th character.
+    bool setenta = false;
+    for (qint64 centavos = 123456789; centavos < 999999999; centavos += 7777777) {
+        const Currency total = Currency::fromRaw(centavos * 100);
+        const QString palavras = ValorPorExtenso(QVariant(total.toString(2)), true).toUpper();
+        if (palavras.size() <= 70) continue;
+        std::tie(um, dois) = ExtensoDaFatura(total);
+        const qsizetype corte = palavras.lastIndexOf(u' ', 70);
+        EXPECT_EQ(um, palavras.left(corte)) << palavras.toStdString();
+        EXPECT_EQ(dois.size(), 70);
+        EXPECT_TRUE(dois.startsWith(palavras.mid(corte + 1) + u' ')) << dois.toStdString();
+        setenta = setenta || corte == 70;
+    }
+    EXPECT_TRUE(setenta);
+    // Nothing in words: a blank and 69 "X", then 69 "X".
+    std::tie(um, dois) = ExtensoDaFatura(Currency());
+    EXPECT_EQ(um, u' ' + QString(69, u'X'));
+    EXPECT_EQ(dois, QString(69, u'X'));
+}
