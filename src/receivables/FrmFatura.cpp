@@ -388,6 +388,7 @@ bool FrmFatura::AbreTabela() {
         const char* nome;
     };
     const Tabela tabelas[] = {{TabelaClientes, "Clientes"},
+                              {TabelaCartaFrete, "CartaFrete"},
                               {TabelaConhecimento, "Conhecimento"},
                               {TabelaFaturaParametros, "FaturaParametros"},
                               {TabelaFatura, "Fatura"}};

@@ -50,7 +50,7 @@ struct Fonte {
     const char* valorZero;
 };
 
-const Fonte CartasFrete{"CartaFrete", "CartaFrete1", "CartaFrete", 6, "Origem", "Destino", "PesoSaida", "FreteC",
+const Fonte CartasFrete{"CartaFrete", "cartafrete1", "CartaFrete", 6, "Origem", "Destino", "PesoSaida", "FreteC",
                         "ATENÇÃO!!! Esta carta frete não está cadastrada.",
                         "ATENÇÃO!!! Esta carta frete não está relacionada a este cliente.",
                         "ATENÇÃO!!! O valor da carta frete deve ser maior que zero."};
@@ -70,6 +70,8 @@ QString mostrado(const db::Field& f, const char* formato) { return f.isNull() ? 
 
 Currency moeda(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
 
+const Fonte& fonteDe(int documento) { return documento == 0 ? CartasFrete : Conhecimentos; }
+
 // Rounded to the whole number, halves to the even neighbour.
 double inteiroPar(double valor) { return std::nearbyint(valor); }
 
@@ -81,12 +83,8 @@ ui::TextBox* FrmFatura::caixaDo(Documento d) const {
     return d == Documento::CartaFrete ? TxtCartaFrete : TxtConhecimento;
 }
 
-static const Fonte& fonteDe(int documento) { return documento == 0 ? CartasFrete : Conhecimentos; }
-
 db::Recordset& FrmFatura::tabelaDo(Documento d) {
-    db::Recordset& rs = d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
-    if (!rs.isOpen()) rs = Sessao().BancoDados.openTable(campo(fonteDe(int(d)).tabela));
-    return rs;
+    return d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
 }
 
 bool FrmFatura::procuraDocumento(Documento d, const QString& numeroDoDocumento) {
@@ -508,7 +506,7 @@ void FrmFatura::BuscaFaturaCF() {
     SomaValores = 0;
     SomaCobrado = 0;
     LstDados->clear();
-    if (Sessao().BancoDados.table(QStringLiteral("CartaFrete"))) pegaPeriodo(Documento::CartaFrete);
+    pegaPeriodo(Documento::CartaFrete);
     BuscaFaturaCN();
 }
 

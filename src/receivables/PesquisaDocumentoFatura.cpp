@@ -56,7 +56,7 @@ DocumentoDaFatura cartasFrete() {
     DocumentoDaFatura d;
     d.nome = QStringLiteral("PesquisaCartaFreteFatura");
     d.tabela = QStringLiteral("CartaFrete");
-    d.indice = QStringLiteral("CartaFrete1");
+    d.indice = QStringLiteral("cartafrete1");
     d.campoNumero = QStringLiteral("CartaFrete");
     d.digitos = 6;
     d.campoOrigem = QStringLiteral("Origem");

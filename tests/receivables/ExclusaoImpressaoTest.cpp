@@ -234,3 +234,19 @@ TEST(FrmObservacao, TheEditorGivesBackWhatItClosesWith) {
     FrmObservacao editor;
     EXPECT_EQ(editor.edita("um\ndois\ntres"), "novo");
 }
+
+TEST_F(Fechada, TheFreightLetterLookupListsByPartyAndThePrintShowsTheLettersNumber) {
+    PesquisaCartaFreteFatura pesquisa(false, "0001");
+    pesquisa.showModeless();
+    ASSERT_EQ(pesquisa.Lista->count(), 4);
+    EXPECT_TRUE(pesquisa.Lista->item(0)->text().startsWith("000022"));
+    EXPECT_TRUE(pesquisa.Lista->item(0)->text().endsWith("20.000"));
+    pesquisa.unload();
+
+    insere(teste.banco(), "FaturaParametros",
+           {{"Codigo", "000010"}, {"CFrete", "000021"}, {"Conhecimento", ""}, {"Data", QDate(2026, 3, 6)},
+            {"PesoSaida", "30000"}, {"Frete", "50"}});
+    const print::Document d = imprime("000010");
+    EXPECT_NE(texto(d, 0, "000021"), nullptr);
+    EXPECT_NE(texto(d, 0, "2.749,07"), nullptr);
+}

@@ -32,6 +32,10 @@ public:
         conhecimento("00013", QDate(2026, 3, 10), "0001", "0002", "1,5", "100", "100");
         conhecimento("00014", QDate(2026, 3, 20), "0002", "0001", "10000", "50", "50");
         conhecimento("00015", QDate(2026, 4, 1), "0001", "0002", "1000", "30", "30");
+        cartaFrete("000021", QDate(2026, 3, 6), "0001", "0002", "30000", "50");
+        cartaFrete("000022", QDate(2026, 3, 7), "0002", "0001", "20000", "10");
+        cartaFrete("000023", QDate(2026, 3, 8), "0001", "0002", "20000", "");
+        cartaFrete("000024", QDate(2026, 3, 9), "0001", "0002", "0", "10");
     }
     void TearDown() override {
         if (janela) janela->unload();
@@ -58,6 +62,24 @@ protected:
     }
 
 protected:
+    void cartaFrete(const char* numero, const QDate& data, const char* origem, const char* destino,
+                    const char* peso, const char* frete) {
+        db::Recordset rs = teste.banco().openTable("CartaFrete");
+        rs.addNew();
+        rs["CartaFrete"] = numero;
+        rs["Data"] = data;
+        rs["Origem"] = origem;
+        rs["Destino"] = destino;
+        rs["DescOrigem"] = "Origem " + QString::fromUtf8(origem);
+        rs["DescDestino"] = "Destino " + QString::fromUtf8(destino);
+        rs["PesoSaida"] = peso;
+        if (*frete) rs["FreteC"] = frete;
+        rs["NotaFiscal"] = "CF" + QString::fromUtf8(numero);
+        rs["Icms"] = "5";
+        rs["Baixado"] = "N";
+        rs.update();
+    }
+
     // Opens the window as the user does: the number box takes the focus.
     void abre() {
         janela = std::make_unique<FrmFatura>();
@@ -104,9 +126,10 @@ protected:
     std::vector<Linha> itens() {
         std::vector<Linha> saida;
         db::Recordset rs = teste.banco().openRecordset(
-            "SELECT * FROM FaturaParametros ORDER BY Codigo, Conhecimento, CFCO");
+            "SELECT * FROM FaturaParametros ORDER BY Codigo, CFrete, Conhecimento, CFCO");
         for (; !rs.eof(); rs.moveNext())
-            saida.push_back({rs["Codigo"].toString(), rs["Conhecimento"].toString(), rs["CFCO"].toString(),
+            saida.push_back({rs["Codigo"].toString(), rs["CFrete"].toString() + rs["Conhecimento"].toString(),
+                             rs["CFCO"].toString(),
                              rs["ValorCobrado"].toCurrency().toString(2)});
         return saida;
     }

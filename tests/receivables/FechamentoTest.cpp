@@ -27,10 +27,13 @@ struct Periodo {
 
 TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
     const Periodo casos[] = {
-        {"05/03/2026", "10/03/2026", true, "", {"00012", "00013"}, {"0,00", "0,00"}},
+        // Freight letters without a rate or a weight are worth nothing and still picked.
+        {"05/03/2026", "10/03/2026", true, "", {"00012", "00013", "000021", "000023", "000024"},
+         {"0,00", "0,00", "0,00", "0,00", "0,00"}},
         {"05/03/2026", "05/03/2026", true, "150", {"00012"}, {"1.249,07"}},
-        {"06/03/2026", "31/03/2026", true, "99,99", {"00013"}, {"0,20"}},
-        {"01/03/2026", "31/03/2026", false, "100", {"00014"}, {"500,00"}},
+        {"06/03/2026", "31/03/2026", true, "99,99", {"00013", "000021", "000023", "000024"},
+         {"0,20", "1.499,85", "0,00", "0,00"}},
+        {"01/03/2026", "31/03/2026", false, "100", {"00014", "000022"}, {"500,00", "200,00"}},
         {"01/01/2027", "31/01/2027", true, "100", {}, {}},
     };
     for (const Periodo& c : casos) {
@@ -67,9 +70,9 @@ TEST_F(FaturaTeste, APeriodPickedTwiceGivesEveryDocumentTwoRows) {
         janela->TxtPAdiantamento->setText("100");
         janela->CmdGravar_Click();
     }
-    EXPECT_EQ(itens().size(), 4u);
-    EXPECT_EQ(janela->LstDados->count(), 4);
-    EXPECT_EQ(janela->TxtValorFatura->text(), "2.498,55");
+    EXPECT_EQ(itens().size(), 10u);
+    EXPECT_EQ(janela->LstDados->count(), 10);
+    EXPECT_EQ(janela->TxtValorFatura->text(), "5.498,55");
 }
 
 TEST_F(FaturaTeste, ThePeriodMustBeWholeAndInOrder) {

@@ -194,3 +194,51 @@ TEST_F(FaturaTeste, TheChargeFollowsThePercentageAndTheValueToCharge) {
     EXPECT_TRUE(janela->OptDigitacao->isChecked());
     EXPECT_FALSE(janela->OptPesquisa->isEnabled());
 }
+
+// ---- freight letters ------------------------------------------------------------------------------
+
+TEST_F(FaturaTeste, AFreightLetterIsCheckedAgainstTheCustomerAndItsFigures) {
+    abre();
+    cabecalho();
+    struct Caso {
+        const char* numero;
+        bool origem;
+        const char* valor;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"21", true, "1.500,00", ""},
+        {"22", true, "", "ATENÇÃO!!! Esta carta frete não está relacionada a este cliente."},
+        {"22", false, "200,00", ""},
+        {"23", true, "", "ATENÇÃO!!! Esta carta frete não está relacionada a este cliente."},
+        {"24", true, "", "ATENÇÃO!!! O valor da carta frete deve ser maior que zero."},
+        {"99", true, "", "ATENÇÃO!!! Esta carta frete não está cadastrada."},
+    };
+    for (const Caso& c : casos) {
+        (c.origem ? janela->OptOrigem : janela->OptDestino)->setChecked(true);
+        const int antes = int(mesa.messages().size());
+        janela->TxtCartaFrete->setFocus();
+        janela->TxtCartaFrete->setText(QString::fromUtf8(c.numero));
+        janela->TxtPAdiantamento->setFocus();
+        if (*c.valor) {
+            EXPECT_EQ(janela->TxtValor->text(), c.valor) << c.numero;
+            EXPECT_EQ(janela->TxtCartaFrete->text(), "0000" + QString::fromUtf8(c.numero));
+            EXPECT_EQ(int(mesa.messages().size()), antes) << c.numero;
+        } else {
+            EXPECT_EQ(mesa.messageTexts().value(antes), QString::fromUtf8(c.mensagem)) << c.numero;
+            EXPECT_TRUE(janela->TxtCartaFrete->text().isEmpty()) << c.numero;
+        }
+        janela->LimpaCampos2();
+    }
+    // Saved, the letter is an item of its own kind.
+    janela->OptOrigem->setChecked(true);
+    pegaConhecimento("12", "100");
+    janela->TxtCartaFrete->setFocus();
+    janela->TxtCartaFrete->setText("21");
+    janela->TxtPAdiantamento->setFocus();
+    typing::press(Qt::Key_Return);
+    janela->CmdGravar_Click();
+    ASSERT_EQ(janela->LstDados->count(), 2);
+    EXPECT_EQ(janela->LstDados->item(1)->text().mid(11, 10), "CF-000021 ");
+    EXPECT_EQ(janela->TxtValorFatura->text(), "2.749,07");
+}
