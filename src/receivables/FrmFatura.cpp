@@ -157,13 +157,13 @@ void FrmFatura::criaCabecalho() {
 
     rotulo(this, QStringLiteral("Cliente.......:"), 120, 540, 1680);
     auto* partes = new QWidget(this);
-    ui::setGeometryTwips(*partes, 1800, 540, 2040, AlturaLinha);
-    OptOrigem = opcao(partes, "OptOrigem", QStringLiteral("Origem"), 0, 1000);
-    OptDestino = opcao(partes, "OptDestino", QStringLiteral("Destino"), 1020, 1020);
+    ui::setGeometryTwips(*partes, 1800, 540, 2280, AlturaLinha);
+    OptOrigem = opcao(partes, "OptOrigem", QStringLiteral("Origem"), 0, 1060);
+    OptDestino = opcao(partes, "OptDestino", QStringLiteral("Destino"), 1080, 1200);
     OptOrigem->setChecked(true);
-    TxtCliente = caixa(this, "TxtCliente", 4, dicaCliente, 3900, 540, 600);
-    CmdCliente = botaoPequeno(this, "CmdCliente", dicaConsulta, 4515, 540);
-    LblDescCliente = nome(this, "LblDescCliente", 4890, 540, Largura - 5010);
+    TxtCliente = caixa(this, "TxtCliente", 4, dicaCliente, 4140, 540, 600);
+    CmdCliente = botaoPequeno(this, "CmdCliente", dicaConsulta, 4755, 540);
+    LblDescCliente = nome(this, "LblDescCliente", 5130, 540, Largura - 5250);
 
     Mov1 = rotulo(this, QStringLiteral("Data..........:"), 120, 960, 1680);
     Mov1->setObjectName(QStringLiteral("Mov1"));
@@ -191,8 +191,8 @@ void FrmFatura::criaModos() {
 
 void FrmFatura::criaPesquisa() {
     PicPesquisa = painel(this, "PicPesquisa", 120, 1800, Largura - 240, 900);
-    rotulo(PicPesquisa, QStringLiteral("Selecionar Cartas Frete / Conhecimentos por.:"), 60, 30, 4800);
-    Picture1 = painel(PicPesquisa, "Picture1", 4980, 30, 3000, AlturaLinha);
+    rotulo(PicPesquisa, QStringLiteral("Selecionar Cartas Frete / Conhecimentos por.:"), 60, 30, 5160);
+    Picture1 = painel(PicPesquisa, "Picture1", 5280, 30, 3000, AlturaLinha);
     OptNumero = opcao(Picture1, "OptNumero", QStringLiteral("Número"), 0, 1300);
     OptPeriodo = opcao(Picture1, "OptPeriodo", QStringLiteral("Período"), 1400, 1400);
     OptNumero->setChecked(true);
@@ -246,7 +246,7 @@ void FrmFatura::criaDigitacao() {
     for (const Peso& p : pesos) {
         const int legenda = QString::fromUtf8(p.legenda).size() * 110;
         rotulo(PicDigitacao, QString::fromUtf8(p.legenda), p.x, 480, legenda);
-        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda, 480, 1100, true);
+        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda + 60, 480, 1000, true);
     }
     PicDigitacao->setVisible(false);
 }
@@ -267,8 +267,11 @@ void FrmFatura::criaItens() {
 
     const char* colunas[] = {"Data", "CF/CON", "N.F. Emb.", "Peso Saída", "Peso Chegada", "Frete", "Icms", "Total Frete"};
     const int inicio[] = {1, 12, 23, 38, 49, 60, 71, 82};
-    for (int i = 0; i < 8; ++i)
-        rotulo(this, QString::fromUtf8(colunas[i]), 180 + (inicio[i] - 1) * 105, 3240, 1150);
+    // The headings in the window's own font, which fits them over their columns.
+    for (int i = 0; i < 8; ++i) {
+        ui::Label* titulo = rotulo(this, QString::fromUtf8(colunas[i]), 180 + (inicio[i] - 1) * 105, 3240, 1150);
+        titulo->setFont(font());
+    }
     LstDados = new ui::ListBox(this);
     LstDados->setObjectName(QStringLiteral("LstDados"));
     LstDados->setFont(courier());
