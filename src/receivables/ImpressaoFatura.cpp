@@ -64,8 +64,10 @@ void blocoDoCliente(Formulario& f, const db::Recordset& c, bool cobranca) {
     f.texto(c[cobranca ? "Cidade2" : "Cidade"].toString(), 36, 94.5, 73, 4, Align::Left);
     f.texto(c[cobranca ? "Uf2" : "Uf"].toString(), 123, 94.5, 10, 4, Align::Left);
     f.texto(QStringLiteral("A mesma"), 51.5, 100, 144, 4, Align::Left);
-    f.texto(juridica ? AplicaMascara(c["Cgc"].value(), 0) : AplicaMascara(c["Cpf"].value(), 1), 38, 106, 65, 4,
-            Align::Left);
+    // A customer without the number leaves the box blank, not the mask.
+    const db::Field documento = c[juridica ? "Cgc" : "Cpf"];
+    f.texto(documento.toString().isEmpty() ? QString() : AplicaMascara(documento.value(), juridica ? 0 : 1), 38, 106,
+            65, 4, Align::Left);
     f.texto(c[juridica ? "Inscricao" : "Rg"].toString(), 126, 106, 69, 4, Align::Left);
 }
 

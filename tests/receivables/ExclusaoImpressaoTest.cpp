@@ -137,6 +137,7 @@ TEST_F(Fechada, ThePrintFillsTheFormWithTheHeaderTheLinesAndTheTotals) {
         EXPECT_NEAR(mm(i->rect.top()), e.y, 0.1) << e.texto;
     }
     EXPECT_EQ(d.texts(0).filter(QStringLiteral("MIL")).size(), 1);
+    EXPECT_TRUE(d.texts(0).filter(QStringLiteral("___")).isEmpty());
 }
 
 TEST_F(Fechada, TheTwentySeventhItemGoesToASecondPageUnderTheHeaderAgain) {
@@ -180,7 +181,7 @@ TEST_F(Fechada, TheWindowPrintsOnlyAClosedInvoiceAndPreviewsTheOneShown) {
 
 TEST_F(Fechada, TheInvoicePrintsToARealPdf) {
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath("fatura.pdf");
+    const QString arquivo = qEnvironmentVariableIsSet("FATURA_PDF") ? qEnvironmentVariable("FATURA_PDF") : pasta.filePath("fatura.pdf");
     print::Printer impressora(print::toPdf(arquivo));
     ASSERT_TRUE(ImprimeFatura(teste.banco(), impressora, "000010", false));
     ASSERT_TRUE(impressora.endDoc());
