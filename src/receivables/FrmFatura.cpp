@@ -412,12 +412,29 @@ void FrmFatura::Form_Unload(bool&) { liberaReservas(); }
 // Every key reaches the shortcut keys, with Shift, Ctrl or Alt as well; a
 // date box takes the day the calendar of F2 left.
 void FrmFatura::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyReturn) {
+        if (QWidget* proximo = aposOpcao(QApplication::focusWidget())) {
+            keyCode = 0;
+            proximo->setFocus();
+            return;
+        }
+    }
     auto* data = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
     const bool f2NaData = keyCode == ui::vbKeyF2 && data;
     ui::Form::Form_KeyDown(keyCode, shift);
     if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
     data->setText(Sessao().DataSelecionada);
     Sessao().DataSelecionada.clear();
+}
+
+// Enter on an option moves on to what the option leads to.
+QWidget* FrmFatura::aposOpcao(QWidget* opcao) const {
+    if (opcao == OptOrigem || opcao == OptDestino) return TxtCliente;
+    if (opcao == OptPesquisa) return OptNumero->isChecked() ? OptNumero : OptPeriodo;
+    if (opcao == OptDigitacao) return TxtDataD;
+    if (opcao == OptNumero) return TxtCartaFrete;
+    if (opcao == OptPeriodo) return TxtDataInicial;
+    return nullptr;
 }
 
 void FrmFatura::onFunctionKey(int keyCode, Qt::KeyboardModifiers) { TeclaAtalho(QString::number(keyCode)); }

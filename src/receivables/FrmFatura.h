@@ -216,6 +216,7 @@ private:
     bool guarda(QWidget* caixa, QWidget* exigido);
     void enterNaData(ui::MaskEdBox* data, QWidget* proximo, bool hojeSeVazia);
     QWidget* aposVencimento() const;
+    QWidget* aposOpcao(QWidget* opcao) const;
     void calendario(QWidget* exigido, ui::MaskEdBox* destino, QWidget* depois, QWidget* senao);
 
     // The document numbers.

@@ -7,6 +7,8 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
 
 namespace {
 
@@ -148,7 +150,10 @@ TEST_F(FaturaTeste, TheChargeFollowsThePercentageAndTheValueToCharge) {
     abre();
     cabecalho();
     janela->OptDigitacao->click();
-    digita(janela->TxtDataD, "");
+    janela->OptDigitacao->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela->TxtDataD->hasFocus());
+    typing::press(Qt::Key_Return);
     EXPECT_EQ(janela->TxtNumeroD->hasFocus(), true);
     digita(janela->TxtNumeroD, "45");
     digita(janela->TxtNotaFiscalD, "nf 12a");
@@ -241,4 +246,33 @@ TEST_F(FaturaTeste, AFreightLetterIsCheckedAgainstTheCustomerAndItsFigures) {
     ASSERT_EQ(janela->LstDados->count(), 2);
     EXPECT_EQ(janela->LstDados->item(1)->text().mid(11, 10), "CF-000021 ");
     EXPECT_EQ(janela->TxtValorFatura->text(), "2.749,07");
+}
+
+TEST_F(FaturaTeste, ADateTypedWithTwoYearDigitsTakesTheCurrentCentury) {
+    abre();
+    cabecalho();
+    const QString seculo = QString::number(Clock::today().year() / 100);
+    struct Caso {
+        const char* digitado;
+        QString fica;
+    };
+    const Caso casos[] = {
+        {"150898", "15/08/" + seculo + "98"},
+        {"31022009", "__/__/____"},
+        {"05032", "__/__/____"},
+        {"", br::formatDate(Clock::today())},
+    };
+    for (const Caso& c : casos) {
+        janela->TxtData->setFocus();
+        janela->TxtData->setText("__/__/____");
+        janela->TxtData->setCursorPosition(0);
+        typing::type(QString::fromUtf8(c.digitado));
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela->TxtData->text(), c.fica) << c.digitado;
+    }
+    EXPECT_EQ(mesa.messageTexts().count(QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")), 2);
+    janela->TxtVencimento->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela->LblVencimento->isVisible());
+    EXPECT_EQ(janela->TxtVencimento->text(), "__/__/____");
 }
