@@ -1,12 +1,14 @@
 #include "transport/Janelas.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
 
 void RegistraJanelasTransporte() {
+    ui::registerForm("FrmBaixaConhecimento", [] { return std::make_unique<FrmBaixaConhecimento>(); });
     ui::registerForm("FrmCartaFrete", [] { return std::make_unique<FrmCartaFrete>(); });
     ui::registerForm("PesquisaCartaFrete", [] { return std::make_unique<PesquisaCartaFrete>(); });
     ui::registerForm("FrmConhecimento", [] { return std::make_unique<FrmConhecimento>(); });

@@ -1,0 +1,1214 @@
+#include "transport/FrmBaixaConhecimento.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+#include "transport/CalculoBaixa.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+
+namespace {
+
+const QString MensagemBaixado = QStringLiteral(
+    "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim qualquer alteração na mesma. Verifique.");
+const QString MensagemDataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+constexpr int LarguraJanela = 12240;
+constexpr int AlturaCaixa = 315;
+constexpr int EstiloInformacao = 64;
+constexpr int EstiloCritico = 16;
+const QColor Azul(0, 0, 255);
+const QColor Vermelho(255, 0, 0);
+
+ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
+    auto* r = new ui::Label(pai);
+    r->setText(texto);
+    ui::setGeometryTwips(*r, x, y + 30, largura, 255);
+    return r;
+}
+
+ui::Label* descricao(QWidget* pai, const char* nome, int x, int y, int largura) {
+    auto* r = new ui::Label(pai);
+    r->setObjectName(QString::fromUtf8(nome));
+    r->setFrameShape(QFrame::Panel);
+    r->setFrameShadow(QFrame::Sunken);
+    ui::setGeometryTwips(*r, x, y, largura, AlturaCaixa);
+    return r;
+}
+
+template <typename Caixa = ui::TextBox>
+Caixa* caixa(QWidget* pai, const char* nome, int maximo, int x, int y, int largura, bool direita = false) {
+    auto* c = new Caixa(pai);
+    c->setObjectName(QString::fromUtf8(nome));
+    c->setMaxLength(maximo);
+    if (direita) c->setAlignment(Qt::AlignRight);
+    ui::setGeometryTwips(*c, x, y, largura, AlturaCaixa);
+    return c;
+}
+
+// A box of the waybill data: shown, never typed into.
+ui::TextBox* exibe(QWidget* pai, const char* nome, int x, int y, int largura, bool direita = false) {
+    auto* c = caixa(pai, nome, 0, x, y, largura, direita);
+    c->setMaxLength(32767);
+    c->setEnabled(false);
+    return c;
+}
+
+ui::MaskEdBox* caixaData(QWidget* pai, const char* nome, int x, int y) {
+    auto* c = caixa<ui::MaskEdBox>(pai, nome, 10, x, y, 1200);
+    c->setMask(QStringLiteral("##/##/####"));
+    c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    return c;
+}
+
+ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura, int altura) {
+    auto* b = new ui::CommandButton(pai);
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setText(legenda);
+    b->setAutoDefault(false);
+    ui::setGeometryTwips(*b, x, y, largura, altura);
+    return b;
+}
+
+QFrame* linha(QWidget* pai, const char* nome, QFrame::Shape forma) {
+    auto* l = new QFrame(pai);
+    l->setObjectName(QString::fromUtf8(nome));
+    l->setFrameShape(forma);
+    l->setFrameShadow(QFrame::Plain);
+    return l;
+}
+
+QString texto(const db::Recordset& rs, const char* campo) { return rs[QString::fromUtf8(campo)].toString(); }
+
+QString formatado(const db::Recordset& rs, const char* campo, const char* formato) {
+    const QVariant valor = rs[QString::fromUtf8(campo)].value();
+    if (valor.isNull()) return QString();
+    return FormataCampo(valor, QString::fromUtf8(formato));
+}
+
+bool numero(const QString& texto) { return br::isNumeric(texto); }
+double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
+Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+bool dataVazia(const ui::MaskEdBox* caixa) { return caixa->text() == caixa->emptyText(); }
+
+}  // namespace
+
+FrmBaixaConhecimento::~FrmBaixaConhecimento() = default;
+
+FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmBaixaConhecimento"));
+    setWindowTitle(QStringLiteral("Baixa de Conhecimento"));
+    criaControles();
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void FrmBaixaConhecimento::criaControles() {
+    ui::setWidthTwips(*this, LarguraJanela);
+    LineH1 = linha(this, "LineH1", QFrame::VLine);
+    LineH2 = linha(this, "LineH2", QFrame::VLine);
+    Line3 = linha(this, "Line3", QFrame::HLine);
+    criaDados();
+    criaValores();
+    criaSituacao();
+    criaSecaoSaldo();
+    criaBotoes();
+    Mensagem = new ui::Label(this);
+    Mensagem->setObjectName(QStringLiteral("Mensagem"));
+    Mensagem->setAlignment(Qt::AlignCenter);
+    Mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
+    setHintLabel(Mensagem);
+    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
+            [this] { Mensagem->setText(QStringLiteral("Tela de baixa de Conhecimentos.")); });
+    ligaEventos();
+    ligaSecaoSaldo();
+    aplica(Recolhida);
+    QWidget* anterior = TxtConhecimento;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtFornecedor, TxtDataTroca, TxtDataChegada, TxtPesoChegada, TxtFalta, OptExcesso, OptIntegral,
+             TxtDescQuebra, OptMais, OptMenos, TxtAjuste, TxtSaldo, TxtAdiantamento, CmdBaixar, CmdBaixaAd, CmdBaixaSD,
+             CmdLimpar, CmdFechar}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+void FrmBaixaConhecimento::criaDados() {
+    rotulo(this, QStringLiteral("Conhecimento:"), 240, 150, 1140);
+    TxtConhecimento = caixa(this, "TxtConhecimento", 5, 1380, 150, 780);
+    TxtConhecimento->setDiscardLeadingSpace(true);
+    TxtConhecimento->setCaseMode(ui::TextBox::CaseMode::Upper);
+    ui::setHint(*TxtConhecimento,
+                QStringLiteral("Digite aqui o nº do conhecimento ou Pressione <Enter> p/ consultar."));
+    CmdConhecimento = botao(this, "CmdConhecimento", QStringLiteral("..."), 2175, 150, 315, AlturaCaixa);
+    CmdConhecimento->setFocusPolicy(Qt::NoFocus);
+    ui::setHint(*CmdConhecimento, QStringLiteral("Abre uma janela de consulta de conhecimentos cadastrados."));
+    rotulo(this, QStringLiteral("Data....:"), 2640, 150, 760);
+    TxtData = caixaData(this, "TxtData", 3400, 150);
+    TxtData->setEnabled(false);
+    rotulo(this, QStringLiteral("Natureza Operação.:"), 4740, 150, 1560);
+    TxtNatureza = exibe(this, "TxtNatureza", 6300, 150, 600);
+    LblDescNatureza = descricao(this, "LblDescNatureza", 6960, 150, 5040);
+
+    rotulo(this, QStringLiteral("Local...:"), 240, 540, 1140);
+    TxtLocal = exibe(this, "TxtLocal", 1380, 540, 3240);
+    rotulo(this, QStringLiteral("Remetente.........:"), 4740, 540, 1560);
+    TxtRemetente = exibe(this, "TxtRemetente", 6300, 540, 600);
+    LblDescRemetente = descricao(this, "LblDescRemetente", 6960, 540, 5040);
+    rotulo(this, QStringLiteral("Destinatário......:"), 4740, 930, 1560);
+    TxtDestinatario = exibe(this, "TxtDestinatario", 6300, 930, 600);
+    LblDescDestinatario = descricao(this, "LblDescDestinatario", 6960, 930, 5040);
+    rotulo(this, QStringLiteral("Local Coleta......:"), 240, 1320, 1560);
+    TxtColeta = exibe(this, "TxtColeta", 1800, 1320, 2820);
+    rotulo(this, QStringLiteral("Local Entrega.....:"), 4740, 1320, 1560);
+    TxtEntrega = exibe(this, "TxtEntrega", 6300, 1320, 5700);
+
+    struct Coluna {
+        ui::TextBox*& caixa;
+        const char* nome;
+        const char* legenda;
+        int largura;
+        bool direita;
+    };
+    auto colunas = [this](int y, int passo, std::initializer_list<Coluna> lista) {
+        int x = 240;
+        for (const Coluna& c : lista) {
+            const int largura = c.largura ? c.largura : passo - 60;
+            rotulo(this, QString::fromUtf8(c.legenda), x, y, largura);
+            c.caixa = exibe(this, c.nome, x, y + 255, largura, c.direita);
+            x += c.largura ? c.largura + 60 : passo;
+        }
+    };
+    colunas(1710, 1200,
+            {{TxtProduto, "TxtProduto", "Produto", 2100, false},
+             {TxtQuantidade, "TxtQuantidade", "Quantidade", 0, true},
+             {TxtEspecie, "TxtEspecie", "Espécie", 1800, false},
+             {TxtPeso, "TxtPeso", "Peso", 0, true},
+             {TxtVolume, "TxtVolume", "M³ ou L", 0, true},
+             {TxtNotaFiscal, "TxtNotaFiscal", "N. Fiscal", 0, false},
+             {TxtValor, "TxtValor", "Valor Merc.", 0, true},
+             {TxtMarca, "TxtMarca", "Marca", 1260, false}});
+    colunas(2370, 1060,
+            {{TxtFretePeso, "TxtFretePeso", "Frete/Peso/Vol", 0, true},
+             {TxtFreteValor, "TxtFreteValor", "Frete Val.", 0, true},
+             {TxtSecCat, "TxtSecCat", "SEC.CAT", 0, true},
+             {TxtDespesas, "TxtDespesas", "Desp.", 0, true},
+             {TxtPedagio, "TxtPedagio", "Pedágio", 0, true},
+             {TxtOutros, "TxtOutros", "Outros", 0, true},
+             {TxtTotalPrestacao, "TxtTotalPrestacao", "T. Prest.", 0, true},
+             {TxtBaseCalculo, "TxtBaseCalculo", "Base Cálc.", 0, true},
+             {TxtAliquota, "TxtAliquota", "Aliq.", 0, true},
+             {TxtIcms, "TxtIcms", "ICMS", 0, true},
+             {TxtTarifa, "TxtTarifa", "Tarifa", 1060, true}});
+    rotulo(this, QStringLiteral("Obs...:"), 240, 3030, 700);
+    TxtObservacao = exibe(this, "TxtObservacao", 960, 3030, 11040);
+
+    rotulo(this, QStringLiteral("Motorista..:"), 240, 3420, 1000);
+    TxtMotorista = exibe(this, "TxtMotorista", 1260, 3420, 600);
+    LblDescMotorista = descricao(this, "LblDescMotorista", 1920, 3420, 2700);
+    rotulo(this, QStringLiteral("Veículo....:"), 4740, 3420, 1000);
+    TxtVeiculo = exibe(this, "TxtVeiculo", 5760, 3420, 900);
+    LblDescVeiculo = descricao(this, "LblDescVeiculo", 6720, 3420, 2400);
+    rotulo(this, QStringLiteral("Tolerância...:"), 9240, 3420, 1200);
+    TxtTolerancia = exibe(this, "TxtTolerancia", 10440, 3420, 1200, true);
+    rotulo(this, QStringLiteral("%"), 11700, 3420, 240);
+}
+
+void FrmBaixaConhecimento::criaValores() {
+    struct Valor {
+        ui::TextBox*& caixa;
+        const char* nome;
+        const char* legenda;
+    };
+    const Valor colunas[3][4] = {
+        {{TxtFreteEmpresa, "TxtFreteEmpresa", "Frete Empresa.:"},
+         {TxtFreteMotorista, "TxtFreteMotorista", "Frete Motorista:"},
+         {TxtValorFrete, "TxtValorFrete", "Vl. Frete(1x2):"},
+         {TxtRendimentos, "TxtRendimentos", "Rendimentos..:"}},
+        {{TxtPAdiantamento, "TxtPAdiantamento", "Perc. Adiantam:"},
+         {TxtAdiantamento, "TxtAdiantamento", "Adiantamento...:"},
+         {TxtInss, "TxtInss", "INSS..........:"},
+         {TxtIrrf, "TxtIrrf", "IRRF.........:"}},
+        {{TxtQuebraPeso, "TxtQuebraPeso", "Quebra de Peso:"},
+         {TxtClassificacao, "TxtClassificacao", "Classificação..:"},
+         {TxtOutros2, "TxtOutros2", "Outros........:"},
+         {TxtSaldoPagar, "TxtSaldoPagar", "Saldo........:"}},
+    };
+    for (int c = 0; c < 3; ++c) {
+        const int x = 240 + c * 3360;
+        for (int l = 0; l < 4; ++l) {
+            const int y = 3810 + l * 360;
+            rotulo(this, QString::fromUtf8(colunas[c][l].legenda), x, y, 1500);
+            colunas[c][l].caixa = exibe(this, colunas[c][l].nome, x + 1500, y, 1260, true);
+        }
+    }
+    rotulo(this, QStringLiteral("%"), 3360 + 240 + 2820, 3810, 240);
+    TxtAdiantamento->setMaxLength(10);
+    ui::setHint(*TxtAdiantamento, QStringLiteral("Digite aqui o valor do adiantamento."));
+}
+
+void FrmBaixaConhecimento::criaSituacao() {
+    rotulo(this, QStringLiteral("Controle de Baixa de Adiantamento e Saldo de Frete"), 240, 5250, 5000)
+        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    struct Linha {
+        const char* legenda;
+        ui::Label*& situacao;
+        const char* nomeSituacao;
+        ui::Label*& local;
+        const char* nomeLocal;
+        ui::Label*& data;
+        const char* nomeData;
+        ui::CommandButton*& extorna;
+        const char* nomeExtorna;
+    };
+    const Linha linhas[] = {
+        {"Adiantamento:", LblAdiantamentoBaixado, "LblAdiantamentoBaixado", LblLTAdiantamento, "LblLTAdiantamento",
+         LblDataPGAD, "LblDataPGAD", CmdExtornaBA, "CmdExtornaBA"},
+        {"Saldo.......:", LblSaldoBaixado, "LblSaldoBaixado", LblLTSaldo, "LblLTSaldo", LblDataPGSD, "LblDataPGSD",
+         CmdExtornaBS, "CmdExtornaBS"},
+    };
+    int y = 5610;
+    for (const Linha& l : linhas) {
+        rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1080);
+        rotulo(this, QStringLiteral("Situação:"), 1320, y, 720);
+        l.situacao = descricao(this, l.nomeSituacao, 2040, y, 1080);
+        l.situacao->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
+        l.local = descricao(this, l.nomeLocal, 4260, y, 3600);
+        rotulo(this, QStringLiteral("Data:"), 7980, y, 480);
+        l.data = descricao(this, l.nomeData, 8460, y, 1080);
+        l.extorna = botao(this, l.nomeExtorna, QStringLiteral("Extorna"), 9660, y, 840, AlturaCaixa);
+        l.extorna->setEnabled(false);
+        y += 390;
+    }
+}
+
+void FrmBaixaConhecimento::criaSecaoSaldo() {
+    Label40 = rotulo(this, QStringLiteral("Local Troca...: "), 240, 6570, 1200);
+    TxtFornecedor = caixa(this, "TxtFornecedor", 5, 1440, 6570, 720, true);
+    TxtFornecedor->setDiscardLeadingSpace(true);
+    ui::setHint(*TxtFornecedor, QStringLiteral("Digite aqui o fornecedor ou pressione <Enter> para consultar."));
+    CmdPesquisa2 = botao(this, "CmdPesquisa2", QStringLiteral("..."), 2175, 6570, 315, AlturaCaixa);
+    CmdPesquisa2->setFocusPolicy(Qt::NoFocus);
+    ui::setHint(*CmdPesquisa2, QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados."));
+    LblDescFornecedor = descricao(this, "LblDescFornecedor", 2520, 6570, 4200);
+    Label3 = rotulo(this, QStringLiteral("Data Troca..:"), 6900, 6570, 1080);
+    TxtDataTroca = caixaData(this, "TxtDataTroca", 7980, 6570);
+
+    Label46 = rotulo(this, QStringLiteral("Data Chegada..:"), 240, 6960, 1200);
+    TxtDataChegada = caixaData(this, "TxtDataChegada", 1440, 6960);
+    Label45 = rotulo(this, QStringLiteral("Peso Chegada..:"), 2760, 6960, 1200);
+    TxtPesoChegada = caixa(this, "TxtPesoChegada", 10, 3960, 6960, 1080, true);
+    ui::setHint(*TxtPesoChegada, QStringLiteral("Informe aqui o peso de chegada."));
+    Label43 = rotulo(this, QStringLiteral("Falta.........:"), 5160, 6960, 1080);
+    TxtFalta = caixa(this, "TxtFalta", 10, 6240, 6960, 1080, true);
+    TxtFalta->setReadOnly(true);
+    ui::setHint(*TxtFalta, QStringLiteral("Informa se houve falta ou excesso na chegada da mercadoria."));
+    Shape1 = linha(this, "Shape1", QFrame::Box);
+    ui::setGeometryTwips(*Shape1, 7440, 6915, 2460, 405);
+    GrpFalta = new ui::Frame(this);
+    GrpFalta->setObjectName(QStringLiteral("GrpFalta"));
+    GrpFalta->setFlat(true);
+    GrpFalta->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
+    ui::setGeometryTwips(*GrpFalta, 7470, 6930, 2400, 375);
+    OptExcesso = new ui::OptionButton(GrpFalta);
+    OptExcesso->setObjectName(QStringLiteral("OptExcesso"));
+    OptExcesso->setText(QStringLiteral("Excesso"));
+    ui::setGeometryTwips(*OptExcesso, 60, 45, 1080, 285);
+    ui::setHint(*OptExcesso, QStringLiteral("Desconta somente o excesso de peso."));
+    OptIntegral = new ui::OptionButton(GrpFalta);
+    OptIntegral->setObjectName(QStringLiteral("OptIntegral"));
+    OptIntegral->setText(QStringLiteral("Integral"));
+    ui::setGeometryTwips(*OptIntegral, 1200, 45, 1080, 285);
+    ui::setHint(*OptIntegral, QStringLiteral("Desconta o total geral de peso."));
+
+    Label42 = rotulo(this, QStringLiteral("Desc. Quebra..:"), 240, 7350, 1200);
+    TxtDescQuebra = caixa(this, "TxtDescQuebra", 10, 1440, 7350, 1200, true);
+    TxtDescQuebra->setReadOnly(true);
+    ui::setHint(*TxtDescQuebra, QStringLiteral("Informa quanto será descontado no valor."));
+    Label44 = rotulo(this, QStringLiteral("Ajuste"), 2760, 7350, 600);
+    GrpAjuste = new ui::Frame(this);
+    GrpAjuste->setObjectName(QStringLiteral("GrpAjuste"));
+    GrpAjuste->setFocusPolicy(Qt::TabFocus);
+    ui::setGeometryTwips(*GrpAjuste, 3360, 7290, 1020, 375);
+    OptMais = new ui::OptionButton(GrpAjuste);
+    OptMais->setObjectName(QStringLiteral("OptMais"));
+    OptMais->setText(QStringLiteral("+"));
+    ui::setGeometryTwips(*OptMais, 60, 45, 420, 285);
+    ui::setHint(*OptMais, QStringLiteral("Seleciona ajuste a crédito."));
+    OptMenos = new ui::OptionButton(GrpAjuste);
+    OptMenos->setObjectName(QStringLiteral("OptMenos"));
+    OptMenos->setText(QStringLiteral("-"));
+    ui::setGeometryTwips(*OptMenos, 540, 45, 420, 285);
+    ui::setHint(*OptMenos, QStringLiteral("Seleciona ajuste a débito."));
+    TxtAjuste = caixa(this, "TxtAjuste", 10, 4440, 7350, 1080, true);
+    ui::setHint(*TxtAjuste, QStringLiteral("Digite aqui o valor do ajuste."));
+    Label41 = rotulo(this, QStringLiteral("Saldo à receb.:"), 5640, 7350, 1200);
+    TxtSaldo = caixa(this, "TxtSaldo", 10, 6840, 7350, 1260, true);
+    ui::setHint(*TxtSaldo, QStringLiteral("Informa o saldo líquido a receber."));
+    for (ui::TextBox* c : {TxtFornecedor, TxtPesoChegada, TxtDescQuebra, TxtAjuste, TxtSaldo})
+        c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+}
+
+void FrmBaixaConhecimento::criaBotoes() {
+    CmdBaixaAd = botao(this, "CmdBaixaAd", QStringLiteral("Baixar &Adiantamento"), 10200, 3810, 1800, 405);
+    CmdBaixaSD = botao(this, "CmdBaixaSD", QStringLiteral("Baixar &Saldo"), 10200, 4260, 1800, 405);
+    CmdBaixar = botao(this, "CmdBaixar", QStringLiteral("&Baixar"), 10200, 4710, 1800, 405);
+    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"), 10620, 5430, 1380, 375);
+    ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
+    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"), 10620, 5850, 1380, 375);
+    ui::setHint(*CmdFechar, QStringLiteral("Fecha a janela atual."));
+    for (ui::CommandButton* b : {CmdBaixaAd, CmdBaixaSD, CmdBaixar}) b->setEnabled(false);
+}
+
+// ---- layouts ----------------------------------------------------------------
+
+void FrmBaixaConhecimento::aplica(const Disposicao& d) {
+    ui::setHeightTwips(*this, d.altura);
+    ui::setGeometryTwips(*LineH1, 60, 60, 30, d.moldura - 60);
+    ui::setGeometryTwips(*LineH2, LarguraJanela - 90, 60, 30, d.moldura - 60);
+    ui::setGeometryTwips(*Line3, 60, d.moldura, LarguraJanela - 120, 30);
+    ui::setGeometryTwips(*Mensagem, 120, d.mensagem, LarguraJanela - 240, 255);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, 200);
+    QApplication::restoreOverrideCursor();
+}
+
+// Which parts of the balance section are on screen: the exchange place and
+// date for either payment, the arrival and its computations for the balance.
+void FrmBaixaConhecimento::mostraSecao(bool adiantamento, bool saldo) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label40, TxtFornecedor, CmdPesquisa2, LblDescFornecedor, Label3,
+                                                      TxtDataTroca})
+        w->setVisible(adiantamento || saldo);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label46, TxtDataChegada, Label45, TxtPesoChegada, Label43,
+                                                      TxtFalta, Shape1, GrpFalta, Label42, TxtDescQuebra, Label44,
+                                                      GrpAjuste, TxtAjuste, Label41, TxtSaldo})
+        w->setVisible(saldo);
+}
+
+void FrmBaixaConhecimento::CmdBaixaAd_Click() {
+    mostraSecao(true, false);
+    aplica(Adiantamento);
+    CmdBaixaSD->setEnabled(false);
+    TxtFornecedor->setEnabled(true);
+    CmdBaixar->setEnabled(true);
+    foco(TxtFornecedor);
+}
+
+void FrmBaixaConhecimento::CmdBaixaSD_Click() {
+    mostraSecao(true, true);
+    aplica(Expandida);
+    CmdBaixaAd->setEnabled(false);
+    foco(TxtFornecedor);
+}
+
+// ---- opening and keys -------------------------------------------------------
+
+void FrmBaixaConhecimento::Form_Load() {
+    try {
+        AbreBancoDados();
+        fornecedores_ = Sessao().BancoDados.openTable(QStringLiteral("fornecedores"));
+        conhecimentos_ = Sessao().BancoDados.openTable(QStringLiteral("Conhecimento"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        unload();
+        return;
+    }
+    RecolheTela();
+    TxtConhecimento->setFocus();
+}
+
+void FrmBaixaConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    auto* data = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
+    const bool f2NaData = keyCode == ui::vbKeyF2 && (data == TxtDataTroca || data == TxtDataChegada);
+    ui::Form::Form_KeyDown(keyCode, shift);
+    // After the calendar the date box takes the day picked there, unchecked.
+    if (f2NaData && !Sessao().DataSelecionada.isEmpty()) {
+        data->setText(Sessao().DataSelecionada);
+        Sessao().DataSelecionada.clear();
+    }
+}
+
+// ---- shared services --------------------------------------------------------
+
+void FrmBaixaConhecimento::mensagem(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
+}
+
+void FrmBaixaConhecimento::reportaErro(const db::Error& erro) {
+    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
+}
+
+bool FrmBaixaConhecimento::procura(db::Recordset& rs, const QString& indice, const QString& chave) {
+    try {
+        rs.setIndex(indice);
+        rs.seek({chave});
+        return !rs.noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+// The window's own focus moves go only to a control the user could reach.
+void FrmBaixaConhecimento::foco(QWidget* controle) {
+    if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
+}
+
+bool FrmBaixaConhecimento::vazia(const QWidget* caixa) {
+    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return dataVazia(data);
+    return static_cast<const ui::TextBox*>(caixa)->text().isEmpty();
+}
+
+// ---- showing and clearing ---------------------------------------------------
+
+void FrmBaixaConhecimento::RecolheTela() {
+    mostrado_.clear();
+    {
+        const QSignalBlocker quieto(TxtConhecimento);
+        TxtConhecimento->clear();
+    }
+    for (auto* caixa : findChildren<ui::TextBox*>()) {
+        if (caixa == TxtConhecimento) continue;
+        const QSignalBlocker quieto(caixa);
+        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
+            data->setText(data->emptyText());
+        else
+            caixa->clear();
+    }
+    for (ui::Label* l : {LblDescNatureza, LblDescRemetente, LblDescDestinatario, LblDescMotorista, LblDescVeiculo,
+                         LblDescFornecedor, LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado,
+                         LblLTSaldo, LblDataPGSD})
+        l->clear();
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    OptExcesso->setEnabled(false);
+    OptIntegral->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
+                                                      TxtDescQuebra, TxtAjuste, OptMais, OptMenos, CmdPesquisa2})
+        w->setEnabled(true);
+    for (ui::CommandButton* b : {CmdBaixar, CmdBaixaAd, CmdBaixaSD, CmdExtornaBA, CmdExtornaBS}) b->setEnabled(false);
+    mostraSecao(false, false);
+    aplica(Recolhida);
+}
+
+void FrmBaixaConhecimento::LimpaCampos() {
+    RecolheTela();
+    TxtConhecimento->setFocus();
+}
+
+void FrmBaixaConhecimento::CmdLimpar_Click() { LimpaCampos(); }
+
+void FrmBaixaConhecimento::situacao(ui::Label* rotulo, bool baixado) {
+    rotulo->setText(baixado ? QStringLiteral("Baixado") : QStringLiteral("Em Aberto"));
+    QPalette cores = rotulo->palette();
+    cores.setColor(QPalette::WindowText, baixado ? Azul : Vermelho);
+    rotulo->setPalette(cores);
+}
+
+void FrmBaixaConhecimento::MostraDados() {
+    const db::Recordset& c = conhecimentos_;
+    const QString numero = texto(c, "Conhecimento");
+    // Nothing of the waybill shown before may survive into this one.
+    RecolheTela();
+    {
+        const QSignalBlocker quieto(TxtConhecimento);
+        TxtConhecimento->setText(numero);
+    }
+    mostrado_ = numero;
+    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
+    TxtNatureza->setText(formatado(c, "Operacao", "000"));
+    LblDescNatureza->setText(texto(c, "DescOperacao"));
+    TxtLocal->setText(texto(c, "Local"));
+    TxtRemetente->setText(formatado(c, "Remetente", "0000"));
+    LblDescRemetente->setText(texto(c, "DescRemetente"));
+    TxtDestinatario->setText(formatado(c, "Destinatario", "0000"));
+    LblDescDestinatario->setText(texto(c, "DescDestinatario"));
+    TxtColeta->setText(texto(c, "LocalColeta"));
+    TxtEntrega->setText(texto(c, "LocalEntrega"));
+    TxtProduto->setText(texto(c, "DescProduto"));
+    TxtQuantidade->setText(formatado(c, "Quantidade", "##,##0"));
+    TxtEspecie->setText(texto(c, "DescEspecie"));
+    TxtPeso->setText(formatado(c, "Peso", "##,##0"));
+    TxtVolume->setText(formatado(c, "Volume", "##,##0"));
+    TxtNotaFiscal->setText(texto(c, "NotaFiscal"));
+    TxtMarca->setText(texto(c, "Marcas"));
+    TxtFretePeso->setText(formatado(c, "FretePeso", "##,##0"));
+    struct Montante {
+        ui::TextBox* caixa;
+        const char* campo;
+    };
+    for (const Montante& m :
+         {Montante{TxtValor, "Valor"}, {TxtFreteValor, "FreteValor"}, {TxtSecCat, "SecCat"}, {TxtDespesas, "Despesas"},
+          {TxtPedagio, "Pedagio"}, {TxtOutros, "Outros"}, {TxtTotalPrestacao, "TotalPrestacao"},
+          {TxtBaseCalculo, "BaseCalculo"}, {TxtAliquota, "Aliquota"}, {TxtIcms, "Icms"}, {TxtTarifa, "Tarifa"},
+          {TxtTolerancia, "Tolerancia"}, {TxtFreteEmpresa, "FreteEmpresa"}, {TxtFreteMotorista, "FreteMotorista"},
+          {TxtValorFrete, "ValorFrete"}, {TxtRendimentos, "Rendimentos"}, {TxtAdiantamento, "Adiantamento"},
+          {TxtInss, "Inss"}, {TxtIrrf, "Irrf"}, {TxtQuebraPeso, "QuebraPeso"}, {TxtClassificacao, "Classificacao"},
+          {TxtOutros2, "Outros2"}, {TxtSaldoPagar, "SaldoPagar"}})
+        m.caixa->setText(formatado(c, m.campo, "##,##0.00"));
+    TxtObservacao->setText(AplicaMascara(c[QStringLiteral("Observacao")].value(), 7));
+    TxtMotorista->setText(texto(c, "Motorista"));
+    LblDescMotorista->setText(texto(c, "DescMotorista"));
+    TxtVeiculo->setText(texto(c, "Veiculo"));
+    LblDescVeiculo->setText(texto(c, "DescVeiculo"));
+
+    const QString baixado = texto(c, "Baixado");
+    const bool liquidado = baixado == QStringLiteral("S");
+    const bool adiantamentoPago = c[QStringLiteral("adiantamentopg")].toBool();
+    situacao(LblAdiantamentoBaixado, adiantamentoPago || liquidado);
+    if (adiantamentoPago) {
+        const QString local = texto(c, "LocalPGAD");
+        LblLTAdiantamento->setText(local.isEmpty() ? texto(c, "DescLocalTroca") : local);
+        LblDataPGAD->setText(formatado(c, "datapgad", "dd/mm/yyyy"));
+    }
+    CmdBaixaAd->setEnabled(!adiantamentoPago);
+    CmdExtornaBA->setEnabled(adiantamentoPago);
+
+    const bool saldoPago = c[QStringLiteral("saldopg")].toBool();
+    situacao(LblSaldoBaixado, saldoPago || liquidado);
+    if (saldoPago) {
+        LblLTSaldo->setText(texto(c, "DescLocalTroca"));
+        const QDate pago = c[QStringLiteral("datapgsd")].toDate();
+        LblDataPGSD->setText(pago.isValid() ? QLocale().toString(pago, QLocale::ShortFormat) : QString());
+        mostraSecao(true, true);
+        aplica(Expandida);
+    }
+    CmdBaixaSD->setEnabled(!saldoPago);
+    CmdExtornaBS->setEnabled(saldoPago);
+
+    if (baixado == QStringLiteral("N")) {
+        CmdBaixar->setEnabled(true);
+        return;
+    }
+    if (!liquidado) return;
+    CmdBaixar->setEnabled(false);
+    mensagem(MensagemBaixado, EstiloCritico, true);
+    mostraSecao(true, true);
+    aplica(Expandida);
+    TxtDataChegada->setText(AplicaMascara(c[QStringLiteral("DataChegada")].value(), 6));
+    {
+        const QSignalBlocker quieto(TxtFornecedor);
+        TxtFornecedor->setText(formatado(c, "LocalTroca", "00000"));
+    }
+    LblDescFornecedor->setText(texto(c, "DescLocalTroca"));
+    TxtPesoChegada->setText(formatado(c, "PesoChegada", "##,##0"));
+    TxtSaldo->setText(formatado(c, "Saldo", "##,##0.00"));
+    TxtFalta->setText(formatado(c, "Falta", "##,##0.00"));
+    TxtDescQuebra->setText(formatado(c, "Quebra", "##,##0.00"));
+    TxtAjuste->setText(formatado(c, "Ajuste", "##,##0.00"));
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos})
+        if (c[o->objectName()].toBool()) o->setChecked(true);
+    travaSecao();
+    CmdLimpar->setFocus();
+}
+
+void FrmBaixaConhecimento::travaSecao() {
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
+                                                      TxtDescQuebra, TxtAjuste, OptExcesso, OptIntegral, OptMais,
+                                                      OptMenos, CmdPesquisa2})
+        w->setEnabled(false);
+}
+
+// ---- saving -----------------------------------------------------------------
+
+// The current row is the waybill to settle; the caller has sought it.
+void FrmBaixaConhecimento::GravaDados() {
+    db::Recordset& c = conhecimentos_;
+    const bool saldo = CmdBaixaSD->isEnabled();
+    c.edit();
+    if (saldo) {
+        c[QStringLiteral("Baixado")] = "S";
+        c[QStringLiteral("DataChegada")] = DataOuNulo(TxtDataChegada->text());
+        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
+        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+        c[QStringLiteral("PesoChegada")] = br::parseNumber(TxtPesoChegada->text()) ? QVariant(numeroOuZero(TxtPesoChegada->text())) : QVariant();
+        c[QStringLiteral("Saldo")] = ValorOuPadrao(TxtSaldo->text(), QVariant());
+        c[QStringLiteral("Falta")] = br::parseNumber(TxtFalta->text()) ? QVariant(numeroOuZero(TxtFalta->text())) : QVariant();
+        c[QStringLiteral("Quebra")] = ValorOuPadrao(TxtDescQuebra->text(), QVariant());
+        c[QStringLiteral("Ajuste")] = ValorOuPadrao(TxtAjuste->text(), QVariant());
+        for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
+        c[QStringLiteral("saldopg")] = true;
+        // A balance settled without an exchange date has no payment date.
+        c[QStringLiteral("datapgsd")] = DataOuNulo(TxtDataTroca->text());
+    } else {
+        const QVariant baixado = c[QStringLiteral("Baixado")].value();
+        if (!baixado.isNull() && baixado.toString() != QStringLiteral("S")) c[QStringLiteral("Baixado")] = "N";
+        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
+        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+        c[QStringLiteral("adiantamentopg")] = true;
+        c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
+        c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
+        c[QStringLiteral("adiantamentopago")] = ValorOuPadrao(TxtAdiantamento->text(), QVariant());
+    }
+    c.update();
+}
+
+// ---- the settle command -----------------------------------------------------
+
+bool FrmBaixaConhecimento::confereSaldo() {
+    const auto recusa = [this](const char* texto, QWidget* campo) {
+        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
+        foco(campo);
+        return false;
+    };
+    if (TxtFornecedor->text().isEmpty())
+        return recusa("O campo referente ao local de troca do conhecimento não deve ficar vazio.",
+                      TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor) : CmdBaixaSD);
+    if (dataVazia(TxtDataChegada))
+        return recusa("O campo referente a data de chegada não deve ficar vazio.", TxtDataChegada);
+    const QString peso = TxtPesoChegada->text();
+    if (peso.isEmpty() || peso == QStringLiteral("0")) {
+        if (!TxtPesoChegada->isVisible()) return false;
+        return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
+    }
+    if (TxtFalta->text().isEmpty())
+        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
+    if (TxtDescQuebra->text().isEmpty())
+        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
+    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
+    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
+    return true;
+}
+
+bool FrmBaixaConhecimento::confereAdiantamento() {
+    const auto recusa = [this](const char* texto, QWidget* campo) {
+        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
+        foco(campo);
+        return false;
+    };
+    if (TxtFornecedor->text().isEmpty())
+        return recusa("O campo referente ao local de troca do conhecimento não deve ficar vazio.",
+                      TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor) : CmdBaixaAd);
+    if (dataVazia(TxtDataTroca)) return recusa("O campo referente a data de troca não deve ficar vazio.", TxtDataTroca);
+    return true;
+}
+
+// A date left half-typed (the box was left with Tab) would store no date or
+// a wrong one: it is refused as its own Enter refuses it.
+bool FrmBaixaConhecimento::confereDatas() {
+    for (ui::MaskEdBox* caixa : {TxtDataTroca, TxtDataChegada}) {
+        if (dataVazia(caixa) || br::parseDate(caixa->text())) continue;
+        mensagem(MensagemDataInvalida, EstiloCritico, true);
+        caixa->setText(caixa->emptyText());
+        foco(caixa);
+        return false;
+    }
+    return true;
+}
+
+void FrmBaixaConhecimento::CmdBaixar_Click() {
+    QApplication::processEvents();
+    const bool saldo = CmdBaixaSD->isEnabled();
+    if (!(saldo ? confereSaldo() : confereAdiantamento())) return;
+    if (!confereDatas()) return;
+    // The settlement belongs to the waybill on screen, whatever the number
+    // box holds now; it is read again inside the write, as another desk may
+    // have settled it meanwhile.
+    const db::Database& banco = Sessao().BancoDados;
+    try {
+        banco.beginTrans();
+        if (mostrado_.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), mostrado_)) {
+            banco.rollback();
+            return;
+        }
+        const bool jaPago = saldo ? conhecimentos_[QStringLiteral("saldopg")].toBool() ||
+                                        texto(conhecimentos_, "Baixado") == QStringLiteral("S")
+                                  : conhecimentos_[QStringLiteral("adiantamentopg")].toBool();
+        if (jaPago) {
+            banco.rollback();
+            mensagem(MensagemBaixado, EstiloCritico, true);
+            LimpaCampos();
+            return;
+        }
+        GravaDados();
+        banco.commitTrans();
+    } catch (const db::Error& erro) {
+        banco.rollback();
+        reportaErro(erro);
+        return;
+    }
+    LimpaCampos();
+}
+
+// ---- the number -------------------------------------------------------------
+
+void FrmBaixaConhecimento::TxtConhecimento_Change() {
+    if (!TxtConhecimento->text().isEmpty() && !numero(TxtConhecimento->text())) {
+        TxtConhecimento->clear();
+        return;
+    }
+    if (TxtConhecimento->text().isEmpty()) LimpaCampos();
+}
+
+void FrmBaixaConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtConhecimento->text().isEmpty()) {
+        procuraDigitado();
+        return;
+    }
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoConhecimento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaConhecimento"));
+    const QString escolhido = sessao.CodigoSelecionadoConhecimento.trimmed();
+    sessao.CodigoSelecionadoConhecimento.clear();
+    const QString numero = CodigoDigitado(escolhido, 5);
+    if (escolhido.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+        CmdLimpar_Click();
+        return;
+    }
+    // The waybill picked is shown once the user confirms its number.
+    TxtConhecimento->setText(numero);
+}
+
+void FrmBaixaConhecimento::procuraDigitado() {
+    const QString numero = CodigoDigitado(TxtConhecimento->text(), 5);
+    {
+        const QSignalBlocker quieto(TxtConhecimento);
+        TxtConhecimento->setText(numero);
+    }
+    if (!procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+        mensagem(QStringLiteral("Atenção!!! Nenhum conhecimento foi encontrado com este código."), EstiloCritico);
+        TxtConhecimento->clear();
+        TxtConhecimento->setFocus();
+        return;
+    }
+    MostraDados();
+}
+
+void FrmBaixaConhecimento::TxtConhecimento_LostFocus() {
+    if (TxtConhecimento->text().isEmpty()) return;
+    // Showing the waybill already on screen again would only repeat its
+    // warning and undo what was typed for it.
+    if (CodigoDigitado(TxtConhecimento->text(), 5) == mostrado_) return;
+    procuraDigitado();
+}
+
+void FrmBaixaConhecimento::CmdConhecimento_Click() {
+    RecolheTela();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoConhecimento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaConhecimento"));
+    const QString escolhido = sessao.CodigoSelecionadoConhecimento.trimmed();
+    sessao.CodigoSelecionadoConhecimento.clear();
+    if (escolhido.isEmpty()) {
+        TxtConhecimento->setFocus();
+        return;
+    }
+    const QString numero = CodigoDigitado(escolhido, 5);
+    if (!procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+        CmdLimpar_Click();
+        return;
+    }
+    MostraDados();
+}
+
+// ---- the exchange place -----------------------------------------------------
+
+bool FrmBaixaConhecimento::mostraFornecedor(const QString& codigo) {
+    if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo)) return false;
+    {
+        const QSignalBlocker quieto(TxtFornecedor);
+        TxtFornecedor->setText(codigo);
+    }
+    LblDescFornecedor->setText(texto(fornecedores_, "Fantasia"));
+    return true;
+}
+
+void FrmBaixaConhecimento::TxtFornecedor_Change() {
+    if (!TxtFornecedor->text().isEmpty() && !numero(TxtFornecedor->text())) {
+        TxtFornecedor->clear();
+        return;
+    }
+    if (TxtFornecedor->text().isEmpty()) LblDescFornecedor->clear();
+}
+
+void FrmBaixaConhecimento::TxtFornecedor_GotFocus() {
+    if (TxtConhecimento->text().isEmpty() && TxtConhecimento->isEnabled()) foco(TxtConhecimento);
+}
+
+void FrmBaixaConhecimento::TxtFornecedor_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtFornecedor->text().isEmpty()) {
+        consultaFornecedor(false);
+        return;
+    }
+    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
+    if (mostraFornecedor(codigo)) {
+        foco(TxtDataTroca);
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado. Deseja cadastrar?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        TxtFornecedor->clear();
+        return;
+    }
+    cadastraFornecedor();
+}
+
+void FrmBaixaConhecimento::cadastraFornecedor() {
+    Session& sessao = Sessao();
+    TxtFornecedor->clear();
+    sessao.CodigoSelecionadoFornecedor.clear();
+    ui::showModalForm(QStringLiteral("FrmFornecedor"));
+    const QString codigo = sessao.CodigoSelecionadoFornecedor.trimmed();
+    sessao.CodigoSelecionadoFornecedor.clear();
+    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5))) foco(TxtDataTroca);
+}
+
+void FrmBaixaConhecimento::TxtFornecedor_LostFocus() {
+    if (TxtFornecedor->text().isEmpty()) return;
+    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
+    if (mostraFornecedor(codigo)) return;
+    mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."), 36);
+    TxtFornecedor->clear();
+    foco(TxtFornecedor);
+}
+
+void FrmBaixaConhecimento::CmdPesquisa2_Click() { consultaFornecedor(true); }
+
+void FrmBaixaConhecimento::consultaFornecedor(bool peloBotao) {
+    if (peloBotao && TxtConhecimento->text().isEmpty()) {
+        foco(TxtConhecimento);
+        return;
+    }
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoFornecedor.clear();
+    ui::showModalForm(QStringLiteral("PesquisaFornecedor"));
+    const QString codigo = sessao.CodigoSelecionadoFornecedor.trimmed();
+    sessao.CodigoSelecionadoFornecedor.clear();
+    if (codigo.isEmpty()) {
+        if (peloBotao) foco(TxtFornecedor);
+        return;
+    }
+    if (!mostraFornecedor(CodigoDigitado(codigo, 5))) return;
+    foco(peloBotao ? static_cast<QWidget*>(TxtDataChegada) : TxtDataTroca);
+}
+
+// ---- the dates --------------------------------------------------------------
+
+void FrmBaixaConhecimento::data_GotFocus(ui::MaskEdBox* caixa) {
+    Q_UNUSED(caixa);
+    if (TxtConhecimento->text().isEmpty()) {
+        foco(TxtConhecimento);
+        return;
+    }
+    if (TxtFornecedor->text().isEmpty() && TxtFornecedor->isEnabled()) foco(TxtFornecedor);
+}
+
+void FrmBaixaConhecimento::data_KeyPress(ui::MaskEdBox* caixa, int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (dataVazia(caixa)) {
+        caixa->setText(br::formatDate(Clock::today()));
+        // The arrival date moves on at once; the exchange date waits for a
+        // second Enter to confirm the day.
+        if (caixa == TxtDataChegada) dataConfirmada(caixa);
+        return;
+    }
+    if (TxtFornecedor->text().isEmpty()) return;
+    if (!dataValida(caixa)) return;
+    dataConfirmada(caixa);
+}
+
+bool FrmBaixaConhecimento::dataValida(ui::MaskEdBox* caixa) {
+    if (ValidaData(*caixa, AnoDigitado::SeculoAtual, MensagemDataInvalida)) return true;
+    caixa->setText(caixa->emptyText());
+    caixa->setFocus();
+    caixa->selectAll();
+    return false;
+}
+
+void FrmBaixaConhecimento::dataConfirmada(ui::MaskEdBox* caixa) {
+    if (caixa == TxtDataChegada) {
+        foco(TxtPesoChegada);
+        return;
+    }
+    if (TxtDataChegada->isVisible()) {
+        foco(TxtDataChegada);
+        return;
+    }
+    TxtAdiantamento->setEnabled(true);
+    foco(TxtAdiantamento);
+}
+
+// ---- the advance ------------------------------------------------------------
+
+void FrmBaixaConhecimento::TxtAdiantamento_GotFocus() {
+    if (TxtRemetente->text().isEmpty()) foco(TxtRemetente);
+}
+
+void FrmBaixaConhecimento::TxtAdiantamento_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        foco(CmdBaixar);
+        return;
+    }
+    if (keyAscii == '.' || keyAscii == ',') {
+        const QString texto = TxtAdiantamento->text();
+        const bool virgulaSelecionada = TxtAdiantamento->hasSelectedText() &&
+                                        TxtAdiantamento->selectedText().contains(QLatin1Char(','));
+        keyAscii = !texto.contains(QLatin1Char(',')) || virgulaSelecionada ? ',' : 0;
+        return;
+    }
+    if (keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9')) return;
+    keyAscii = 0;
+}
+
+void FrmBaixaConhecimento::TxtAdiantamento_Change() {
+    const QString texto = TxtAdiantamento->text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !numero(texto)) TxtAdiantamento->clear();
+}
+
+void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {
+    const auto valor = Currency::parse(TxtAdiantamento->text());
+    if (!valor) {
+        TxtAdiantamento->setText(QStringLiteral("0,00"));
+        return;
+    }
+    TxtAdiantamento->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,##0.00")));
+    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto frete = Currency::parse(TxtFreteMotorista->text());
+    if (!quantidade || !frete) return;
+    // Over a trip without freight there is nothing to measure the advance
+    // against: it is taken as typed.
+    const auto percentual = baixa::percentualAdiantamento(*valor, *quantidade, *frete);
+    if (!percentual) return;
+    TxtPAdiantamento->setText(baixa::textoPercentual(*percentual));
+    if (!baixa::acimaDoFrete(*percentual)) return;
+    mensagem(QStringLiteral("Por favor, informe um valor menor ou igual ao valor do frete."), EstiloInformacao);
+    TxtAdiantamento->clear();
+    TxtAdiantamento->setFocus();
+}
+
+// ---- the balance section ----------------------------------------------------
+
+// Each field of the section needs the ones before it: the first that is
+// missing takes the focus instead.
+bool FrmBaixaConhecimento::ordemDeEntrada(QWidget* campo) {
+    QWidget* falta = nullptr;
+    if (TxtConhecimento->text().isEmpty())
+        falta = TxtConhecimento;
+    else if (TxtFornecedor->text().isEmpty())
+        falta = TxtFornecedor;
+    else if (dataVazia(TxtDataChegada))
+        falta = TxtDataChegada;
+    else if (campo == TxtFalta && (TxtPesoChegada->text().isEmpty() || TxtPesoChegada->text() == QStringLiteral("0")))
+        falta = TxtPesoChegada;
+    else if (campo == TxtDescQuebra && (TxtFalta->text().isEmpty() || TxtFalta->text() == QStringLiteral("0,00")))
+        falta = TxtFalta;
+    else if ((campo == OptMais || campo == OptMenos || campo == TxtAjuste) && TxtDescQuebra->text().isEmpty())
+        falta = TxtDescQuebra;
+    else if (campo == TxtAjuste && !OptMais->isChecked() && !OptMenos->isChecked())
+        falta = OptMais;
+    else if (campo == TxtSaldo && TxtAjuste->text().isEmpty())
+        falta = TxtAjuste;
+    if (!falta) return true;
+    foco(falta);
+    return false;
+}
+
+void FrmBaixaConhecimento::TxtPesoChegada_GotFocus() {
+    if (!ordemDeEntrada(TxtPesoChegada)) return;
+    for (ui::TextBox* c : {TxtFalta, TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+        o->setEnabled(false);
+    }
+}
+
+void FrmBaixaConhecimento::TxtFalta_GotFocus() {
+    if (!ordemDeEntrada(TxtFalta)) return;
+    if (TxtTolerancia->text().isEmpty()) TxtTolerancia->setText(QStringLiteral("0,00"));
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
+        o->setEnabled(false);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    for (ui::TextBox* c : {TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
+    const auto falta = baixa::calculaFalta(numeroOuZero(TxtTolerancia->text()), numeroOuZero(TxtQuantidade->text()),
+                                           numeroOuZero(TxtPesoChegada->text()));
+    pesoTolerancia_ = falta.pesoTolerancia;
+    TxtFalta->setText(baixa::textoDiferenca(falta.diferenca));
+    mensagem(baixa::mensagemFalta(baixa::Documento::Conhecimento, falta), EstiloInformacao, true);
+    if (falta.diferenca < 0) pesoFalta_ = -falta.diferenca;
+    const bool desconta = falta.diferenca < 0 && pesoTolerancia_ < pesoFalta_;
+    OptExcesso->setEnabled(desconta);
+    OptIntegral->setEnabled(desconta);
+    TxtFalta->selectAll();
+}
+
+void FrmBaixaConhecimento::TxtDescQuebra_GotFocus() {
+    if (!ordemDeEntrada(TxtDescQuebra)) return;
+    TxtAjuste->clear();
+    TxtSaldo->clear();
+    const baixa::Regra regra = OptExcesso->isChecked()    ? baixa::Regra::Excesso
+                               : OptIntegral->isChecked() ? baixa::Regra::Integral
+                                                          : baixa::Regra::Nenhuma;
+    if (regra == baixa::Regra::Nenhuma) {
+        TxtDescQuebra->setText(QStringLiteral("0,00"));
+        TxtDescQuebra->selectAll();
+        return;
+    }
+    // Without a weight that left or a goods value there is no value of a
+    // kilo, and the discount box is left as it is.
+    const auto valorMercadoria = Currency::parse(TxtValor->text());
+    const auto kilo =
+        valorMercadoria ? baixa::valorDoKilo(*valorMercadoria, numeroOuZero(TxtQuantidade->text())) : std::nullopt;
+    if (!kilo) return;
+    mensagem(baixa::mensagemValorDoKilo(*kilo), EstiloInformacao, true);
+    const double peso = baixa::pesoADescontar(regra, pesoFalta_, pesoTolerancia_);
+    mensagem(baixa::mensagemPesoADescontar(regra, peso), EstiloInformacao, true);
+    if (const auto desconto = baixa::descontoQuebra(*kilo, peso))
+        TxtDescQuebra->setText(FormataCampo(QVariant::fromValue(*desconto), QStringLiteral("###,###,##0.00")));
+    TxtDescQuebra->selectAll();
+}
+
+void FrmBaixaConhecimento::TxtAjuste_GotFocus() {
+    if (!ordemDeEntrada(TxtAjuste)) return;
+    TxtSaldo->clear();
+}
+
+void FrmBaixaConhecimento::TxtSaldo_GotFocus() {
+    if (!ordemDeEntrada(TxtSaldo)) return;
+    const auto bruto = baixa::valorBruto(baixa::Documento::Conhecimento, valorOuZero(TxtFreteMotorista->text()),
+                                         numeroOuZero(TxtPesoChegada->text()));
+    if (!bruto) return;
+    mensagem(baixa::mensagemValorBruto(baixa::Documento::Conhecimento, *bruto), EstiloInformacao, true);
+    if (!OptMais->isChecked() && !OptMenos->isChecked()) return;
+    const baixa::Saldo s{*bruto,
+                         valorOuZero(TxtAdiantamento->text()),
+                         valorOuZero(TxtDescQuebra->text()),
+                         valorOuZero(TxtAjuste->text()),
+                         OptMais->isChecked(),
+                         valorOuZero(TxtOutros2->text())};
+    if (const auto saldo = baixa::calculaSaldo(baixa::Documento::Conhecimento, s))
+        TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("##,###,##0.00")));
+    TxtSaldo->selectAll();
+}
+
+// A box of the section holds a number or nothing; the point types a comma.
+void FrmBaixaConhecimento::numeroDigitado(ui::TextBox* caixa) {
+    if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
+}
+
+void FrmBaixaConhecimento::numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio) {
+    const auto valor = br::parseNumber(caixa->text());
+    caixa->setText(valor ? FormataCampo(*valor, QString::fromUtf8(formato)) : QString::fromUtf8(vazio));
+}
+
+// ---- events -----------------------------------------------------------------
+
+void FrmBaixaConhecimento::ligaEventos() {
+    connect(TxtConhecimento, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtConhecimento_Change);
+    connect(TxtConhecimento, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtConhecimento_KeyPress);
+    connect(TxtConhecimento, &ui::TextBox::lostFocus, this, &FrmBaixaConhecimento::TxtConhecimento_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::click, this, &FrmBaixaConhecimento::LimpaCampos);
+    connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdConhecimento_Click);
+
+    connect(TxtFornecedor, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtFornecedor_Change);
+    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtFornecedor_GotFocus);
+    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtFornecedor_KeyPress);
+    connect(TxtFornecedor, &ui::TextBox::lostFocus, this, &FrmBaixaConhecimento::TxtFornecedor_LostFocus);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdPesquisa2_Click);
+    for (ui::MaskEdBox* d : {TxtDataTroca, TxtDataChegada}) {
+        connect(d, &ui::TextBox::gotFocus, this, [this, d] { data_GotFocus(d); });
+        connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
+    }
+    connect(TxtAdiantamento, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtAdiantamento_GotFocus);
+    connect(TxtAdiantamento, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtAdiantamento_KeyPress);
+    connect(TxtAdiantamento, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtAdiantamento_Change);
+    connect(TxtAdiantamento, &ui::TextBox::lostFocus, this, &FrmBaixaConhecimento::TxtAdiantamento_LostFocus);
+
+    connect(CmdBaixaAd, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixaAd_Click);
+    connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixaSD_Click);
+    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixar_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdLimpar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
+        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+    });
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (botao == Qt::LeftButton) unload();
+    });
+}
+
+void FrmBaixaConhecimento::ligaSecaoSaldo() {
+    connect(TxtPesoChegada, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtPesoChegada_GotFocus);
+    connect(TxtFalta, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtFalta_GotFocus);
+    connect(TxtDescQuebra, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtDescQuebra_GotFocus);
+    connect(TxtAjuste, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtAjuste_GotFocus);
+    connect(TxtSaldo, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtSaldo_GotFocus);
+    struct Digitada {
+        ui::TextBox* caixa;
+        const char* formato;
+        const char* vazio;
+    };
+    for (const Digitada& d : {Digitada{TxtPesoChegada, "###,###,##0", "0"}, {TxtAjuste, "###,##0.00", "0,00"}}) {
+        connect(d.caixa, &QLineEdit::textChanged, this, [this, d] { numeroDigitado(d.caixa); });
+        connect(d.caixa, &ui::TextBox::keyPress, this, [this, d](int& k) {
+            if (k == '.') k = ',';
+            if (k == ui::vbKeyReturn) numeroFormatado(d.caixa, d.formato, d.vazio);
+        });
+        connect(d.caixa, &ui::TextBox::lostFocus, this, [this, d] { numeroFormatado(d.caixa, d.formato, d.vazio); });
+    }
+    // A balance typed over the computed one is kept, in the balance's form.
+    connect(TxtSaldo, &ui::TextBox::lostFocus, this, [this] {
+        if (const auto saldo = Currency::parse(TxtSaldo->text()))
+            TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("###,###,##0.00")));
+    });
+    TxtFalta->setLeaveColours(ui::TextBox::LeaveColours::System);
+    for (QObject* o : std::initializer_list<QObject*>{OptMais, OptMenos, GrpAjuste, OptExcesso, OptIntegral})
+        o->installEventFilter(this);
+}
+
+bool FrmBaixaConhecimento::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == GrpAjuste) {
+            // The sign group hands the focus to the sign chosen.
+            foco(OptMenos->isChecked() ? OptMenos : OptMais);
+            return true;
+        }
+        if (objeto == OptMais || objeto == OptMenos) ordemDeEntrada(static_cast<QWidget*>(objeto));
+    } else if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            foco(objeto == OptExcesso || objeto == OptIntegral ? static_cast<QWidget*>(TxtDescQuebra) : TxtAjuste);
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(objeto, evento);
+}
