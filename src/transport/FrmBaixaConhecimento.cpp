@@ -22,6 +22,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "transport/ControlesDeDocumento.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoBaixa.h"
 
@@ -36,48 +37,25 @@ const QString MensagemBaixado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim qualquer alteração na mesma. Verifique.");
 const QString MensagemDataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 constexpr int LarguraJanela = 12240;
-constexpr int AlturaCaixa = 315;
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
 const QColor Azul(0, 0, 255);
 const QColor Vermelho(255, 0, 0);
 
+// Captions sit a little lower than the boxes beside them.
 ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setText(texto);
-    ui::setGeometryTwips(*r, x, y + 30, largura, 255);
-    return r;
-}
-
-ui::Label* descricao(QWidget* pai, const char* nome, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromUtf8(nome));
-    r->setFrameShape(QFrame::Panel);
-    r->setFrameShadow(QFrame::Sunken);
-    ui::setGeometryTwips(*r, x, y, largura, AlturaCaixa);
-    return r;
-}
-
-template <typename Caixa = ui::TextBox>
-Caixa* caixa(QWidget* pai, const char* nome, int maximo, int x, int y, int largura, bool direita = false) {
-    auto* c = new Caixa(pai);
-    c->setObjectName(QString::fromUtf8(nome));
-    c->setMaxLength(maximo);
-    if (direita) c->setAlignment(Qt::AlignRight);
-    ui::setGeometryTwips(*c, x, y, largura, AlturaCaixa);
-    return c;
+    return documento::rotulo(pai, texto, x, y + 30, largura);
 }
 
 // A box of the waybill data: shown, never typed into.
 ui::TextBox* exibe(QWidget* pai, const char* nome, int x, int y, int largura, bool direita = false) {
-    auto* c = caixa(pai, nome, 0, x, y, largura, direita);
-    c->setMaxLength(32767);
+    auto* c = documento::caixa(pai, nome, 32767, QString(), x, y, largura, direita);
     c->setEnabled(false);
     return c;
 }
 
 ui::MaskEdBox* caixaData(QWidget* pai, const char* nome, int x, int y) {
-    auto* c = caixa<ui::MaskEdBox>(pai, nome, 10, x, y, 1200);
+    auto* c = documento::caixa<ui::MaskEdBox>(pai, nome, 10, QString(), x, y, 1200);
     c->setMask(QStringLiteral("##/##/####"));
     c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     return c;
@@ -118,7 +96,7 @@ bool dataVazia(const ui::MaskEdBox* caixa) { return caixa->text() == caixa->empt
 
 FrmBaixaConhecimento::~FrmBaixaConhecimento() = default;
 
-FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent) : ui::Form(parent) {
+FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent) : JanelaDeTransporte(parent) {
     setObjectName(QStringLiteral("FrmBaixaConhecimento"));
     setWindowTitle(QStringLiteral("Baixa de Conhecimento"));
     criaControles();
@@ -136,13 +114,7 @@ void FrmBaixaConhecimento::criaControles() {
     criaSituacao();
     criaSecaoSaldo();
     criaBotoes();
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    Mensagem->setAlignment(Qt::AlignCenter);
-    Mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
-    setHintLabel(Mensagem);
-    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
-            [this] { Mensagem->setText(QStringLiteral("Tela de baixa de Conhecimentos.")); });
+    Mensagem = criaMensagem(Recolhida.mensagem, QStringLiteral("Tela de baixa de Conhecimentos."));
     ligaEventos();
     ligaSecaoSaldo();
     aplica(Recolhida);
@@ -158,29 +130,28 @@ void FrmBaixaConhecimento::criaControles() {
 
 void FrmBaixaConhecimento::criaDados() {
     rotulo(this, QStringLiteral("Conhecimento:"), 240, 150, 1140);
-    TxtConhecimento = caixa(this, "TxtConhecimento", 5, 1380, 150, 780);
+    TxtConhecimento = documento::caixa(this, "TxtConhecimento", 5, QString(), 1380, 150, 780);
     TxtConhecimento->setDiscardLeadingSpace(true);
     TxtConhecimento->setCaseMode(ui::TextBox::CaseMode::Upper);
     ui::setHint(*TxtConhecimento,
                 QStringLiteral("Digite aqui o nº do conhecimento ou Pressione <Enter> p/ consultar."));
-    CmdConhecimento = botao(this, "CmdConhecimento", QStringLiteral("..."), 2175, 150, 315, AlturaCaixa);
-    CmdConhecimento->setFocusPolicy(Qt::NoFocus);
-    ui::setHint(*CmdConhecimento, QStringLiteral("Abre uma janela de consulta de conhecimentos cadastrados."));
+    CmdConhecimento = documento::pesquisa(
+        this, "CmdConhecimento", QStringLiteral("Abre uma janela de consulta de conhecimentos cadastrados."), 2175, 150);
     rotulo(this, QStringLiteral("Data....:"), 2640, 150, 760);
     TxtData = caixaData(this, "TxtData", 3400, 150);
     TxtData->setEnabled(false);
     rotulo(this, QStringLiteral("Natureza Operação.:"), 4740, 150, 1560);
     TxtNatureza = exibe(this, "TxtNatureza", 6300, 150, 600);
-    LblDescNatureza = descricao(this, "LblDescNatureza", 6960, 150, 5040);
+    LblDescNatureza = documento::descricao(this, "LblDescNatureza", 6960, 150, 5040);
 
     rotulo(this, QStringLiteral("Local...:"), 240, 540, 1140);
     TxtLocal = exibe(this, "TxtLocal", 1380, 540, 3240);
     rotulo(this, QStringLiteral("Remetente.........:"), 4740, 540, 1560);
     TxtRemetente = exibe(this, "TxtRemetente", 6300, 540, 600);
-    LblDescRemetente = descricao(this, "LblDescRemetente", 6960, 540, 5040);
+    LblDescRemetente = documento::descricao(this, "LblDescRemetente", 6960, 540, 5040);
     rotulo(this, QStringLiteral("Destinatário......:"), 4740, 930, 1560);
     TxtDestinatario = exibe(this, "TxtDestinatario", 6300, 930, 600);
-    LblDescDestinatario = descricao(this, "LblDescDestinatario", 6960, 930, 5040);
+    LblDescDestinatario = documento::descricao(this, "LblDescDestinatario", 6960, 930, 5040);
     rotulo(this, QStringLiteral("Local Coleta......:"), 240, 1320, 1560);
     TxtColeta = exibe(this, "TxtColeta", 1800, 1320, 2820);
     rotulo(this, QStringLiteral("Local Entrega.....:"), 4740, 1320, 1560);
@@ -228,10 +199,10 @@ void FrmBaixaConhecimento::criaDados() {
 
     rotulo(this, QStringLiteral("Motorista..:"), 240, 3420, 1000);
     TxtMotorista = exibe(this, "TxtMotorista", 1260, 3420, 600);
-    LblDescMotorista = descricao(this, "LblDescMotorista", 1920, 3420, 2700);
+    LblDescMotorista = documento::descricao(this, "LblDescMotorista", 1920, 3420, 2700);
     rotulo(this, QStringLiteral("Veículo....:"), 4740, 3420, 1000);
     TxtVeiculo = exibe(this, "TxtVeiculo", 5760, 3420, 900);
-    LblDescVeiculo = descricao(this, "LblDescVeiculo", 6720, 3420, 2400);
+    LblDescVeiculo = documento::descricao(this, "LblDescVeiculo", 6720, 3420, 2400);
     rotulo(this, QStringLiteral("Tolerância...:"), 9240, 3420, 1200);
     TxtTolerancia = exibe(this, "TxtTolerancia", 10440, 3420, 1200, true);
     rotulo(this, QStringLiteral("%"), 11700, 3420, 240);
@@ -294,13 +265,13 @@ void FrmBaixaConhecimento::criaSituacao() {
     for (const Linha& l : linhas) {
         rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1080);
         rotulo(this, QStringLiteral("Situação:"), 1320, y, 720);
-        l.situacao = descricao(this, l.nomeSituacao, 2040, y, 1080);
+        l.situacao = documento::descricao(this, l.nomeSituacao, 2040, y, 1080);
         l.situacao->setStyleSheet(QStringLiteral("font-weight: bold;"));
         rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
-        l.local = descricao(this, l.nomeLocal, 4260, y, 3600);
+        l.local = documento::descricao(this, l.nomeLocal, 4260, y, 3600);
         rotulo(this, QStringLiteral("Data:"), 7980, y, 480);
-        l.data = descricao(this, l.nomeData, 8460, y, 1080);
-        l.extorna = botao(this, l.nomeExtorna, QStringLiteral("Extorna"), 9660, y, 840, AlturaCaixa);
+        l.data = documento::descricao(this, l.nomeData, 8460, y, 1080);
+        l.extorna = botao(this, l.nomeExtorna, QStringLiteral("Extorna"), 9660, y, 840, documento::AlturaLinha);
         l.extorna->setEnabled(false);
         y += 390;
     }
@@ -308,23 +279,22 @@ void FrmBaixaConhecimento::criaSituacao() {
 
 void FrmBaixaConhecimento::criaSecaoSaldo() {
     Label40 = rotulo(this, QStringLiteral("Local Troca...: "), 240, 6570, 1200);
-    TxtFornecedor = caixa(this, "TxtFornecedor", 5, 1440, 6570, 720, true);
+    TxtFornecedor = documento::caixa(this, "TxtFornecedor", 5, QString(), 1440, 6570, 720, true);
     TxtFornecedor->setDiscardLeadingSpace(true);
     ui::setHint(*TxtFornecedor, QStringLiteral("Digite aqui o fornecedor ou pressione <Enter> para consultar."));
-    CmdPesquisa2 = botao(this, "CmdPesquisa2", QStringLiteral("..."), 2175, 6570, 315, AlturaCaixa);
-    CmdPesquisa2->setFocusPolicy(Qt::NoFocus);
-    ui::setHint(*CmdPesquisa2, QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados."));
-    LblDescFornecedor = descricao(this, "LblDescFornecedor", 2520, 6570, 4200);
+    CmdPesquisa2 = documento::pesquisa(
+        this, "CmdPesquisa2", QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados."), 2175, 6570);
+    LblDescFornecedor = documento::descricao(this, "LblDescFornecedor", 2520, 6570, 4200);
     Label3 = rotulo(this, QStringLiteral("Data Troca..:"), 6900, 6570, 1080);
     TxtDataTroca = caixaData(this, "TxtDataTroca", 7980, 6570);
 
     Label46 = rotulo(this, QStringLiteral("Data Chegada..:"), 240, 6960, 1200);
     TxtDataChegada = caixaData(this, "TxtDataChegada", 1440, 6960);
     Label45 = rotulo(this, QStringLiteral("Peso Chegada..:"), 2760, 6960, 1200);
-    TxtPesoChegada = caixa(this, "TxtPesoChegada", 10, 3960, 6960, 1080, true);
+    TxtPesoChegada = documento::caixa(this, "TxtPesoChegada", 10, QString(), 3960, 6960, 1080, true);
     ui::setHint(*TxtPesoChegada, QStringLiteral("Informe aqui o peso de chegada."));
     Label43 = rotulo(this, QStringLiteral("Falta.........:"), 5160, 6960, 1080);
-    TxtFalta = caixa(this, "TxtFalta", 10, 6240, 6960, 1080, true);
+    TxtFalta = documento::caixa(this, "TxtFalta", 10, QString(), 6240, 6960, 1080, true);
     TxtFalta->setReadOnly(true);
     ui::setHint(*TxtFalta, QStringLiteral("Informa se houve falta ou excesso na chegada da mercadoria."));
     Shape1 = linha(this, "Shape1", QFrame::Box);
@@ -346,7 +316,7 @@ void FrmBaixaConhecimento::criaSecaoSaldo() {
     ui::setHint(*OptIntegral, QStringLiteral("Desconta o total geral de peso."));
 
     Label42 = rotulo(this, QStringLiteral("Desc. Quebra..:"), 240, 7350, 1200);
-    TxtDescQuebra = caixa(this, "TxtDescQuebra", 10, 1440, 7350, 1200, true);
+    TxtDescQuebra = documento::caixa(this, "TxtDescQuebra", 10, QString(), 1440, 7350, 1200, true);
     TxtDescQuebra->setReadOnly(true);
     ui::setHint(*TxtDescQuebra, QStringLiteral("Informa quanto será descontado no valor."));
     Label44 = rotulo(this, QStringLiteral("Ajuste"), 2760, 7350, 600);
@@ -364,10 +334,10 @@ void FrmBaixaConhecimento::criaSecaoSaldo() {
     OptMenos->setText(QStringLiteral("-"));
     ui::setGeometryTwips(*OptMenos, 540, 45, 420, 285);
     ui::setHint(*OptMenos, QStringLiteral("Seleciona ajuste a débito."));
-    TxtAjuste = caixa(this, "TxtAjuste", 10, 4440, 7350, 1080, true);
+    TxtAjuste = documento::caixa(this, "TxtAjuste", 10, QString(), 4440, 7350, 1080, true);
     ui::setHint(*TxtAjuste, QStringLiteral("Digite aqui o valor do ajuste."));
     Label41 = rotulo(this, QStringLiteral("Saldo à receb.:"), 5640, 7350, 1200);
-    TxtSaldo = caixa(this, "TxtSaldo", 10, 6840, 7350, 1260, true);
+    TxtSaldo = documento::caixa(this, "TxtSaldo", 10, QString(), 6840, 7350, 1260, true);
     ui::setHint(*TxtSaldo, QStringLiteral("Informa o saldo líquido a receber."));
     for (ui::TextBox* c : {TxtFornecedor, TxtPesoChegada, TxtDescQuebra, TxtAjuste, TxtSaldo})
         c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
@@ -453,37 +423,9 @@ void FrmBaixaConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shif
 
 // ---- shared services --------------------------------------------------------
 
-void FrmBaixaConhecimento::mensagem(const QString& texto, int estilo, bool bipa) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    if (bipa) Beep();
-    MostraMensagem();
-}
-
-void FrmBaixaConhecimento::reportaErro(const db::Error& erro) {
-    if (!TrataErro(erro)) mensagem(erro.description(), 48, true);
-}
-
-bool FrmBaixaConhecimento::procura(db::Recordset& rs, const QString& indice, const QString& chave) {
-    try {
-        rs.setIndex(indice);
-        rs.seek({chave});
-        return !rs.noMatch();
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return false;
-    }
-}
-
 // The window's own focus moves go only to a control the user could reach.
 void FrmBaixaConhecimento::foco(QWidget* controle) {
     if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
-}
-
-bool FrmBaixaConhecimento::vazia(const QWidget* caixa) {
-    if (auto* data = qobject_cast<const ui::MaskEdBox*>(caixa)) return dataVazia(data);
-    return static_cast<const ui::TextBox*>(caixa)->text().isEmpty();
 }
 
 // ---- showing and clearing ---------------------------------------------------
@@ -777,11 +719,8 @@ void FrmBaixaConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
         procuraDigitado();
         return;
     }
-    Session& sessao = Sessao();
-    sessao.CodigoSelecionadoConhecimento.clear();
-    ui::showModalForm(QStringLiteral("PesquisaConhecimento"));
-    const QString escolhido = sessao.CodigoSelecionadoConhecimento.trimmed();
-    sessao.CodigoSelecionadoConhecimento.clear();
+    const QString escolhido =
+        escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento).trimmed();
     const QString numero = CodigoDigitado(escolhido, 5);
     if (escolhido.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
         CmdLimpar_Click();
@@ -816,11 +755,8 @@ void FrmBaixaConhecimento::TxtConhecimento_LostFocus() {
 
 void FrmBaixaConhecimento::CmdConhecimento_Click() {
     RecolheTela();
-    Session& sessao = Sessao();
-    sessao.CodigoSelecionadoConhecimento.clear();
-    ui::showModalForm(QStringLiteral("PesquisaConhecimento"));
-    const QString escolhido = sessao.CodigoSelecionadoConhecimento.trimmed();
-    sessao.CodigoSelecionadoConhecimento.clear();
+    const QString escolhido =
+        escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento).trimmed();
     if (escolhido.isEmpty()) {
         TxtConhecimento->setFocus();
         return;
@@ -878,12 +814,8 @@ void FrmBaixaConhecimento::TxtFornecedor_KeyPress(int& keyAscii) {
 }
 
 void FrmBaixaConhecimento::cadastraFornecedor() {
-    Session& sessao = Sessao();
     TxtFornecedor->clear();
-    sessao.CodigoSelecionadoFornecedor.clear();
-    ui::showModalForm(QStringLiteral("FrmFornecedor"));
-    const QString codigo = sessao.CodigoSelecionadoFornecedor.trimmed();
-    sessao.CodigoSelecionadoFornecedor.clear();
+    const QString codigo = escolheEm(QStringLiteral("FrmFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
     if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5))) foco(TxtDataTroca);
 }
 
@@ -903,11 +835,8 @@ void FrmBaixaConhecimento::consultaFornecedor(bool peloBotao) {
         foco(TxtConhecimento);
         return;
     }
-    Session& sessao = Sessao();
-    sessao.CodigoSelecionadoFornecedor.clear();
-    ui::showModalForm(QStringLiteral("PesquisaFornecedor"));
-    const QString codigo = sessao.CodigoSelecionadoFornecedor.trimmed();
-    sessao.CodigoSelecionadoFornecedor.clear();
+    const QString codigo =
+        escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
     if (codigo.isEmpty()) {
         if (peloBotao) foco(TxtFornecedor);
         return;

@@ -1,23 +1,16 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/ui/Form.h"
+#include "transport/JanelaDeTransporte.h"
 
 #include <QString>
 
 class QFrame;
 
-namespace db {
-class Error;
-}
-
 namespace ui {
-class CommandButton;
 class Frame;
-class Label;
 class MaskEdBox;
 class OptionButton;
-class TextBox;
 }  // namespace ui
 
 // Settles a waybill with its driver: first the advance, paid at an exchange
@@ -25,7 +18,7 @@ class TextBox;
 // from the arrival weight, the shortage against the breakage tolerance, the
 // breakage discount and an adjustment. Settling the balance settles the
 // waybill, which can then only be viewed.
-class FrmBaixaConhecimento : public ui::Form {
+class FrmBaixaConhecimento : public JanelaDeTransporte {
     Q_OBJECT
 public:
     explicit FrmBaixaConhecimento(QWidget* parent = nullptr);
@@ -172,11 +165,7 @@ private:
     void situacao(ui::Label* rotulo, bool baixado);
     void travaSecao();
 
-    void mensagem(const QString& texto, int estilo, bool bipa = false);
-    void reportaErro(const db::Error& erro);
-    bool procura(db::Recordset& rs, const QString& indice, const QString& chave);
     static void foco(QWidget* controle);
-    static bool vazia(const QWidget* caixa);
 
     // The number.
     void TxtConhecimento_Change();
