@@ -35,12 +35,9 @@ namespace {
 
 const QString MensagemBaixado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento já foi baixado, impossibilitando assim qualquer alteração na mesma. Verifique.");
-const QString MensagemDataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 constexpr int LarguraJanela = 12240;
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
-const QColor Azul(0, 0, 255);
-const QColor Vermelho(255, 0, 0);
 
 // Captions sit a little lower than the boxes beside them.
 ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
@@ -78,25 +75,14 @@ QFrame* linha(QWidget* pai, const char* nome, QFrame::Shape forma) {
     return l;
 }
 
-QString texto(const db::Recordset& rs, const char* campo) { return rs[QString::fromUtf8(campo)].toString(); }
-
-QString formatado(const db::Recordset& rs, const char* campo, const char* formato) {
-    const QVariant valor = rs[QString::fromUtf8(campo)].value();
-    if (valor.isNull()) return QString();
-    return FormataCampo(valor, QString::fromUtf8(formato));
-}
-
-bool numero(const QString& texto) { return br::isNumeric(texto); }
 double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
-Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
-
-bool dataVazia(const ui::MaskEdBox* caixa) { return caixa->text() == caixa->emptyText(); }
 
 }  // namespace
 
 FrmBaixaConhecimento::~FrmBaixaConhecimento() = default;
 
-FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent) : JanelaDeTransporte(parent) {
+FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent)
+    : JanelaDeBaixa(baixa::Documento::Conhecimento, parent) {
     setObjectName(QStringLiteral("FrmBaixaConhecimento"));
     setWindowTitle(QStringLiteral("Baixa de Conhecimento"));
     criaControles();
@@ -116,7 +102,8 @@ void FrmBaixaConhecimento::criaControles() {
     criaBotoes();
     Mensagem = criaMensagem(Recolhida.mensagem, QStringLiteral("Tela de baixa de Conhecimentos."));
     ligaEventos();
-    ligaSecaoSaldo();
+    ligaSecao();
+    GrpAjuste->installEventFilter(this);
     aplica(Recolhida);
     QWidget* anterior = TxtConhecimento;
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -410,23 +397,6 @@ void FrmBaixaConhecimento::Form_Load() {
     TxtConhecimento->setFocus();
 }
 
-void FrmBaixaConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    auto* data = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
-    const bool f2NaData = keyCode == ui::vbKeyF2 && (data == TxtDataTroca || data == TxtDataChegada);
-    ui::Form::Form_KeyDown(keyCode, shift);
-    // After the calendar the date box takes the day picked there, unchecked.
-    if (f2NaData && !Sessao().DataSelecionada.isEmpty()) {
-        data->setText(Sessao().DataSelecionada);
-        Sessao().DataSelecionada.clear();
-    }
-}
-
-// ---- shared services --------------------------------------------------------
-
-// The window's own focus moves go only to a control the user could reach.
-void FrmBaixaConhecimento::foco(QWidget* controle) {
-    if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
-}
 
 // ---- showing and clearing ---------------------------------------------------
 
@@ -448,11 +418,7 @@ void FrmBaixaConhecimento::RecolheTela() {
                          LblDescFornecedor, LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado,
                          LblLTSaldo, LblDataPGSD})
         l->clear();
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
     OptExcesso->setEnabled(false);
     OptIntegral->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
@@ -470,16 +436,10 @@ void FrmBaixaConhecimento::LimpaCampos() {
 
 void FrmBaixaConhecimento::CmdLimpar_Click() { LimpaCampos(); }
 
-void FrmBaixaConhecimento::situacao(ui::Label* rotulo, bool baixado) {
-    rotulo->setText(baixado ? QStringLiteral("Baixado") : QStringLiteral("Em Aberto"));
-    QPalette cores = rotulo->palette();
-    cores.setColor(QPalette::WindowText, baixado ? Azul : Vermelho);
-    rotulo->setPalette(cores);
-}
 
 void FrmBaixaConhecimento::MostraDados() {
     const db::Recordset& c = conhecimentos_;
-    const QString numero = texto(c, "Conhecimento");
+    const QString numero = campo(c, "Conhecimento");
     // Nothing of the waybill shown before may survive into this one.
     RecolheTela();
     {
@@ -489,21 +449,21 @@ void FrmBaixaConhecimento::MostraDados() {
     mostrado_ = numero;
     TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
     TxtNatureza->setText(formatado(c, "Operacao", "000"));
-    LblDescNatureza->setText(texto(c, "DescOperacao"));
-    TxtLocal->setText(texto(c, "Local"));
+    LblDescNatureza->setText(campo(c, "DescOperacao"));
+    TxtLocal->setText(campo(c, "Local"));
     TxtRemetente->setText(formatado(c, "Remetente", "0000"));
-    LblDescRemetente->setText(texto(c, "DescRemetente"));
+    LblDescRemetente->setText(campo(c, "DescRemetente"));
     TxtDestinatario->setText(formatado(c, "Destinatario", "0000"));
-    LblDescDestinatario->setText(texto(c, "DescDestinatario"));
-    TxtColeta->setText(texto(c, "LocalColeta"));
-    TxtEntrega->setText(texto(c, "LocalEntrega"));
-    TxtProduto->setText(texto(c, "DescProduto"));
+    LblDescDestinatario->setText(campo(c, "DescDestinatario"));
+    TxtColeta->setText(campo(c, "LocalColeta"));
+    TxtEntrega->setText(campo(c, "LocalEntrega"));
+    TxtProduto->setText(campo(c, "DescProduto"));
     TxtQuantidade->setText(formatado(c, "Quantidade", "##,##0"));
-    TxtEspecie->setText(texto(c, "DescEspecie"));
+    TxtEspecie->setText(campo(c, "DescEspecie"));
     TxtPeso->setText(formatado(c, "Peso", "##,##0"));
     TxtVolume->setText(formatado(c, "Volume", "##,##0"));
-    TxtNotaFiscal->setText(texto(c, "NotaFiscal"));
-    TxtMarca->setText(texto(c, "Marcas"));
+    TxtNotaFiscal->setText(campo(c, "NotaFiscal"));
+    TxtMarca->setText(campo(c, "Marcas"));
     TxtFretePeso->setText(formatado(c, "FretePeso", "##,##0"));
     struct Montante {
         ui::TextBox* caixa;
@@ -519,18 +479,18 @@ void FrmBaixaConhecimento::MostraDados() {
           {TxtOutros2, "Outros2"}, {TxtSaldoPagar, "SaldoPagar"}})
         m.caixa->setText(formatado(c, m.campo, "##,##0.00"));
     TxtObservacao->setText(AplicaMascara(c[QStringLiteral("Observacao")].value(), 7));
-    TxtMotorista->setText(texto(c, "Motorista"));
-    LblDescMotorista->setText(texto(c, "DescMotorista"));
-    TxtVeiculo->setText(texto(c, "Veiculo"));
-    LblDescVeiculo->setText(texto(c, "DescVeiculo"));
+    TxtMotorista->setText(campo(c, "Motorista"));
+    LblDescMotorista->setText(campo(c, "DescMotorista"));
+    TxtVeiculo->setText(campo(c, "Veiculo"));
+    LblDescVeiculo->setText(campo(c, "DescVeiculo"));
 
-    const QString baixado = texto(c, "Baixado");
+    const QString baixado = campo(c, "Baixado");
     const bool liquidado = baixado == QStringLiteral("S");
     const bool adiantamentoPago = c[QStringLiteral("adiantamentopg")].toBool();
     situacao(LblAdiantamentoBaixado, adiantamentoPago || liquidado);
     if (adiantamentoPago) {
-        const QString local = texto(c, "LocalPGAD");
-        LblLTAdiantamento->setText(local.isEmpty() ? texto(c, "DescLocalTroca") : local);
+        const QString local = campo(c, "LocalPGAD");
+        LblLTAdiantamento->setText(local.isEmpty() ? campo(c, "DescLocalTroca") : local);
         LblDataPGAD->setText(formatado(c, "datapgad", "dd/mm/yyyy"));
     }
     CmdBaixaAd->setEnabled(!adiantamentoPago);
@@ -539,7 +499,7 @@ void FrmBaixaConhecimento::MostraDados() {
     const bool saldoPago = c[QStringLiteral("saldopg")].toBool();
     situacao(LblSaldoBaixado, saldoPago || liquidado);
     if (saldoPago) {
-        LblLTSaldo->setText(texto(c, "DescLocalTroca"));
+        LblLTSaldo->setText(campo(c, "DescLocalTroca"));
         const QDate pago = c[QStringLiteral("datapgsd")].toDate();
         LblDataPGSD->setText(pago.isValid() ? QLocale().toString(pago, QLocale::ShortFormat) : QString());
         mostraSecao(true, true);
@@ -562,7 +522,7 @@ void FrmBaixaConhecimento::MostraDados() {
         const QSignalBlocker quieto(TxtFornecedor);
         TxtFornecedor->setText(formatado(c, "LocalTroca", "00000"));
     }
-    LblDescFornecedor->setText(texto(c, "DescLocalTroca"));
+    LblDescFornecedor->setText(campo(c, "DescLocalTroca"));
     TxtPesoChegada->setText(formatado(c, "PesoChegada", "##,##0"));
     TxtSaldo->setText(formatado(c, "Saldo", "##,##0.00"));
     TxtFalta->setText(formatado(c, "Falta", "##,##0.00"));
@@ -655,18 +615,6 @@ bool FrmBaixaConhecimento::confereAdiantamento() {
     return true;
 }
 
-// A date left half-typed (the box was left with Tab) would store no date or
-// a wrong one: it is refused as its own Enter refuses it.
-bool FrmBaixaConhecimento::confereDatas() {
-    for (ui::MaskEdBox* caixa : {TxtDataTroca, TxtDataChegada}) {
-        if (dataVazia(caixa) || br::parseDate(caixa->text())) continue;
-        mensagem(MensagemDataInvalida, EstiloCritico, true);
-        caixa->setText(caixa->emptyText());
-        foco(caixa);
-        return false;
-    }
-    return true;
-}
 
 void FrmBaixaConhecimento::CmdBaixar_Click() {
     QApplication::processEvents();
@@ -684,7 +632,7 @@ void FrmBaixaConhecimento::CmdBaixar_Click() {
             return;
         }
         const bool jaPago = saldo ? conhecimentos_[QStringLiteral("saldopg")].toBool() ||
-                                        texto(conhecimentos_, "Baixado") == QStringLiteral("S")
+                                        campo(conhecimentos_, "Baixado") == QStringLiteral("S")
                                   : conhecimentos_[QStringLiteral("adiantamentopg")].toBool();
         if (jaPago) {
             banco.rollback();
@@ -769,128 +717,6 @@ void FrmBaixaConhecimento::CmdConhecimento_Click() {
     MostraDados();
 }
 
-// ---- the exchange place -----------------------------------------------------
-
-bool FrmBaixaConhecimento::mostraFornecedor(const QString& codigo) {
-    if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo)) return false;
-    {
-        const QSignalBlocker quieto(TxtFornecedor);
-        TxtFornecedor->setText(codigo);
-    }
-    LblDescFornecedor->setText(texto(fornecedores_, "Fantasia"));
-    return true;
-}
-
-void FrmBaixaConhecimento::TxtFornecedor_Change() {
-    if (!TxtFornecedor->text().isEmpty() && !numero(TxtFornecedor->text())) {
-        TxtFornecedor->clear();
-        return;
-    }
-    if (TxtFornecedor->text().isEmpty()) LblDescFornecedor->clear();
-}
-
-void FrmBaixaConhecimento::TxtFornecedor_GotFocus() {
-    if (TxtConhecimento->text().isEmpty() && TxtConhecimento->isEnabled()) foco(TxtConhecimento);
-}
-
-void FrmBaixaConhecimento::TxtFornecedor_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtFornecedor->text().isEmpty()) {
-        consultaFornecedor(false);
-        return;
-    }
-    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
-    if (mostraFornecedor(codigo)) {
-        foco(TxtDataTroca);
-        return;
-    }
-    mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado. Deseja cadastrar?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        TxtFornecedor->clear();
-        return;
-    }
-    cadastraFornecedor();
-}
-
-void FrmBaixaConhecimento::cadastraFornecedor() {
-    TxtFornecedor->clear();
-    const QString codigo = escolheEm(QStringLiteral("FrmFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
-    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5))) foco(TxtDataTroca);
-}
-
-void FrmBaixaConhecimento::TxtFornecedor_LostFocus() {
-    if (TxtFornecedor->text().isEmpty()) return;
-    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
-    if (mostraFornecedor(codigo)) return;
-    mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."), 36);
-    TxtFornecedor->clear();
-    foco(TxtFornecedor);
-}
-
-void FrmBaixaConhecimento::CmdPesquisa2_Click() { consultaFornecedor(true); }
-
-void FrmBaixaConhecimento::consultaFornecedor(bool peloBotao) {
-    if (peloBotao && TxtConhecimento->text().isEmpty()) {
-        foco(TxtConhecimento);
-        return;
-    }
-    const QString codigo =
-        escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
-    if (codigo.isEmpty()) {
-        if (peloBotao) foco(TxtFornecedor);
-        return;
-    }
-    if (!mostraFornecedor(CodigoDigitado(codigo, 5))) return;
-    foco(peloBotao ? static_cast<QWidget*>(TxtDataChegada) : TxtDataTroca);
-}
-
-// ---- the dates --------------------------------------------------------------
-
-void FrmBaixaConhecimento::data_GotFocus(ui::MaskEdBox* caixa) {
-    Q_UNUSED(caixa);
-    if (TxtConhecimento->text().isEmpty()) {
-        foco(TxtConhecimento);
-        return;
-    }
-    if (TxtFornecedor->text().isEmpty() && TxtFornecedor->isEnabled()) foco(TxtFornecedor);
-}
-
-void FrmBaixaConhecimento::data_KeyPress(ui::MaskEdBox* caixa, int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (dataVazia(caixa)) {
-        caixa->setText(br::formatDate(Clock::today()));
-        // The arrival date moves on at once; the exchange date waits for a
-        // second Enter to confirm the day.
-        if (caixa == TxtDataChegada) dataConfirmada(caixa);
-        return;
-    }
-    if (TxtFornecedor->text().isEmpty()) return;
-    if (!dataValida(caixa)) return;
-    dataConfirmada(caixa);
-}
-
-bool FrmBaixaConhecimento::dataValida(ui::MaskEdBox* caixa) {
-    if (ValidaData(*caixa, AnoDigitado::SeculoAtual, MensagemDataInvalida)) return true;
-    caixa->setText(caixa->emptyText());
-    caixa->setFocus();
-    caixa->selectAll();
-    return false;
-}
-
-void FrmBaixaConhecimento::dataConfirmada(ui::MaskEdBox* caixa) {
-    if (caixa == TxtDataChegada) {
-        foco(TxtPesoChegada);
-        return;
-    }
-    if (TxtDataChegada->isVisible()) {
-        foco(TxtDataChegada);
-        return;
-    }
-    TxtAdiantamento->setEnabled(true);
-    foco(TxtAdiantamento);
-}
 
 // ---- the advance ------------------------------------------------------------
 
@@ -941,124 +767,6 @@ void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {
     TxtAdiantamento->setFocus();
 }
 
-// ---- the balance section ----------------------------------------------------
-
-// Each field of the section needs the ones before it: the first that is
-// missing takes the focus instead.
-bool FrmBaixaConhecimento::ordemDeEntrada(QWidget* campo) {
-    QWidget* falta = nullptr;
-    if (TxtConhecimento->text().isEmpty())
-        falta = TxtConhecimento;
-    else if (TxtFornecedor->text().isEmpty())
-        falta = TxtFornecedor;
-    else if (dataVazia(TxtDataChegada))
-        falta = TxtDataChegada;
-    else if (campo == TxtFalta && (TxtPesoChegada->text().isEmpty() || TxtPesoChegada->text() == QStringLiteral("0")))
-        falta = TxtPesoChegada;
-    else if (campo == TxtDescQuebra && (TxtFalta->text().isEmpty() || TxtFalta->text() == QStringLiteral("0,00")))
-        falta = TxtFalta;
-    else if ((campo == OptMais || campo == OptMenos || campo == TxtAjuste) && TxtDescQuebra->text().isEmpty())
-        falta = TxtDescQuebra;
-    else if (campo == TxtAjuste && !OptMais->isChecked() && !OptMenos->isChecked())
-        falta = OptMais;
-    else if (campo == TxtSaldo && TxtAjuste->text().isEmpty())
-        falta = TxtAjuste;
-    if (!falta) return true;
-    foco(falta);
-    return false;
-}
-
-void FrmBaixaConhecimento::TxtPesoChegada_GotFocus() {
-    if (!ordemDeEntrada(TxtPesoChegada)) return;
-    for (ui::TextBox* c : {TxtFalta, TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-        o->setEnabled(false);
-    }
-}
-
-void FrmBaixaConhecimento::TxtFalta_GotFocus() {
-    if (!ordemDeEntrada(TxtFalta)) return;
-    if (TxtTolerancia->text().isEmpty()) TxtTolerancia->setText(QStringLiteral("0,00"));
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
-        o->setEnabled(false);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-    for (ui::TextBox* c : {TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
-    const auto falta = baixa::calculaFalta(numeroOuZero(TxtTolerancia->text()), numeroOuZero(TxtQuantidade->text()),
-                                           numeroOuZero(TxtPesoChegada->text()));
-    pesoTolerancia_ = falta.pesoTolerancia;
-    TxtFalta->setText(baixa::textoDiferenca(falta.diferenca));
-    mensagem(baixa::mensagemFalta(baixa::Documento::Conhecimento, falta), EstiloInformacao, true);
-    if (falta.diferenca < 0) pesoFalta_ = -falta.diferenca;
-    const bool desconta = falta.diferenca < 0 && pesoTolerancia_ < pesoFalta_;
-    OptExcesso->setEnabled(desconta);
-    OptIntegral->setEnabled(desconta);
-    TxtFalta->selectAll();
-}
-
-void FrmBaixaConhecimento::TxtDescQuebra_GotFocus() {
-    if (!ordemDeEntrada(TxtDescQuebra)) return;
-    TxtAjuste->clear();
-    TxtSaldo->clear();
-    const baixa::Regra regra = OptExcesso->isChecked()    ? baixa::Regra::Excesso
-                               : OptIntegral->isChecked() ? baixa::Regra::Integral
-                                                          : baixa::Regra::Nenhuma;
-    if (regra == baixa::Regra::Nenhuma) {
-        TxtDescQuebra->setText(QStringLiteral("0,00"));
-        TxtDescQuebra->selectAll();
-        return;
-    }
-    // Without a weight that left or a goods value there is no value of a
-    // kilo, and the discount box is left as it is.
-    const auto valorMercadoria = Currency::parse(TxtValor->text());
-    const auto kilo =
-        valorMercadoria ? baixa::valorDoKilo(*valorMercadoria, numeroOuZero(TxtQuantidade->text())) : std::nullopt;
-    if (!kilo) return;
-    mensagem(baixa::mensagemValorDoKilo(*kilo), EstiloInformacao, true);
-    const double peso = baixa::pesoADescontar(regra, pesoFalta_, pesoTolerancia_);
-    mensagem(baixa::mensagemPesoADescontar(regra, peso), EstiloInformacao, true);
-    if (const auto desconto = baixa::descontoQuebra(*kilo, peso))
-        TxtDescQuebra->setText(FormataCampo(QVariant::fromValue(*desconto), QStringLiteral("###,###,##0.00")));
-    TxtDescQuebra->selectAll();
-}
-
-void FrmBaixaConhecimento::TxtAjuste_GotFocus() {
-    if (!ordemDeEntrada(TxtAjuste)) return;
-    TxtSaldo->clear();
-}
-
-void FrmBaixaConhecimento::TxtSaldo_GotFocus() {
-    if (!ordemDeEntrada(TxtSaldo)) return;
-    const auto bruto = baixa::valorBruto(baixa::Documento::Conhecimento, valorOuZero(TxtFreteMotorista->text()),
-                                         numeroOuZero(TxtPesoChegada->text()));
-    if (!bruto) return;
-    mensagem(baixa::mensagemValorBruto(baixa::Documento::Conhecimento, *bruto), EstiloInformacao, true);
-    if (!OptMais->isChecked() && !OptMenos->isChecked()) return;
-    const baixa::Saldo s{*bruto,
-                         valorOuZero(TxtAdiantamento->text()),
-                         valorOuZero(TxtDescQuebra->text()),
-                         valorOuZero(TxtAjuste->text()),
-                         OptMais->isChecked(),
-                         valorOuZero(TxtOutros2->text())};
-    if (const auto saldo = baixa::calculaSaldo(baixa::Documento::Conhecimento, s))
-        TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("##,###,##0.00")));
-    TxtSaldo->selectAll();
-}
-
-// A box of the section holds a number or nothing; the point types a comma.
-void FrmBaixaConhecimento::numeroDigitado(ui::TextBox* caixa) {
-    if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
-}
-
-void FrmBaixaConhecimento::numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio) {
-    const auto valor = br::parseNumber(caixa->text());
-    caixa->setText(valor ? FormataCampo(*valor, QString::fromUtf8(formato)) : QString::fromUtf8(vazio));
-}
 
 // ---- events -----------------------------------------------------------------
 
@@ -1069,15 +777,6 @@ void FrmBaixaConhecimento::ligaEventos() {
     connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::click, this, &FrmBaixaConhecimento::LimpaCampos);
     connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdConhecimento_Click);
 
-    connect(TxtFornecedor, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtFornecedor_Change);
-    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtFornecedor_GotFocus);
-    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtFornecedor_KeyPress);
-    connect(TxtFornecedor, &ui::TextBox::lostFocus, this, &FrmBaixaConhecimento::TxtFornecedor_LostFocus);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdPesquisa2_Click);
-    for (ui::MaskEdBox* d : {TxtDataTroca, TxtDataChegada}) {
-        connect(d, &ui::TextBox::gotFocus, this, [this, d] { data_GotFocus(d); });
-        connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
-    }
     connect(TxtAdiantamento, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtAdiantamento_GotFocus);
     connect(TxtAdiantamento, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtAdiantamento_KeyPress);
     connect(TxtAdiantamento, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtAdiantamento_Change);
@@ -1095,49 +794,18 @@ void FrmBaixaConhecimento::ligaEventos() {
     });
 }
 
-void FrmBaixaConhecimento::ligaSecaoSaldo() {
-    connect(TxtPesoChegada, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtPesoChegada_GotFocus);
-    connect(TxtFalta, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtFalta_GotFocus);
-    connect(TxtDescQuebra, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtDescQuebra_GotFocus);
-    connect(TxtAjuste, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtAjuste_GotFocus);
-    connect(TxtSaldo, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtSaldo_GotFocus);
-    struct Digitada {
-        ui::TextBox* caixa;
-        const char* formato;
-        const char* vazio;
-    };
-    for (const Digitada& d : {Digitada{TxtPesoChegada, "###,###,##0", "0"}, {TxtAjuste, "###,##0.00", "0,00"}}) {
-        connect(d.caixa, &QLineEdit::textChanged, this, [this, d] { numeroDigitado(d.caixa); });
-        connect(d.caixa, &ui::TextBox::keyPress, this, [this, d](int& k) {
-            if (k == '.') k = ',';
-            if (k == ui::vbKeyReturn) numeroFormatado(d.caixa, d.formato, d.vazio);
-        });
-        connect(d.caixa, &ui::TextBox::lostFocus, this, [this, d] { numeroFormatado(d.caixa, d.formato, d.vazio); });
-    }
-    // A balance typed over the computed one is kept, in the balance's form.
-    connect(TxtSaldo, &ui::TextBox::lostFocus, this, [this] {
-        if (const auto saldo = Currency::parse(TxtSaldo->text()))
-            TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("###,###,##0.00")));
-    });
-    TxtFalta->setLeaveColours(ui::TextBox::LeaveColours::System);
-    for (QObject* o : std::initializer_list<QObject*>{OptMais, OptMenos, GrpAjuste, OptExcesso, OptIntegral})
-        o->installEventFilter(this);
+
+double FrmBaixaConhecimento::pesoSaida() const { return numeroOuZero(TxtQuantidade->text()); }
+
+Currency FrmBaixaConhecimento::outrosDescontos() const {
+    return Currency::parse(TxtOutros2->text()).value_or(Currency());
 }
 
+// The sign group hands the focus to the sign chosen.
 bool FrmBaixaConhecimento::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn) {
-        if (objeto == GrpAjuste) {
-            // The sign group hands the focus to the sign chosen.
-            foco(OptMenos->isChecked() ? OptMenos : OptMais);
-            return true;
-        }
-        if (objeto == OptMais || objeto == OptMenos) ordemDeEntrada(static_cast<QWidget*>(objeto));
-    } else if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            foco(objeto == OptExcesso || objeto == OptIntegral ? static_cast<QWidget*>(TxtDescQuebra) : TxtAjuste);
-            return true;
-        }
+    if (objeto == GrpAjuste && evento->type() == QEvent::FocusIn) {
+        foco(OptMenos->isChecked() ? OptMenos : OptMais);
+        return true;
     }
-    return ui::Form::eventFilter(objeto, evento);
+    return JanelaDeBaixa::eventFilter(objeto, evento);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "transport/JanelaDeTransporte.h"
+#include "transport/JanelaDeBaixa.h"
 
 #include <QString>
 
@@ -9,8 +9,6 @@ class QFrame;
 
 namespace ui {
 class Frame;
-class MaskEdBox;
-class OptionButton;
 }  // namespace ui
 
 // Settles a waybill with its driver: first the advance, paid at an exchange
@@ -18,7 +16,7 @@ class OptionButton;
 // from the arrival weight, the shortage against the breakage tolerance, the
 // breakage discount and an adjustment. Settling the balance settles the
 // waybill, which can then only be viewed.
-class FrmBaixaConhecimento : public JanelaDeTransporte {
+class FrmBaixaConhecimento : public JanelaDeBaixa {
     Q_OBJECT
 public:
     explicit FrmBaixaConhecimento(QWidget* parent = nullptr);
@@ -53,7 +51,6 @@ public:
     ui::TextBox* TxtPeso;
     ui::TextBox* TxtVolume;
     ui::TextBox* TxtNotaFiscal;
-    ui::TextBox* TxtValor;
     ui::TextBox* TxtMarca;
     ui::TextBox* TxtFretePeso;
     ui::TextBox* TxtFreteValor;
@@ -71,13 +68,10 @@ public:
     ui::Label* LblDescMotorista;
     ui::TextBox* TxtVeiculo;
     ui::Label* LblDescVeiculo;
-    ui::TextBox* TxtTolerancia;
     ui::TextBox* TxtFreteEmpresa;
-    ui::TextBox* TxtFreteMotorista;
     ui::TextBox* TxtValorFrete;
     ui::TextBox* TxtRendimentos;
     ui::TextBox* TxtPAdiantamento;
-    ui::TextBox* TxtAdiantamento;
     ui::TextBox* TxtInss;
     ui::TextBox* TxtIrrf;
     ui::TextBox* TxtQuebraPeso;
@@ -85,50 +79,23 @@ public:
     ui::TextBox* TxtOutros2;
     ui::TextBox* TxtSaldoPagar;
 
-    ui::Label* LblAdiantamentoBaixado;
-    ui::Label* LblLTAdiantamento;
-    ui::Label* LblDataPGAD;
     ui::CommandButton* CmdExtornaBA;
-    ui::Label* LblSaldoBaixado;
-    ui::Label* LblLTSaldo;
-    ui::Label* LblDataPGSD;
     ui::CommandButton* CmdExtornaBS;
 
     ui::Label* Label40;
-    ui::TextBox* TxtFornecedor;
-    ui::CommandButton* CmdPesquisa2;
-    ui::Label* LblDescFornecedor;
     ui::Label* Label3;
-    ui::MaskEdBox* TxtDataTroca;
     ui::Label* Label46;
-    ui::MaskEdBox* TxtDataChegada;
     ui::Label* Label45;
-    ui::TextBox* TxtPesoChegada;
     ui::Label* Label43;
-    ui::TextBox* TxtFalta;
-    QFrame* Shape1;
     ui::Frame* GrpFalta;
-    ui::OptionButton* OptExcesso;
-    ui::OptionButton* OptIntegral;
     ui::Label* Label42;
-    ui::TextBox* TxtDescQuebra;
     ui::Label* Label44;
     ui::Frame* GrpAjuste;
-    ui::OptionButton* OptMais;
-    ui::OptionButton* OptMenos;
-    ui::TextBox* TxtAjuste;
     ui::Label* Label41;
-    ui::TextBox* TxtSaldo;
 
-    ui::CommandButton* CmdBaixaAd;
-    ui::CommandButton* CmdBaixaSD;
-    ui::CommandButton* CmdBaixar;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
     QFrame* LineH1;
     QFrame* LineH2;
     QFrame* Line3;
-    ui::Label* Mensagem;
 
     void GravaDados();
     void LimpaCampos();
@@ -139,14 +106,12 @@ public:
     void CmdBaixar_Click();
     void CmdLimpar_Click();
     void CmdConhecimento_Click();
-    void CmdPesquisa2_Click();
 
     // The number of the waybill on screen; empty when none is shown.
     const QString& conhecimentoMostrado() const { return mostrado_; }
 
 protected:
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -157,15 +122,11 @@ private:
     void criaSecaoSaldo();
     void criaBotoes();
     void ligaEventos();
-    void ligaSecaoSaldo();
 
     void RecolheTela();
     void aplica(const Disposicao& d);
     void mostraSecao(bool adiantamento, bool saldo);
-    void situacao(ui::Label* rotulo, bool baixado);
     void travaSecao();
-
-    static void foco(QWidget* controle);
 
     // The number.
     void TxtConhecimento_Change();
@@ -173,41 +134,20 @@ private:
     void TxtConhecimento_LostFocus();
     void procuraDigitado();
 
-    // The exchange place, the dates and the advance.
-    void TxtFornecedor_Change();
-    void TxtFornecedor_GotFocus();
-    void TxtFornecedor_KeyPress(int& keyAscii);
-    void TxtFornecedor_LostFocus();
-    void consultaFornecedor(bool peloBotao);
-    void cadastraFornecedor();
-    bool mostraFornecedor(const QString& codigo);
-    void data_GotFocus(ui::MaskEdBox* caixa);
-    void data_KeyPress(ui::MaskEdBox* caixa, int& keyAscii);
-    void dataConfirmada(ui::MaskEdBox* caixa);
-    bool dataValida(ui::MaskEdBox* caixa);
+    // The advance.
     void TxtAdiantamento_GotFocus();
     void TxtAdiantamento_KeyPress(int& keyAscii);
     void TxtAdiantamento_Change();
     void TxtAdiantamento_LostFocus();
 
-    // The balance section.
-    bool ordemDeEntrada(QWidget* campo);
-    void TxtPesoChegada_GotFocus();
-    void TxtFalta_GotFocus();
-    void TxtDescQuebra_GotFocus();
-    void TxtAjuste_GotFocus();
-    void TxtSaldo_GotFocus();
-    void numeroDigitado(ui::TextBox* caixa);
-    void numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio);
-
     // The settle command.
     bool confereSaldo();
     bool confereAdiantamento();
-    bool confereDatas();
+
+    ui::TextBox* caixaNumero() const override { return TxtConhecimento; }
+    double pesoSaida() const override;
+    Currency outrosDescontos() const override;
 
     db::Recordset conhecimentos_;
-    db::Recordset fornecedores_;
     QString mostrado_;
-    double pesoTolerancia_ = 0;
-    double pesoFalta_ = 0;
 };

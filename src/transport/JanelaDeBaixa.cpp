@@ -1,0 +1,394 @@
+#include "transport/JanelaDeBaixa.h"
+
+#include "core/Formatacao.h"
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+const QString MensagemDataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+constexpr int EstiloInformacao = 64;
+constexpr int EstiloCritico = 16;
+const QColor Azul(0, 0, 255);
+const QColor Vermelho(255, 0, 0);
+
+double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
+Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+}  // namespace
+
+JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, QWidget* parent)
+    : JanelaDeTransporte(parent), documento_(documento) {}
+
+bool JanelaDeBaixa::dataVazia(const ui::MaskEdBox* caixa) { return caixa->text() == caixa->emptyText(); }
+
+bool JanelaDeBaixa::numero(const QString& texto) { return br::isNumeric(texto); }
+
+QString JanelaDeBaixa::campo(const db::Recordset& rs, const char* nome) { return rs[QString::fromUtf8(nome)].toString(); }
+
+QString JanelaDeBaixa::formatado(const db::Recordset& rs, const char* nome, const char* formato) {
+    const QVariant valor = rs[QString::fromUtf8(nome)].value();
+    if (valor.isNull()) return QString();
+    return FormataCampo(valor, QString::fromUtf8(formato));
+}
+
+void JanelaDeBaixa::desmarca(ui::OptionButton* opcao) {
+    opcao->setAutoExclusive(false);
+    opcao->setChecked(false);
+    opcao->setAutoExclusive(true);
+}
+
+void JanelaDeBaixa::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    auto* data = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
+    const bool f2NaData = keyCode == ui::vbKeyF2 && (data == TxtDataTroca || data == TxtDataChegada);
+    JanelaDeTransporte::Form_KeyDown(keyCode, shift);
+    // After the calendar the date box takes the day picked there, unchecked.
+    if (f2NaData && !Sessao().DataSelecionada.isEmpty()) {
+        data->setText(Sessao().DataSelecionada);
+        Sessao().DataSelecionada.clear();
+    }
+}
+
+// ---- shared services --------------------------------------------------------
+
+// The window's own focus moves go only to a control the user could reach.
+void JanelaDeBaixa::foco(QWidget* controle) {
+    if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
+}
+
+void JanelaDeBaixa::situacao(ui::Label* rotulo, bool baixado) {
+    rotulo->setText(baixado ? QStringLiteral("Baixado") : QStringLiteral("Em Aberto"));
+    QPalette cores = rotulo->palette();
+    cores.setColor(QPalette::WindowText, baixado ? Azul : Vermelho);
+    rotulo->setPalette(cores);
+}
+
+// A date left half-typed (the box was left with Tab) would store no date or
+// a wrong one: it is refused as its own Enter refuses it.
+bool JanelaDeBaixa::confereDatas() {
+    for (ui::MaskEdBox* caixa : {TxtDataTroca, TxtDataChegada}) {
+        if (dataVazia(caixa) || br::parseDate(caixa->text())) continue;
+        mensagem(MensagemDataInvalida, EstiloCritico, true);
+        caixa->setText(caixa->emptyText());
+        foco(caixa);
+        return false;
+    }
+    return true;
+}
+
+// ---- the exchange place -----------------------------------------------------
+
+bool JanelaDeBaixa::mostraFornecedor(const QString& codigo) {
+    if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), codigo)) return false;
+    {
+        const QSignalBlocker quieto(TxtFornecedor);
+        TxtFornecedor->setText(codigo);
+    }
+    LblDescFornecedor->setText(campo(fornecedores_, "Fantasia"));
+    return true;
+}
+
+void JanelaDeBaixa::TxtFornecedor_Change() {
+    if (!TxtFornecedor->text().isEmpty() && !numero(TxtFornecedor->text())) {
+        TxtFornecedor->clear();
+        return;
+    }
+    if (TxtFornecedor->text().isEmpty()) LblDescFornecedor->clear();
+}
+
+void JanelaDeBaixa::TxtFornecedor_GotFocus() {
+    if (caixaNumero()->text().isEmpty() && caixaNumero()->isEnabled()) foco(caixaNumero());
+}
+
+void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
+    // The freight letter's box takes digits only; the waybill's relies on
+    // its change rule.
+    if (cartaFrete() && keyAscii != ui::vbKeyReturn && keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) {
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtFornecedor->text().isEmpty()) {
+        consultaFornecedor(false);
+        return;
+    }
+    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
+    if (mostraFornecedor(codigo)) {
+        if (cartaFrete()) CmdLimpar->setEnabled(true);
+        foco(TxtDataTroca);
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado. Deseja cadastrar?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        TxtFornecedor->clear();
+        return;
+    }
+    cadastraFornecedor();
+}
+
+void JanelaDeBaixa::cadastraFornecedor() {
+    TxtFornecedor->clear();
+    const QString codigo = escolheEm(QStringLiteral("FrmFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
+    if (!codigo.isEmpty() && mostraFornecedor(CodigoDigitado(codigo, 5))) foco(TxtDataTroca);
+}
+
+void JanelaDeBaixa::TxtFornecedor_LostFocus() {
+    if (TxtFornecedor->text().isEmpty()) return;
+    const QString codigo = CodigoDigitado(TxtFornecedor->text(), 5);
+    if (mostraFornecedor(codigo)) return;
+    mensagem(QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."), cartaFrete() ? 16 : 36);
+    TxtFornecedor->clear();
+    foco(TxtFornecedor);
+}
+
+void JanelaDeBaixa::CmdPesquisa2_Click() { consultaFornecedor(true); }
+
+void JanelaDeBaixa::consultaFornecedor(bool peloBotao) {
+    if (peloBotao && caixaNumero()->text().isEmpty()) {
+        foco(caixaNumero());
+        return;
+    }
+    const QString codigo =
+        escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed();
+    if (codigo.isEmpty()) {
+        if (peloBotao) foco(TxtFornecedor);
+        return;
+    }
+    if (!mostraFornecedor(CodigoDigitado(codigo, 5))) {
+        if (peloBotao && cartaFrete()) foco(TxtFornecedor);
+        return;
+    }
+    foco(peloBotao && !cartaFrete() ? static_cast<QWidget*>(TxtDataChegada) : TxtDataTroca);
+}
+
+// ---- the dates --------------------------------------------------------------
+
+void JanelaDeBaixa::data_GotFocus() {
+    if (caixaNumero()->text().isEmpty()) {
+        foco(caixaNumero());
+        return;
+    }
+    if (TxtFornecedor->text().isEmpty() && TxtFornecedor->isEnabled()) foco(TxtFornecedor);
+}
+
+void JanelaDeBaixa::data_KeyPress(ui::MaskEdBox* caixa, int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (dataVazia(caixa)) {
+        caixa->setText(br::formatDate(Clock::today()));
+        // The arrival date moves on at once; the exchange date waits for a
+        // second Enter to confirm the day.
+        if (caixa == TxtDataChegada) dataConfirmada(caixa);
+        return;
+    }
+    if (TxtFornecedor->text().isEmpty()) return;
+    if (!dataValida(caixa)) return;
+    dataConfirmada(caixa);
+}
+
+bool JanelaDeBaixa::dataValida(ui::MaskEdBox* caixa) {
+    if (ValidaData(*caixa, AnoDigitado::SeculoAtual, MensagemDataInvalida)) return true;
+    caixa->setText(caixa->emptyText());
+    caixa->setFocus();
+    caixa->selectAll();
+    return false;
+}
+
+void JanelaDeBaixa::dataConfirmada(ui::MaskEdBox* caixa) {
+    if (caixa == TxtDataChegada) {
+        foco(cartaFrete() ? TxtValor : TxtPesoChegada);
+        return;
+    }
+    if (TxtDataChegada->isVisible()) {
+        foco(TxtDataChegada);
+        return;
+    }
+    TxtAdiantamento->setEnabled(true);
+    foco(TxtAdiantamento);
+}
+
+// ---- the balance section ----------------------------------------------------
+
+// Each field of the section needs the ones before it: the first that is
+// missing takes the focus instead.
+bool JanelaDeBaixa::ordemDeEntrada(QWidget* campo) {
+    QWidget* falta = nullptr;
+    if (caixaNumero()->text().isEmpty())
+        falta = caixaNumero();
+    else if (TxtFornecedor->text().isEmpty())
+        falta = TxtFornecedor;
+    else if (dataVazia(TxtDataChegada))
+        falta = TxtDataChegada;
+    else if (cartaFrete() && (TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00")))
+        falta = TxtValor;
+    else if (campo == TxtFalta && (TxtPesoChegada->text().isEmpty() || TxtPesoChegada->text() == QStringLiteral("0")))
+        falta = TxtPesoChegada;
+    else if (campo == TxtDescQuebra && (TxtFalta->text().isEmpty() || TxtFalta->text() == QStringLiteral("0,00")))
+        falta = TxtFalta;
+    else if ((campo == OptMais || campo == OptMenos || campo == TxtAjuste) && TxtDescQuebra->text().isEmpty())
+        falta = TxtDescQuebra;
+    else if (campo == TxtAjuste && !OptMais->isChecked() && !OptMenos->isChecked())
+        falta = OptMais;
+    else if (campo == TxtSaldo && TxtAjuste->text().isEmpty())
+        falta = TxtAjuste;
+    if (!falta) return true;
+    foco(falta);
+    return false;
+}
+
+void JanelaDeBaixa::TxtPesoChegada_GotFocus() {
+    if (!ordemDeEntrada(TxtPesoChegada)) return;
+    for (ui::TextBox* c : {TxtFalta, TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
+        desmarca(o);
+        o->setEnabled(false);
+    }
+}
+
+void JanelaDeBaixa::TxtFalta_GotFocus() {
+    if (!ordemDeEntrada(TxtFalta)) return;
+    if (TxtTolerancia->text().isEmpty()) TxtTolerancia->setText(QStringLiteral("0,00"));
+    // The freight letter keeps the rule chosen before; the waybill asks again.
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
+        o->setEnabled(false);
+        if (!cartaFrete()) desmarca(o);
+    }
+    for (ui::TextBox* c : {TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
+    const auto falta = baixa::calculaFalta(numeroOuZero(TxtTolerancia->text()), pesoSaida(),
+                                           numeroOuZero(TxtPesoChegada->text()));
+    pesoTolerancia_ = falta.pesoTolerancia;
+    TxtFalta->setText(baixa::textoDiferenca(falta.diferenca));
+    mensagem(baixa::mensagemFalta(documento_, falta), EstiloInformacao, true);
+    if (falta.diferenca < 0) pesoFalta_ = -falta.diferenca;
+    const bool desconta = falta.diferenca < 0 && pesoTolerancia_ < pesoFalta_;
+    OptExcesso->setEnabled(desconta);
+    OptIntegral->setEnabled(desconta);
+    TxtFalta->selectAll();
+}
+
+void JanelaDeBaixa::TxtDescQuebra_GotFocus() {
+    if (!ordemDeEntrada(TxtDescQuebra)) return;
+    TxtAjuste->clear();
+    TxtSaldo->clear();
+    const baixa::Regra regra = OptExcesso->isChecked()    ? baixa::Regra::Excesso
+                               : OptIntegral->isChecked() ? baixa::Regra::Integral
+                                                          : baixa::Regra::Nenhuma;
+    if (regra == baixa::Regra::Nenhuma) {
+        TxtDescQuebra->setText(QStringLiteral("0,00"));
+        TxtDescQuebra->selectAll();
+        return;
+    }
+    // Without a weight that left or a goods value there is no value of a
+    // kilo, and the discount box is left as it is.
+    const auto valorMercadoria = Currency::parse(TxtValor->text());
+    const auto kilo =
+        valorMercadoria ? baixa::valorDoKilo(*valorMercadoria, pesoSaida()) : std::nullopt;
+    if (!kilo) return;
+    mensagem(baixa::mensagemValorDoKilo(*kilo), EstiloInformacao, true);
+    const double peso = baixa::pesoADescontar(regra, pesoFalta_, pesoTolerancia_);
+    mensagem(baixa::mensagemPesoADescontar(regra, peso), EstiloInformacao, true);
+    if (const auto desconto = baixa::descontoQuebra(*kilo, peso))
+        TxtDescQuebra->setText(FormataCampo(QVariant::fromValue(*desconto), QStringLiteral("###,###,##0.00")));
+    TxtDescQuebra->selectAll();
+}
+
+void JanelaDeBaixa::TxtAjuste_GotFocus() {
+    if (!ordemDeEntrada(TxtAjuste)) return;
+    TxtSaldo->clear();
+}
+
+void JanelaDeBaixa::TxtSaldo_GotFocus() {
+    if (!ordemDeEntrada(TxtSaldo)) return;
+    const auto bruto = baixa::valorBruto(documento_, valorOuZero(TxtFreteMotorista->text()),
+                                         numeroOuZero(TxtPesoChegada->text()));
+    if (!bruto) return;
+    mensagem(baixa::mensagemValorBruto(documento_, *bruto), EstiloInformacao, true);
+    if (!OptMais->isChecked() && !OptMenos->isChecked()) return;
+    const baixa::Saldo s{*bruto,
+                         valorOuZero(TxtAdiantamento->text()),
+                         valorOuZero(TxtDescQuebra->text()),
+                         valorOuZero(TxtAjuste->text()),
+                         OptMais->isChecked(),
+                         outrosDescontos()};
+    if (const auto saldo = baixa::calculaSaldo(documento_, s))
+        TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("##,###,##0.00")));
+    TxtSaldo->selectAll();
+}
+
+// A box of the section holds a number or nothing; the point types a comma.
+void JanelaDeBaixa::numeroDigitado(ui::TextBox* caixa) {
+    if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
+}
+
+void JanelaDeBaixa::numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio) {
+    const auto valor = br::parseNumber(caixa->text());
+    caixa->setText(valor ? FormataCampo(*valor, QString::fromUtf8(formato)) : QString::fromUtf8(vazio));
+}
+
+void JanelaDeBaixa::ligaSecao() {
+    connect(TxtFornecedor, &QLineEdit::textChanged, this, &JanelaDeBaixa::TxtFornecedor_Change);
+    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtFornecedor_GotFocus);
+    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &JanelaDeBaixa::TxtFornecedor_KeyPress);
+    connect(TxtFornecedor, &ui::TextBox::lostFocus, this, &JanelaDeBaixa::TxtFornecedor_LostFocus);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &JanelaDeBaixa::CmdPesquisa2_Click);
+    for (ui::MaskEdBox* d : {TxtDataTroca, TxtDataChegada}) {
+        connect(d, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::data_GotFocus);
+        connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
+    }
+    connect(TxtPesoChegada, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtPesoChegada_GotFocus);
+    connect(TxtFalta, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtFalta_GotFocus);
+    connect(TxtDescQuebra, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtDescQuebra_GotFocus);
+    connect(TxtAjuste, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtAjuste_GotFocus);
+    connect(TxtSaldo, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtSaldo_GotFocus);
+    struct Digitada {
+        ui::TextBox* caixa;
+        const char* formato;
+        const char* vazio;
+    };
+    for (const Digitada& d : {Digitada{TxtPesoChegada, "###,###,##0", "0"}, {TxtAjuste, "###,##0.00", "0,00"}}) {
+        connect(d.caixa, &QLineEdit::textChanged, this, [this, d] { numeroDigitado(d.caixa); });
+        connect(d.caixa, &ui::TextBox::keyPress, this, [this, d](int& k) {
+            if (k == '.') k = ',';
+            if (k == ui::vbKeyReturn) numeroFormatado(d.caixa, d.formato, d.vazio);
+        });
+        connect(d.caixa, &ui::TextBox::lostFocus, this, [this, d] { numeroFormatado(d.caixa, d.formato, d.vazio); });
+    }
+    // A balance typed over the computed one is kept, in the balance's form;
+    // the freight letter's balance cannot be typed.
+    if (!cartaFrete())
+        connect(TxtSaldo, &ui::TextBox::lostFocus, this, [this] {
+            if (const auto saldo = Currency::parse(TxtSaldo->text()))
+                TxtSaldo->setText(FormataCampo(QVariant::fromValue(*saldo), QStringLiteral("###,###,##0.00")));
+        });
+    for (QObject* o : std::initializer_list<QObject*>{OptMais, OptMenos, OptExcesso, OptIntegral})
+        o->installEventFilter(this);
+}
+
+bool JanelaDeBaixa::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == OptMais || objeto == OptMenos) ordemDeEntrada(static_cast<QWidget*>(objeto));
+    } else if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            foco(objeto == OptExcesso || objeto == OptIntegral ? static_cast<QWidget*>(TxtDescQuebra) : TxtAjuste);
+            return true;
+        }
+    }
+    return JanelaDeTransporte::eventFilter(objeto, evento);
+}

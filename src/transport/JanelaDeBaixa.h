@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "transport/CalculoBaixa.h"
+#include "transport/JanelaDeTransporte.h"
+
+#include <QString>
+
+class QFrame;
+
+namespace ui {
+class MaskEdBox;
+class OptionButton;
+}  // namespace ui
+
+// What the settlement windows of waybills and freight letters share: the
+// exchange place with its lookup and registration on the spot, the exchange
+// and arrival dates, and the balance section, where the shortage, the
+// breakage discount and the balance are computed as the user moves through
+// it. Each window lays these controls out and says where it differs.
+class JanelaDeBaixa : public JanelaDeTransporte {
+    Q_OBJECT
+public:
+    ui::TextBox* TxtValor = nullptr;
+    ui::TextBox* TxtTolerancia = nullptr;
+    ui::TextBox* TxtFreteMotorista = nullptr;
+    ui::TextBox* TxtAdiantamento = nullptr;
+
+    ui::Label* LblAdiantamentoBaixado = nullptr;
+    ui::Label* LblLTAdiantamento = nullptr;
+    ui::Label* LblDataPGAD = nullptr;
+    ui::Label* LblSaldoBaixado = nullptr;
+    ui::Label* LblLTSaldo = nullptr;
+    ui::Label* LblDataPGSD = nullptr;
+
+    ui::TextBox* TxtFornecedor = nullptr;
+    ui::CommandButton* CmdPesquisa2 = nullptr;
+    ui::Label* LblDescFornecedor = nullptr;
+    ui::MaskEdBox* TxtDataTroca = nullptr;
+    ui::MaskEdBox* TxtDataChegada = nullptr;
+    ui::TextBox* TxtPesoChegada = nullptr;
+    ui::TextBox* TxtFalta = nullptr;
+    QFrame* Shape1 = nullptr;
+    ui::OptionButton* OptExcesso = nullptr;
+    ui::OptionButton* OptIntegral = nullptr;
+    ui::TextBox* TxtDescQuebra = nullptr;
+    ui::OptionButton* OptMais = nullptr;
+    ui::OptionButton* OptMenos = nullptr;
+    ui::TextBox* TxtAjuste = nullptr;
+    ui::TextBox* TxtSaldo = nullptr;
+
+    ui::CommandButton* CmdBaixaAd = nullptr;
+    ui::CommandButton* CmdBaixaSD = nullptr;
+    ui::CommandButton* CmdBaixar = nullptr;
+    ui::CommandButton* CmdLimpar = nullptr;
+    ui::CommandButton* CmdFechar = nullptr;
+    ui::Label* Mensagem = nullptr;
+
+    void CmdPesquisa2_Click();
+
+protected:
+    JanelaDeBaixa(baixa::Documento documento, QWidget* parent);
+
+    // The document's number box, and the weight that left as its window shows it.
+    virtual ui::TextBox* caixaNumero() const = 0;
+    virtual double pesoSaida() const = 0;
+    // Further deductions from the driver's balance.
+    virtual Currency outrosDescontos() const { return {}; }
+
+    // Wires the section's controls once the window has made them.
+    void ligaSecao();
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    static void foco(QWidget* controle);
+    static void situacao(ui::Label* rotulo, bool baixado);
+    static void desmarca(ui::OptionButton* opcao);
+    static bool dataVazia(const ui::MaskEdBox* caixa);
+    static bool numero(const QString& texto);
+    static QString campo(const db::Recordset& rs, const char* nome);
+    static QString formatado(const db::Recordset& rs, const char* nome, const char* formato);
+    // A date left half-typed is refused at the settle command as its own
+    // Enter refuses it.
+    bool confereDatas();
+    bool mostraFornecedor(const QString& codigo);
+
+    const baixa::Documento documento_;
+    db::Recordset fornecedores_;
+    double pesoTolerancia_ = 0;
+    double pesoFalta_ = 0;
+
+private:
+    bool cartaFrete() const { return documento_ == baixa::Documento::CartaFrete; }
+
+    void TxtFornecedor_Change();
+    void TxtFornecedor_GotFocus();
+    void TxtFornecedor_KeyPress(int& keyAscii);
+    void TxtFornecedor_LostFocus();
+    void consultaFornecedor(bool peloBotao);
+    void cadastraFornecedor();
+    void fornecedorConfirmado();
+    void data_GotFocus();
+    void data_KeyPress(ui::MaskEdBox* caixa, int& keyAscii);
+    void dataConfirmada(ui::MaskEdBox* caixa);
+    bool dataValida(ui::MaskEdBox* caixa);
+
+    bool ordemDeEntrada(QWidget* campo);
+    void TxtPesoChegada_GotFocus();
+    void TxtFalta_GotFocus();
+    void TxtDescQuebra_GotFocus();
+    void TxtAjuste_GotFocus();
+    void TxtSaldo_GotFocus();
+    void numeroDigitado(ui::TextBox* caixa);
+    void numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio);
+};
