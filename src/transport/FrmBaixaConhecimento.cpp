@@ -486,27 +486,14 @@ void FrmBaixaConhecimento::MostraDados() {
 
     const QString baixado = campo(c, "Baixado");
     const bool liquidado = baixado == QStringLiteral("S");
-    const bool adiantamentoPago = c[QStringLiteral("adiantamentopg")].toBool();
-    situacao(LblAdiantamentoBaixado, adiantamentoPago || liquidado);
-    if (adiantamentoPago) {
-        const QString local = campo(c, "LocalPGAD");
-        LblLTAdiantamento->setText(local.isEmpty() ? campo(c, "DescLocalTroca") : local);
-        LblDataPGAD->setText(formatado(c, "datapgad", "dd/mm/yyyy"));
-    }
-    CmdBaixaAd->setEnabled(!adiantamentoPago);
-    CmdExtornaBA->setEnabled(adiantamentoPago);
-
+    mostraSituacao(c);
     const bool saldoPago = c[QStringLiteral("saldopg")].toBool();
-    situacao(LblSaldoBaixado, saldoPago || liquidado);
+    CmdExtornaBA->setEnabled(c[QStringLiteral("adiantamentopg")].toBool());
+    CmdExtornaBS->setEnabled(saldoPago);
     if (saldoPago) {
-        LblLTSaldo->setText(campo(c, "DescLocalTroca"));
-        const QDate pago = c[QStringLiteral("datapgsd")].toDate();
-        LblDataPGSD->setText(pago.isValid() ? QLocale().toString(pago, QLocale::ShortFormat) : QString());
         mostraSecao(true, true);
         aplica(Expandida);
     }
-    CmdBaixaSD->setEnabled(!saldoPago);
-    CmdExtornaBS->setEnabled(saldoPago);
 
     if (baixado == QStringLiteral("N")) {
         CmdBaixar->setEnabled(true);
@@ -621,32 +608,8 @@ void FrmBaixaConhecimento::CmdBaixar_Click() {
     const bool saldo = CmdBaixaSD->isEnabled();
     if (!(saldo ? confereSaldo() : confereAdiantamento())) return;
     if (!confereDatas()) return;
-    // The settlement belongs to the waybill on screen, whatever the number
-    // box holds now; it is read again inside the write, as another desk may
-    // have settled it meanwhile.
-    const db::Database& banco = Sessao().BancoDados;
-    try {
-        banco.beginTrans();
-        if (mostrado_.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), mostrado_)) {
-            banco.rollback();
-            return;
-        }
-        const bool jaPago = saldo ? conhecimentos_[QStringLiteral("saldopg")].toBool() ||
-                                        campo(conhecimentos_, "Baixado") == QStringLiteral("S")
-                                  : conhecimentos_[QStringLiteral("adiantamentopg")].toBool();
-        if (jaPago) {
-            banco.rollback();
-            mensagem(MensagemBaixado, EstiloCritico, true);
-            LimpaCampos();
-            return;
-        }
-        GravaDados();
-        banco.commitTrans();
-    } catch (const db::Error& erro) {
-        banco.rollback();
-        reportaErro(erro);
-        return;
-    }
+    const auto gravacao = gravaBaixa(conhecimentos_, QStringLiteral("Conhecimento1"), mostrado_, MensagemBaixado);
+    if (gravacao == Gravacao::Falhou || gravacao == Gravacao::Ausente) return;
     LimpaCampos();
 }
 

@@ -97,7 +97,7 @@ public:
     QFrame* LineH2;
     QFrame* Line3;
 
-    void GravaDados();
+    void GravaDados() override;
     void LimpaCampos();
     void MostraDados();
 

@@ -3,6 +3,8 @@
 #include "core/Formatacao.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -76,6 +78,27 @@ void JanelaDeBaixa::situacao(ui::Label* rotulo, bool baixado) {
     QPalette cores = rotulo->palette();
     cores.setColor(QPalette::WindowText, baixado ? Azul : Vermelho);
     rotulo->setPalette(cores);
+}
+
+void JanelaDeBaixa::mostraSituacao(const db::Recordset& c) {
+    const bool liquidado = campo(c, "Baixado") == QStringLiteral("S");
+    const bool adiantamentoPago = c[QStringLiteral("adiantamentopg")].toBool();
+    situacao(LblAdiantamentoBaixado, adiantamentoPago || liquidado);
+    if (adiantamentoPago) {
+        const QString local = campo(c, "LocalPGAD");
+        LblLTAdiantamento->setText(local.isEmpty() ? campo(c, "DescLocalTroca") : local);
+        LblDataPGAD->setText(formatado(c, "datapgad", "dd/mm/yyyy"));
+    }
+    CmdBaixaAd->setEnabled(!adiantamentoPago);
+
+    const bool saldoPago = c[QStringLiteral("saldopg")].toBool();
+    situacao(LblSaldoBaixado, saldoPago || liquidado);
+    if (saldoPago) {
+        LblLTSaldo->setText(campo(c, "DescLocalTroca"));
+        const QDate pago = c[QStringLiteral("datapgsd")].toDate();
+        LblDataPGSD->setText(pago.isValid() ? QLocale().toString(pago, QLocale::ShortFormat) : QString());
+    }
+    CmdBaixaSD->setEnabled(!saldoPago);
 }
 
 // A date left half-typed (the box was left with Tab) would store no date or
@@ -391,4 +414,31 @@ bool JanelaDeBaixa::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return JanelaDeTransporte::eventFilter(objeto, evento);
+}
+
+JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QString& indice, const QString& numero,
+                                                 const QString& jaBaixado) {
+    const bool saldo = CmdBaixaSD->isEnabled();
+    const db::Database& banco = Sessao().BancoDados;
+    try {
+        banco.beginTrans();
+        if (numero.isEmpty() || !procura(rs, indice, numero)) {
+            banco.rollback();
+            return Gravacao::Ausente;
+        }
+        const bool jaPago = saldo ? rs[QStringLiteral("saldopg")].toBool() || campo(rs, "Baixado") == QStringLiteral("S")
+                                  : rs[QStringLiteral("adiantamentopg")].toBool();
+        if (jaPago) {
+            banco.rollback();
+            mensagem(jaBaixado, EstiloCritico, true);
+            return Gravacao::JaBaixado;
+        }
+        GravaDados();
+        banco.commitTrans();
+        return Gravacao::Gravada;
+    } catch (const db::Error& erro) {
+        banco.rollback();
+        reportaErro(erro);
+        return Gravacao::Falhou;
+    }
 }

@@ -57,6 +57,8 @@ public:
     ui::Label* Mensagem = nullptr;
 
     void CmdPesquisa2_Click();
+    // Writes the settlement being entered into the document's current row.
+    virtual void GravaDados() = 0;
 
 protected:
     JanelaDeBaixa(baixa::Documento documento, QWidget* parent);
@@ -74,6 +76,9 @@ protected:
 
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);
+    // The advance and balance rows of the status block, and the layout
+    // button of each part not yet paid.
+    void mostraSituacao(const db::Recordset& documento);
     static void desmarca(ui::OptionButton* opcao);
     static bool dataVazia(const ui::MaskEdBox* caixa);
     static bool numero(const QString& texto);
@@ -83,6 +88,12 @@ protected:
     // Enter refuses it.
     bool confereDatas();
     bool mostraFornecedor(const QString& codigo);
+
+    // The settlement is written for the document shown, whatever the number
+    // box holds now; its row is read again inside the write, as another desk
+    // may have settled it meanwhile, which is reported with the given text.
+    enum class Gravacao { Gravada, Ausente, JaBaixado, Falhou };
+    Gravacao gravaBaixa(db::Recordset& rs, const QString& indice, const QString& numero, const QString& jaBaixado);
 
     const baixa::Documento documento_;
     db::Recordset fornecedores_;
