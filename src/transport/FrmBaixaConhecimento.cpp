@@ -39,42 +39,6 @@ constexpr int LarguraJanela = 12240;
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
 
-// Captions sit a little lower than the boxes beside them.
-ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
-    return documento::rotulo(pai, texto, x, y + 30, largura);
-}
-
-// A box of the waybill data: shown, never typed into.
-ui::TextBox* exibe(QWidget* pai, const char* nome, int x, int y, int largura, bool direita = false) {
-    auto* c = documento::caixa(pai, nome, 32767, QString(), x, y, largura, direita);
-    c->setEnabled(false);
-    return c;
-}
-
-ui::MaskEdBox* caixaData(QWidget* pai, const char* nome, int x, int y) {
-    auto* c = documento::caixa<ui::MaskEdBox>(pai, nome, 10, QString(), x, y, 1200);
-    c->setMask(QStringLiteral("##/##/####"));
-    c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    return c;
-}
-
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura, int altura) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromUtf8(nome));
-    b->setText(legenda);
-    b->setAutoDefault(false);
-    ui::setGeometryTwips(*b, x, y, largura, altura);
-    return b;
-}
-
-QFrame* linha(QWidget* pai, const char* nome, QFrame::Shape forma) {
-    auto* l = new QFrame(pai);
-    l->setObjectName(QString::fromUtf8(nome));
-    l->setFrameShape(forma);
-    l->setFrameShadow(QFrame::Plain);
-    return l;
-}
-
 double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
 
 }  // namespace

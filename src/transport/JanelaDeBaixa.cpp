@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "transport/ControlesDeDocumento.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 
 namespace {
@@ -36,6 +38,41 @@ Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value
 
 JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, QWidget* parent)
     : JanelaDeTransporte(parent), documento_(documento) {}
+
+// Captions sit a little lower than the boxes beside them.
+ui::Label* JanelaDeBaixa::rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
+    return documento::rotulo(pai, texto, x, y + 30, largura);
+}
+
+ui::TextBox* JanelaDeBaixa::exibe(QWidget* pai, const char* nome, int x, int y, int largura, bool direita) {
+    auto* c = documento::caixa(pai, nome, 32767, QString(), x, y, largura, direita);
+    c->setEnabled(false);
+    return c;
+}
+
+ui::MaskEdBox* JanelaDeBaixa::caixaData(QWidget* pai, const char* nome, int x, int y) {
+    auto* c = documento::caixa<ui::MaskEdBox>(pai, nome, 10, QString(), x, y, 1200);
+    c->setMask(QStringLiteral("##/##/####"));
+    c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    return c;
+}
+
+ui::CommandButton* JanelaDeBaixa::botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura, int altura) {
+    auto* b = new ui::CommandButton(pai);
+    b->setObjectName(QString::fromUtf8(nome));
+    b->setText(legenda);
+    b->setAutoDefault(false);
+    ui::setGeometryTwips(*b, x, y, largura, altura);
+    return b;
+}
+
+QFrame* JanelaDeBaixa::linha(QWidget* pai, const char* nome, int forma) {
+    auto* l = new QFrame(pai);
+    l->setObjectName(QString::fromUtf8(nome));
+    l->setFrameShape(QFrame::Shape(forma));
+    l->setFrameShadow(QFrame::Plain);
+    return l;
+}
 
 bool JanelaDeBaixa::dataVazia(const ui::MaskEdBox* caixa) { return caixa->text() == caixa->emptyText(); }
 

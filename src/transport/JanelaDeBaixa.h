@@ -74,6 +74,15 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
+    // Captions a little lower than the boxes beside them; boxes of the
+    // document that are shown, never typed into; the date boxes; buttons and rules.
+    static ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura);
+    static ui::TextBox* exibe(QWidget* pai, const char* nome, int x, int y, int largura, bool direita = false);
+    static ui::MaskEdBox* caixaData(QWidget* pai, const char* nome, int x, int y);
+    static ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura,
+                                    int altura);
+    static QFrame* linha(QWidget* pai, const char* nome, int forma);
+
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);
     // The advance and balance rows of the status block, and the layout

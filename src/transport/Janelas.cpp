@@ -1,6 +1,7 @@
 #include "transport/Janelas.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "transport/FrmBaixaCartaFrete.h"
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
@@ -8,6 +9,7 @@
 #include "transport/PesquisaConhecimento.h"
 
 void RegistraJanelasTransporte() {
+    ui::registerForm("FrmBaixaCartaFrete", [] { return std::make_unique<FrmBaixaCartaFrete>(); });
     ui::registerForm("FrmBaixaConhecimento", [] { return std::make_unique<FrmBaixaConhecimento>(); });
     ui::registerForm("FrmCartaFrete", [] { return std::make_unique<FrmCartaFrete>(); });
     ui::registerForm("PesquisaCartaFrete", [] { return std::make_unique<PesquisaCartaFrete>(); });

@@ -1,0 +1,683 @@
+#include "transport/FrmBaixaCartaFrete.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+#include "transport/ControlesDeDocumento.h"
+
+#include <QApplication>
+#include <QFrame>
+
+namespace {
+
+const QString MensagemBaixada = QStringLiteral(
+    "ATENÇÃO!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
+constexpr int LarguraJanela = 11280;
+constexpr int EstiloInformacao = 64;
+constexpr int EstiloCritico = 16;
+constexpr int Elevacao = 200;
+
+// Up to six digits with the letter's zeros, and a last character that is no
+// digit kept after them ("12X" is "000012X"); other text in capitals.
+QString numeroNormalizado(const QString& texto) {
+    if (const auto n = br::parseNumber(texto); n && br::isNumeric(texto))
+        return CodigoDigitado(QString::number(std::abs(qint64(*n))), 6);
+    const QString inicio = texto.left(texto.size() - 1);
+    if (texto.size() > 1 && br::isNumeric(inicio) && !texto.back().isDigit())
+        return CodigoDigitado(inicio, 6) + texto.back().toUpper();
+    return texto.toUpper();
+}
+
+}  // namespace
+
+FrmBaixaCartaFrete::~FrmBaixaCartaFrete() = default;
+
+FrmBaixaCartaFrete::FrmBaixaCartaFrete(QWidget* parent) : JanelaDeBaixa(baixa::Documento::CartaFrete, parent) {
+    setObjectName(QStringLiteral("FrmBaixaCartaFrete"));
+    setWindowTitle(QStringLiteral("Baixa de Carta Frete"));
+    criaControles();
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void FrmBaixaCartaFrete::criaControles() {
+    ui::setWidthTwips(*this, LarguraJanela);
+    Line3 = linha(this, "Line3", QFrame::HLine);
+    criaDados();
+    criaSituacao();
+    criaSecao();
+    criaBotoes();
+    Mensagem = criaMensagem(Recolhida.mensagem, QStringLiteral("Tela de baixa de Carta Frete."));
+    ligaEventos();
+    ligaSecao();
+    mostraSecao(false, false);
+    aplica(Recolhida, 0);
+    QWidget* anterior = TxtCartaFrete;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtFornecedor, TxtDataTroca, TxtDataChegada, TxtValor, TxtPesoChegada, TxtFalta, OptExcesso, OptIntegral,
+             TxtDescQuebra, OptMais, OptMenos, TxtAjuste, TxtSaldo, TxtAdiantamento, CmdBaixaAd, CmdBaixaSD, CmdBaixar,
+             CmdLimpar, CmdFechar}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+void FrmBaixaCartaFrete::criaDados() {
+    rotulo(this, QStringLiteral("Nº da Carta Frete.:"), 240, 150, 1560);
+    TxtCartaFrete = documento::caixa(this, "TxtCartaFrete", 7,
+                                     QStringLiteral("Digite aqui o nº da carta frete ou Pressione <Enter> p/ consultar."),
+                                     1800, 150, 960);
+    TxtCartaFrete->setDiscardLeadingSpace(true);
+    TxtCartaFrete->setCaseMode(ui::TextBox::CaseMode::Upper);
+    CmdPesquisa1 = documento::pesquisa(
+        this, "CmdPesquisa1", QStringLiteral("Abre uma janela de consulta de cartas frete cadastradas."), 2775, 150);
+    rotulo(this, QStringLiteral("Nº do Conhecimento:"), 3300, 150, 1560);
+    TxtConhecimento = exibe(this, "TxtConhecimento", 4860, 150, 1080);
+    rotulo(this, QStringLiteral("Data..:"), 6120, 150, 600);
+    TxtData = caixaData(this, "TxtData", 6720, 150);
+    TxtData->setEnabled(false);
+
+    struct Linha {
+        const char* legenda;
+        ui::TextBox*& caixa;
+        const char* nome;
+        int largura;
+        ui::Label** descricao;
+        const char* nomeDescricao;
+    };
+    const Linha linhas[] = {
+        {"Origem............:", TxtOrigem, "TxtOrigem", 600, &LblDescOrigem, "LblDescOrigem"},
+        {"Destino...........:", TxtDestino, "TxtDestino", 600, &LblDescDestino, "LblDescDestino"},
+        {"Local Coleta......:", TxtColeta, "TxtColeta", 4560, nullptr, ""},
+        {"Local Entrega.....:", TxtEntrega, "TxtEntrega", 4560, nullptr, ""},
+        {"Produto...........:", TxtProduto, "TxtProduto", 600, &LblDescProduto, "LblDescProduto"},
+        {"Motorista.........:", TxtMotorista, "TxtMotorista", 600, &LblDescMotorista, "LblDescMotorista"},
+        {"Veículo...........:", TxtVeiculo, "TxtVeiculo", 900, &LblDescVeiculo, "LblDescVeiculo"},
+    };
+    int y = 540;
+    for (const Linha& l : linhas) {
+        rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1560);
+        l.caixa = exibe(this, l.nome, 1800, y, l.largura);
+        if (l.descricao) *l.descricao = documento::descricao(this, l.nomeDescricao, 1860 + l.largura, y, 4500 - l.largura);
+        y += 390;
+    }
+
+    struct Valor {
+        const char* legenda;
+        ui::TextBox*& caixa;
+        const char* nome;
+        int y;
+    };
+    const Valor valores[] = {
+        {"Frete Empresa.....:", TxtFreteEmpresa, "TxtFreteEmpresa", 540},
+        {"Frete Motorista...:", TxtFreteMotorista, "TxtFreteMotorista", 930},
+        {"ICMS.......:", TxtIcms, "TxtIcms", 1320},
+        {"Adiantamento......:", TxtAdiantamento, "TxtAdiantamento", 1710},
+        {"Nota Fiscal..:", TxtNotaFiscal, "TxtNotaFiscal", 2100},
+        {"Tolerância.:", TxtTolerancia, "TxtTolerancia", 2490},
+        {"Peso Saída........:", TxtPesoSaida, "TxtPesoSaida", 2880},
+    };
+    for (const Valor& v : valores) {
+        rotulo(this, QString::fromUtf8(v.legenda), 6480, v.y, 1560);
+        v.caixa = exibe(this, v.nome, 8040, v.y, 1200, true);
+    }
+    rotulo(this, QStringLiteral("%"), 9300, 2490, 240);
+    TxtAdiantamento->setMaxLength(10);
+    ui::setHint(*TxtAdiantamento, QStringLiteral("Digite aqui o valor do adiantamento."));
+    Shape1 = linha(this, "Shape1", QFrame::Box);
+    Shape1->setLineWidth(2);
+    ui::setGeometryTwips(*Shape1, 8010, 2850, 1260, 375);
+    Shape1->lower();
+
+    rotulo(this, QStringLiteral("Observações:"), 240, 3270, 1100);
+    TxtObservacao = exibe(this, "TxtObservacao", 1380, 3270, 7860);
+}
+
+void FrmBaixaCartaFrete::criaSituacao() {
+    rotulo(this, QStringLiteral("Controle de Baixa de Adiantamento e Saldo de Frete"), 240, 3750, 4800)
+        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    CmdBaixaAd = botao(this, "CmdBaixaAd", QStringLiteral("Baixar &Adiantamento"), 5400, 3690, 1860, 375);
+    CmdBaixaSD = botao(this, "CmdBaixaSD", QStringLiteral("Baixar &Saldo"), 7380, 3690, 1860, 375);
+    struct Linha {
+        const char* legenda;
+        ui::Label*& situacao;
+        const char* nomeSituacao;
+        ui::Label*& local;
+        const char* nomeLocal;
+        ui::Label*& data;
+        const char* nomeData;
+    };
+    const Linha linhas[] = {
+        {"Adiantamento:", LblAdiantamentoBaixado, "LblAdiantamentoBaixado", LblLTAdiantamento, "LblLTAdiantamento",
+         LblDataPGAD, "LblDataPGAD"},
+        {"Saldo.......:", LblSaldoBaixado, "LblSaldoBaixado", LblLTSaldo, "LblLTSaldo", LblDataPGSD, "LblDataPGSD"},
+    };
+    int y = 4230;
+    for (const Linha& l : linhas) {
+        rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1080);
+        rotulo(this, QStringLiteral("Situação:"), 1320, y, 720);
+        l.situacao = documento::descricao(this, l.nomeSituacao, 2040, y, 1080);
+        l.situacao->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
+        l.local = documento::descricao(this, l.nomeLocal, 4260, y, 3300);
+        rotulo(this, QStringLiteral("Data:"), 7680, y, 480);
+        l.data = documento::descricao(this, l.nomeData, 8160, y, 1080);
+        y += 390;
+    }
+}
+
+void FrmBaixaCartaFrete::criaSecao() {
+    Label26 = rotulo(this, QStringLiteral("Local Troca C. Frete.:"), 240, 6150, 1800);
+    TxtFornecedor = documento::caixa(this, "TxtFornecedor", 5,
+                                     QStringLiteral("Digite aqui o fornecedor ou Pressione <Enter> p/ consultar."),
+                                     2040, 6150, 720, true);
+    TxtFornecedor->setDiscardLeadingSpace(true);
+    CmdPesquisa2 = documento::pesquisa(
+        this, "CmdPesquisa2", QStringLiteral("Abre uma janela de consulta de todos os fornecedores cadastrados."), 2775,
+        6150);
+    LblDescFornecedor = documento::descricao(this, "LblDescFornecedor", 3120, 6150, 3900);
+    Label37 = rotulo(this, QStringLiteral("Data Troca..:"), 7200, 6150, 1080);
+    TxtDataTroca = caixaData(this, "TxtDataTroca", 8280, 6150);
+    Line1 = linha(this, "Line1", QFrame::HLine);
+    ui::setGeometryTwips(*Line1, 240, 6510, 5280, 30);
+    Line2 = linha(this, "Line2", QFrame::HLine);
+    ui::setGeometryTwips(*Line2, 5520, 6510, 5520, 30);
+
+    Label20 = rotulo(this, QStringLiteral("Data Chegada......:"), 240, 6570, 1560);
+    TxtDataChegada = caixaData(this, "TxtDataChegada", 1800, 6570);
+    Label27 = rotulo(this, QStringLiteral("Valor Mercadoria.:"), 3240, 6570, 1500);
+    TxtValor = documento::caixa(this, "TxtValor", 10, QStringLiteral("Informe aqui o valor da mercadoria."), 4740,
+                                6570, 1200, true);
+    Label21 = rotulo(this, QStringLiteral("Peso Chegada.:"), 6120, 6570, 1200);
+    TxtPesoChegada = documento::caixa(this, "TxtPesoChegada", 10, QStringLiteral("Informe aqui o peso de chegada."),
+                                      7320, 6570, 1200, true);
+
+    Label23 = rotulo(this, QStringLiteral("Falta.............:"), 240, 6960, 1560);
+    TxtFalta = documento::caixa(this, "TxtFalta", 10,
+                                QStringLiteral("Informa se houve falta ou excesso na chegada da mercadoria."), 1800,
+                                6960, 1200, true);
+    TxtFalta->setReadOnly(true);
+    OptExcesso = new ui::OptionButton(this);
+    OptExcesso->setObjectName(QStringLiteral("OptExcesso"));
+    OptExcesso->setText(QStringLiteral("Somente Excesso"));
+    ui::setGeometryTwips(*OptExcesso, 3120, 6975, 1680, 285);
+    ui::setHint(*OptExcesso, QStringLiteral("Desconta somente o excesso de peso."));
+    OptIntegral = new ui::OptionButton(this);
+    OptIntegral->setObjectName(QStringLiteral("OptIntegral"));
+    OptIntegral->setText(QStringLiteral("Integral"));
+    ui::setGeometryTwips(*OptIntegral, 4860, 6975, 1140, 285);
+    ui::setHint(*OptIntegral, QStringLiteral("Desconta o total geral de peso."));
+    Label24 = rotulo(this, QStringLiteral("Desc. Quebra.:"), 6120, 6960, 1200);
+    TxtDescQuebra = documento::caixa(this, "TxtDescQuebra", 10,
+                                     QStringLiteral("Informa quanto será descontado no valor."), 7320, 6960, 1200, true);
+    TxtDescQuebra->setReadOnly(true);
+
+    Label22 = rotulo(this, QStringLiteral("Ajuste"), 240, 7350, 600);
+    Frame1 = new ui::Frame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    ui::setGeometryTwips(*Frame1, 900, 7290, 1020, 375);
+    OptMais = new ui::OptionButton(Frame1);
+    OptMais->setObjectName(QStringLiteral("OptMais"));
+    OptMais->setText(QStringLiteral("+"));
+    ui::setGeometryTwips(*OptMais, 60, 45, 420, 285);
+    ui::setHint(*OptMais, QStringLiteral("Seleciona ajuste a crédito."));
+    OptMenos = new ui::OptionButton(Frame1);
+    OptMenos->setObjectName(QStringLiteral("OptMenos"));
+    OptMenos->setText(QStringLiteral("-"));
+    ui::setGeometryTwips(*OptMenos, 540, 45, 420, 285);
+    ui::setHint(*OptMenos, QStringLiteral("Seleciona ajuste a débito."));
+    TxtAjuste = documento::caixa(this, "TxtAjuste", 10, QStringLiteral("Digite aqui o valor do ajuste."), 1980, 7350,
+                                 1100, true);
+    Label25 = rotulo(this, QStringLiteral("Saldo à receber..:"), 3240, 7350, 1500);
+    TxtSaldo = documento::caixa(this, "TxtSaldo", 10, QStringLiteral("Informa o saldo líquido a receber."), 4740, 7350,
+                                1320, true);
+    TxtSaldo->setReadOnly(true);
+}
+
+void FrmBaixaCartaFrete::criaBotoes() {
+    CmdBaixar = botao(this, "CmdBaixar", QStringLiteral("&Baixar"), 9600, 540, 1440, 405);
+    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"), 9600, 990, 1440, 405);
+    ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
+    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"), 9600, 1440, 1440, 405);
+    ui::setHint(*CmdFechar, QStringLiteral("Fecha a janela atual."));
+    for (ui::CommandButton* b : {CmdBaixaAd, CmdBaixaSD, CmdBaixar, CmdLimpar}) b->setEnabled(false);
+}
+
+// ---- layouts ----------------------------------------------------------------
+
+void FrmBaixaCartaFrete::aplica(const Disposicao& d, int elevacao) {
+    ui::setHeightTwips(*this, d.altura);
+    ui::setGeometryTwips(*Line3, 60, d.regua, LarguraJanela - 120, 30);
+    ui::setGeometryTwips(*Mensagem, 120, d.mensagem, LarguraJanela - 240, 255);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, elevacao);
+    QApplication::restoreOverrideCursor();
+}
+
+void FrmBaixaCartaFrete::mostraSecao(bool adiantamento, bool saldo) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label26, TxtFornecedor, CmdPesquisa2, LblDescFornecedor,
+                                                      TxtDataTroca})
+        w->setVisible(adiantamento || saldo);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label20, TxtDataChegada, Label21, TxtPesoChegada, Label23,
+                                                      TxtFalta, OptExcesso, OptIntegral, Label24, TxtDescQuebra,
+                                                      Label22, TxtAjuste, Label25, TxtSaldo})
+        w->setVisible(saldo);
+    // The exchange-date caption, the sign group, the goods value and its
+    // rules only come with the balance.
+    if (saldo)
+        for (QWidget* w : std::initializer_list<QWidget*>{Label37, Frame1, TxtValor, Label27, Line1, Line2, Shape1})
+            w->setVisible(true);
+}
+
+void FrmBaixaCartaFrete::CmdBaixaAd_Click() {
+    mostraSecao(true, false);
+    Shape1->setVisible(false);
+    aplica(Adiantamento, Elevacao);
+    CmdBaixaSD->setEnabled(false);
+    foco(TxtFornecedor);
+}
+
+void FrmBaixaCartaFrete::CmdBaixaSD_Click() {
+    mostraSecao(true, true);
+    aplica(Expandida, Elevacao);
+    CmdBaixaAd->setEnabled(false);
+    foco(TxtFornecedor);
+}
+
+// ---- opening ----------------------------------------------------------------
+
+void FrmBaixaCartaFrete::Form_Load() {
+    try {
+        AbreBancoDados();
+        fornecedores_ = Sessao().BancoDados.openTable(QStringLiteral("Fornecedores"));
+        cartas_ = Sessao().BancoDados.openTable(QStringLiteral("CartaFrete"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        unload();
+        return;
+    }
+    limpa(Limpeza::Campos);
+}
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmBaixaCartaFrete::limpa(Limpeza modo) {
+    mostrado_.clear();
+    for (auto* caixa : findChildren<ui::TextBox*>()) {
+        const QSignalBlocker quieto(caixa);
+        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
+            data->setText(data->emptyText());
+        else
+            caixa->clear();
+    }
+    LblDescFornecedor->clear();
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
+    OptExcesso->setEnabled(false);
+    OptIntegral->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
+                                                      TxtValor, TxtDescQuebra, TxtAjuste, OptMais, OptMenos,
+                                                      CmdPesquisa2})
+        w->setEnabled(true);
+    CartaMostrada = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label37, Label27, Frame1, TxtValor}) w->setVisible(false);
+    mostraSecao(false, false);
+    CmdBaixaAd->setEnabled(false);
+    CmdBaixaSD->setEnabled(false);
+    if (modo != Limpeza::Foco)
+        for (ui::Label* l : {LblDescOrigem, LblDescDestino, LblDescProduto, LblDescMotorista, LblDescVeiculo}) l->clear();
+    if (modo == Limpeza::Foco) {
+        for (ui::Label* l : {LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado, LblLTSaldo,
+                             LblDataPGSD})
+            l->clear();
+        for (ui::TextBox* c : std::initializer_list<ui::TextBox*>{TxtFornecedor, TxtData, TxtPesoChegada, TxtFalta, TxtValor, TxtDescQuebra, TxtAjuste,
+                               TxtSaldo}) {
+            c->setBackColor(Qt::white);
+            c->setForeColor(Qt::black);
+        }
+    }
+    aplica(Recolhida, 0);
+    if (modo != Limpeza::Campos2) TxtCartaFrete->setFocus();
+}
+
+void FrmBaixaCartaFrete::LimpaCampos() { limpa(Limpeza::Campos); }
+
+void FrmBaixaCartaFrete::LimpaCampos2() { limpa(Limpeza::Campos2); }
+
+void FrmBaixaCartaFrete::LimpaCamposFoco() { limpa(Limpeza::Foco); }
+
+void FrmBaixaCartaFrete::CmdLimpar_Click() {
+    CmdBaixar->setEnabled(false);
+    CmdLimpar->setEnabled(false);
+    LimpaCamposFoco();
+    CartaMostrada = 0;
+}
+
+// ---- showing ----------------------------------------------------------------
+
+void FrmBaixaCartaFrete::preencheDados() {
+    const db::Recordset& c = cartas_;
+    TxtConhecimento->setText(campo(c, "Conhecimento"));
+    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
+    struct Texto {
+        QLineEdit* caixa;
+        const char* campo;
+    };
+    for (const Texto& t : {Texto{TxtOrigem, "Origem"}, {TxtDestino, "Destino"}, {TxtColeta, "DescLocalColeta"},
+                           {TxtEntrega, "DescLocalEntrega"}, {TxtProduto, "Produto"}, {TxtNotaFiscal, "NotaFiscal"},
+                           {TxtMotorista, "Motorista"}, {TxtVeiculo, "Veiculo"}, {TxtFreteEmpresa, "FreteC"},
+                           {TxtFreteMotorista, "Frete"}, {TxtIcms, "Icms"}, {TxtAdiantamento, "Adiantamento"},
+                           {TxtTolerancia, "Tolerancia"}, {TxtValor, "Valor"}, {TxtPesoSaida, "PesoSaida"},
+                           {TxtObservacao, "Observacao"}})
+        t.caixa->setText(campo(c, t.campo));
+    LblDescOrigem->setText(campo(c, "DescOrigem"));
+    LblDescDestino->setText(campo(c, "DescDestino"));
+    LblDescProduto->setText(campo(c, "DescProduto"));
+    LblDescMotorista->setText(campo(c, "DescMotorista"));
+    LblDescVeiculo->setText(campo(c, "DescVeiculo"));
+}
+
+void FrmBaixaCartaFrete::preencheSecao() {
+    const db::Recordset& c = cartas_;
+    TxtDataChegada->setText(AplicaMascara(c[QStringLiteral("DataChegada")].value(), 6));
+    {
+        const QSignalBlocker quieto(TxtFornecedor);
+        TxtFornecedor->setText(campo(c, "LocalTroca"));
+    }
+    LblDescFornecedor->setText(campo(c, "DescLocalTroca"));
+    TxtPesoChegada->setText(campo(c, "PesoChegada"));
+    TxtSaldo->setText(campo(c, "Saldo"));
+    TxtFalta->setText(campo(c, "Falta"));
+    TxtDescQuebra->setText(campo(c, "Quebra"));
+    TxtAjuste->setText(campo(c, "Ajuste"));
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos})
+        if (c[o->objectName()].toBool()) o->setChecked(true);
+}
+
+void FrmBaixaCartaFrete::MostraDados() {
+    const QString baixado = campo(cartas_, "Baixado");
+    if (baixado != QStringLiteral("N") && baixado != QStringLiteral("S")) return;
+    // Nothing of the letter shown before may survive into this one.
+    const QString numero = TxtCartaFrete->text();
+    limpa(Limpeza::Campos2);
+    for (ui::Label* l :
+         {LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado, LblLTSaldo, LblDataPGSD})
+        l->clear();
+    {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(numero);
+    }
+    mostrado_ = campo(cartas_, "CartaFrete");
+    if (baixado == QStringLiteral("N")) {
+        preencheDados();
+        mostraSituacao(cartas_);
+        CmdBaixar->setEnabled(true);
+        CmdLimpar->setEnabled(true);
+        return;
+    }
+    mensagem(MensagemBaixada, EstiloCritico, true);
+    preencheDados();
+    preencheSecao();
+    mostraSituacao(cartas_);
+    if (cartas_[QStringLiteral("saldopg")].toBool()) {
+        mostraSecao(true, true);
+        aplica(Expandida, Elevacao);
+        CmdBaixaAd->setEnabled(false);
+    }
+    CmdBaixar->setEnabled(false);
+    CmdLimpar->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
+                                                      TxtValor, TxtDescQuebra, TxtAjuste, OptExcesso, OptIntegral,
+                                                      OptMais, OptMenos, CmdPesquisa2})
+        w->setEnabled(false);
+    CmdLimpar->setFocus();
+}
+
+// ---- saving -----------------------------------------------------------------
+
+void FrmBaixaCartaFrete::GravaDados() {
+    db::Recordset& c = cartas_;
+    c.edit();
+    if (CmdBaixaSD->isEnabled()) {
+        c[QStringLiteral("Baixado")] = "S";
+        c[QStringLiteral("DataChegada")] = DataOuNulo(TxtDataChegada->text());
+        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
+        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+        const auto peso = br::parseNumber(TxtPesoChegada->text());
+        c[QStringLiteral("PesoChegada")] = peso ? QVariant(*peso) : QVariant();
+        c[QStringLiteral("Saldo")] = ValorOuPadrao(TxtSaldo->text(), QVariant());
+        const auto falta = br::parseNumber(TxtFalta->text());
+        c[QStringLiteral("Falta")] = falta ? QVariant(*falta) : QVariant();
+        c[QStringLiteral("Quebra")] = ValorOuPadrao(TxtDescQuebra->text(), QVariant());
+        c[QStringLiteral("Ajuste")] = ValorOuPadrao(TxtAjuste->text(), QVariant());
+        c[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+        for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
+        c[QStringLiteral("saldopg")] = true;
+        // A balance settled without an exchange date has no payment date.
+        c[QStringLiteral("datapgsd")] = DataOuNulo(TxtDataTroca->text());
+    } else {
+        c[QStringLiteral("Baixado")] = "N";
+        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
+        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+        c[QStringLiteral("adiantamentopg")] = true;
+        c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
+        c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
+        c[QStringLiteral("adiantamentopago")] = ValorOuPadrao(TxtAdiantamento->text(), QVariant());
+    }
+    c.update();
+}
+
+// ---- the settle command -----------------------------------------------------
+
+bool FrmBaixaCartaFrete::confereSaldo() {
+    const auto recusa = [this](const char* texto, QWidget* campo) {
+        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
+        foco(campo);
+        return false;
+    };
+    if (TxtFornecedor->text().isEmpty()) {
+        QWidget* destino = TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor)
+                           : CmdBaixaAd->isEnabled()  ? CmdBaixaAd
+                                                      : CmdBaixaSD;
+        return recusa("O campo referente ao local de troca da Carta Frete não deve ficar vazio.", destino);
+    }
+    if (dataVazia(TxtDataChegada))
+        return recusa("O campo referente a data de chegada não deve ficar vazio.", TxtDataChegada);
+    if (TxtPesoChegada->text().isEmpty())
+        return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
+    if (TxtValor->text().isEmpty()) return recusa("O campo referente ao valor não deve ficar vazio.", TxtValor);
+    if (TxtFalta->text().isEmpty())
+        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
+    if (TxtDescQuebra->text().isEmpty())
+        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
+    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
+    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
+    return true;
+}
+
+bool FrmBaixaCartaFrete::confereAdiantamento() {
+    const auto recusa = [this](const char* texto, QWidget* campo) {
+        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
+        foco(campo);
+        return false;
+    };
+    if (TxtFornecedor->text().isEmpty() && TxtFornecedor->isVisible())
+        return recusa("O campo referente ao local de troca da Carta Frete não deve ficar vazio.", TxtFornecedor);
+    if (dataVazia(TxtDataTroca) && TxtDataTroca->isVisible())
+        return recusa("O campo referente a data da troca não deve ficar vazio.", TxtDataTroca);
+    return true;
+}
+
+void FrmBaixaCartaFrete::CmdBaixar_Click() {
+    if (!(CmdBaixaSD->isEnabled() ? confereSaldo() : confereAdiantamento())) return;
+    if (!confereDatas()) return;
+    const auto gravacao = gravaBaixa(cartas_, QStringLiteral("cartafrete1"), mostrado_, MensagemBaixada);
+    if (gravacao == Gravacao::Falhou || gravacao == Gravacao::Ausente) return;
+    LimpaCamposFoco();
+    CmdBaixar->setEnabled(false);
+    CmdLimpar->setEnabled(false);
+}
+
+// ---- the number -------------------------------------------------------------
+
+bool FrmBaixaCartaFrete::procuraCarta(const QString& numero) {
+    return procura(cartas_, QStringLiteral("cartafrete1"), numero);
+}
+
+void FrmBaixaCartaFrete::focoNoPrimeiroBotao() {
+    for (QWidget* b : std::initializer_list<QWidget*>{CmdBaixaAd, CmdBaixaSD, CmdLimpar})
+        if (b->isEnabled()) {
+            foco(b);
+            return;
+        }
+}
+
+// Editing the number forgets the letter shown, so that leaving the box
+// seeks what it holds now.
+void FrmBaixaCartaFrete::TxtCartaFrete_Change() {
+    CartaMostrada = 0;
+    if (TxtCartaFrete->text().isEmpty()) LimpaCampos();
+}
+
+void FrmBaixaCartaFrete::TxtCartaFrete_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCartaFrete->text().isEmpty()) {
+        const QString escolhido =
+            escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete).trimmed();
+        const QString numero = CodigoDigitado(escolhido, 6);
+        if (numero.isEmpty() || !procuraCarta(numero)) {
+            CmdLimpar_Click();
+            return;
+        }
+        TxtCartaFrete->setText(numero);
+        MostraDados();
+        CartaMostrada = 1;
+        return;
+    }
+    const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
+    TxtCartaFrete->setText(numero);
+    if (procuraCarta(numero)) {
+        MostraDados();
+        CartaMostrada = 1;
+    } else {
+        CmdLimpar->setEnabled(true);
+    }
+    focoNoPrimeiroBotao();
+}
+
+void FrmBaixaCartaFrete::TxtCartaFrete_LostFocus() {
+    {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(numeroNormalizado(TxtCartaFrete->text()));
+    }
+    if (TxtCartaFrete->text().isEmpty() || CartaMostrada == 1) return;
+    if (!procuraCarta(CodigoDigitado(TxtCartaFrete->text(), 6))) {
+        CmdLimpar_Click();
+        return;
+    }
+    MostraDados();
+}
+
+void FrmBaixaCartaFrete::CmdPesquisa1_Click() {
+    LimpaCampos2();
+    const QString escolhido =
+        escolheEm(QStringLiteral("PesquisaCartaFrete"), &Session::CodigoSelecionadoCartaFrete).trimmed();
+    {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(CodigoDigitado(escolhido, 6));
+    }
+    if (TxtCartaFrete->text().isEmpty()) {
+        TxtCartaFrete->setFocus();
+        return;
+    }
+    if (!procuraCarta(TxtCartaFrete->text())) {
+        CmdLimpar_Click();
+        return;
+    }
+    MostraDados();
+}
+
+// ---- the advance and the goods value ----------------------------------------
+
+void FrmBaixaCartaFrete::TxtAdiantamento_GotFocus() {
+    if (TxtVeiculo->text().isEmpty())
+        foco(TxtVeiculo);
+    else if (TxtIcms->text().isEmpty())
+        foco(TxtIcms);
+}
+
+void FrmBaixaCartaFrete::TxtValor_GotFocus() {
+    QWidget* falta = TxtCartaFrete->text().isEmpty()   ? static_cast<QWidget*>(TxtCartaFrete)
+                     : TxtFornecedor->text().isEmpty() ? static_cast<QWidget*>(TxtFornecedor)
+                     : dataVazia(TxtDataChegada)       ? static_cast<QWidget*>(TxtDataChegada)
+                                                       : nullptr;
+    if (falta) {
+        foco(falta);
+        return;
+    }
+    // The arrival computations follow from the goods value: typing it again
+    // asks for them again.
+    for (ui::TextBox* c : {TxtPesoChegada, TxtFalta, TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral}) {
+        o->setEnabled(false);
+        desmarca(o);
+    }
+}
+
+void FrmBaixaCartaFrete::valorDigitado(ui::TextBox* caixa) {
+    if (!caixa->text().isEmpty() && !numero(caixa->text())) caixa->clear();
+}
+
+void FrmBaixaCartaFrete::valorFormatado(ui::TextBox* caixa) {
+    const auto valor = br::parseNumber(caixa->text());
+    caixa->setText(valor ? FormataCampo(*valor, QStringLiteral("###,##0.00")) : QStringLiteral("0,00"));
+}
+
+// ---- events -----------------------------------------------------------------
+
+void FrmBaixaCartaFrete::ligaEventos() {
+    connect(TxtCartaFrete, &QLineEdit::textChanged, this, &FrmBaixaCartaFrete::TxtCartaFrete_Change);
+    connect(TxtCartaFrete, &ui::TextBox::keyPress, this, &FrmBaixaCartaFrete::TxtCartaFrete_KeyPress);
+    connect(TxtCartaFrete, &ui::TextBox::lostFocus, this, &FrmBaixaCartaFrete::TxtCartaFrete_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::click, this, &FrmBaixaCartaFrete::LimpaCampos);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdPesquisa1_Click);
+    connect(TxtAdiantamento, &ui::TextBox::gotFocus, this, &FrmBaixaCartaFrete::TxtAdiantamento_GotFocus);
+    connect(TxtValor, &ui::TextBox::gotFocus, this, &FrmBaixaCartaFrete::TxtValor_GotFocus);
+    for (ui::TextBox* caixa : {TxtAdiantamento, TxtValor}) {
+        connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { valorDigitado(caixa); });
+        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) {
+            if (k == '.') k = ',';
+            if (k != ui::vbKeyReturn) return;
+            // Enter works as Tab, the amount put in its form at once.
+            k = 0;
+            valorFormatado(caixa);
+            focusNextChild();
+        });
+        connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { valorFormatado(caixa); });
+    }
+    connect(CmdBaixaAd, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixaAd_Click);
+    connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixaSD_Click);
+    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixar_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdLimpar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
+        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+    });
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (botao == Qt::LeftButton) unload();
+    });
+}
+
+double FrmBaixaCartaFrete::pesoSaida() const { return br::parseNumber(TxtPesoSaida->text()).value_or(0); }
