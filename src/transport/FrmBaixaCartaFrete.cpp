@@ -584,7 +584,11 @@ void FrmBaixaCartaFrete::TxtCartaFrete_LostFocus() {
         TxtCartaFrete->setText(numeroNormalizado(TxtCartaFrete->text()));
     }
     if (TxtCartaFrete->text().isEmpty() || CartaMostrada == 1) return;
-    if (!procuraCarta(CodigoDigitado(TxtCartaFrete->text(), 6))) {
+    // Showing the letter already on screen again would only repeat its
+    // warning and undo what was typed for it.
+    const QString numero = CodigoDigitado(TxtCartaFrete->text(), 6);
+    if (numero == mostrado_) return;
+    if (!procuraCarta(numero)) {
         CmdLimpar_Click();
         return;
     }

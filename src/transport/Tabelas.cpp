@@ -94,7 +94,7 @@ void DeclaraTabelasTransporte(db::Schema& schema) {
     // the second on the same row. Parties, product, driver and vehicle keep
     // the name shown when the letter was saved beside their code.
     schema.table("CartaFrete")
-        .text("CartaFrete", 6)
+        .text("CartaFrete", 7)
         .text("Conhecimento", 10)
         .date("Data")
         .text("Origem", 4)
