@@ -451,30 +451,11 @@ void FrmBaixaCartaFrete::GravaDados() {
     db::Recordset& c = cartas_;
     c.edit();
     if (CmdBaixaSD->isEnabled()) {
-        c[QStringLiteral("Baixado")] = "S";
-        c[QStringLiteral("DataChegada")] = DataOuNulo(TxtDataChegada->text());
-        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
-        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
-        const auto peso = br::parseNumber(TxtPesoChegada->text());
-        c[QStringLiteral("PesoChegada")] = peso ? QVariant(*peso) : QVariant();
-        c[QStringLiteral("Saldo")] = ValorOuPadrao(TxtSaldo->text(), QVariant());
-        const auto falta = br::parseNumber(TxtFalta->text());
-        c[QStringLiteral("Falta")] = falta ? QVariant(*falta) : QVariant();
-        c[QStringLiteral("Quebra")] = ValorOuPadrao(TxtDescQuebra->text(), QVariant());
-        c[QStringLiteral("Ajuste")] = ValorOuPadrao(TxtAjuste->text(), QVariant());
+        gravaSaldo(c);
         c[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
-        for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
-        c[QStringLiteral("saldopg")] = true;
-        // A balance settled without an exchange date has no payment date.
-        c[QStringLiteral("datapgsd")] = DataOuNulo(TxtDataTroca->text());
     } else {
         c[QStringLiteral("Baixado")] = "N";
-        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
-        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
-        c[QStringLiteral("adiantamentopg")] = true;
-        c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
-        c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
-        c[QStringLiteral("adiantamentopago")] = ValorOuPadrao(TxtAdiantamento->text(), QVariant());
+        gravaAdiantamento(c);
     }
     c.update();
 }
@@ -482,11 +463,6 @@ void FrmBaixaCartaFrete::GravaDados() {
 // ---- the settle command -----------------------------------------------------
 
 bool FrmBaixaCartaFrete::confereSaldo() {
-    const auto recusa = [this](const char* texto, QWidget* campo) {
-        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
-        foco(campo);
-        return false;
-    };
     if (TxtFornecedor->text().isEmpty()) {
         QWidget* destino = TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor)
                            : CmdBaixaAd->isEnabled()  ? CmdBaixaAd
@@ -508,11 +484,6 @@ bool FrmBaixaCartaFrete::confereSaldo() {
 }
 
 bool FrmBaixaCartaFrete::confereAdiantamento() {
-    const auto recusa = [this](const char* texto, QWidget* campo) {
-        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
-        foco(campo);
-        return false;
-    };
     if (TxtFornecedor->text().isEmpty() && TxtFornecedor->isVisible())
         return recusa("O campo referente ao local de troca da Carta Frete não deve ficar vazio.", TxtFornecedor);
     if (dataVazia(TxtDataTroca) && TxtDataTroca->isVisible())

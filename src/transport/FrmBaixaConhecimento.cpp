@@ -497,31 +497,14 @@ void FrmBaixaConhecimento::travaSecao() {
 // The current row is the waybill to settle; the caller has sought it.
 void FrmBaixaConhecimento::GravaDados() {
     db::Recordset& c = conhecimentos_;
-    const bool saldo = CmdBaixaSD->isEnabled();
     c.edit();
-    if (saldo) {
-        c[QStringLiteral("Baixado")] = "S";
-        c[QStringLiteral("DataChegada")] = DataOuNulo(TxtDataChegada->text());
-        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
-        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
-        c[QStringLiteral("PesoChegada")] = br::parseNumber(TxtPesoChegada->text()) ? QVariant(numeroOuZero(TxtPesoChegada->text())) : QVariant();
-        c[QStringLiteral("Saldo")] = ValorOuPadrao(TxtSaldo->text(), QVariant());
-        c[QStringLiteral("Falta")] = br::parseNumber(TxtFalta->text()) ? QVariant(numeroOuZero(TxtFalta->text())) : QVariant();
-        c[QStringLiteral("Quebra")] = ValorOuPadrao(TxtDescQuebra->text(), QVariant());
-        c[QStringLiteral("Ajuste")] = ValorOuPadrao(TxtAjuste->text(), QVariant());
-        for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
-        c[QStringLiteral("saldopg")] = true;
-        // A balance settled without an exchange date has no payment date.
-        c[QStringLiteral("datapgsd")] = DataOuNulo(TxtDataTroca->text());
+    if (CmdBaixaSD->isEnabled()) {
+        gravaSaldo(c);
     } else {
+        // A settled waybill stays settled; a flag without a value stays so.
         const QVariant baixado = c[QStringLiteral("Baixado")].value();
         if (!baixado.isNull() && baixado.toString() != QStringLiteral("S")) c[QStringLiteral("Baixado")] = "N";
-        c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
-        c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
-        c[QStringLiteral("adiantamentopg")] = true;
-        c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
-        c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
-        c[QStringLiteral("adiantamentopago")] = ValorOuPadrao(TxtAdiantamento->text(), QVariant());
+        gravaAdiantamento(c);
     }
     c.update();
 }
@@ -529,11 +512,6 @@ void FrmBaixaConhecimento::GravaDados() {
 // ---- the settle command -----------------------------------------------------
 
 bool FrmBaixaConhecimento::confereSaldo() {
-    const auto recusa = [this](const char* texto, QWidget* campo) {
-        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
-        foco(campo);
-        return false;
-    };
     if (TxtFornecedor->text().isEmpty())
         return recusa("O campo referente ao local de troca do conhecimento não deve ficar vazio.",
                       TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor) : CmdBaixaSD);
@@ -554,11 +532,6 @@ bool FrmBaixaConhecimento::confereSaldo() {
 }
 
 bool FrmBaixaConhecimento::confereAdiantamento() {
-    const auto recusa = [this](const char* texto, QWidget* campo) {
-        mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
-        foco(campo);
-        return false;
-    };
     if (TxtFornecedor->text().isEmpty())
         return recusa("O campo referente ao local de troca do conhecimento não deve ficar vazio.",
                       TxtFornecedor->isVisible() ? static_cast<QWidget*>(TxtFornecedor) : CmdBaixaAd);

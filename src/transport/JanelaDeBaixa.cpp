@@ -479,3 +479,36 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
         return Gravacao::Falhou;
     }
 }
+
+void JanelaDeBaixa::gravaSaldo(db::Recordset& c) {
+    c[QStringLiteral("Baixado")] = "S";
+    c[QStringLiteral("DataChegada")] = DataOuNulo(TxtDataChegada->text());
+    c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
+    c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+    const auto peso = br::parseNumber(TxtPesoChegada->text());
+    c[QStringLiteral("PesoChegada")] = peso ? QVariant(*peso) : QVariant();
+    c[QStringLiteral("Saldo")] = ValorOuPadrao(TxtSaldo->text(), QVariant());
+    const auto falta = br::parseNumber(TxtFalta->text());
+    c[QStringLiteral("Falta")] = falta ? QVariant(*falta) : QVariant();
+    c[QStringLiteral("Quebra")] = ValorOuPadrao(TxtDescQuebra->text(), QVariant());
+    c[QStringLiteral("Ajuste")] = ValorOuPadrao(TxtAjuste->text(), QVariant());
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
+    c[QStringLiteral("saldopg")] = true;
+    // A balance settled without an exchange date has no payment date.
+    c[QStringLiteral("datapgsd")] = DataOuNulo(TxtDataTroca->text());
+}
+
+void JanelaDeBaixa::gravaAdiantamento(db::Recordset& c) {
+    c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
+    c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+    c[QStringLiteral("adiantamentopg")] = true;
+    c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
+    c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
+    c[QStringLiteral("adiantamentopago")] = ValorOuPadrao(TxtAdiantamento->text(), QVariant());
+}
+
+bool JanelaDeBaixa::recusa(const char* texto, QWidget* campo) {
+    mensagem(QString::fromUtf8(texto), EstiloInformacao, true);
+    foco(campo);
+    return false;
+}

@@ -101,6 +101,12 @@ protected:
     // The settlement is written for the document shown, whatever the number
     // box holds now; its row is read again inside the write, as another desk
     // may have settled it meanwhile, which is reported with the given text.
+    // The fields each settlement writes into the document's row, in edit.
+    void gravaSaldo(db::Recordset& documento);
+    void gravaAdiantamento(db::Recordset& documento);
+    // A check of the settle command that fails: said, and the field to fill focused.
+    bool recusa(const char* texto, QWidget* campo);
+
     enum class Gravacao { Gravada, Ausente, JaBaixado, Falhou };
     Gravacao gravaBaixa(db::Recordset& rs, const QString& indice, const QString& numero, const QString& jaBaixado);
 
