@@ -1,9 +1,7 @@
 #include "transport/FrmBaixaCartaFrete.h"
 
-#include "core/BancoDados.h"
 #include "core/Formatacao.h"
 #include "core/Session.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Hint.h"
@@ -300,12 +298,7 @@ void FrmBaixaCartaFrete::CmdBaixaSD_Click() {
 // ---- opening ----------------------------------------------------------------
 
 void FrmBaixaCartaFrete::Form_Load() {
-    try {
-        AbreBancoDados();
-        fornecedores_ = Sessao().BancoDados.openTable(QStringLiteral("Fornecedores"));
-        cartas_ = Sessao().BancoDados.openTable(QStringLiteral("CartaFrete"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
+    if (!abreTabelas({{fornecedores_, "Fornecedores"}, {cartas_, "CartaFrete"}})) {
         unload();
         return;
     }

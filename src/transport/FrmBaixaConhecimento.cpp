@@ -1,15 +1,9 @@
 #include "transport/FrmBaixaConhecimento.h"
 
-#include "core/BancoDados.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
-#include "core/ValidaData.h"
-#include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
@@ -20,7 +14,6 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
-#include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "transport/ControlesDeDocumento.h"
 #include "registries/Numeracao.h"
@@ -29,7 +22,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 
 namespace {
 
@@ -348,12 +340,7 @@ void FrmBaixaConhecimento::CmdBaixaSD_Click() {
 // ---- opening and keys -------------------------------------------------------
 
 void FrmBaixaConhecimento::Form_Load() {
-    try {
-        AbreBancoDados();
-        fornecedores_ = Sessao().BancoDados.openTable(QStringLiteral("fornecedores"));
-        conhecimentos_ = Sessao().BancoDados.openTable(QStringLiteral("Conhecimento"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
+    if (!abreTabelas({{fornecedores_, "fornecedores"}, {conhecimentos_, "Conhecimento"}})) {
         unload();
         return;
     }
