@@ -1325,8 +1325,13 @@ void FrmLancCCorrente::CmdExcluir_Click() {
         LimpaCampos();
         return;
     }
-    if (!carregado_ || carregado_->chave != chaveNaTela() || !procuraLancamento(carregado_->chave)) {
+    if (!carregado_ || carregado_->chave != chaveNaTela()) {
         mensagem(ChaveMudada, 16, true);
+        LimpaCampos();
+        return;
+    }
+    if (!procuraLancamento(carregado_->chave)) {
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
         LimpaCampos();
         return;
     }
