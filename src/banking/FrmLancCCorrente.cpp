@@ -223,7 +223,7 @@ void FrmLancCCorrente::criaControles() {
     Label13 = legenda(QStringLiteral("Saldo Atual"), Legenda, linha(10), 1800);
     Label13->setObjectName("Label13");
     ui::setHint(*Label13, QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
-    LblSaldoAtual = dado(QStringLiteral("LblSaldoAtual"), Campo, linha(10), 1695,
+    LblSaldoAtual = dado(QStringLiteral("LblSaldoAtual"), Campo, linha(10), 1560,
                          QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
     Label11 = legenda(QStringLiteral("Saldo Bancário Atual"), 3720, linha(10), 2280);
     Label11->setObjectName("Label11");
@@ -339,10 +339,7 @@ void FrmLancCCorrente::ligaEventos() {
     protegeEntrada(TxtData, {TxtDocumento}, [this] { TxtData_GotFocus(); });
     protegeEntrada(TxtValor, {TxtHistorico});
     protegeEntrada(TxtObservacao, {TxtDocumento});
-    for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo})
-        protegeEntrada(codigo, {TxtDocumento}, [this] {
-            if (semValor(TxtValor->text())) TxtValor->setFocus();
-        });
+    for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo}) protegeEntrada(codigo, {}, [this] { faltaDocumentoOuValor(); });
 
     botao(CmdConciliar, &FrmLancCCorrente::CmdConciliar_Click);
     botao(CmdExtorna, &FrmLancCCorrente::CmdExtorna_Click);
@@ -800,15 +797,19 @@ void FrmLancCCorrente::TxtEmpresa_LostFocus() {
     if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa()) TxtEmpresa->clear();
 }
 
-void FrmLancCCorrente::CmdEmpresa_Click() {
+// The company and the budget account come after the number and the value.
+bool FrmLancCCorrente::faltaDocumentoOuValor() {
     if (TxtDocumento->text().isEmpty()) {
         TxtDocumento->setFocus();
-        return;
+        return true;
     }
-    if (semValor(TxtValor->text())) {
-        TxtValor->setFocus();
-        return;
-    }
+    if (!semValor(TxtValor->text())) return false;
+    TxtValor->setFocus();
+    return true;
+}
+
+void FrmLancCCorrente::CmdEmpresa_Click() {
+    if (faltaDocumentoOuValor()) return;
     TxtEmpresa->clear();
     const QString escolha = escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa);
     Sessao().CodigoSelecionadoEmpresa.clear();
@@ -863,14 +864,7 @@ void FrmLancCCorrente::TxTGrupo_LostFocus() {
 }
 
 void FrmLancCCorrente::CmdGrupo_Click() {
-    if (TxtDocumento->text().isEmpty()) {
-        TxtDocumento->setFocus();
-        return;
-    }
-    if (semValor(TxtValor->text())) {
-        TxtValor->setFocus();
-        return;
-    }
+    if (faltaDocumentoOuValor()) return;
     const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
     Sessao().CodigoSelecionadoPlanoConta.clear();
     if (!escolha.isEmpty() && buscaGrupo(escolha))

@@ -166,6 +166,7 @@ private:
 
     bool buscaHistorico();
     void aceitaHistorico();
+    bool faltaDocumentoOuValor();
     bool buscaEmpresa();
     bool buscaGrupo(const QString& codigo);
 

@@ -44,9 +44,9 @@ ConfiguracaoPesquisa configuracao() {
          QStringLiteral("Esta coluna informa a data de vencimento do documento.")},
         {QStringLiteral("Label3"), QStringLiteral("Baixado"), 4920, 480, 1080, 255,
          QStringLiteral("Esta coluna informa se o documento já foi baixado ou conciliado.")},
-        {QStringLiteral("Label4"), QStringLiteral("Valor"), 6360, 480, 960, 255,
+        {QStringLiteral("Label4"), QStringLiteral("Valor"), 6480, 480, 840, 255,
          QStringLiteral("Esta coluna informa o valor do documento.")},
-        {QStringLiteral("Label5"), QStringLiteral("Proced."), 7680, 480, 1080, 255,
+        {QStringLiteral("Label5"), QStringLiteral("Proced."), 7440, 480, 1080, 255,
          QStringLiteral("Esta coluna informa se o doc. foi digitado no conta corrente 'CC' ou contas a pagar 'CP'.")},
     };
     return c;
