@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/CaixasContaBancaria.h"
+#include "registries/CaixasContaBancaria.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
