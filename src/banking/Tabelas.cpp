@@ -35,13 +35,19 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .index("Lancamento1", {"Banco", "Agencia", "Conta", "Historico", "Data"})
         // An entry is its account, its history and its document number.
         .uniqueIndex("lancamento2", {"Banco", "Agencia", "Conta", "Historico", "Documento"})
-        // The reports read the whole table in these orders: by account and
-        // date, by account group and subgroup, by company, by history, and by
-        // account and reconciliation date.
-        .index("Lancamento3", {"Banco", "Agencia", "Conta", "Data", "Processamento"})
+        // The bank reports read the whole table in these orders: by account
+        // and date, by account group and subgroup, by the group's type, by
+        // history, and by account and reconciliation date.
+        .index("Lancamento3", {"Banco", "Agencia", "Conta", "Data", "Documento"})
         .index("Lancamento6", {"Banco", "Agencia", "Conta", "Data", "Documento"})
-        .index("Lancamento7", {"Grupo", "SubGrupo", "Data", "Documento"})
-        .index("Lancamento8", {"Empresa", "Data", "Documento"})
-        .index("Lancamento10", {"Historico", "Data", "Documento"})
+        .index("Lancamento7", {"Grupo", "SubGrupo", "Data"})
+        .index("Lancamento8", {"TipoGrupo", "Grupo", "SubGrupo", "Data"})
+        .index("Lancamento10", {"Historico", "Data"})
         .index("Lancamento11", {"Banco", "Agencia", "Conta", "DataConciliacao", "Documento"});
+
+    // The bank document counter: one row for every value ever drawn, the
+    // value as six-digit text. Rows are only added.
+    schema.table("GeraCodigo")
+        .text("Codigo", 6)
+        .uniqueIndex("geracodigo1", {"Codigo"});
 }

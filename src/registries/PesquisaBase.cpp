@@ -373,6 +373,10 @@ void PesquisaBase::Ordem_Click(int escolhida) {
 bool PesquisaBase::AbreTabela() {
     for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
         try {
+            if (!config_.consulta.isEmpty()) {
+                tabela_ = Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta());
+                return true;
+            }
             tabela_ = Sessao().BancoDados.openTable(config_.tabela);
             if (!config_.indice.isEmpty()) tabela_.setIndex(config_.indice);
             return true;
@@ -425,6 +429,8 @@ void PesquisaBase::voltaAEscolha(const QString& valor) {
     Lista->setCurrentRow(int(linha - valores_.begin()));
     Lista->scrollToItem(Lista->currentItem(), QAbstractItemView::PositionAtCenter);
 }
+
+QVariantList PesquisaBase::parametrosDaConsulta() const { return {}; }
 
 bool PesquisaBase::listaLinha(const db::Recordset&) const { return true; }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <utility>
 #include <vector>
@@ -72,6 +73,9 @@ struct ConfiguracaoPesquisa {
     QString lista;  // the list's name: "CmbEstado"
     QString tabela;
     QString indice;  // the list's order
+    // Rows read by this statement, in its order, instead of the whole table;
+    // its values come from parametrosDaConsulta.
+    QString consulta;
     QString campoTexto;
     QString campoChave;
     int larguraTexto = 30;  // the text column; 0: the text alone is the line and the value
@@ -157,6 +161,8 @@ protected:
     // The filter in force: the option that is on; 0 where there are none.
     int filtro() const;
 
+    // The values of the statement the rows are read by, as the list is filled.
+    virtual QVariantList parametrosDaConsulta() const;
     // Filtered lookups list only some rows.
     virtual bool listaLinha(const db::Recordset& rs) const;
     // The line shown for the current row and the value it hands back.

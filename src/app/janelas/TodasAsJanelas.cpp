@@ -1,6 +1,7 @@
 #include "app/janelas/TodasAsJanelas.h"
 
 #include "accounts/Janelas.h"
+#include "banking/Janelas.h"
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
@@ -14,6 +15,7 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasShell();
     RegistraJanelasCadastros();
     RegistraJanelasContas();
+    RegistraJanelasBancarias();
     RegistraJanelasPessoas();
     RegistraJanelasFrota();
     RegistraJanelasTransporte();

@@ -1,0 +1,1366 @@
+#include "banking/FrmLancCCorrente.h"
+
+#include "banking/GeraCodigo.h"
+#include "banking/MovimentoConta.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+const QString Aberto = QStringLiteral("N");
+const QString Conciliado = QStringLiteral("S");
+const QString ChaveMudada = QStringLiteral(
+    "Atenção!!!. Você não deve modificar o campo de nº do documento. Exclua o documento errado e cadastre outro com o "
+    "nº correto.");
+const QString DataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+
+// Where the rows of the window stand, in twips inside its frame.
+constexpr int Legenda = 120;
+constexpr int Campo = 2040;
+constexpr int PrimeiraLinha = 300;
+constexpr int PassoLinha = 450;
+constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancCCorrente");
+    c.titulo = QStringLiteral("Lançamentos em Conta Corrente");
+    c.largura = 9375;
+    c.altura = 6135;
+    c.topoBotoes = 5880;
+    c.dicaJanela = QStringLiteral("Tela para lançamento em conta corrente.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+// An amount typed as the value box shows it: "1.234,50".
+QString emFormaDeValor(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    return numero ? br::formatNumber(*numero, 2) : texto;
+}
+
+bool semValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+// A code box keeps only a number; a letter empties it at once.
+void soNumeros(ui::TextBox* caixa) {
+    if (!caixa->text().isEmpty() && !br::isNumeric(caixa->text())) caixa->clear();
+}
+
+}  // namespace
+
+FrmLancCCorrente::FrmLancCCorrente(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    chaves_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+    ligaEventos();
+}
+
+FrmLancCCorrente::~FrmLancCCorrente() = default;
+
+// ---- controls -----------------------------------------------------------------
+
+void FrmLancCCorrente::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    ui::setGeometryTwips(*Frame1, 120, 60, 7920, 5280);
+    ui::setGeometryTwips(*Mensagem, 120, 5520, 9135, 255);
+
+    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, topo, largura);
+        rotulo->setFont(fixa);
+        return rotulo;
+    };
+    auto dado = [this, &fixa](const QString& nome, int esquerda, int topo, int largura, const QString& dica = {}) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(fixa);
+        if (!dica.isEmpty()) ui::setHint(*rotulo, dica);
+        return rotulo;
+    };
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*nova, esquerda, topo - 30, largura, 315);
+        nova->setDiscardLeadingSpace(true);
+        return nova;
+    };
+    auto pesquisa = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
+        return criaBotaoPesquisa(Frame1, nome, dica, esquerda, topo - 30);
+    };
+    auto botaoLargo = [this](const QString& nome, const QString& texto, int esquerda, int topo) {
+        auto* botao = new ui::CommandButton(Frame1);
+        botao->setObjectName(nome);
+        botao->setText(texto);
+        botao->setAutoDefault(false);
+        ui::setGeometryTwips(*botao, esquerda, topo - 45, 1920, 345);
+        return botao;
+    };
+
+    legenda(QStringLiteral("Banco....:"), Legenda, linha(0), 1800);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     Campo, linha(0), 495);
+    CmdPesquisa3 = pesquisa(QStringLiteral("CmdPesquisa3"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
+                            2550, linha(0));
+    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 3000, linha(0), 2640);
+    CmdPesquisaContaC = botaoLargo(QStringLiteral("CmdPesquisaContaC"), QStringLiteral("Pesquisa Contas"), 5760, linha(0));
+
+    legenda(QStringLiteral("Agência..:"), Legenda, linha(1), 1800);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
+                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, linha(1), 1335);
+    CmdPesquisa4 = pesquisa(QStringLiteral("CmdPesquisa4"),
+                            QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 3390, linha(1));
+    LblDescAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, linha(1), 3840);
+
+    legenda(QStringLiteral("Conta....:"), Legenda, linha(2), 1800);
+    TxtConta = caixa(QStringLiteral("TxtConta"), 15,
+                     QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
+                     linha(2), 1935);
+    CmdPesquisa5 = pesquisa(QStringLiteral("CmdPesquisa5"),
+                            QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, linha(2));
+    LblDescConta = dado(QStringLiteral("LblDescConta"), 4440, linha(2), 3240);
+
+    legenda(QStringLiteral("Histórico......:"), Legenda, linha(3), 1800);
+    TxtHistorico = caixa(QStringLiteral("TxtHistorico"), 3,
+                         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."), Campo,
+                         linha(3), 495);
+    CmdHistorico = pesquisa(QStringLiteral("CmdHistorico"),
+                            QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2550, linha(3));
+    LblDescHistorico = dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 2640);
+    // The lookup over all histories of the account comes with the loose cheques.
+    PesquisaDocGeral = botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));
+    PesquisaDocGeral->setEnabled(false);
+
+    legenda(QStringLiteral("Documento..:"), Legenda, linha(4), 1320);
+    CmdGeraCodigo = new ui::CommandButton(Frame1);
+    CmdGeraCodigo->setObjectName("CmdGeraCodigo");
+    CmdGeraCodigo->setText(QStringLiteral("&Nº #"));
+    CmdGeraCodigo->setAutoDefault(false);
+    ui::setHint(*CmdGeraCodigo, QStringLiteral("Gera um codigo aleatório definido pelo sistema para o documento ."));
+    ui::setGeometryTwips(*CmdGeraCodigo, 1440, linha(4) - 45, 585, 345);
+    TxtDocumento = caixa(QStringLiteral("TxtDocumento"), 10,
+                         QStringLiteral("Digite aqui o número do documento ou Pressione <Enter> p/ consultar."), Campo,
+                         linha(4), 1335);
+    TxtDocumento->setAlignment(Qt::AlignRight);
+    CmdDocumento = pesquisa(QStringLiteral("CmdDocumento"),
+                            QStringLiteral("Abre uma janela de consulta de documentos cadastrados."), 3390, linha(4));
+
+    legenda(QStringLiteral("Data Vencimento:"), Legenda, linha(5), 1800);
+    Label12 = criaRotulo(Frame1, QString(), Campo - 45, linha(5) - 75, 1425);
+    Label12->setObjectName("Label12");
+    ui::setGeometryTwips(*Label12, Campo - 45, linha(5) - 75, 1425, 405);
+    ui::setHint(*Label12, QStringLiteral("Digite aqui a data de vencimento."));
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(5) - 30, 1335);
+    CmdCalendario1 = pesquisa(QStringLiteral("CmdCalendario1"),
+                              QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, linha(5));
+    legenda(QStringLiteral("Processamento.:"), 3960, linha(5), 1680);
+    LblProcessamento = dado(QStringLiteral("LblProcessamento"), 5640, linha(5), 1320,
+                            QStringLiteral("Informa a data em que foi processado o lançamento."));
+
+    legenda(QStringLiteral("Valor..........:"), Legenda, linha(6), 1800);
+    TxtValor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(6),
+                     1455);
+    TxtValor->setAlignment(Qt::AlignRight);
+    // The value lets a leading space in: the number rule then empties the box.
+    TxtValor->setDiscardLeadingSpace(false);
+    legenda(QStringLiteral("Empresa.:"), 3600, linha(6), 1080);
+    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 3, QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
+                       4680, linha(6), 495);
+    CmdEmpresa = pesquisa(QStringLiteral("CmdEmpresa"), QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+                          5190, linha(6));
+    LblDescEmpresa = dado(QStringLiteral("LblDescEmpresa"), 5640, linha(6), 2040);
+
+    legenda(QStringLiteral("Conta..........:"), Legenda, linha(7), 1800);
+    TxTGrupo = caixa(QStringLiteral("TxTGrupo"), 4,
+                     QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."), Campo, linha(7),
+                     615);
+    CmdGrupo = pesquisa(QStringLiteral("CmdGrupo"), QStringLiteral("Abre uma janela de consulta de contas cadastrados."),
+                        2670, linha(7));
+    LblDescGrupo = dado(QStringLiteral("LblDescGrupo"), 3120, linha(7), 4560);
+
+    legenda(QStringLiteral("Observação.....:"), Legenda, linha(8), 1800);
+    TxtObservacao = caixa(QStringLiteral("TxtObservacao"), 0,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(8), 5640);
+    TxtObservacao->setMaxLength(32767);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    Label15 = legenda(QStringLiteral("Conciliado.....:"), Legenda, linha(9), 1800);
+    Label15->setObjectName("Label15");
+    ui::setHint(*Label15, QStringLiteral("Informa se o lançamento já foi registrado pelo banco."));
+    LblDescConciliado = dado(QStringLiteral("LblDescConciliado"), Campo, linha(9), 375,
+                             QStringLiteral("Informa se o lançamento já foi registrado pelo banco."));
+    Label14 = legenda(QStringLiteral("Data..........:"), 3960, linha(9), 1680);
+    Label14->setObjectName("Label14");
+    ui::setHint(*Label14, QStringLiteral("Informa a data em que o lançamento foi registrado no banco."));
+    LblDataConciliado = dado(QStringLiteral("LblDataConciliado"), 5640, linha(9), 1320,
+                             QStringLiteral("Informa a data em que o lançamento foi registrado no banco."));
+
+    Label13 = legenda(QStringLiteral("Saldo Atual"), Legenda, linha(10), 1800);
+    Label13->setObjectName("Label13");
+    ui::setHint(*Label13, QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
+    LblSaldoAtual = dado(QStringLiteral("LblSaldoAtual"), Campo, linha(10), 1560,
+                         QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
+    Label11 = legenda(QStringLiteral("Saldo Bancário Atual"), 3720, linha(10), 2280);
+    Label11->setObjectName("Label11");
+    ui::setHint(*Label11, QStringLiteral("Informa o saldo atual da conta corrente no banco."));
+    LblSaldoCAtual = dado(QStringLiteral("LblSaldoCAtual"), 6000, linha(10), 1680,
+                          QStringLiteral("Informa o saldo atual da conta corrente no banco."));
+    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
+        saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    }
+
+    criaBotoesDeComando();
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    QWidget* anterior = nullptr;
+    for (QWidget* proximo : std::initializer_list<QWidget*>{
+             TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtDocumento, TxtData, TxtValor, TxtEmpresa, TxTGrupo,
+             TxtObservacao, CmdGravar, CmdConciliar, CmdExtorna, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar,
+             CmdPesquisa3, CmdPesquisaContaC, CmdPesquisa4, CmdPesquisa5, CmdHistorico, PesquisaDocGeral, CmdGeraCodigo,
+             CmdDocumento, CmdCalendario1, CmdEmpresa, CmdGrupo}) {
+        if (anterior) setTabOrder(anterior, proximo);
+        anterior = proximo;
+    }
+}
+
+// The commands stand in a column at the right; saving, conciliating and
+// reversing share its top place, one of them shown at a time.
+void FrmLancCCorrente::criaBotoesDeComando() {
+    auto novo = [this](const QString& nome) {
+        auto* botao = new ui::CommandButton(this);
+        botao->setObjectName(nome);
+        botao->setAutoDefault(false);
+        return botao;
+    };
+    CmdConciliar = novo(QStringLiteral("CmdConciliar"));
+    CmdExtorna = novo(QStringLiteral("CmdExtorna"));
+    const std::pair<ui::CommandButton*, const char*> coluna[] = {
+        {CmdGravar, "&Grava"},  {CmdConciliar, "&Concilia"}, {CmdExtorna, "E&xtorna"}, {CmdAlterar, "&Altera"},
+        {CmdExcluir, "&Exclui"}, {CmdLimpar, "&Limpa"},      {CmdFechar, "Fecha"},
+    };
+    int topo = 180;
+    for (auto [botao, legenda] : coluna) {
+        botao->setText(QString::fromUtf8(legenda));
+        ui::setGeometryTwips(*botao, 8160, topo, 1095, 375);
+        if (botao != CmdGravar && botao != CmdConciliar) topo += 480;
+    }
+    CmdConciliar->hide();
+    CmdExtorna->hide();
+}
+
+void FrmLancCCorrente::ligaEventos() {
+    auto clique = [this](QWidget* caixa, void (FrmLancCCorrente::*handler)()) {
+        connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, handler);
+    };
+    auto tecla = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)(int&)) {
+        connect(caixa, &ui::TextBox::keyPress, this, handler);
+    };
+    auto saida = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)()) {
+        connect(caixa, &ui::TextBox::lostFocus, this, handler);
+    };
+    auto mudanca = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)()) {
+        connect(caixa, &QLineEdit::textChanged, this, handler);
+    };
+    auto botao = [this](ui::CommandButton* b, void (FrmLancCCorrente::*handler)()) {
+        connect(b, &ui::CommandButton::clicked, this, handler);
+    };
+
+    mudanca(TxtBanco, &FrmLancCCorrente::TxtBanco_Change);
+    clique(TxtBanco, &FrmLancCCorrente::TxtBanco_Click);
+    tecla(TxtBanco, &FrmLancCCorrente::TxtBanco_KeyPress);
+    saida(TxtBanco, &FrmLancCCorrente::TxtBanco_LostFocus);
+    mudanca(TxtAgencia, &FrmLancCCorrente::TxtAgencia_Change);
+    clique(TxtAgencia, &FrmLancCCorrente::TxtAgencia_Click);
+    tecla(TxtAgencia, &FrmLancCCorrente::TxtAgencia_KeyPress);
+    saida(TxtAgencia, &FrmLancCCorrente::TxtAgencia_LostFocus);
+    mudanca(TxtConta, &FrmLancCCorrente::TxtConta_Change);
+    clique(TxtConta, &FrmLancCCorrente::TxtConta_Click);
+    tecla(TxtConta, &FrmLancCCorrente::TxtConta_KeyPress);
+    saida(TxtConta, &FrmLancCCorrente::TxtConta_LostFocus);
+    mudanca(TxtHistorico, &FrmLancCCorrente::TxtHistorico_Change);
+    tecla(TxtHistorico, &FrmLancCCorrente::TxtHistorico_KeyPress);
+    saida(TxtHistorico, &FrmLancCCorrente::TxtHistorico_LostFocus);
+    mudanca(TxtDocumento, &FrmLancCCorrente::TxtDocumento_Change);
+    tecla(TxtDocumento, &FrmLancCCorrente::TxtDocumento_KeyPress);
+    saida(TxtDocumento, &FrmLancCCorrente::TxtDocumento_LostFocus);
+    tecla(TxtData, &FrmLancCCorrente::TxtData_KeyPress);
+    tecla(TxtValor, &FrmLancCCorrente::TxtValor_KeyPress);
+    saida(TxtValor, &FrmLancCCorrente::TxtValor_LostFocus);
+    tecla(TxtEmpresa, &FrmLancCCorrente::TxtEmpresa_KeyPress);
+    saida(TxtEmpresa, &FrmLancCCorrente::TxtEmpresa_LostFocus);
+    tecla(TxTGrupo, &FrmLancCCorrente::TxTGrupo_KeyPress);
+    saida(TxTGrupo, &FrmLancCCorrente::TxTGrupo_LostFocus);
+    tecla(TxtObservacao, &FrmLancCCorrente::TxtObservacao_KeyPress);
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { soNumeros(TxtValor); });
+    connect(TxtEmpresa, &QLineEdit::textChanged, this, [this] {
+        soNumeros(TxtEmpresa);
+        if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
+    });
+    // The budget account's type stays with the account accepted last.
+    connect(TxTGrupo, &QLineEdit::textChanged, this, [this] {
+        soNumeros(TxTGrupo);
+        if (TxTGrupo->text().isEmpty()) LblDescGrupo->clear();
+    });
+
+    protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
+    protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
+    protegeEntrada(TxtHistorico, {TxtConta});
+    protegeEntrada(TxtDocumento, {TxtHistorico});
+    protegeEntrada(TxtData, {TxtDocumento}, [this] { TxtData_GotFocus(); });
+    protegeEntrada(TxtValor, {TxtHistorico});
+    protegeEntrada(TxtObservacao, {TxtDocumento});
+    for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo}) protegeEntrada(codigo, {}, [this] { faltaDocumentoOuValor(); });
+
+    botao(CmdConciliar, &FrmLancCCorrente::CmdConciliar_Click);
+    botao(CmdExtorna, &FrmLancCCorrente::CmdExtorna_Click);
+    botao(CmdPergunta, &FrmLancCCorrente::CmdPergunta_Click);
+    botao(CmdPesquisa3, &FrmLancCCorrente::CmdPesquisa3_Click);
+    botao(CmdPesquisa4, &FrmLancCCorrente::CmdPesquisa4_Click);
+    botao(CmdPesquisa5, &FrmLancCCorrente::CmdPesquisa5_Click);
+    botao(CmdPesquisaContaC, &FrmLancCCorrente::CmdPesquisaContaC_Click);
+    botao(CmdHistorico, &FrmLancCCorrente::CmdHistorico_Click);
+    botao(CmdGeraCodigo, &FrmLancCCorrente::CmdGeraCodigo_Click);
+    botao(CmdDocumento, &FrmLancCCorrente::CmdDocumento_Click);
+    botao(CmdCalendario1, &FrmLancCCorrente::CmdCalendario1_Click);
+    botao(CmdEmpresa, &FrmLancCCorrente::CmdEmpresa_Click);
+    botao(CmdGrupo, &FrmLancCCorrente::CmdGrupo_Click);
+}
+
+// ---- loading, keys, states ------------------------------------------------------
+
+void FrmLancCCorrente::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    centreOnScreen(0, 200);
+    TxtBanco->setFocus();
+}
+
+bool FrmLancCCorrente::AbreTabela() {
+    if (!chaves_->abreTabelas()) return false;
+    historicos_ = abreTabela(QStringLiteral("Historico"), QStringLiteral("historico1"));
+    empresas_ = abreTabela(QStringLiteral("Empresa"), QStringLiteral("empresa1"));
+    planoContas_ = abreTabela(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"));
+    lancamentos_ = abreTabela(QStringLiteral("LancContaCorrente"), QStringLiteral("Lancamento1"));
+    return historicos_.isOpen() && empresas_.isOpen() && planoContas_.isOpen() && lancamentos_.isOpen();
+}
+
+// F2 in the date box writes the day chosen in the calendar the key opens.
+void FrmLancCCorrente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && QApplication::focusWidget() == TxtData;
+    if (f2NaData) Sessao().DataSelecionada.clear();
+    RegistroBase::Form_KeyDown(keyCode, shift);
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+}
+
+void FrmLancCCorrente::HabilitaCampos() { habilitaCampos(true); }
+
+void FrmLancCCorrente::DesabilitaCampos() { habilitaCampos(false); }
+
+void FrmLancCCorrente::habilitaCampos(bool habilitados) {
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             TxtHistorico, TxtDocumento, TxtData, TxtValor, TxtEmpresa, TxTGrupo, TxtObservacao, CmdHistorico,
+             CmdDocumento, CmdGrupo, CmdEmpresa, CmdGeraCodigo, CmdCalendario1})
+        controle->setEnabled(habilitados);
+}
+
+void FrmLancCCorrente::LimpaCampos() {
+    HabilitaCampos();
+    CmdConciliar->hide();
+    CmdGravar->show();
+    const bool mantemConta = !TxtHistorico->text().isEmpty();
+    if (!mantemConta) {
+        TxtBanco->clear();
+        LblDescBanco->clear();
+        TxtAgencia->clear();
+        LblDescAgencia->clear();
+        TxtConta->clear();
+        LblDescConta->clear();
+        LblSaldoAtual->clear();
+        LblSaldoCAtual->clear();
+    }
+    TxtHistorico->clear();
+    LblDescHistorico->clear();
+    TxtDocumento->clear();
+    TxtData->setText(TxtData->emptyText());
+    TxtValor->clear();
+    for (ui::TextBox* caixa : {TxtEmpresa, TxTGrupo, TxtObservacao}) caixa->clear();
+    for (ui::Label* rotulo : {LblDescEmpresa, LblDescGrupo, LblProcessamento, LblDescConciliado, LblDataConciliado})
+        rotulo->clear();
+    TipoGrupoAtual.clear();
+    carregado_.reset();
+    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtDocumento, static_cast<ui::TextBox*>(TxtData),
+                               TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao})
+        emRepouso(*caixa);
+    if (mantemConta) {
+        CmdLimpar->setEnabled(true);
+        focaComCores(TxtHistorico);
+    } else {
+        focaComCores(TxtBanco);
+    }
+}
+
+void FrmLancCCorrente::LimpaCamposFoco() { LimpaCampos(); }
+
+void FrmLancCCorrente::CmdLimpar_Click() {
+    CmdGravar->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    CmdLimpar->setEnabled(!TxtBanco->text().isEmpty());
+    LimpaCampos();
+}
+
+// Whatever entry was on screen is gone; the account stays.
+void FrmLancCCorrente::novoLancamento() {
+    TxtHistorico->clear();
+    LblDescHistorico->clear();
+    TxtDocumento->clear();
+    TxtData->setText(TxtData->emptyText());
+    TxtValor->clear();
+    TxtEmpresa->clear();
+    LblDescEmpresa->clear();
+    TipoGrupoAtual.clear();
+    TxTGrupo->clear();
+    for (ui::Label* rotulo : {LblDescGrupo, LblSaldoAtual, LblSaldoCAtual, LblDescConciliado, LblDataConciliado})
+        rotulo->clear();
+    TxtObservacao->clear();
+    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    carregado_.reset();
+    HabilitaCampos();
+    CmdGravar->show();
+    CmdConciliar->hide();
+    CmdExtorna->hide();
+}
+
+void FrmLancCCorrente::limpaAbaixoDoHistorico() {
+    LblDescHistorico->clear();
+    TxtDocumento->clear();
+    limpaDocumento();
+}
+
+// The entry below its number: what erasing the number empties.
+void FrmLancCCorrente::limpaDocumento() {
+    TxtData->setText(TxtData->emptyText());
+    TxtValor->clear();
+    TxtEmpresa->clear();
+    LblDescEmpresa->clear();
+    TipoGrupoAtual.clear();
+    TxTGrupo->clear();
+    LblDescGrupo->clear();
+    TxtObservacao->clear();
+    LblDescConciliado->clear();
+    LblDataConciliado->clear();
+    TxtData->setEnabled(true);
+    TxtValor->setEnabled(true);
+}
+
+void FrmLancCCorrente::focaComCores(ui::TextBox* caixa) {
+    caixa->setFocus();
+    caixa->setBackColor(ui::qbColor(1));
+    caixa->setForeColor(ui::qbColor(15));
+    caixa->selectAll();
+}
+
+void FrmLancCCorrente::mensagemComFoco(const QString& texto, int estilo, ui::TextBox* caixa, bool bipa) {
+    mensagem(texto, estilo, bipa);
+    focaComCores(caixa);
+}
+
+void FrmLancCCorrente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+// ---- bank and agency ------------------------------------------------------------
+
+void FrmLancCCorrente::TxtBanco_Change() {
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) {
+        TxtBanco->clear();
+        return;
+    }
+    if (!TxtBanco->text().isEmpty()) return;
+    LblDescBanco->clear();
+    TxtAgencia->clear();
+    LblDescAgencia->clear();
+    TxtConta->clear();
+    LblDescConta->clear();
+    novoLancamento();
+}
+
+void FrmLancCCorrente::TxtBanco_Click() {
+    TxtBanco->clear();
+    TxtBanco_Change();
+}
+
+void FrmLancCCorrente::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtBanco->text().isEmpty()) {
+        CmdPesquisa3_Click();
+        return;
+    }
+    aposBanco(chaves_->confirmaBanco());
+}
+
+void FrmLancCCorrente::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (chaves_->buscaBanco())
+        CmdLimpar->setEnabled(true);
+    else
+        TxtBanco->clear();
+}
+
+void FrmLancCCorrente::aposBanco(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
+        CmdLimpar->setEnabled(true);
+        TxtAgencia->setFocus();
+    } else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada) {
+        TxtBanco->setFocus();
+    }
+}
+
+void FrmLancCCorrente::CmdPesquisa3_Click() {
+    TxtBanco->clear();
+    TxtBanco_Change();
+    aposBanco(chaves_->pesquisaBanco());
+}
+
+// Entering the agency starts the account over.
+void FrmLancCCorrente::TxtAgencia_GotFocus() { TxtConta->clear(); }
+
+void FrmLancCCorrente::TxtAgencia_Change() {
+    if (!TxtAgencia->text().isEmpty()) return;
+    LblDescAgencia->clear();
+    TxtConta->clear();
+    LblDescConta->clear();
+    novoLancamento();
+}
+
+void FrmLancCCorrente::TxtAgencia_Click() {
+    TxtAgencia->clear();
+    TxtAgencia_Change();
+}
+
+void FrmLancCCorrente::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtAgencia->text().isEmpty()) {
+        novoLancamento();
+        aposAgencia(chaves_->pesquisaAgencia());
+        return;
+    }
+    aposAgencia(chaves_->confirmaAgencia());
+}
+
+void FrmLancCCorrente::TxtAgencia_LostFocus() {
+    if (!TxtAgencia->text().isEmpty() && !chaves_->buscaAgencia()) TxtAgencia->clear();
+}
+
+void FrmLancCCorrente::aposAgencia(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
+        TxtConta->setFocus();
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
+        TxtAgencia->setFocus();
+}
+
+void FrmLancCCorrente::CmdPesquisa4_Click() {
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    aposAgencia(chaves_->pesquisaAgencia());
+}
+
+// ---- the account and its figures ------------------------------------------------
+
+// Entering the account leaves nothing of an entry below it.
+void FrmLancCCorrente::TxtConta_GotFocus() { novoLancamento(); }
+
+void FrmLancCCorrente::TxtConta_Change() {
+    if (TxtConta->text().isEmpty()) LblDescConta->clear();
+}
+
+void FrmLancCCorrente::TxtConta_Click() { TxtConta->clear(); }
+
+void FrmLancCCorrente::TxtConta_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConta->text().isEmpty()) {
+        const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaConta();
+        if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtConta->clear();
+        aposConta(resultado);
+        return;
+    }
+    if (mostraConta()) {
+        Sessao().CodigoSelecionadoContaCorrente = TxtConta->text();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?"))) {
+        TxtConta->clear();
+        TxtConta->setFocus();
+        return;
+    }
+    aposConta(chaves_->cadastraConta());
+}
+
+void FrmLancCCorrente::aposConta(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
+        mostraConta();
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada || TxtConta->text().isEmpty())
+        TxtConta->setFocus();
+}
+
+// An account that is not stored does not stay; only Enter offers to register it.
+void FrmLancCCorrente::TxtConta_LostFocus() {
+    if (TxtConta->text().isEmpty() || mostraConta()) return;
+    TxtConta->clear();
+    TxtConta->setFocus();
+}
+
+void FrmLancCCorrente::CmdPesquisa5_Click() {
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    novoLancamento();
+    aposConta(chaves_->pesquisaConta());
+}
+
+// Bank, agency and account picked together; each box left empty by the
+// lookup takes the focus, so the user goes on from the first one missing.
+void FrmLancCCorrente::CmdPesquisaContaC_Click() {
+    LimpaCampos();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
+    TxtBanco->setText(sessao.CodigoSelecionadoBanco.trimmed());
+    if (TxtBanco->text().isEmpty())
+        TxtBanco->setFocus();
+    else if (chaves_->buscaBanco())
+        CmdLimpar->setEnabled(true);
+    TxtAgencia->setText(sessao.CodigoSelecionadoAgencia.trimmed());
+    if (TxtAgencia->text().isEmpty())
+        TxtAgencia->setFocus();
+    else
+        chaves_->buscaAgencia();
+    TxtConta->setText(sessao.CodigoSelecionadoContaCorrente.trimmed());
+    if (TxtConta->text().isEmpty())
+        TxtConta->setFocus();
+    else
+        mostraConta(false);
+}
+
+bool FrmLancCCorrente::mostraConta(bool focaHistorico) {
+    if (!chaves_->buscaConta()) return false;
+    const db::Recordset& conta = chaves_->contas();
+    for (auto [rotulo, campo] : {std::pair{LblSaldoAtual, "saldoatual"}, std::pair{LblSaldoCAtual, "saldocatual"}}) {
+        const QString texto = conta[QString::fromLatin1(campo)].toString();
+        mostraSaldo(rotulo, Currency::parse(texto.isEmpty() ? Zero : texto).value_or(Currency()));
+    }
+    if (focaHistorico) TxtHistorico->setFocus();
+    return true;
+}
+
+// Below zero in light red, otherwise in dark blue.
+void FrmLancCCorrente::mostraSaldo(ui::Label* rotulo, Currency valor) {
+    rotulo->setText(valor.toString(2));
+    ui::setColour(*rotulo, QPalette::WindowText, ui::qbColor(valor < Currency() ? 12 : 1));
+}
+
+Currency FrmLancCCorrente::saldoDo(const ui::Label* rotulo) const {
+    return Currency::parse(rotulo->text()).value_or(Currency());
+}
+
+// ---- history ------------------------------------------------------------------
+
+void FrmLancCCorrente::TxtHistorico_Change() {
+    soNumeros(TxtHistorico);
+    if (TxtHistorico->text().isEmpty()) limpaAbaixoDoHistorico();
+}
+
+bool FrmLancCCorrente::buscaHistorico() {
+    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
+    if (!procura(historicos_, QStringLiteral("historico1"), {TxtHistorico->text()})) return false;
+    LblDescHistorico->setText(historicos_[QStringLiteral("Descricao")].toString());
+    CmdLimpar->setEnabled(true);
+    return true;
+}
+
+void FrmLancCCorrente::aceitaHistorico() {
+    if (buscaHistorico()) TxtDocumento->setFocus();
+}
+
+void FrmLancCCorrente::TxtHistorico_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtHistorico->text().isEmpty()) {
+        limpaAbaixoDoHistorico();
+        TxtHistorico->setText(escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico));
+        if (!TxtHistorico->text().isEmpty()) aceitaHistorico();
+        return;
+    }
+    if (buscaHistorico()) {
+        Sessao().CodigoSelecionadoHistorico = TxtHistorico->text();
+        TxtDocumento->setFocus();
+        return;
+    }
+    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?"));
+    TxtHistorico->clear();
+    if (!cadastra) return;
+    const QString salvo = escolheEm(QStringLiteral("FrmHistorico"), &Session::CodigoSelecionadoHistorico);
+    Sessao().CodigoSelecionadoHistorico.clear();
+    TxtHistorico->setText(salvo);
+    if (TxtHistorico->text().isEmpty())
+        TxtHistorico->setFocus();
+    else
+        aceitaHistorico();
+}
+
+void FrmLancCCorrente::TxtHistorico_LostFocus() {
+    if (!TxtHistorico->text().isEmpty() && !buscaHistorico()) TxtHistorico->clear();
+}
+
+void FrmLancCCorrente::CmdHistorico_Click() {
+    if (TxtConta->text().isEmpty()) {
+        TxtConta->setFocus();
+        return;
+    }
+    limpaAbaixoDoHistorico();
+    TxtHistorico->setText(CodigoDigitado(escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico), 3));
+    if (TxtHistorico->text().isEmpty())
+        TxtHistorico->setFocus();
+    else
+        aceitaHistorico();
+}
+
+// ---- company, budget account, value, observation --------------------------------
+
+bool FrmLancCCorrente::buscaEmpresa() {
+    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
+    if (!procura(empresas_, QStringLiteral("empresa1"), {TxtEmpresa->text()})) return false;
+    LblDescEmpresa->setText(empresas_[QStringLiteral("Abreviacao")].toString());
+    CmdLimpar->setEnabled(true);
+    return true;
+}
+
+void FrmLancCCorrente::TxtEmpresa_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtEmpresa->text().isEmpty()) {
+        CmdEmpresa_Click();
+        return;
+    }
+    if (buscaEmpresa()) {
+        TxTGrupo->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"), 16, true);
+    TxtEmpresa->clear();
+    TxtEmpresa->setFocus();
+}
+
+void FrmLancCCorrente::TxtEmpresa_LostFocus() {
+    if (!TxtEmpresa->text().isEmpty() && !buscaEmpresa()) TxtEmpresa->clear();
+}
+
+// The company and the budget account come after the number and the value.
+bool FrmLancCCorrente::faltaDocumentoOuValor() {
+    if (TxtDocumento->text().isEmpty()) {
+        TxtDocumento->setFocus();
+        return true;
+    }
+    if (!semValor(TxtValor->text())) return false;
+    TxtValor->setFocus();
+    return true;
+}
+
+void FrmLancCCorrente::CmdEmpresa_Click() {
+    if (faltaDocumentoOuValor()) return;
+    TxtEmpresa->clear();
+    const QString escolha = escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa);
+    Sessao().CodigoSelecionadoEmpresa.clear();
+    TxtEmpresa->setText(CodigoDigitado(escolha, 3));
+    if (TxtEmpresa->text().isEmpty())
+        TxtEmpresa->setFocus();
+    else if (buscaEmpresa())
+        TxTGrupo->setFocus();
+}
+
+// A budget account of the chart, its description and its type on screen.
+bool FrmLancCCorrente::buscaGrupo(const QString& codigo) {
+    if (!procura(planoContas_, QStringLiteral("PlanoConta1"), {CodigoDigitado(codigo, 4)})) return false;
+    TxTGrupo->setText(CodigoDigitado(codigo, 4));
+    LblDescGrupo->setText(planoContas_[QStringLiteral("Descricao")].toString());
+    TipoGrupoAtual = planoContas_[QStringLiteral("Tipo")].toString();
+    CmdLimpar->setEnabled(true);
+    return true;
+}
+
+void FrmLancCCorrente::TxTGrupo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        if (keyAscii >= ui::vbKeySpace && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+        return;
+    }
+    keyAscii = 0;
+    if (TxTGrupo->text().isEmpty()) {
+        const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
+        Sessao().CodigoSelecionadoPlanoConta.clear();
+        if (!escolha.isEmpty() && buscaGrupo(escolha)) TxtObservacao->setFocus();
+        return;
+    }
+    if (buscaGrupo(TxTGrupo->text())) {
+        TxtObservacao->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"), 36);
+    TxTGrupo->clear();
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    const QString salva = escolheEm(QStringLiteral("FrmPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
+    Sessao().CodigoSelecionadoPlanoConta.clear();
+    if (!salva.isEmpty() && buscaGrupo(salva))
+        TxtObservacao->setFocus();
+    else
+        TxTGrupo->setFocus();
+}
+
+void FrmLancCCorrente::TxTGrupo_LostFocus() {
+    if (TxTGrupo->text().isEmpty() || buscaGrupo(TxTGrupo->text())) return;
+    TxTGrupo->clear();
+    mensagemComFoco(QStringLiteral("Atenção!!! Esta conta não está cadastrada."), 16, TxTGrupo, false);
+}
+
+void FrmLancCCorrente::CmdGrupo_Click() {
+    if (faltaDocumentoOuValor()) return;
+    const QString escolha = escolheEm(QStringLiteral("PesquisaPlanoConta"), &Session::CodigoSelecionadoPlanoConta);
+    Sessao().CodigoSelecionadoPlanoConta.clear();
+    if (!escolha.isEmpty() && buscaGrupo(escolha))
+        TxtObservacao->setFocus();
+    else
+        TxTGrupo->setFocus();
+}
+
+void FrmLancCCorrente::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtValor->setText(TxtValor->text().isEmpty() ? Zero : emFormaDeValor(TxtValor->text()));
+    if (TxtValor->text() != Zero) TxtEmpresa->setFocus();
+}
+
+void FrmLancCCorrente::TxtValor_LostFocus() {
+    if (!TxtValor->text().isEmpty()) TxtValor->setText(emFormaDeValor(TxtValor->text()));
+}
+
+void FrmLancCCorrente::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdConciliar});
+}
+
+// ---- date ---------------------------------------------------------------------
+
+void FrmLancCCorrente::TxtData_GotFocus() { TxtData->setCursorPosition(0); }
+
+// Enter takes today in an empty box and checks a typed date; a year typed
+// short is completed in this century and shown before the focus moves on.
+void FrmLancCCorrente::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == TxtData->emptyText()) {
+        TxtData->setText(br::formatDate(Clock::today()));
+        TxtValor->setFocus();
+        return;
+    }
+    if (TxtDocumento->text().isEmpty()) return;
+    const QString ano = TxtData->text().mid(6, 4);
+    const bool anoInteiro = std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
+    if (!ValidaData(*TxtData, AnoDigitado::SeculoAtual, DataInvalida)) {
+        TxtData->setText(TxtData->emptyText());
+        focaComCores(TxtData);
+        return;
+    }
+    if (anoInteiro) TxtValor->setFocus();
+}
+
+void FrmLancCCorrente::CmdCalendario1_Click() {
+    if (TxtDocumento->text().isEmpty()) {
+        TxtDocumento->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    TxtValor->setFocus();
+}
+
+// ---- the document number and the entry shown ---------------------------------------
+
+FrmLancCCorrente::Chave FrmLancCCorrente::chaveNaTela() const {
+    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtHistorico->text(), TxtDocumento->text()};
+}
+
+bool FrmLancCCorrente::procuraLancamento(const Chave& c) {
+    return procura(lancamentos_, QStringLiteral("lancamento2"), {c.banco, c.agencia, c.conta, c.historico, c.documento});
+}
+
+void FrmLancCCorrente::TxtDocumento_Change() {
+    if (TxtDocumento->text().isEmpty()) limpaDocumento();
+}
+
+void FrmLancCCorrente::TxtDocumento_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtDocumento->text().isEmpty()) {
+        decideDocumento(TxtEmpresa);
+        return;
+    }
+    if (lancamentos_.recordCount() == 0) {
+        mensagem(QStringLiteral("Não há nenhum documento cadastrado para este histórico."), 64, true);
+        TxtHistorico->clear();
+        LblDescHistorico->clear();
+        focaComCores(TxtHistorico);
+        return;
+    }
+    pesquisaDocumento(TxtEmpresa);
+}
+
+// Leaving the number shows its stored entry again; a number that is not
+// stored only frees the date and the value. Disabling the box for a
+// conciliated entry is no leaving.
+void FrmLancCCorrente::TxtDocumento_LostFocus() {
+    emRepouso(*TxtDocumento);
+    if (!TxtDocumento->isEnabled()) return;
+    if (!TxtDocumento->text().isEmpty() && procuraLancamento(chaveNaTela())) {
+        MostraLancamento(TxtEmpresa);
+        return;
+    }
+    TxtData->setEnabled(true);
+    TxtValor->setEnabled(true);
+}
+
+void FrmLancCCorrente::decideDocumento(QWidget* semData) {
+    if (procuraLancamento(chaveNaTela()))
+        MostraLancamento(semData);
+    else
+        marcaNovo();
+}
+
+void FrmLancCCorrente::ChecaNumero() { decideDocumento(TxTGrupo); }
+
+// A free number: a new entry, its fields as they stand.
+void FrmLancCCorrente::marcaNovo() {
+    carregado_.reset();
+    CmdConciliar->hide();
+    CmdExtorna->hide();
+    CmdGravar->show();
+    CmdGravar->setEnabled(true);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    CmdLimpar->setEnabled(true);
+    LblDescConciliado->setText(Aberto);
+    TxtData->setEnabled(true);
+    TxtValor->setEnabled(true);
+    focaComCores(TxtData);
+}
+
+// Every field of the entry is replaced, so nothing of the one shown before
+// stays; an entry made by payables or cheques keeps its date and value here.
+void FrmLancCCorrente::MostraLancamento(QWidget* semData) {
+    const db::Recordset& rs = lancamentos_;
+    auto texto = [&rs](const char* campo) { return rs[QString::fromLatin1(campo)].toString(); };
+    auto data = [&rs](const char* campo) {
+        const QDate dia = rs[QString::fromLatin1(campo)].toDate();
+        return dia.isValid() ? br::formatDate(dia) : QString();
+    };
+    const bool aberto = texto("Conciliacao") == Aberto;
+    carregado_ = Carregado{chaveNaTela(), rs[QStringLiteral("Valor")].toCurrency(), !aberto};
+    const QString dataVencimento = data("Data");
+    TxtData->setText(dataVencimento.isEmpty() ? TxtData->emptyText() : dataVencimento);
+    LblProcessamento->setText(data("Processamento"));
+    TxtValor->setText(rs[QStringLiteral("Valor")].toCurrency().toString(2));
+    TxtEmpresa->setText(texto("Empresa"));
+    LblDescEmpresa->setText(texto("DescEmpresa"));
+    TxTGrupo->setText(texto("Grupo"));
+    LblDescGrupo->setText(texto("DescGrupo"));
+    TipoGrupoAtual = texto("TipoGrupo");
+    TxtObservacao->setText(texto("Observacao"));
+    LblDescConciliado->setText(texto("Conciliacao"));
+    LblDataConciliado->setText(aberto ? QString() : data("DataConciliacao"));
+    CmdGravar->setEnabled(false);
+    CmdGravar->hide();
+    CmdLimpar->setEnabled(true);
+    if (!aberto) {
+        DesabilitaCampos();
+        CmdConciliar->hide();
+        CmdExtorna->show();
+        CmdAlterar->setEnabled(false);
+        CmdExcluir->setEnabled(false);
+        CmdExtorna->setFocus();
+        return;
+    }
+    const bool digitado = texto("Controle").isEmpty();
+    TxtData->setEnabled(digitado);
+    TxtValor->setEnabled(digitado);
+    CmdExtorna->hide();
+    CmdConciliar->show();
+    CmdAlterar->setEnabled(true);
+    CmdExcluir->setEnabled(true);
+    emRepouso(*TxtDocumento);
+    if (TxtData->isEnabled())
+        TxtData->setFocus();
+    else
+        semData->setFocus();
+}
+
+void FrmLancCCorrente::CmdDocumento_Click() {
+    if (TxtHistorico->text().isEmpty()) {
+        TxtHistorico->setFocus();
+        return;
+    }
+    pesquisaDocumento(TxTGrupo);
+}
+
+// The list filters on the history accepted last in the history box.
+void FrmLancCCorrente::pesquisaDocumento(QWidget* semData) {
+    TxtDocumento->clear();
+    limpaDocumento();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco = TxtBanco->text();
+    sessao.CodigoSelecionadoAgencia = TxtAgencia->text().trimmed();
+    sessao.CodigoSelecionadoContaCorrente = TxtConta->text().trimmed();
+    sessao.CodigoSelecionadoDocumento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaDocumento"));
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    TxtDocumento->setText(sessao.CodigoSelecionadoDocumento.trimmed());
+    if (TxtDocumento->text().isEmpty()) {
+        focaComCores(TxtDocumento);
+        return;
+    }
+    if (procuraLancamento(chaveNaTela())) MostraLancamento(semData);
+}
+
+// ---- the document counter ---------------------------------------------------------
+
+void FrmLancCCorrente::CmdGeraCodigo_Click() {
+    if (TxtHistorico->text().isEmpty()) {
+        TxtHistorico->setFocus();
+        return;
+    }
+    if (!TxtDocumento->text().isEmpty()) {
+        mensagem(QStringLiteral("Atenção!!! Para você usar a opção de geração de codigo automático o campo referente ao "
+                                "nº do documento deve estar vazio."),
+                 64, true);
+        TxtDocumento->setFocus();
+        return;
+    }
+    // A value is used only once it is recorded, so that no other desk is given it.
+    std::optional<qint64> valor;
+    try {
+        valor = TiraGeraCodigo(Sessao().BancoDados);
+    } catch (const db::Error& erro) {
+        if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
+            CmdGeraCodigo_Click();
+        return;
+    }
+    if (!valor) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return;
+    }
+    TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
+    ChecaNumero();
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+bool FrmLancCCorrente::validaCampos() {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtBanco, "O campo referente ao banco não deve ficar vazio."},
+        {TxtAgencia, "O campo referente a agência não deve ficar vazio."},
+        {TxtConta, "O campo referente a conta corrente não deve ficar vazio."},
+        {TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
+        {TxtDocumento, "O campo referente ao número do documento não deve ficar vazio."},
+        {TxtData, "O campo referente a data não deve ficar vazio."},
+        {TxtValor, "O campo referente ao valor não pode ser zerado."},
+        {TxtEmpresa, "O campo referente a empresa não deve ficar vazio."},
+        {TxTGrupo, "O campo referente à conta não deve ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        const bool vazia = caixa == TxtData ? TxtData->text() == TxtData->emptyText()
+                           : caixa == TxtValor ? semValor(TxtValor->text())
+                                               : caixa->text().isEmpty();
+        if (!vazia) continue;
+        mensagemComFoco(QString::fromUtf8(texto), 64, caixa);
+        return false;
+    }
+    // A date typed in part and never confirmed would not be stored as a date.
+    if (!br::parseDate(TxtData->text())) {
+        mensagemComFoco(DataInvalida, 16, TxtData);
+        return false;
+    }
+    return true;
+}
+
+void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
+    auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)]; };
+    campo("Banco") = TxtBanco->text();
+    campo("DescBanco") = LblDescBanco->text();
+    campo("Agencia") = TxtAgencia->text();
+    campo("DescAgencia") = LblDescAgencia->text();
+    campo("Conta") = TxtConta->text();
+    campo("DescConta") = LblDescConta->text();
+    campo("Historico") = TxtHistorico->text();
+    campo("DescHistorico") = LblDescHistorico->text();
+    campo("Documento") = TxtDocumento->text();
+    campo("Data") = TxtData->text();
+    campo("Processamento") = nova ? QVariant(Clock::today()) : DataOuNulo(LblProcessamento->text());
+    campo("Valor") = TxtValor->text();
+    campo("Empresa") = TxtEmpresa->text();
+    campo("DescEmpresa") = LblDescEmpresa->text();
+    campo("Grupo") = TxTGrupo->text();
+    campo("DescGrupo") = LblDescGrupo->text();
+    campo("TipoGrupo") = TipoGrupoAtual;
+    campo("Observacao") = TxtObservacao->text();
+    campo("Conciliacao") = LblDescConciliado->text();
+    if (nova)
+        campo("Controle") = QStringLiteral("");
+    else if (!LblDataConciliado->text().isEmpty())
+        campo("DataConciliacao") = LblDataConciliado->text();
+}
+
+std::optional<db::Error> FrmLancCCorrente::escreve(const std::function<void()>& passos) {
+    variacaoAtual_ = Currency();
+    variacaoConciliada_ = Currency();
+    try {
+        db::Transaction transacao(Sessao().BancoDados);
+        passos();
+        transacao.commit();
+    } catch (const db::Error& erro) {
+        cancelaEdicao(lancamentos_);
+        return erro;
+    }
+    if (!LblSaldoAtual->text().isEmpty()) mostraSaldo(LblSaldoAtual, saldoDo(LblSaldoAtual) + variacaoAtual_);
+    if (!LblSaldoCAtual->text().isEmpty()) mostraSaldo(LblSaldoCAtual, saldoDo(LblSaldoCAtual) + variacaoConciliada_);
+    return std::nullopt;
+}
+
+void FrmLancCCorrente::releCarregado(const std::function<bool(const db::Recordset&)>& valido) {
+    const Chave& c = carregado_->chave;
+    lancamentos_.setIndex(QStringLiteral("lancamento2"));
+    lancamentos_.seek({c.banco, c.agencia, c.conta, c.historico, c.documento});
+    if (lancamentos_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
+    if (!valido(lancamentos_)) throw db::Error(db::ErrCouldNotUpdateLocked, QString());
+}
+
+void FrmLancCCorrente::movimenta(Movimento movimento, const QString& historico, Currency valor) {
+    const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    const std::optional<FigurasConta> variacao = MovimentaConta(Sessao().BancoDados, conta, movimento, historico, valor);
+    if (!variacao) return;
+    variacaoAtual_ += variacao->saldoAtual;
+    variacaoConciliada_ += variacao->saldoConciliado;
+}
+
+void FrmLancCCorrente::encerra(std::initializer_list<ui::CommandButton*> desabilita) {
+    for (ui::CommandButton* botao : desabilita) botao->setEnabled(false);
+    LimpaCampos();
+}
+
+// The entry and its posting are one write; a failure leaves the screen as
+// typed and may be tried again.
+void FrmLancCCorrente::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<db::Error> erro = escreve([&] {
+        lancamentos_.addNew();
+        preencheLinha(lancamentos_, true);
+        lancamentos_.update();
+        movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+    });
+    if (erro) {
+        if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), *erro))
+            CmdGravar_Click();
+        return;
+    }
+    CmdLimpar_Click();
+}
+
+// A change acts on the entry shown, read again inside the write: it takes the
+// stored amount out of the account and posts the new one.
+void FrmLancCCorrente::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    if (!carregado_ || carregado_->chave != chaveNaTela()) {
+        mensagem(ChaveMudada, 16, true);
+        encerra({CmdAlterar, CmdExcluir, CmdLimpar});
+        return;
+    }
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    const std::optional<db::Error> erro = escreve([&] {
+        releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
+        const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
+        movimenta(Movimento::Exclusao, TxtHistorico->text(), guardado);
+        lancamentos_.edit();
+        preencheLinha(lancamentos_, false);
+        lancamentos_.update();
+        movimenta(Movimento::Lancamento, TxtHistorico->text(), valor.value_or(Currency()));
+    });
+    if (erro) {
+        reportaErro(*erro);
+        return;
+    }
+    encerra({CmdAlterar, CmdExcluir, CmdLimpar});
+}
+
+// The key on screen must still be the loaded entry's: another number would
+// conciliate, reverse or delete an entry the user has not seen.
+void FrmLancCCorrente::CmdConciliar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Confirma o CONCILIAMENTO?"))) {
+        encerra({CmdExcluir, CmdAlterar, CmdLimpar});
+        return;
+    }
+    if (!carregado_ || carregado_->conciliado || carregado_->chave != chaveNaTela()) {
+        mensagem(QStringLiteral("Atenção!!! Verifique o número do documento correto pois o digitado não foi encontrado."),
+                 64, true);
+        encerra({CmdExcluir, CmdAlterar, CmdLimpar});
+        focaComCores(TxtHistorico);
+        return;
+    }
+    const std::optional<db::Error> erro = escreve([this] {
+        releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Aberto; });
+        movimenta(Movimento::Conciliacao, carregado_->chave.historico, lancamentos_[QStringLiteral("Valor")].toCurrency());
+        lancamentos_.edit();
+        lancamentos_[QStringLiteral("Conciliacao")] = Conciliado;
+        lancamentos_[QStringLiteral("DataConciliacao")] = QVariant(Clock::today());
+        lancamentos_.update();
+    });
+    if (erro) {
+        reportaErro(*erro);
+        return;
+    }
+    encerra({CmdExcluir, CmdAlterar, CmdLimpar});
+}
+
+// The reconciliation date goes back to none, as on an entry never conciliated.
+void FrmLancCCorrente::CmdExtorna_Click() {
+    if (!carregado_ || !carregado_->conciliado) return;
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Confirma o EXTORNO?"))) {
+        encerra({CmdExcluir, CmdLimpar});
+        return;
+    }
+    const std::optional<db::Error> erro = escreve([this] {
+        releCarregado([](const db::Recordset& rs) { return rs[QStringLiteral("Conciliacao")].toString() == Conciliado; });
+        movimenta(Movimento::Extorno, carregado_->chave.historico, lancamentos_[QStringLiteral("Valor")].toCurrency());
+        lancamentos_.edit();
+        lancamentos_[QStringLiteral("Conciliacao")] = Aberto;
+        lancamentos_[QStringLiteral("DataConciliacao")] = QVariant();
+        lancamentos_.update();
+    });
+    if (erro) {
+        reportaErro(*erro);
+        return;
+    }
+    encerra({CmdExcluir, CmdLimpar});
+}
+
+// Entries of payables and cheques are undone where they were made.
+void FrmLancCCorrente::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!carregado_ || carregado_->chave != chaveNaTela()) {
+        mensagem(ChaveMudada, 16, true);
+        LimpaCampos();
+        return;
+    }
+    if (!procuraLancamento(carregado_->chave)) {
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        LimpaCampos();
+        return;
+    }
+    const QString controle = lancamentos_[QStringLiteral("Controle")].toString();
+    if (!controle.isEmpty()) {
+        mensagem(controle == QStringLiteral("99999")
+                     ? QStringLiteral("Atenção!!! Este lançamento foi efetuado através da tela de impressão de cheques, "
+                                      "portanto, ele deve ser excluido pela tela de impressão de cheques.")
+                     : QStringLiteral("Atenção!!! Este lançamento foi efetuado através da tela de contas a pagar "
+                                      "referente ao controle nº ") +
+                           controle +
+                           QStringLiteral(", portanto, ele deve ser extornado pela tela de contas a pagar pela opção "
+                                          "de extorno."),
+                 16, true);
+        LimpaCampos();
+        focaComCores(TxtHistorico);
+        for (ui::CommandButton* botao : {CmdExcluir, CmdAlterar, CmdLimpar}) botao->setEnabled(false);
+        return;
+    }
+    if (!pergunta(QStringLiteral("Elimina o registro atual?"))) {
+        encerra({CmdExcluir, CmdAlterar, CmdLimpar});
+        return;
+    }
+    const std::optional<db::Error> erro = escreve([this] {
+        releCarregado([](const db::Recordset& rs) {
+            return rs[QStringLiteral("Conciliacao")].toString() == Aberto &&
+                   rs[QStringLiteral("Controle")].toString().isEmpty();
+        });
+        const Currency guardado = lancamentos_[QStringLiteral("Valor")].toCurrency();
+        lancamentos_.remove();
+        movimenta(Movimento::Exclusao, carregado_->chave.historico, guardado);
+    });
+    if (erro) {
+        reportaErro(*erro);
+        return;
+    }
+    encerra({CmdExcluir, CmdAlterar, CmdLimpar});
+}

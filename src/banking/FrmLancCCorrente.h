@@ -1,0 +1,205 @@
+#pragma once
+
+#include "registries/CaixasContaBancaria.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
+#include "registries/RegistroBase.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace db {
+class Error;
+}
+enum class Movimento;
+
+// The entries on the bank accounts of the firm's companies: one credit or
+// debit of one document on one account, under one history and one budget
+// account. The boxes fill in a fixed order (bank, agency, account, history,
+// document, date, value, company, budget account, observation); the document
+// number decides whether a stored entry is shown, open or conciliated, or a
+// new one is typed. Saving, changing, conciliating, reversing and deleting
+// write the entry and move its account's figures in one write.
+class FrmLancCCorrente : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmLancCCorrente(QWidget* parent = nullptr);
+    ~FrmLancCCorrente() override;
+
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescBanco;
+    ui::CommandButton* CmdPesquisaContaC;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::CommandButton* CmdPesquisa5;
+    ui::Label* LblDescConta;
+    ui::TextBox* TxtHistorico;
+    ui::CommandButton* CmdHistorico;
+    ui::Label* LblDescHistorico;
+    ui::CommandButton* PesquisaDocGeral;
+    ui::CommandButton* CmdGeraCodigo;
+    ui::TextBox* TxtDocumento;
+    ui::CommandButton* CmdDocumento;
+    ui::Label* Label12;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario1;
+    ui::Label* LblProcessamento;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtEmpresa;
+    ui::CommandButton* CmdEmpresa;
+    ui::Label* LblDescEmpresa;
+    ui::TextBox* TxTGrupo;
+    ui::CommandButton* CmdGrupo;
+    ui::Label* LblDescGrupo;
+    ui::TextBox* TxtObservacao;
+    ui::Label* Label15;
+    ui::Label* LblDescConciliado;
+    ui::Label* Label14;
+    ui::Label* LblDataConciliado;
+    ui::Label* Label13;
+    ui::Label* LblSaldoAtual;
+    ui::Label* Label11;
+    ui::Label* LblSaldoCAtual;
+    ui::CommandButton* CmdConciliar;
+    ui::CommandButton* CmdExtorna;
+    ui::CommandButton* CmdPergunta;
+
+    // The type of the budget account shown, written with the entry.
+    QString TipoGrupoAtual;
+
+    bool AbreTabela();
+    void HabilitaCampos();
+    void DesabilitaCampos();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    // The entry the entries table stands on, on screen: open or conciliated.
+    void MostraLancamento(QWidget* semData);
+    // The document number just drawn: the stored entry, or a new one.
+    void ChecaNumero();
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdConciliar_Click();
+    void CmdExtorna_Click();
+    void CmdPergunta_Click();
+    void CmdPesquisa3_Click();
+    void CmdPesquisa4_Click();
+    void CmdPesquisa5_Click();
+    void CmdPesquisaContaC_Click();
+    void CmdHistorico_Click();
+    void CmdGeraCodigo_Click();
+    void CmdDocumento_Click();
+    void CmdCalendario1_Click();
+    void CmdEmpresa_Click();
+    void CmdGrupo_Click();
+
+    void TxtBanco_Change();
+    void TxtBanco_Click();
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtBanco_LostFocus();
+    void TxtAgencia_GotFocus();
+    void TxtAgencia_Change();
+    void TxtAgencia_Click();
+    void TxtAgencia_KeyPress(int& keyAscii);
+    void TxtAgencia_LostFocus();
+    void TxtConta_GotFocus();
+    void TxtConta_Change();
+    void TxtConta_Click();
+    void TxtConta_KeyPress(int& keyAscii);
+    void TxtConta_LostFocus();
+    void TxtHistorico_Change();
+    void TxtHistorico_KeyPress(int& keyAscii);
+    void TxtHistorico_LostFocus();
+    void TxtDocumento_Change();
+    void TxtDocumento_KeyPress(int& keyAscii);
+    void TxtDocumento_LostFocus();
+    void TxtData_GotFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtEmpresa_KeyPress(int& keyAscii);
+    void TxtEmpresa_LostFocus();
+    void TxTGrupo_KeyPress(int& keyAscii);
+    void TxTGrupo_LostFocus();
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    // An entry's key: its account, its history and its document number.
+    struct Chave {
+        QString banco, agencia, conta, historico, documento;
+        bool operator==(const Chave&) const = default;
+    };
+    // The stored entry on screen, as it was read.
+    struct Carregado {
+        Chave chave;
+        Currency valor;
+        bool conciliado = false;
+    };
+
+    void criaControles();
+    void criaBotoesDeComando();
+    void ligaEventos();
+
+    // The new-entry reset: the entry below the account emptied and enabled.
+    void novoLancamento();
+    void limpaAbaixoDoHistorico();
+    void limpaDocumento();
+    void habilitaCampos(bool habilitados);
+
+    void aposBanco(CaixasContaBancaria::Resultado resultado);
+    void aposAgencia(CaixasContaBancaria::Resultado resultado);
+    void aposConta(CaixasContaBancaria::Resultado resultado);
+    // The account on screen sought; its holder and figures shown when stored.
+    bool mostraConta(bool focaHistorico = true);
+    void mostraSaldo(ui::Label* rotulo, Currency valor);
+    Currency saldoDo(const ui::Label* rotulo) const;
+
+    bool buscaHistorico();
+    void aceitaHistorico();
+    bool faltaDocumentoOuValor();
+    bool buscaEmpresa();
+    bool buscaGrupo(const QString& codigo);
+
+    Chave chaveNaTela() const;
+    bool procuraLancamento(const Chave& chave);
+    // The number on screen sought: the stored entry shown, or a new one.
+    void decideDocumento(QWidget* semData);
+    void marcaNovo();
+    // The entries of the account and history, chosen from the pick list.
+    void pesquisaDocumento(QWidget* semData);
+
+    bool validaCampos();
+    void preencheLinha(db::Recordset& rs, bool nova);
+    // Runs the steps as one write; the error that undid it, or nothing when
+    // it was stored (the balance labels then move).
+    std::optional<db::Error> escreve(const std::function<void()>& passos);
+    // Inside a write: the loaded entry read again by its key, refused as
+    // deleted when it is gone and as changed when `valido` says no.
+    void releCarregado(const std::function<bool(const db::Recordset&)>& valido);
+    // Moves the account's figures in the open write and the labels after it.
+    void movimenta(Movimento movimento, const QString& historico, Currency valor);
+    void encerra(std::initializer_list<ui::CommandButton*> desabilita);
+    void mensagemComFoco(const QString& texto, int estilo, ui::TextBox* caixa, bool bipa = true);
+    void focaComCores(ui::TextBox* caixa);
+    void dataEscolhida();
+
+    std::unique_ptr<CaixasContaBancaria> chaves_;
+    db::Recordset historicos_;
+    db::Recordset empresas_;
+    db::Recordset planoContas_;
+    db::Recordset lancamentos_;
+    std::optional<Carregado> carregado_;
+    // Label moves of the write in progress, shown once it is stored.
+    Currency variacaoAtual_;
+    Currency variacaoConciliada_;
+};

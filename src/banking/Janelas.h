@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the windows of the bank-account entries by name.
+void RegistraJanelasBancarias();

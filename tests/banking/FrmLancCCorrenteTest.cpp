@@ -1,0 +1,417 @@
+#include "BancoDeTeste.h"
+#include "Contas.h"
+#include "Listas.h"
+#include "Typing.h"
+
+#include "accounts/Janelas.h"
+#include "banking/FrmLancCCorrente.h"
+#include "banking/Janelas.h"
+#include "banking/PesquisaDocumentoBancario.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using contas::grava;
+
+const QString Trancada = QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!");
+
+// A stored entry of account 500-1: credit history 010, 40,00.
+void lancamento(const db::Database& banco, const QString& documento, const QString& conciliacao,
+                const QString& controle = QString(QStringLiteral(""))) {
+    grava(banco, "LancContaCorrente",
+          {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "010"}, {"DescHistorico", "Deposito"},
+           {"Documento", documento}, {"Data", "05/03/2026"}, {"Processamento", "04/03/2026"}, {"Valor", "40,00"},
+           {"Empresa", "001"}, {"DescEmpresa", "Silva"}, {"Grupo", "0101"}, {"DescGrupo", "Despesas Bancarias"},
+           {"TipoGrupo", "D"}, {"Conciliacao", conciliacao}, {"Controle", controle},
+           {"DataConciliacao", conciliacao == "S" ? QVariant("06/03/2026") : QVariant()}});
+}
+
+db::Recordset entrada(const db::Database& banco, const QString& documento) {
+    db::Recordset rs = banco.openTable("LancContaCorrente");
+    rs.setIndex("lancamento2");
+    rs.seek({"001", "12a", "500-1", "010", documento});
+    return rs;
+}
+
+QColor corDo(const ui::Label* rotulo) { return rotulo->palette().color(QPalette::WindowText); }
+
+class Lancamentos : public ::testing::Test {
+public:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasContas();
+        RegistraJanelasBancarias();
+        Sessao().MsgTitulo = "Transportes";
+        contas::cadastros(teste.banco());
+    }
+    void TearDown() override {
+        if (janela.isVisible()) janela.unload();
+    }
+
+    void abre() {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void digita(std::initializer_list<const char*> textos) {
+        for (const char* texto : textos) {
+            typing::type(QString::fromUtf8(texto));
+            typing::press(Qt::Key_Return);
+        }
+    }
+    // Bank, agency, account and history 010, then the document's Enter.
+    void ateODocumento(const char* documento, const char* historico = "10") {
+        janela.TxtBanco->setFocus();
+        digita({"1", "12a", "500-1", historico, documento});
+    }
+    // A whole new entry of 100,00 on screen, ready to be saved.
+    void novaEntrada(const char* historico = "10") {
+        ateODocumento("77", historico);
+        digita({"", "100", "1", "101"});
+    }
+    QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmLancCCorrente janela;
+};
+
+}  // namespace
+
+TEST_F(Lancamentos, ASavedEntryIsStoredAndPostedAndTheAccountStaysForTheNext) {
+    abre();
+    novaEntrada();
+    EXPECT_EQ(focado(), "TxtObservacao");
+    EXPECT_EQ(janela.LblDescConciliado->text(), "N");
+    EXPECT_EQ(janela.LblSaldoAtual->text(), "50,00");
+    janela.CmdGravar->click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+
+    db::Recordset rs = entrada(teste.banco(), "77");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Valor"].toCurrency(), Currency::fromUnits(100));
+    EXPECT_EQ(rs["Data"].toDate(), Clock::today());
+    EXPECT_EQ(rs["Processamento"].toDate(), Clock::today());
+    EXPECT_EQ(rs["Conciliacao"].toString(), "N");
+    EXPECT_TRUE(rs["DataConciliacao"].isNull());
+    EXPECT_FALSE(rs["Controle"].isNull());
+    EXPECT_EQ(rs["Controle"].toString(), "");
+    EXPECT_EQ(rs["TipoGrupo"].toString(), "D");
+    EXPECT_EQ(rs["DescConta"].toString(), "Transportes Silva");
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"150,00", "20,00", "110,00", "5,00"}));
+
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.LblSaldoAtual->text(), "150,00");
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    EXPECT_EQ(focado(), "TxtHistorico");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+}
+
+TEST_F(Lancamentos, ADebitTurnsTheBalanceLabelRed) {
+    abre();
+    novaEntrada("20");
+    janela.CmdGravar->click();
+    EXPECT_EQ(janela.LblSaldoAtual->text(), "-50,00");
+    EXPECT_EQ(corDo(janela.LblSaldoAtual), ui::qbColor(12));
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"-50,00", "20,00", "10,00", "105,00"}));
+}
+
+// The first field missing is named, in the window's order, and nothing is written.
+TEST_F(Lancamentos, ASaveNamesTheFirstFieldMissing) {
+    struct Caso {
+        std::function<void(FrmLancCCorrente&)> apaga;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {[](FrmLancCCorrente& j) { j.TxtData->setText(j.TxtData->emptyText()); },
+         "O campo referente a data não deve ficar vazio.", "TxtData"},
+        {[](FrmLancCCorrente& j) { j.TxtData->setText("05/03/____"); },
+         "Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>", "TxtData"},
+        {[](FrmLancCCorrente& j) { j.TxtValor->setText("0,00"); }, "O campo referente ao valor não pode ser zerado.",
+         "TxtValor"},
+        {[](FrmLancCCorrente& j) {
+             j.TxtValor->clear();
+             j.TxtEmpresa->clear();
+         },
+         "O campo referente ao valor não pode ser zerado.", "TxtValor"},
+        {[](FrmLancCCorrente& j) { j.TxtEmpresa->clear(); }, "O campo referente a empresa não deve ficar vazio.",
+         "TxtEmpresa"},
+        {[](FrmLancCCorrente& j) { j.TxTGrupo->clear(); }, "O campo referente à conta não deve ficar vazio.", "TxTGrupo"},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        janela.CmdLimpar->click();
+        novaEntrada();
+        caso.apaga(janela);
+        const size_t antes = mesa.messages().size();
+        janela.CmdGravar_Click();
+        ASSERT_EQ(mesa.messages().size(), antes + 1);
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(focado(), caso.foco);
+        EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
+    }
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+}
+
+// The entry and its posting are one write: a failure in either leaves
+// neither, says why, and keeps the screen.
+TEST_F(Lancamentos, AFailureInTheEntryOrTheAccountWriteStoresNothing) {
+    const char* gatilhos[] = {
+        "CREATE TRIGGER falha BEFORE INSERT ON LancContaCorrente BEGIN SELECT RAISE(ABORT, 'entrada recusada'); END",
+        "CREATE TRIGGER falha BEFORE UPDATE ON ContaCorrente BEGIN SELECT RAISE(ABORT, 'conta recusada'); END",
+    };
+    abre();
+    for (const char* gatilho : gatilhos) {
+        SCOPED_TRACE(gatilho);
+        teste.banco().execute(gatilho);
+        janela.CmdLimpar->click();
+        novaEntrada();
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().style, 20);
+        EXPECT_TRUE(mesa.messages().back().text.startsWith("Atenção!!! Ocorreu um erro na gravação deste registro."));
+        EXPECT_TRUE(entrada(teste.banco(), "77").noMatch());
+        EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+        EXPECT_EQ(janela.TxtValor->text(), "100,00");
+        EXPECT_EQ(janela.LblSaldoAtual->text(), "50,00");
+        teste.banco().execute("DROP TRIGGER falha");
+    }
+}
+
+// A change takes the stored amount out and posts the new one; the budget
+// account's type comes from the entry shown.
+TEST_F(Lancamentos, AChangeRightAfterShowingKeepsTheGroupTypeAndMovesByTheDifference) {
+    lancamento(teste.banco(), "55", "N");
+    abre();
+    ateODocumento("55");
+    EXPECT_EQ(janela.TxtValor->text(), "40,00");
+    EXPECT_EQ(janela.TipoGrupoAtual, "D");
+    EXPECT_TRUE(janela.CmdConciliar->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.CmdGravar->isVisibleTo(&janela));
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    janela.TxtValor->setText("25,00");
+    janela.CmdAlterar_Click();
+    db::Recordset rs = entrada(teste.banco(), "55");
+    EXPECT_EQ(rs["Valor"].toCurrency(), Currency::fromUnits(25));
+    EXPECT_EQ(rs["TipoGrupo"].toString(), "D");
+    EXPECT_EQ(rs["Controle"].toString(), "");
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"35,00", "20,00", "-5,00", "5,00"}));
+    EXPECT_EQ(janela.LblSaldoAtual->text(), "35,00");
+}
+
+TEST_F(Lancamentos, AChangeOfAnotherNumberThanTheOneShownIsRefused) {
+    lancamento(teste.banco(), "55", "N");
+    lancamento(teste.banco(), "56", "N");
+    abre();
+    ateODocumento("55");
+    janela.TxtDocumento->setText("56");
+    janela.TxtValor->setText("1,00");
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!!. Você não deve modificar o campo de nº do documento."));
+    EXPECT_EQ(entrada(teste.banco(), "55")["Valor"].toCurrency(), Currency::fromUnits(40));
+    EXPECT_EQ(entrada(teste.banco(), "56")["Valor"].toCurrency(), Currency::fromUnits(40));
+}
+
+TEST_F(Lancamentos, ConciliationAddsTheStoredAmountAndMarksTheEntry) {
+    lancamento(teste.banco(), "55", "N");
+    abre();
+    ateODocumento("55");
+    janela.TxtValor->setText("999,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdConciliar_Click();
+    db::Recordset rs = entrada(teste.banco(), "55");
+    EXPECT_EQ(rs["Conciliacao"].toString(), "S");
+    EXPECT_EQ(rs["DataConciliacao"].toDate(), Clock::today());
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "60,00", "10,00", "5,00"}));
+    EXPECT_EQ(janela.LblSaldoCAtual->text(), "60,00");
+    EXPECT_EQ(focado(), "TxtHistorico");
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+}
+
+// The entry is read again inside the write: what another desk did meanwhile
+// refuses the command, and nothing moves.
+TEST_F(Lancamentos, AnEntryChangedOrDeletedElsewhereIsNotActedOn) {
+    struct Caso {
+        const char* outraMesa;
+        std::function<void(FrmLancCCorrente&, ui::ScriptedDesktop&)> comando;
+        QString mensagem;  // TrataErro's
+    };
+    const Caso casos[] = {
+        {"UPDATE LancContaCorrente SET Conciliacao = 'S'",
+         [](FrmLancCCorrente& j, ui::ScriptedDesktop& m) {
+             m.queueAnswer(ui::vbYes);
+             j.CmdConciliar_Click();
+         },
+         Trancada},
+        {"DELETE FROM LancContaCorrente",
+         [](FrmLancCCorrente& j, ui::ScriptedDesktop& m) {
+             m.queueAnswer(ui::vbYes);
+             j.CmdConciliar_Click();
+         },
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+        {"UPDATE LancContaCorrente SET Conciliacao = 'S'", [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdAlterar_Click(); },
+         Trancada},
+        {"DELETE FROM LancContaCorrente", [](FrmLancCCorrente& j, ui::ScriptedDesktop&) { j.CmdExcluir_Click(); },
+         QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!")},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.outraMesa);
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        lancamento(teste.banco(), "55", "N");
+        janela.CmdLimpar->click();
+        ateODocumento("55");
+        teste.outraEstacao().execute(QString::fromLatin1(caso.outraMesa));
+        caso.comando(janela, mesa);
+        EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
+        EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "20,00", "10,00", "5,00"}));
+    }
+}
+
+TEST_F(Lancamentos, AReversalTakesTheEntryOutOfTheReconciledBalance) {
+    lancamento(teste.banco(), "55", "S");
+    abre();
+    ateODocumento("55");
+    EXPECT_EQ(focado(), "CmdExtorna");
+    EXPECT_EQ(janela.LblDataConciliado->text(), "06/03/2026");
+    EXPECT_FALSE(janela.TxtDocumento->isEnabled());
+    EXPECT_FALSE(janela.CmdGeraCodigo->isEnabled());
+    EXPECT_TRUE(janela.TxtConta->isEnabled());
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtorna_Click();
+    db::Recordset rs = entrada(teste.banco(), "55");
+    EXPECT_EQ(rs["Conciliacao"].toString(), "N");
+    EXPECT_TRUE(rs["DataConciliacao"].isNull());
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "-20,00", "10,00", "5,00"}));
+    EXPECT_EQ(janela.LblSaldoCAtual->text(), "-20,00");
+    // Nothing is loaded now: pressing it again does nothing.
+    const size_t mensagens = mesa.messages().size();
+    janela.CmdExtorna_Click();
+    EXPECT_EQ(mesa.messages().size(), mensagens);
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"50,00", "-20,00", "10,00", "5,00"}));
+}
+
+TEST_F(Lancamentos, DeletionTakesOutTheStoredAmountAndLeavesOtherWindowsEntriesAlone) {
+    struct Caso {
+        const char* controle;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"99999", QStringLiteral("Atenção!!! Este lançamento foi efetuado através da tela de impressão de cheques, "
+                                 "portanto, ele deve ser excluido pela tela de impressão de cheques.")},
+        {"4321", QStringLiteral("Atenção!!! Este lançamento foi efetuado através da tela de contas a pagar referente ao "
+                                "controle nº 4321, portanto, ele deve ser extornado pela tela de contas a pagar pela "
+                                "opção de extorno.")},
+    };
+    abre();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.controle);
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        lancamento(teste.banco(), "55", "N", caso.controle);
+        janela.CmdLimpar->click();
+        ateODocumento("55");
+        EXPECT_FALSE(janela.TxtValor->isEnabled());
+        EXPECT_EQ(focado(), "TxtEmpresa");
+        janela.CmdExcluir_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
+        EXPECT_FALSE(entrada(teste.banco(), "55").noMatch());
+        EXPECT_FALSE(janela.CmdLimpar->isEnabled());
+    }
+    teste.banco().execute("DELETE FROM LancContaCorrente");
+    lancamento(teste.banco(), "55", "N");
+    janela.CmdLimpar->click();
+    ateODocumento("55");
+    janela.TxtValor->setText("999,00");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Elimina o registro atual?");
+    EXPECT_TRUE(entrada(teste.banco(), "55").noMatch());
+    EXPECT_EQ(contas::figuras(teste.banco()), QStringList({"10,00", "20,00", "-30,00", "5,00"}));
+    EXPECT_EQ(janela.LblSaldoAtual->text(), "10,00");
+}
+
+TEST_F(Lancamentos, TheCounterGivesANewNumberForToday) {
+    abre();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a", "500-1", "10"});
+    EXPECT_EQ(focado(), "TxtDocumento");
+    janela.CmdGeraCodigo_Click();
+    const QString hoje = Clock::today().toString("ddMM");
+    EXPECT_EQ(janela.TxtDocumento->text(), hoje + "1");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_EQ(janela.LblDescConciliado->text(), "N");
+    EXPECT_EQ(focado(), "TxtData");
+    // A number already there is not replaced.
+    janela.CmdGeraCodigo_Click();
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!! Para você usar a opção de geração de codigo"));
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM GeraCodigo").field(0).toInt(), 1);
+    // Without a history only the focus moves.
+    janela.CmdLimpar->click();
+    janela.TxtBanco->setFocus();
+    digita({"1", "12a", "500-1"});
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(focado(), "TxtHistorico");
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) FROM GeraCodigo").field(0).toInt(), 1);
+}
+
+// One line per entry of the account and history, in the order recorded,
+// the unconciliated ones first; the line's first ten characters go back.
+TEST_F(Lancamentos, TheDocumentListShowsTheAccountsEntriesAndHandsBackTheNumber) {
+    lancamento(teste.banco(), "123456", "N");
+    lancamento(teste.banco(), "9", "S", "4321");
+    grava(teste.banco(), "LancContaCorrente",
+          {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "020"}, {"Documento", "1"},
+           {"Conciliacao", "N"}, {"Controle", ""}});
+    Session& s = Sessao();
+    s.CodigoSelecionadoBanco = "001";
+    s.CodigoSelecionadoAgencia = "12a";
+    s.CodigoSelecionadoContaCorrente = "500-1";
+    s.CodigoSelecionadoHistorico = "010";
+    PesquisaDocumentoBancario lista;
+    lista.showModeless();
+    ASSERT_TRUE(typing::showActive(lista));
+    EXPECT_TRUE(lista.OptNConciliado->isChecked());
+    EXPECT_EQ(listas::linhas(*lista.Lista),
+              QStringList({"    123456 | 04/03/2026 | 05/03/2026 |   N   |         40,00 | CC"}));
+    lista.OptGeral->click();
+    EXPECT_EQ(listas::linhas(*lista.Lista),
+              QStringList({"    123456 | 04/03/2026 | 05/03/2026 |   N   |         40,00 | CC",
+                           "         9 | 04/03/2026 | 05/03/2026 |   S   |         40,00 | CP"}));
+    listas::clicaDuasVezes(*lista.Lista, 1);
+    EXPECT_EQ(s.CodigoSelecionadoDocumento, "         9");
+}
+
+TEST_F(Lancamentos, EnterOnAnEmptyNumberPicksTheEntryFromTheList) {
+    lancamento(teste.banco(), "123456", "N");
+    mesa.onModal("PesquisaDocumento", [](ui::Form& f) {
+        auto& lista = static_cast<PesquisaDocumentoBancario&>(f);
+        listas::clicaDuasVezes(*lista.Lista, 0);
+    });
+    abre();
+    ateODocumento("");
+    EXPECT_EQ(janela.TxtDocumento->text(), "123456");
+    EXPECT_EQ(janela.TxtValor->text(), "40,00");
+    EXPECT_TRUE(janela.CmdConciliar->isVisibleTo(&janela));
+    EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoDocumento, "    123456");
+}
