@@ -9,6 +9,7 @@
 #include "receivables/Tabelas.h"
 #include "registries/Tabelas.h"
 #include "transport/Tabelas.h"
+#include "workshop/Tabelas.h"
 
 db::Schema EsquemaDoBanco() {
     db::Schema schema;
@@ -21,5 +22,6 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasContas(schema);
     DeclaraTabelasBancarias(schema);
     DeclaraTabelasContatos(schema);
+    DeclaraTabelasOficina(schema);
     return schema;
 }
