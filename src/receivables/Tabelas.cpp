@@ -55,18 +55,23 @@ void DeclaraTabelasReceber(db::Schema& schema) {
         .text("Estacao", 38)
         .uniqueIndex("FaturaReserva1", {"Numero"});
 
-    // The receivable notes: one row per instalment a customer owes.
+    // The receivable notes: one row per instalment a customer owes. Juros,
+    // ValorPago and Desconto stay Null until the interest readjustment or a
+    // settlement writes them; a Null reads as 0. Interest is money, kept to
+    // the cent like the rest. CodigoL is the ledger entry that made the note
+    // (none for a service order's notes), CodigoVenda the invoice, sale or
+    // quote it comes from.
     schema.table("Nota")
         .text("Codigo", 6)
         .text("Cliente", 4)
         .text("CodigoL", 6)
-        .text("CodigoVenda", 10)
+        .text("CodigoVenda", 15)
         .date("Processamento")
         .date("Vencimento")
         .integer("NParcela")
         .integer("QParcela")
         .currency("Valor")
-        .single("Juros")
+        .currency("Juros")
         .currency("ValorPago")
         .currency("Desconto")
         .text("Baixado", 1)
@@ -91,4 +96,42 @@ void DeclaraTabelasReceber(db::Schema& schema) {
         .text("CodigoVenda", 10)
         .uniqueIndex("LancCliente1", {"Codigo"})
         .uniqueIndex("LancCliente6", {"Codigo2"});
+
+    // One row per settlement of notes. The payment kinds stay Null when the
+    // settlement had none of them; CodigoL1 to CodigoL7 name the customer
+    // ledger rows it wrote (empty when it wrote none of that kind), CodigoL5C
+    // and CodigoL7C cash-book rows, all removed when it is reversed.
+    schema.table("NotaBaixa")
+        .text("Codigo", 6)
+        .text("Cliente", 4)
+        .date("Processamento")
+        .text("Responsavel", 3)
+        .currency("Valor")
+        .currency("Desconto")
+        .currency("Dinheiro")
+        .currency("Cheque")
+        .currency("Cartao")
+        .currency("Deposito")
+        .currency("Outros")
+        .currency("Carteira")
+        .text("CodigoL1", 6)
+        .text("CodigoL2", 6)
+        .text("CodigoL3", 6)
+        .text("CodigoL4", 6)
+        .text("CodigoL5", 6)
+        .text("CodigoL6", 6)
+        .text("CodigoL7", 6)
+        .text("CodigoL5C", 6)
+        .text("CodigoL7C", 6)
+        .text("Usuario", 30)
+        .uniqueIndex("NotaBaixa1", {"Codigo"});
+
+    // The notes a settlement reached: the money and the discount that went to
+    // each. Read and deleted by the settlement's code only.
+    schema.table("NotaBaixaItens")
+        .text("Codigo", 6)
+        .text("Nota", 6)
+        .currency("Valor")
+        .currency("Desconto")
+        .index("NotaBaixaItens1", {"Codigo"});
 }

@@ -1,0 +1,134 @@
+#include "receivables/Parcelamento.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "registries/Numeracao.h"
+
+namespace {
+
+constexpr qint64 Centavo = 100;  // in ten-thousandths
+constexpr int LarguraCodigo = 6;
+// Another desk may take the next code a few times in a row; after that the
+// save fails like any other.
+constexpr int TentativasDeCodigo = 10;
+
+qint64 centavos(Currency valor) { return valor.rounded(2).raw() / Centavo; }
+Currency deCentavos(qint64 c) { return Currency::fromRaw(c * Centavo); }
+
+bool notaPaga(const db::Database& banco, const db::Recordset& nota) {
+    if (!nota["ValorPago"].isNull() && nota["ValorPago"].toCurrency() != Currency()) return true;
+    if (nota["Baixado"].toString().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0) return true;
+    db::Recordset itens = banco.openRecordset(QStringLiteral("SELECT Nota FROM NotaBaixaItens WHERE Nota = ?"),
+                                              {nota["Codigo"].toString()});
+    return !itens.eof();
+}
+
+void preencheNota(db::Recordset& nota, const ChamadorParcelas& chamador, const ParcelaGravada& parcela, int i, int n) {
+    nota["Cliente"] = chamador.cliente();
+    nota["Valor"] = parcela.valor;
+    const QDate processamento = QDate::fromString(chamador.dataLancamento(), QStringLiteral("dd/MM/yyyy"));
+    nota["Processamento"] = processamento.isValid() ? QVariant(processamento) : QVariant();
+    nota["Vencimento"] = parcela.vencimento.isValid() ? QVariant(parcela.vencimento) : QVariant();
+    nota["CodigoVenda"] = chamador.numeroFatura();
+    nota["NParcela"] = i;
+    nota["QParcela"] = n;
+    nota["Baixado"] = "N";
+    nota["CodigoL"] = chamador.controle();
+}
+
+void novaNota(const db::Database& banco, db::Recordset& notas, const ChamadorParcelas& chamador,
+              const ParcelaGravada& parcela, int i, int n) {
+    for (int tentativa = 1;; ++tentativa) {
+        const QString codigo = FormataCodigo(ProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo")), LarguraCodigo);
+        if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+        try {
+            notas.addNew();
+            notas["Codigo"] = codigo;
+            preencheNota(notas, chamador, parcela, i, n);
+            notas.update();
+            return;
+        } catch (const db::Error& erro) {
+            if (notas.editMode() != db::EditMode::None) notas.cancelUpdate();
+            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeCodigo) throw;
+        }
+    }
+}
+
+}  // namespace
+
+Currency SomaParcelas(const std::vector<ValorParcela>& valores, int p, int q) {
+    Currency soma;
+    for (int i = std::max(p, 1); i <= q && i <= int(valores.size()); ++i)
+        if (valores[i - 1]) soma += *valores[i - 1];
+    return soma;
+}
+
+Distribuicao DistribuiValores(Currency total, std::vector<ValorParcela>& valores, int a) {
+    const int n = int(valores.size());
+    if (a > 0 && !valores[a - 1]) return Distribuicao::Inalterada;
+    const qint64 t = centavos(total);
+    const qint64 s = a > 0 ? centavos(SomaParcelas(valores, 1, a)) : 0;
+    if (a > 0) {
+        if (s >= t) return Distribuicao::TotalAtingido;
+        if (s + centavos(SomaParcelas(valores, a + 1, n)) == t) return Distribuicao::Inalterada;
+    }
+    const qint64 k = n - a;
+    const qint64 restante = t - s;
+    const qint64 base = restante / k;
+    if (base <= 0) return Distribuicao::ParcelaInvalida;
+    const qint64 sobra = restante - k * base;
+    for (int i = a + 1; i <= n; ++i) valores[i - 1] = deCentavos(i > n - sobra ? base + 1 : base);
+    return Distribuicao::Feita;
+}
+
+std::vector<QDate> CalculaVencimentos(const QDate& primeiro, int dias, int n) {
+    std::vector<QDate> datas;
+    QDate data = primeiro;
+    for (int i = 0; i < n; ++i) {
+        datas.push_back(data);
+        data = data.addDays(dias);
+    }
+    return datas;
+}
+
+bool TotalDivisivel(Currency total, int n) { return n > 0 && centavos(total) >= n; }
+
+QString MensagemLancamentoPago() {
+    return QStringLiteral("Atenção!!! Alguma conta a receber referente a este lançamento já foi total ou parcialmente paga, "
+                          "impossibilitando quaisquer modificação neste lançamento.");
+}
+
+void GravaParcelas(const db::Database& banco, const ChamadorParcelas& chamador, const std::vector<ParcelaGravada>& parcelas) {
+    const int n = int(parcelas.size());
+    db::Recordset notas = banco.openTable(QStringLiteral("Nota"));
+    notas.setIndex(QStringLiteral("Nota1"));
+    for (int i = 1; i <= n; ++i) {
+        const qint64 existente = chamador.notaDoLancamento(i).codigo;
+        bool editada = false;
+        if (existente > 0 && chamador.quantidadeMostrada() >= i) {
+            notas.seek({FormataCodigo(existente, LarguraCodigo)});
+            if (!notas.noMatch()) {
+                if (notaPaga(banco, notas)) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
+                notas.edit();
+                preencheNota(notas, chamador, parcelas[i - 1], i, n);
+                notas.update();
+                editada = true;
+            }
+        }
+        if (!editada) novaNota(banco, notas, chamador, parcelas[i - 1], i, n);
+    }
+}
+
+void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, int quantidade) {
+    db::Recordset notas = banco.openTable(QStringLiteral("Nota"));
+    notas.setIndex(QStringLiteral("Nota1"));
+    db::Recordset excedentes = banco.openRecordset(
+        QStringLiteral("SELECT Codigo FROM Nota WHERE CodigoL = ? AND NParcela > ?"), {controle, quantidade});
+    for (; !excedentes.eof(); excedentes.moveNext()) {
+        notas.seek({excedentes["Codigo"].toString()});
+        if (notas.noMatch()) continue;
+        if (notaPaga(banco, notas)) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
+        notas.remove();
+    }
+}

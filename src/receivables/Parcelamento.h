@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+
+namespace db {
+class Database;
+}
+
+// The entry's note number i as the ledger entry window showed it.
+struct NotaDoLancamento {
+    qint64 codigo = 0;  // 0: the entry has no note i
+    Currency valor;
+    QString vencimento;  // "dd/mm/yyyy" or "__/__/____"
+};
+
+// What a customer-ledger entry window hands to the instalment grid. Both
+// entry windows implement it; the grid reads nothing else of them.
+class ChamadorParcelas {
+public:
+    virtual ~ChamadorParcelas() = default;
+    virtual int quantidadeParcelas() const = 0;
+    // The count the entry had when it was shown; 0 for a new entry.
+    virtual int quantidadeMostrada() const = 0;
+    virtual int diasEntreParcelas() const = 0;
+    // The day step the entry had when it was shown (30 for a new entry).
+    virtual int diasMostrados() const = 0;
+    virtual Currency valorTotal() const = 0;
+    virtual QDate primeiroVencimento() const = 0;
+    virtual QString dataLancamento() const = 0;  // as typed, "dd/mm/yyyy"
+    virtual QString cliente() const = 0;
+    virtual QString controle() const = 0;       // the entry's code
+    virtual QString numeroFatura() const = 0;   // empty unless the entry comes from an invoice
+    virtual QLabel* mensagem() const = 0;       // where the grid writes its hints
+    virtual NotaDoLancamento notaDoLancamento(int i) const = 0;  // i = 1..12
+};
+
+// One row of the grid: an amount when the box holds a number.
+using ValorParcela = std::optional<Currency>;
+
+enum class Distribuicao {
+    Feita,
+    Inalterada,       // the row is no number, or its sum still makes the total
+    TotalAtingido,    // the rows up to the edited one already reach the total
+    ParcelaInvalida,  // less than a cent is left for each row after it
+};
+
+// Spreads what the rows 1..a leave of the total over the rows after a, in
+// whole cents, the odd cents going one each to the last rows. a = 0 spreads
+// the whole total. Rows after a are rewritten only when the result is Feita.
+Distribuicao DistribuiValores(Currency total, std::vector<ValorParcela>& valores, int a);
+
+// The sum of the rows p..q (1-based) that hold a number; 0 for an empty range.
+Currency SomaParcelas(const std::vector<ValorParcela>& valores, int p, int q);
+
+// Due dates of n rows: the first, then each one `dias` after the row above.
+std::vector<QDate> CalculaVencimentos(const QDate& primeiro, int dias, int n);
+
+// A total the grid can split into n rows of at least one cent.
+bool TotalDivisivel(Currency total, int n);
+
+struct ParcelaGravada {
+    Currency valor;
+    QDate vencimento;
+};
+
+// Writes the entry's instalments into Nota: note i of the entry is rewritten
+// in place, further ones are added under fresh codes. Runs inside the caller's
+// transaction, together with its ledger row. Throws db::Error: a note already
+// (partly) paid refuses the whole save, like any failed write.
+void GravaParcelas(const db::Database& banco, const ChamadorParcelas& chamador,
+                   const std::vector<ParcelaGravada>& parcelas);
+
+// Shown when an entry's notes have been (partly) paid and can no longer change.
+QString MensagemLancamentoPago();
+
+// Deletes the entry's notes above its new count, in the caller's transaction;
+// a paid one refuses the save as GravaParcelas does.
+void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, int quantidade);
