@@ -4,9 +4,13 @@
 #include "receivables/FrmFatura.h"
 #include "receivables/FrmObservacao.h"
 #include "receivables/PesquisaFatura.h"
+#include "receivables/PesquisaNota.h"
+#include "receivables/PesquisaNotaSelecionada.h"
 
 void RegistraJanelasReceber() {
     ui::registerForm("FrmFatura", [] { return std::make_unique<FrmFatura>(); });
     ui::registerForm("PesquisaFatura", [] { return std::make_unique<PesquisaFatura>(); });
+    ui::registerForm("PesquisaNota", [] { return std::make_unique<PesquisaNota>(); });
+    ui::registerForm("PesquisaNotaSelecionada", [] { return std::make_unique<PesquisaNotaSelecionada>(); });
     ui::registerForm("FrmObservacao", [] { return std::make_unique<FrmObservacao>(); });
 }

@@ -1,0 +1,42 @@
+#include "receivables/LinhasDeNota.h"
+
+#include "platform/db/Recordset.h"
+
+namespace {
+
+QString esquerda(const QString& texto, int largura) { return texto.left(largura).leftJustified(largura, u' '); }
+QString valor(Currency v, int largura) { return v.toString(2, true).rightJustified(largura, u' '); }
+QString data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString codigo(const QString& texto) {
+    bool numero = false;
+    const qint64 n = texto.trimmed().toLongLong(&numero);
+    return numero ? QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')) : texto;
+}
+Currency mostrado(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency().rounded(2); }
+
+}  // namespace
+
+NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido) {
+    NotaEmAberto n;
+    n.codigo = codigo(nota["Codigo"].toString());
+    n.vencimento = nota["Vencimento"].toDate();
+    n.valor = mostrado(nota["Valor"]);
+    n.saldo = n.valor - mostrado(nota["ValorPago"]);
+    n.juros = mostrado(nota["Juros"]);
+    n.total = n.saldo + n.juros;
+    n.codigoVenda = nota["CodigoVenda"].toString();
+    if (comPedido) n.pedido = nota["Pedido"].toString();
+    return n;
+}
+
+QString LinhaNotaEmAberto(const NotaEmAberto& n) {
+    return esquerda(n.codigo, 6) + u' ' + esquerda(data(n.vencimento), 10) + u' ' + valor(n.valor, 13) + u' ' +
+           valor(n.saldo, 13) + u' ' + valor(n.juros, 10) + u' ' + valor(n.total, 13) + QStringLiteral("  ") +
+           esquerda(n.codigoVenda, 15) + QStringLiteral("  ") + esquerda(n.pedido, 8);
+}
+
+QString LinhaNotaSelecionada(const NotaEmAberto& n) {
+    return esquerda(n.codigo, 6) + QStringLiteral("  ") + esquerda(data(n.vencimento), 10) + QStringLiteral("  ") +
+           valor(n.saldo, 13) + QStringLiteral("  ") + valor(n.juros, 10) + QStringLiteral("  ") + valor(n.total, 13) +
+           QStringLiteral("    ") + esquerda(codigo(n.codigoVenda), 6);
+}
