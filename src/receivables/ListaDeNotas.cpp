@@ -72,8 +72,9 @@ ListaDeNotas::ListaDeNotas(const QString& nome, int larguraLinha, const std::vec
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rotulo->setFrameShape(QFrame::Panel);
         rotulo->setFrameShadow(QFrame::Sunken);
-        const int largura = (c.largura + 3) * caractere;
-        rotulo->setGeometry(colunaX(c.inicio + c.largura) - largura + caractere, topoTotais, largura, alturaLinha);
+        // Each sum stands under its own column, the frame just around it.
+        rotulo->setMargin(0);
+        rotulo->setGeometry(colunaX(c.inicio) - 3, topoTotais, c.largura * caractere + 6, alturaLinha);
         *rotulos[i] = rotulo;
     }
     const int xPrimeiroTotal = LblTotalValor->x();
