@@ -1,8 +1,11 @@
 #include "receivables/Parcelamento.h"
 
 #include "platform/db/Database.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "registries/Numeracao.h"
 
 namespace {
@@ -130,5 +133,29 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
         if (notas.noMatch()) continue;
         if (notaPaga(banco, notas)) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
         notas.remove();
+    }
+}
+
+bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao) {
+    for (;;) {
+        try {
+            db::Transaction transacao(banco);
+            gravacao();
+            transacao.commit();
+            return true;
+        } catch (const db::Error& erro) {
+            if (erro.description() == MensagemLancamentoPago()) {
+                Sessao().MsgEstilo = 16;
+                Sessao().MsgTexto = erro.description();
+                MostraMensagem();
+                return false;
+            }
+            Sessao().MsgEstilo = 52;
+            Sessao().MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a receber.\r\r%1\r\r"
+                                               "Deseja tentar novamente?")
+                                    .arg(erro.description());
+            MostraMensagem();
+            if (Sessao().MsgResposta != 6) return false;
+        }
     }
 }

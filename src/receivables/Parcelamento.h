@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,3 +85,9 @@ QString MensagemLancamentoPago();
 // Deletes the entry's notes above its new count, in the caller's transaction;
 // a paid one refuses the save as GravaParcelas does.
 void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, int quantidade);
+
+// Runs the caller's save (its notes, its ledger row, the surplus notes) in one
+// transaction. A failed write is rolled back before the user is asked
+// "Deseja tentar novamente?", so that no desk waits on the question; Yes runs
+// the whole save again. A paid note refuses at once. False: nothing was saved.
+bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao);

@@ -5,6 +5,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/MessageStyle.h"
+#include "platform/ui/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,31 @@ TEST_F(GravaParcelasTest, NotesReachedByASettlementCannotBeRemoved) {
     mostraNotasGravadas(base.banco(), chamador);
     EXPECT_THROW(grava(base.banco(), chamador, parcelas({"50,00", "50,00"})), db::Error);
     EXPECT_EQ(notasDoLancamento(base.banco(), chamador.controle()).size(), 3u);
+}
+
+TEST_F(GravaParcelasTest, AFailedSaveIsRolledBackBeforeAskingAndRunsWholeAgainOnYes) {
+    ui::ScriptedDesktop mesa;
+    int tentativas = 0;
+    auto gravacao = [&] {
+        ++tentativas;
+        GravaParcelas(base.banco(), chamador, parcelas({"50,00", "50,00"}));
+        if (tentativas == 1) {
+            EXPECT_EQ(base.banco().transactionDepth(), 1);
+            throw db::Error(db::ErrRecordLocked, QStringLiteral("travado"));
+        }
+    };
+    mesa.queueAnswer(ui::vbYes);
+    EXPECT_TRUE(GravaParcelamento(base.banco(), gravacao));
+    EXPECT_EQ(tentativas, 2);
+    EXPECT_EQ(notasDoLancamento(base.banco(), chamador.controle()).size(), 2u);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              "Atenção!!! Ocorreu um erro na gravação de uma conta a receber.\r\rtravado\r\rDeseja tentar novamente?");
+
+    chamador.codigoLancamento = QStringLiteral("000009");
+    tentativas = 0;
+    mesa.queueAnswer(ui::vbNo);
+    EXPECT_FALSE(GravaParcelamento(base.banco(), gravacao));
+    EXPECT_TRUE(notasDoLancamento(base.banco(), chamador.controle()).empty()) << "No leaves nothing";
 }
 
 }  // namespace
