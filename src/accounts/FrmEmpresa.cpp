@@ -39,11 +39,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
 ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, int topo, int largura) {
     auto* quadro = new ui::Frame(pai);
     quadro->setObjectName(nome);
@@ -249,11 +244,7 @@ bool FrmEmpresa::AbreTabela() {
 // The highest code read as a number, so that the next one is never taken by
 // another company, whatever order the codes sort in as text.
 void FrmEmpresa::BuscaCodigo() {
-    try {
-        CodigoSequencial = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(CodigoSequencial, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
 }
 
 QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
@@ -273,15 +264,13 @@ void FrmEmpresa::limpaTela() {
 void FrmEmpresa::LimpaCampos() {
     limpaTela();
     TxtCodigo->setFocus();
-    emRepouso(*TxtAgencia);
+    poeEmRepouso({TxtAgencia});
 }
 
 void FrmEmpresa::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
-             TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
-             TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta})
-        emRepouso(*caixa);
+    poeEmRepouso({TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
+                  TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta});
     TxtCodigo->setFocus();
 }
 
@@ -295,9 +284,7 @@ void FrmEmpresa::TxtCodigo_Change() {
 void FrmEmpresa::TxtCodigo_GotFocus() {
     limpaTela();
     BuscaCodigo();
-    TxtCodigo->setText(proposta());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigo(*TxtCodigo, proposta());
 }
 
 void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
@@ -716,12 +703,4 @@ void FrmEmpresa::CmdExcluir_Click() {
     // A delete that did not reach the database leaves the company on screen.
     if (buscaEmpresa(TxtCodigo->text()) && !exclui(empresas_)) return;
     encerraComando(true);
-}
-
-void FrmEmpresa::encerraComando(bool limpaComCores) {
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
-    setEstado(EstadoRegistro::Ocioso);
 }

@@ -47,11 +47,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
 void emDestaque(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(1));
     caixa.setForeColor(ui::qbColor(15));
@@ -352,11 +347,7 @@ void FrmFornecedor::Form_Load() {
 void FrmFornecedor::AbreTabela() { fornecedores_ = abreTabela(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1")); }
 
 void FrmFornecedor::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(NovoCodigo, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
 }
 
 // Empty once the codes no longer fit the box.
@@ -451,12 +442,10 @@ void FrmFornecedor::LimpaCampos() {
 
 void FrmFornecedor::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa :
-         {TxtCodigo, TxtFornecedor, TxtFantasia, static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtEndereco,
+    poeEmRepouso({TxtCodigo, TxtFornecedor, TxtFantasia, static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtEndereco,
           static_cast<ui::TextBox*>(Txtcidade), static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(txtCep),
           static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtCelular), static_cast<ui::TextBox*>(TxtFax),
-          TxtContato, TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtCorrentista})
-        emRepouso(*caixa);
+          TxtContato, TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtCorrentista});
     TxtCodigo->setFocus();
 }
 
@@ -465,28 +454,14 @@ void FrmFornecedor::LimpaCamposFoco() {
 void FrmFornecedor::TxtCodigo_GotFocus() {
     limpaTela();
     BuscaCodigo();
-    TxtCodigo->setText(codigoNovo());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigo(*TxtCodigo, codigoNovo());
 }
 
-void FrmFornecedor::TxtCodigo_Click() {
-    setEstado(EstadoRegistro::Ocioso);
-    LimpaCampos();
-}
+void FrmFornecedor::TxtCodigo_Click() { CmdLimpar_Click(); }
 
-// The code box holds digits or nothing.
-void FrmFornecedor::TxtCodigo_Change() {
-    const QString texto = TxtCodigo->text();
-    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) TxtCodigo->clear();
-}
+void FrmFornecedor::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
 
-void FrmFornecedor::TxtCodigo_LostFocus() {
-    if (TxtCodigo->text().isEmpty())
-        TxtCodigo->setText(codigoNovo());
-    else
-        TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), LarguraCodigo));
-}
+void FrmFornecedor::TxtCodigo_LostFocus() { completaCodigo(*TxtCodigo, codigoNovo(), LarguraCodigo); }
 
 // A code above the next free one is never kept: the next free one takes its
 // place. A free code below it (a deleted supplier's) may be used again.
@@ -879,12 +854,4 @@ void FrmFornecedor::CmdExcluir_Click() {
         BuscaCodigo();
     }
     encerraComando(true);
-}
-
-void FrmFornecedor::encerraComando(bool limpaComCores) {
-    setEstado(EstadoRegistro::Ocioso);
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
 }
