@@ -472,22 +472,13 @@ void FrmEmpresa::TxtBairro_KeyPress(int& keyAscii) {
 }
 
 void FrmEmpresa::CmdPesquisa1_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     vaiAposCidade(endereco_->pesquisaCidade(), false);
 }
 
 void FrmEmpresa::CmdPesquisa2_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (Txtcidade->text().isEmpty()) {
-        Txtcidade->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
+    if (focaSeVazia(*Txtcidade)) return;
     txtCep->setText(CepLimpo);
     if (endereco_->pesquisaBairro() == CaixasDeEndereco::Resultado::Mostrada)
         txtCep->setFocus();
@@ -545,14 +536,8 @@ void FrmEmpresa::vaiAposConta(CaixasContaBancaria::Resultado resultado) {
 void FrmEmpresa::vaiAosBotoes() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
 
 void FrmEmpresa::CmdPesquisa5_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
+    if (focaSeVazia(*TxtAgencia)) return;
     vaiAposConta(chaves_->pesquisaConta());
 }
 

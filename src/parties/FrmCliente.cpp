@@ -401,10 +401,7 @@ void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCida
         aposEndereco(e)->setFocus();
     });
     connect(pesquisaCidade, &ui::CommandButton::clicked, this, [this, e] {
-        if (TxtCliente->text().isEmpty()) {
-            TxtCliente->setFocus();
-            return;
-        }
+        if (focaSeVazia(*TxtCliente)) return;
         e.bairro->clear();
         const CaixasDeEndereco::Resultado resultado = e.caixas->pesquisaCidade();
         if (resultado == CaixasDeEndereco::Resultado::Vazia)
@@ -413,10 +410,7 @@ void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCida
             e.bairro->setFocus();
     });
     connect(pesquisaBairro, &ui::CommandButton::clicked, this, [this, e] {
-        if (TxtCliente->text().isEmpty()) {
-            TxtCliente->setFocus();
-            return;
-        }
+        if (focaSeVazia(*TxtCliente)) return;
         if (e.cidade->text().isEmpty()) {
             e.cidade->setFocus();
             return;
@@ -682,10 +676,7 @@ void FrmCliente::cmdPesquisa_Click() {
     LimpaCamposSFoco();
     setEstado(EstadoRegistro::Ocioso);
     TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed());
-    if (TxtCodigo->text().isEmpty()) {
-        TxtCodigo->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtCodigo)) return;
     mostraCodigo(TxtCodigo->text());
     if (!codigoMostrado_.isEmpty()) TxtCliente->setFocus();
 }
@@ -760,20 +751,14 @@ void FrmCliente::OptOutro_Click() {
 // ---- the extra phones -------------------------------------------------------
 
 void FrmCliente::CmdTelefoneR_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtCliente)) return;
     FrmTelefoneR telefones(*this);
     telefones.showModal();
     TxtFax->setFocus();
 }
 
 void FrmCliente::CmdCelular_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtCliente)) return;
     FrmCelularR celulares(*this);
     celulares.showModal();
     TxtEmail->setFocus();

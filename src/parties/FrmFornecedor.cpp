@@ -507,10 +507,7 @@ void FrmFornecedor::TxtFornecedor_KeyPress(int& keyAscii) {
     if (nome.isEmpty()) {
         TxtCodigo->clear();
         TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed());
-        if (TxtCodigo->text().isEmpty()) {
-            TxtCodigo->setFocus();
-            return;
-        }
+        if (focaSeVazia(*TxtCodigo)) return;
         if (mostraCodigo(TxtCodigo->text())) TxtFornecedor->setFocus();
         return;
     }
@@ -619,10 +616,7 @@ void FrmFornecedor::Txtcidade_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::CmdPesquisa1_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     TxtBairro->clear();
     switch (endereco_->pesquisaCidade()) {
     case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
@@ -644,14 +638,8 @@ void FrmFornecedor::TxtBairro_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::CmdPesquisa2_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (Txtcidade->text().isEmpty()) {
-        Txtcidade->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
+    if (focaSeVazia(*Txtcidade)) return;
     txtCep->setText(CepLimpo);
     switch (endereco_->pesquisaBairro()) {
     case CaixasDeEndereco::Resultado::Mostrada: txtCep->setFocus(); break;
@@ -663,20 +651,14 @@ void FrmFornecedor::CmdPesquisa2_Click() {
 // ---- the extra numbers ------------------------------------------------------
 
 void FrmFornecedor::CmdTelefoneR_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     FrmTelefoneF telefones(*this);
     telefones.showModal();
     TxtCelular->setFocus();
 }
 
 void FrmFornecedor::CmdCelular_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     FrmCelularF celulares(*this);
     celulares.showModal();
     TxtFax->setFocus();

@@ -282,6 +282,12 @@ void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, i
         caixa.setText(FormataCodigo(caixa.text().toLongLong(), largura));
 }
 
+bool RegistroBase::focaSeVazia(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty()) return false;
+    caixa.setFocus();
+    return true;
+}
+
 void RegistroBase::encerraComando(bool limpaComCores) {
     if (limpaComCores)
         LimpaCamposFoco();

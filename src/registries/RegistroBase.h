@@ -149,6 +149,9 @@ protected:
     // Leaving it: the code typed, written at the full width of the box, or the
     // proposal when the box was left empty.
     static void completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura);
+    // A step that needs the box filled in: true, after giving the box the
+    // focus, when it is still empty.
+    static bool focaSeVazia(ui::TextBox& caixa);
     // The end of a command: the screen cleared (the boxes back to their
     // resting colours too, when asked) and the window idle.
     void encerraComando(bool limpaComCores = false);
