@@ -665,9 +665,7 @@ void FrmEmpresa::CmdAlterar_Click() {
     if (recusa == Recusa::NomeDeOutra) {
         recusaNomeRepetido();
     } else if (recusa == Recusa::CodigoMudado) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
     }
 }
@@ -679,9 +677,7 @@ void FrmEmpresa::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         encerraComando(true);
         return;
     }

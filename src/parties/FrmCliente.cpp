@@ -884,9 +884,7 @@ void FrmCliente::CmdAlterar_Click() {
         return;
     }
     if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaCodigo(codigo)) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
@@ -911,9 +909,7 @@ void FrmCliente::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         BuscaCodigo();
         encerraComando(true);
         return;

@@ -805,9 +805,7 @@ void FrmFornecedor::CmdAlterar_Click() {
         return;
     }
     if (recusa == Recusa::Ilegal) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
@@ -823,9 +821,7 @@ void FrmFornecedor::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         BuscaCodigo();
         encerraComando(true);
         return;

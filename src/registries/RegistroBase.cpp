@@ -288,6 +288,18 @@ bool RegistroBase::focaSeVazia(ui::TextBox& caixa) {
     return true;
 }
 
+void RegistroBase::recusaAlteracaoIlegal() {
+    mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou "
+                            "exclusão no mesmo registro."),
+             16);
+}
+
+void RegistroBase::recusaExclusaoIlegal() {
+    mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no "
+                            "mesmo registro."),
+             16);
+}
+
 void RegistroBase::encerraComando(bool limpaComCores) {
     if (limpaComCores)
         LimpaCamposFoco();

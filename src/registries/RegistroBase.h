@@ -152,6 +152,10 @@ protected:
     // A step that needs the box filled in: true, after giving the box the
     // focus, when it is still empty.
     static bool focaSeVazia(ui::TextBox& caixa);
+    // The refusals of a change or a delete whose code on screen was erased or
+    // typed over after the entry was shown (style 16).
+    void recusaAlteracaoIlegal();
+    void recusaExclusaoIlegal();
     // The end of a command: the screen cleared (the boxes back to their
     // resting colours too, when asked) and the window idle.
     void encerraComando(bool limpaComCores = false);
