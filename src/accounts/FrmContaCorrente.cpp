@@ -708,11 +708,3 @@ void FrmContaCorrente::CmdLimpar_Click() {
     Sessao().CodigoSelecionadoAgencia.clear();
     LimpaCampos();
 }
-
-void FrmContaCorrente::encerraComando(bool limpaComCores) {
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
-    setEstado(EstadoRegistro::Ocioso);
-}

@@ -116,7 +116,6 @@ private:
     void excluiConta();
     // After a save or a change: the account for the caller, and a clear window.
     void entregaConta();
-    void encerraComando(bool limpaComCores = false);
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
     db::Recordset lancamentos_;

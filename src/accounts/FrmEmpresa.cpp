@@ -39,11 +39,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
 ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, int topo, int largura) {
     auto* quadro = new ui::Frame(pai);
     quadro->setObjectName(nome);
@@ -249,11 +244,7 @@ bool FrmEmpresa::AbreTabela() {
 // The highest code read as a number, so that the next one is never taken by
 // another company, whatever order the codes sort in as text.
 void FrmEmpresa::BuscaCodigo() {
-    try {
-        CodigoSequencial = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(CodigoSequencial, QStringLiteral("Empresa"), QStringLiteral("Codigo"));
 }
 
 QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, LarguraCodigo); }
@@ -273,15 +264,13 @@ void FrmEmpresa::limpaTela() {
 void FrmEmpresa::LimpaCampos() {
     limpaTela();
     TxtCodigo->setFocus();
-    emRepouso(*TxtAgencia);
+    poeEmRepouso({TxtAgencia});
 }
 
 void FrmEmpresa::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
-             TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
-             TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta})
-        emRepouso(*caixa);
+    poeEmRepouso({TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
+                  TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta});
     TxtCodigo->setFocus();
 }
 
@@ -295,9 +284,7 @@ void FrmEmpresa::TxtCodigo_Change() {
 void FrmEmpresa::TxtCodigo_GotFocus() {
     limpaTela();
     BuscaCodigo();
-    TxtCodigo->setText(proposta());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigo(*TxtCodigo, proposta());
 }
 
 void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
@@ -485,22 +472,13 @@ void FrmEmpresa::TxtBairro_KeyPress(int& keyAscii) {
 }
 
 void FrmEmpresa::CmdPesquisa1_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     vaiAposCidade(endereco_->pesquisaCidade(), false);
 }
 
 void FrmEmpresa::CmdPesquisa2_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (Txtcidade->text().isEmpty()) {
-        Txtcidade->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
+    if (focaSeVazia(*Txtcidade)) return;
     txtCep->setText(CepLimpo);
     if (endereco_->pesquisaBairro() == CaixasDeEndereco::Resultado::Mostrada)
         txtCep->setFocus();
@@ -558,14 +536,8 @@ void FrmEmpresa::vaiAposConta(CaixasContaBancaria::Resultado resultado) {
 void FrmEmpresa::vaiAosBotoes() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
 
 void FrmEmpresa::CmdPesquisa5_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
+    if (focaSeVazia(*TxtAgencia)) return;
     vaiAposConta(chaves_->pesquisaConta());
 }
 
@@ -693,9 +665,7 @@ void FrmEmpresa::CmdAlterar_Click() {
     if (recusa == Recusa::NomeDeOutra) {
         recusaNomeRepetido();
     } else if (recusa == Recusa::CodigoMudado) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
     }
 }
@@ -707,21 +677,11 @@ void FrmEmpresa::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         encerraComando(true);
         return;
     }
     // A delete that did not reach the database leaves the company on screen.
     if (buscaEmpresa(TxtCodigo->text()) && !exclui(empresas_)) return;
     encerraComando(true);
-}
-
-void FrmEmpresa::encerraComando(bool limpaComCores) {
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
-    setEstado(EstadoRegistro::Ocioso);
 }

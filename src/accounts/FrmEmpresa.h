@@ -117,7 +117,6 @@ private:
     bool nomeGravado(const QString& nome);
     bool codigoGravado(const QString& codigo);
     void recusaNomeRepetido();
-    void encerraComando(bool limpaComCores = false);
 
     db::Recordset empresas_;
     std::unique_ptr<CaixasDeEndereco> endereco_;

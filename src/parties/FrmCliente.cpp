@@ -44,11 +44,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
 void sublinha(QWidget& controle, bool sublinhado) {
     QFont fonte = controle.font();
     fonte.setUnderline(sublinhado);
@@ -406,10 +401,7 @@ void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCida
         aposEndereco(e)->setFocus();
     });
     connect(pesquisaCidade, &ui::CommandButton::clicked, this, [this, e] {
-        if (TxtCliente->text().isEmpty()) {
-            TxtCliente->setFocus();
-            return;
-        }
+        if (focaSeVazia(*TxtCliente)) return;
         e.bairro->clear();
         const CaixasDeEndereco::Resultado resultado = e.caixas->pesquisaCidade();
         if (resultado == CaixasDeEndereco::Resultado::Vazia)
@@ -418,10 +410,7 @@ void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCida
             e.bairro->setFocus();
     });
     connect(pesquisaBairro, &ui::CommandButton::clicked, this, [this, e] {
-        if (TxtCliente->text().isEmpty()) {
-            TxtCliente->setFocus();
-            return;
-        }
+        if (focaSeVazia(*TxtCliente)) return;
         if (e.cidade->text().isEmpty()) {
             e.cidade->setFocus();
             return;
@@ -475,11 +464,7 @@ void FrmCliente::AbreTabela() {
 }
 
 void FrmCliente::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Clientes"), QStringLiteral("Codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(NovoCodigo, QStringLiteral("Clientes"), QStringLiteral("Codigo"));
 }
 
 QString FrmCliente::codigoNovo() const { return FormataCodigo(NovoCodigo, 4); }
@@ -594,14 +579,12 @@ void FrmCliente::LimpaCampos() {
 
 void FrmCliente::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa :
-         {TxtCodigo, TxtCliente, static_cast<ui::TextBox*>(TxtCnpj), TxtRg, TxtInscricao, TxtRazao, TxtFazenda,
+    poeEmRepouso({TxtCodigo, TxtCliente, static_cast<ui::TextBox*>(TxtCnpj), TxtRg, TxtInscricao, TxtRazao, TxtFazenda,
           TxtEndereco, static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(Txtcidade),
           static_cast<ui::TextBox*>(txtCep), static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtFax),
           static_cast<ui::TextBox*>(TxtCelular), TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtEndereco2,
           static_cast<ui::TextBox*>(TxTCidade2), static_cast<ui::TextBox*>(TxtBairro2), static_cast<ui::TextBox*>(TxtCep2),
-          TxtCorrentista})
-        emRepouso(*caixa);
+          TxtCorrentista});
     TxtCodigo->setFocus();
 }
 
@@ -610,28 +593,14 @@ void FrmCliente::LimpaCamposFoco() {
 void FrmCliente::TxtCodigo_GotFocus() {
     LimpaCamposSFoco();
     BuscaCodigo();
-    TxtCodigo->setText(codigoNovo());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigo(*TxtCodigo, codigoNovo());
 }
 
-void FrmCliente::TxtCodigo_Click() {
-    setEstado(EstadoRegistro::Ocioso);
-    LimpaCampos();
-}
+void FrmCliente::TxtCodigo_Click() { CmdLimpar_Click(); }
 
-void FrmCliente::TxtCodigo_Change() {
-    const QString texto = TxtCodigo->text();
-    const bool soDigitos = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
-    if (!soDigitos) TxtCodigo->clear();
-}
+void FrmCliente::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
 
-void FrmCliente::TxtCodigo_LostFocus() {
-    if (TxtCodigo->text().isEmpty())
-        TxtCodigo->setText(codigoNovo());
-    else
-        TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), 4));
-}
+void FrmCliente::TxtCodigo_LostFocus() { completaCodigo(*TxtCodigo, codigoNovo(), 4); }
 
 // A code above the next free one is never kept: the next free one takes its place.
 void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
@@ -707,10 +676,7 @@ void FrmCliente::cmdPesquisa_Click() {
     LimpaCamposSFoco();
     setEstado(EstadoRegistro::Ocioso);
     TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed());
-    if (TxtCodigo->text().isEmpty()) {
-        TxtCodigo->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtCodigo)) return;
     mostraCodigo(TxtCodigo->text());
     if (!codigoMostrado_.isEmpty()) TxtCliente->setFocus();
 }
@@ -785,20 +751,14 @@ void FrmCliente::OptOutro_Click() {
 // ---- the extra phones -------------------------------------------------------
 
 void FrmCliente::CmdTelefoneR_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtCliente)) return;
     FrmTelefoneR telefones(*this);
     telefones.showModal();
     TxtFax->setFocus();
 }
 
 void FrmCliente::CmdCelular_Click() {
-    if (TxtCliente->text().isEmpty()) {
-        TxtCliente->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtCliente)) return;
     FrmCelularR celulares(*this);
     celulares.showModal();
     TxtEmail->setFocus();
@@ -924,9 +884,7 @@ void FrmCliente::CmdAlterar_Click() {
         return;
     }
     if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaCodigo(codigo)) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
@@ -951,9 +909,7 @@ void FrmCliente::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         BuscaCodigo();
         encerraComando(true);
         return;
@@ -964,17 +920,4 @@ void FrmCliente::CmdExcluir_Click() {
         BuscaCodigo();
     }
     encerraComando(true);
-}
-
-void FrmCliente::CmdLimpar_Click() {
-    setEstado(EstadoRegistro::Ocioso);
-    LimpaCampos();
-}
-
-void FrmCliente::encerraComando(bool limpaComCores) {
-    setEstado(EstadoRegistro::Ocioso);
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
 }

@@ -106,7 +106,6 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
-    void CmdLimpar_Click() override;
     void cmdPesquisa_Click();
     void CmdPesquisa1_Click();
     void SSCommand2_Click();
@@ -168,7 +167,6 @@ private:
     void preencheLinha(db::Recordset& rs, bool nova);
     void GravaDados();
     void AlteraDados();
-    void encerraComando(bool limpaComCores = false);
 
     db::Recordset clientes_;
     std::unique_ptr<CaixasContaBancaria> banco_;

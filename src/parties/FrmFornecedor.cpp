@@ -47,11 +47,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
 void emDestaque(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(1));
     caixa.setForeColor(ui::qbColor(15));
@@ -352,11 +347,7 @@ void FrmFornecedor::Form_Load() {
 void FrmFornecedor::AbreTabela() { fornecedores_ = abreTabela(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1")); }
 
 void FrmFornecedor::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(NovoCodigo, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
 }
 
 // Empty once the codes no longer fit the box.
@@ -451,12 +442,10 @@ void FrmFornecedor::LimpaCampos() {
 
 void FrmFornecedor::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa :
-         {TxtCodigo, TxtFornecedor, TxtFantasia, static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtEndereco,
+    poeEmRepouso({TxtCodigo, TxtFornecedor, TxtFantasia, static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtEndereco,
           static_cast<ui::TextBox*>(Txtcidade), static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(txtCep),
           static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtCelular), static_cast<ui::TextBox*>(TxtFax),
-          TxtContato, TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtCorrentista})
-        emRepouso(*caixa);
+          TxtContato, TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtCorrentista});
     TxtCodigo->setFocus();
 }
 
@@ -465,28 +454,14 @@ void FrmFornecedor::LimpaCamposFoco() {
 void FrmFornecedor::TxtCodigo_GotFocus() {
     limpaTela();
     BuscaCodigo();
-    TxtCodigo->setText(codigoNovo());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigo(*TxtCodigo, codigoNovo());
 }
 
-void FrmFornecedor::TxtCodigo_Click() {
-    setEstado(EstadoRegistro::Ocioso);
-    LimpaCampos();
-}
+void FrmFornecedor::TxtCodigo_Click() { CmdLimpar_Click(); }
 
-// The code box holds digits or nothing.
-void FrmFornecedor::TxtCodigo_Change() {
-    const QString texto = TxtCodigo->text();
-    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) TxtCodigo->clear();
-}
+void FrmFornecedor::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
 
-void FrmFornecedor::TxtCodigo_LostFocus() {
-    if (TxtCodigo->text().isEmpty())
-        TxtCodigo->setText(codigoNovo());
-    else
-        TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), LarguraCodigo));
-}
+void FrmFornecedor::TxtCodigo_LostFocus() { completaCodigo(*TxtCodigo, codigoNovo(), LarguraCodigo); }
 
 // A code above the next free one is never kept: the next free one takes its
 // place. A free code below it (a deleted supplier's) may be used again.
@@ -532,10 +507,7 @@ void FrmFornecedor::TxtFornecedor_KeyPress(int& keyAscii) {
     if (nome.isEmpty()) {
         TxtCodigo->clear();
         TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor).trimmed());
-        if (TxtCodigo->text().isEmpty()) {
-            TxtCodigo->setFocus();
-            return;
-        }
+        if (focaSeVazia(*TxtCodigo)) return;
         if (mostraCodigo(TxtCodigo->text())) TxtFornecedor->setFocus();
         return;
     }
@@ -644,10 +616,7 @@ void FrmFornecedor::Txtcidade_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::CmdPesquisa1_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     TxtBairro->clear();
     switch (endereco_->pesquisaCidade()) {
     case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
@@ -669,14 +638,8 @@ void FrmFornecedor::TxtBairro_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::CmdPesquisa2_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
-    if (Txtcidade->text().isEmpty()) {
-        Txtcidade->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
+    if (focaSeVazia(*Txtcidade)) return;
     txtCep->setText(CepLimpo);
     switch (endereco_->pesquisaBairro()) {
     case CaixasDeEndereco::Resultado::Mostrada: txtCep->setFocus(); break;
@@ -688,20 +651,14 @@ void FrmFornecedor::CmdPesquisa2_Click() {
 // ---- the extra numbers ------------------------------------------------------
 
 void FrmFornecedor::CmdTelefoneR_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     FrmTelefoneF telefones(*this);
     telefones.showModal();
     TxtCelular->setFocus();
 }
 
 void FrmFornecedor::CmdCelular_Click() {
-    if (TxtFantasia->text().isEmpty()) {
-        TxtFantasia->setFocus();
-        return;
-    }
+    if (focaSeVazia(*TxtFantasia)) return;
     FrmCelularF celulares(*this);
     celulares.showModal();
     TxtFax->setFocus();
@@ -848,9 +805,7 @@ void FrmFornecedor::CmdAlterar_Click() {
         return;
     }
     if (recusa == Recusa::Ilegal) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
@@ -866,9 +821,7 @@ void FrmFornecedor::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         BuscaCodigo();
         encerraComando(true);
         return;
@@ -879,12 +832,4 @@ void FrmFornecedor::CmdExcluir_Click() {
         BuscaCodigo();
     }
     encerraComando(true);
-}
-
-void FrmFornecedor::encerraComando(bool limpaComCores) {
-    setEstado(EstadoRegistro::Ocioso);
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
 }

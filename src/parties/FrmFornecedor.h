@@ -129,7 +129,6 @@ private:
     void GravaDados();
     // A name stored under another code: said, and the window cleared.
     void recusaNome();
-    void encerraComando(bool limpaComCores = false);
 
     db::Recordset fornecedores_;
     std::unique_ptr<CaixasDeEndereco> endereco_;

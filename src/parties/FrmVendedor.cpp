@@ -473,9 +473,7 @@ void FrmVendedor::CmdAlterar_Click() {
     }
     if (recusaRepetidos(codigo)) return;
     if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaVendedor(QStringLiteral("vendedor1"), codigo)) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
-                                "ou exclusão no mesmo registro."),
-                 16);
+        recusaAlteracaoIlegal();
         encerraComando();
         return;
     }
@@ -495,9 +493,7 @@ void FrmVendedor::CmdExcluir_Click() {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão "
-                                "no mesmo registro."),
-                 16);
+        recusaExclusaoIlegal();
         encerraComando();
         return;
     }

@@ -626,11 +626,3 @@ void FrmAgencia::CmdLimpar_Click() {
     Sessao().CodigoSelecionadoBanco.clear();
     LimpaCampos();
 }
-
-void FrmAgencia::encerraComando(bool limpaComCores) {
-    if (limpaComCores)
-        LimpaCamposFoco();
-    else
-        LimpaCampos();
-    setEstado(EstadoRegistro::Ocioso);
-}

@@ -119,7 +119,6 @@ private:
     void GravaDados();
     // After a save or a change: the agency for the caller, and a clear window.
     void entregaAgencia();
-    void encerraComando(bool limpaComCores = false);
 
     db::Recordset bancos_;
     db::Recordset agencias_;

@@ -23,6 +23,7 @@
 #include "registries/Numeracao.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -246,6 +247,65 @@ bool RegistroBase::tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo) 
     if (!codigo.isEmpty()) return true;
     mensagem(MensagemCodigosEsgotados(), 16, true);
     return false;
+}
+
+void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo) {
+    try {
+        codigo = ProximoCodigo(Sessao().BancoDados, tabela, campo);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void RegistroBase::aceitaSoDigitos(ui::TextBox& caixa) {
+    const QString texto = caixa.text();
+    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) caixa.clear();
+}
+
+void RegistroBase::poeEmRepouso(std::initializer_list<ui::TextBox*> caixas) {
+    for (ui::TextBox* caixa : caixas) {
+        caixa->setBackColor(ui::qbColor(15));
+        caixa->setForeColor(ui::qbColor(0));
+    }
+}
+
+void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {
+    caixa.setText(proposta);
+    setEstado(EstadoRegistro::Ocioso);
+    caixa.selectAll();
+}
+
+void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura) {
+    if (caixa.text().isEmpty())
+        caixa.setText(proposta);
+    else
+        caixa.setText(FormataCodigo(caixa.text().toLongLong(), largura));
+}
+
+bool RegistroBase::focaSeVazia(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty()) return false;
+    caixa.setFocus();
+    return true;
+}
+
+void RegistroBase::recusaAlteracaoIlegal() {
+    mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou "
+                            "exclusão no mesmo registro."),
+             16);
+}
+
+void RegistroBase::recusaExclusaoIlegal() {
+    mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no "
+                            "mesmo registro."),
+             16);
+}
+
+void RegistroBase::encerraComando(bool limpaComCores) {
+    if (limpaComCores)
+        LimpaCamposFoco();
+    else
+        LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
 }
 
 void RegistroBase::CmdLimpar_Click() {

@@ -136,6 +136,29 @@ protected:
     enum class Gravacao { Gravada, NaoGravada, Repetir, Recusada };
     // Called when the row could not be prepared; true asks to run the save again.
     using PerguntaRepetir = std::function<bool(const db::Error&)>;
+    // The next free number of `campo` in `tabela` into `codigo`; when it
+    // cannot be read the error is reported and `codigo` stays as it was.
+    void buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
+    // A numbered code box holds digits or nothing.
+    static void aceitaSoDigitos(ui::TextBox& caixa);
+    // Boxes back to black on white, the colours of a box not in use.
+    static void poeEmRepouso(std::initializer_list<ui::TextBox*> caixas);
+    // Entering the code box of a numbered registry starts a new entry: the
+    // next free code proposed and selected, the window idle.
+    void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
+    // Leaving it: the code typed, written at the full width of the box, or the
+    // proposal when the box was left empty.
+    static void completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura);
+    // A step that needs the box filled in: true, after giving the box the
+    // focus, when it is still empty.
+    static bool focaSeVazia(ui::TextBox& caixa);
+    // The refusals of a change or a delete whose code on screen was erased or
+    // typed over after the entry was shown (style 16).
+    void recusaAlteracaoIlegal();
+    void recusaExclusaoIlegal();
+    // The end of a command: the screen cleared (the boxes back to their
+    // resting colours too, when asked) and the window idle.
+    void encerraComando(bool limpaComCores = false);
     // Takes the next code after another desk stored the one on screen; false
     // when there is none.
     using ProximaChave = std::function<bool()>;
