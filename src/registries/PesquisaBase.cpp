@@ -411,8 +411,8 @@ void PesquisaBase::preencheLista() {
     valores_.reserve(registros.size());
     for (auto& [linhas, valor] : registros)
         for (QString& texto : linhas) {
+            valores_.push_back(config_.inicioDaLinha > 0 ? texto.left(config_.inicioDaLinha) : valor);
             textos.append(std::move(texto));
-            valores_.push_back(valor);
         }
     Lista->addItems(textos);
 }
@@ -458,6 +458,7 @@ QString PesquisaBase::valorDaLinha(const db::Recordset& rs) const {
 
 // A typed line gives back what stands where a listed line has its value.
 QString PesquisaBase::valorDigitado(const QString& texto) const {
+    if (config_.inicioDaLinha > 0) return texto.left(config_.inicioDaLinha);
     if (config_.larguraTexto == 0 || !config_.fatias.empty()) return texto;
     if (config_.devolveTexto) return texto.left(config_.larguraTexto).trimmed();
     return texto.mid(config_.larguraTexto + config_.separador.size(), config_.tamanhoChave);

@@ -97,6 +97,9 @@ struct ConfiguracaoPesquisa {
     // The line hands back its text column, without the blanks around it,
     // instead of its key.
     bool devolveTexto = false;
+    // More than 0: every line hands back its own first characters, whichever
+    // line of its row it is (a typed line as well).
+    int inicioDaLinha = 0;
     std::vector<TituloPesquisa> titulos;
     // With orders the table is read in no index: the list keeps its lines in
     // alphabetical order and the options choose the leading column.

@@ -210,7 +210,11 @@ bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {
         return false;
     }
     const QString escolha = escolheEm(c.pesquisa, c.variavel);
-    if (escolha.isEmpty() || !mostraEscolha(c, escolha)) {
+    if (escolha.isEmpty()) {
+        (c.semEscolhaDoBotao ? c.semEscolhaDoBotao : c.caixa)->setFocus();
+        return false;
+    }
+    if (!mostraEscolha(c, escolha)) {
         c.caixa->setFocus();
         return false;
     }

@@ -111,6 +111,7 @@ protected:
         QString aviso;
         QWidget* proximo = nullptr;
         QWidget* semEscolha = nullptr;  // where a lookup closed without a choice sends the focus
+        QWidget* semEscolhaDoBotao = nullptr;  // the same for the button's lookup; none: the box
         ui::CommandButton* botao = nullptr;
         QWidget* portaoDoBotao = nullptr;
         QWidget* depoisDoBotao = nullptr;

@@ -5,8 +5,10 @@
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
+#include "transport/FrmOrdemCarregamento.h"
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
+#include "transport/PesquisaOC.h"
 
 void RegistraJanelasTransporte() {
     ui::registerForm("FrmBaixaCartaFrete", [] { return std::make_unique<FrmBaixaCartaFrete>(); });
@@ -15,4 +17,6 @@ void RegistraJanelasTransporte() {
     ui::registerForm("PesquisaCartaFrete", [] { return std::make_unique<PesquisaCartaFrete>(); });
     ui::registerForm("FrmConhecimento", [] { return std::make_unique<FrmConhecimento>(); });
     ui::registerForm("PesquisaConhecimento", [] { return std::make_unique<PesquisaConhecimento>(); });
+    ui::registerForm("FrmOrdemCarregamento", [] { return std::make_unique<FrmOrdemCarregamento>(); });
+    ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
 }

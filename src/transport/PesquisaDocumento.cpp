@@ -2,13 +2,18 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QDate>
 #include <QStringList>
 
 namespace {
 
 enum Filtro { EmAberto, Geral, Baixadas };
 
-ConfiguracaoPesquisa configuracao(const DocumentoDaPesquisa& d) {
+const QString Separador = QString(101, u'-');
+
+}  // namespace
+
+ConfiguracaoPesquisa ConfiguracaoDoDocumento(const DocumentoDaPesquisa& d, int topoDosTitulos) {
     ConfiguracaoPesquisa c;
     c.nome = d.nome;
     c.lista = QStringLiteral("LstDocumento");
@@ -24,7 +29,30 @@ ConfiguracaoPesquisa configuracao(const DocumentoDaPesquisa& d) {
     c.pontosDaLista = 9.75;
     c.largura = 10800;
     c.altura = 5400;
-    c.topoLista = 840;
+    c.topoLista = topoDosTitulos + 360;
+    c.titulos = {{QStringLiteral("Label8"), d.tituloNumero, 120, topoDosTitulos, 1500, 255,
+                  QStringLiteral("Esta coluna informa o nº do documento.")},
+                 {QStringLiteral("Label3"), QStringLiteral("Baixado"), 2280, topoDosTitulos, 1200, 255,
+                  QStringLiteral("Esta coluna informa se o documento já foi baixado ou conciliado.")},
+                 {QStringLiteral("Label1"), QStringLiteral("Data"), 4320, topoDosTitulos, 1200, 255,
+                  QStringLiteral("Esta coluna informa a data de processamento do documento.")}};
+    return c;
+}
+
+QStringList LinhasDoDocumento(const db::Recordset& rs, const DocumentoDaPesquisa& d) {
+    const QDate data = rs[QStringLiteral("Data")].toDate();
+    const QString brancos(15, u' ');
+    return {rs[d.campoNumero].toString() + brancos + rs[QStringLiteral("Baixado")].toString() + brancos +
+                (data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
+            d.rotuloOrigem + rs[d.campoOrigem].toString(), d.rotuloDestino + rs[d.campoDestino].toString(),
+            Separador};
+}
+
+namespace {
+
+// The options above the list choose the open, all or the settled documents.
+ConfiguracaoPesquisa configuracao(const DocumentoDaPesquisa& d) {
+    ConfiguracaoPesquisa c = ConfiguracaoDoDocumento(d, 480);
     c.filtros = {
         {QStringLiteral("OptNConciliado"), QStringLiteral("Em Aberto"),
          QStringLiteral("Seleciona todos os registros que não foram baixados."), 120, 120, 1800, 285},
@@ -33,16 +61,8 @@ ConfiguracaoPesquisa configuracao(const DocumentoDaPesquisa& d) {
         {QStringLiteral("OptConciliado"), QStringLiteral("Baixadas"),
          QStringLiteral("Seleciona todos os registros que já foram baixados."), 3360, 120, 1800, 285},
     };
-    c.titulos = {{QStringLiteral("Label8"), d.tituloNumero, 120, 480, 1500, 255,
-                  QStringLiteral("Esta coluna informa o nº do documento.")},
-                 {QStringLiteral("Label3"), QStringLiteral("Baixado"), 2280, 480, 1200, 255,
-                  QStringLiteral("Esta coluna informa se o documento já foi baixado ou conciliado.")},
-                 {QStringLiteral("Label1"), QStringLiteral("Data"), 4320, 480, 1200, 255,
-                  QStringLiteral("Esta coluna informa a data de processamento do documento.")}};
     return c;
 }
-
-const QString Separador = QString(101, u'-');
 
 }  // namespace
 
@@ -64,12 +84,7 @@ bool PesquisaDocumento::listaLinha(const db::Recordset& rs) const {
 }
 
 QStringList PesquisaDocumento::linhasDoRegistro(const db::Recordset& rs) const {
-    const QDate data = rs[QStringLiteral("Data")].toDate();
-    const QString brancos(15, u' ');
-    return {rs[documento_.campoNumero].toString() + brancos + rs[QStringLiteral("Baixado")].toString() + brancos +
-                (data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
-            documento_.rotuloOrigem + rs[documento_.campoOrigem].toString(),
-            documento_.rotuloDestino + rs[documento_.campoDestino].toString(), Separador};
+    return LinhasDoDocumento(rs, documento_);
 }
 
 QString PesquisaDocumento::valorDigitado(const QString& texto) const { return texto.left(documento_.digitos); }

@@ -19,6 +19,13 @@ struct DocumentoDaPesquisa {
     QString campoDestino;
 };
 
+// The layout every transport document's pick list shares, its column
+// headings at that height and the list under them.
+ConfiguracaoPesquisa ConfiguracaoDoDocumento(const DocumentoDaPesquisa& documento, int topoDosTitulos);
+// The four lines a document shows: the number with its settled flag and
+// date, where the load comes from, where it goes, and a separator.
+QStringList LinhasDoDocumento(const db::Recordset& rs, const DocumentoDaPesquisa& documento);
+
 // The pick list of a transport document, four lines to a document in number
 // order: the number with its settled flag and date, where the load comes
 // from, where it goes and a separator. The options show the open documents,

@@ -1,0 +1,590 @@
+#include "transport/CamposDaOrdem.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
+#include "transport/CamposDeTransporte.h"
+#include "transport/ControlesDeDocumento.h"
+#include "transport/ImpressaoOrdemCarregamento.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+
+using namespace documento;
+
+namespace {
+
+constexpr int LarguraJanela = 11520;
+constexpr int Digitos = 6;
+
+const QString MensagemDuplicada = QStringLiteral(
+    "ATENÇÃO!!! Você esta tentando gravar uma ordem carregamento já cadastrado no sistema. VERIFIQUE!!!");
+const QString MensagemBaixada = QStringLiteral(
+    "ATENÇÃO!!! Esta ordem carregamento já foi baixada, impossibilitando assim qualquer alteração na mesma. "
+    "Verifique.");
+
+// A stored amount or weight in the box's pattern; an empty one stays empty.
+QString formatado(const db::Field& campo, const char* formato) {
+    const QString texto = campo.toString();
+    return texto.trimmed().isEmpty() ? QString() : FormataCampo(texto, QString::fromUtf8(formato));
+}
+
+}  // namespace
+
+FrmOrdemCarregamento::~FrmOrdemCarregamento() = default;
+
+FrmOrdemCarregamento::FrmOrdemCarregamento(QWidget* parent) : JanelaDeTransporte(parent) {
+    setObjectName(QStringLiteral("FrmOrdemCarregamento"));
+    setWindowTitle(QStringLiteral("Ordem Carregamento"));
+    criaControles();
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void FrmOrdemCarregamento::criaControles() {
+    ui::setWidthTwips(*this, LarguraJanela);
+    ui::setHeightTwips(*this, 6600);
+    criaCabecalho();
+    criaProdutos();
+    criaMotoristaEValores();
+    criaBotoes();
+    Mensagem = criaMensagem(6180, QStringLiteral("Tela de cadastramento de Ordem de Carregamento."));
+    liberaveis_ = {TxtData,         TxtOrigem,         TxtDestino,      TxtColeta,    TxtEntrega,   TxtProduto,
+                   TxtPedido,       TxtMotorista,      TxtVeiculo,      TxtFreteEmpresa, TxtFreteMotorista,
+                   TxtAdiantamento, TxtAdiantP,        TxtSaldoP,       TxtPesoSaida, CmdPesquisa1, CmdPesquisa2,
+                   CmdPesquisa3,    CmdPesquisa4,      CmdPesquisa5,    CmdPesquisa6, CmdPesquisa8, CmdPesquisa9,
+                   CmdCalendario};
+    ligaNumeroEData();
+    ligaCadastros();
+    ligaPortoes();
+    ligaVeiculo();
+    ligaNumeros();
+    ligaTextosLivres();
+    ordemDeTabulacao();
+}
+
+void FrmOrdemCarregamento::criaCabecalho() {
+    rotulo(this, QStringLiteral("Nº Ordem.........:"), 120, 180, 1860);
+    TxtCartaFrete = caixa(this, "TxtCartaFrete", Digitos,
+                          QStringLiteral("Digite aqui o nº da ordem carregamento ou Pressione <Enter> p/ consultar."),
+                          1980, 150, 900);
+    CmdPesquisa1 = pesquisa(this, "CmdPesquisa1",
+                            QStringLiteral("Abre uma janela de consulta de cartas frete cadastradas."), 2895, 150);
+    Label18 = rotulo(this, QString(), 3300, 105, 2280);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    Label18->setFrameShape(QFrame::Box);
+    ui::setHint(*Label18, QStringLiteral("Digite aqui a data."));
+    rotulo(this, QStringLiteral("Data:"), 3360, 180, 540);
+    TxtData = caixa<ui::MaskEdBox>(this, "TxtData", 10, QString(), 3900, 150, 1260);
+    TxtData->setMask(QStringLiteral("##/##/####"));
+    CmdCalendario = pesquisa(this, "CmdCalendario",
+                             QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 5175, 150);
+    LblLocal = rotulo(this, QStringLiteral("Local.............:"), 5640, 180, 1740);
+    LblLocal->setObjectName(QStringLiteral("LblLocal"));
+    TxtLocal = caixa<ui::CompletingTextBox>(this, "TxtLocal", 45,
+                                            QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."),
+                                            7380, 150, 3660);
+    CmdLocal = pesquisa(this, "CmdLocal", QString(), 11055, 150);
+
+    const QString dicaClientes = QStringLiteral("Abre uma janela de consulta de clientes cadastrados.");
+    const QString dicaLocais = QStringLiteral("Abre uma tela de consulta de locais cadastrados.");
+    rotulo(this, QStringLiteral("Origem...........:"), 120, 600, 1860);
+    TxtOrigem = caixa(this, "TxtOrigem", 4,
+                      QStringLiteral("Digite aqui o cliente origem ou pressione <Enter> para consultar."), 1980, 570, 600);
+    CmdPesquisa2 = pesquisa(this, "CmdPesquisa2", dicaClientes, 2595, 570);
+    LblDescOrigem = descricao(this, "LblDescOrigem", 2970, 570, 2460);
+    rotulo(this, QStringLiteral("Local Coleta.....:"), 5520, 600, 1860);
+    TxtColeta = caixa<ui::CompletingTextBox>(this, "TxtColeta", 40, QStringLiteral("Digite aqui o local de coleta. "),
+                                             7380, 570, 3660);
+    CmdPesquisa8 = pesquisa(this, "CmdPesquisa8", dicaLocais, 11055, 570);
+
+    rotulo(this, QStringLiteral("Destino..........:"), 120, 1020, 1860);
+    TxtDestino = caixa(this, "TxtDestino", 4,
+                       QStringLiteral("Digite aqui o cliente destino ou pressione <Enter> para consultar."), 1980, 990,
+                       600);
+    CmdPesquisa3 = pesquisa(this, "CmdPesquisa3", dicaClientes, 2595, 990);
+    LblDescDestino = descricao(this, "LblDescDestino", 2970, 990, 2460);
+    rotulo(this, QStringLiteral("Local Entrega....:"), 5520, 1020, 1860);
+    TxtEntrega = caixa<ui::CompletingTextBox>(this, "TxtEntrega", 40, QStringLiteral("Digite aqui o local de entrega."),
+                                              7380, 990, 3660);
+    CmdPesquisa9 = pesquisa(this, "CmdPesquisa9", dicaLocais, 11055, 990);
+}
+
+void FrmOrdemCarregamento::criaProdutos() {
+    struct Linha {
+        ui::TextBox*& produto;
+        const char* nomeProduto;
+        ui::CommandButton*& botaoProduto;
+        const char* nomeBotaoProduto;
+        ui::Label*& descProduto;
+        const char* nomeDescProduto;
+        ui::TextBox*& pedido;
+        const char* nomePedido;
+        ui::TextBox*& especie;
+        const char* nomeEspecie;
+        ui::CommandButton*& botaoEspecie;
+        const char* nomeBotaoEspecie;
+        ui::Label*& descEspecie;
+        const char* nomeDescEspecie;
+        ui::TextBox*& peso;
+        const char* nomePeso;
+    };
+    const Linha linhas[] = {
+        {TxtProduto, "TxtProduto", CmdPesquisa4, "CmdPesquisa4", LblDescProduto, "LblDescProduto", TxtPedido,
+         "TxtPedido", TxtEspecie, "TxtEspecie", CmdEspecie, "CmdEspecie", LblDescEspecie, "LblDescEspecie",
+         TxtPesoSaida, "TxtPesoSaida"},
+        {TxtProduto2, "TxtProduto2", SSCommand1, "SSCommand1", LblDescProduto2, "LblDescProduto2", TxtPedido2,
+         "TxtPedido2", TxtEspecie2, "TxtEspecie2", SSCommand2, "SSCommand2", LblDescEspecie2, "LblDescEspecie2",
+         TxtPesoSaida2, "TxtPesoSaida2"},
+        {TxtProduto3, "TxtProduto3", SSCommand3, "SSCommand3", LblDescProduto3, "LblDescProduto3", TxtPedido3,
+         "TxtPedido3", TxtEspecie3, "TxtEspecie3", SSCommand4, "SSCommand4", LblDescEspecie3, "LblDescEspecie3",
+         TxtPesoSaida3, "TxtPesoSaida3"},
+    };
+    int y = 1560;
+    for (const Linha& l : linhas) {
+        rotulo(this, QStringLiteral("Produto...........:"), 120, y + 30, 1860);
+        l.produto = caixa(this, l.nomeProduto, 3,
+                          QStringLiteral("Digite aqui o código do produto ou pressione <Enter> para consultar."), 1980,
+                          y, 600);
+        l.botaoProduto = pesquisa(this, l.nomeBotaoProduto,
+                                  l.produto == TxtProduto
+                                      ? QStringLiteral("Abre uma janela de consulta de produtos cadastrados.")
+                                      : QString(),
+                                  2595, y);
+        l.descProduto = descricao(this, l.nomeDescProduto, 2970, y, 4380);
+        rotulo(this, QStringLiteral("Pedido nº.:"), 7560, y + 30, 1260);
+        l.pedido = caixa(this, l.nomePedido, 15, QStringLiteral("Digite aqui o nº da nota fiscal."), 8820, y, 2220);
+        y += 390;
+        rotulo(this, QStringLiteral("Especie...........:"), 120, y + 30, 1860);
+        l.especie = caixa(this, l.nomeEspecie, 3,
+                          QStringLiteral("Digite aqui o código da espécie ou pressione <Enter> p/ consultar."), 1980, y,
+                          600);
+        l.botaoEspecie = pesquisa(this, l.nomeBotaoEspecie,
+                                  l.especie == TxtEspecie ? QStringLiteral("Abre uma janela de espécies cadastradas.")
+                                                          : QString(),
+                                  2595, y);
+        l.descEspecie = descricao(this, l.nomeDescEspecie, 2970, y, 4380);
+        rotulo(this, QStringLiteral("Peso Saída...:"), 7560, y + 30, 1260);
+        l.peso = caixa(this, l.nomePeso, 10, QStringLiteral("Digite aqui o peso de saída."), 8820, y, 1320, true);
+        y += 480;
+    }
+}
+
+void FrmOrdemCarregamento::criaMotoristaEValores() {
+    rotulo(this, QStringLiteral("Motorista.........:"), 120, 4200, 1860);
+    TxtMotorista = caixa(this, "TxtMotorista", 4,
+                         QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> para consultar."), 1980,
+                         4170, 600);
+    CmdPesquisa5 = pesquisa(this, "CmdPesquisa5",
+                            QStringLiteral("Abre uma janela de consulta de motoristas cadastrados."), 2595, 4170);
+    LblDescMotorista = descricao(this, "LblDescMotorista", 2970, 4170, 2460);
+    rotulo(this, QStringLiteral("Veículo..........:"), 5520, 4200, 1860);
+    TxtVeiculo = caixa(this, "TxtVeiculo", 7,
+                       QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar."), 7380, 4170,
+                       900);
+    CmdPesquisa6 = pesquisa(this, "CmdPesquisa6",
+                            QStringLiteral("Abre uma janela de consulta de veículos cadastrados."), 8295, 4170);
+    LblDescVeiculo = descricao(this, "LblDescVeiculo", 8670, 4170, 2370);
+
+    rotulo(this, QStringLiteral("Frete Empresa.....:"), 120, 4620, 1860);
+    TxtFreteEmpresa = caixa(this, "TxtFreteEmpresa", 10, QStringLiteral("Digite aqui o valor do frete da empresa."),
+                            1980, 4590, 1320, true);
+    rotulo(this, QStringLiteral("Frete Motorista:"), 3600, 4620, 1620);
+    TxtFreteMotorista = caixa(this, "TxtFreteMotorista", 10,
+                              QStringLiteral("Digite aqui o valor do frete do motorista."), 5220, 4590, 1320, true);
+    rotulo(this, QStringLiteral("Adiantamento:"), 6840, 4620, 1500);
+    TxtAdiantamento = caixa(this, "TxtAdiantamento", 10, QStringLiteral("Digite aqui o valor do adiantamento."), 8340,
+                            4590, 1320, true);
+
+    LblTolerancia = rotulo(this, QStringLiteral("Tolerância:"), 120, 5040, 1200);
+    LblTolerancia->setObjectName(QStringLiteral("LblTolerancia"));
+    TxtTolerancia = caixa(this, "TxtTolerancia", 5, QStringLiteral("Digite aqui a tolerância de quebra."), 1320, 5010,
+                          720, true);
+    rotulo(this, QStringLiteral("Adiant. Para.:"), 2280, 5040, 1500);
+    TxtAdiantP = caixa(this, "TxtAdiantP", 30, QStringLiteral("Digite aqui o adiantamento o para fim."), 3780, 5010,
+                       3000);
+    rotulo(this, QStringLiteral("Saldo Para.:"), 6960, 5040, 1320);
+    TxtSaldoP = caixa(this, "TxtSaldoP", 30, QStringLiteral("Digite aqui o saldo para o fim."), 8280, 5010, 3000);
+}
+
+void FrmOrdemCarregamento::criaBotoes() {
+    JanelaDeTransporte::criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
+                                    {CmdAlterar, "CmdAlterar", "&Alterar", "Grava a alteração feita no registro."},
+                                    {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o registro contido nos campos."},
+                                    {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+                                    {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
+                                    {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
+                                   5580);
+    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdGravar_Click);
+    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdAlterar_Click);
+    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdExcluir_Click);
+    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::cmdImprimir_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdLimpar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdFechar_Click);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdPesquisa1_Click);
+    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdCalendario_Click);
+}
+
+void FrmOrdemCarregamento::ordemDeTabulacao() {
+    QWidget* anterior = TxtCartaFrete;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TxtData, TxtLocal, TxtOrigem, TxtColeta, TxtDestino, TxtEntrega, TxtProduto, TxtEspecie, TxtPedido,
+             TxtPesoSaida, TxtProduto2, TxtEspecie2, TxtPedido2, TxtPesoSaida2, TxtProduto3, TxtEspecie3, TxtPedido3,
+             TxtPesoSaida3, TxtMotorista, TxtVeiculo, TxtFreteEmpresa, TxtFreteMotorista, TxtAdiantamento,
+             TxtTolerancia, TxtAdiantP, TxtSaldoP, CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar,
+             CmdFechar}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+// ---- opening and keys -----------------------------------------------------------
+
+void FrmOrdemCarregamento::Form_Load() {
+    bool aberta = false;
+    {
+        const Ampulheta ampulheta;
+        aberta = abreTabelas({{clientes_, "Clientes"},
+                              {produtos_, "Produtot"},
+                              {motoristas_, "Motorista"},
+                              {veiculos_, "Veiculo"},
+                              {especies_, "Especie"},
+                              {cidades_, "Cidade"},
+                              {ordens_, "OrdemCarregamento"},
+                              {locais_, "LocalEC"}});
+        centreOnScreen(0, 200);
+    }
+    if (!aberta) {
+        unload();
+        return;
+    }
+    LimpaTela();
+}
+
+void FrmOrdemCarregamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
+    ui::Form::Form_KeyDown(keyCode, shift);
+    // After the calendar the date box takes the day chosen there.
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+    TxtOrigem->setFocus();
+}
+
+// ---- the record ---------------------------------------------------------------
+
+void FrmOrdemCarregamento::LiberaEdicao(bool liberado) {
+    for (QWidget* w : liberaveis_) w->setEnabled(liberado);
+}
+
+// Every box and name of the window, the number box included, emptied without
+// what their own editing would do on the way.
+void FrmOrdemCarregamento::limpaCaixas() {
+    limpando_ = true;
+    for (ui::TextBox* caixa : findChildren<ui::TextBox*>())
+        if (caixa != TxtData) caixa->clear();
+    for (ui::Label* r : {LblDescOrigem, LblDescDestino, LblDescProduto, LblDescProduto2, LblDescProduto3,
+                         LblDescEspecie, LblDescEspecie2, LblDescEspecie3, LblDescMotorista, LblDescVeiculo})
+        r->clear();
+    TxtData->setText(TxtData->emptyText());
+    limpando_ = false;
+}
+
+void FrmOrdemCarregamento::LimpaTela() {
+    limpaCaixas();
+    mostrada_.clear();
+    avisada_.clear();
+    LiberaEdicao(true);
+    CmdGravar->setEnabled(true);
+    for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
+    TxtCartaFrete->setFocus();
+}
+
+void FrmOrdemCarregamento::LimpaTelaFoco() {
+    LimpaTela();
+    TxtCartaFrete->setFocus();
+}
+
+void FrmOrdemCarregamento::MostraDados() {
+    const db::Recordset& o = ordens_;
+    auto texto = [&o](const char* campo) { return o[QString::fromUtf8(campo)].toString(); };
+    auto codigo = [&texto](const char* campo, int digitos) { return CodigoDigitado(texto(campo), digitos); };
+    const QString numero = texto("CartaFrete");
+    // Nothing of the order shown before stays on screen, and what is written
+    // here is shown as stored: no box completes or resets another on the way.
+    limpaCaixas();
+    limpando_ = true;
+    TxtCartaFrete->setText(numero);
+    TxtData->setText(AplicaMascara(o[QStringLiteral("Data")].value(), 6));
+    TxtLocal->setText(texto("local"));
+    TxtOrigem->setText(codigo("Origem", 4));
+    LblDescOrigem->setText(texto("DescOrigem"));
+    TxtDestino->setText(codigo("Destino", 4));
+    LblDescDestino->setText(texto("DescDestino"));
+    TxtColeta->setText(texto("DescLocalColeta"));
+    TxtEntrega->setText(texto("DescLocalEntrega"));
+    struct Linha {
+        ui::TextBox* produto;
+        ui::Label* descProduto;
+        ui::TextBox* especie;
+        ui::Label* descEspecie;
+        ui::TextBox* pedido;
+        ui::TextBox* peso;
+        const char* sufixo;
+    };
+    for (const Linha& l : {Linha{TxtProduto, LblDescProduto, TxtEspecie, LblDescEspecie, TxtPedido, TxtPesoSaida, ""},
+                           {TxtProduto2, LblDescProduto2, TxtEspecie2, LblDescEspecie2, TxtPedido2, TxtPesoSaida2, "2"},
+                           {TxtProduto3, LblDescProduto3, TxtEspecie3, LblDescEspecie3, TxtPedido3, TxtPesoSaida3, "3"}}) {
+        auto campo = [&l](const char* nome) { return QString::fromUtf8(nome) + QString::fromUtf8(l.sufixo); };
+        const QString produto = o[campo("produto")].toString();
+        l.produto->setText(produto.isEmpty() ? QString() : CodigoDigitado(produto, 3));
+        l.descProduto->setText(o[campo("DescProduto")].toString());
+        const QString especie = o[campo("especie")].toString();
+        l.especie->setText(especie.isEmpty() ? QString() : CodigoDigitado(especie, 3));
+        l.descEspecie->setText(o[campo("Descespecie")].toString());
+        l.pedido->setText(o[campo("Pedido")].toString());
+        l.peso->setText(formatado(o[campo("PesoSaida")], "##,##0"));
+    }
+    TxtMotorista->setText(codigo("Motorista", 4));
+    LblDescMotorista->setText(texto("DescMotorista"));
+    TxtVeiculo->setText(texto("Veiculo"));
+    LblDescVeiculo->setText(texto("DescVeiculo"));
+    TxtFreteEmpresa->setText(formatado(o[QStringLiteral("FreteC")], "##,##0.00"));
+    TxtFreteMotorista->setText(formatado(o[QStringLiteral("Frete")], "##,##0.00"));
+    TxtAdiantamento->setText(formatado(o[QStringLiteral("Adiantamento")], "##,##0.00"));
+    TxtAdiantP->setText(AplicaMascara(o[QStringLiteral("adiantP")].value(), 7));
+    TxtSaldoP->setText(AplicaMascara(o[QStringLiteral("saldop")].value(), 7));
+    TxtTolerancia->setText(formatado(o[QStringLiteral("tolerancia")], "##0.00"));
+    limpando_ = false;
+    mostrada_ = numero;
+
+    CmdGravar->setEnabled(false);
+    if (texto("Baixado") == QStringLiteral("S")) {
+        CmdLimpar->setFocus();
+        CmdAlterar->setEnabled(false);
+        CmdExcluir->setEnabled(false);
+        cmdImprimir->setEnabled(true);
+        LiberaEdicao(false);
+        return;
+    }
+    for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(true);
+}
+
+// Every box as its text shows it, an empty one as empty text.
+void FrmOrdemCarregamento::escreveLinha() {
+    db::Recordset& o = ordens_;
+    o[QStringLiteral("CartaFrete")] = TxtCartaFrete->text();
+    o[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
+    struct Par {
+        const char* campo;
+        QString texto;
+    };
+    for (const Par& p : {
+             Par{"Origem", TxtOrigem->text()}, {"DescOrigem", LblDescOrigem->text()},
+             {"Destino", TxtDestino->text()}, {"DescDestino", LblDescDestino->text()},
+             {"DescLocalColeta", TxtColeta->text()}, {"DescLocalEntrega", TxtEntrega->text()},
+             {"produto", TxtProduto->text()}, {"DescProduto", LblDescProduto->text()},
+             {"especie", TxtEspecie->text()}, {"Descespecie", LblDescEspecie->text()},
+             {"Pedido", TxtPedido->text()}, {"PesoSaida", TxtPesoSaida->text()},
+             {"produto2", TxtProduto2->text()}, {"DescProduto2", LblDescProduto2->text()},
+             {"especie2", TxtEspecie2->text()}, {"Descespecie2", LblDescEspecie2->text()},
+             {"Pedido2", TxtPedido2->text()}, {"PesoSaida2", TxtPesoSaida2->text()},
+             {"produto3", TxtProduto3->text()}, {"DescProduto3", LblDescProduto3->text()},
+             {"especie3", TxtEspecie3->text()}, {"Descespecie3", LblDescEspecie3->text()},
+             {"Pedido3", TxtPedido3->text()}, {"PesoSaida3", TxtPesoSaida3->text()},
+             {"Motorista", TxtMotorista->text()}, {"DescMotorista", LblDescMotorista->text()},
+             {"Veiculo", TxtVeiculo->text()}, {"DescVeiculo", LblDescVeiculo->text()},
+             {"FreteC", TxtFreteEmpresa->text()}, {"Frete", TxtFreteMotorista->text()},
+             {"Adiantamento", TxtAdiantamento->text()}, {"adiantP", TxtAdiantP->text()},
+             {"saldop", TxtSaldoP->text()}, {"local", TxtLocal->text()},
+             {"tolerancia", TxtTolerancia->text()}, {"Baixado", QStringLiteral("N")},
+             {"BaixadoRecebido", QStringLiteral("N")}})
+        o[QString::fromUtf8(p.campo)] = p.texto;
+}
+
+void FrmOrdemCarregamento::GravaDados() {
+    ordens_.addNew();
+    escreveLinha();
+    ordens_[QStringLiteral("hora")] = Clock::now().time().toString(QStringLiteral("HH:mm"));
+    ordens_.update();
+}
+
+void FrmOrdemCarregamento::AlteraDados() {
+    ordens_.edit();
+    escreveLinha();
+    ordens_.update();
+}
+
+void FrmOrdemCarregamento::ChecaVeiculo(const QString& placa) {
+    VerificaSaldoVeiculo(placa, motoristas_, *TxtMotorista, *LblDescMotorista);
+}
+
+// ---- the commands ---------------------------------------------------------------
+
+bool FrmOrdemCarregamento::camposObrigatorios() {
+    return confereObrigatorios({{TxtData, "O campo referente a data não deve ficar vazio."},
+                                {TxtOrigem, "O campo referente a origem não deve ficar vazio."},
+                                {TxtDestino, "O campo referente ao destino não deve ficar vazio."},
+                                {TxtProduto, "O campo referente ao produto não deve ficar vazio."},
+                                {TxtMotorista, "O campo referente ao motorista não deve ficar vazio."},
+                                {TxtVeiculo, "O campo referente ao veiculo não deve ficar vazio."},
+                                {TxtPesoSaida, "O campo referente ao peso de saída não deve ficar vazio.", "0"}});
+}
+
+// The checks and the writes of a command in one write: all of it reaches the
+// database or none, and an engine error is reported with the order still on
+// screen.
+bool FrmOrdemCarregamento::grava(const std::function<void()>& escrita) {
+    try {
+        db::Transaction transacao(Sessao().BancoDados);
+        escrita();
+        transacao.commit();
+        return true;
+    } catch (const db::Error& erro) {
+        if (ordens_.editMode() != db::EditMode::None) ordens_.cancelUpdate();
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmOrdemCarregamento::CmdGravar_Click() {
+    if (!camposObrigatorios()) return;
+    if (!TxtCartaFrete->text().isEmpty()) {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(CodigoDigitado(TxtCartaFrete->text(), Digitos));
+    }
+    const QString numero = TxtCartaFrete->text();
+    bool duplicada = false;
+    const bool gravada = grava([&] {
+        ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
+        ordens_.seek({numero});
+        duplicada = !ordens_.noMatch();
+        if (!duplicada) GravaDados();
+    });
+    if (!gravada) return;
+    if (duplicada) {
+        mensagem(MensagemDuplicada, 16, true);
+    } else {
+        mensagem(QStringLiteral("Deseja imprimir a ordem carregamento?"), 292);
+        if (Sessao().MsgResposta == ui::vbYes) cmdImprimir_Click();
+    }
+    LimpaTelaFoco();
+}
+
+// Change and delete act on the order shown, and only while the number box
+// still names it.
+bool FrmOrdemCarregamento::numeroDaTelaConfere(const QString& recusa) {
+    const QString numero = TxtCartaFrete->text();
+    if (!mostrada_.isEmpty() && !numero.isEmpty() && CodigoDigitado(numero, Digitos) == mostrada_) {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(mostrada_);
+        return true;
+    }
+    mensagem(recusa, 16);
+    return false;
+}
+
+void FrmOrdemCarregamento::CmdAlterar_Click() {
+    if (!camposObrigatorios()) return;
+    if (!numeroDaTelaConfere(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer "
+                                            "modificações ou exclusão no mesmo registro."))) {
+        LimpaTelaFoco();
+        return;
+    }
+    const QString numero = mostrada_;
+    bool outra = false;
+    const bool gravada = grava([&] {
+        ordens_.setIndex(QStringLiteral("OrdemCarregamento1"));
+        ordens_.seek({numero});
+        // Another desk may have deleted it since it was shown here.
+        if (ordens_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
+        outra = ordens_[QStringLiteral("CartaFrete")].toString() != numero;
+        if (!outra) AlteraDados();
+    });
+    if (!gravada) return;
+    if (outra) mensagem(MensagemDuplicada, 16, true);
+    LimpaTelaFoco();
+}
+
+void FrmOrdemCarregamento::CmdExcluir_Click() {
+    if (pergunta(QStringLiteral("Elimina o registro atual?")) &&
+        numeroDaTelaConfere(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações "
+                                           "ou exclusão no mesmo registro."))) {
+        const QString numero = mostrada_;
+        const bool excluida = grava([&numero] {
+            Sessao().BancoDados.execute(QStringLiteral("DELETE FROM OrdemCarregamento WHERE CartaFrete = ?"), {numero});
+        });
+        if (!excluida) return;
+    }
+    LimpaTelaFoco();
+}
+
+void FrmOrdemCarregamento::cmdImprimir_Click() {
+    const QString numero = TxtCartaFrete->text();
+    imprime(
+        QStringLiteral("Ordem Carregamento"),
+        [numero](print::Printer& impressora) {
+            ImprimeOrdemCarregamento(Sessao().BancoDados, impressora, numero, Sessao().UsuarioAtual);
+        },
+        QStringLiteral("A impressora não pôde receber a ordem de carregamento."));
+}
+
+void FrmOrdemCarregamento::CmdLimpar_Click() { LimpaTelaFoco(); }
+
+void FrmOrdemCarregamento::CmdFechar_Click() {
+    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
+
+void FrmOrdemCarregamento::CmdCalendario_Click() {
+    if (TxtCartaFrete->text().isEmpty()) {
+        TxtCartaFrete->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    TxtData->setText(Sessao().DataSelecionada);
+    TxtOrigem->setFocus();
+}
+
+void FrmOrdemCarregamento::CmdPesquisa1_Click() {
+    LimpaTela();
+    const QString escolha = escolheEm(QStringLiteral("PesquisaOC"), &Session::CodigoSelecionadoCartaFrete);
+    const QString numero = CodigoDigitado(escolha, Digitos);
+    if (escolha.isEmpty() || !procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero)) {
+        TxtCartaFrete->setFocus();
+        return;
+    }
+    MostraDados();
+    if (ordens_[QStringLiteral("Baixado")].toString() != QStringLiteral("S")) {
+        TxtData->setFocus();
+        return;
+    }
+    avisaSeBaixada();
+}
+
+// A settled order is reported once while it stays on screen.
+void FrmOrdemCarregamento::avisaSeBaixada() {
+    if (avisada_ == mostrada_) return;
+    avisada_ = mostrada_;
+    mensagem(MensagemBaixada, 16, true);
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "transport/JanelaDeTransporte.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The loading order: the numbered instruction that sends a driver and a
+// vehicle to load up to three products at a pickup place for an origin
+// customer and deliver them to a destination customer, with the freights and
+// the driver's advance. Typed box by box in its order, stored by its
+// six-digit number, shown, changed, deleted and printed on the office's
+// form. An order that is settled is shown read-only.
+class FrmOrdemCarregamento : public JanelaDeTransporte {
+    Q_OBJECT
+public:
+    explicit FrmOrdemCarregamento(QWidget* parent = nullptr);
+    ~FrmOrdemCarregamento() override;
+
+    ui::TextBox* TxtCartaFrete;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* Label18;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario;
+    ui::Label* LblLocal;
+    ui::CompletingTextBox* TxtLocal;
+    ui::CommandButton* CmdLocal;
+    ui::TextBox* TxtOrigem;
+    ui::CommandButton* CmdPesquisa2;
+    ui::Label* LblDescOrigem;
+    ui::CompletingTextBox* TxtColeta;
+    ui::CommandButton* CmdPesquisa8;
+    ui::TextBox* TxtDestino;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescDestino;
+    ui::CompletingTextBox* TxtEntrega;
+    ui::CommandButton* CmdPesquisa9;
+    ui::TextBox* TxtProduto;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescProduto;
+    ui::TextBox* TxtPedido;
+    ui::TextBox* TxtEspecie;
+    ui::CommandButton* CmdEspecie;
+    ui::Label* LblDescEspecie;
+    ui::TextBox* TxtPesoSaida;
+    ui::TextBox* TxtProduto2;
+    ui::CommandButton* SSCommand1;
+    ui::Label* LblDescProduto2;
+    ui::TextBox* TxtPedido2;
+    ui::TextBox* TxtEspecie2;
+    ui::CommandButton* SSCommand2;
+    ui::Label* LblDescEspecie2;
+    ui::TextBox* TxtPesoSaida2;
+    ui::TextBox* TxtProduto3;
+    ui::CommandButton* SSCommand3;
+    ui::Label* LblDescProduto3;
+    ui::TextBox* TxtPedido3;
+    ui::TextBox* TxtEspecie3;
+    ui::CommandButton* SSCommand4;
+    ui::Label* LblDescEspecie3;
+    ui::TextBox* TxtPesoSaida3;
+    ui::TextBox* TxtMotorista;
+    ui::CommandButton* CmdPesquisa5;
+    ui::Label* LblDescMotorista;
+    ui::TextBox* TxtVeiculo;
+    ui::CommandButton* CmdPesquisa6;
+    ui::Label* LblDescVeiculo;
+    ui::TextBox* TxtFreteEmpresa;
+    ui::TextBox* TxtFreteMotorista;
+    ui::TextBox* TxtAdiantamento;
+    ui::Label* LblTolerancia;
+    ui::TextBox* TxtTolerancia;
+    ui::TextBox* TxtAdiantP;
+    ui::TextBox* TxtSaldoP;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdAlterar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* cmdImprimir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    // Shows the current row of the loading orders.
+    void MostraDados();
+    // Add the order on screen as a new row, or rewrite the current row with it.
+    void GravaDados();
+    void AlteraDados();
+
+    void CmdGravar_Click();
+    void CmdAlterar_Click();
+    void CmdExcluir_Click();
+    void cmdImprimir_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+    void CmdCalendario_Click();
+    void CmdPesquisa1_Click();
+
+    // The number of the order on screen; empty when none is shown.
+    const QString& ordemMostrada() const { return mostrada_; }
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    struct Numero;
+
+    void criaControles();
+    void criaCabecalho();
+    void criaProdutos();
+    void criaMotoristaEValores();
+    void criaBotoes();
+    void ordemDeTabulacao();
+    void ligaNumeroEData();
+    void ligaCadastros();
+    void ligaPortoes();
+    void ligaVeiculo();
+    void ligaNumeros();
+    void ligaTextosLivres();
+
+    void LiberaEdicao(bool liberado);
+    void LimpaTela();
+    void LimpaTelaFoco();
+    void limpaCaixas();
+    void ChecaVeiculo(const QString& placa);
+
+    // The number and the date.
+    void TxtCartaFrete_Change();
+    void TxtCartaFrete_KeyPress(int& keyAscii);
+    void TxtCartaFrete_LostFocus();
+    void mostraNumero(const QString& numero);
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtDestino_GotFocus();
+    void TxtMotorista_LostFocus();
+    void avisaSeBaixada();
+
+    // The vehicle, known by its plate or its fleet number.
+    void TxtVeiculo_KeyPress(int& keyAscii);
+    void TxtVeiculo_LostFocus();
+    void CmdPesquisa6_Click();
+    void mostraVeiculo();
+    Cadastro& cadastroDe(const QWidget* caixa);
+    // A box this one needs that is still empty (a departure weight of 0 counts as empty).
+    bool falta(const QWidget* caixa) const;
+
+    // Amounts, weights and the tolerance.
+    void numeroMudou(Numero& n);
+    void formata(Numero& n);
+
+    // Saving.
+    bool camposObrigatorios();
+    void escreveLinha();
+    bool numeroDaTelaConfere(const QString& recusa);
+    bool grava(const std::function<void()>& escrita);
+
+    std::vector<Cadastro> cadastros_;
+    std::vector<Numero> numeros_;
+    std::vector<QWidget*> liberaveis_;
+    db::Recordset ordens_;
+    db::Recordset clientes_;
+    db::Recordset produtos_;
+    db::Recordset motoristas_;
+    db::Recordset veiculos_;
+    db::Recordset especies_;
+    db::Recordset cidades_;
+    db::Recordset locais_;
+    QString mostrada_;
+    QString avisada_;  // the settled order already reported since it was shown
+    bool limpando_ = false;
+};

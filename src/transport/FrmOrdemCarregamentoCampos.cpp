@@ -1,0 +1,392 @@
+#include "transport/CamposDaOrdem.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "core/Formatacao.h"
+#include "registries/Numeracao.h"
+#include "transport/CamposDeTransporte.h"
+
+#include <QApplication>
+
+// The loading order's boxes as the user edits them: the number and the date,
+// the boxes that name a registry entry with their lookup buttons, the
+// amounts and weights, and the free notes.
+
+namespace {
+
+constexpr int Digitos = 6;
+
+// A move the window makes itself goes only to a control that can take it.
+void foca(QWidget* controle) {
+    if (controle && controle->isEnabled()) controle->setFocus();
+}
+
+// Enter is the box's own: it does not move on by the tab order.
+bool enter(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return true;
+}
+
+}  // namespace
+
+bool FrmOrdemCarregamento::falta(const QWidget* caixa) const {
+    return vazio(caixa) || (caixa == TxtPesoSaida && TxtPesoSaida->text() == QStringLiteral("0"));
+}
+
+// ---- the number and the date ----------------------------------------------------
+
+void FrmOrdemCarregamento::ligaNumeroEData() {
+    TxtCartaFrete->setDiscardLeadingSpace(true);
+    TxtCartaFrete->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    connect(TxtCartaFrete, &QLineEdit::textChanged, this, &FrmOrdemCarregamento::TxtCartaFrete_Change);
+    connect(TxtCartaFrete, &ui::TextBox::keyPress, this, &FrmOrdemCarregamento::TxtCartaFrete_KeyPress);
+    connect(TxtCartaFrete, &ui::TextBox::lostFocus, this, &FrmOrdemCarregamento::TxtCartaFrete_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::mouseDown, this, [this] { LimpaTelaFoco(); });
+
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtCartaFrete->text().isEmpty()) foca(TxtCartaFrete);
+    });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmOrdemCarregamento::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
+}
+
+void FrmOrdemCarregamento::TxtCartaFrete_Change() {
+    if (limpando_) return;
+    if (!TxtCartaFrete->text().isEmpty() && !br::isNumeric(TxtCartaFrete->text())) {
+        TxtCartaFrete->clear();
+        return;
+    }
+    if (TxtCartaFrete->text().isEmpty()) LimpaTelaFoco();
+}
+
+void FrmOrdemCarregamento::TxtCartaFrete_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (!TxtCartaFrete->text().isEmpty()) {
+        mostraNumero(TxtCartaFrete->text());
+        return;
+    }
+    const QString escolha = escolheEm(QStringLiteral("PesquisaOC"), &Session::CodigoSelecionadoCartaFrete);
+    if (!escolha.isEmpty()) mostraNumero(escolha);
+}
+
+// The order of that number is shown; a number not stored starts a new order.
+void FrmOrdemCarregamento::mostraNumero(const QString& numero) {
+    const QString codigo = CodigoDigitado(numero, Digitos);
+    if (!procura(ordens_, QStringLiteral("OrdemCarregamento1"), codigo)) {
+        foca(TxtData);
+        return;
+    }
+    MostraDados();
+    if (ordens_[QStringLiteral("Baixado")].toString() == QStringLiteral("N")) foca(TxtData);
+}
+
+void FrmOrdemCarregamento::TxtCartaFrete_LostFocus() {
+    if (TxtCartaFrete->text().isEmpty()) return;
+    const QString numero = CodigoDigitado(TxtCartaFrete->text(), Digitos);
+    {
+        const QSignalBlocker quieto(TxtCartaFrete);
+        TxtCartaFrete->setText(numero);
+    }
+    if (!procura(ordens_, QStringLiteral("OrdemCarregamento1"), numero)) return;
+    // The order on screen is not shown anew over what the user changed in it.
+    if (numero != mostrada_) MostraDados();
+    if (ordens_[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) avisaSeBaixada();
+}
+
+void FrmOrdemCarregamento::TxtData_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(br::formatDate(Clock::today()));
+    foca(TxtLocal);
+}
+
+// ---- boxes that name a registry entry -------------------------------------------
+
+void FrmOrdemCarregamento::ligaCadastros() {
+    const QString clienteNovo = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?");
+    auto produto = [this](ui::TextBox* caixa, ui::Label* rotulo, QWidget* especie, QWidget* semEscolha,
+                          ui::CommandButton* botao, QWidget* pedido) {
+        return Cadastro{.caixa = caixa, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao",
+                        .digitos = 3, .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoProduto,
+                        .pesquisa = "PesquisaProdutoT", .registro = "FrmProdutoT",
+                        .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+                        .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = especie,
+                        .semEscolha = semEscolha, .semEscolhaDoBotao = semEscolha, .botao = botao,
+                        .portaoDoBotao = TxtDestino, .depoisDoBotao = pedido};
+    };
+    auto especie = [this](ui::TextBox* caixa, ui::Label* rotulo, QWidget* pedido, ui::CommandButton* botao,
+                          QWidget* produtoDaLinha) {
+        return Cadastro{.caixa = caixa, .tabela = &especies_, .indice = "Especie1", .campoNome = "Descricao",
+                        .digitos = 3, .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoEspecie,
+                        .pesquisa = "PesquisaEspecie", .registro = "FrmEspecie",
+                        .pergunta = QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada. Deseja cadastrar?"),
+                        .aviso = QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada."), .proximo = pedido,
+                        .botao = botao, .portaoDoBotao = produtoDaLinha, .depoisDoBotao = pedido};
+    };
+    cadastros_ = {
+        {.caixa = TxtLocal, .tabela = &cidades_, .nomeDaTabela = "Cidade", .indice = "Cidade2",
+         .campoNome = "Municipio", .variavel = &Session::CodigoSelecionadoCidade, .pesquisa = "PesquisaCidade",
+         .registro = "FrmCidade",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"),
+         .proximo = TxtOrigem, .semEscolha = TxtLocal, .botao = CmdLocal, .portaoDoBotao = TxtCartaFrete,
+         .depoisDoBotao = TxtOrigem},
+        {.caixa = TxtOrigem, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescOrigem, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
+         .registro = "FrmCliente", .pergunta = clienteNovo,
+         .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
+         .botao = CmdPesquisa2, .portaoDoBotao = TxtData, .depoisDoBotao = TxtColeta},
+        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
+         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC",
+         .registro = "FrmLocalEC",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
+         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtDestino},
+        {.caixa = TxtDestino, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescDestino, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
+         .registro = "FrmCliente",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
+         .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
+         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtEntrega},
+        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
+         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC",
+         .registro = "FrmLocalEC",
+         .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
+         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtProduto},
+        produto(TxtProduto, LblDescProduto, TxtEspecie, nullptr, CmdPesquisa4, TxtPedido),
+        produto(TxtProduto2, LblDescProduto2, TxtEspecie2, TxtMotorista, SSCommand1, TxtPedido2),
+        produto(TxtProduto3, LblDescProduto3, TxtEspecie3, TxtMotorista, SSCommand3, TxtPedido3),
+        especie(TxtEspecie, LblDescEspecie, TxtPedido, CmdEspecie, TxtProduto),
+        especie(TxtEspecie2, LblDescEspecie2, TxtPedido2, SSCommand2, TxtProduto2),
+        especie(TxtEspecie3, LblDescEspecie3, TxtPedido3, SSCommand4, TxtProduto3),
+        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
+         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
+         .registro = "FrmMotorista",
+         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
+         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
+         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto, .depoisDoBotao = TxtVeiculo},
+    };
+    for (Cadastro& c : cadastros_) {
+        Cadastro* cad = &c;
+        c.caixa->setDiscardLeadingSpace(true);
+        if (c.digitos > 0) {
+            connect(c.caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
+        } else {
+            auto* nome = static_cast<ui::CompletingTextBox*>(c.caixa);
+            nome->setCaseMode(ui::TextBox::CaseMode::Proper);
+            nome->setCandidates(nomesQueComecam(c.nomeDaTabela, c.campoNome));
+        }
+        connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
+            if (enter(k)) enterEmCadastro(*cad);
+        });
+        connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] {
+            // A driver picked with no vehicle brings the vehicle registered for him.
+            if (botaoDeCadastro(*cad) && cad->caixa == TxtMotorista && TxtVeiculo->text().isEmpty()) {
+                TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
+                LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
+            }
+        });
+        // The city is not checked when left: a name not registered may stay.
+        if (c.caixa == TxtLocal) continue;
+        if (c.caixa == TxtMotorista)
+            connect(c.caixa, &ui::TextBox::lostFocus, this, &FrmOrdemCarregamento::TxtMotorista_LostFocus);
+        else
+            connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
+    }
+    connect(&ui::MouseEvents::of(*TxtLocal), &ui::MouseEvents::mouseDown, this, [this] { TxtLocal->clear(); });
+    connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmOrdemCarregamento::TxtDestino_GotFocus);
+}
+
+FrmOrdemCarregamento::Cadastro& FrmOrdemCarregamento::cadastroDe(const QWidget* caixa) {
+    return *std::find_if(cadastros_.begin(), cadastros_.end(), [caixa](const Cadastro& c) { return c.caixa == caixa; });
+}
+
+// A driver accepted with no vehicle brings the vehicle registered for him.
+void FrmOrdemCarregamento::TxtMotorista_LostFocus() {
+    saiDeCadastro(cadastroDe(TxtMotorista));
+    if (TxtMotorista->text().isEmpty() || !TxtVeiculo->text().isEmpty()) return;
+    TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
+    LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
+}
+
+// Each box takes the focus only once the box it needs is filled.
+void FrmOrdemCarregamento::ligaPortoes() {
+    struct Portao {
+        ui::TextBox* caixa;
+        QWidget* antes;
+    };
+    for (const Portao& p : {Portao{TxtLocal, TxtCartaFrete}, {TxtOrigem, TxtData}, {TxtColeta, TxtOrigem},
+                            {TxtDestino, TxtOrigem}, {TxtEntrega, TxtDestino}, {TxtProduto, TxtDestino},
+                            {TxtProduto2, TxtDestino}, {TxtProduto3, TxtDestino}, {TxtEspecie, TxtProduto},
+                            {TxtEspecie2, TxtProduto2}, {TxtEspecie3, TxtProduto3}, {TxtMotorista, TxtProduto},
+                            {TxtVeiculo, TxtProduto}}) {
+        QWidget* antes = p.antes;
+        connect(p.caixa, &ui::TextBox::gotFocus, this, [antes] {
+            if (vazio(antes)) foca(antes);
+        });
+    }
+}
+
+// The customer registry, opened from here or elsewhere, leaves the customer
+// it has just saved for the destination.
+void FrmOrdemCarregamento::TxtDestino_GotFocus() {
+    if (vazio(TxtOrigem) || Sessao().OrigemChamada != QStringLiteral("cliente")) return;
+    Sessao().OrigemChamada.clear();
+    const QString codigo = Sessao().CodigoSelecionadoCliente;
+    Sessao().CodigoSelecionadoCliente.clear();
+    if (codigo.isEmpty() || !procura(clientes_, QStringLiteral("Cliente1"), codigo)) return;
+    TxtDestino->setText(CodigoDigitado(clientes_[QStringLiteral("Codigo")].toString(), 4));
+    LblDescDestino->setText(clientes_[QStringLiteral("Nome")].toString());
+    foca(TxtEntrega);
+}
+
+// ---- the vehicle ---------------------------------------------------------------------
+
+void FrmOrdemCarregamento::ligaVeiculo() {
+    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtVeiculo->setDiscardLeadingSpace(true);
+    connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
+        if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
+    });
+    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmOrdemCarregamento::TxtVeiculo_KeyPress);
+    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmOrdemCarregamento::TxtVeiculo_LostFocus);
+    connect(CmdPesquisa6, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdPesquisa6_Click);
+}
+
+// The vehicle found, by its plate, with its truck's name.
+void FrmOrdemCarregamento::mostraVeiculo() {
+    const QString placa = veiculos_[QStringLiteral("Placa")].toString();
+    if (TxtVeiculo->text() != placa) TxtVeiculo->setText(placa);
+    LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
+}
+
+void FrmOrdemCarregamento::TxtVeiculo_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtVeiculo->text().isEmpty()) {
+        const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+        if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
+        mostraVeiculo();
+        foca(TxtFreteEmpresa);
+        return;
+    }
+    if (procuraVeiculo(veiculos_, TxtVeiculo->text())) {
+        mostraVeiculo();
+        foca(TxtFreteEmpresa);
+        return;
+    }
+    const bool cadastrar = pergunta(QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
+    TxtVeiculo->clear();
+    if (!cadastrar) return;
+    const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
+    mostraVeiculo();
+    foca(TxtFreteEmpresa);
+}
+
+// A vehicle accepted is checked and brings its driver.
+void FrmOrdemCarregamento::TxtVeiculo_LostFocus() {
+    if (TxtVeiculo->text().isEmpty()) return;
+    if (!procuraVeiculo(veiculos_, TxtVeiculo->text())) {
+        mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
+        TxtVeiculo->clear();
+        TxtVeiculo->setFocus();
+        return;
+    }
+    mostraVeiculo();
+    ChecaVeiculo(TxtVeiculo->text());
+}
+
+void FrmOrdemCarregamento::CmdPesquisa6_Click() {
+    if (vazio(TxtProduto)) {
+        TxtProduto->setFocus();
+        return;
+    }
+    const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    mostraVeiculo();
+    ChecaVeiculo(TxtVeiculo->text());
+    foca(TxtFreteEmpresa);
+}
+
+// ---- amounts, weights and the tolerance -------------------------------------------
+
+void FrmOrdemCarregamento::ligaNumeros() {
+    const QString dinheiro = QStringLiteral("##,##0.00");
+    const QString peso = QStringLiteral("##,##0");
+    numeros_ = {
+        {TxtFreteEmpresa, dinheiro, QStringLiteral("0,00"), TxtFreteMotorista, {TxtMotorista, TxtVeiculo}},
+        {TxtFreteMotorista, dinheiro, QString(), TxtAdiantamento, {TxtVeiculo}},
+        {TxtAdiantamento, dinheiro, QStringLiteral("0,00"), TxtTolerancia, {TxtVeiculo}},
+        {TxtPesoSaida, peso, QStringLiteral("0"), TxtProduto2, {TxtProduto}, true},
+        {TxtPesoSaida2, peso, QStringLiteral("0"), TxtProduto3, {TxtProduto2}, true},
+        {TxtPesoSaida3, peso, QStringLiteral("0"), TxtMotorista, {TxtProduto3}, true},
+        {TxtTolerancia, QStringLiteral("##0.00"), QStringLiteral("0,00"), TxtAdiantP, {TxtVeiculo, TxtPesoSaida}},
+    };
+    for (Numero& n : numeros_) {
+        Numero* num = &n;
+        n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
+        connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {
+            for (QWidget* portao : num->portoes)
+                if (falta(portao)) {
+                    foca(portao);
+                    return;
+                }
+        });
+        connect(n.caixa, &ui::TextBox::keyPress, this, [this, num](int& k) {
+            if (k == '.') k = ',';
+            if (!enter(k)) return;
+            formata(*num);
+            foca(num->proximo);
+        });
+        connect(n.caixa, &ui::TextBox::lostFocus, this, [this, num] { formata(*num); });
+    }
+}
+
+// Any key that leaves the box no number empties it whole; an emptied weight
+// puts the advance back to zero.
+void FrmOrdemCarregamento::numeroMudou(Numero& n) {
+    if (!n.caixa->text().isEmpty() && !br::isNumeric(n.caixa->text())) n.caixa->clear();
+    if (n.peso && n.caixa->text().isEmpty() && !limpando_) TxtAdiantamento->setText(QStringLiteral("0,00"));
+}
+
+void FrmOrdemCarregamento::formata(Numero& n) {
+    const QString texto = n.caixa->text();
+    n.caixa->setText(texto.isEmpty() ? n.vazio : FormataCampo(texto, n.formato));
+}
+
+// ---- the free notes and the invoices ---------------------------------------------
+
+void FrmOrdemCarregamento::ligaTextosLivres() {
+    struct Livre {
+        ui::TextBox* caixa;
+        QWidget* portao;
+        QWidget* proximo;
+    };
+    for (const Livre& l : {Livre{TxtPedido, TxtProduto, TxtPesoSaida}, {TxtPedido2, TxtProduto2, TxtPesoSaida2},
+                           {TxtPedido3, TxtProduto3, TxtPesoSaida3}, {TxtAdiantP, TxtProduto, TxtSaldoP},
+                           {TxtSaldoP, TxtProduto, nullptr}}) {
+        l.caixa->setDiscardLeadingSpace(true);
+        QWidget* portao = l.portao;
+        connect(l.caixa, &ui::TextBox::gotFocus, this, [portao] {
+            if (vazio(portao)) foca(portao);
+        });
+        QWidget* proximo = l.proximo;
+        connect(l.caixa, &ui::TextBox::keyPress, this, [this, proximo](int& k) {
+            if (!enter(k)) return;
+            // The last note hands over to the command that stores the order.
+            foca(proximo ? proximo : CmdGravar->isEnabled() ? static_cast<QWidget*>(CmdGravar) : CmdAlterar);
+        });
+    }
+}

@@ -1,0 +1,663 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "transport/FrmOrdemCarregamento.h"
+#include "transport/Janelas.h"
+#include "registries/Janelas.h"
+#include "platform/ui/FormRegistry.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Duplicada = QStringLiteral(
+    "ATENÇÃO!!! Você esta tentando gravar uma ordem carregamento já cadastrado no sistema. VERIFIQUE!!!");
+const QString Baixada = QStringLiteral(
+    "ATENÇÃO!!! Esta ordem carregamento já foi baixada, impossibilitando assim qualquer alteração na mesma. "
+    "Verifique.");
+
+class OrdemCarregamento : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasTransporte();
+        RegistraJanelasCadastros();
+        // The calendar stands in for itself: the scripts answer in its place.
+        ui::registerForm("FrmCalen", [] {
+            auto calendario = std::make_unique<ui::Form>();
+            calendario->setObjectName("FrmCalen");
+            return calendario;
+        });
+        Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(14, 5)));
+        db::Database& banco = teste.banco();
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        grava(banco, "Clientes", {{"Codigo", "0007"}, {"Nome", "Cerealista Bom Grão"}});
+        grava(banco, "Cidade", {{"Municipio", "SÃO PAULO"}, {"Estado", "SP"}});
+        grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
+        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "CAMPINAS"}});
+        grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto 10%_A"}});
+        grava(banco, "LocalEC", {{"Codigo", "0003"}, {"Descricao", "Porto 100 B"}});
+        grava(banco, "Produtot", {{"Codigo", "007"}, {"Descricao", "Soja"}});
+        grava(banco, "Especie", {{"Codigo", "002"}, {"Descricao", "Granel"}});
+        grava(banco, "Motorista", {{"Codigo", "0007"}, {"Nome", "João Lima"}, {"veiculo", "MQR4821"},
+                                    {"descveiculo", "Scania do João"}});
+        grava(banco, "Motorista", {{"Codigo", "0008"}, {"Nome", "Pedro Reis"}, {"veiculo", "XYZ9876"}});
+        grava(banco, "Veiculo", {{"placa", "MQR4821"}, {"caminhao", "Scania"}, {"frota", "F12"}});
+        grava(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}});
+        janela.showModeless();
+        ASSERT_TRUE(janela.isLoaded());
+    }
+    void TearDown() override {
+        janela.unload();
+        Clock::release();
+    }
+
+
+    // An order typed as far as the commands need it.
+    void preenche(const QString& numero) {
+        janela.TxtCartaFrete->setText(numero);
+        janela.TxtData->setText("05/03/2026");
+        janela.TxtLocal->setText("Campinas");
+        janela.TxtOrigem->setText("0001");
+        janela.LblDescOrigem->setText("Ana Souza");
+        janela.TxtColeta->setText("CAMPINAS");
+        janela.TxtDestino->setText("0007");
+        janela.LblDescDestino->setText(QStringLiteral("Cerealista Bom Grão"));
+        janela.TxtEntrega->setText("Porto 100 B");
+        janela.TxtProduto->setText("007");
+        janela.LblDescProduto->setText("Soja");
+        janela.TxtEspecie->setText("002");
+        janela.LblDescEspecie->setText("Granel");
+        janela.TxtPedido->setText("NF 123");
+        janela.TxtPesoSaida->setText("12.500");
+        janela.TxtMotorista->setText("0007");
+        janela.LblDescMotorista->setText(QStringLiteral("João Lima"));
+        janela.TxtVeiculo->setText("MQR4821");
+        janela.LblDescVeiculo->setText("Scania");
+        janela.TxtFreteEmpresa->setText("1.500,00");
+        janela.TxtAdiantamento->setText("300,00");
+        janela.TxtTolerancia->setText("0,50");
+        janela.TxtSaldoP->setText("Posto Central");
+    }
+
+    void salva(const QString& numero) {
+        preenche(numero);
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdGravar_Click();
+    }
+
+    // Types the number and Enter, as the user opens a stored order.
+    void abre(const char* numero) {
+        janela.TxtCartaFrete->setFocus();
+        janela.TxtCartaFrete->setText(QString::fromUtf8(numero));
+        typing::press(Qt::Key_Return);
+    }
+
+    int ordens() { return teste.banco().openTable("OrdemCarregamento").recordCount(); }
+    db::Recordset linha() {
+        return teste.banco().openRecordset("SELECT * FROM OrdemCarregamento ORDER BY CartaFrete");
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmOrdemCarregamento janela;
+};
+
+}  // namespace
+
+TEST_F(OrdemCarregamento, SavingStoresEveryBoxAsItsTextAndTheTimeOfTheFirstSave) {
+    salva("12");
+    ASSERT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir a ordem carregamento?"});
+    EXPECT_EQ(mesa.messages()[0].style, 292);
+    db::Recordset o = linha();
+    ASSERT_FALSE(o.eof());
+    EXPECT_EQ(o["CartaFrete"].toString(), "000012");
+    EXPECT_EQ(o["Data"].toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(o["hora"].toString(), "14:05");
+    EXPECT_EQ(o["PesoSaida"].toString(), "12.500");
+    EXPECT_EQ(o["FreteC"].toString(), "1.500,00");
+    EXPECT_EQ(o["Frete"].toString(), "");
+    EXPECT_EQ(o["local"].toString(), "Campinas");
+    EXPECT_EQ(o["DescDestino"].toString(), QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_EQ(o["Baixado"].toString(), "N");
+    EXPECT_EQ(o["BaixadoRecebido"].toString(), "N");
+    EXPECT_FALSE(o["cancelada"].toBool());
+    EXPECT_FALSE(o["cancelada"].isNull());
+    for (const char* campo : {"produto2", "DescProduto2", "especie2", "Descespecie2", "Pedido2", "PesoSaida2",
+                              "produto3", "DescProduto3", "especie3", "Descespecie3", "Pedido3", "PesoSaida3"}) {
+        EXPECT_FALSE(o[campo].isNull()) << campo;
+        EXPECT_EQ(o[campo].toString(), "") << campo;
+    }
+    // The window is clear for the next order.
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_TRUE(janela.LblDescOrigem->text().isEmpty());
+    EXPECT_TRUE(janela.TxtAdiantamento->text().isEmpty());
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+
+    // A change later keeps the time of the first save and the flags at N.
+    teste.banco().execute("UPDATE OrdemCarregamento SET BaixadoRecebido = 'S'");
+    Clock::fix(QDateTime(QDate(2026, 3, 6), QTime(9, 30)));
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("12");
+    ASSERT_EQ(janela.ordemMostrada(), "000012");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+    EXPECT_EQ(janela.TxtPesoSaida->text(), "12.500");
+    EXPECT_EQ(janela.TxtTolerancia->text(), "0,50");
+    EXPECT_EQ(janela.TxtAdiantamento->text(), "300,00");
+    EXPECT_TRUE(janela.TxtFreteMotorista->text().isEmpty());
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    janela.TxtPedido2->setText("NF 9");
+    janela.CmdAlterar_Click();
+    o = linha();
+    EXPECT_EQ(o["hora"].toString(), "14:05");
+    EXPECT_EQ(o["Pedido2"].toString(), "NF 9");
+    EXPECT_EQ(o["BaixadoRecebido"].toString(), "N");
+    EXPECT_EQ(ordens(), 1);
+}
+
+// The seven checks run in order, each naming its box and moving the focus to it.
+TEST_F(OrdemCarregamento, TheSevenChecksRunInTheirOrder) {
+    ASSERT_TRUE(typing::showActive(janela));
+    struct Caso {
+        std::function<void()> apaga;
+        const char* texto;
+        QWidget* foco;
+    };
+    const Caso casos[] = {
+        {[&] { janela.TxtData->setText("__/__/____"); janela.TxtOrigem->clear(); },
+         "O campo referente a data não deve ficar vazio.", janela.TxtData},
+        {[&] { janela.TxtOrigem->clear(); janela.TxtVeiculo->clear(); },
+         "O campo referente a origem não deve ficar vazio.", janela.TxtOrigem},
+        {[&] { janela.TxtDestino->clear(); }, "O campo referente ao destino não deve ficar vazio.", janela.TxtDestino},
+        {[&] { janela.TxtProduto->clear(); }, "O campo referente ao produto não deve ficar vazio.", janela.TxtProduto},
+        {[&] { janela.TxtMotorista->clear(); }, "O campo referente ao motorista não deve ficar vazio.",
+         janela.TxtMotorista},
+        {[&] { janela.TxtVeiculo->clear(); }, "O campo referente ao veiculo não deve ficar vazio.", janela.TxtVeiculo},
+        {[&] { janela.TxtPesoSaida->setText("0"); }, "O campo referente ao peso de saída não deve ficar vazio.",
+         janela.TxtPesoSaida},
+        {[&] { janela.TxtPesoSaida->clear(); }, "O campo referente ao peso de saída não deve ficar vazio.",
+         janela.TxtPesoSaida},
+    };
+    for (const Caso& caso : casos) {
+        preenche("12");
+        caso.apaga();
+        const int bipes = mesa.beeps();
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_EQ(mesa.beeps(), bipes + 1);
+        EXPECT_EQ(janela.focusWidget(), caso.foco) << caso.texto;
+        EXPECT_EQ(janela.TxtLocal->text(), "Campinas") << "the order stays on screen";
+    }
+    EXPECT_EQ(ordens(), 0);
+}
+
+TEST_F(OrdemCarregamento, ANumberAlreadyStoredIsRefusedAndNeverOverwritten) {
+    salva("12");
+    // Another desk stores 13 after this one found it free.
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("13");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+    grava(teste.outraEstacao(), "OrdemCarregamento", {{"CartaFrete", "000013"}, {"DescOrigem", "Outra mesa"}});
+    for (const char* numero : {"12", "13"}) {
+        preenche(numero);
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), Duplicada) << numero;
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+    }
+    EXPECT_EQ(ordens(), 2);
+    db::Recordset o = teste.banco().openRecordset("SELECT DescOrigem FROM OrdemCarregamento WHERE CartaFrete = '000013'");
+    EXPECT_EQ(o["DescOrigem"].toString(), "Outra mesa");
+}
+
+// A save the database refuses keeps the order typed, to be saved again.
+TEST_F(OrdemCarregamento, AFailedSaveKeepsTheOrderOnScreen) {
+    teste.banco().execute(
+        "CREATE TRIGGER falha BEFORE INSERT ON OrdemCarregamento BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    preenche("12");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_NE(mesa.messages()[0].text, "Deseja imprimir a ordem carregamento?");
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000012");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "MQR4821");
+    teste.banco().execute("DROP TRIGGER falha");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    EXPECT_EQ(ordens(), 1);
+}
+
+TEST_F(OrdemCarregamento, YesToThePrintQuestionPrintsTheSavedOrderBeforeClearing) {
+    print::PrinterDiversion impressora;
+    preenche("12");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    EXPECT_TRUE(impressora.printed()[0].texts(0).contains(QStringLiteral("JOÃO LIMA")));
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+
+    salva("13");
+    EXPECT_EQ(impressora.printed().size(), 1u);
+    EXPECT_EQ(ordens(), 2);
+}
+
+TEST_F(OrdemCarregamento, DeleteAsksAndActsOnlyOnTheOrderShown) {
+    salva("12");
+    salva("13");
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("12");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Elimina o registro atual?");
+    EXPECT_EQ(ordens(), 2);
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty()) << "No clears the window too";
+
+    abre("12");
+    janela.TxtCartaFrete->setText("13");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no "
+                             "mesmo registro."));
+    EXPECT_EQ(ordens(), 2);
+
+    abre("12");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(ordens(), 1);
+    EXPECT_EQ(linha()["CartaFrete"].toString(), "000013");
+}
+
+TEST_F(OrdemCarregamento, AChangeRefusesANumberTypedOverTheOrderShownOrAnOrderDeletedMeanwhile) {
+    salva("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("12");
+    janela.TxtCartaFrete->setText("14");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações "
+                             "ou exclusão no mesmo registro."));
+    EXPECT_EQ(linha()["CartaFrete"].toString(), "000012");
+
+    abre("12");
+    teste.outraEstacao().execute("DELETE FROM OrdemCarregamento");
+    janela.TxtPedido->setText("NF 77");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    EXPECT_EQ(ordens(), 0);
+    EXPECT_EQ(janela.TxtPedido->text(), "NF 77");
+}
+
+TEST_F(OrdemCarregamento, ASettledOrderShowsReadOnlyAndIsReportedOnce) {
+    grava(teste.banco(), "OrdemCarregamento",
+           {{"CartaFrete", "000015"}, {"Baixado", "S"}, {"Veiculo", "XYZ9876"}, {"adiantP", QVariant()},
+            {"Data", QDate(2026, 1, 2)}});
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("15");
+    EXPECT_EQ(janela.focusWidget(), janela.CmdLimpar);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{Baixada});
+    EXPECT_EQ(mesa.beeps(), 1);
+    EXPECT_EQ(janela.TxtData->text(), "02/01/2026");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+    EXPECT_TRUE(janela.TxtAdiantP->text().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{janela.CmdGravar, janela.CmdAlterar, janela.CmdExcluir,
+                                                      janela.TxtData, janela.TxtVeiculo, janela.TxtPesoSaida,
+                                                      janela.CmdPesquisa1, janela.CmdCalendario})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{janela.cmdImprimir, janela.CmdLimpar, janela.TxtCartaFrete,
+                                                      janela.TxtEspecie, janela.TxtProduto2, janela.TxtLocal,
+                                                      janela.TxtTolerancia, janela.CmdEspecie, janela.SSCommand4})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    // The pick list shows it the same way.
+    mesa.onModal("PesquisaOC", [](ui::Form& lista) {
+        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(0);
+        lista.unload();
+    });
+    janela.CmdPesquisa1_Click();
+    EXPECT_EQ(janela.ordemMostrada(), "000015");
+    EXPECT_EQ(mesa.messageTexts().count(Baixada), 2);
+    EXPECT_FALSE(janela.TxtData->isEnabled());
+}
+
+// The number box: a letter clears the window, a number is padded and either
+// opens its order or starts a new one; a detail line of the pick list names
+// no order.
+TEST_F(OrdemCarregamento, TheNumberBoxOpensOrdersAndClearsTheWindow) {
+    salva("12");
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("12");
+    ASSERT_EQ(janela.TxtOrigem->text(), "0001");
+    janela.TxtCartaFrete->setFocus();
+    janela.TxtCartaFrete->selectAll();
+    typing::type("x");
+    EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
+    EXPECT_TRUE(janela.TxtOrigem->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescOrigem->text().isEmpty());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+
+    typing::type("9");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000009");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+
+    janela.TxtCartaFrete->clear();
+    mesa.onModal("PesquisaOC", [](ui::Form& lista) {
+        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(1);
+        lista.unload();
+    });
+    janela.CmdPesquisa1_Click();
+    EXPECT_TRUE(janela.ordemMostrada().isEmpty());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+}
+
+TEST_F(OrdemCarregamento, TheDateCompletesAndTheCalendarFillsIt) {
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtData->setFocus();
+    EXPECT_EQ(janela.focusWidget(), janela.TxtCartaFrete);
+    janela.TxtCartaFrete->setText("1");
+    janela.TxtData->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtData->text(), "05/03/2026");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtLocal);
+
+    janela.TxtData->setText("15/03/09__");
+    janela.TxtData->setFocus();
+    janela.TxtLocal->setFocus();
+    EXPECT_EQ(janela.TxtData->text(), "15/03/2009");
+
+    mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "20/04/2026"; });
+    janela.CmdCalendario_Click();
+    EXPECT_EQ(janela.TxtData->text(), "20/04/2026");
+}
+
+// A vehicle's negative balance is reported; an empty driver box takes the
+// driver registered to the vehicle.
+TEST_F(OrdemCarregamento, TheVehicleCheckWarnsOfANegativeBalanceAndFillsTheDriver) {
+    struct Caso {
+        const char* historico;
+        const char* valor;
+        bool aviso;
+    };
+    grava(teste.banco(), "Historico", {{"Codigo", "051"}, {"Descricao", "Frete"}, {"Tipo", "C"}});
+    ASSERT_TRUE(typing::showActive(janela));
+    int codigo = 1;
+    for (const Caso& caso : {Caso{"099", "1234,5", true}, {"051", "1234,5", false}, {"051", "2000", false}}) {
+        teste.banco().execute("DELETE FROM LancVeiculo");
+        grava(teste.banco(), "LancVeiculo", {{"Codigo", QString::number(codigo++)}, {"Placa", "MQR4821"},
+                                              {"Historico", caso.historico}, {"Valor", caso.valor}});
+        if (caso.historico == QStringLiteral("051"))
+            grava(teste.banco(), "LancVeiculo", {{"Codigo", QString::number(codigo++)}, {"Placa", "MQR4821"},
+                                                  {"Historico", "099"}, {"Valor", "1234,5"}});
+        preenche("12");
+        janela.TxtMotorista->clear();
+        janela.TxtVeiculo->setFocus();
+        janela.TxtVeiculo->setText("MQR4821");
+        const size_t antes = mesa.messages().size();
+        janela.TxtFreteEmpresa->setFocus();
+        if (caso.aviso) {
+            ASSERT_EQ(mesa.messages().size(), antes + 1);
+            EXPECT_EQ(mesa.messages().back().text,
+                      QStringLiteral("Atenção!!! Este veículo possui saldo negativo.\rSaldo: -1.234,50"));
+            EXPECT_EQ(mesa.messages().back().style, 64);
+        } else {
+            EXPECT_EQ(mesa.messages().size(), antes) << caso.historico << " " << caso.valor;
+        }
+        EXPECT_EQ(janela.TxtMotorista->text(), "0007");
+        EXPECT_EQ(janela.LblDescMotorista->text(), QStringLiteral("João Lima"));
+    }
+    // A driver already typed stays.
+    janela.TxtMotorista->setText("0008");
+    janela.TxtVeiculo->setFocus();
+    janela.TxtFreteEmpresa->setFocus();
+    EXPECT_EQ(janela.TxtMotorista->text(), "0008");
+}
+
+// Driver and vehicle fill each other; a fleet number finds its vehicle.
+TEST_F(OrdemCarregamento, DriverAndVehicleFillEachOther) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtVeiculo->clear();
+    janela.TxtMotorista->clear();
+    janela.TxtMotorista->setFocus();
+    typing::type("7");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtMotorista->text(), "0007");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtVeiculo);
+    EXPECT_EQ(janela.TxtVeiculo->text(), "MQR4821");
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Scania do João");
+
+    // With a vehicle typed, the driver leaves it as it is.
+    janela.TxtVeiculo->setText("XYZ9876");
+    janela.TxtMotorista->setFocus();
+    janela.TxtMotorista->selectAll();
+    typing::type("7");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+
+    janela.TxtVeiculo->clear();
+    typing::type("f12");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "F12");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtVeiculo->text(), "MQR4821");
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Scania");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtFreteEmpresa);
+
+    // The driver's pick list brings the driver's vehicle into an empty box.
+    janela.TxtVeiculo->clear();
+    mesa.onModal("PesquisaMotorista", [](ui::Form&) { Sessao().CodigoSelecionadoMotorista = "8"; });
+    janela.CmdPesquisa5->click();
+    EXPECT_EQ(janela.TxtMotorista->text(), "0008");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "XYZ9876");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtVeiculo);
+
+    // An unknown plate, answered No, is emptied.
+    janela.TxtVeiculo->clear();
+    typing::type("zzz0000");
+    mesa.queueAnswer(ui::vbNo);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
+    EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtVeiculo);
+}
+
+// The three completing boxes complete what the user types, in proper case,
+// with typed pattern characters as themselves; erase keys do not complete.
+TEST_F(OrdemCarregamento, TheCityAndPlaceBoxesCompleteTheUsersTyping) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtColeta->clear();
+    janela.TxtColeta->setFocus();
+    typing::type("cam");
+    EXPECT_EQ(janela.TxtColeta->text(), "Campinas");
+    EXPECT_EQ(janela.TxtColeta->selectedText(), "pinas");
+    typing::press(Qt::Key_Backspace);
+    EXPECT_EQ(janela.TxtColeta->text(), "Cam");
+    typing::press(Qt::Key_Backspace);
+    EXPECT_EQ(janela.TxtColeta->text(), "Ca");
+    typing::type("m");
+    EXPECT_EQ(janela.TxtColeta->text(), "Campinas");
+
+    janela.TxtLocal->clear();
+    janela.TxtLocal->setFocus();
+    typing::type(QStringLiteral("são p"));
+    EXPECT_EQ(janela.TxtLocal->text(), QStringLiteral("São Paulo"));
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtOrigem);
+    EXPECT_EQ(janela.TxtLocal->text(), QStringLiteral("São Paulo")) << "Enter keeps the name as completed";
+
+    janela.TxtEntrega->clear();
+    janela.TxtEntrega->setFocus();
+    typing::type("porto 10%");
+    EXPECT_EQ(janela.TxtEntrega->text(), "Porto 10%_a");
+    janela.TxtEntrega->clear();
+    typing::type("porto 10_");
+    EXPECT_EQ(janela.TxtEntrega->text(), "Porto 10_");
+
+    // A place that is not registered: No empties the box.
+    janela.TxtEntrega->clear();
+    typing::type("lugar novo");
+    EXPECT_EQ(janela.TxtEntrega->text(), "Lugar Novo");
+    mesa.queueAnswer(ui::vbNo);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"));
+    EXPECT_TRUE(janela.TxtEntrega->text().isEmpty());
+}
+
+TEST_F(OrdemCarregamento, AShownOrderKeepsItsNamesAsStored) {
+    grava(teste.banco(), "OrdemCarregamento",
+           {{"CartaFrete", "000020"}, {"Baixado", "N"}, {"local", "SÃO PAULO"}, {"DescLocalColeta", "CAM"},
+            {"DescLocalEntrega", "porto 10%_A"}, {"Origem", "1"}, {"PesoSaida", "1234"}, {"PesoSaida2", "500"},
+            {"Adiantamento", "75,5"}});
+    ASSERT_TRUE(typing::showActive(janela));
+    abre("20");
+    EXPECT_EQ(janela.TxtLocal->text(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(janela.TxtColeta->text(), "CAM");
+    EXPECT_EQ(janela.TxtEntrega->text(), "porto 10%_A");
+    EXPECT_EQ(janela.TxtOrigem->text(), "0001");
+    EXPECT_EQ(janela.TxtPesoSaida->text(), "1.234");
+    EXPECT_EQ(janela.TxtAdiantamento->text(), "75,50");
+}
+
+// The amounts, weights and tolerance: a "." is the decimal comma, any key
+// that leaves no number empties the box, Enter and leaving write the pattern.
+TEST_F(OrdemCarregamento, AmountsAndWeightsAreTypedAndFormatted) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* digitado;
+        const char* depois;
+        QWidget* proximo;
+    };
+    const Caso casos[] = {
+        {janela.TxtFreteEmpresa, "1234", "1.234,00", janela.TxtFreteMotorista},
+        {janela.TxtFreteEmpresa, "", "0,00", janela.TxtFreteMotorista},
+        {janela.TxtFreteMotorista, "1.5", "1,50", janela.TxtAdiantamento},
+        {janela.TxtFreteMotorista, "", "", janela.TxtAdiantamento},
+        {janela.TxtAdiantamento, "", "0,00", janela.TxtTolerancia},
+        {janela.TxtPesoSaida, "12345", "12.345", janela.TxtProduto2},
+        {janela.TxtTolerancia, "2.5", "2,50", janela.TxtAdiantP},
+        {janela.TxtTolerancia, "", "0,00", janela.TxtAdiantP},
+        {janela.TxtPesoSaida2, "", "0", janela.TxtProduto3},
+    };
+    janela.TxtProduto2->setText("007");
+    for (const Caso& caso : casos) {
+        caso.caixa->clear();
+        caso.caixa->setFocus();
+        typing::type(QString::fromUtf8(caso.digitado));
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(caso.caixa->text(), QString::fromUtf8(caso.depois)) << caso.caixa->objectName().toStdString();
+        EXPECT_EQ(janela.focusWidget(), caso.proximo) << caso.caixa->objectName().toStdString();
+    }
+    janela.TxtFreteEmpresa->setFocus();
+    typing::type("12a");
+    EXPECT_TRUE(janela.TxtFreteEmpresa->text().isEmpty());
+
+    // An emptied weight puts the advance back to zero.
+    janela.TxtProduto2->setText("007");
+    janela.TxtAdiantamento->setText("300,00");
+    janela.TxtPesoSaida2->setText("500");
+    janela.TxtPesoSaida2->setFocus();
+    typing::type("x");
+    EXPECT_TRUE(janela.TxtPesoSaida2->text().isEmpty());
+    EXPECT_EQ(janela.TxtAdiantamento->text(), "0,00");
+}
+
+// Each box takes the focus only once the box it needs is filled.
+TEST_F(OrdemCarregamento, BoxesSendTheFocusBackToWhatTheyNeed) {
+    ASSERT_TRUE(typing::showActive(janela));
+    struct Caso {
+        QWidget* caixa;
+        QWidget* vazia;
+    };
+    const Caso casos[] = {
+        {janela.TxtOrigem, janela.TxtData},         {janela.TxtColeta, janela.TxtOrigem},
+        {janela.TxtDestino, janela.TxtOrigem},      {janela.TxtEntrega, janela.TxtDestino},
+        {janela.TxtProduto2, janela.TxtDestino},    {janela.TxtEspecie3, janela.TxtProduto3},
+        {janela.TxtPedido2, janela.TxtProduto2},    {janela.TxtPesoSaida3, janela.TxtProduto3},
+        {janela.TxtMotorista, janela.TxtProduto},   {janela.TxtVeiculo, janela.TxtProduto},
+        {janela.TxtFreteEmpresa, janela.TxtMotorista}, {janela.TxtFreteMotorista, janela.TxtVeiculo},
+        {janela.TxtTolerancia, janela.TxtPesoSaida}, {janela.TxtSaldoP, janela.TxtProduto},
+        {janela.TxtLocal, janela.TxtCartaFrete},
+    };
+    for (const Caso& caso : casos) {
+        janela.CmdLimpar->setFocus();
+        preenche("12");
+        auto* vazia = qobject_cast<QLineEdit*>(caso.vazia);
+        if (caso.vazia == janela.TxtData)
+            janela.TxtData->setText("__/__/____");
+        else if (caso.vazia == janela.TxtPesoSaida)
+            vazia->setText("0");
+        else
+            vazia->clear();
+        caso.caixa->setFocus();
+        EXPECT_EQ(janela.focusWidget(), caso.vazia)
+            << caso.caixa->objectName().toStdString() << " " << janela.focusWidget()->objectName().toStdString();
+    }
+}
+
+// Codes are padded and sought; an unknown one is refused when the box is left.
+TEST_F(OrdemCarregamento, CodeBoxesSeekLookUpAndRegister) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12");
+    janela.TxtProduto->clear();
+    janela.TxtProduto->setFocus();
+    typing::type("7");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtProduto->text(), "007");
+    EXPECT_EQ(janela.LblDescProduto->text(), "Soja");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtEspecie);
+
+    janela.TxtEspecie->clear();
+    typing::type("9");
+    janela.TxtPedido->setFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Esta espécie não está cadastrada."));
+    EXPECT_TRUE(janela.TxtEspecie->text().isEmpty());
+    EXPECT_EQ(janela.focusWidget(), janela.TxtEspecie);
+
+    // Registered on the spot: the species registry hands back its code.
+    mesa.onModal("FrmEspecie", [this](ui::Form&) {
+        grava(teste.banco(), "Especie", {{"Codigo", "009"}, {"Descricao", "Sacaria"}});
+        Sessao().CodigoSelecionadoEspecie = "009";
+    });
+    typing::type("9");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtEspecie->text(), "009");
+    EXPECT_EQ(janela.LblDescEspecie->text(), "Sacaria");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtPedido);
+
+    // The second product's pick list closed empty skips to the driver.
+    janela.TxtProduto2->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtMotorista);
+    EXPECT_EQ(mesa.modalWindows().last(), "PesquisaProdutoT");
+
+    // The customer registry saving a customer hands it to the destination.
+    Sessao().OrigemChamada = "cliente";
+    Sessao().CodigoSelecionadoCliente = "0001";
+    janela.TxtDestino->setFocus();
+    EXPECT_EQ(janela.TxtDestino->text(), "0001");
+    EXPECT_EQ(janela.LblDescDestino->text(), "Ana Souza");
+    EXPECT_EQ(janela.focusWidget(), janela.TxtEntrega);
+    EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
+}
