@@ -11,6 +11,15 @@
 
 namespace formulario {
 
+void abreFolha(print::Printer& impressora, double larguraMm, double alturaMm) {
+    impressora.setOrientation(print::Orientation::Portrait);
+    impressora.setPaperSizeMm(larguraMm, alturaMm);
+    impressora.setFontName(QStringLiteral("Courier New"));
+    impressora.setFontSize(11);
+    impressora.print(QString());
+    impressora.setFontSize(10);
+}
+
 db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta) {
     db::Recordset rs = banco.openRecordset(sql, {chave});
     if (rs.eof()) throw db::Error(ErroDoDocumento, falta);

@@ -23,6 +23,10 @@ constexpr int ErroDoDocumento = 50000;
 // The first row the query gives for the key; a missing one throws naming it.
 db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta);
 
+// Starts a form's one page of that size, portrait: an empty line in
+// "Courier New" 11 opens the document, and the fields follow in 10.
+void abreFolha(print::Printer& impressora, double larguraMm, double alturaMm);
+
 // The form's fields, given in millimetres on the paper and moved by the
 // offsets that put them where this form's printer lands them.
 class Folha {

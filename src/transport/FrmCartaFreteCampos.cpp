@@ -30,13 +30,6 @@ const QString BaixadaNoNumero = QStringLiteral(
 const QString BaixadaNaPesquisa = QStringLiteral(
     "Atenção!!! Esta carta frete já foi baixada, impossibilitando assim qualquer alteração na mesma. Verifique.");
 
-// Enter handled here, never passed on to the window.
-bool enter(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return false;
-    keyAscii = 0;
-    return true;
-}
-
 }  // namespace
 
 // ---- the number and the date ----------------------------------------------------
@@ -176,8 +169,8 @@ void FrmCartaFrete::ligaCadastros() {
          .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
          .botao = CmdPesquisa2, .portaoDoBotao = TxtData, .depoisDoBotao = TxtColeta},
-        {.caixa = TxtColeta, .tabela = &locais_, .indice = "Local2", .campoNome = "Descricao",
-         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
+         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
          .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
          .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtDestino},
@@ -187,8 +180,8 @@ void FrmCartaFrete::ligaCadastros() {
          .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
          .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
          .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtEntrega},
-        {.caixa = TxtEntrega, .tabela = &locais_, .indice = "Local2", .campoNome = "Descricao",
-         .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
+         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
          .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
          .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtProduto},
@@ -207,18 +200,8 @@ void FrmCartaFrete::ligaCadastros() {
     };
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;
-        c.caixa->setDiscardLeadingSpace(true);
-        if (c.digitos > 0) {
-            connect(c.caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
-        } else {
-            // A place is completed from the registry as the user types it.
-            auto* lugar = static_cast<ui::CompletingTextBox*>(c.caixa);
-            lugar->setCaseMode(ui::TextBox::CaseMode::Proper);
-            lugar->setCandidates(nomesQueComecam(QStringLiteral("LocalEC"), QStringLiteral("Descricao")));
-        }
-        connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
-            if (enter(k)) enterEmCadastro(*cad);
-        });
+        // A place is completed from the registry as the user types it.
+        ligaCaixaDeCadastro(c);
         // The driver, once known, brings his usual vehicle into an empty vehicle box.
         const bool motorista = c.caixa == TxtMotorista;
         connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad, motorista] {

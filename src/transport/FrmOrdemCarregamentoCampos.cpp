@@ -29,13 +29,6 @@ void foca(QWidget* controle) {
     if (controle && controle->isEnabled()) controle->setFocus();
 }
 
-// Enter is the box's own: it does not move on by the tab order.
-bool enter(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return false;
-    keyAscii = 0;
-    return true;
-}
-
 }  // namespace
 
 bool FrmOrdemCarregamento::falta(const QWidget* caixa) const {
@@ -135,7 +128,7 @@ void FrmOrdemCarregamento::ligaCadastros() {
         {.caixa = TxtLocal, .tabela = &cidades_, .nomeDaTabela = "Cidade", .indice = "Cidade2",
          .campoNome = "Municipio", .variavel = &Session::CodigoSelecionadoCidade, .pesquisa = "PesquisaCidade",
          .registro = "FrmCidade",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"),
+         .pergunta = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"), .aviso = {},
          .proximo = TxtOrigem, .semEscolha = TxtLocal, .botao = CmdLocal, .portaoDoBotao = TxtCartaFrete,
          .depoisDoBotao = TxtOrigem},
         {.caixa = TxtOrigem, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
@@ -176,17 +169,7 @@ void FrmOrdemCarregamento::ligaCadastros() {
     };
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;
-        c.caixa->setDiscardLeadingSpace(true);
-        if (c.digitos > 0) {
-            connect(c.caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
-        } else {
-            auto* nome = static_cast<ui::CompletingTextBox*>(c.caixa);
-            nome->setCaseMode(ui::TextBox::CaseMode::Proper);
-            nome->setCandidates(nomesQueComecam(c.nomeDaTabela, c.campoNome));
-        }
-        connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
-            if (enter(k)) enterEmCadastro(*cad);
-        });
+        ligaCaixaDeCadastro(c);
         connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] {
             // A driver picked with no vehicle brings the vehicle registered for him.
             if (botaoDeCadastro(*cad) && cad->caixa == TxtMotorista && TxtVeiculo->text().isEmpty()) {

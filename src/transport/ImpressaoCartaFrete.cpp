@@ -120,12 +120,7 @@ void ImprimeCartaFrete(const db::Database& banco, print::Printer& impressora, co
         linha(banco, QStringLiteral("SELECT * FROM Veiculo WHERE Placa = ?"), carta["Veiculo"].value(),
               QStringLiteral("O sistema não conseguiu encontrar o veículo selecionado."));
 
-    impressora.setOrientation(print::Orientation::Portrait);
-    impressora.setPaperSizeMm(225, 160);
-    impressora.setFontName(QStringLiteral("Courier New"));
-    impressora.setFontSize(11);
-    impressora.print(QString());
-    impressora.setFontSize(10);
+    abreFolha(impressora, 225, 160);
     impressora.setFontBold(true);
 
     Folha f(impressora, MargemX, MargemY, true);

@@ -186,12 +186,7 @@ void ImprimeConhecimento(const db::Database& banco, print::Printer& impressora, 
         linha(banco, QStringLiteral("SELECT * FROM Veiculo WHERE Placa = ?"), c["Veiculo"].value(),
               QStringLiteral("O sistema não conseguiu encontrar o veículo selecionado."));
 
-    impressora.setOrientation(print::Orientation::Portrait);
-    impressora.setPaperSizeMm(225, 325);
-    impressora.setFontName(QStringLiteral("Courier New"));
-    impressora.setFontSize(11);
-    impressora.print(QString());
-    impressora.setFontSize(10);
+    abreFolha(impressora, 225, 325);
 
     Folha f(impressora, AjusteX, AjusteY);
     cabecalho(f, c);

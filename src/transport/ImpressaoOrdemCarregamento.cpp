@@ -123,12 +123,7 @@ void ImprimeOrdemCarregamento(const db::Database& banco, print::Printer& impress
         QStringLiteral("O sistema não conseguiu encontrar a ordem de carregamento selecionado."));
     const Partes partes = partesDa(banco, o);
 
-    impressora.setOrientation(print::Orientation::Portrait);
-    impressora.setPaperSizeMm(225, 160);
-    impressora.setFontName(QStringLiteral("Courier New"));
-    impressora.setFontSize(11);
-    impressora.print(QString());
-    impressora.setFontSize(10);
+    formulario::abreFolha(impressora, 225, 160);
     impressora.setFontBold(false);
 
     Ordem f(impressora, o);

@@ -8,9 +8,11 @@
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
@@ -129,6 +131,27 @@ std::function<QStringList(const QString&)> JanelaDeTransporte::nomesQueComecam(c
             return QStringList();
         }
     };
+}
+
+bool JanelaDeTransporte::enter(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return true;
+}
+
+void JanelaDeTransporte::ligaCaixaDeCadastro(Cadastro& c) {
+    Cadastro* cad = &c;
+    c.caixa->setDiscardLeadingSpace(true);
+    if (c.digitos > 0) {
+        connect(c.caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
+    } else {
+        auto* nome = static_cast<ui::CompletingTextBox*>(c.caixa);
+        nome->setCaseMode(ui::TextBox::CaseMode::Proper);
+        nome->setCandidates(nomesQueComecam(c.nomeDaTabela, c.campoNome));
+    }
+    connect(c.caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
+        if (enter(k)) enterEmCadastro(*cad);
+    });
 }
 
 void JanelaDeTransporte::codigoMudou(Cadastro& c) {

@@ -117,6 +117,11 @@ protected:
         QWidget* depoisDoBotao = nullptr;
         bool comTag = false;  // keeps the entry's code out of sight
     };
+    // Enter taken by the box: true, and the key dropped, when it is Enter.
+    static bool enter(int& keyAscii);
+    // The box's own editing: no leading blank, a code box kept a number, a
+    // name box completed from its registry in proper case, Enter as below.
+    void ligaCaixaDeCadastro(Cadastro& c);
     // A code box: a text that is no number empties it, and an empty box its label.
     void codigoMudou(Cadastro& c);
     // Enter: the lookup from an empty box, the entry sought from a filled one,

@@ -110,8 +110,11 @@ TEST_F(ImpressaoOrdem, EachItemFallsInItsBoxWithTheOffsets) {
     EXPECT_NEAR(mm(uf[0]->rect.top()), 54, 0.01);
     EXPECT_NEAR(mm(uf[1]->rect.top()), 60, 0.01);
     // The third line is empty and prints nothing of its own.
-    for (const print::Item& item : d.pages[0].items)
-        if (qAbs(mm(item.rect.top()) - 100) < 0.01) EXPECT_TRUE(item.text.isEmpty()) << item.text.toStdString();
+    for (const print::Item& item : d.pages[0].items) {
+        if (qAbs(mm(item.rect.top()) - 100) < 0.01) {
+            EXPECT_TRUE(item.text.isEmpty()) << item.text.toStdString();
+        }
+    }
 }
 
 // A name longer than its box is cut at the box's edge; a weight never is.
