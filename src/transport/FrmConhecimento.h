@@ -154,7 +154,6 @@ private:
     void dataEscolhida();
 
     // Boxes that name a registry entry by code or by name.
-    void completaDoCadastro(Cadastro& c);
     void CmdMotorista_Click();
     void TxtMotorista_LostFocus();
     void TxtVeiculo_KeyPress(int& keyAscii);

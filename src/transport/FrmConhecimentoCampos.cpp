@@ -156,24 +156,14 @@ void FrmConhecimento::ligaCadastros() {
          .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
          .semEscolha = TxtVeiculo},
     };
-    TxtMotorista->setDiscardLeadingSpace(true);
-
     for (Cadastro& c : cadastros_) {
         ui::TextBox* caixa = c.caixa;
         Cadastro* cad = &c;
-        if (c.digitos > 0) {
-            connect(caixa, &QLineEdit::textChanged, this, [this, cad] { codigoMudou(*cad); });
-        } else {
-            completaDoCadastro(c);
+        ligaCaixaDeCadastro(c);
+        if (c.comTag)
             connect(caixa, &QLineEdit::textChanged, this, [cad] {
-                if (cad->comTag && cad->caixa->text().isEmpty()) cad->caixa->setProperty("Tag", QString());
+                if (cad->caixa->text().isEmpty()) cad->caixa->setProperty("Tag", QString());
             });
-        }
-        connect(caixa, &ui::TextBox::keyPress, this, [this, cad](int& k) {
-            if (k != ui::vbKeyReturn) return;
-            k = 0;
-            enterEmCadastro(*cad);
-        });
         if (caixa != TxtMotorista) connect(caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
         if (c.botao)
             connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
@@ -211,14 +201,6 @@ void FrmConhecimento::ligaCadastros() {
     connect(TxtData, &ui::TextBox::gotFocus, this, &FrmConhecimento::TxtData_GotFocus);
     connect(TxtData, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtData_KeyPress);
     connect(TxtData, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtData_LostFocus);
-}
-
-// A name box completes the user's typing from its registry, in proper case.
-void FrmConhecimento::completaDoCadastro(Cadastro& c) {
-    auto* caixa = static_cast<ui::CompletingTextBox*>(c.caixa);
-    caixa->setDiscardLeadingSpace(true);
-    caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
-    caixa->setCandidates(nomesQueComecam(c.nomeDaTabela, c.campoNome));
 }
 
 // The driver chosen by the button names his vehicle when a vehicle is already there.
