@@ -133,11 +133,6 @@ private:
 
     // Boxes that name a registry entry.
     void TxtDestino_GotFocus();
-    void veiculoDoMotorista();
-    void mostraVeiculo();
-    void TxtVeiculo_KeyPress(int& keyAscii);
-    void TxtVeiculo_LostFocus();
-    void CmdPesquisa6_Click();
 
     // Amounts and what they compute.
     void valorTeclado(Valor& v, int& keyAscii);

@@ -16,7 +16,6 @@
 #include "transport/CalculoFrete.h"
 #include "transport/CamposDeTransporte.h"
 
-#include <QApplication>
 
 // The freight letter's boxes as the user edits them: the number and the
 // date, the boxes that name a registry entry, and the amounts with what they
@@ -227,82 +226,12 @@ void FrmCartaFrete::TxtDestino_GotFocus() {
     TxtEntrega->setFocus();
 }
 
-// The driver's usual vehicle fills a vehicle box still empty.
-void FrmCartaFrete::veiculoDoMotorista() {
-    if (!TxtVeiculo->text().isEmpty()) return;
-    TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-    LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
-}
-
 // ---- the vehicle ----------------------------------------------------------------
 
 void FrmCartaFrete::ligaVeiculo() {
-    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtVeiculo->setDiscardLeadingSpace(true);
-    connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
-        if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
-    });
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmCartaFrete::TxtVeiculo_LostFocus);
-    connect(CmdPesquisa6, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa6_Click);
-}
-
-void FrmCartaFrete::mostraVeiculo() {
-    TxtVeiculo->setText(veiculos_[QStringLiteral("Placa")].toString());
-    LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-}
-
-void FrmCartaFrete::TxtVeiculo_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) return;
-    if (TxtVeiculo->text().isEmpty()) {
-        const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-        if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
-        mostraVeiculo();
-        TxtFreteEmpresa->setFocus();
-        return;
-    }
-    if (procuraVeiculo(veiculos_, TxtVeiculo->text().toUpper())) {
-        mostraVeiculo();
-        TxtFreteEmpresa->setFocus();
-        return;
-    }
-    const bool cadastrar = pergunta(QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
-    TxtVeiculo->clear();
-    if (!cadastrar) return;
-    const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
-    mostraVeiculo();
-    TxtFreteEmpresa->setFocus();
-}
-
-void FrmCartaFrete::TxtVeiculo_LostFocus() {
-    if (TxtVeiculo->text().isEmpty()) return;
-    if (!procuraVeiculo(veiculos_, TxtVeiculo->text().toUpper())) {
-        mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
-        TxtVeiculo->clear();
-        TxtVeiculo->setFocus();
-        return;
-    }
-    mostraVeiculo();
-    // The plate and its name are on screen before any warning.
-    QApplication::processEvents();
-    VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
-}
-
-void FrmCartaFrete::CmdPesquisa6_Click() {
-    if (vazio(TxtProduto)) {
-        TxtProduto->setFocus();
-        return;
-    }
-    const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) {
-        TxtVeiculo->setFocus();
-        return;
-    }
-    mostraVeiculo();
-    // From the vehicle box itself, leaving it checks the balance.
-    if (!TxtVeiculo->hasFocus()) VerificaSaldoVeiculo(TxtVeiculo->text(), motoristas_, *TxtMotorista, *LblDescMotorista);
-    TxtFreteEmpresa->setFocus();
+    ligaCaixaDeVeiculo({.caixa = TxtVeiculo, .rotulo = LblDescVeiculo, .botao = CmdPesquisa6,
+                        .portaoDoBotao = TxtProduto, .proximo = TxtFreteEmpresa, .veiculos = &veiculos_,
+                        .motoristas = &motoristas_, .motorista = TxtMotorista, .descMotorista = LblDescMotorista});
 }
 
 // ---- amounts and what they compute ----------------------------------------------

@@ -19,7 +19,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
-#include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoOrdemCarregamento.h"
 
@@ -429,10 +428,6 @@ void FrmOrdemCarregamento::AlteraDados() {
     ordens_.edit();
     escreveLinha();
     ordens_.update();
-}
-
-void FrmOrdemCarregamento::ChecaVeiculo(const QString& placa) {
-    VerificaSaldoVeiculo(placa, motoristas_, *TxtMotorista, *LblDescMotorista);
 }
 
 // ---- the commands ---------------------------------------------------------------

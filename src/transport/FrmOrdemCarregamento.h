@@ -132,7 +132,6 @@ private:
     void LimpaTela();
     void LimpaTelaFoco();
     void limpaCaixas();
-    void ChecaVeiculo(const QString& placa);
 
     // The number and the date.
     void TxtCartaFrete_Change();
@@ -144,11 +143,6 @@ private:
     void TxtMotorista_LostFocus();
     void avisaSeBaixada();
 
-    // The vehicle, known by its plate or its fleet number.
-    void TxtVeiculo_KeyPress(int& keyAscii);
-    void TxtVeiculo_LostFocus();
-    void CmdPesquisa6_Click();
-    void mostraVeiculo();
     Cadastro& cadastroDe(const QWidget* caixa);
     // A box this one needs that is still empty (a departure weight of 0 counts as empty).
     bool falta(const QWidget* caixa) const;

@@ -14,7 +14,6 @@
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
 
-#include <QApplication>
 
 // The loading order's boxes as the user edits them: the number and the date,
 // the boxes that name a registry entry with their lookup buttons, the
@@ -171,11 +170,8 @@ void FrmOrdemCarregamento::ligaCadastros() {
         Cadastro* cad = &c;
         ligaCaixaDeCadastro(c);
         connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] {
-            // A driver picked with no vehicle brings the vehicle registered for him.
-            if (botaoDeCadastro(*cad) && cad->caixa == TxtMotorista && TxtVeiculo->text().isEmpty()) {
-                TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-                LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
-            }
+            // A driver picked brings the vehicle registered for him.
+            if (botaoDeCadastro(*cad) && cad->caixa == TxtMotorista) veiculoDoMotorista();
         });
         // The city is not checked when left: a name not registered may stay.
         if (c.caixa == TxtLocal) continue;
@@ -195,9 +191,7 @@ FrmOrdemCarregamento::Cadastro& FrmOrdemCarregamento::cadastroDe(const QWidget* 
 // A driver accepted with no vehicle brings the vehicle registered for him.
 void FrmOrdemCarregamento::TxtMotorista_LostFocus() {
     saiDeCadastro(cadastroDe(TxtMotorista));
-    if (TxtMotorista->text().isEmpty() || !TxtVeiculo->text().isEmpty()) return;
-    TxtVeiculo->setText(motoristas_[QStringLiteral("Veiculo")].toString());
-    LblDescVeiculo->setText(motoristas_[QStringLiteral("DescVeiculo")].toString());
+    if (!TxtMotorista->text().isEmpty()) veiculoDoMotorista();
 }
 
 // Each box takes the focus only once the box it needs is filled.
@@ -234,72 +228,9 @@ void FrmOrdemCarregamento::TxtDestino_GotFocus() {
 // ---- the vehicle ---------------------------------------------------------------------
 
 void FrmOrdemCarregamento::ligaVeiculo() {
-    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtVeiculo->setDiscardLeadingSpace(true);
-    connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
-        if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
-    });
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmOrdemCarregamento::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmOrdemCarregamento::TxtVeiculo_LostFocus);
-    connect(CmdPesquisa6, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdPesquisa6_Click);
-}
-
-// The vehicle found, by its plate, with its truck's name.
-void FrmOrdemCarregamento::mostraVeiculo() {
-    const QString placa = veiculos_[QStringLiteral("Placa")].toString();
-    if (TxtVeiculo->text() != placa) TxtVeiculo->setText(placa);
-    LblDescVeiculo->setText(veiculos_[QStringLiteral("Caminhao")].toString());
-}
-
-void FrmOrdemCarregamento::TxtVeiculo_KeyPress(int& keyAscii) {
-    if (!enter(keyAscii)) return;
-    if (TxtVeiculo->text().isEmpty()) {
-        const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-        if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
-        mostraVeiculo();
-        foca(TxtFreteEmpresa);
-        return;
-    }
-    if (procuraVeiculo(veiculos_, TxtVeiculo->text())) {
-        mostraVeiculo();
-        foca(TxtFreteEmpresa);
-        return;
-    }
-    const bool cadastrar = pergunta(QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
-    TxtVeiculo->clear();
-    if (!cadastrar) return;
-    const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) return;
-    mostraVeiculo();
-    foca(TxtFreteEmpresa);
-}
-
-// A vehicle accepted is checked and brings its driver.
-void FrmOrdemCarregamento::TxtVeiculo_LostFocus() {
-    if (TxtVeiculo->text().isEmpty()) return;
-    if (!procuraVeiculo(veiculos_, TxtVeiculo->text())) {
-        mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
-        TxtVeiculo->clear();
-        TxtVeiculo->setFocus();
-        return;
-    }
-    mostraVeiculo();
-    ChecaVeiculo(TxtVeiculo->text());
-}
-
-void FrmOrdemCarregamento::CmdPesquisa6_Click() {
-    if (vazio(TxtProduto)) {
-        TxtProduto->setFocus();
-        return;
-    }
-    const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
-    if (placa.isEmpty() || !procura(veiculos_, QStringLiteral("Veiculo1"), placa)) {
-        TxtVeiculo->setFocus();
-        return;
-    }
-    mostraVeiculo();
-    ChecaVeiculo(TxtVeiculo->text());
-    foca(TxtFreteEmpresa);
+    ligaCaixaDeVeiculo({.caixa = TxtVeiculo, .rotulo = LblDescVeiculo, .botao = CmdPesquisa6,
+                        .portaoDoBotao = TxtProduto, .proximo = TxtFreteEmpresa, .veiculos = &veiculos_,
+                        .motoristas = &motoristas_, .motorista = TxtMotorista, .descMotorista = LblDescMotorista});
 }
 
 // ---- amounts, weights and the tolerance -------------------------------------------

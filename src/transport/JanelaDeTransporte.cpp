@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "transport/CamposDeTransporte.h"
 
 #include <QApplication>
 
@@ -267,4 +268,88 @@ void JanelaDeTransporte::imprime(const QString& trabalho, const std::function<vo
         impressora.killDoc();
         mensagem(QStringLiteral("ERRO: ") + erro.description() + u'.', 48);
     }
+}
+
+// ---- the vehicle box ---------------------------------------------------------------
+
+void JanelaDeTransporte::ligaCaixaDeVeiculo(const CaixaDeVeiculo& veiculo) {
+    veiculo_ = veiculo;
+    ui::TextBox* caixa = veiculo_.caixa;
+    caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
+    caixa->setDiscardLeadingSpace(true);
+    connect(caixa, &QLineEdit::textChanged, this, [this] {
+        if (veiculo_.caixa->text().isEmpty()) veiculo_.rotulo->clear();
+    });
+    connect(caixa, &ui::TextBox::keyPress, this, &JanelaDeTransporte::TxtVeiculo_KeyPress);
+    connect(caixa, &ui::TextBox::lostFocus, this, &JanelaDeTransporte::TxtVeiculo_LostFocus);
+    connect(veiculo_.botao, &ui::CommandButton::clicked, this, &JanelaDeTransporte::CmdPesquisaVeiculo_Click);
+}
+
+void JanelaDeTransporte::veiculoDoMotorista() {
+    if (!veiculo_.caixa->text().isEmpty()) return;
+    veiculo_.caixa->setText((*veiculo_.motoristas)[QStringLiteral("Veiculo")].toString());
+    veiculo_.rotulo->setText((*veiculo_.motoristas)[QStringLiteral("DescVeiculo")].toString());
+}
+
+// The vehicle found, by its registered plate, with its truck's name.
+void JanelaDeTransporte::mostraVeiculo() {
+    const QString placa = (*veiculo_.veiculos)[QStringLiteral("Placa")].toString();
+    if (veiculo_.caixa->text() != placa) veiculo_.caixa->setText(placa);
+    veiculo_.rotulo->setText((*veiculo_.veiculos)[QStringLiteral("Caminhao")].toString());
+}
+
+void JanelaDeTransporte::TxtVeiculo_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    const CaixaDeVeiculo& v = veiculo_;
+    if (v.caixa->text().isEmpty()) {
+        const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+        if (placa.isEmpty() || !procura(*v.veiculos, QStringLiteral("Veiculo1"), placa)) return;
+        mostraVeiculo();
+        v.proximo->setFocus();
+        return;
+    }
+    if (procuraVeiculo(*v.veiculos, v.caixa->text().toUpper())) {
+        mostraVeiculo();
+        v.proximo->setFocus();
+        return;
+    }
+    const bool cadastrar = pergunta(QStringLiteral("Atenção!!! Este veículo não está cadastrado. Deseja cadastrar?"));
+    v.caixa->clear();
+    if (!cadastrar) return;
+    const QString placa = escolheEm(QStringLiteral("FrmVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty() || !procura(*v.veiculos, QStringLiteral("Veiculo1"), placa)) return;
+    mostraVeiculo();
+    v.proximo->setFocus();
+}
+
+void JanelaDeTransporte::TxtVeiculo_LostFocus() {
+    const CaixaDeVeiculo& v = veiculo_;
+    if (v.caixa->text().isEmpty()) return;
+    if (!procuraVeiculo(*v.veiculos, v.caixa->text().toUpper())) {
+        mensagem(QStringLiteral("Atenção!!! Este veículo não está cadastrado."), 16);
+        v.caixa->clear();
+        v.caixa->setFocus();
+        return;
+    }
+    mostraVeiculo();
+    // The plate and its name are on screen before any warning.
+    QApplication::processEvents();
+    VerificaSaldoVeiculo(v.caixa->text(), *v.motoristas, *v.motorista, *v.descMotorista);
+}
+
+void JanelaDeTransporte::CmdPesquisaVeiculo_Click() {
+    const CaixaDeVeiculo& v = veiculo_;
+    if (vazio(v.portaoDoBotao)) {
+        v.portaoDoBotao->setFocus();
+        return;
+    }
+    const QString placa = escolheEm(QStringLiteral("PesquisaVeiculoT"), &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty() || !procura(*v.veiculos, QStringLiteral("Veiculo1"), placa)) {
+        v.caixa->setFocus();
+        return;
+    }
+    mostraVeiculo();
+    // From the vehicle box itself, leaving it checks the balance.
+    if (!v.caixa->hasFocus()) VerificaSaldoVeiculo(v.caixa->text(), *v.motoristas, *v.motorista, *v.descMotorista);
+    v.proximo->setFocus();
 }

@@ -132,7 +132,33 @@ protected:
     // The lookup button; true when it filled the box.
     bool botaoDeCadastro(Cadastro& c);
 
+    // The vehicle box of a trip: a plate typed in capitals, or the fleet
+    // number a vehicle is also known by, with the truck's name beside it,
+    // its lookup button and quick registration. A vehicle accepted is
+    // checked for a negative balance and brings the driver registered to it.
+    struct CaixaDeVeiculo {
+        ui::TextBox* caixa = nullptr;
+        ui::Label* rotulo = nullptr;
+        ui::CommandButton* botao = nullptr;
+        QWidget* portaoDoBotao = nullptr;
+        QWidget* proximo = nullptr;
+        db::Recordset* veiculos = nullptr;
+        db::Recordset* motoristas = nullptr;
+        ui::TextBox* motorista = nullptr;
+        ui::Label* descMotorista = nullptr;
+    };
+    void ligaCaixaDeVeiculo(const CaixaDeVeiculo& veiculo);
+    // The driver's usual vehicle fills a vehicle box still empty (the
+    // drivers' table stands on the driver).
+    void veiculoDoMotorista();
+
 private:
+    void mostraVeiculo();
+    void TxtVeiculo_KeyPress(int& keyAscii);
+    void TxtVeiculo_LostFocus();
+    void CmdPesquisaVeiculo_Click();
+
+    CaixaDeVeiculo veiculo_;
     bool mostraEscolha(Cadastro& c, const QString& valor);
     void consulta(Cadastro& c);
     void cadastraNaHora(Cadastro& c);
