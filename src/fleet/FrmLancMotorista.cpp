@@ -416,7 +416,16 @@ void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
 // The code on screen, or the next free one when another desk took it; the
 // codes end at 999999.
 bool FrmLancMotorista::GravaDados() {
-    auto proximaChave = [this] { return tomaProximoCodigo(*TxtCodigo, FormataCodigo(BuscaCodigo(), DigitosCodigo)); };
+    // A refused code leaves the box as it was, so that nothing typed is lost.
+    auto proximaChave = [this] {
+        const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
+        if (codigo.isEmpty()) {
+            mensagem(MensagemCodigosEsgotados(), 16, true);
+            return false;
+        }
+        TxtCodigo->setText(codigo);
+        return true;
+    };
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
     if (procura(TabelaLancamento, Indice, {TxtCodigo->text()}) && !proximaChave()) return false;
     const Gravacao gravacao = insere(
