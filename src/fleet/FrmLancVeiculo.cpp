@@ -400,6 +400,24 @@ void FrmLancVeiculo::CmdPesquisa4_Click() {
 
 // ---- the authoriser ---------------------------------------------------------
 
+// Asks to register a code the box did not find; on Yes the registry opens
+// blank, and the box takes the code saved there when it gets the focus back.
+bool FrmLancVeiculo::cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel,
+                              const QString& origem, const QString& registro) {
+    Session& sessao = Sessao();
+    sessao.MsgTexto = pergunta;
+    CmdPergunta_Click();
+    caixa.clear();
+    if (sessao.MsgResposta != ui::vbYes) {
+        if (caixa.isEnabled()) caixa.setFocus();
+        return false;
+    }
+    (sessao.*variavel).clear();
+    sessao.OrigemChamada = origem;
+    ui::showModalForm(registro);
+    return true;
+}
+
 bool FrmLancVeiculo::procuraAutorizador(const QString& codigo) {
     if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo})) return false;
     LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("nome")].toString());
@@ -432,17 +450,9 @@ void FrmLancVeiculo::TxtAutoriza_KeyPress(int& keyAscii) {
         TxtHistorico->setFocus();
         return;
     }
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?");
-    CmdPergunta_Click();
-    TxtAutoriza->clear();
-    if (Sessao().MsgResposta != ui::vbYes) {
-        if (TxtAutoriza->isEnabled()) TxtAutoriza->setFocus();
-        return;
-    }
-    Sessao().CodigoSelecionadoAutorizador.clear();
-    Sessao().OrigemChamada = QStringLiteral("autoriza");
-    ui::showModalForm(QStringLiteral("FrmAutorizadores"));
-    TxtAutoriza_GotFocus();
+    if (cadastra(*TxtAutoriza, QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"),
+                 &Session::CodigoSelecionadoAutorizador, QStringLiteral("autoriza"), QStringLiteral("FrmAutorizadores")))
+        TxtAutoriza_GotFocus();
 }
 
 void FrmLancVeiculo::TxtAutoriza_LostFocus() {
@@ -500,17 +510,9 @@ void FrmLancVeiculo::TxtHistorico_KeyPress(int& keyAscii) {
         TxtValor->setFocus();
         return;
     }
-    Sessao().MsgTexto = QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?");
-    CmdPergunta_Click();
-    TxtHistorico->clear();
-    if (Sessao().MsgResposta != ui::vbYes) {
-        if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
-        return;
-    }
-    Sessao().CodigoSelecionadoHistorico.clear();
-    Sessao().OrigemChamada = QStringLiteral("historico");
-    ui::showModalForm(QStringLiteral("FrmHistorico"));
-    TxtHistorico_GotFocus();
+    if (cadastra(*TxtHistorico, QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"),
+                 &Session::CodigoSelecionadoHistorico, QStringLiteral("historico"), QStringLiteral("FrmHistorico")))
+        TxtHistorico_GotFocus();
 }
 
 void FrmLancVeiculo::TxtHistorico_LostFocus() {

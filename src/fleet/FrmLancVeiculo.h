@@ -82,6 +82,8 @@ private:
     // The vehicle: by plate, then by the vehicle's second key.
     bool procuraVeiculo(const QString& valor, bool segundaChave);
     void mostraVeiculo();
+    bool cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel, const QString& origem,
+                  const QString& registro);
     bool procuraAutorizador(const QString& codigo);
     bool procuraHistorico(const QString& codigo);
     void escolheVeiculo(const QString& janela);
