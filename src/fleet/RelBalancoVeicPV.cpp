@@ -61,7 +61,9 @@ RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* pare
     Label11 = rotulo(this, "Label11", QStringLiteral(" Veículo.:"), 120, 120, 1455);
     LblVeiculo = rotulo(this, "LblVeiculo", QString(), 1560, 120, 7800);
     Label3 = rotulo(this, "Label3", QStringLiteral("Histórico"), 120, 480, 5000);
-    Label8 = rotulo(this, "Label8", QStringLiteral("Valor"), 7000, 480, 1400);
+    // Over the amounts, which end at the list's 61st column.
+    Label8 = rotulo(this, "Label8", QStringLiteral("Valor"), 5350, 480, 1400);
+    Label8->setAlignment(Qt::AlignRight);
     LstDescricao = new ui::ListBox(this);
     LstDescricao->setObjectName("LstDescricao");
     LstDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));

@@ -87,6 +87,8 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     LstDescricao->setObjectName("LstDescricao");
     LstDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
     LstDescricao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid scrolls sideways with Barra, so its lines are never shortened.
+    LstDescricao->setTextElideMode(Qt::ElideNone);
     ui::setGeometryTwips(*LstDescricao, 120, 720, 14175, 6780);
     Barra = new QScrollBar(Qt::Horizontal, this);
     Barra->setObjectName("Barra");

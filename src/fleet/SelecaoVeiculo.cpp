@@ -66,7 +66,8 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     TxtVeiculo->setMaxLength(7);
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtVeiculo->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    ui::setGeometryTwips(*TxtVeiculo, 1800, 720, 800, 330);
+    // Wide enough for the seven characters of a plate in this font.
+    ui::setGeometryTwips(*TxtVeiculo, 1800, 720, 880, 330);
     CmdVeiculo = new ui::CommandButton(this);
     CmdVeiculo->setObjectName("CmdVeiculo");
     CmdVeiculo->setText(QStringLiteral("..."));
