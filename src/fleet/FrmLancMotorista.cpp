@@ -347,7 +347,9 @@ void FrmLancMotorista::TxtValor_KeyPress(int& keyAscii) {
     TxtData->setFocus();
 }
 
+// An amount never typed stays empty: the focus may only be passing through.
 void FrmLancMotorista::TxtValor_LostFocus() {
+    if (TxtValor->text().isEmpty()) return;
     TxtValor->setText(FormataCampo(br::parseNumber(TxtValor->text()).value_or(0), QStringLiteral("##,##0.00")));
 }
 

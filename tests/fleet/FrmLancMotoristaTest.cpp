@@ -215,7 +215,10 @@ TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
     janela.TxtCodigo->setText("000001");
     janela.TxtMotorista->setText("0012");
     janela.TxtAutoriza->setText("001");
-    janela.TxtHistorico->setFocus();
+    // The amount cannot be entered before the history, and is not filled in passing.
+    janela.TxtValor->setFocus();
+    EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty());
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtHistorico->text(), "053");
     EXPECT_EQ(janela.LblDescHistorico->text(), "Comissao Frete Motorista");
