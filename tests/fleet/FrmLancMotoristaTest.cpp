@@ -96,8 +96,12 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
         novoLancamento();
         EXPECT_EQ(janela.TxtCodigo->text(), QString::fromLatin1(c.proposto));
         preenche();
-        if (c.outraMesaGravaAntes) grava(teste.outraEstacao(), c.proposto);
-        janela.CmdGravar_Click();
+        if (c.outraMesaGravaAntes)
+            lancamentos::enquantoOutraMesaGrava(
+                teste.outraEstacao(), [this, &c](const db::Database& outra) { grava(outra, c.proposto); },
+                [this] { janela.CmdGravar_Click(); });
+        else
+            janela.CmdGravar_Click();
         db::Recordset rs = linha(c.gravado);
         ASSERT_FALSE(rs.noMatch()) << c.gravado;
         EXPECT_EQ(rs["Motorista"].toString(), "0012");

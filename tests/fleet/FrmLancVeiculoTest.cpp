@@ -97,8 +97,14 @@ TEST_F(LancVeiculo, ANewEntryTakesTheNextCodeNumerically) {
         preenche();
         janela.TxtControle->setText("7");
         if (c.outraMesaGravaAntes)
-            lancamentos::doVeiculo(teste.outraEstacao(), "00042", "XYZ0001", "060", "1,00", QDate(2026, 1, 1));
-        janela.CmdGravar_Click();
+            lancamentos::enquantoOutraMesaGrava(
+                teste.outraEstacao(),
+                [](const db::Database& outra) {
+                    lancamentos::doVeiculo(outra, "00042", "XYZ0001", "060", "1,00", QDate(2026, 1, 1));
+                },
+                [this] { janela.CmdGravar_Click(); });
+        else
+            janela.CmdGravar_Click();
         db::Recordset rs = linha(c.esperado);
         ASSERT_FALSE(rs.noMatch()) << c.esperado;
         EXPECT_EQ(rs["Placa"].toString(), "ABC1234");

@@ -5,7 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <ostream>
+#include <thread>
 
 // Texts as the reader wrote them in the failure messages of the tests.
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
@@ -50,6 +53,20 @@ inline void doVeiculo(const db::Database& banco, const QString& codigo, const ch
     rs["Valor"] = valor;
     rs["Processamento"] = data;
     rs.update();
+}
+
+// Another desk in the middle of storing its rows (`grava`): `acao` runs while
+// that desk's write is open, and the desk finishes it 300 ms later.
+inline void enquantoOutraMesaGrava(db::Database outra, const std::function<void(const db::Database&)>& grava,
+                                   const std::function<void()>& acao) {
+    outra.beginTrans();
+    grava(outra);
+    std::thread termina([&outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        outra.commitTrans();
+    });
+    acao();
+    termina.join();
 }
 
 }  // namespace lancamentos
