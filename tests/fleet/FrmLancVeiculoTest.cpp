@@ -267,6 +267,22 @@ TEST_F(LancVeiculo, QuickRegistrationRoundTrips) {
     EXPECT_TRUE(janela.TxtValor->hasFocus());
     EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
 
+    // A plate registered on the spot comes back with its vehicle's name.
+    mesa.onModal("FrmVeiculoT", [this](ui::Form& registro) {
+        lancamentos::veiculo(teste.banco(), "DEF5678", "Volvo FH");
+        Sessao().CodigoSelecionadoVeiculo = "DEF5678";
+        registro.unload();
+    });
+    janela.TxtVeiculo->setFocus();
+    janela.TxtVeiculo->setText("DEF5678");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Este veiculo não está cadastro. Deseja cadastrar?"));
+    EXPECT_EQ(janela.TxtVeiculo->text(), "DEF5678");
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Volvo FH");
+    EXPECT_TRUE(janela.TxtAutoriza->hasFocus());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoVeiculo.isEmpty());
+
     janela.TxtHistorico->setFocus();
     janela.TxtHistorico->setText("71");
     mesa.queueAnswer(ui::vbNo);
