@@ -1,9 +1,13 @@
 #include "fleet/Janelas.h"
 
+#include "fleet/FrmLancMotorista.h"
+#include "fleet/FrmLancVeiculo.h"
 #include "fleet/FrmTipoVeiculo.h"
 #include "fleet/FrmVeiculoT.h"
 #include "fleet/PesquisaModeloChassi.h"
 #include "fleet/PesquisaTipoVeiculo.h"
+#include "fleet/RelBalancoVeicP.h"
+#include "fleet/RelBalancoVeicS.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasFrota() {
@@ -11,4 +15,8 @@ void RegistraJanelasFrota() {
     ui::registerForm("FrmTipoVeiculo", [] { return std::make_unique<FrmTipoVeiculo>(); });
     ui::registerForm("PesquisaTipoVeiculo", [] { return std::make_unique<PesquisaTipoVeiculo>(); });
     ui::registerForm("PesquisaModeloChassi", [] { return std::make_unique<PesquisaModeloChassi>(); });
+    ui::registerForm("FrmLancVeiculo", [] { return std::make_unique<FrmLancVeiculo>(); });
+    ui::registerForm("FrmLancMotorista", [] { return std::make_unique<FrmLancMotorista>(); });
+    ui::registerForm("RelBalancoVeicP", [] { return std::make_unique<RelBalancoVeicP>(); });
+    ui::registerForm("RelBalancoVeicS", [] { return std::make_unique<RelBalancoVeicS>(); });
 }

@@ -28,7 +28,10 @@ void DeclaraTabelasFrota(db::Schema& schema) {
         .uniqueIndex("LancVeiculo1", {"Codigo"})
         .uniqueIndex("LancVeiculo6", {"Codigo2"})
         .index("LancVeiculo13", {"Fornecedor", "Documento", "Parcela"})
-        .index("lancveiculo14", {"Viagem"});
+        .index("lancveiculo14", {"Viagem"})
+        // The ledger sheet reads a vehicle's rows by date.
+        .index("Lancveiculo3", {"Placa", "Processamento", "Codigo2"})
+        .index("LancVeiculo5", {"Processamento"});
 
     // The driver ledger. Entries made by hand number from 1, the waybills'
     // commission postings from 500001; both continue from the greatest code.

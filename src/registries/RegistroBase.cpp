@@ -314,7 +314,7 @@ void RegistroBase::CmdLimpar_Click() {
 }
 
 void RegistroBase::CmdFechar_Click() {
-    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+    Mensagem->setText(janela_.avisoFechar);
 }
 
 void RegistroBase::CmdFechar_Mouse() { unload(); }

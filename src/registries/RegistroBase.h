@@ -40,6 +40,8 @@ struct ConfiguracaoJanela {
     QString topicoAjuda;  // help topic; none: the window has no help picture
     QString dicaJanela;
     QString dicaFechar = QStringLiteral("Fechar a janela atual.");
+    // What CmdFechar pressed from the keyboard says instead of closing.
+    QString avisoFechar = QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>.");
     bool fechaAoPressionar = false;  // CmdFechar closes on mouse-down, not on release
     bool bipaNasMensagens = true;    // false: no message of the window beeps
     bool coresDoSistemaAoSair = false;  // boxes left go back to the system colours, not white

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+// The balances of one vehicle's ledger: revenues are the rows whose history
+// is of type "C", every other row (a history of another type, or none at
+// all) is an expense.
+
+struct LancamentoBalanco {
+    QString historico;  // "000"
+    QString descricao;
+    bool credito = false;
+    QDate processamento;
+    Currency valor;  // an empty or unreadable amount counts as zero
+};
+
+// A period, both ends included; none: every date.
+struct Periodo {
+    QDate inicio;
+    QDate fim;
+};
+
+// Whether the vehicle has a ledger row, in the period when one is given.
+bool ExisteLancamento(const db::Database& banco, const QString& placa, const std::optional<Periodo>& periodo = {});
+
+// The vehicle's ledger rows, credits first, then by history description and
+// date.
+std::vector<LancamentoBalanco> LancamentosDoVeiculo(const db::Database& banco, const QString& placa,
+                                                    const std::optional<Periodo>& periodo = {});
+
+// ---- balance by period --------------------------------------------------------
+
+// The lines of the balance by period, each history summed over its run of
+// rows: revenues with their total, expenses with theirs, then the summary.
+// A description takes `larguraDescricao` characters (40 on screen, 75 in
+// print), which sets the width of every line; amounts never lose a digit.
+QStringList LinhasBalancoPeriodo(const std::vector<LancamentoBalanco>& lancamentos, int larguraDescricao);
+
+// ---- six-month balance ----------------------------------------------------------
+
+// Slot of a date: how many months it lies before today's month, from the
+// month numbers only (meaningful inside the six-month window).
+int MesesAtras(const QDate& data, const QDate& hoje);
+// "Março/2026": the month n months before today's, from the first of the month.
+QString MesAnoAnterior(int n, const QDate& hoje);
+
+struct BalancoSemestral {
+    // "C " and "D " history entries and the closing "S " entry, kept in the
+    // order of their whole text (letter case ignored): credits by code,
+    // expenses by code, then the balance.
+    QStringList ordem;
+    std::array<Currency, 6> receitas{};
+    std::array<Currency, 6> despesas{};
+};
+
+// The six months that end with today's month, summed per history run; rows
+// outside them count nowhere.
+BalancoSemestral CarregaLancamentos(const std::vector<LancamentoBalanco>& lancamentos, const QDate& hoje);
+
+// One line of the six-month grid: 132 characters (more when an amount does
+// not fit its cell); total lines are printed in bold.
+struct LinhaGrade {
+    QString texto;
+    bool total = false;
+};
+std::vector<LinhaGrade> LinhasBalancete(const BalancoSemestral& balanco);

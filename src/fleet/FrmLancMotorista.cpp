@@ -1,0 +1,490 @@
+#include "fleet/FrmLancMotorista.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+
+namespace {
+
+const QString Indice = QStringLiteral("LancMotorista1");
+constexpr int DigitosCodigo = 6;
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancMotorista");
+    c.titulo = QStringLiteral("Lançamento Motorista");
+    c.largura = 7200;
+    c.altura = 4560;
+    c.topoBotoes = 3960;
+    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do motorista.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.avisoFechar = QStringLiteral("Por favor clique com o mouse ou pressione <Esc>.");
+    c.coresDoSistemaAoSair = true;
+    return c;
+}
+
+// Digits, Backspace and Enter; every other key is dropped.
+void soDigitos(int& keyAscii) {
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
+}
+
+void apagaSeNaoForNumero(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+}
+
+}  // namespace
+
+FrmLancMotorista::FrmLancMotorista(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    ligaEventos();
+}
+
+FrmLancMotorista::~FrmLancMotorista() = default;
+
+void FrmLancMotorista::criaControles() {
+    int topo = 270;
+    auto linha = [this, &topo](const QString& rotulo, const QString& nome, int maximo, int largura, const QString& dica) {
+        criaRotulo(Frame1, rotulo, 240, topo + 30, 1400);
+        ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*caixa, 1680, topo, largura, 315);
+        topo += 420;
+        return caixa;
+    };
+    auto registro = [this, &topo, &linha](const QString& rotulo, const QString& nome, int maximo, const QString& dica,
+                                          const QString& nomeRotulo, ui::Label*& descricao, const QString& nomeBotao,
+                                          const QString& dicaBotao, ui::CommandButton*& botao) {
+        const int topoCaixa = topo;
+        ui::TextBox* caixa = linha(rotulo, nome, maximo, 600, dica);
+        botao = criaBotaoPesquisa(Frame1, nomeBotao, dicaBotao, 2340, topoCaixa);
+        descricao = criaRotulo(Frame1, QString(), 2820, topoCaixa + 30, 4000);
+        descricao->setObjectName(nomeRotulo);
+        return caixa;
+    };
+    TxtCodigo = linha(QStringLiteral("Código.....:"), QStringLiteral("TxtCodigo"), 6, 795,
+                      QStringLiteral("Digite aqui o código do vale."));
+    TxtMotorista = registro(QStringLiteral("Motorista..:"), QStringLiteral("TxtMotorista"), 4,
+                            QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."),
+                            QStringLiteral("LblDescMotorista"), LblDescMotorista, QStringLiteral("CmdMotorista"),
+                            QStringLiteral("Abre uma tela de consulta de motoristas cadastrados."), CmdMotorista);
+    TxtAutoriza = registro(QStringLiteral("Resp. Lanç.:"), QStringLiteral("TxtAutoriza"), 3,
+                           QStringLiteral("Digite aqui o código do responsável ou pressione <Enter> para consultar."),
+                           QStringLiteral("LblDescAutoriza"), LblDescAutoriza, QStringLiteral("CmdAutoriza"),
+                           QStringLiteral("Abre uma janela de consulta de responsáveis cadastrados."), CmdAutoriza);
+    TxtHistorico = registro(QStringLiteral("Histórico..:"), QStringLiteral("TxtHistorico"), 3,
+                            QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
+                            QStringLiteral("LblDescHistorico"), LblDescHistorico, QStringLiteral("CmdHistorico"),
+                            QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), CmdHistorico);
+    TxtValor = linha(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1400,
+                     QStringLiteral("Digite aqui o valor do lançamento."));
+    TxtValor->setAlignment(Qt::AlignRight);
+    criaRotulo(Frame1, QStringLiteral("Data.......:"), 240, topo + 30, 1400);
+    MovData = criaRotulo(Frame1, QString(), 1620, topo - 60, 1335);
+    MovData->setObjectName("MovData");
+    ui::setHint(*MovData, QStringLiteral("Digite aqui a data de processamento."));
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 1680, topo, 1215);
+    CmdData = criaBotaoPesquisa(Frame1, QStringLiteral("CmdData"), QString(), 2940, topo);
+    topo += 420;
+    TxtObservacao = linha(QStringLiteral("Observação.:"), QStringLiteral("TxtObservacao"), 50, 5000,
+                          QStringLiteral("Digite aqui observações sobre o lançamento."));
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtObservacao->setDiscardLeadingSpace(true);
+    ordenaTabulacao({TxtCodigo, TxtMotorista, CmdMotorista, TxtAutoriza, CmdAutoriza, TxtHistorico, CmdHistorico, TxtValor,
+                     TxtData, CmdData, TxtObservacao});
+
+    campos_ = {
+        {TxtMotorista, LblDescMotorista, CmdMotorista, TxtCodigo, 4, &TabelaMotorista, QStringLiteral("Motorista1"),
+         QStringLiteral("nome"), QStringLiteral("PesquisaMotorista"), &Session::CodigoSelecionadoMotorista,
+         QStringLiteral("FrmMotorista"), QStringLiteral("Atenção!!! Este motorista não está cadastrado. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Este motorista não está cadastrado."), true, true, nullptr},
+        {TxtAutoriza, LblDescAutoriza, CmdAutoriza, TxtMotorista, 3, &TabelaAutorizacao, QStringLiteral("Autorizacao1"),
+         QStringLiteral("nome"), QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador,
+         QStringLiteral("FrmAutorizadores"),
+         QStringLiteral("Atenção!!! Este responsável não está cadastrado. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Este responsável não está cadastrado."), false, true, TxtHistorico},
+        {TxtHistorico, LblDescHistorico, CmdHistorico, TxtAutoriza, 3, &TabelaHistorico, QStringLiteral("Historico1"),
+         QStringLiteral("Descricao"), QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico,
+         QStringLiteral("FrmHistorico"), QStringLiteral("Atenção!!! Este histórico não está cadastro. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Este histórico não está cadastrado."), false, false, TxtValor},
+    };
+}
+
+void FrmLancMotorista::ligaEventos() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmLancMotorista::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmLancMotorista::TxtCodigo_LostFocus);
+    ligaCampo(campos_[0], TxtAutoriza);
+    ligaCampo(campos_[1], TxtHistorico);
+    ligaCampo(campos_[2], TxtValor);
+    for (ui::TextBox* numero : {TxtCodigo, TxtValor})
+        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    protegeEntrada(TxtValor, {TxtHistorico});
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtValor_KeyPress);
+    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancMotorista::TxtValor_LostFocus);
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (!br::isNumeric(TxtValor->text())) TxtValor->setFocus();
+    });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancMotorista::TxtData_LostFocus);
+    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtData->text() == TxtData->emptyText()) TxtData->setFocus();
+    });
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtObservacao_KeyPress);
+}
+
+void FrmLancMotorista::ligaCampo(CampoRegistro& campo, QWidget* proximo) {
+    const CampoRegistro* c = &campo;
+    protegeEntrada(campo.caixa, {campo.requerida});
+    connect(campo.caixa, &QLineEdit::textChanged, this, [c] {
+        apagaSeNaoForNumero(*c->caixa);
+        if (c->caixa->text().isEmpty()) c->rotulo->clear();
+    });
+    connect(campo.caixa, &ui::TextBox::keyPress, this, [this, c, proximo](int& keyAscii) {
+        soDigitos(keyAscii);
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        enterCampo(*c, proximo);
+    });
+    connect(campo.caixa, &ui::TextBox::lostFocus, this, [this, c] { saiCampo(*c); });
+    connect(campo.botao, &ui::CommandButton::clicked, this, [this, c] { botaoCampo(*c); });
+}
+
+void FrmLancMotorista::Form_Load() {
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!TabelaLancamento.isOpen() || !TabelaMotorista.isOpen() || !TabelaAutorizacao.isOpen() ||
+        !TabelaHistorico.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtCodigo->setFocus();
+}
+
+void FrmLancMotorista::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
+    if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+    TxtObservacao->setFocus();
+}
+
+void FrmLancMotorista::AbreTabela() {
+    TabelaLancamento = abreTabela(QStringLiteral("LancMotorista"), Indice);
+    TabelaMotorista = abreTabela(QStringLiteral("Motorista"), QStringLiteral("Motorista1"));
+    TabelaAutorizacao = abreTabela(QStringLiteral("Autorizacao"), QStringLiteral("Autorizacao1"));
+    TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("Historico1"));
+}
+
+// One more than the greatest numeric code; 1 when none can be read.
+qint64 FrmLancMotorista::BuscaCodigo() {
+    try {
+        return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"));
+    } catch (const db::Error&) {
+        return 1;
+    }
+}
+
+// ---- clearing and showing ---------------------------------------------------
+
+void FrmLancMotorista::LimpaCampos() {
+    for (ui::TextBox* caixa : {TxtCodigo, TxtMotorista, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao})
+        caixa->clear();
+    TxtData->setText(TxtData->emptyText());
+    codigoMostrado_.clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+void FrmLancMotorista::LimpaCamposFoco() {
+    LimpaCampos();
+    TxtCodigo->setFocus();
+}
+
+void FrmLancMotorista::MostraDados() {
+    const db::Recordset& rs = TabelaLancamento;
+    LimpaCampos();
+    TxtCodigo->setText(CodigoDigitado(rs[QStringLiteral("Codigo")].toString(), DigitosCodigo));
+    const std::pair<const CampoRegistro*, const char*> registros[] = {
+        {&campos_[0], "Motorista"}, {&campos_[1], "Responsavel"}, {&campos_[2], "Historico"}};
+    for (auto [campo, coluna] : registros) {
+        campo->caixa->setText(CodigoDigitado(rs[QString::fromLatin1(coluna)].toString(), campo->largura));
+        // The names as the registries hold them now, not the copies in the row.
+        procuraCampo(*campo, campo->caixa->text());
+    }
+    TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("##,##0.00")));
+    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
+    TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacoes")], 7));
+    codigoMostrado_ = TxtCodigo->text();
+    setEstado(EstadoRegistro::Existente);
+}
+
+// ---- the code ---------------------------------------------------------------
+
+// Entering the code field always starts a new entry with the next free code.
+void FrmLancMotorista::TxtCodigo_GotFocus() {
+    LimpaCampos();
+    TxtCodigo->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    TxtCodigo->selectAll();
+}
+
+void FrmLancMotorista::TxtCodigo_KeyPress(int& keyAscii) {
+    soDigitos(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) TxtCodigo->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    TxtMotorista->setFocus();
+}
+
+// A code above the next free one is never kept; an existing one is shown.
+void FrmLancMotorista::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty()) return;
+    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
+    if (TxtCodigo->text() == codigoMostrado_) return;
+    if (procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
+        MostraDados();
+        return;
+    }
+    const qint64 proximo = BuscaCodigo();
+    if (TxtCodigo->text().toLongLong() > proximo) TxtCodigo->setText(FormataCodigo(proximo, DigitosCodigo));
+}
+
+// ---- driver, authoriser and history -------------------------------------------
+
+bool FrmLancMotorista::procuraCampo(const CampoRegistro& campo, const QString& codigo) {
+    if (codigo.isEmpty() || !procura(*campo.tabela, campo.indice, {codigo})) return false;
+    campo.caixa->setText(codigo);
+    campo.rotulo->setText((*campo.tabela)[campo.campoNome].toString());
+    return true;
+}
+
+void FrmLancMotorista::enterCampo(const CampoRegistro& campo, QWidget* proximo) {
+    Session& sessao = Sessao();
+    if (campo.caixa->text().isEmpty()) {
+        // The authoriser and history lookups leave their variable as they
+        // found it, so a lookup closed without a choice brings back the code
+        // chosen earlier in the run.
+        if (campo.esvaziaAntes) (sessao.*campo.variavel).clear();
+        ui::showModalForm(campo.pesquisa);
+        const QString codigo = CodigoDigitado(sessao.*campo.variavel, campo.largura);
+        if (campo.esvaziaAntes) (sessao.*campo.variavel).clear();
+        if (procuraCampo(campo, codigo)) proximo->setFocus();
+        return;
+    }
+    campo.caixa->setText(CodigoDigitado(campo.caixa->text(), campo.largura));
+    if (procuraCampo(campo, campo.caixa->text())) {
+        proximo->setFocus();
+        return;
+    }
+    mensagem(campo.pergunta, 36);
+    campo.caixa->clear();
+    if (sessao.MsgResposta != ui::vbYes) {
+        campo.caixa->setFocus();
+        return;
+    }
+    (sessao.*campo.variavel).clear();
+    ui::showModalForm(campo.registro);
+    const bool achou = procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura));
+    (sessao.*campo.variavel).clear();
+    (achou && campo.avancaAposCadastro ? proximo : static_cast<QWidget*>(campo.caixa))->setFocus();
+}
+
+void FrmLancMotorista::saiCampo(const CampoRegistro& campo) {
+    if (campo.caixa->text().isEmpty()) return;
+    if (procuraCampo(campo, CodigoDigitado(campo.caixa->text(), campo.largura))) return;
+    mensagem(campo.aviso, 16);
+    campo.caixa->clear();
+    campo.caixa->setFocus();
+}
+
+void FrmLancMotorista::botaoCampo(const CampoRegistro& campo) {
+    if (campo.requerida->text().isEmpty()) {
+        campo.requerida->setFocus();
+        return;
+    }
+    Session& sessao = Sessao();
+    (sessao.*campo.variavel).clear();
+    ui::showModalForm(campo.pesquisa);
+    const bool achou = procuraCampo(campo, CodigoDigitado(sessao.*campo.variavel, campo.largura));
+    (sessao.*campo.variavel).clear();
+    if (!achou)
+        campo.caixa->setFocus();
+    else if (campo.proximoAposBotao)
+        campo.proximoAposBotao->setFocus();
+}
+
+// ---- amount, date and observation ---------------------------------------------
+
+// A point types the decimal comma; a second comma only replaces a selected one.
+void FrmLancMotorista::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.' || keyAscii == ',') {
+        const bool temVirgula = TxtValor->text().contains(u',');
+        keyAscii = !temVirgula || TxtValor->selectedText().contains(u',') ? ',' : 0;
+        return;
+    }
+    soDigitos(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtData->setFocus();
+}
+
+// An amount never typed stays empty: the focus may only be passing through.
+void FrmLancMotorista::TxtValor_LostFocus() {
+    if (TxtValor->text().isEmpty()) return;
+    TxtValor->setText(FormataCampo(br::parseNumber(TxtValor->text()).value_or(0), QStringLiteral("##,##0.00")));
+}
+
+void FrmLancMotorista::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(br::formatDate(Clock::today()));
+    TxtObservacao->setFocus();
+}
+
+void FrmLancMotorista::TxtData_LostFocus() {
+    if (TxtData->text() == TxtData->emptyText() || ValidaData(*TxtData)) return;
+    TxtData->setText(TxtData->emptyText());
+    TxtData->setFocus();
+}
+
+void FrmLancMotorista::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar});
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmLancMotorista::validaCampos() {
+    struct Exigencia {
+        bool falta;
+        QWidget* campo;
+        const char* texto;
+        bool bipa;
+    };
+    const Exigencia exigencias[] = {
+        {TxtCodigo->text().isEmpty(), TxtCodigo, "O campo referente ao código do lançamento não deve ficar vazio.", false},
+        {TxtMotorista->text().isEmpty(), TxtMotorista, "O campo referente ao motorista não deve ficar vazio.", true},
+        {TxtAutoriza->text().isEmpty(), TxtAutoriza,
+         "O campo referente ao responsável pelo lançamento não deve ficar vazio.", true},
+        {TxtHistorico->text().isEmpty(), TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio.",
+         true},
+        {TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00"), TxtValor,
+         "O campo referente ao valor do lançamento não deve ficar vazio ou ser igual a zero.", true},
+        {TxtData->text() == TxtData->emptyText(), TxtData,
+         "O campo referente a data do lançamento não deve ficar vazio.", true},
+    };
+    for (const Exigencia& e : exigencias) {
+        if (!e.falta) continue;
+        mensagem(QString::fromUtf8(e.texto), 64, e.bipa);
+        e.campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
+    rs[QStringLiteral("Codigo")] = CodigoDigitado(TxtCodigo->text(), DigitosCodigo);
+    rs[QStringLiteral("Motorista")] = CodigoDigitado(TxtMotorista->text(), 4);
+    rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
+    rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
+    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
+    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
+    rs[QStringLiteral("Historico")] = CodigoDigitado(TxtHistorico->text(), 3);
+    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
+    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
+}
+
+// The code on screen, or the next free one when another desk took it; the
+// codes end at 999999.
+bool FrmLancMotorista::GravaDados() {
+    // A refused code leaves the box as it was, so that nothing typed is lost.
+    auto proximaChave = [this] {
+        const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
+        if (codigo.isEmpty()) {
+            mensagem(MensagemCodigosEsgotados(), 16, true);
+            return false;
+        }
+        TxtCodigo->setText(codigo);
+        return true;
+    };
+    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
+    if (procura(TabelaLancamento, Indice, {TxtCodigo->text()}) && !proximaChave()) return false;
+    const Gravacao gravacao = insere(
+        TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
+        [this](const db::Error& erro) {
+            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.\r\r'") + erro.description() +
+                         QStringLiteral("'\r\rDeseja tentar novamente?"),
+                     52);
+            return Sessao().MsgResposta == ui::vbYes;
+        },
+        proximaChave);
+    if (gravacao == Gravacao::Repetir) return GravaDados();
+    return gravacao == Gravacao::Gravada;
+}
+
+// Writes into the entry shown; an entry deleted meanwhile is reported.
+bool FrmLancMotorista::AlteraDados() {
+    const QString codigo = codigoMostrado_;
+    bool existe = false;
+    auto confere = [this, &codigo, &existe] {
+        TabelaLancamento.setIndex(Indice);
+        TabelaLancamento.seek({codigo});
+        existe = !TabelaLancamento.noMatch();
+        return existe;
+    };
+    auto preenche = [this, &codigo](db::Recordset& rs) {
+        PreencheRegistro(rs);
+        rs[QStringLiteral("Codigo")] = codigo;
+    };
+    if (!codigo.isEmpty() && altera(TabelaLancamento, preenche, confere)) return true;
+    if (existe) return false;
+    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    return true;
+}
+
+void FrmLancMotorista::executa(bool (FrmLancMotorista::*procedimento)()) {
+    QApplication::processEvents();
+    if (!validaCampos()) return;
+    if ((this->*procedimento)())
+        LimpaCamposFoco();
+    else
+        TxtMotorista->setFocus();
+}
+
+void FrmLancMotorista::CmdGravar_Click() { executa(&FrmLancMotorista::GravaDados); }
+
+void FrmLancMotorista::CmdAlterar_Click() { executa(&FrmLancMotorista::AlteraDados); }
+
+void FrmLancMotorista::CmdExcluir_Click() {
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        if (!procura(TabelaLancamento, Indice, {codigoMostrado_}))
+            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        else if (!exclui(TabelaLancamento))
+            return;
+    }
+    LimpaCamposFoco();
+}
+
+void FrmLancMotorista::CmdLimpar_Click() { LimpaCamposFoco(); }

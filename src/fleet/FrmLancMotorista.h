@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <vector>
+
+// Entries made by hand on a driver's ledger, and the waybills' commission
+// postings called up by their code. Change and delete act on the entry shown.
+class FrmLancMotorista : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmLancMotorista(QWidget* parent = nullptr);
+    ~FrmLancMotorista() override;
+
+    ui::TextBox* TxtCodigo;
+    ui::TextBox* TxtMotorista;
+    ui::Label* LblDescMotorista;
+    ui::CommandButton* CmdMotorista;
+    ui::TextBox* TxtAutoriza;
+    ui::Label* LblDescAutoriza;
+    ui::CommandButton* CmdAutoriza;
+    ui::TextBox* TxtHistorico;
+    ui::Label* LblDescHistorico;
+    ui::CommandButton* CmdHistorico;
+    ui::TextBox* TxtValor;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* MovData;
+    ui::TextBox* TxtObservacao;
+
+    void AbreTabela();
+    qint64 BuscaCodigo();
+    void MostraDados();
+    void PreencheRegistro(db::Recordset& rs);
+    bool GravaDados();
+    bool AlteraDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtData_LostFocus();
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+    // One of the three registry fields: driver, authoriser and history.
+    struct CampoRegistro {
+        ui::TextBox* caixa;
+        ui::Label* rotulo;
+        ui::CommandButton* botao;
+        ui::TextBox* requerida;  // the field the lookup button needs filled
+        int largura;             // the code's digits
+        db::Recordset* tabela;
+        QString indice;
+        QString campoNome;
+        QString pesquisa;
+        QString Session::*variavel;
+        QString registro;
+        QString pergunta;
+        QString aviso;
+        bool esvaziaAntes;           // Enter's lookup empties the variable before and after
+        bool avancaAposCadastro;     // the focus moves on after a quick registration
+        ui::TextBox* proximoAposBotao;  // where the lookup button sends the focus; none: it stays
+    };
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void ligaEventos();
+    void ligaCampo(CampoRegistro& campo, QWidget* proximo);
+    bool procuraCampo(const CampoRegistro& campo, const QString& codigo);
+    void enterCampo(const CampoRegistro& campo, QWidget* proximo);
+    void saiCampo(const CampoRegistro& campo);
+    void botaoCampo(const CampoRegistro& campo);
+    bool validaCampos();
+    void executa(bool (FrmLancMotorista::*procedimento)());
+
+    db::Recordset TabelaLancamento;
+    db::Recordset TabelaMotorista;
+    db::Recordset TabelaAutorizacao;
+    db::Recordset TabelaHistorico;
+    std::vector<CampoRegistro> campos_;
+    // The code of the entry on screen; empty for a new one.
+    QString codigoMostrado_;
+};

@@ -1,0 +1,707 @@
+#include "fleet/FrmLancVeiculo.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <optional>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+const QString Indice = QStringLiteral("LancVeiculo1");
+
+// Hand entries share their series with the waybill postings, which start at
+// 500001: the code has at least five digits and at most the column's six.
+constexpr qint64 MaiorCodigo = 999999;
+
+QString cincoDigitos(qint64 numero) {
+    if (numero > MaiorCodigo) return QString();
+    return QStringLiteral("%1").arg(numero, 5, 10, QChar(u'0'));
+}
+
+QString codigoDigitado(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    if (!numero || *numero < 0 || *numero > MaiorCodigo) return texto;
+    return cincoDigitos(qint64(*numero));
+}
+
+QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancVeiculo");
+    c.titulo = QStringLiteral("Lançamento Veículos");
+    c.largura = 7200;
+    c.altura = 4560;
+    c.topoBotoes = 3960;
+    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do veículo.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+void apagaSeNaoForNumero(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+}
+
+bool valorVazio(const QString& valor) { return valor.isEmpty() || valor == Zero; }
+
+}  // namespace
+
+FrmLancVeiculo::FrmLancVeiculo(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    CmdGravar->setText(QStringLiteral("&Grava"));
+    CmdAlterar->setText(QStringLiteral("&Altera"));
+    CmdExcluir->setText(QStringLiteral("&Exclui"));
+    CmdLimpar->setText(QStringLiteral("&Limpa"));
+    CmdFechar->setText(QStringLiteral("Fecha"));
+    criaControles();
+    ligaEventos();
+}
+
+FrmLancVeiculo::~FrmLancVeiculo() = default;
+
+void FrmLancVeiculo::criaControles() {
+    int topo = 270;
+    auto linha = [this, &topo](const QString& rotulo, const QString& nome, int maximo, int largura, const QString& dica) {
+        criaRotulo(Frame1, rotulo, 240, topo + 30, 1500);
+        ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*caixa, 1800, topo, largura, 315);
+        topo += 420;
+        return caixa;
+    };
+    auto descricao = [this](const QString& nome, int topoCaixa) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), 3180, topoCaixa + 30, 3600);
+        rotulo->setObjectName(nome);
+        return rotulo;
+    };
+    TxtControle = linha(QStringLiteral("Código.......:"), QStringLiteral("TxtControle"), 6, 795,
+                        QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."));
+    const int topoVeiculo = topo;
+    TxtVeiculo = linha(QStringLiteral("Veículo......:"), QStringLiteral("TxtVeiculo"), 7, 900,
+                       QStringLiteral("Digite aqui o nº da placa do veículo ou Pressione <Enter> p/ consultar."));
+    const int topoAutoriza = topo;
+    TxtAutoriza = linha(QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), 3, 495,
+                        QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."));
+    const int topoHistorico = topo;
+    TxtHistorico = linha(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), 3, 495,
+                         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."));
+    // Ten characters are typed; an amount of a million or more is shown whole.
+    TxtValor = linha(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 13, 1500,
+                     QStringLiteral("Digite aqui o valor do documento."));
+    TxtValor->setAlignment(Qt::AlignRight);
+    criaRotulo(Frame1, QStringLiteral("Processamento:"), 240, topo + 30, 1500);
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 1800, topo, 1215);
+    const int topoData = topo;
+    topo += 420;
+    TxtObservacao = linha(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 50, 4900,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
+
+    CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"),
+                                     QStringLiteral("Abre uma janela de consulta de veículos cadastrados."), 2760, topoVeiculo);
+    CmdPesquisa7 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa7"),
+                                     QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."), 2760,
+                                     topoAutoriza);
+    CmdPesquisa11 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa11"),
+                                      QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2760,
+                                      topoHistorico);
+    CmdCalendario2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCalendario2"),
+                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3060,
+                                       topoData);
+    LblDescVeiculo = descricao(QStringLiteral("LblDescVeiculo"), topoVeiculo);
+    LblDescAutoriza = descricao(QStringLiteral("LblDescAutoriza"), topoAutoriza);
+    LblDescHistorico = descricao(QStringLiteral("LblDescHistorico"), topoHistorico);
+
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->setVisible(false);
+
+    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    for (ui::TextBox* caixa : {TxtVeiculo, TxtAutoriza, TxtHistorico, TxtObservacao}) caixa->setDiscardLeadingSpace(true);
+    for (QWidget* botao : {static_cast<QWidget*>(CmdPesquisa4), static_cast<QWidget*>(CmdPesquisa7),
+                           static_cast<QWidget*>(CmdPesquisa11), static_cast<QWidget*>(CmdCalendario2)})
+        botao->setFocusPolicy(Qt::NoFocus);
+    ordenaTabulacao({TxtControle, TxtVeiculo, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao});
+}
+
+void FrmLancVeiculo::ligaEventos() {
+    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancVeiculo::TxtControle_GotFocus);
+    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancVeiculo::TxtControle_Click);
+    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtControle_KeyPress);
+    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtControle_LostFocus);
+    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtVeiculo_KeyPress);
+    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtVeiculo_LostFocus);
+    protegeEntrada(TxtAutoriza, {TxtVeiculo});
+    connect(TxtAutoriza, &ui::TextBox::gotFocus, this, &FrmLancVeiculo::TxtAutoriza_GotFocus);
+    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtAutoriza_KeyPress);
+    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtAutoriza_LostFocus);
+    protegeEntrada(TxtHistorico, {TxtAutoriza});
+    connect(TxtHistorico, &ui::TextBox::gotFocus, this, &FrmLancVeiculo::TxtHistorico_GotFocus);
+    connect(TxtHistorico, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtHistorico_KeyPress);
+    connect(TxtHistorico, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtHistorico_LostFocus);
+    protegeEntrada(TxtValor, {TxtVeiculo});
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtValor_KeyPress);
+    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtValor_LostFocus);
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (valorVazio(TxtValor->text())) {
+            TxtValor->setFocus();
+            return;
+        }
+        TxtData->setCursorPosition(0);
+    });
+    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtData_LostFocus);
+    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtAutoriza->text().isEmpty() && TxtAutoriza->isEnabled()) TxtAutoriza->setFocus();
+    });
+
+    for (ui::TextBox* numero : {TxtControle, TxtAutoriza, TxtHistorico, TxtValor})
+        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    const std::pair<ui::TextBox*, ui::Label*> descricoes[] = {
+        {TxtVeiculo, LblDescVeiculo}, {TxtAutoriza, LblDescAutoriza}, {TxtHistorico, LblDescHistorico}};
+    for (auto [caixa, rotulo] : descricoes)
+        connect(caixa, &QLineEdit::textChanged, this, [caixa, rotulo] {
+            if (caixa->text().isEmpty()) rotulo->clear();
+        });
+
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPergunta_Click);
+    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPesquisa4_Click);
+    connect(CmdPesquisa7, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPesquisa7_Click);
+    connect(CmdPesquisa11, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPesquisa11_Click);
+    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdCalendario2_Click);
+}
+
+void FrmLancVeiculo::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!TabelaLancamento.isOpen() || !TabelaVeiculo.isOpen() || !TabelaAutorizacao.isOpen() ||
+        !TabelaHistorico.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    BuscaCodigo();
+    TxtControle->setFocus();
+}
+
+void FrmLancVeiculo::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
+    if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
+    // After the calendar the date box takes the day chosen there.
+    if (f2NaData && !Sessao().DataSelecionada.isEmpty()) {
+        TxtData->setText(Sessao().DataSelecionada);
+        Sessao().DataSelecionada.clear();
+    }
+}
+
+void FrmLancVeiculo::AbreTabela() {
+    TabelaLancamento = abreTabela(QStringLiteral("LancVeiculo"), Indice);
+    TabelaVeiculo = abreTabela(QStringLiteral("Veiculo"), QStringLiteral("veiculo1"));
+    TabelaAutorizacao = abreTabela(QStringLiteral("Autorizacao"), QStringLiteral("Autorizacao1"));
+    TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("historico1"));
+}
+
+// The greatest code as a number, so that hand entries go on after a posting's code.
+void FrmLancVeiculo::BuscaCodigo() {
+    try {
+        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+QString FrmLancVeiculo::codigoNovo() const { return cincoDigitos(NovoCodigo); }
+
+// ---- clearing and showing ---------------------------------------------------
+
+void FrmLancVeiculo::limpaTela() {
+    for (ui::TextBox* caixa : {TxtControle, TxtVeiculo, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao})
+        caixa->clear();
+    for (ui::Label* rotulo : {LblDescVeiculo, LblDescAutoriza, LblDescHistorico}) rotulo->clear();
+    TxtData->setText(TxtData->emptyText());
+    codigoMostrado_.clear();
+}
+
+void FrmLancVeiculo::LimpaCampos() {
+    limpaTela();
+    TxtControle->setFocus();
+}
+
+void FrmLancVeiculo::LimpaCamposFoco() {
+    limpaTela();
+    for (ui::TextBox* caixa : {TxtControle, TxtVeiculo, TxtAutoriza, TxtHistorico, TxtValor,
+                               static_cast<ui::TextBox*>(TxtData), TxtObservacao}) {
+        caixa->setBackColor(ui::qbColor(15));
+        caixa->setForeColor(ui::qbColor(0));
+    }
+    TxtControle->setFocus();
+}
+
+void FrmLancVeiculo::MostraDados() {
+    const QString codigo = TxtControle->text();
+    limpaTela();
+    TxtControle->setText(codigo);
+    const db::Recordset& rs = TabelaLancamento;
+    TxtVeiculo->setText(rs[QStringLiteral("Placa")].toString());
+    LblDescVeiculo->setText(rs[QStringLiteral("DescVeiculo")].toString());
+    TxtValor->setText(rs[QStringLiteral("Valor")].toString());
+    const QVariant data = rs[QStringLiteral("Processamento")];
+    if (!data.isNull()) TxtData->setText(br::formatDate(data.toDate()));
+    TxtAutoriza->setText(rs[QStringLiteral("Responsavel")].toString());
+    LblDescAutoriza->setText(rs[QStringLiteral("DescResponsavel")].toString());
+    TxtHistorico->setText(rs[QStringLiteral("Historico")].toString());
+    LblDescHistorico->setText(rs[QStringLiteral("DescHistorico")].toString());
+    TxtObservacao->setText(rs[QStringLiteral("Observacoes")].toString());
+    codigoMostrado_ = codigo;
+}
+
+// ---- the code box -----------------------------------------------------------
+
+void FrmLancVeiculo::TxtControle_GotFocus() {
+    BuscaCodigo();
+    TxtControle->setText(codigoNovo());
+    TxtControle->selectAll();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmLancVeiculo::TxtControle_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    if (TxtControle->text().isEmpty()) {
+        TxtControle->setText(codigoNovo());
+        codigoMostrado_.clear();
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    TxtControle->setText(codigoDigitado(TxtControle->text()));
+    if (procura(TabelaLancamento, Indice, {TxtControle->text()})) {
+        MostraDados();
+        setEstado(EstadoRegistro::Existente);
+        return;
+    }
+    codigoMostrado_.clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+// A code above the next free one is never kept; a smaller one stays as typed.
+void FrmLancVeiculo::TxtControle_LostFocus() {
+    const QString texto = TxtControle->text();
+    const std::optional<double> numero = br::parseNumber(texto);
+    if (texto.isEmpty() || !numero || *numero > double(NovoCodigo)) {
+        TxtControle->setText(codigoNovo());
+        if (!texto.isEmpty()) {
+            CmdAlterar->setEnabled(false);
+            CmdExcluir->setEnabled(false);
+            codigoMostrado_.clear();
+        }
+    } else if (*numero < double(NovoCodigo)) {
+        return;
+    } else {
+        TxtControle->setText(codigoNovo());
+    }
+    CmdGravar->setEnabled(true);
+    CmdLimpar->setEnabled(true);
+}
+
+// ---- the vehicle ------------------------------------------------------------
+
+bool FrmLancVeiculo::procuraVeiculo(const QString& valor, bool segundaChave) {
+    if (procura(TabelaVeiculo, QStringLiteral("Veiculo1"), {valor})) return true;
+    return segundaChave && procura(TabelaVeiculo, QStringLiteral("Veiculo3"), {valor});
+}
+
+void FrmLancVeiculo::mostraVeiculo() {
+    TxtVeiculo->setText(TabelaVeiculo[QStringLiteral("placa")].toString());
+    LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());
+    CmdLimpar->setEnabled(true);
+    TxtAutoriza->setFocus();
+}
+
+// The lookup or the registry hands back a plate; the variable is emptied after use.
+void FrmLancVeiculo::escolheVeiculo(const QString& janela) {
+    TxtVeiculo->clear();
+    const QString placa = escolheEm(janela, &Session::CodigoSelecionadoVeiculo);
+    if (placa.isEmpty()) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    if (procuraVeiculo(placa, true)) {
+        mostraVeiculo();
+    } else {
+        TxtVeiculo->clear();
+        TxtVeiculo->setFocus();
+    }
+    Sessao().CodigoSelecionadoVeiculo.clear();
+}
+
+void FrmLancVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtVeiculo->text().isEmpty()) {
+        escolheVeiculo(QStringLiteral("PesquisaVeiculoT"));
+        return;
+    }
+    if (procuraVeiculo(TxtVeiculo->text(), false)) {
+        Sessao().CodigoSelecionadoVeiculo = TxtVeiculo->text();
+        mostraVeiculo();
+        return;
+    }
+    if (procuraVeiculo(TxtVeiculo->text(), true)) {
+        mostraVeiculo();
+        return;
+    }
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Este veiculo não está cadastro. Deseja cadastrar?");
+    CmdPergunta_Click();
+    TxtVeiculo->clear();
+    if (Sessao().MsgResposta == ui::vbYes)
+        escolheVeiculo(QStringLiteral("FrmVeiculoT"));
+    else
+        TxtVeiculo->setFocus();
+}
+
+void FrmLancVeiculo::TxtVeiculo_LostFocus() {
+    if (TxtVeiculo->text().isEmpty()) return;
+    TxtVeiculo->setText(tresDigitos(TxtVeiculo->text()));
+    if (!procuraVeiculo(TxtVeiculo->text(), false)) {
+        TxtVeiculo->clear();
+        return;
+    }
+    LblDescVeiculo->setText(TabelaVeiculo[QStringLiteral("caminhao")].toString());
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmLancVeiculo::CmdPesquisa4_Click() {
+    TxtVeiculo->clear();
+    escolheVeiculo(QStringLiteral("PesquisaVeiculoT"));
+}
+
+// ---- the authoriser ---------------------------------------------------------
+
+// Asks to register a code the box did not find; on Yes the registry opens
+// blank, and the box takes the code saved there when it gets the focus back.
+bool FrmLancVeiculo::cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel,
+                              const QString& origem, const QString& registro) {
+    Session& sessao = Sessao();
+    sessao.MsgTexto = pergunta;
+    CmdPergunta_Click();
+    caixa.clear();
+    if (sessao.MsgResposta != ui::vbYes) {
+        if (caixa.isEnabled()) caixa.setFocus();
+        return false;
+    }
+    (sessao.*variavel).clear();
+    sessao.OrigemChamada = origem;
+    ui::showModalForm(registro);
+    return true;
+}
+
+bool FrmLancVeiculo::procuraAutorizador(const QString& codigo) {
+    if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo})) return false;
+    LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("nome")].toString());
+    CmdLimpar->setEnabled(true);
+    return true;
+}
+
+// Back from a quick registration the box takes the authoriser just saved.
+void FrmLancVeiculo::TxtAutoriza_GotFocus() {
+    if (Sessao().OrigemChamada != QStringLiteral("autoriza")) return;
+    Sessao().OrigemChamada.clear();
+    TxtAutoriza->setText(Sessao().CodigoSelecionadoAutorizador);
+    if (!procuraAutorizador(TxtAutoriza->text())) return;
+    Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
+    TxtHistorico->setFocus();
+}
+
+void FrmLancVeiculo::TxtAutoriza_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtAutoriza->text().isEmpty()) {
+        TxtAutoriza->setText(tresDigitos(escolheEm(QStringLiteral("PesquisaAutorizador"),
+                                                   &Session::CodigoSelecionadoAutorizador)));
+        if (procuraAutorizador(TxtAutoriza->text())) TxtHistorico->setFocus();
+        return;
+    }
+    TxtAutoriza->setText(tresDigitos(TxtAutoriza->text()));
+    if (procuraAutorizador(TxtAutoriza->text())) {
+        Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
+        TxtHistorico->setFocus();
+        return;
+    }
+    if (cadastra(*TxtAutoriza, QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"),
+                 &Session::CodigoSelecionadoAutorizador, QStringLiteral("autoriza"), QStringLiteral("FrmAutorizadores")))
+        TxtAutoriza_GotFocus();
+}
+
+void FrmLancVeiculo::TxtAutoriza_LostFocus() {
+    if (TxtAutoriza->text().isEmpty()) return;
+    TxtAutoriza->setText(tresDigitos(TxtAutoriza->text()));
+    if (!procuraAutorizador(TxtAutoriza->text())) TxtAutoriza->clear();
+}
+
+void FrmLancVeiculo::CmdPesquisa7_Click() {
+    if (TxtVeiculo->text().isEmpty()) {
+        TxtVeiculo->setFocus();
+        return;
+    }
+    TxtAutoriza->clear();
+    TxtAutoriza->setText(
+        tresDigitos(escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador)));
+    if (procuraAutorizador(TxtAutoriza->text()))
+        TxtHistorico->setFocus();
+    else if (TxtAutoriza->text().isEmpty())
+        TxtAutoriza->setFocus();
+}
+
+// ---- the history ------------------------------------------------------------
+
+bool FrmLancVeiculo::procuraHistorico(const QString& codigo) {
+    if (codigo.isEmpty() || !procura(TabelaHistorico, QStringLiteral("historico1"), {codigo})) return false;
+    LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
+    return true;
+}
+
+void FrmLancVeiculo::TxtHistorico_GotFocus() {
+    if (Sessao().OrigemChamada != QStringLiteral("historico")) return;
+    Sessao().OrigemChamada.clear();
+    TxtHistorico->setText(Sessao().CodigoSelecionadoHistorico);
+    if (procuraHistorico(TxtHistorico->text())) TxtValor->setFocus();
+}
+
+// The lookup leaves the selected history as it found it, so closing it
+// without a choice brings back the history chosen earlier in the run.
+void FrmLancVeiculo::TxtHistorico_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtHistorico->text().isEmpty()) {
+        LblDescHistorico->clear();
+        ui::showModalForm(QStringLiteral("PesquisaHistorico"));
+        TxtHistorico->setText(tresDigitos(Sessao().CodigoSelecionadoHistorico));
+        if (procuraHistorico(TxtHistorico->text()))
+            TxtValor->setFocus();
+        else if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled())
+            TxtHistorico->setFocus();
+        return;
+    }
+    TxtHistorico->setText(tresDigitos(TxtHistorico->text()));
+    if (procuraHistorico(TxtHistorico->text())) {
+        TxtValor->setFocus();
+        return;
+    }
+    if (cadastra(*TxtHistorico, QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"),
+                 &Session::CodigoSelecionadoHistorico, QStringLiteral("historico"), QStringLiteral("FrmHistorico")))
+        TxtHistorico_GotFocus();
+}
+
+void FrmLancVeiculo::TxtHistorico_LostFocus() {
+    if (TxtHistorico->text().isEmpty()) return;
+    TxtHistorico->setText(tresDigitos(TxtHistorico->text()));
+    if (procuraHistorico(TxtHistorico->text())) return;
+    mensagem(QStringLiteral("Atenção!!! Este histórico não está cadastrado."), 16);
+    TxtHistorico->clear();
+    TxtHistorico->setFocus();
+}
+
+void FrmLancVeiculo::CmdPesquisa11_Click() {
+    if (TxtAutoriza->text().isEmpty()) {
+        TxtAutoriza->setFocus();
+        return;
+    }
+    TxtHistorico->clear();
+    ui::showModalForm(QStringLiteral("PesquisaHistorico"));
+    TxtHistorico->setText(tresDigitos(Sessao().CodigoSelecionadoHistorico));
+    if (procuraHistorico(TxtHistorico->text()))
+        TxtValor->setFocus();
+    else if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled())
+        TxtHistorico->setFocus();
+}
+
+// ---- amount, date and calendar ----------------------------------------------
+
+void FrmLancVeiculo::formataValor() {
+    const std::optional<double> valor = br::parseNumber(TxtValor->text());
+    TxtValor->setText(valor ? br::formatNumber(*valor, 2) : Zero);
+}
+
+void FrmLancVeiculo::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    formataValor();
+    // The date cannot be reached while the amount is zero.
+    if (TxtValor->text() == Zero && TxtValor->isEnabled()) keyAscii = 0;
+}
+
+void FrmLancVeiculo::TxtValor_LostFocus() {
+    if (!TxtValor->text().isEmpty()) formataValor();
+}
+
+// A year typed short is completed in the current century.
+void FrmLancVeiculo::TxtData_LostFocus() {
+    if (TxtData->text() == TxtData->emptyText()) {
+        TxtData->setText(br::formatDate(Clock::today()));
+        return;
+    }
+    if (ValidaData(*TxtData, AnoDigitado::SeculoAtual,
+                   QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")))
+        return;
+    TxtData->setText(TxtData->emptyText());
+    if (TxtData->isEnabled()) TxtData->setFocus();
+}
+
+void FrmLancVeiculo::CmdCalendario2_Click() {
+    if (valorVazio(TxtValor->text())) {
+        TxtValor->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    TxtData->setText(Sessao().DataSelecionada);
+    TxtObservacao->setFocus();
+}
+
+// ---- commands ---------------------------------------------------------------
+
+void FrmLancVeiculo::CmdPergunta_Click() {
+    Sessao().MsgEstilo = 36;
+    Beep();
+    MostraMensagem();
+}
+
+bool FrmLancVeiculo::recusa(const QString& texto, ui::TextBox* caixa) {
+    mensagem(texto, 64, true);
+    caixa->setFocus();
+    return false;
+}
+
+bool FrmLancVeiculo::validaCampos() {
+    if (TxtControle->text().isEmpty())
+        return recusa(QStringLiteral("O campo referente ao codigo do lançamento não deve ficar vazio."), TxtControle);
+    if (TxtVeiculo->text().isEmpty())
+        return recusa(QStringLiteral("O campo referente ao veículo não deve ficar vazio."), TxtVeiculo);
+    if (TxtAutoriza->text().isEmpty())
+        return recusa(QStringLiteral("O campo referente ao responsável pelo lançamento não deve ficar vazio."),
+                      TxtAutoriza);
+    if (TxtHistorico->text().isEmpty())
+        return recusa(QStringLiteral("O campo referente ao histórico não deve ficar vazio."), TxtHistorico);
+    if (valorVazio(TxtValor->text()))
+        return recusa(QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio."), TxtValor);
+    if (TxtData->text() == TxtData->emptyText())
+        return recusa(QStringLiteral("O campo referente a data do lançamento não deve ficar vazio."), TxtData);
+    return true;
+}
+
+void FrmLancVeiculo::preenche(db::Recordset& rs) {
+    rs[QStringLiteral("Codigo")] = codigoDigitado(TxtControle->text());
+    rs[QStringLiteral("Placa")] = TxtVeiculo->text();
+    rs[QStringLiteral("DescVeiculo")] = LblDescVeiculo->text();
+    rs[QStringLiteral("Valor")] = TxtValor->text();
+    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
+    rs[QStringLiteral("Responsavel")] = tresDigitos(TxtAutoriza->text());
+    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
+    rs[QStringLiteral("Historico")] = TxtHistorico->text();
+    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
+    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
+}
+
+void FrmLancVeiculo::AlteraDados(db::Recordset& rs) { preenche(rs); }
+
+// A new entry always takes the next free code, also when another desk
+// stored the one on screen meanwhile; false when nothing was written.
+bool FrmLancVeiculo::GravaDados() {
+    BuscaCodigo();
+    if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
+    const Gravacao gravacao = insere(
+        TabelaLancamento, [this](db::Recordset& rs) { preenche(rs); },
+        [this](const db::Error& erro) {
+            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
+        },
+        [this] {
+            BuscaCodigo();
+            return tomaProximoCodigo(*TxtControle, codigoNovo());
+        });
+    if (gravacao == Gravacao::Repetir) return GravaDados();
+    return gravacao == Gravacao::Gravada;
+}
+
+void FrmLancVeiculo::CmdGravar_Click() {
+    if (!validaCampos() || !GravaDados()) return;
+    LimpaCampos();
+    BuscaCodigo();
+    CmdGravar->setEnabled(false);
+    CmdLimpar->setEnabled(false);
+}
+
+// The change acts on the entry shown, which may have been deleted meanwhile.
+void FrmLancVeiculo::CmdAlterar_Click() {
+    if (!validaCampos()) return;
+    const QString codigo = codigoMostrado_;
+    bool existe = false;
+    auto preencheLinha = [this, &codigo](db::Recordset& rs) {
+        AlteraDados(rs);
+        rs[QStringLiteral("Codigo")] = codigo;
+    };
+    auto confere = [this, &codigo, &existe] {
+        TabelaLancamento.setIndex(Indice);
+        TabelaLancamento.seek({codigo});
+        existe = !TabelaLancamento.noMatch();
+        return existe;
+    };
+    if (!codigo.isEmpty() && altera(TabelaLancamento, preencheLinha, confere)) {
+        setEstado(EstadoRegistro::Ocioso);
+        LimpaCampos();
+        return;
+    }
+    // A failed write was reported and keeps what was typed.
+    if (existe) return;
+    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmLancVeiculo::CmdExcluir_Click() {
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        if (!procura(TabelaLancamento, Indice, {codigoMostrado_}))
+            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        else if (!exclui(TabelaLancamento))
+            return;
+    }
+    CmdExcluir->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdLimpar->setEnabled(false);
+    LimpaCamposFoco();
+    BuscaCodigo();
+}
+
+void FrmLancVeiculo::CmdLimpar_Click() {
+    CmdGravar->setEnabled(false);
+    CmdAlterar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    LimpaCampos();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+// Entries made by hand on a vehicle's ledger: a history with its amount, the
+// date, the authoriser responsible and an observation. Waybill postings are
+// called up by their code like hand entries; rows of the closings' series
+// (no Codigo) never are. Change and delete act on the entry shown.
+class FrmLancVeiculo : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmLancVeiculo(QWidget* parent = nullptr);
+    ~FrmLancVeiculo() override;
+
+    ui::TextBox* TxtControle;
+    ui::TextBox* TxtVeiculo;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescVeiculo;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdPesquisa7;
+    ui::Label* LblDescAutoriza;
+    ui::TextBox* TxtHistorico;
+    ui::CommandButton* CmdPesquisa11;
+    ui::Label* LblDescHistorico;
+    ui::TextBox* TxtValor;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario2;
+    ui::TextBox* TxtObservacao;
+    ui::CommandButton* CmdPergunta;
+
+    // The next free code of hand entries and waybill postings.
+    qint64 NovoCodigo = 1;
+
+    void AbreTabela();
+    void AlteraDados(db::Recordset& rs);
+    bool GravaDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void BuscaCodigo();
+    void MostraDados();
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdPergunta_Click();
+    void CmdPesquisa4_Click();
+    void CmdPesquisa7_Click();
+    void CmdPesquisa11_Click();
+    void CmdCalendario2_Click();
+
+    void TxtControle_GotFocus();
+    void TxtControle_Click();
+    void TxtControle_KeyPress(int& keyAscii);
+    void TxtControle_LostFocus();
+    void TxtVeiculo_KeyPress(int& keyAscii);
+    void TxtVeiculo_LostFocus();
+    void TxtAutoriza_GotFocus();
+    void TxtAutoriza_KeyPress(int& keyAscii);
+    void TxtAutoriza_LostFocus();
+    void TxtHistorico_GotFocus();
+    void TxtHistorico_KeyPress(int& keyAscii);
+    void TxtHistorico_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtData_LostFocus();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void ligaEventos();
+    QString codigoNovo() const;
+    void limpaTela();
+    bool validaCampos();
+    bool recusa(const QString& texto, ui::TextBox* caixa);
+    void preenche(db::Recordset& rs);
+
+    // The vehicle: by plate, then by the vehicle's second key.
+    bool procuraVeiculo(const QString& valor, bool segundaChave);
+    void mostraVeiculo();
+    bool cadastra(ui::TextBox& caixa, const QString& pergunta, QString Session::*variavel, const QString& origem,
+                  const QString& registro);
+    bool procuraAutorizador(const QString& codigo);
+    bool procuraHistorico(const QString& codigo);
+    void escolheVeiculo(const QString& janela);
+    void formataValor();
+
+    db::Recordset TabelaLancamento;
+    db::Recordset TabelaVeiculo;
+    db::Recordset TabelaAutorizacao;
+    db::Recordset TabelaHistorico;
+    // The code of the entry on screen; empty for a new one.
+    QString codigoMostrado_;
+};

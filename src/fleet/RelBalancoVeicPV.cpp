@@ -1,0 +1,178 @@
+#include "fleet/RelBalancoVeicPV.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "fleet/BalancoVeiculo.h"
+#include "fleet/RelBalancoVeicP.h"
+#include "platform/db/Error.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+
+#include <QFont>
+
+namespace {
+
+constexpr int DescricaoNaTela = 40;
+constexpr int DescricaoImpressa = 75;
+constexpr int LarguraImpressa = 96;
+
+ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura) {
+    auto* r = new ui::Label(pai);
+    r->setObjectName(QString::fromLatin1(nome));
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 270);
+    return r;
+}
+
+void erroDoBanco(const db::Error& erro) {
+    if (TrataErro(erro)) return;
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 16;
+    sessao.MsgTexto = erro.description();
+    MostraMensagem();
+}
+
+}  // namespace
+
+RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* parent) : ui::Form(parent), selecao_(selecao) {
+    setObjectName("RelBalancoVeicPV");
+    ui::setWidthTwips(*this, 9600);
+    ui::setHeightTwips(*this, 7200);
+    auto oculta = [this](const char* nome) {
+        auto* caixa = new ui::TextBox(this);
+        caixa->setObjectName(QString::fromLatin1(nome));
+        caixa->setVisible(false);
+        return caixa;
+    };
+    TxtVeiculo = oculta("TxtVeiculo");
+    TxtDataInicial = oculta("TxtDataInicial");
+    TxtDataFinal = oculta("TxtDataFinal");
+    Label11 = rotulo(this, "Label11", QStringLiteral(" Veículo.:"), 120, 120, 1455);
+    LblVeiculo = rotulo(this, "LblVeiculo", QString(), 1560, 120, 7800);
+    Label3 = rotulo(this, "Label3", QStringLiteral("Histórico"), 120, 480, 5000);
+    // Over the amounts, which end at the list's 61st column.
+    Label8 = rotulo(this, "Label8", QStringLiteral("Valor"), 5350, 480, 1400);
+    Label8->setAlignment(Qt::AlignRight);
+    LstDescricao = new ui::ListBox(this);
+    LstDescricao->setObjectName("LstDescricao");
+    LstDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*LstDescricao, 120, 780, 9240, 5280);
+    CmdImpressora = new ui::CommandButton(this);
+    CmdImpressora->setObjectName("CmdImpressora");
+    CmdImpressora->setText(QStringLiteral("&Imprimir"));
+    ui::setGeometryTwips(*CmdImpressora, 3600, 6180, 1095, 735);
+    CmdFechar = new ui::CommandButton(this);
+    CmdFechar->setObjectName("CmdFechar");
+    CmdFechar->setText(QStringLiteral("Fecha"));
+    ui::setGeometryTwips(*CmdFechar, 4920, 6180, 1095, 735);
+    connect(CmdImpressora, &ui::CommandButton::clicked, this, &RelBalancoVeicPV::CmdImpressora_Click);
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (botao == Qt::LeftButton) unload();
+    });
+}
+
+RelBalancoVeicPV::~RelBalancoVeicPV() = default;
+
+void RelBalancoVeicPV::Form_Load() {
+    TxtVeiculo->setText(selecao_.TxtVeiculo->text());
+    TxtDataInicial->setText(selecao_.TxtDataInicial->text());
+    TxtDataFinal->setText(selecao_.TxtDataFinal->text());
+    LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
+    setWindowTitle(QStringLiteral("Balancete de Veículo por período. Período ") + TxtDataInicial->text() +
+                   QStringLiteral(" à ") + TxtDataFinal->text() + u'.');
+    centreOnScreen(0, 200);
+    MostraBalanco();
+}
+
+// Every key, with or without Shift, Ctrl or Alt, reaches the shortcuts.
+void RelBalancoVeicPV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
+    if (ui::isFunctionKey(keyCode)) onFunctionKey(keyCode, Qt::NoModifier);
+    if (keyCode != ui::vbKeyEscape) return;
+    keyCode = 0;
+    unload();
+}
+
+QStringList RelBalancoVeicPV::linhas(int larguraDescricao) const {
+    const Periodo periodo{br::parseDate(TxtDataInicial->text()).value_or(QDate()),
+                          br::parseDate(TxtDataFinal->text()).value_or(QDate())};
+    return LinhasBalancoPeriodo(LancamentosDoVeiculo(Sessao().BancoDados, TxtVeiculo->text(), periodo),
+                                larguraDescricao);
+}
+
+void RelBalancoVeicPV::MostraBalanco() {
+    try {
+        LstDescricao->addItems(linhas(DescricaoNaTela));
+    } catch (const db::Error& erro) {
+        erroDoBanco(erro);
+    }
+}
+
+void RelBalancoVeicPV::CmdImpressora_Click() { ImprimeBalanco(); }
+
+// The ledger is read again: rows posted since the window opened are printed.
+void RelBalancoVeicPV::ImprimeBalanco() {
+    QStringList corpo;
+    try {
+        corpo = linhas(DescricaoImpressa);
+    } catch (const db::Error& erro) {
+        erroDoBanco(erro);
+        return;
+    }
+    print::Printer impressora(print::toSystemPrinter(QStringLiteral("Balanço de Veículo por Período")));
+    impressora_ = &impressora;
+    Cabecalho();
+    for (const QString& linha : corpo) {
+        VerificaFimPagina();
+        impressora.print(linha);
+    }
+    impressora_ = nullptr;
+    if (impressora.endDoc()) return;
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 16;
+    sessao.MsgTexto = QStringLiteral("Não foi possível imprimir o balanço.");
+    MostraMensagem();
+}
+
+void RelBalancoVeicPV::VerificaFimPagina() {
+    print::Printer& p = *impressora_;
+    if (p.currentY() + 2 * p.textHeight(QStringLiteral("j")) <= p.pageHeight()) return;
+    p.print(QString(58, u'-') + QStringLiteral(">>>"));
+    p.newPage();
+    Cabecalho();
+}
+
+// The plate and the name are read again from the selection window.
+void RelBalancoVeicPV::Cabecalho() {
+    print::Printer& p = *impressora_;
+    const QString tracos(LarguraImpressa, u'-');
+    p.setFontBold(false);
+    p.setFontSize(6);
+    p.endLine();
+    p.setFontSize(10);
+    p.endLine();
+    p.setFontName(QStringLiteral("Courier New"));
+    p.print(QStringLiteral("Balanço de Veículo por Período. ") + Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
+    p.printAt(1, QStringLiteral("Período de ") + TxtDataInicial->text() + QStringLiteral(" à ") + TxtDataFinal->text());
+    p.printAt(51, QStringLiteral("Data - ") + br::formatDate(Clock::today()));
+    p.printAt(85, QStringLiteral("Folha: ") + QString::number(p.page()), print::Printer::Then::EndLine);
+    p.printAt(1, QStringLiteral("Veículo.: "));
+    p.setFontBold(true);
+    p.printAt(11, selecao_.TxtVeiculo->text() + QStringLiteral("  ") + selecao_.LblDescVeiculo->text(),
+              print::Printer::Then::EndLine);
+    p.setFontBold(false);
+    p.print(tracos);
+    p.printAt(13, QStringLiteral("Historico"));
+    p.printAt(88, QStringLiteral("Valor"), print::Printer::Then::EndLine);
+    p.print(tracos);
+}

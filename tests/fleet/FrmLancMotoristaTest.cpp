@@ -1,0 +1,235 @@
+#include "BancoDeTeste.h"
+#include "Lancamentos.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "fleet/FrmLancMotorista.h"
+#include "fleet/Janelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
+#include "registries/Janelas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LancMotorista : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasFrota();
+        db::Database& banco = teste.banco();
+        lancamentos::codigoENome(banco, "Motorista", "0012", "Rui Lopes");
+        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
+        lancamentos::historico(banco, "053", "Comissao Frete Motorista", "C");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override { janela.unload(); }
+
+    void grava(const db::Database& banco, const QString& codigo, const char* motorista = "0012") {
+        db::Recordset rs = banco.openTable("LancMotorista");
+        rs.addNew();
+        rs["Codigo"] = codigo;
+        rs["Motorista"] = motorista;
+        rs["Historico"] = "053";
+        rs["Valor"] = "10,00";
+        rs["Processamento"] = QDate(2026, 2, 1);
+        rs.update();
+    }
+    void preenche() {
+        janela.TxtMotorista->setText("0012");
+        janela.LblDescMotorista->setText("Rui Lopes");
+        janela.TxtAutoriza->setText("001");
+        janela.LblDescAutoriza->setText("Ana Souza");
+        janela.TxtHistorico->setText("053");
+        janela.LblDescHistorico->setText("Comissao Frete Motorista");
+        janela.TxtValor->setText("1.234,50");
+        janela.TxtData->setText("05/03/2026");
+    }
+    db::Recordset linha(const QString& codigo) {
+        db::Recordset rs = teste.banco().openTable("LancMotorista");
+        rs.setIndex("LancMotorista1");
+        rs.seek({codigo});
+        return rs;
+    }
+    // Entering the code field starts a new entry with the next free code.
+    void novoLancamento() {
+        janela.TxtMotorista->setFocus();
+        janela.CmdGravar->setFocus();
+        janela.TxtCodigo->setFocus();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmLancMotorista janela;
+};
+
+}  // namespace
+
+// The code proposed and the code saved: the greatest numeric code plus one;
+// a code another desk stored first gives way to the next one; past 999999
+// nothing is saved.
+TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
+    struct Caso {
+        std::vector<const char*> existentes;
+        const char* proposto;
+        bool outraMesaGravaAntes;
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {{}, "000001", false, "000001"},
+        {{"500001", "000007", "ABC"}, "500002", false, "500002"},
+        {{"000998", "000999"}, "001000", false, "001000"},
+        {{"000041"}, "000042", true, "000043"},
+    };
+    for (const Caso& c : casos) {
+        teste.banco().execute("DELETE FROM LancMotorista");
+        for (const char* codigo : c.existentes) grava(teste.banco(), codigo);
+        novoLancamento();
+        EXPECT_EQ(janela.TxtCodigo->text(), QString::fromLatin1(c.proposto));
+        preenche();
+        if (c.outraMesaGravaAntes)
+            lancamentos::enquantoOutraMesaGrava(
+                teste.outraEstacao(), [this, &c](const db::Database& outra) { grava(outra, c.proposto); },
+                [this] { janela.CmdGravar_Click(); });
+        else
+            janela.CmdGravar_Click();
+        db::Recordset rs = linha(c.gravado);
+        ASSERT_FALSE(rs.noMatch()) << c.gravado;
+        EXPECT_EQ(rs["Motorista"].toString(), "0012");
+        EXPECT_EQ(rs["DescMotorista"].toString(), "Rui Lopes");
+        EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1234,5").value());
+        EXPECT_EQ(rs["Processamento"].toDate(), QDate(2026, 3, 5));
+        EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(janela.TxtCodigo->hasFocus());
+    }
+
+    teste.banco().execute("DELETE FROM LancMotorista");
+    grava(teste.banco(), "999999");
+    novoLancamento();
+    preenche();
+    janela.TxtCodigo->setText("999999");
+    janela.CmdGravar_Click();
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_EQ(janela.TxtMotorista->text(), "0012");
+}
+
+// The fields are checked in their order; only the first failure is told and
+// only the code's message is silent.
+TEST_F(LancMotorista, RequiredFieldsInTheirOrder) {
+    const std::vector<std::pair<QWidget*, QString>> ordem = {
+        {janela.TxtCodigo, "O campo referente ao código do lançamento não deve ficar vazio."},
+        {janela.TxtMotorista, "O campo referente ao motorista não deve ficar vazio."},
+        {janela.TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {janela.TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
+        {janela.TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio ou ser igual a zero."},
+        {janela.TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
+    };
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        preenche();
+        janela.TxtCodigo->setText("000001");
+        for (size_t j = i; j < ordem.size(); ++j) {
+            if (j == 4) janela.TxtValor->setText("0,00");
+            else if (j == 5) janela.TxtData->setText(janela.TxtData->emptyText());
+            else static_cast<ui::TextBox*>(ordem[j].first)->clear();
+        }
+        const int bipes = mesa.beeps();
+        janela.CmdGravar_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().text, ordem[i].second);
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_EQ(mesa.beeps() - bipes, i == 0 ? 0 : 1) << i;
+        EXPECT_TRUE(ordem[i].first->hasFocus()) << i;
+    }
+    EXPECT_TRUE(linha("000001").noMatch());
+}
+
+// Leaving the code field with a stored code shows that entry (names as the
+// registries hold them now); a change or delete of an entry another desk
+// deleted meanwhile is reported and writes nothing.
+TEST_F(LancMotorista, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
+    for (bool exclui : {false, true}) {
+        grava(teste.banco(), "000005");
+        novoLancamento();
+        janela.TxtCodigo->setText("5");
+        janela.TxtMotorista->setFocus();
+        ASSERT_EQ(janela.TxtCodigo->text(), "000005");
+        ASSERT_TRUE(janela.CmdAlterar->isEnabled());
+        EXPECT_EQ(janela.LblDescMotorista->text(), "Rui Lopes");
+        EXPECT_EQ(janela.TxtValor->text(), "10,00");
+        EXPECT_EQ(janela.TxtData->text(), "01/02/2026");
+        janela.TxtAutoriza->setText("001");
+        teste.outraEstacao().execute("DELETE FROM LancMotorista WHERE Codigo = '000005'");
+        if (exclui) {
+            mesa.queueAnswer(ui::vbYes);
+            janela.CmdExcluir_Click();
+        } else {
+            janela.CmdAlterar_Click();
+        }
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().style, 48) << mesa.messages().back().text.toStdString();
+        EXPECT_TRUE(linha("000005").noMatch());
+    }
+}
+
+// Quick registration brings the saved code back; the focus moves on for the
+// driver and stays for the history.
+TEST_F(LancMotorista, QuickRegistrationRoundTrips) {
+    mesa.onModal("FrmHistorico", [this](ui::Form& registro) {
+        lancamentos::historico(teste.banco(), "070", "Vale", "D");
+        Sessao().CodigoSelecionadoHistorico = "070";
+        registro.unload();
+    });
+    janela.TxtCodigo->setText("000001");
+    janela.TxtMotorista->setText("0012");
+    janela.TxtAutoriza->setText("001");
+    janela.TxtHistorico->setFocus();
+    typing::type("7a0");
+    EXPECT_EQ(janela.TxtHistorico->text(), "70");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Este histórico não está cadastro. Deseja cadastrar?"));
+    EXPECT_EQ(janela.TxtHistorico->text(), "070");
+    EXPECT_EQ(janela.LblDescHistorico->text(), "Vale");
+    EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoHistorico.isEmpty());
+
+    janela.TxtMotorista->setFocus();
+    janela.TxtMotorista->setText("99");
+    janela.TxtAutoriza->setFocus();
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Este motorista não está cadastrado."));
+    EXPECT_TRUE(janela.TxtMotorista->text().isEmpty());
+    EXPECT_TRUE(janela.TxtMotorista->hasFocus());
+}
+
+// The history lookup of Enter leaves its variable as it was: closed without
+// a choice it brings back the history chosen earlier.
+TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
+    mesa.onModal("PesquisaHistorico", [](ui::Form& pesquisa) { pesquisa.unload(); });
+    Sessao().CodigoSelecionadoHistorico = "053";
+    janela.TxtCodigo->setText("000001");
+    janela.TxtMotorista->setText("0012");
+    janela.TxtAutoriza->setText("001");
+    // The amount cannot be entered before the history, and is not filled in passing.
+    janela.TxtValor->setFocus();
+    EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtHistorico->text(), "053");
+    EXPECT_EQ(janela.LblDescHistorico->text(), "Comissao Frete Motorista");
+    EXPECT_TRUE(janela.TxtValor->hasFocus());
+    typing::type("12.3,4");
+    EXPECT_EQ(janela.TxtValor->text(), "12,34");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtValor->text(), "12,34");
+    EXPECT_TRUE(janela.TxtData->hasFocus());
+}

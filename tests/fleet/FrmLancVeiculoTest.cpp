@@ -1,0 +1,329 @@
+#include "BancoDeTeste.h"
+#include "Lancamentos.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "fleet/FrmLancVeiculo.h"
+#include "fleet/Janelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LancVeiculo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasFrota();
+        Clock::fix(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        db::Database& banco = teste.banco();
+        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
+        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
+        lancamentos::historico(banco, "060", "Pneus", "D");
+    }
+    void TearDown() override {
+        if (aberta) janela.unload();
+        Clock::release();
+    }
+    void abre() {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        aberta = true;
+    }
+    void preenche() {
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.LblDescVeiculo->setText("Scania 113");
+        janela.TxtAutoriza->setText("001");
+        janela.LblDescAutoriza->setText("Ana Souza");
+        janela.TxtHistorico->setText("060");
+        janela.LblDescHistorico->setText("Pneus");
+        janela.TxtValor->setText("1.234,50");
+        janela.TxtData->setText("05/03/2026");
+        janela.TxtObservacao->setText("Pneu Dianteiro");
+    }
+    db::Recordset linha(const QString& codigo) {
+        db::Recordset rs = teste.banco().openTable("LancVeiculo");
+        rs.setIndex("LancVeiculo1");
+        rs.seek({codigo});
+        return rs;
+    }
+    QString botoes() const {
+        QString s;
+        for (auto* b : {janela.CmdGravar, janela.CmdAlterar, janela.CmdExcluir, janela.CmdLimpar})
+            s += b->isEnabled() ? '1' : '0';
+        return s;
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmLancVeiculo janela;
+    bool aberta = false;
+};
+
+}  // namespace
+
+// A new entry takes the greatest code as a number plus one, after the
+// waybill postings too, whatever code the box held.
+TEST_F(LancVeiculo, ANewEntryTakesTheNextCodeNumerically) {
+    struct Caso {
+        std::vector<const char*> existentes;
+        bool outraMesaGravaAntes;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {{}, false, "00001"},
+        {{"500001"}, false, "500002"},
+        {{"00998", "00999", "00041"}, false, "01000"},
+        {{"00041"}, true, "00043"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        teste.banco().execute("DELETE FROM LancVeiculo");
+        for (const char* codigo : c.existentes)
+            lancamentos::doVeiculo(teste.banco(), codigo, "ABC1234", "060", "1,00", QDate(2026, 1, 1));
+        janela.TxtVeiculo->setFocus();
+        janela.TxtControle->setFocus();
+        typing::press(Qt::Key_Return);
+        preenche();
+        janela.TxtControle->setText("7");
+        if (c.outraMesaGravaAntes)
+            lancamentos::enquantoOutraMesaGrava(
+                teste.outraEstacao(),
+                [](const db::Database& outra) {
+                    lancamentos::doVeiculo(outra, "00042", "XYZ0001", "060", "1,00", QDate(2026, 1, 1));
+                },
+                [this] { janela.CmdGravar_Click(); });
+        else
+            janela.CmdGravar_Click();
+        db::Recordset rs = linha(c.esperado);
+        ASSERT_FALSE(rs.noMatch()) << c.esperado;
+        EXPECT_EQ(rs["Placa"].toString(), "ABC1234");
+        EXPECT_EQ(rs["Valor"].toString(), "1.234,50");
+        EXPECT_EQ(rs["Responsavel"].toString(), "001");
+        EXPECT_EQ(rs["DescHistorico"].toString(), "Pneus");
+        EXPECT_EQ(rs["Processamento"].toDate(), QDate(2026, 3, 5));
+        EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
+        EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    }
+}
+
+// The code box as the buttons show it: Gravar, Alterar, Excluir, Limpar.
+TEST_F(LancVeiculo, TheCodeBoxDecidesBetweenANewAndAStoredEntry) {
+    lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "060", "7,00", QDate(2026, 2, 1));
+    lancamentos::doVeiculo(teste.banco(), "00007", "ABC1234", "060", "9,00", QDate(2026, 2, 2));
+    abre();
+    struct Caso {
+        const char* digitado;
+        bool enter;
+        const char* texto;
+        const char* botoes;
+    };
+    const Caso casos[] = {
+        {"", true, "00008", "1001"},   {"7", true, "00007", "0111"},  {"6", true, "00006", "1001"},
+        {"", false, "00008", "1001"},  {"8", false, "00008", "1001"}, {"950", false, "00008", "1001"},
+        {"3", false, "3", "0000"},
+    };
+    for (const Caso& c : casos) {
+        janela.TxtControle->setFocus();
+        EXPECT_EQ(janela.TxtControle->text(), "00008");
+        EXPECT_EQ(botoes(), "0000");
+        janela.TxtControle->setText(QString::fromLatin1(c.digitado));
+        if (c.enter)
+            typing::press(Qt::Key_Return);
+        else
+            janela.TxtVeiculo->setFocus();
+        EXPECT_EQ(janela.TxtControle->text(), QString::fromLatin1(c.texto)) << c.digitado << c.enter;
+        EXPECT_EQ(botoes(), QString::fromLatin1(c.botoes)) << c.digitado << c.enter;
+    }
+    janela.TxtControle->setFocus();
+    janela.TxtControle->setText("7");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(janela.TxtValor->text(), "9,00");
+    EXPECT_EQ(janela.TxtData->text(), "02/02/2026");
+}
+
+// The boxes are tested in their order and only the first failure is told;
+// what was typed stays.
+TEST_F(LancVeiculo, RequiredFieldsInTheirOrder) {
+    abre();
+    const std::vector<std::pair<QWidget*, QString>> ordem = {
+        {janela.TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
+        {janela.TxtVeiculo, "O campo referente ao veículo não deve ficar vazio."},
+        {janela.TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {janela.TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
+        {janela.TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
+        {janela.TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
+    };
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        preenche();
+        janela.TxtControle->setText("00001");
+        for (size_t j = i; j < ordem.size(); ++j) {
+            if (j == 4) janela.TxtValor->setText("0,00");
+            else if (j == 5) janela.TxtData->setText(janela.TxtData->emptyText());
+            else static_cast<ui::TextBox*>(ordem[j].first)->clear();
+        }
+        janela.CmdGravar_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().text, ordem[i].second);
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_TRUE(ordem[i].first->hasFocus()) << i;
+        if (i > 0) EXPECT_EQ(janela.TxtControle->text(), "00001");
+    }
+    EXPECT_TRUE(linha("00001").noMatch());
+}
+
+// Change and delete act on the entry shown; one that another desk deleted
+// meanwhile is reported and nothing is written.
+TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
+    lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "051", "7,00", QDate(2026, 2, 1));
+    abre();
+    for (bool exclui : {false, true}) {
+        janela.TxtVeiculo->setFocus();
+        janela.TxtControle->setFocus();
+        janela.TxtControle->setText("5");
+        typing::press(Qt::Key_Return);
+        ASSERT_TRUE(janela.CmdAlterar->isEnabled()) << exclui;
+        janela.TxtAutoriza->setText("001");
+        janela.TxtHistorico->setText("060");
+        teste.outraEstacao().execute("DELETE FROM LancVeiculo WHERE Codigo = '00005'");
+        const size_t antes = mesa.messages().size();
+        if (exclui) {
+            mesa.queueAnswer(ui::vbYes);
+            janela.CmdExcluir_Click();
+        } else {
+            janela.CmdAlterar_Click();
+        }
+        ASSERT_GT(mesa.messages().size(), antes + (exclui ? 1 : 0)) << exclui;
+        EXPECT_EQ(mesa.messages().back().style, 48) << mesa.messages().back().text.toStdString();
+        EXPECT_TRUE(linha("00005").noMatch());
+        EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+        lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "051", "7,00", QDate(2026, 2, 1));
+    }
+}
+
+// A change rewrites the entry shown, under its own code, even after the code
+// box was edited; a waybill posting is changed like a hand entry.
+TEST_F(LancVeiculo, AChangeRewritesTheEntryShown) {
+    lancamentos::doVeiculo(teste.banco(), "500001", "ABC1234", "051", "7,00", QDate(2026, 2, 1));
+    abre();
+    janela.TxtControle->setFocus();
+    janela.TxtControle->setText("500001");
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.CmdAlterar->isEnabled());
+    preenche();
+    janela.TxtControle->setText("3");
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    db::Recordset rs = linha("500001");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Historico"].toString(), "060");
+    EXPECT_EQ(rs["Valor"].toString(), "1.234,50");
+    EXPECT_TRUE(linha("00003").noMatch());
+}
+
+// Quick registration: Yes opens the registry and the code saved there comes
+// back with its description; No empties the box.
+TEST_F(LancVeiculo, QuickRegistrationRoundTrips) {
+    abre();
+    mesa.onModal("FrmHistorico", [this](ui::Form& registro) {
+        lancamentos::historico(teste.banco(), "070", "Lavagem", "D");
+        Sessao().CodigoSelecionadoHistorico = "070";
+        registro.unload();
+    });
+    mesa.onModal("FrmAutorizadores", [this](ui::Form& registro) {
+        lancamentos::codigoENome(teste.banco(), "Autorizacao", "009", "Bia");
+        Sessao().CodigoSelecionadoAutorizador = "009";
+        registro.unload();
+    });
+    janela.TxtVeiculo->setFocus();
+    typing::type("abc1234");
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.TxtAutoriza->hasFocus());
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Scania 113");
+    typing::type("9");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"));
+    EXPECT_EQ(janela.TxtAutoriza->text(), "009");
+    EXPECT_EQ(janela.LblDescAutoriza->text(), "Bia");
+    ASSERT_TRUE(janela.TxtHistorico->hasFocus());
+    typing::type("70");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtHistorico->text(), "070");
+    EXPECT_EQ(janela.LblDescHistorico->text(), "Lavagem");
+    EXPECT_TRUE(janela.TxtValor->hasFocus());
+    EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
+
+    // A plate registered on the spot comes back with its vehicle's name.
+    mesa.onModal("FrmVeiculoT", [this](ui::Form& registro) {
+        lancamentos::veiculo(teste.banco(), "DEF5678", "Volvo FH");
+        Sessao().CodigoSelecionadoVeiculo = "DEF5678";
+        registro.unload();
+    });
+    janela.TxtVeiculo->setFocus();
+    janela.TxtVeiculo->setText("DEF5678");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Este veiculo não está cadastro. Deseja cadastrar?"));
+    EXPECT_EQ(janela.TxtVeiculo->text(), "DEF5678");
+    EXPECT_EQ(janela.LblDescVeiculo->text(), "Volvo FH");
+    EXPECT_TRUE(janela.TxtAutoriza->hasFocus());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoVeiculo.isEmpty());
+
+    janela.TxtHistorico->setFocus();
+    janela.TxtHistorico->setText("71");
+    mesa.queueAnswer(ui::vbNo);
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+}
+
+// The history lookup leaves its variable as it was: closed without a choice
+// it brings back the history chosen earlier, or nothing.
+TEST_F(LancVeiculo, TheHistoryLookupClosedWithoutAChoice) {
+    abre();
+    mesa.onModal("PesquisaHistorico", [](ui::Form& pesquisa) { pesquisa.unload(); });
+    for (const char* anterior : {"", "060"}) {
+        Sessao().CodigoSelecionadoHistorico = QString::fromLatin1(anterior);
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.TxtAutoriza->setText("001");
+        janela.TxtHistorico->setFocus();
+        janela.TxtHistorico->clear();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.TxtHistorico->text(), QString::fromLatin1(anterior));
+        EXPECT_EQ(janela.LblDescHistorico->text(), *anterior ? "Pneus" : "");
+        EXPECT_EQ(*anterior ? janela.TxtValor->hasFocus() : janela.TxtHistorico->hasFocus(), true) << anterior;
+    }
+}
+
+// Two-digit years are taken in the current century; an empty box is today.
+TEST_F(LancVeiculo, TheDateBoxCompletesTheCentury) {
+    abre();
+    const std::pair<const char*, const char*> casos[] = {
+        {"05/03/09__", "05/03/2009"}, {"05/03/209_", "05/03/2020"}, {"__/__/____", "15/03/2026"},
+        {"05/03/____", "__/__/____"}, {"31/02/2009", "__/__/____"},
+    };
+    for (auto [digitado, esperado] : casos) {
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.TxtValor->setText("1,00");
+        janela.TxtData->setFocus();
+        ASSERT_TRUE(janela.TxtData->hasFocus());
+        janela.TxtData->setText(QString::fromLatin1(digitado));
+        janela.TxtObservacao->setFocus();
+        EXPECT_EQ(janela.TxtData->text(), QString::fromLatin1(esperado)) << digitado;
+    }
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>"));
+}

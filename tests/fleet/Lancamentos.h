@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <thread>
+
+// Texts as the reader wrote them in the failure messages of the tests.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+// The rows the ledger windows and reports read, written as the registries would.
+namespace lancamentos {
+
+inline void veiculo(const db::Database& banco, const char* placa, const char* caminhao, const char* frota = "") {
+    db::Recordset rs = banco.openTable("Veiculo");
+    rs.addNew();
+    rs["placa"] = placa;
+    rs["caminhao"] = caminhao;
+    rs["frota"] = frota;
+    rs.update();
+}
+
+inline void historico(const db::Database& banco, const char* codigo, const QString& descricao, const char* tipo) {
+    db::Recordset rs = banco.openTable("Historico");
+    rs.addNew();
+    rs["Codigo"] = codigo;
+    rs["Descricao"] = descricao;
+    rs["Tipo"] = tipo;
+    rs.update();
+}
+
+inline void codigoENome(const db::Database& banco, const char* tabela, const char* codigo, const char* nome) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    rs["codigo"] = codigo;
+    rs["nome"] = nome;
+    rs.update();
+}
+
+inline void doVeiculo(const db::Database& banco, const QString& codigo, const char* placa, const char* historico,
+                      const char* valor, const QDate& data, const char* codigo2 = "") {
+    db::Recordset rs = banco.openTable("LancVeiculo");
+    rs.addNew();
+    if (!codigo.isEmpty()) rs["Codigo"] = codigo;
+    if (*codigo2) rs["Codigo2"] = codigo2;
+    rs["Placa"] = placa;
+    rs["Historico"] = historico;
+    rs["Valor"] = valor;
+    rs["Processamento"] = data;
+    rs.update();
+}
+
+// Another desk in the middle of storing its rows (`grava`): `acao` runs while
+// that desk's write is open, and the desk finishes it 300 ms later.
+inline void enquantoOutraMesaGrava(db::Database outra, const std::function<void(const db::Database&)>& grava,
+                                   const std::function<void()>& acao) {
+    outra.beginTrans();
+    grava(outra);
+    std::thread termina([&outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        outra.commitTrans();
+    });
+    acao();
+    termina.join();
+}
+
+}  // namespace lancamentos
