@@ -68,3 +68,25 @@ QString TextoDosItens(int quantidade) {
     if (quantidade == 1) return QStringLiteral("1 item incluído.");
     return QString::number(quantidade) + QStringLiteral(" itens incluídos.");
 }
+
+namespace {
+
+const QString Separador = QStringLiteral(" - ");
+
+QString coluna(const QString& texto, int largura) { return texto.leftJustified(largura, QLatin1Char(' '), true); }
+
+// Amounts run on whole when wider than their column.
+QString valorAlinhado(const std::optional<Currency>& valor) { return (valor ? valor->toString() : QString()).rightJustified(15); }
+
+}  // namespace
+
+QString LinhaDoOrcamento(const QString& codigo, const QDate& data, const QString& cliente, const QString& nome,
+                         const std::optional<Currency>& total) {
+    const QString codigoCliente = cliente.isEmpty() ? QString() : cliente.rightJustified(6, QLatin1Char('0'));
+    return coluna(codigo, 6) + Separador + coluna(data.isValid() ? br::formatDate(data) : QString(), 10) + Separador +
+           coluna(codigoCliente, 6) + Separador + coluna(nome, 40) + Separador + valorAlinhado(total);
+}
+
+QString LinhaDoItemListado(const QString& codigo, const QString& descricao, const std::optional<Currency>& valor) {
+    return coluna(codigo, 3) + Separador + coluna(descricao, 60) + Separador + valorAlinhado(valor);
+}

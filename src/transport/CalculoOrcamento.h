@@ -2,6 +2,7 @@
 
 #include "platform/value/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -46,3 +47,10 @@ int ProcuraItem(const QStringList& linhas, const QString& codigo);
 std::optional<Currency> SubTotalDosItens(const QStringList& linhas, const QString& freteEmpresa);
 // "Nenhum item incluído.", "1 item incluído.", "3 itens incluídos."
 QString TextoDosItens(int quantidade);
+
+// A stored quote in the list of prepared quotes: number, date, customer code
+// in six places, name cut to 40 and the total right-aligned in 15.
+QString LinhaDoOrcamento(const QString& codigo, const QDate& data, const QString& cliente, const QString& nome,
+                         const std::optional<Currency>& total);
+// An item of a listed quote: code, description cut to 60, value right-aligned in 15.
+QString LinhaDoItemListado(const QString& codigo, const QString& descricao, const std::optional<Currency>& valor);
