@@ -441,7 +441,11 @@ bool FrmOrcamento::LimpaCampos(bool foco) {
     for (QWidget* b : {CmdAlterar, CmdExcluir, CmdAprovar, CmdExtornar, cmdImprimir}) b->setEnabled(false);
     CmdAprovar->show();
     CmdExtornar->hide();
-    if (foco) TxtCodigo->setFocus();
+    if (!foco) return true;
+    // The number box proposes the next number whether or not it held the focus already.
+    TxtCodigo->setFocus();
+    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    TxtCodigo->selectAll();
     return true;
 }
 
