@@ -59,7 +59,7 @@ void FrmAprovacao::criaControles() {
     dica->setObjectName(QStringLiteral("LblDica"));
     dica->setWordWrap(true);
     ui::setGeometryTwips(*dica, 120, 60, 6960, 420);
-    rotulo(this, QStringLiteral("Forma de &Pagamento:"), 120, 570, 2100);
+    auto* legendaPagamento = rotulo(this, QStringLiteral("Forma de &Pagamento:"), 120, 570, 2100);
     TxtPagamento = caixa(this, "TxtPagamento", 2,
                          QStringLiteral("Digite aqui a forma de pagamento ou pressione <Enter> para consultar"), 2220,
                          540, 450);
@@ -69,10 +69,12 @@ void FrmAprovacao::criaControles() {
     ui::setHint(*LblDescPagamento, QStringLiteral("Descrição da forma de pagamento"));
     rotulo(this, QStringLiteral("Número de Parcelas:"), 5300, 570, 1300);
     LblParcelas = descricao(this, "LblParcelas", 6600, 540, 450);
-    rotulo(this, QStringLiteral("&Data de Aprovação.:"), 120, 960, 2100);
+    legendaPagamento->setBuddy(TxtPagamento);
+    auto* legendaData = rotulo(this, QStringLiteral("&Data de Aprovação.:"), 120, 960, 2100);
     TxtData = caixa<ui::MaskEdBox>(this, "TxtData", 10, QStringLiteral("Digite aqui a data de aprovação do orçamento."),
                                    2220, 930, 1260);
     TxtData->setMask(QStringLiteral("##/##/####"));
+    legendaData->setBuddy(TxtData);
     CmdData = pesquisa(this, "CmdData", QStringLiteral("Clique aqui para selecionar uma data do calendário."), 3495,
                        930);
     LblDivisao = rotulo(this, QStringLiteral("Divisão das Parcelas"), 120, 1320, 3000);

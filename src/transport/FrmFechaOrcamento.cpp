@@ -45,7 +45,7 @@ FrmFechaOrcamento::FrmFechaOrcamento(FrmOrcamento& orcamento, QWidget* parent)
 void FrmFechaOrcamento::criaControles() {
     ui::setWidthTwips(*this, 8400);
     ui::setHeightTwips(*this, 4200);
-    rotulo(this, QStringLiteral("Forma de &Pagamento:"), 120, 150, 2100);
+    auto* legendaPagamento = rotulo(this, QStringLiteral("Forma de &Pagamento:"), 120, 150, 2100);
     TxtPagamento = caixa(this, "TxtPagamento", 2,
                          QStringLiteral("Digite aqui a forma de pagamento ou pressione <Enter> para consultar"), 2220,
                          120, 450);
@@ -56,8 +56,10 @@ void FrmFechaOrcamento::criaControles() {
     rotulo(this, QStringLiteral("Número de Parcelas:"), 5880, 150, 1900);
     LblParcelas = descricao(this, "LblParcelas", 7780, 120, 450);
 
-    rotulo(this, QStringLiteral("&Observações:"), 120, 540, 2100);
+    legendaPagamento->setBuddy(TxtPagamento);
+    auto* legendaObs = rotulo(this, QStringLiteral("&Observações:"), 120, 540, 2100);
     TxtObs = new CaixaDeTexto(this);
+    legendaObs->setBuddy(TxtObs);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
     ui::setGeometryTwips(*TxtObs, 2220, 510, 6000, 900);
 
@@ -84,8 +86,9 @@ void FrmFechaOrcamento::criaControles() {
     };
     int y = 1530;
     for (const Linha& l : linhas) {
-        rotulo(this, QString::fromUtf8(l.legenda), 120, y + 30, 2100);
+        auto* legenda = rotulo(this, QString::fromUtf8(l.legenda), 120, y + 30, 2100);
         l.caixa = caixa(this, l.nome, l.maximo, QString::fromUtf8(l.dica), 2220, y, 1700);
+        legenda->setBuddy(l.caixa);
         l.botao = pesquisa(this, l.nomeBotao, QString::fromUtf8(l.dicaBotao), 3935, y);
         l.rotulo = descricao(this, l.nomeRotulo, 4310, y, 3910);
         y += 390;

@@ -153,6 +153,11 @@ void FrmOrcamento::criaCabecalho() {
     TxtHistorico->setObjectName(QStringLiteral("TxtHistorico"));
     ui::setHint(*TxtHistorico, QStringLiteral("Digite aqui observações de histórico."));
     ui::setGeometryTwips(*TxtHistorico, 1380, 1680, 8100, 780);
+    LblCodigo->setBuddy(TxtCodigo);
+    LblData->setBuddy(TxtData);
+    LblCliente->setBuddy(TxtCliente);
+    LblAutoriza->setBuddy(TxtAutoriza);
+    LblHistorico->setBuddy(TxtHistorico);
 }
 
 void FrmOrcamento::criaRotaEPreco() {
@@ -197,9 +202,10 @@ void FrmOrcamento::criaRotaEPreco() {
 void FrmOrcamento::criaItens() {
     auto* produto = rotulo(this, QStringLiteral("&Produto"), 120, 4230, 1500);
     produto->setObjectName(QStringLiteral("LblProdutoL"));
+    produto->setBuddy(TxtServico = caixa(this, "TxtServico", 3, QStringLiteral("Digite aqui o código do produto."),
+                                         120, 4500, 600));
     auto* quantidade = rotulo(this, QStringLiteral("Quantidade"), 7320, 4230, 1500);
     quantidade->setObjectName(QStringLiteral("LblValorTotalL"));
-    TxtServico = caixa(this, "TxtServico", 3, QStringLiteral("Digite aqui o código do produto."), 120, 4500, 600);
     TxtDescServico = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescServico"), 60, QStringLiteral("Produtot"),
                                           QStringLiteral("Descricao"));
     ui::setHint(*TxtDescServico,
@@ -234,9 +240,10 @@ void FrmOrcamento::criaItens() {
     };
     for (int i = 0; i < 3; ++i) {
         const int y = 6420 + i * 390;
-        rotulo(this, QString::fromUtf8(totais[i].legenda), 9000, y + 30, 1260);
+        auto* legenda = rotulo(this, QString::fromUtf8(totais[i].legenda), 9000, y + 30, 1260);
         totais[i].caixa = caixa(this, totais[i].nome, totais[i].maximo, QString::fromUtf8(totais[i].dica), 10260, y,
                                 1800, true);
+        legenda->setBuddy(totais[i].caixa);
     }
     TxtSubTotal->setReadOnly(true);
     TxtTotal->setReadOnly(true);
@@ -246,6 +253,7 @@ void FrmOrcamento::criaItens() {
                                            QStringLiteral("Digite aqui a data prevista para entrega dos produtos."),
                                            2820, 6810, 1260);
     TxtDataPrevisao->setMask(QStringLiteral("##/##/####"));
+    LblDataPrevisao->setBuddy(TxtDataPrevisao);
     CmdDataPrevisao = pesquisa(this, "CmdDataPrevisao", QString(), 4095, 6810);
 
     rotulo(this, QStringLiteral("Imprimir:"), 120, 7230, 1000);
