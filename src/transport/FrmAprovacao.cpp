@@ -367,6 +367,15 @@ void FrmAprovacao::Form_Load() {
     tagPagamento_ = forma;
 }
 
+void FrmAprovacao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
+    ui::Form::Form_KeyDown(keyCode, shift);
+    // The calendar leaves the day chosen in it; the box takes it and moves on.
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    proximaDaData();
+}
+
 void FrmAprovacao::onEscape() {
     if (TxtPagamento->text().isEmpty()) {
         unload();
@@ -425,7 +434,7 @@ void FrmAprovacao::FinalizaAprovacao() {
         return;
     }
     if (!confereParcelas()) return;
-    AprovacaoParaGravar a{.codigo = orcamento_.TxtCodigo->text(),
+    AprovacaoParaGravar a{.codigo = orcamento_.numeroDoOrcamento(),
                           .cliente = orcamento_.TxtCliente->text(),
                           .dataOrcamento = orcamento_.TxtData->text(),
                           .dataAprovacao = TxtData->text(),

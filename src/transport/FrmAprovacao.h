@@ -57,6 +57,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     void onEscape() override;
 
 private:

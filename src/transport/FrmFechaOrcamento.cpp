@@ -279,7 +279,7 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
     }
     const FrmOrcamento& o = orcamento_;
     OrcamentoParaGravar dados{
-        .codigo = o.TxtCodigo->text(), .novo = !o.mostrandoGravado(), .data = o.TxtData->text(),
+        .codigo = o.numeroDoOrcamento(), .novo = !o.mostrandoGravado(), .data = o.TxtData->text(),
         .cliente = o.TxtCliente->text(), .empresa = o.TxtEmpresa->text(), .ac = o.TxtAC->text(),
         .telefone = o.TxtTelefone->text(), .responsavel = o.TxtAutoriza->text(),
         .historico = o.TxtHistorico->toPlainText(), .dataPrevisao = o.TxtDataPrevisao->text(),

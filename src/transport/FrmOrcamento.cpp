@@ -338,6 +338,8 @@ qint64 FrmOrcamento::gCodigo() {
     }
 }
 
+QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
+
 void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
     const bool antes = escrevendo_;
     escrevendo_ = true;

@@ -104,6 +104,9 @@ public:
     QStringList linhasDosItens() const;
     // True when a stored quote is on screen (its number was sought and found).
     bool mostrandoGravado() const { return !mostrado_.isEmpty(); }
+    // The quote the commands act on: the stored one on screen, whatever the
+    // number box holds since, or the new number.
+    QString numeroDoOrcamento() const;
 
     void MostraDados();
     bool LimpaCampos(bool foco = true);

@@ -95,7 +95,7 @@ void FrmOrcamento::CmdExcluir_Click() {
 
 void FrmOrcamento::cmdImprimir_Click() {
     if (TxtCodigo->text().isEmpty()) return;
-    visualiza(TxtCodigo->text());
+    visualiza(numeroDoOrcamento());
 }
 
 void FrmOrcamento::visualiza(const QString& numero) {

@@ -445,3 +445,66 @@ TEST_F(Orcamento, RelatoriosEmPdf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Orcamento, ParcelaEditadaEspalhaORestante) {
+    struct Caso {
+        const char* total;
+        const char* digitado;
+        QStringList depois;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"1.000,00", "500", {"500,00", "250,00", "250,00"}, ""},
+        {"1.000,00", "1000",
+         {"", "333,33", "333,34"},
+         "Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato."},
+        {"1,00", "0,99",
+         {"", "0,33", "0,34"},
+         "Atenção!!! O valor que você digitou para a 1ª parcela é inválido, pois não é possivel distribuir valores "
+         "nas parcelas restantes."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        janela.TxtData->setText("15/01/2009");
+        janela.TxtTotal->setText(QString::fromUtf8(c.total));
+        janela.FormaPagamento = "03";
+        FrmAprovacao a(janela);
+        a.showModeless();
+        ASSERT_TRUE(typing::showActive(a));
+        ASSERT_EQ(a.QtdParcelas, 3);
+        EXPECT_FALSE(a.TxtValor[2]->isEnabled());
+        const int mensagens = int(mesa.messages().size());
+        a.TxtValor[0]->setFocus();
+        a.TxtValor[0]->setText(QString::fromUtf8(c.digitado));
+        a.TxtVencimento[0]->setFocus();
+        QStringList depois;
+        for (int i = 0; i < 3; ++i) depois << a.TxtValor[i]->text();
+        EXPECT_EQ(depois, c.depois);
+        if (*c.mensagem)
+            EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        else
+            EXPECT_EQ(int(mesa.messages().size()), mensagens);
+        janela.Retorno = "x";  // nothing to hand back
+        a.unload();
+        janela.Retorno.clear();
+    }
+}
+
+TEST_F(Orcamento, AprovacaoComFalhaRespondidaNaoNaoGravaNada) {
+    preenche({{"1", "100"}});
+    salva();
+    abre("1");
+    teste.banco().execute(
+        "CREATE TRIGGER falha BEFORE INSERT ON Nota WHEN NEW.NParcela = 3 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    mesa.queueAnswer(ui::vbNo);
+    aprova(mesa, janela, false);
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith(
+        QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'")));
+    EXPECT_EQ(linhas("Nota"), 0);
+    EXPECT_FALSE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");  // the quote stays on the worksheet
+}
+
+}  // namespace
