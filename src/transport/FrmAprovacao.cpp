@@ -242,14 +242,8 @@ void FrmAprovacao::ligaPagamento() {
     });
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
     connect(CmdData, &QPushButton::clicked, this, [this] {
-        Sessao().DataSelecionada.clear();
-        ui::showModalForm(QStringLiteral("FrmCalen"));
-        if (Sessao().DataSelecionada.isEmpty()) {
-            TxtData->setFocus();
-            return;
-        }
-        TxtData->setText(Sessao().DataSelecionada);
-        proximaDaData();
+        if (escolheData(*TxtData)) proximaDaData();
+        else TxtData->setFocus();
     });
 }
 
@@ -368,12 +362,7 @@ void FrmAprovacao::Form_Load() {
 }
 
 void FrmAprovacao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
-    ui::Form::Form_KeyDown(keyCode, shift);
-    // The calendar leaves the day chosen in it; the box takes it and moves on.
-    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
-    TxtData->setText(Sessao().DataSelecionada);
-    proximaDaData();
+    if (teclaDeData(keyCode, shift, {TxtData})) proximaDaData();
 }
 
 void FrmAprovacao::onEscape() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/ControlesDeDocumento.h"
+#include "transport/GravacaoOrcamento.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -115,14 +116,8 @@ void FrmMostraOrcamento::LstDados_Click() {
 void FrmMostraOrcamento::ListaItens() {
     LstDados2->clear();
     try {
-        db::Recordset rs = Sessao().BancoDados.openRecordset(
-            QStringLiteral("SELECT Produtot.Codigo AS Servico, Produtot.Descricao AS DescServico, OrcamentoItens.Valor "
-                           "FROM OrcamentoItens LEFT JOIN Produtot ON Produtot.Codigo = OrcamentoItens.Servico "
-                           "WHERE OrcamentoItens.Codigo = ?"),
-            {Sessao().CodigoSelecionadoOrcamento});
-        for (; !rs.eof(); rs.moveNext())
-            LstDados2->addItem(
-                LinhaDoItemListado(rs["Servico"].toString(), rs["DescServico"].toString(), valor(rs["Valor"])));
+        for (const ItemDoOrcamento& item : ItensDoOrcamento(Sessao().BancoDados, Sessao().CodigoSelecionadoOrcamento))
+            LstDados2->addItem(LinhaDoItemListado(item.produto, item.descricao, item.valor));
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }

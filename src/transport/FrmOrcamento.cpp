@@ -320,14 +320,8 @@ void FrmOrcamento::Form_Unload(bool& cancel) {
 }
 
 void FrmOrcamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    QWidget* foco = QApplication::focusWidget();
-    const bool f2NaData = keyCode == ui::vbKeyF2 && (foco == TxtData || foco == TxtDataPrevisao);
-    ui::Form::Form_KeyDown(keyCode, shift);
-    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
-    // The calendar leaves the day chosen in it; the box takes it and moves on.
-    auto* data = static_cast<ui::MaskEdBox*>(foco);
-    data->setText(Sessao().DataSelecionada);
-    (data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste)->setFocus();
+    if (ui::MaskEdBox* data = teclaDeData(keyCode, shift, {TxtData, TxtDataPrevisao}))
+        (data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste)->setFocus();
 }
 
 qint64 FrmOrcamento::gCodigo() {
@@ -555,14 +549,7 @@ void FrmOrcamento::dataSaiu(ui::MaskEdBox& data) {
 }
 
 void FrmOrcamento::CmdData_Click() {
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
-        TxtData->setFocus();
-        return;
-    }
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtCliente->setFocus();
+    (escolheData(*TxtData) ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
 }
 
 void FrmOrcamento::TxtHistorico_GotFocus() {

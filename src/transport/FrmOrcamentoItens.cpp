@@ -15,6 +15,7 @@
 #include "registries/Numeracao.h"
 #include "transport/CaixaDeTexto.h"
 #include "transport/CalculoOrcamento.h"
+#include "transport/GravacaoOrcamento.h"
 
 #include <QApplication>
 
@@ -135,16 +136,9 @@ void FrmOrcamento::IncluiItem() {
 void FrmOrcamento::CarregaItens() {
     LstItens->clear();
     try {
-        db::Recordset rs = Sessao().BancoDados.openRecordset(
-            QStringLiteral("SELECT OrcamentoItens.Servico, OrcamentoItens.Valor, Produtot.Descricao "
-                           "FROM OrcamentoItens LEFT JOIN Produtot ON Produtot.Codigo = OrcamentoItens.Servico "
-                           "WHERE OrcamentoItens.Codigo = ?"),
-            {TxtCodigo->text()});
-        for (; !rs.eof(); rs.moveNext()) {
-            const db::Field valor = rs["Valor"];
-            LstItens->addItem(LinhaDoItem(CodigoDigitado(rs["Servico"].toString(), 3), rs["Descricao"].toString(),
-                                          valor.isNull() ? QString() : valor.toCurrency().toString()));
-        }
+        for (const ItemDoOrcamento& item : ItensDoOrcamento(Sessao().BancoDados, TxtCodigo->text()))
+            LstItens->addItem(LinhaDoItem(CodigoDigitado(item.servico, 3), item.descricao,
+                                          item.valor ? item.valor->toString() : QString()));
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }

@@ -145,6 +145,21 @@ QVariant valorOuNulo(Currency valor) { return valor > Currency() ? QVariant::fro
 
 }  // namespace
 
+std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const QString& codigo) {
+    std::vector<ItemDoOrcamento> itens;
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT OrcamentoItens.Servico, OrcamentoItens.Valor, Produtot.Codigo AS Produto, "
+                       "Produtot.Descricao FROM OrcamentoItens "
+                       "LEFT JOIN Produtot ON Produtot.Codigo = OrcamentoItens.Servico WHERE OrcamentoItens.Codigo = ?"),
+        {codigo});
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Field valor = rs["Valor"];
+        itens.push_back({rs["Servico"].toString(), rs["Produto"].toString(), rs["Descricao"].toString(),
+                         valor.isNull() ? std::nullopt : std::optional<Currency>(valor.toCurrency())});
+    }
+    return itens;
+}
+
 QString MensagemOrcamentoAprovado() {
     return QStringLiteral(
         "Atenção!!! Este orçamento foi aprovado, gerando contas a receber. Portanto, não será possível alterá-lo.");

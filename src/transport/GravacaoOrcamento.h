@@ -5,15 +5,27 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace db {
 class Database;
 }
 
-// The writes of a freight quote: closing it (the quote row and its items)
-// and approving it into receivable notes. Each runs inside the caller's
-// transaction and throws db::Error when a write fails.
+// The stored freight quote: reading its items, closing it (the quote row and
+// its items) and approving it into receivable notes. The writes run inside
+// the caller's transaction and throw db::Error when a write fails.
+
+// A stored item of a quote with its freight product, whose code and
+// description are empty when the product is no longer registered.
+struct ItemDoOrcamento {
+    QString servico;
+    QString produto;
+    QString descricao;
+    std::optional<Currency> valor;
+};
+// The stored items of the quote, in the order the database gives them.
+std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const QString& codigo);
 
 // Shown when a quote has become receivables and can no longer change.
 QString MensagemOrcamentoAprovado();
