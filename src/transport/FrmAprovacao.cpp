@@ -362,6 +362,14 @@ void FrmAprovacao::Form_Load() {
 }
 
 void FrmAprovacao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    QWidget* foco = QApplication::focusWidget();
+    if (keyCode == ui::vbKeyReturn && (foco == OptDinheiro1 || foco == OptNota1)) {
+        keyCode = 0;
+        QWidget* proximo = TxtValor[0]->isEnabled() && !PicParcela[0]->isHidden() ? TxtValor[0] : nullptr;
+        if (!proximo && !PicParcela[0]->isHidden()) proximo = TxtVencimento[0];
+        (proximo ? proximo : CmdFinalizar)->setFocus();
+        return;
+    }
     if (teclaDeData(keyCode, shift, {TxtData})) proximaDaData();
 }
 

@@ -320,6 +320,12 @@ void FrmOrcamento::Form_Unload(bool& cancel) {
 }
 
 void FrmOrcamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    QWidget* foco = QApplication::focusWidget();
+    if (keyCode == ui::vbKeyReturn && (foco == OptRpt || foco == OptCarta)) {
+        keyCode = 0;
+        TxtAjuste->setFocus();
+        return;
+    }
     if (ui::MaskEdBox* data = teclaDeData(keyCode, shift, {TxtData, TxtDataPrevisao}))
         (data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste)->setFocus();
 }

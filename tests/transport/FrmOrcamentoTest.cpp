@@ -508,3 +508,27 @@ TEST_F(Orcamento, AprovacaoComFalhaRespondidaNaoNaoGravaNada) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Orcamento, EnterNasOpcoesSegueParaOAjusteOuAParcela) {
+    preenche({});
+    janela.OptCarta->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtAjuste);
+    janela.TxtTotal->setText("100,00");
+    janela.FormaPagamento = "01";
+    FrmAprovacao a(janela);
+    a.showModeless();
+    ASSERT_TRUE(typing::showActive(a));
+    ASSERT_EQ(a.QtdParcelas, 1);
+    EXPECT_EQ(a.TxtValor[0]->text(), "100,00");
+    a.OptDinheiro1->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a.TxtVencimento[0]);  // a single instalment's amount is fixed
+    janela.Retorno = "x";
+    a.unload();
+    janela.Retorno.clear();
+}
+
+}  // namespace
