@@ -1,5 +1,6 @@
 #include "transport/CaixaDeTexto.h"
 
+#include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -10,8 +11,19 @@ CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QPlainTextEdit(pai) {
     setTabChangesFocus(true);
 }
 
+namespace {
+
+// The focus coming back with its window (a message box or a modal window
+// closed) is no entry into the box.
+bool trocaDeJanela(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
 void CaixaDeTexto::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
+    if (trocaDeJanela(*event)) return;
     emit gotFocus();
     if (!hasFocus()) return;  // the window sent the focus elsewhere
     setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128);"));
@@ -20,6 +32,7 @@ void CaixaDeTexto::focusInEvent(QFocusEvent* event) {
 
 void CaixaDeTexto::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
+    if (trocaDeJanela(*event)) return;
     setStyleSheet(QString());
 }
 
