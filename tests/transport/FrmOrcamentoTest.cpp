@@ -532,3 +532,68 @@ TEST_F(Orcamento, EnterNasOpcoesSegueParaOAjusteOuAParcela) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
+    struct Caso {
+        int resposta;
+        bool aprovadoPorOutraMesa;
+        int orcamentosDepois;
+    };
+    const Caso casos[] = {{ui::vbNo, false, 1}, {ui::vbYes, true, 1}, {ui::vbYes, false, 0}};
+    preenche({{"1", "2"}});
+    salva();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        teste.banco().execute("UPDATE Orcamento SET Aprovado = 0");
+        abre("1");
+        ASSERT_TRUE(janela.CmdExcluir->isEnabled());
+        if (c.aprovadoPorOutraMesa) teste.outraEstacao().execute("UPDATE Orcamento SET Aprovado = 1");
+        mesa.queueAnswer(c.resposta);
+        janela.CmdExcluir_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), "Deseja excluir este orçamento?");
+        EXPECT_EQ(linhas("Orcamento"), c.orcamentosDepois);
+        EXPECT_EQ(linhas("OrcamentoItens"), c.orcamentosDepois);
+        EXPECT_TRUE(janela.CmdGravar->isEnabled());  // cleared whatever the answer
+    }
+}
+
+TEST_F(Orcamento, LocalNaoCadastradoOfereceCadastro) {
+    preenche({});
+    struct Caso {
+        int resposta;
+        const char* cadastrado;
+        const char* depois;
+        bool segue;
+    };
+    const Caso casos[] = {{ui::vbNo, "", "", false},
+                          {ui::vbYes, "", "", false},
+                          {ui::vbYes, "PORTO NOVO", "PORTO NOVO", true}};
+    // The registry stands in for itself: the script saves in its place.
+    ui::registerForm("FrmLocalEC", [] {
+        auto registro = std::make_unique<ui::Form>();
+        registro->setObjectName("FrmLocalEC");
+        return registro;
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cadastrado);
+        if (*c.cadastrado) grava(teste.banco(), "LocalEC", {{"Codigo", "0002"}, {"Descricao", c.cadastrado}});
+        mesa.onModal("FrmLocalEC", [&c](ui::Form&) { Sessao().CodigoSelecionadoLocalEC = c.cadastrado; });
+        janela.TxtColeta->setFocus();
+        janela.TxtColeta->setText("Porto Velho");
+        mesa.queueAnswer(c.resposta);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"));
+        EXPECT_EQ(janela.TxtColeta->text(), QString::fromUtf8(c.depois));
+        EXPECT_EQ(QApplication::focusWidget() == janela.TxtEntrega, c.segue);
+        typing::showActive(janela);
+    }
+    janela.TxtColeta->setFocus();
+    janela.TxtColeta->setText("santos - sp");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtEntrega);  // a registered place goes on, whatever its case
+}
+
+}  // namespace
