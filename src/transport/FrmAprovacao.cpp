@@ -456,9 +456,14 @@ void FrmAprovacao::FinalizaAprovacao() {
         } catch (const db::Error& erro) {
             banco.rollback();
             // Asked once the attempt no longer holds the database; Yes runs it all again.
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'") +
-                         erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?"),
-                     52);
+            if (dynamic_cast<const ErroNaMarcaDeAprovacao*>(&erro))
+                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na aprovação deste orçamento.\r") +
+                             erro.description() + QStringLiteral("\rDeseja tentar novamente?"),
+                         52);
+            else
+                mensagem(QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'") +
+                             erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?"),
+                         52);
             if (Sessao().MsgResposta != ui::vbYes) break;
         }
     }

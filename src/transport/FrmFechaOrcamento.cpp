@@ -308,7 +308,9 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
         } catch (const db::Error& erro) {
             banco.rollback();
             // The question comes only once nothing of the attempt holds the database.
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste orçamento.\r") +
+            const bool itens = dynamic_cast<const ErroNosItens*>(&erro) != nullptr;
+            mensagem((itens ? QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos itens deste orçamento.\r")
+                            : QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste orçamento.\r")) +
                          erro.description() + QStringLiteral("\rDeseja tentar novamente?"),
                      52);
             if (Sessao().MsgResposta != ui::vbYes) break;

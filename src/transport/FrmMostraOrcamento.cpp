@@ -13,6 +13,7 @@
 #include "transport/ControlesDeDocumento.h"
 #include "transport/GravacaoOrcamento.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -64,7 +65,7 @@ FrmMostraOrcamento::FrmMostraOrcamento(QWidget* parent) : JanelaDeTransporte(par
     connect(Option2, &QRadioButton::clicked, this, &FrmMostraOrcamento::ListaPorCliente);
     connect(LstDados, &QListWidget::itemClicked, this, &FrmMostraOrcamento::LstDados_Click);
     connect(LstDados, &QListWidget::currentRowChanged, this, &FrmMostraOrcamento::LstDados_Click);
-    connect(LstDados, &QListWidget::itemDoubleClicked, this, [this] { unload(); });
+    connect(LstDados, &QListWidget::itemDoubleClicked, this, &FrmMostraOrcamento::voltaAPlanilha);
     LstDados->installEventFilter(this);
 }
 
@@ -80,11 +81,20 @@ bool FrmMostraOrcamento::eventFilter(QObject* objeto, QEvent* evento) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool caractere = !tecla->text().isEmpty() && tecla->key() != Qt::Key_Escape;
         if (caractere && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            unload();
+            voltaAPlanilha();
             return true;
         }
     }
     return JanelaDeTransporte::eventFilter(objeto, evento);
+}
+
+// The list hands its choice back only to the worksheet that opened it.
+void FrmMostraOrcamento::voltaAPlanilha() {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != this && janela->isVisible() && janela->objectName() == QStringLiteral("FrmOrcamento")) {
+            unload();
+            return;
+        }
 }
 
 void FrmMostraOrcamento::ListaPorNumero() { lista(QStringLiteral("Orcamento.Codigo")); }

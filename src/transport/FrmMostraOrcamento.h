@@ -33,4 +33,5 @@ protected:
 
 private:
     void lista(const QString& ordem);
+    void voltaAPlanilha();
 };

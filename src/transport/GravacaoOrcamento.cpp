@@ -171,7 +171,11 @@ qint64 ProximoOrcamento(const db::Database& banco) {
 
 ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o) {
     if (!gravaOrcamento(banco, o)) return ResultadoFechamento::Aprovado;
-    gravaItens(banco, o);
+    try {
+        gravaItens(banco, o);
+    } catch (const db::Error& erro) {
+        throw ErroNosItens(erro);
+    }
     return ResultadoFechamento::Gravado;
 }
 
@@ -195,11 +199,15 @@ ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoPara
         duplicata += a.parcelas[i - 1].valor;
     }
     if (!existe) return ResultadoAprovacao::Aprovado;
-    orcamentos.edit();
-    orcamentos["Aprovado"] = true;
-    orcamentos["DataAprovacao"] = DataOuNulo(a.dataAprovacao);
-    orcamentos["Dinheiro"] = valorOuNulo(dinheiro);
-    orcamentos["Duplicata"] = valorOuNulo(duplicata);
-    orcamentos.update();
+    try {
+        orcamentos.edit();
+        orcamentos["Aprovado"] = true;
+        orcamentos["DataAprovacao"] = DataOuNulo(a.dataAprovacao);
+        orcamentos["Dinheiro"] = valorOuNulo(dinheiro);
+        orcamentos["Duplicata"] = valorOuNulo(duplicata);
+        orcamentos.update();
+    } catch (const db::Error& erro) {
+        throw ErroNaMarcaDeAprovacao(erro);
+    }
     return ResultadoAprovacao::Aprovado;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -26,6 +27,17 @@ struct ItemDoOrcamento {
 };
 // The stored items of the quote, in the order the database gives them.
 std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const QString& codigo);
+
+// A failed write of one step of a save, so that the user is told which part
+// could not be written: the items of a closing, or the approval mark of a quote.
+class ErroNosItens : public db::Error {
+public:
+    explicit ErroNosItens(const db::Error& e) : db::Error(e) {}
+};
+class ErroNaMarcaDeAprovacao : public db::Error {
+public:
+    explicit ErroNaMarcaDeAprovacao(const db::Error& e) : db::Error(e) {}
+};
 
 // Shown when a quote has become receivables and can no longer change.
 QString MensagemOrcamentoAprovado();

@@ -276,7 +276,7 @@ TEST_F(Orcamento, FalhaRespondidaNaoMantemAPlanilha) {
     mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();
     EXPECT_TRUE(mesa.messageTexts().last().startsWith(
-        QStringLiteral("Atenção!!! Ocorreu um erro na finalização deste orçamento.\r")));
+        QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos itens deste orçamento.\r")));
     EXPECT_EQ(mesa.messages().back().style, 52);
     EXPECT_EQ(linhas("Orcamento"), 0);
     EXPECT_EQ(janela.LstItens->count(), 1);
@@ -395,7 +395,12 @@ TEST_F(Orcamento, ListaDeOrcamentosElaborados) {
     EXPECT_TRUE(lista.LstDados->item(0)->text().startsWith("000002"));
     EXPECT_EQ(lista.LstDados2->count(), 2);
     EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
-    lista.unload();
+    // A digit typed in the list hands the quote last clicked back to the worksheet.
+    ASSERT_TRUE(typing::showActive(lista));
+    lista.LstDados->setFocus();
+    typing::type("5");
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
 }
 
 TEST_F(Orcamento, VisualizacaoEscolheORelatorioEASelecao) {
