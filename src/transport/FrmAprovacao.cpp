@@ -65,9 +65,9 @@ void FrmAprovacao::criaControles() {
                          540, 450);
     CmdPagamento = pesquisa(this, "CmdPagamento",
                             QStringLiteral("Abre uma tela de consulta de formas de pagamento cadastradas"), 2685, 540);
-    LblDescPagamento = descricao(this, "LblDescPagamento", 3060, 540, 2200);
+    LblDescPagamento = descricao(this, "LblDescPagamento", 3060, 540, 1700);
     ui::setHint(*LblDescPagamento, QStringLiteral("Descrição da forma de pagamento"));
-    rotulo(this, QStringLiteral("Número de Parcelas:"), 5300, 570, 1300);
+    rotulo(this, QStringLiteral("Número de Parcelas:"), 4860, 570, 1740);
     LblParcelas = descricao(this, "LblParcelas", 6600, 540, 450);
     legendaPagamento->setBuddy(TxtPagamento);
     auto* legendaData = rotulo(this, QStringLiteral("&Data de Aprovação.:"), 120, 960, 2100);

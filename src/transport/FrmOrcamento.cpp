@@ -204,25 +204,25 @@ void FrmOrcamento::criaItens() {
     produto->setObjectName(QStringLiteral("LblProdutoL"));
     produto->setBuddy(TxtServico = caixa(this, "TxtServico", 3, QStringLiteral("Digite aqui o código do produto."),
                                          120, 4500, 600));
-    auto* quantidade = rotulo(this, QStringLiteral("Quantidade"), 7320, 4230, 1500);
+    auto* quantidade = rotulo(this, QStringLiteral("Quantidade"), 8100, 4230, 1200);
     quantidade->setObjectName(QStringLiteral("LblValorTotalL"));
     TxtDescServico = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescServico"), 60, QStringLiteral("Produtot"),
                                           QStringLiteral("Descricao"));
     ui::setHint(*TxtDescServico,
                 QStringLiteral("Digite aqui o nome do produto ou pressione <Enter> para consultar."));
-    ui::setGeometryTwips(*TxtDescServico, 735, 4500, 6200, AlturaLinha);
-    TxtValor = caixa(this, "TxtValor", 13, QStringLiteral("Digite a quantidade do produto em questão."), 6950, 4500,
+    ui::setGeometryTwips(*TxtDescServico, 735, 4500, 6950, AlturaLinha);
+    TxtValor = caixa(this, "TxtValor", 13, QStringLiteral("Digite a quantidade do produto em questão."), 7700, 4500,
                      1600, true);
     LstItens = new ui::ListBox(this);
     LstItens->setObjectName(QStringLiteral("LstItens"));
     LstItens->setFont(QFont(QStringLiteral("Courier New"), 9));
     ui::setHint(*LstItens, QStringLiteral("Listagem dos produtos selecionados para o orçamento."));
-    ui::setGeometryTwips(*LstItens, 120, 4860, 8430, 1500);
+    ui::setGeometryTwips(*LstItens, 120, 4860, 9180, 1500);
     CmdExcluirItem = new ui::CommandButton(this);
     CmdExcluirItem->setObjectName(QStringLiteral("CmdExcluirItem"));
     CmdExcluirItem->setText(QStringLiteral("E&xcluir Item"));
     ui::setHint(*CmdExcluirItem, QStringLiteral("Clique aqui para excluir o item selecionado."));
-    ui::setGeometryTwips(*CmdExcluirItem, 8700, 4860, 1500, 400);
+    ui::setGeometryTwips(*CmdExcluirItem, 9540, 4860, 1500, 400);
     LblItens = rotulo(this, QStringLiteral("Nenhum item incluído."), 120, 6420, 4000);
     LblItens->setObjectName(QStringLiteral("LblItens"));
 
