@@ -326,6 +326,11 @@ void FrmOrcamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         TxtAjuste->setFocus();
         return;
     }
+    if (keyCode == ui::vbKeyReturn && foco == LstItens) {
+        keyCode = 0;
+        if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
+        return;
+    }
     if (ui::MaskEdBox* data = teclaDeData(keyCode, shift, {TxtData, TxtDataPrevisao}))
         (data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste)->setFocus();
 }

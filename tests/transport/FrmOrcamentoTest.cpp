@@ -167,6 +167,16 @@ TEST_F(Orcamento, ItensLinhaSubstituidaAjusteEContagem) {
     incluiItem("2", "9", ui::vbNo);
     EXPECT_EQ(QuantidadeDaLinha(janela.LstItens->item(1)->text()), "3,00");
 
+    // A click loads the listed item into the entry boxes; Enter in the list goes on to its quantity.
+    janela.LstItens->setFocus();
+    janela.LstItens->setCurrentRow(1);
+    emit janela.LstItens->itemClicked(janela.LstItens->item(1));
+    EXPECT_EQ(janela.TxtServico->text(), "002");
+    EXPECT_EQ(janela.TxtDescServico->text(), "MILHO");
+    EXPECT_EQ(janela.TxtValor->text(), "3,00");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtValor);
+
     janela.TxtAjuste->setFocus();
     janela.TxtAjuste->setText("-10");
     janela.TxtServico->setFocus();
