@@ -612,3 +612,31 @@ TEST_F(Orcamento, LocalNaoCadastradoOfereceCadastro) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Orcamento, ProdutoNaoCadastradoAbreOCadastroDeProdutos) {
+    preenche({});
+    ui::registerForm("FrmProdutoT", [] {
+        auto registro = std::make_unique<ui::Form>();
+        registro->setObjectName("FrmProdutoT");
+        return registro;
+    });
+    mesa.onModal("FrmProdutoT", [this](ui::Form&) {
+        grava(teste.banco(), "Produtot", {{"Codigo", "007"}, {"Descricao", "TRIGO"}});
+        Sessao().CodigoSelecionadoProduto = "007";
+    });
+    janela.TxtServico->setFocus();
+    janela.TxtServico->setText("7");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"));
+    EXPECT_EQ(mesa.modalWindows().last(), "FrmProdutoT");
+    EXPECT_EQ(janela.TxtServico->text(), "007");
+    EXPECT_EQ(janela.TxtDescServico->text(), "TRIGO");
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtValor);
+    EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
+}
+
+}  // namespace
