@@ -22,7 +22,6 @@
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoOrdemCarregamento.h"
 
-#include <QApplication>
 #include <QSignalBlocker>
 
 using namespace documento;
