@@ -103,10 +103,8 @@ void FrmAprovacao::criaLinhas() {
         auto* linha = new ui::PictureBox(this);
         linha->setObjectName(QStringLiteral("PicParcela%1").arg(i));
         ui::setGeometryTwips(*linha, 120, TopoDasLinhas + (i - 1) * AlturaDaLinha, 6960, AlturaDaLinha);
-        auto* legenda = rotulo(linha, i == 1 ? QStringLiteral("1ª Parcela:")
-                                             : QStringLiteral("%1ª Parcela.......de:").arg(i),
-                               60, 60, 1500);
-        (void)legenda;
+        rotulo(linha, i == 1 ? QStringLiteral("1ª Parcela:") : QStringLiteral("%1ª Parcela.......de:").arg(i), 60, 60,
+               1500);
         TxtValor[i - 1] = caixa(linha, "TxtValor", 10, QString(), 3300, 30, 1500, true);
         rotulo(linha, QStringLiteral("em"), 4860, 60, 300);
         TxtVencimento[i - 1] = caixa<ui::MaskEdBox>(linha, "TxtVencimento", 10, QString(), 5160, 30, 1260);
