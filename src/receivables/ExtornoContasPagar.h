@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
-class QString;
-class QStringList;
 namespace db { class Database; }
 
 // The payables side of reversing note settlements. A payable may have been
