@@ -2,6 +2,7 @@
 
 #include "platform/ui/FormRegistry.h"
 #include "receivables/FrmFatura.h"
+#include "receivables/FrmLancCliente.h"
 #include "receivables/FrmObservacao.h"
 #include "receivables/PesquisaFatura.h"
 #include "receivables/PesquisaNota.h"
@@ -13,4 +14,6 @@ void RegistraJanelasReceber() {
     ui::registerForm("PesquisaNota", [] { return std::make_unique<PesquisaNota>(); });
     ui::registerForm("PesquisaNotaSelecionada", [] { return std::make_unique<PesquisaNotaSelecionada>(); });
     ui::registerForm("FrmObservacao", [] { return std::make_unique<FrmObservacao>(); });
+    ui::registerForm("FrmLancCliente", [] { return std::make_unique<FrmLancCliente>(FrmLancCliente::Modo::Clientes); });
+    ui::registerForm("FrmLancClienteF", [] { return std::make_unique<FrmLancCliente>(FrmLancCliente::Modo::Ficha); });
 }
