@@ -3,6 +3,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "receivables/FrmFatura.h"
 #include "receivables/FrmLancCliente.h"
+#include "receivables/FrmManutencaoNota.h"
 #include "receivables/FrmObservacao.h"
 #include "receivables/PesquisaFatura.h"
 #include "receivables/PesquisaNota.h"
@@ -15,5 +16,6 @@ void RegistraJanelasReceber() {
     ui::registerForm("PesquisaNotaSelecionada", [] { return std::make_unique<PesquisaNotaSelecionada>(); });
     ui::registerForm("FrmObservacao", [] { return std::make_unique<FrmObservacao>(); });
     ui::registerForm("FrmLancCliente", [] { return std::make_unique<FrmLancCliente>(FrmLancCliente::Modo::Clientes); });
+    ui::registerForm("FrmManutencaoNota", [] { return std::make_unique<FrmManutencaoNota>(); });
     ui::registerForm("FrmLancClienteF", [] { return std::make_unique<FrmLancCliente>(FrmLancCliente::Modo::Ficha); });
 }
