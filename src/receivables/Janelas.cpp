@@ -8,6 +8,7 @@
 #include "receivables/PesquisaFatura.h"
 #include "receivables/PesquisaNota.h"
 #include "receivables/PesquisaNotaSelecionada.h"
+#include "receivables/RelNota.h"
 
 void RegistraJanelasReceber() {
     ui::registerForm("FrmFatura", [] { return std::make_unique<FrmFatura>(); });
@@ -16,6 +17,9 @@ void RegistraJanelasReceber() {
     ui::registerForm("PesquisaNotaSelecionada", [] { return std::make_unique<PesquisaNotaSelecionada>(); });
     ui::registerForm("FrmObservacao", [] { return std::make_unique<FrmObservacao>(); });
     ui::registerForm("FrmLancCliente", [] { return std::make_unique<FrmLancCliente>(FrmLancCliente::Modo::Clientes); });
+    for (RelNota::Relatorio r : {RelNota::Relatorio::A, RelNota::Relatorio::B, RelNota::Relatorio::G,
+                                 RelNota::Relatorio::AC, RelNota::Relatorio::BC})
+        ui::registerForm(RelNota::membro(r).nome, [r] { return std::make_unique<RelNota>(r); });
     ui::registerForm("FrmManutencaoNota", [] { return std::make_unique<FrmManutencaoNota>(); });
     ui::registerForm("FrmLancClienteF", [] { return std::make_unique<FrmLancCliente>(FrmLancCliente::Modo::Ficha); });
 }
