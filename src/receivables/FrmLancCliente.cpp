@@ -49,19 +49,9 @@ ConfiguracaoJanela configuracao(FrmLancCliente::Modo modo) {
     return c;
 }
 
-// Digits, Backspace and Enter; every other key is dropped.
-void soDigitos(int& keyAscii) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
-}
-
-void apagaSeNaoForNumero(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
-}
-
 bool vazia(const ui::MaskEdBox& data) { return data.text() == data.emptyText(); }
 
-// The amounts of the note slots and the fields, read as the window shows them.
+// The date a date box holds, when it holds one.
 std::optional<QDate> dataDe(const ui::MaskEdBox& caixa) { return br::parseDate(caixa.text()); }
 
 int numeroDe(const QString& texto) { return br::isNumeric(texto) ? int(br::parseNumber(texto).value_or(0)) : 0; }

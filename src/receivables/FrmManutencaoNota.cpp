@@ -123,7 +123,7 @@ void FrmManutencaoNota::criaControles() {
         return l;
     };
 
-    LblCliente = rotulo(QStringLiteral("LblCliente"), QStringLiteral("Cliente......:"), 120, 180, 1500);
+    LblCliente = rotulo(QStringLiteral("LblCliente"), QStringLiteral("Cliente......:"), 120, 180, 1560);
     TxtCliente = new ui::TextBox(this);
     TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
     TxtCliente->setFont(fixa);

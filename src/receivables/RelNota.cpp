@@ -146,7 +146,7 @@ void RelNota::criaControles() {
         OptSel->setObjectName(QStringLiteral("OptSel"));
         OptSel->setText(QStringLiteral("&Selecionar Cliente"));
         ui::setGeometryTwips(*OptSel, 2760, 600, 2400, 315);
-        LblCliente = rotulo(QStringLiteral("LblCliente"), QStringLiteral("Cliente.......:"), 240, 1080, 1600);
+        LblCliente = rotulo(QStringLiteral("LblCliente"), QStringLiteral("Cliente.......:"), 240, 1080, 1680);
         TxtCliente = new ui::TextBox(this);
         TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
         TxtCliente->setFont(fixa);
@@ -156,10 +156,10 @@ void RelNota::criaControles() {
         LblDescCliente = rotulo(QStringLiteral("LblDescCliente"), QString(), 240, 1440, largura - 480);
     }
     const int topo = 660 + deslocamento;
-    LblDataInicial = rotulo(QStringLiteral("LblDataInicial"), QStringLiteral("Data Inicial..:"), 240, topo + 30, 1600);
+    LblDataInicial = rotulo(QStringLiteral("LblDataInicial"), QStringLiteral("Data Inicial..:"), 240, topo + 30, 1680);
     TxtDataInicial = data(QStringLiteral("TxtDataInicial"), topo);
     CmdDataInicial = botao(QStringLiteral("CmdDataInicial"), QStringLiteral("..."), 3200, topo, 375);
-    LblDataFinal = rotulo(QStringLiteral("LblDataFinal"), QStringLiteral("Data Final....:"), 240, topo + 450, 1600);
+    LblDataFinal = rotulo(QStringLiteral("LblDataFinal"), QStringLiteral("Data Final....:"), 240, topo + 450, 1680);
     TxtDataFinal = data(QStringLiteral("TxtDataFinal"), topo + 420);
     CmdDataFinal = botao(QStringLiteral("CmdDataFinal"), QStringLiteral("..."), 3200, topo + 420, 375);
     const int topoBotoes = topo + 1020;
