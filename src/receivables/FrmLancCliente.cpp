@@ -33,7 +33,7 @@ constexpr int DigitosCodigo = 6;
 constexpr int DigitosCliente = 4;
 constexpr int DigitosHistorico = 3;
 constexpr int Largura = 8820;
-constexpr int Altura = 5880;
+constexpr int Altura = 5160;
 
 ConfiguracaoJanela configuracao(FrmLancCliente::Modo modo) {
     ConfiguracaoJanela c;
@@ -170,6 +170,11 @@ void FrmLancCliente::tomaFatura() {
 // Esc closes whatever is held; the function keys need no modifier. F2 in a
 // date box takes the day picked in the calendar just shown, never an older one.
 void FrmLancCliente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyEscape) {
+        keyCode = 0;
+        unload();
+        return;
+    }
     QWidget* foco = QApplication::focusWidget();
     const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && (foco == TxtData || foco == TxtVencimento);
     if (f2NaData) Sessao().DataSelecionada.clear();

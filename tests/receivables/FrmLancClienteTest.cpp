@@ -419,3 +419,19 @@ TEST_F(LancCliente, TheSaveRefusesMissingAndUnreadableFields) {
     janela->CmdGravar_Click();
     EXPECT_FALSE(lancamento("000001").noMatch());
 }
+
+// Esc closes the window from any box, Shift held or not; the close button
+// pressed from the keyboard only says how to close.
+TEST_F(LancCliente, EscClosesTheKeyboardCloseButtonOnlyTells) {
+    for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
+        abre();
+        janela->TxtControle->setFocus();
+        typing::press(Qt::Key_Escape, modificador);
+        EXPECT_FALSE(janela->isVisible());
+    }
+    abre();
+    janela->CmdFechar->setFocus();
+    typing::press(Qt::Key_Space);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->mensagem()->text(), QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
