@@ -24,6 +24,8 @@
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QSignalBlocker>
 #include <QFont>
 
 namespace {
@@ -212,12 +214,27 @@ void RelNota::ligaEventos() {
         if (b == Qt::LeftButton) unload();
     });
     if (!membro_.porCliente) return;
-    connect(OptTudo, &QAbstractButton::toggled, this, [this](bool marcado) {
-        if (marcado) escolheOpcao(false);
-    });
-    connect(OptSel, &QAbstractButton::toggled, this, [this](bool marcado) {
-        if (marcado) escolheOpcao(true);
-    });
+    // An option that receives the focus is chosen, as the keyboard moves through them.
+    for (ui::OptionButton* opcao : {OptTudo, OptSel}) opcao->installEventFilter(this);
+    // Each option is its own stop in the tab order, so the two exclude each
+    // other here: choosing one clears the other, and a chosen one stays chosen.
+    auto liga = [this](ui::OptionButton* opcao, ui::OptionButton* outra, bool umCliente) {
+        opcao->setAutoExclusive(false);
+        connect(opcao, &QAbstractButton::toggled, this, [this, opcao, outra, umCliente](bool marcada) {
+            if (!marcada) {
+                const QSignalBlocker bloqueio(opcao);
+                if (!outra->isChecked()) opcao->setChecked(true);
+                return;
+            }
+            {
+                const QSignalBlocker bloqueio(outra);
+                outra->setChecked(false);
+            }
+            escolheOpcao(umCliente);
+        });
+    };
+    liga(OptTudo, OptSel, false);
+    liga(OptSel, OptTudo, true);
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
         if (!TxtCliente->text().isEmpty() && !br::isNumeric(TxtCliente->text())) TxtCliente->clear();
         if (TxtCliente->text().isEmpty()) LblDescCliente->clear();
@@ -253,6 +270,12 @@ void RelNota::ligaEventos() {
         TxtCliente->setFocus();
     });
     connect(CmdCliente, &ui::CommandButton::clicked, this, &RelNota::CmdCliente_Click);
+}
+
+bool RelNota::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn && (objeto == OptTudo || objeto == OptSel))
+        static_cast<ui::OptionButton*>(objeto)->setChecked(true);
+    return ui::Form::eventFilter(objeto, evento);
 }
 
 void RelNota::mensagem(const QString& texto, int estilo) {
@@ -292,8 +315,14 @@ void RelNota::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         unload();
         return;
     }
-    if (shift != Qt::NoModifier || !ui::isFunctionKey(keyCode)) return;
     QWidget* foco = QApplication::focusWidget();
+    // Enter on a customer option goes where that option leads.
+    if (keyCode == ui::vbKeyReturn && foco && (foco == OptTudo || foco == OptSel)) {
+        keyCode = 0;
+        (OptSel->isChecked() ? static_cast<QWidget*>(TxtCliente) : TxtDataInicial)->setFocus();
+        return;
+    }
+    if (shift != Qt::NoModifier || !ui::isFunctionKey(keyCode)) return;
     ui::MaskEdBox* data = foco == TxtDataInicial ? TxtDataInicial : foco == TxtDataFinal ? TxtDataFinal : nullptr;
     if (keyCode == ui::vbKeyF2 && data) Sessao().DataSelecionada.clear();
     TeclaAtalho(QString::number(keyCode));

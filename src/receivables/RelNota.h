@@ -68,6 +68,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void criaControles();

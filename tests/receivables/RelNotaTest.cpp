@@ -140,8 +140,17 @@ TEST_F(Relatorios, OneCustomerOrAll) {
     ASSERT_TRUE(visto);
     EXPECT_EQ(visto->selecao, QString());
 
-    janela->OptSel->setChecked(true);
+    // Tab into the option chooses it; Enter on it goes to the customer.
+    ASSERT_TRUE(typing::showActive(*janela));
+    janela->OptTudo->setFocus();
+    typing::press(Qt::Key_Tab);
+    EXPECT_TRUE(janela->OptSel->isChecked());
     EXPECT_TRUE(janela->TxtCliente->isVisible());
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela->TxtCliente->hasFocus());
+    janela->OptSel->click();  // a chosen option stays chosen
+    EXPECT_TRUE(janela->OptSel->isChecked());
+    EXPECT_FALSE(janela->OptTudo->isChecked());
     periodo("01/06/2026", "30/06/2026");
     janela->CmdVideo_Click();
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Você deve selecionar um cliente."));
