@@ -315,3 +315,32 @@ TEST_F(ManutencaoNota, ThePreviewOfTheSelectedNotesSettlements) {
     EXPECT_TRUE(textos.contains("000008")) << textos.join('|').toStdString();
     EXPECT_FALSE(textos.contains("000007"));
 }
+
+// The customer by name: Enter in the empty name box opens the lookup, a
+// name found lists its notes, one no customer has resets the customer.
+TEST_F(ManutencaoNota, TheCustomerByNameOrFromTheLookup) {
+    nota("000001", 10, "100,00");
+    janela = std::make_unique<FrmManutencaoNota>();
+    janela->showModeless();
+    ASSERT_TRUE(typing::showActive(*janela));
+    mesa.onModal("PesquisaCliente", [](ui::Form&) { Sessao().CodigoSelecionadoCliente = "0001"; });
+    janela->TxtDescCliente->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaCliente"});
+    EXPECT_EQ(janela->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Transportes Lima");
+    EXPECT_EQ(janela->LstNotas->count(), 1);
+
+    janela->TxtDescCliente->setFocus();
+    janela->TxtDescCliente->setText("Ninguem");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."));
+    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
+    EXPECT_EQ(janela->LstNotas->count(), 0);
+
+    janela->TxtDescCliente->setText("TRANSPORTES LIMA");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->LstNotas->count(), 1);
+    EXPECT_TRUE(janela->LstNotas->hasFocus());
+}
