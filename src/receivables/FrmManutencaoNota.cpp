@@ -25,6 +25,7 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/CaixaQueCompleta.h"
+#include "receivables/Ampulheta.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -36,11 +37,6 @@ namespace {
 constexpr int DigitosCliente = 4;
 constexpr int Largura = 11400;
 constexpr int Altura = 7440;
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
 
 QFont fonteFixa() {
     QFont fonte(QStringLiteral("Courier New"));

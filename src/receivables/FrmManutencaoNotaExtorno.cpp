@@ -9,6 +9,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
+#include "receivables/Ampulheta.h"
 #include "receivables/ExtornoContasPagar.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/ReajusteDebitos.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+const QString FalhaNasBaixas =
+    QStringLiteral("Atenção!!! Não foi possível extornar as baixas realizadas nesta nota. Tente novamente.");
 const QString FalhaNaBaixa =
     QStringLiteral("Atenção!!! Não foi possível extornar uma das baixas de notas realizadas. Tente novamente.");
 
@@ -71,12 +74,6 @@ void extornaNotaBaixa(const db::Database& banco, const QString& codigo) {
     banco.execute(QStringLiteral("DELETE FROM NotaBaixa WHERE Codigo = ?"), {codigo});
 }
 
-void mostra(const QString& texto, int estilo) {
-    Sessao().MsgEstilo = qint16(estilo);
-    Sessao().MsgTexto = texto;
-    MostraMensagem();
-}
-
 }  // namespace
 
 bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
@@ -84,7 +81,7 @@ bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
         extornaNotaBaixa(Sessao().BancoDados, codigo);
         return true;
     } catch (const db::Error& erro) {
-        mostra(FalhaNaBaixa + QStringLiteral("\r\r") + erro.description(), 48);
+        mensagem(FalhaNaBaixa + QStringLiteral("\r\r") + erro.description(), 48);
         return false;
     }
 }
@@ -111,7 +108,7 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
     try {
         banco.beginTrans();
     } catch (const db::Error&) {
-        mostra(QStringLiteral("Atenção!!! Não foi possível extornar as baixas realizadas nesta nota. Tente novamente."), 48);
+        mensagem(FalhaNasBaixas, 48);
         return false;
     }
     bool recusado = false;
@@ -132,18 +129,18 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
         }
         if (!recusa && !recusado) banco.commitTrans();
     } catch (const db::Error&) {
-        recusa = Recusa{QStringLiteral("Atenção!!! Não foi possível extornar as baixas realizadas nesta nota. Tente novamente.")};
+        recusa = Recusa{FalhaNasBaixas};
     }
     if (recusa || recusado) {
         try {
             banco.rollback();
         } catch (const db::Error&) {
         }
-        if (recusa) mostra(recusa->texto, 48);
+        if (recusa) mensagem(recusa->texto, 48);
         return false;
     }
     if (!ReajustarDebitos(banco, TxtCliente->text()))
-        mostra(QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com sucesso o "
+        mensagem(QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com sucesso o "
                               "reajuste das notas deste cliente."),
                64);
     return true;
@@ -153,14 +150,13 @@ void FrmManutencaoNota::CmdExtornar_Click() {
     QApplication::processEvents();
     if (!CmdExtornar->isEnabled()) return;
     if (LstBaixas->selectedItems().isEmpty()) {
-        mostra(QStringLiteral("Por favor, selecione alguma das baixas listadas."), 64);
+        mensagem(QStringLiteral("Por favor, selecione alguma das baixas listadas."), 64);
         LstBaixas->setFocus();
         return;
     }
-    mostra(QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"), 36);
+    mensagem(QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Ampulheta ampulheta;
     if (ExtornarBaixasSelecionadas()) ListaNotas();
     LstNotas->setFocus();
-    QApplication::restoreOverrideCursor();
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "receivables/Ampulheta.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -36,11 +37,6 @@ const QString ConsultaNotasAbertas =
     QStringLiteral("SELECT Cliente, Vencimento FROM Nota WHERE Vencimento >= ? AND Vencimento <= ? AND Baixado = 'N'");
 const QString ConsultaBaixas =
     QStringLiteral("SELECT Cliente, Processamento FROM NotaBaixa WHERE Processamento >= ? AND Processamento <= ?");
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
 
 bool vazia(const ui::MaskEdBox& data) { return data.text() == data.emptyText(); }
 
