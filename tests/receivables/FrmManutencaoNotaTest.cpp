@@ -344,3 +344,24 @@ TEST_F(ManutencaoNota, TheCustomerByNameOrFromTheLookup) {
     EXPECT_EQ(janela->LstNotas->count(), 1);
     EXPECT_TRUE(janela->LstNotas->hasFocus());
 }
+
+// An engine failure halfway through a settlement undoes the whole run and is
+// told once the transaction is gone.
+TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
+    nota("000001", -10, "100,00", "100,00", QVariant(), Cliente, "S");
+    baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
+    banco().execute("CREATE TRIGGER recusa BEFORE DELETE ON NotaBaixa BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    abre();
+    selecionaNota(0);
+    janela->LstBaixas->item(0)->setSelected(true);
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(banco().transactionDepth(), 0);
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith(
+        QStringLiteral("Atenção!!! Não foi possível extornar uma das baixas de notas realizadas. Tente novamente.\r\r")));
+    EXPECT_TRUE(mesa.messageTexts().last().contains("disco cheio"));
+    EXPECT_EQ(estado("000001"), "100,00|Null|Null|S");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixaItens"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 1);
+    EXPECT_EQ(janela->LstBaixas->count(), 1);
+}
