@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFrame>
 
@@ -156,6 +157,7 @@ void FrmLancCPagar::criaTitulo() {
     LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, 2, 1560);
     TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, 2, 1335);
     TxtDocumento->setAlignment(Qt::AlignRight);
+    TxtDocumento->setDiscardLeadingSpace(true);
     CmdGeraCodigo2 = botao("CmdGeraCodigo2", QString(), 3240, 2);
     CmdGeraCodigo2->setText(QStringLiteral("&N#"));
     CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
@@ -563,7 +565,15 @@ void FrmLancCPagar::Form_Load() {
 
 void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (ui::isFunctionKey(keyCode)) {
+        QWidget* foco = QApplication::focusWidget();
         if (shift == Qt::NoModifier) TeclaAtalho(QString::number(keyCode));
+        // F2 writes the calendar's day into the date box it was pressed in.
+        Session& sessao = Sessao();
+        auto* data = qobject_cast<ui::MaskEdBox*>(foco);
+        if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && data && !sessao.DataSelecionada.isEmpty()) {
+            data->setText(sessao.DataSelecionada);
+            sessao.DataSelecionada.clear();
+        }
         keyCode = 0;
         return;
     }
