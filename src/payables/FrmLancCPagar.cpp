@@ -514,7 +514,13 @@ void FrmLancCPagar::LimpaCampos() {
 
 void FrmLancCPagar::LimpaCamposFoco() {
     LimpaCampos();
-    if (TxtControle->isEnabled()) TxtControle->setFocus();
+    if (!TxtControle->isEnabled()) return;
+    // Entering the box shows the next free number; a box that kept the focus
+    // is not entered again.
+    if (TxtControle->hasFocus())
+        TxtControle_GotFocus();
+    else
+        TxtControle->setFocus();
 }
 
 void FrmLancCPagar::LimpaSelecao() {
