@@ -218,6 +218,7 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
     void CmdMudarGrupo_Click();
     void CmdControle_Click();
 

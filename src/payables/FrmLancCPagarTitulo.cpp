@@ -500,6 +500,8 @@ void FrmLancCPagar::CmdExcluir_Click() {
     LimpaCamposFoco();
 }
 
+void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
+
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
         for (QWidget* controle : std::initializer_list<QWidget*>{lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo,

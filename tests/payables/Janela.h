@@ -6,6 +6,7 @@
 
 #include "core/Session.h"
 #include "payables/FrmLancCPagar.h"
+#include "payables/Janelas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -19,6 +20,7 @@ class JanelaCPagar : public ::testing::Test {
 public:
     void SetUp() override {
         Sessao().MsgTitulo = "Transportes";
+        RegistraJanelasPagar();
         pagar::cadastros(teste.banco());
     }
     void TearDown() override {
