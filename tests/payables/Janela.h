@@ -6,7 +6,10 @@
 
 #include "core/Session.h"
 #include "payables/FrmLancCPagar.h"
+#include "accounts/Janelas.h"
+#include "parties/Janelas.h"
 #include "payables/Janelas.h"
+#include "registries/Janelas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -20,6 +23,9 @@ class JanelaCPagar : public ::testing::Test {
 public:
     void SetUp() override {
         Sessao().MsgTitulo = "Transportes";
+        RegistraJanelasCadastros();
+        RegistraJanelasContas();
+        RegistraJanelasPessoas();
         RegistraJanelasPagar();
         pagar::cadastros(teste.banco());
     }
