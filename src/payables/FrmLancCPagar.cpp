@@ -515,12 +515,10 @@ void FrmLancCPagar::LimpaCampos() {
 void FrmLancCPagar::LimpaCamposFoco() {
     LimpaCampos();
     if (!TxtControle->isEnabled()) return;
-    // Entering the box shows the next free number; a box that kept the focus
-    // is not entered again.
-    if (TxtControle->hasFocus())
-        TxtControle_GotFocus();
-    else
-        TxtControle->setFocus();
+    TxtControle->setFocus();
+    // Entering the box shows the next free number; a box that kept the focus,
+    // or whose window is behind another, is not entered.
+    if (TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
 
 void FrmLancCPagar::LimpaSelecao() {
