@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -101,12 +102,11 @@ FrmLancCPagar::~FrmLancCPagar() = default;
 
 namespace {
 
-// A caption of the window: dark blue, in the boxes' font.
+// A caption of the window: dark blue.
 ui::Label* legendaEm(QWidget* pai, const QString& nome, const QString& texto, int esquerda, int topo, int largura) {
     auto* rotulo = new ui::Label(pai);
     rotulo->setObjectName(nome);
     rotulo->setText(texto);
-    rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
     ui::setColour(*rotulo, QPalette::WindowText, QColor(0, 0, 128));
     ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
     return rotulo;
@@ -323,6 +323,7 @@ void FrmLancCPagar::criaBaixa() {
     TxtObservacaoOutros->setDiscardLeadingSpace(true);
 
     for (QWidget* controle : camposDaBaixa()) controle->hide();
+    CmdGeraCodigo->hide();
     LblEmNota->hide();
     TxtEmNota->hide();
 }
@@ -353,7 +354,9 @@ void FrmLancCPagar::criaComandos() {
         ui::setGeometryTwips(*p.botao, BotaoEsquerda, p.topo, BotaoLargura, p.altura);
         p.botao->raise();
     }
-    CmdMudarGrupo->raise();
+    // The regrouping button lies under the change and reversal buttons: it
+    // is seen once they move down with the settlement area.
+    CmdMudarGrupo->lower();
     ui::setGeometryTwips(*Mensagem, 120, 4200, 9555, 255);
     Mensagem->setAutoFillBackground(true);
     ui::setColour(*Mensagem, QPalette::Window, QColor(0, 0, 128));
@@ -386,6 +389,9 @@ void FrmLancCPagar::criaLinhas() {
     ui::setGeometryTwips(*Lne[14], 240, 7260, 3060, 15);
     ui::setGeometryTwips(*Lne[15], 240, 7275, 3060, 15);
     for (int i = 6; i <= 13; ++i) Lne[i]->hide();
+    // The last separator stays shown and is seen once the window is tall.
+    ui::setOutOfSight(*Lne[14]);
+    ui::setOutOfSight(*Lne[15]);
 }
 
 // ---- screens ----------------------------------------------------------------

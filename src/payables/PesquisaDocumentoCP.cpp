@@ -50,10 +50,10 @@ ConfiguracaoPesquisa configuracao() {
     };
     c.titulos = {
         {QStringLiteral("Lbl0"), QStringLiteral("Ctrl"), 120, 900, 600, 255, QString()},
-        {QStringLiteral("Lbl1"), QStringLiteral("Documento"), 1080, 900, 1200, 255, QString()},
-        {QStringLiteral("Lbl2"), QStringLiteral("Fornecedor"), 2280, 900, 1200, 255, QString()},
-        {QStringLiteral("Lbl3"), QStringLiteral("Vencimento"), 7080, 900, 1200, 255, QString()},
-        {QStringLiteral("Lbl4"), QStringLiteral("Valor"), 9600, 900, 840, 255, QString()},
+        {QStringLiteral("Lbl1"), QStringLiteral("Documento"), 1140, 900, 1200, 255, QString()},
+        {QStringLiteral("Lbl2"), QStringLiteral("Fornecedor"), 2160, 900, 1200, 255, QString()},
+        {QStringLiteral("Lbl3"), QStringLiteral("Vencimento"), 7440, 900, 1200, 255, QString()},
+        {QStringLiteral("Lbl4"), QStringLiteral("Valor"), 9360, 900, 840, 255, QString()},
     };
     return c;
 }
