@@ -179,7 +179,8 @@ void FrmParcelasCP::ajustaJanela() {
     ui::setGeometryTwips(*Lne[8], EsquerdaLinha - 120, fundo - 285, direita - EsquerdaLinha + 120, 15);
     ui::setGeometryTwips(*Lne[9], direita, 120, 15, fundo - 285 - 120);
     ui::setGeometryTwips(*CmdFinalizar, direita + 120, 120, LarguraBotao, 855);
-    setFixedSize(ui::twipsToPixels(direita + 120 + LarguraBotao + 120), ui::twipsToPixels(std::max(fundo, 855 + 240) + 225));
+    setFixedSize(ui::twipsToPixels(direita + 120 + LarguraBotao + 120),
+                 ui::twipsToPixels(std::max(fundo, 855 + 240) + 225));
     const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
     move((tela.width() - width()) / 2, std::max(0, (tela.height() - height()) / 2 - ui::twipsToPixels(210)));
 }
@@ -231,8 +232,7 @@ void FrmParcelasCP::TxtValor_LostFocus(int i) {
 void FrmParcelasCP::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia)
-        TxtVencimento[i]->setText(Clock::today().toString(Formato));
+    if (TxtVencimento[i]->text() == DataVazia) TxtVencimento[i]->setText(Clock::today().toString(Formato));
     if (i < totalParcelas_)
         TxtValor[i + 1]->setFocus();
     else
@@ -257,7 +257,8 @@ bool FrmParcelasCP::confereParcelas() {
     for (int i = 1; i <= MaximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
         const std::optional<Currency> valor = valorDe(TxtValor[i]->text());
         if (!valor) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i), TxtValor[i]);
+            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i),
+                   TxtValor[i]);
             return false;
         }
         if (*valor <= Currency()) {

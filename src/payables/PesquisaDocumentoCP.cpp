@@ -152,7 +152,8 @@ QVariantList PesquisaDocumentoCP::parametrosDaConsulta() const {
 QString PesquisaDocumentoCP::textoDaLinha(const db::Recordset& rs) const {
     auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].value(); };
     QString valor = FormataCampo(campo("Valor"), QStringLiteral("##,##0.00"));
-    return ColunaFixa(FormataCampo(campo("Controle"), QStringLiteral("00000")), LarguraControle) + QStringLiteral("  ") +
+    return ColunaFixa(FormataCampo(campo("Controle"), QStringLiteral("00000")), LarguraControle) +
+           QStringLiteral("  ") +
            campo("Documento").toString().left(LarguraDocumento).rightJustified(LarguraDocumento) +
            QStringLiteral("  ") + ColunaFixa(FormataCampo(campo("Fornecedor"), QStringLiteral("00000")), 5) +
            QStringLiteral(" - ") + ColunaFixa(campo("DescFornecedor").toString(), LarguraNome) + QStringLiteral(" ") +
