@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -252,6 +253,9 @@ private:
     ui::TextBox* caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
     ui::CommandButton* botaoEm(const char* nome, const QString& dica, int esquerda, int topo);
     ui::Label* descricaoEm(const char* nome, int esquerda, int topo, int largura);
+    std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> codigoEm(
+        std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
+        int esquerdaCaixa, int larguraCaixa, int topo);
     std::pair<ui::MaskEdBox*, ui::Label*> dataEm(const char* nome, const char* mov, const QString& dica, int esquerda,
                                                  int topo);
     void criaTitulo();
