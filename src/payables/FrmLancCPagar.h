@@ -223,6 +223,11 @@ public:
     void CmdLimpar_Click() override;
     void CmdMudarGrupo_Click();
     void CmdControle_Click();
+    // A number from the bank document counter for the payment's document.
+    void CmdGeraCodigo_Click();
+    // Checks a payment document number against its bank account; the
+    // settlement part of the window sets it.
+    std::function<void()> checaNumero;
 
     void TxtControle_GotFocus();
     void TxtControle_KeyPress(int& keyAscii);
