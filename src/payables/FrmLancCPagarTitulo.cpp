@@ -546,6 +546,11 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
         TxTGrupo->setFocus();
         return;
     }
+    // No stored title on screen (the button is on as the window opens): nothing to rewrite.
+    if (carregado_.isEmpty()) {
+        LimpaCamposFoco();
+        return;
+    }
     if (TxTGrupo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo referente ao grupo não deve ficar vazio."), 64);
         TxTGrupo->setFocus();
