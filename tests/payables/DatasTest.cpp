@@ -91,3 +91,44 @@ TEST_F(Datas, TheObservationTakesNoLeadingBlankAndCapitalisesWords) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(focado(), "TxtEmissao");
 }
+
+TEST_F(Datas, TheAmountCountAndDaysBoxes) {
+    abre();
+    preenche();
+    janela.TxtValor->setFocus();
+    janela.TxtValor->clear();
+    typing::type("-12.5.0");
+    EXPECT_EQ(janela.TxtValor->text(), "12,50");
+    janela.TxtValor->setText("0");
+    janela.TxtAutoriza->setFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), "Digite um valor maior que zero.");
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty());
+    EXPECT_EQ(focado(), "TxtValor");
+    janela.TxtValor->setText("1234,5");
+    janela.TxtAutoriza->setFocus();
+    EXPECT_EQ(janela.TxtValor->text(), "1.234,50");
+
+    for (const char* fora : {"25", "0"}) {
+        janela.TxtParcela->setFocus();
+        janela.TxtParcela->setText(QString::fromLatin1(fora));
+        janela.TxtValor->setFocus();
+        EXPECT_EQ(mesa.messageTexts().last(), "Por favor, digite um valor entre 1 e 24.");
+        EXPECT_TRUE(janela.TxtParcela->text().isEmpty());
+        EXPECT_EQ(focado(), "TxtParcela");
+    }
+    janela.TxtParcela->setText("3");
+    janela.TxtValor->setFocus();
+    EXPECT_EQ(janela.TxtParcela->text(), "03");
+    EXPECT_TRUE(janela.TxtQtdParcelas->isVisible());
+
+    janela.TxtQtdParcelas->setFocus();
+    janela.TxtQtdParcelas->setText("7");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtQtdParcelas->text(), "07");
+    EXPECT_EQ(janela.TxtValor->text(), "1.234,50");
+    janela.TxtQtdParcelas->setFocus();
+    janela.TxtQtdParcelas->clear();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtValor->text(), "00");
+    EXPECT_EQ(focado(), "TxtValor");
+}
