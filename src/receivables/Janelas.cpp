@@ -1,6 +1,7 @@
 #include "receivables/Janelas.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "receivables/FrmBaixaNota.h"
 #include "receivables/FrmFatura.h"
 #include "receivables/FrmObservacao.h"
 #include "receivables/PesquisaFatura.h"
@@ -8,6 +9,7 @@
 #include "receivables/PesquisaNotaSelecionada.h"
 
 void RegistraJanelasReceber() {
+    ui::registerForm("FrmBaixaNota", [] { return std::make_unique<FrmBaixaNota>(); });
     ui::registerForm("FrmFatura", [] { return std::make_unique<FrmFatura>(); });
     ui::registerForm("PesquisaFatura", [] { return std::make_unique<PesquisaFatura>(); });
     ui::registerForm("PesquisaNota", [] { return std::make_unique<PesquisaNota>(); });
