@@ -18,6 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixaQueCompleta.h"
 #include "receivables/BaixaDeNotas.h"
+#include "receivables/CaixasDeCliente.h"
 #include "receivables/PesquisaNota.h"
 #include "receivables/PesquisaNotaSelecionada.h"
 
@@ -73,16 +74,9 @@ Caixa* caixa(QWidget* pai, const char* nome, int maximo, int x, int y, int largu
     return c;
 }
 
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura, int altura) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    ui::setGeometryTwips(*b, x, y, largura, altura);
-    return b;
-}
 
 ui::CommandButton* pesquisa(QWidget* pai, const char* nome, int x, int y) {
-    ui::CommandButton* b = botao(pai, nome, QStringLiteral("..."), x, y, 315, AlturaLinha);
+    ui::CommandButton* b = CriaBotao(pai, nome, QStringLiteral("..."), x, y, 315, AlturaLinha);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -98,10 +92,10 @@ void FrmBaixaNota::criaControles() {
     ui::setGeometryTwips(*TxtDescCliente, 2560, 240, 5400, AlturaLinha);
 
     LblSelecionaNota = rotulo(this, "LblSelecionaNota", QStringLiteral("&Selecionar nota p/ baixa.....:"), 240, 720, 3200);
-    CmdSelecionaNota = botao(this, "CmdSelecionaNota", QStringLiteral("..."), 3480, 690, 495, 375);
+    CmdSelecionaNota = CriaBotao(this, "CmdSelecionaNota", QStringLiteral("..."), 3480, 690, 495, 375);
     LblSelecionaNota->setBuddy(CmdSelecionaNota);
     LblRetiraNota = rotulo(this, "LblRetiraNota", QStringLiteral("&Retirar nota da baixa..:"), 4200, 720, 2700);
-    CmdRetiraNota = botao(this, "CmdRetiraNota", QStringLiteral("..."), 6960, 690, 495, 375);
+    CmdRetiraNota = CriaBotao(this, "CmdRetiraNota", QStringLiteral("..."), 6960, 690, 495, 375);
     LblRetiraNota->setBuddy(CmdRetiraNota);
     LblValorTotalNota = rotulo(this, "LblValorTotalNota",
                                QStringLiteral("Valor total das notas selecionadas para baixa..:"), 240, 1200, 4800);
@@ -110,11 +104,11 @@ void FrmBaixaNota::criaControles() {
     ChkRetirarJuros->setObjectName("ChkRetirarJuros");
     ChkRetirarJuros->setText(QStringLiteral("Retirar Juros"));
     ui::setGeometryTwips(*ChkRetirarJuros, 6780, 1170, 1500, AlturaLinha);
-    CmdEfetuarBaixa = botao(this, "CmdEfetuarBaixa", QStringLiteral("Efetuar Baixa"), 240, 1680, 1800, 375);
+    CmdEfetuarBaixa = CriaBotao(this, "CmdEfetuarBaixa", QStringLiteral("Efetuar Baixa"), 240, 1680, 1800, 375);
 
-    CmdBaixar = botao(this, "CmdBaixar", QStringLiteral("&Baixar"), 8460, 2520, 1215, 375);
-    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"), 8460, 3000, 1215, 375);
-    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"), 8460, 3480, 1215, 375);
+    CmdBaixar = CriaBotao(this, "CmdBaixar", QStringLiteral("&Baixar"), 8460, 2520, 1215, 375);
+    CmdLimpar = CriaBotao(this, "CmdLimpar", QStringLiteral("&Limpa"), 8460, 3000, 1215, 375);
+    CmdFechar = CriaBotao(this, "CmdFechar", QStringLiteral("Fecha"), 8460, 3480, 1215, 375);
 
     Mensagem = new ui::Label(this);
     Mensagem->setObjectName("Mensagem");

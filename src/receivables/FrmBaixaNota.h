@@ -172,7 +172,6 @@ private:
     Currency valorDasNotas() const;
     bool descontoAcimaDoTotal() const;
 
-    bool procuraCliente(const QString& indice, const QString& chave);
     void escolheCliente();
     bool procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo, const QString& campo,
                        ui::Label* descricao);

@@ -20,6 +20,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "receivables/BaixaDeNotas.h"
+#include "receivables/CaixasDeCliente.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -191,41 +192,29 @@ void FrmBaixaNota::TxtDesconto_KeyPress(int& keyAscii) {
 
 // ---- the customer -----------------------------------------------------------
 
-bool FrmBaixaNota::procuraCliente(const QString& indice, const QString& chave) {
-    try {
-        TabelaClientes.setIndex(indice);
-        TabelaClientes.seek({chave});
-        return !TabelaClientes.noMatch();
-    } catch (const db::Error& erro) {
-        TrataErro(erro);
-        return false;
-    }
-}
-
 void FrmBaixaNota::TxtCliente_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
         soDigitos(keyAscii);
         return;
     }
     keyAscii = 0;
-    if (TxtCliente->text().isEmpty()) {
+    switch (ProcuraCodigoDoCliente(TabelaClientes, *TxtCliente, *TxtDescCliente)) {
+    case CodigoDigitadoCliente::Vazio:
         TxtDescCliente->setFocus();
         return;
-    }
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text())) {
-        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    case CodigoDigitadoCliente::Achado:
         CmdSelecionaNota->setFocus();
         return;
+    case CodigoDigitadoCliente::NaoCadastrado:
+        avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
+        TxtCliente->clear();
     }
-    avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
-    TxtCliente->clear();
 }
 
 void FrmBaixaNota::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
     TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text())) {
+    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text())) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
     }
@@ -240,7 +229,7 @@ void FrmBaixaNota::escolheCliente() {
     const QString codigo = Sessao().CodigoSelecionadoCliente;
     Sessao().CodigoSelecionadoCliente.clear();
     if (codigo.isEmpty()) return;
-    if (!procuraCliente(QStringLiteral("Cliente1"), codigo)) return;
+    if (!ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo)) return;
     TxtCliente->setText(codigo);
     TxtDescCliente->setText(TabelaClientes["Nome"].toString());
     CmdSelecionaNota->setFocus();
@@ -253,7 +242,7 @@ void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {
         escolheCliente();
         return;
     }
-    if (procuraCliente(QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
         TxtCliente->setText(CodigoDigitado(TabelaClientes["Codigo"].toString(), 4));
         CmdSelecionaNota->setFocus();
         return;
@@ -262,22 +251,18 @@ void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {
     TxtDescCliente->clear();
 }
 
-// A code box that already names a customer of exactly this name keeps it;
-// otherwise the first customer of the name takes its place.
 void FrmBaixaNota::TxtDescCliente_LostFocus() {
     const QString nome = TxtDescCliente->text();
     if (nome.isEmpty()) return;
-    if (!procuraCliente(QStringLiteral("Cliente2"), nome)) {
+    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, TxtCliente->text(), nome);
+    if (!codigo) {
         avisa(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
         TxtDescCliente->clear();
         TxtDescCliente->setFocus();
         return;
     }
-    const QString achado = CodigoDigitado(TabelaClientes["Codigo"].toString(), 4);
-    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text()) && TabelaClientes["Nome"].toString() == nome)
-        return;
     TxtCliente->blockSignals(true);
-    TxtCliente->setText(achado);
+    TxtCliente->setText(*codigo);
     TxtCliente->blockSignals(false);
 }
 

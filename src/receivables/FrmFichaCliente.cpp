@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaClienteV.h"
 #include "registries/CaixaQueCompleta.h"
@@ -45,13 +46,6 @@ ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, i
     return r;
 }
 
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura, int altura) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    ui::setGeometryTwips(*b, x, y, largura, altura);
-    return b;
-}
 
 }  // namespace
 
@@ -77,7 +71,7 @@ void FrmFichaCliente::criaControles() {
     TxtCliente->setMaxLength(4);
     PreparaCaixaFixa(*TxtCliente);
     ui::setGeometryTwips(*TxtCliente, 1800, 720, 615, 330);
-    CmdCliente = botao(this, "CmdCliente", QStringLiteral("..."), 2440, 720, 375, 330);
+    CmdCliente = CriaBotao(this, "CmdCliente", QStringLiteral("..."), 2440, 720, 375, 330);
     CmdCliente->setFocusPolicy(Qt::NoFocus);
     TxtDescCliente = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescCliente"), 40, QStringLiteral("Clientes"),
                                           QStringLiteral("Nome"));
@@ -93,7 +87,7 @@ void FrmFichaCliente::criaControles() {
         caixa->setMask(QStringLiteral("##/##/####"));
         caixa->setText(caixa->emptyText());
         ui::setGeometryTwips(*caixa, 1800, topo, 1215, 330);
-        b = botao(this, nomeBotao, QStringLiteral("..."), 3060, topo, 375, 330);
+        b = CriaBotao(this, nomeBotao, QStringLiteral("..."), 3060, topo, 375, 330);
         b->setFocusPolicy(Qt::NoFocus);
         return caixa;
     };
@@ -101,9 +95,9 @@ void FrmFichaCliente::criaControles() {
                           LblDataInicial, CmdDataInicial);
     TxtDataFinal = data("LblDataFinal", QStringLiteral("Data Final.:"), "TxtDataFinal", "CmdDataFinal", 1680,
                         LblDataFinal, CmdDataFinal);
-    CmdVideo = botao(this, "CmdVideo", QStringLiteral("&Vídeo"), 3600, 2520, 1215, 375);
-    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"), 4920, 2520, 1215, 375);
-    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"), 6240, 2520, 1215, 375);
+    CmdVideo = CriaBotao(this, "CmdVideo", QStringLiteral("&Vídeo"), 3600, 2520, 1215, 375);
+    CmdLimpar = CriaBotao(this, "CmdLimpar", QStringLiteral("&Limpa"), 4920, 2520, 1215, 375);
+    CmdFechar = CriaBotao(this, "CmdFechar", QStringLiteral("Fecha"), 6240, 2520, 1215, 375);
 
     setTabOrder(TxtCliente, TxtDescCliente);
     setTabOrder(TxtDescCliente, TxtDataInicial);
@@ -183,42 +177,30 @@ bool FrmFichaCliente::recusa(const QString& texto, QWidget* foco) {
 
 // ---- the customer -----------------------------------------------------------
 
-bool FrmFichaCliente::procura(const QString& indice, const QString& chave) {
-    try {
-        TabelaClientes.setIndex(indice);
-        TabelaClientes.seek({chave});
-        return !TabelaClientes.noMatch();
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) avisa(erro.description());
-        return false;
-    }
-}
-
 void FrmFichaCliente::TxtCliente_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
         keyAscii = QChar(keyAscii).toUpper().unicode();
         return;
     }
     keyAscii = 0;
-    if (TxtCliente->text().isEmpty()) {
+    switch (ProcuraCodigoDoCliente(TabelaClientes, *TxtCliente, *TxtDescCliente)) {
+    case CodigoDigitadoCliente::Vazio:
         TxtDescCliente->setFocus();
         return;
-    }
-    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
-    if (procura(QStringLiteral("Cliente1"), TxtCliente->text())) {
-        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    case CodigoDigitadoCliente::Achado:
         TxtDataInicial->setFocus();
         return;
+    case CodigoDigitadoCliente::NaoCadastrado:
+        avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Verifique!!!"));
+        limpaCliente();
+        TxtCliente->setFocus();
     }
-    avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Verifique!!!"));
-    limpaCliente();
-    TxtCliente->setFocus();
 }
 
 // Left without Enter the code is sought as typed, so "7" is no customer.
 void FrmFichaCliente::TxtCliente_LostFocus() {
     if (TxtCliente->text().isEmpty()) return;
-    if (procura(QStringLiteral("Cliente1"), TxtCliente->text())) {
+    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text())) {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
         return;
     }
@@ -232,21 +214,13 @@ void FrmFichaCliente::TxtDescCliente_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtDescCliente->text().isEmpty()) {
         limpaCliente();
-        Sessao().CodigoSelecionadoCliente.clear();
-        ui::showModalForm(QStringLiteral("PesquisaCliente"));
-        const QString codigo = Sessao().CodigoSelecionadoCliente;
-        Sessao().CodigoSelecionadoCliente.clear();
-        if (!codigo.isEmpty() && procura(QStringLiteral("Cliente1"), codigo)) {
-            TxtCliente->setText(codigo);
-            TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-            TxtDataInicial->setFocus();
-            return;
+        if (!escolheNaPesquisa()) {
+            limpaCliente();
+            TxtDescCliente->setFocus();
         }
-        limpaCliente();
-        TxtDescCliente->setFocus();
         return;
     }
-    if (procura(QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
         const QString codigo = TabelaClientes["Codigo"].toString();
         TxtCliente->setText(codigo);
         Sessao().CodigoSelecionadoCliente = codigo;
@@ -257,34 +231,35 @@ void FrmFichaCliente::TxtDescCliente_KeyPress(int& keyAscii) {
     limpaCliente();
 }
 
-// A code box that already names a customer of exactly this name keeps it.
 void FrmFichaCliente::TxtDescCliente_LostFocus() {
     const QString nome = TxtDescCliente->text();
     if (nome.isEmpty()) return;
-    if (!procura(QStringLiteral("Cliente2"), nome)) {
+    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, TxtCliente->text(), nome);
+    if (!codigo) {
         limpaCliente();
         return;
     }
-    const QString achado = CodigoDigitado(TabelaClientes["Codigo"].toString(), 4);
-    if (procura(QStringLiteral("Cliente1"), TxtCliente->text()) && TabelaClientes["Nome"].toString() == nome) return;
     TxtCliente->blockSignals(true);
-    TxtCliente->setText(achado);
+    TxtCliente->setText(*codigo);
     TxtCliente->blockSignals(false);
 }
 
-void FrmFichaCliente::CmdCliente_Click() {
-    reiniciaDatas();
+// The customer lookup; true when it handed back a stored customer.
+bool FrmFichaCliente::escolheNaPesquisa() {
     Sessao().CodigoSelecionadoCliente.clear();
     ui::showModalForm(QStringLiteral("PesquisaCliente"));
     const QString codigo = Sessao().CodigoSelecionadoCliente;
     Sessao().CodigoSelecionadoCliente.clear();
-    if (!codigo.isEmpty() && procura(QStringLiteral("Cliente1"), codigo)) {
-        TxtCliente->setText(codigo);
-        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-        TxtDataInicial->setFocus();
-        return;
-    }
-    TxtCliente->setFocus();
+    if (codigo.isEmpty() || !ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo)) return false;
+    TxtCliente->setText(codigo);
+    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    TxtDataInicial->setFocus();
+    return true;
+}
+
+void FrmFichaCliente::CmdCliente_Click() {
+    reiniciaDatas();
+    if (!escolheNaPesquisa()) TxtCliente->setFocus();
 }
 
 // ---- the period -------------------------------------------------------------

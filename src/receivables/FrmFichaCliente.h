@@ -57,7 +57,7 @@ private:
     void saiData(ui::MaskEdBox* caixa);
     void calendario(ui::MaskEdBox* caixa, QWidget* seguinte);
     void reiniciaDatas();
-    bool procura(const QString& indice, const QString& chave);
+    bool escolheNaPesquisa();
     void limpaCliente();
     bool recusa(const QString& texto, QWidget* foco);
     void AbreTabela();

@@ -18,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaCliente.h"
 
@@ -32,13 +33,6 @@ constexpr int NivelSoConsulta = 5;
 
 using Then = print::Printer::Then;
 
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    ui::setGeometryTwips(*b, x, y, largura, 375);
-    return b;
-}
 
 ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura) {
     auto* r = new ui::Label(pai);
@@ -86,13 +80,13 @@ FrmFichaClienteV::FrmFichaClienteV(const FrmFichaCliente& selecao, QWidget* pare
     const int largura = 95 * caractere + 40;
     LstLanc->setGeometry(ui::twipsToPixels(120), ui::twipsToPixels(780), largura, ui::twipsToPixels(5400));
     const int topo = 6360;
-    CmdBaixaNota = botao(this, "CmdBaixaNota", QStringLiteral("&Baixa Notas"), 120, topo, 1500);
-    CmdBaixaCheque = botao(this, "CmdBaixaCheque", QStringLiteral("Baixa C&heques"), 1700, topo, 1500);
-    CmdConCheque = botao(this, "CmdConCheque", QStringLiteral("C&onsulta Cheques"), 3280, topo, 1700);
-    CmdConsultaNota = botao(this, "CmdConsultaNota", QStringLiteral("Consulta &Notas"), 5060, topo, 1500);
-    CmdLancFicha = botao(this, "CmdLancFicha", QStringLiteral("&Lançamento"), 6640, topo, 1500);
-    cmdImprimir = botao(this, "cmdImprimir", QStringLiteral("&Imprimir"), 8220, topo, 1215);
-    cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("&Voltar"), 9515, topo, 1215);
+    CmdBaixaNota = CriaBotao(this, "CmdBaixaNota", QStringLiteral("&Baixa Notas"), 120, topo, 1500, 375);
+    CmdBaixaCheque = CriaBotao(this, "CmdBaixaCheque", QStringLiteral("Baixa C&heques"), 1700, topo, 1500, 375);
+    CmdConCheque = CriaBotao(this, "CmdConCheque", QStringLiteral("C&onsulta Cheques"), 3280, topo, 1700, 375);
+    CmdConsultaNota = CriaBotao(this, "CmdConsultaNota", QStringLiteral("Consulta &Notas"), 5060, topo, 1500, 375);
+    CmdLancFicha = CriaBotao(this, "CmdLancFicha", QStringLiteral("&Lançamento"), 6640, topo, 1500, 375);
+    cmdImprimir = CriaBotao(this, "cmdImprimir", QStringLiteral("&Imprimir"), 8220, topo, 1215, 375);
+    cmdVoltar = CriaBotao(this, "cmdVoltar", QStringLiteral("&Voltar"), 9515, topo, 1215, 375);
     setFixedSize(std::max(largura + ui::twipsToPixels(240), ui::twipsToPixels(10850)), ui::twipsToPixels(6960));
 
     connect(CmdBaixaNota, &QPushButton::clicked, this, [this] { abre(QStringLiteral("FrmBaixaNota"), true); });
