@@ -284,6 +284,10 @@ void FrmBaixaNota::AbreTabela() {
 void FrmBaixaNota::Form_Unload(bool&) { DescartaNotas(); }
 
 void FrmBaixaNota::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyReturn && enterNasOpcoes()) {
+        keyCode = 0;
+        return;
+    }
     const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
     if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
     if (f2NaData && !Sessao().DataSelecionada.isEmpty()) {
@@ -292,7 +296,26 @@ void FrmBaixaNota::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
 }
 
-void FrmBaixaNota::onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) { ui::Form::onFunctionKey(keyCode, shift); }
+// Enter on a payment form goes to the discount options once a form is
+// ticked, Enter on an option to the discount; the retained interest box
+// moves on to the payment stage.
+bool FrmBaixaNota::enterNasOpcoes() {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco == OptP1 || foco == OptR1) {
+        TxtDesconto->setFocus();
+        return true;
+    }
+    if (foco == ChkRetirarJuros) {
+        CmdEfetuarBaixa->setFocus();
+        return true;
+    }
+    for (const FormaDePagamento& f : formas_)
+        if (foco == f.marca) {
+            if (algumaFormaMarcada()) OptR1->setFocus();
+            return true;
+        }
+    return false;
+}
 
 void FrmBaixaNota::CmdFechar_Click() { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>.")); }
 

@@ -147,7 +147,6 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
-    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
     struct FormaDePagamento {
@@ -167,6 +166,7 @@ private:
     void formaMarcada(const FormaDePagamento& forma);
     QWidget* primeiraQuantiaMarcada(int depois = -1) const;
     bool algumaFormaMarcada() const;
+    bool enterNasOpcoes();
     bool recusa(bool condicao, const QString& texto, QWidget* foco);
     DadosDaBaixa dadosDaBaixa() const;
     Currency valorDasNotas() const;

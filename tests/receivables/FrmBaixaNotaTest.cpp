@@ -162,6 +162,22 @@ TEST_F(FrmBaixaNotaTest, PaymentFormsAmountsAndTotals) {
     EXPECT_FALSE(janela->ChkRetirarJuros->isEnabled());
     EXPECT_FALSE(janela->TxtCliente->isEnabled());
 
+    // From the keyboard: Enter on a form waits for a tick, then goes to the options and the discount.
+    EXPECT_EQ(QApplication::focusWidget(), janela->ChkDinheiro);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->ChkDinheiro);
+    typing::press(Qt::Key_Space);
+    EXPECT_EQ(janela->TxtDinheiro->text(), "0,00");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->OptR1);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtDesconto);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtDinheiro);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtDinheiro) << "the date waits while nothing is paid";
+    janela->ChkDinheiro->click();
+
     janela->ChkCheque->click();
     EXPECT_EQ(janela->TxtCheque->text(), "0,00");
     EXPECT_EQ(janela->LblSaldo->text(), "-151,50");
