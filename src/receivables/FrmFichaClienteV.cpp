@@ -184,6 +184,9 @@ void FrmFichaClienteV::cmdImprimir_Click() {
 
 void FrmFichaClienteV::imprime(const FichaDoCliente& ficha) {
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Ficha Financeira do Cliente")));
+    // Lines of 121 characters and the header's page number at column 132
+    // fit across the page only when it lies on its side.
+    impressora.setOrientation(print::Orientation::Landscape);
     impressora_ = &impressora;
     Cabecalho();
     print::Printer& p = impressora;

@@ -164,7 +164,7 @@ TEST_F(FrmFichaClienteTest, AWindowOpenedFromTheSheetRebuildsItsList) {
 }
 
 TEST_F(FrmFichaClienteTest, PrintedPagesBreakWithTheContinuationLine) {
-    for (int i = 0; i < 60; ++i) lanca(qPrintable(QString("%1").arg(100 + i, 6, 10, QChar('0'))), QDate(2026, 5, 11), "004", "1,00",
+    for (int i = 0; i < 40; ++i) lanca(qPrintable(QString("%1").arg(100 + i, 6, 10, QChar('0'))), QDate(2026, 5, 11), "004", "1,00",
                                        i % 2 ? QVariant("Obs") : QVariant());
     ui::ScriptedDesktop mesa;
     print::PrinterDiversion impressora;
@@ -174,6 +174,7 @@ TEST_F(FrmFichaClienteTest, PrintedPagesBreakWithTheContinuationLine) {
     ASSERT_EQ(impressora.printed().size(), 1u);
     const print::Document& papel = impressora.printed()[0];
     ASSERT_GE(papel.pageCount(), 2);
+    EXPECT_EQ(papel.pages[0].setup.orientation, print::Orientation::Landscape);
     const QStringList primeira = papel.texts(0);
     EXPECT_EQ(primeira[0], "Transportadora Modelo");
     EXPECT_EQ(primeira[1], "Ficha Financeira do Cliente no período de 01/05/2026 a 31/05/2026.");
@@ -186,7 +187,7 @@ TEST_F(FrmFichaClienteTest, PrintedPagesBreakWithTheContinuationLine) {
     EXPECT_TRUE(papel.texts(1).contains(" 2"));
     const QStringList ultima = papel.texts(papel.pageCount() - 1);
     EXPECT_EQ(ultima.last(), QString(121, '-'));
-    EXPECT_TRUE(ultima.contains("Saldo Total....:      95,00"));
+    EXPECT_TRUE(ultima.contains("Saldo Total....:      75,00"));
 
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath("ficha.pdf");
