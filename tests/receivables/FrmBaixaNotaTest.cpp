@@ -1,6 +1,8 @@
 #include "CarteiraDeTeste.h"
 #include "Typing.h"
 
+#include "core/FrmSenhaGeral.h"
+#include "core/Senhas.h"
 #include "core/Session.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -17,6 +19,7 @@
 #include "receivables/PesquisaNotaSelecionada.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <memory>
 
@@ -303,6 +306,38 @@ TEST_F(FrmBaixaNotaTest, ADateOtherThanTodayNeedsAManagerOfLevelOneOrTwo) {
         if (c.mensagens == 2) EXPECT_EQ(mesa.messages().back().text, "Atenção!!! Nível de usuário insuficiente.");
         janela->TxtData->setText("__/__/____");
     }
+}
+
+// The real dialog: the manager's level counts for this date and then the
+// user's own level is back.
+TEST_F(FrmBaixaNotaTest, TheManagersLevelIsLentForTheDateOnly) {
+    db::Recordset u = banco().openTable("Usuario");
+    u.addNew();
+    u["Nome"] = "Gerente";
+    u["Senha"] = CifraSenha("chefe");
+    u["Nivel"] = 1;
+    u.update();
+    ui::registerForm("FrmSenhaGeral", [] { return std::make_unique<FrmSenhaGeral>(); });
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    janela->ChkDinheiro->click();
+    janela->TxtDinheiro->setText("151,50");
+    janela->CalculaTotais();
+    Sessao().NivelAtual = "5";
+    mesa.onModal("FrmSenhaGeral", [](ui::Form& f) {
+        auto& d = static_cast<FrmSenhaGeral&>(f);
+        QTest::keyClicks(d.TxtNome, "Gerente");
+        QTest::keyClick(d.TxtNome, Qt::Key_Return);
+        QTest::keyClicks(d.txtSenha, "chefe");
+        QTest::keyClick(d.txtSenha, Qt::Key_Return);
+    });
+    mesa.queueAnswer(ui::vbYes);
+    janela->TxtData->setFocus();
+    janela->TxtData->setText("10/06/2026");
+    janela->TxtAutoriza->setFocus();
+    EXPECT_EQ(janela->TxtData->text(), "10/06/2026");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Sessao().NivelAtual, "5");
 }
 
 TEST_F(FrmBaixaNotaTest, CustomerCodesAndNames) {
