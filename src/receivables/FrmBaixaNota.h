@@ -147,6 +147,7 @@ protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     struct FormaDePagamento {

@@ -24,6 +24,7 @@
 #include "registries/Numeracao.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace {
 
@@ -89,6 +90,7 @@ void FrmBaixaNota::ligaCampos() {
 
     for (const FormaDePagamento& forma : formas_) {
         connect(forma.marca, &QCheckBox::clicked, this, [this, forma] { formaMarcada(forma); });
+        forma.marca->installEventFilter(this);
         ligaQuantia(forma.valor);
     }
     ligaQuantia(TxtDesconto);
@@ -99,6 +101,18 @@ void FrmBaixaNota::ligaCampos() {
     connect(OptR1, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) TxtDesconto->setMaxLength(8);
     });
+}
+
+// The payment form that has the focus shows its caption struck through.
+bool FrmBaixaNota::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+        for (const FormaDePagamento& f : formas_)
+            if (objeto == f.marca) {
+                QFont fonte = f.marca->font();
+                fonte.setStrikeOut(evento->type() == QEvent::FocusIn);
+                f.marca->setFont(fonte);
+            }
+    return ui::Form::eventFilter(objeto, evento);
 }
 
 // ---- amounts and totals -----------------------------------------------------

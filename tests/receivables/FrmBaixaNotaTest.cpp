@@ -167,12 +167,14 @@ TEST_F(FrmBaixaNotaTest, PaymentFormsAmountsAndTotals) {
 
     // From the keyboard: Enter on a form waits for a tick, then goes to the options and the discount.
     EXPECT_EQ(QApplication::focusWidget(), janela->ChkDinheiro);
+    EXPECT_TRUE(janela->ChkDinheiro->font().strikeOut()) << "the focused form is struck through";
     typing::press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), janela->ChkDinheiro);
     typing::press(Qt::Key_Space);
     EXPECT_EQ(janela->TxtDinheiro->text(), "0,00");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), janela->OptR1);
+    EXPECT_FALSE(janela->ChkDinheiro->font().strikeOut());
     typing::press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), janela->TxtDesconto);
     typing::press(Qt::Key_Return);

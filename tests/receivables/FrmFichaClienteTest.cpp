@@ -7,6 +7,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -161,6 +162,36 @@ TEST_F(FrmFichaClienteTest, AWindowOpenedFromTheSheetRebuildsItsList) {
     escolhe("1", "01/05/2026", "31/05/2026");
     janela->CmdVideo_Click();
     EXPECT_EQ(linhasDepois, 10);
+}
+
+// A posted entry that came from a sale opens the sale view; other lines do nothing.
+TEST_F(FrmFichaClienteTest, ALineOfASaleOpensTheSaleView) {
+    banco().execute("INSERT INTO LancCliente (Codigo2, Cliente, Processamento, Historico, Valor, CodigoVenda) "
+                    "VALUES ('500007', '0001', '2026-05-12', '003', 100000, 'V-0042')");
+    ui::registerForm("FrmMostraVenda", [] {
+        auto janela = std::make_unique<ui::Form>();
+        janela->setObjectName("FrmMostraVenda");
+        return janela;
+    });
+    ui::ScriptedDesktop mesa;
+    QString venda, texto;
+    mesa.onModal("FrmMostraVenda", [&](ui::Form&) {
+        venda = Sessao().VendaSelecionada;
+        texto = Sessao().MsgTexto;
+    });
+    mesa.onModal("FrmFichaClienteV", [&](ui::Form& f) {
+        auto& ficha = static_cast<FrmFichaClienteV&>(f);
+        for (int i = 0; i < ficha.LstLanc->count(); ++i) {
+            ficha.LstLanc->setCurrentRow(i);
+            ficha.LstLanc_DblClick();
+        }
+    });
+    escolhe("1", "01/05/2026", "31/05/2026");
+    janela->CmdVideo_Click();
+    EXPECT_EQ(mesa.modalWindows(), (QStringList{"FrmFichaClienteV", "FrmMostraVenda"}));
+    EXPECT_EQ(venda, "V-0042");
+    EXPECT_EQ(texto, "Venda N.º V-0042");
+    EXPECT_TRUE(Sessao().VendaSelecionada.isEmpty());
 }
 
 TEST_F(FrmFichaClienteTest, PrintedPagesBreakWithTheContinuationLine) {
