@@ -136,7 +136,7 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
     }
 }
 
-bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao) {
+bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
     for (;;) {
         try {
             db::Transaction transacao(banco);
@@ -151,9 +151,7 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
                 return false;
             }
             Sessao().MsgEstilo = 52;
-            Sessao().MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a receber.\r\r%1\r\r"
-                                               "Deseja tentar novamente?")
-                                    .arg(erro.description());
+            Sessao().MsgTexto = primeiraLinha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?").arg(erro.description());
             MostraMensagem();
             if (Sessao().MsgResposta != 6) return false;
         }

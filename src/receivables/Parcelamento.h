@@ -90,4 +90,7 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
 // transaction. A failed write is rolled back before the user is asked
 // "Deseja tentar novamente?", so that no desk waits on the question; Yes runs
 // the whole save again. A paid note refuses at once. False: nothing was saved.
-bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao);
+// The retry question opens with `primeiraLinha`, the save's own words.
+bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao,
+                       const QString& primeiraLinha = QStringLiteral(
+                           "Atenção!!! Ocorreu um erro na gravação de uma conta a receber."));
