@@ -17,6 +17,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaQueCompleta.h"
+#include "receivables/Ampulheta.h"
 #include "receivables/BaixaDeNotas.h"
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/PesquisaNota.h"
@@ -248,10 +249,11 @@ void FrmBaixaNota::ligaEventos() {
 // ---- loading, keys and closing ----------------------------------------------
 
 void FrmBaixaNota::Form_Load() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    AbreBancoDados();
-    AbreTabela();
-    QApplication::restoreOverrideCursor();
+    {
+        const Ampulheta ampulheta;
+        AbreBancoDados();
+        AbreTabela();
+    }
     if (!TabelaClientes.isOpen() || !TabelaHistorico.isOpen() || !TabelaAutorizacao.isOpen()) {
         unload();
         return;
@@ -496,11 +498,10 @@ void FrmBaixaNota::CmdBaixar_Click() {
     if (recusa(descontoAcimaDoTotal(),
                QStringLiteral("O desconto não deve ser maior que o valor total das notas selecionadas."), TxtDesconto))
         return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const Ampulheta ampulheta;
     CalculaTotais();
     EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa());
     LimpaCamposFoco();
-    QApplication::restoreOverrideCursor();
 }
 
 DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
@@ -533,7 +534,6 @@ DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
 }
 
 void FrmBaixaNota::CmdLimpar_Click() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const Ampulheta ampulheta;
     LimpaCamposFoco();
-    QApplication::restoreOverrideCursor();
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "receivables/Ampulheta.h"
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaClienteV.h"
@@ -338,17 +339,15 @@ void FrmFichaCliente::CmdVideo_Click() {
         recusa(QStringLiteral("A data final não deve ser menor que a data Inicial."), TxtDataFinal);
         return;
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     int quantos = 0;
     try {
+        const Ampulheta ampulheta;
         quantos = ContaLancamentosDoCliente(Sessao().BancoDados, TxtCliente->text(), inicio, fim);
     } catch (const db::Error& erro) {
-        QApplication::restoreOverrideCursor();
         if (!TrataErro(erro)) avisa(erro.description());
         return;
     }
     if (quantos == 0) {
-        QApplication::restoreOverrideCursor();
         reiniciaDatas();
         recusa(QStringLiteral("Nenhum registro foi encontrado."), TxtDataInicial);
         return;
@@ -359,7 +358,6 @@ void FrmFichaCliente::CmdVideo_Click() {
         ficha.pDataInicial = inicio;
         ficha.pDataFinal = fim;
         Sessao().CodigoSelecionadoCliente = TxtCliente->text();
-        QApplication::restoreOverrideCursor();
         ficha.showModal();
     }
     LimpaCampos();

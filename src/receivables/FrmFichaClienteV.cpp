@@ -18,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
+#include "receivables/Ampulheta.h"
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaCliente.h"
@@ -104,7 +105,7 @@ FrmFichaClienteV::FrmFichaClienteV(const FrmFichaCliente& selecao, QWidget* pare
 FrmFichaClienteV::~FrmFichaClienteV() = default;
 
 void FrmFichaClienteV::Form_Load() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const Ampulheta ampulheta;
     setWindowTitle(QStringLiteral("Ficha Financeira do Cliente no período de ") + selecao_.TxtDataInicial->text() +
                    QStringLiteral(" a ") + selecao_.TxtDataFinal->text());
     LblCliente->setText(selecao_.TxtCliente->text() + QStringLiteral(" - ") + selecao_.TxtDescCliente->text());
@@ -113,7 +114,6 @@ void FrmFichaClienteV::Form_Load() {
     ListaLancamentos();
     const bool soConsulta = Sessao().NivelAtual.toInt() >= NivelSoConsulta;
     for (ui::CommandButton* b : {CmdBaixaNota, CmdBaixaCheque, CmdLancFicha, CmdConCheque}) b->setEnabled(!soConsulta);
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmFichaClienteV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
