@@ -10,6 +10,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Hint.h"
@@ -24,7 +25,6 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -278,9 +278,9 @@ bool FrmParcelasCP::confereParcelas() {
 
 bool FrmParcelasCP::FinalizaParcelamento() {
     if (!confereParcelas()) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor ampulheta;
     const bool gravadas = GeraParcelas();
-    QApplication::restoreOverrideCursor();
+    ampulheta.release();
     Retorno = gravadas ? QStringLiteral("Finalizado") : QStringLiteral("Falhou");
     return true;
 }

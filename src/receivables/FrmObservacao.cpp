@@ -1,10 +1,10 @@
 #include "receivables/FrmObservacao.h"
 
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
@@ -77,9 +77,10 @@ QString FrmObservacao::edita(const QString& texto) {
 }
 
 void FrmObservacao::Form_Load() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    centreOnScreen();
-    QApplication::restoreOverrideCursor();
+    {
+        const ui::BusyCursor ampulheta;
+        centreOnScreen();
+    }
     TxtObservacao->setFocus();
     TxtObservacao->moveCursor(QTextCursor::End);
 }

@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -293,7 +294,7 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
     for (;;) {
         OrcamentoParaGravar tentativa = dados;
         try {
-            const Ampulheta ampulheta;
+            const ui::BusyCursor ampulheta;
             banco.beginTrans();
             const ResultadoFechamento r = GravaFechamento(banco, tentativa);
             if (r == ResultadoFechamento::Aprovado) {

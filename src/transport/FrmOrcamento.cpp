@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
@@ -295,7 +296,7 @@ void FrmOrcamento::criaComandos() {
 void FrmOrcamento::Form_Load() {
     bool aberta = false;
     {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         aberta = abreTabelas({{TabelaOrcamento, "Orcamento"},
                               {TabelaClientes, "Clientes"},
                               {TabelaAutorizacao, "Autorizacao"},
@@ -355,7 +356,7 @@ void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
 // ---- showing, clearing, enabling --------------------------------------------
 
 void FrmOrcamento::MostraDados() {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     const db::Recordset& o = TabelaOrcamento;
     limpaCaixas();
     escrevendo_ = true;
@@ -443,7 +444,7 @@ void FrmOrcamento::limpaCaixas() {
 
 bool FrmOrcamento::LimpaCampos(bool foco) {
     if (!ConfirmaCancelamento(Alterado)) return false;
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     limpaCaixas();
     FormaPagamento.clear();
     Observacao.clear();
