@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
-class QString;
-class QStringList;
 namespace db { class Database; }
 
 // The payables side of reversing note settlements. A payable may have been
