@@ -264,7 +264,7 @@ QString GeraRecibo(const db::Database& banco, const PagamentoDigitado& p) {
                                       rs["Nome"] = empresa["Empresa"].toString();
                                       rs["Endereco"] = empresa["Endereco"].toString();
                                       rs["Valor"] = valorOuNulo(p.valorPago);
-                                      rs["Extenso"] = ValorPorExtenso(valorOuNulo(p.valorPago), true);
+                                      rs["Extenso"] = ValorPorExtenso(p.valorPago, true);
                                       rs["Proveniente"] = p.observacao;
                                       rs["Data"] = DataOuNulo(p.processamento);
                                       rs["Nome2"] = p.descFornecedor;
