@@ -66,6 +66,8 @@ public:
     std::function<void()> antesDeAbrir;
     // Runs when a code was found on leaving the box or through the button.
     std::function<void()> aoEncontrar;
+    // Runs when Enter in the empty box brought no code back from the lookup.
+    std::function<void()> semEscolha;
 
     ui::TextBox* caixa() const { return c_.caixa; }
     ui::Label* descricao() const { return c_.descricao; }
@@ -83,6 +85,8 @@ public:
     bool busca(const QString& codigo);
     // The description of the row found last.
     QString descricaoEncontrada() const;
+    // Another field of the row found last.
+    QString campoEncontrado(const QString& campo) const;
     // Shows the code, completed, and its description; false when not stored.
     bool mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.

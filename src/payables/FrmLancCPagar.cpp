@@ -91,6 +91,7 @@ FrmLancCPagar::FrmLancCPagar(QWidget* parent) : RegistroBase(configuracao(), par
     criaLinhas();
     criaCaixasDeRegistro();
     ligaEventos();
+    ligaBaixa();
     aplicaEstado(EstadoCPagar::Carregada);
 }
 
