@@ -154,6 +154,11 @@ void CaixaDeRegistro::enterNoCodigo() {
         avanca();
         return;
     }
+    if (cfg_.cadastro.isEmpty()) {
+        diz(cfg_.recusa, 16);
+        c_.caixa->clear();
+        return;
+    }
     const bool cadastrar = diz(cfg_.pergunta, 36) == ui::vbYes;
     c_.caixa->clear();
     if (!cadastrar) {

@@ -25,7 +25,9 @@ struct ConfiguracaoCaixa {
     int largura = 0;   // digits of the code, filled with zeros; 0: kept as typed
     QString pesquisa;  // lookup window: "PesquisaFornecedor"
     QString Session::*variavel = nullptr;  // where the lookup and the registry hand the code back
-    QString cadastro;  // registry window for a code not yet stored: "FrmFornecedor"
+    // Registry window for a code not yet stored: "FrmFornecedor"; none: Enter
+    // on an unknown code refuses it as leaving the box does.
+    QString cadastro;
     QString pergunta;  // Enter on a code not stored
     QString recusa;    // leaving the box with a code not stored
     QString dicaCaixa;

@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFrame>
 
@@ -157,6 +158,7 @@ void FrmLancCPagar::criaTitulo() {
     LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, 2, 1560);
     TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, 2, 1335);
     TxtDocumento->setAlignment(Qt::AlignRight);
+    TxtDocumento->setDiscardLeadingSpace(true);
     CmdGeraCodigo2 = botao("CmdGeraCodigo2", QString(), 3240, 2);
     CmdGeraCodigo2->setText(QStringLiteral("&N#"));
     CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
@@ -513,7 +515,11 @@ void FrmLancCPagar::LimpaCampos() {
 
 void FrmLancCPagar::LimpaCamposFoco() {
     LimpaCampos();
-    if (TxtControle->isEnabled()) TxtControle->setFocus();
+    if (!TxtControle->isEnabled()) return;
+    TxtControle->setFocus();
+    // Entering the box shows the next free number; a box that kept the focus,
+    // or whose window is behind another, is not entered.
+    if (TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
 
 void FrmLancCPagar::LimpaSelecao() {
@@ -564,7 +570,15 @@ void FrmLancCPagar::Form_Load() {
 
 void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (ui::isFunctionKey(keyCode)) {
+        QWidget* foco = QApplication::focusWidget();
         if (shift == Qt::NoModifier) TeclaAtalho(QString::number(keyCode));
+        // F2 writes the calendar's day into the date box it was pressed in.
+        Session& sessao = Sessao();
+        auto* data = qobject_cast<ui::MaskEdBox*>(foco);
+        if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && data && !sessao.DataSelecionada.isEmpty()) {
+            data->setText(sessao.DataSelecionada);
+            sessao.DataSelecionada.clear();
+        }
         keyCode = 0;
         return;
     }

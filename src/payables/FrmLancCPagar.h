@@ -8,12 +8,14 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QFrame;
+class QLineEdit;
 struct PagamentoDigitado;
 
 // The screens of the payables window, each with its command buttons.
@@ -178,6 +180,18 @@ public:
     QString CodigoRecibo;        // the last receipt written
     QString CodigoLancCaixa;     // the last cash-book row written
 
+    // ---- date boxes (the payment date uses them too) ----------------------------
+    // A box that waits for `anterior` (sent the focus while that one is
+    // empty), fills today's date on Enter before `avanca`, and is completed
+    // and checked on leaving.
+    void ligaCaixaDeData(ui::MaskEdBox* caixa, QLineEdit* anterior, std::function<void()> avanca);
+    // A calendar button writing the chosen day into `destino`.
+    void ligaCalendario(ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,
+                        std::function<void()> avanca);
+    // True, after sending the focus there when it can take it, while the
+    // field is empty ("__/__/____" for a date).
+    static bool guardaCampo(QLineEdit* anterior);
+
     // ---- screens -----------------------------------------------------------------
     EstadoCPagar estadoCPagar() const { return estado_; }
     // The command buttons of a screen; the layout and the fields are set by
@@ -205,6 +219,7 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
     void CmdMudarGrupo_Click();
     void CmdControle_Click();
 
@@ -281,6 +296,7 @@ private:
     void criaLinhas();
     void criaCaixasDeRegistro();
     void ligaEventos();
+    void ligaDatasETextos();
     // The controls the settlement area shows, and those it enables for a payment.
     std::vector<QWidget*> camposDaBaixa() const;
     std::vector<QWidget*> camposHabilitadosNaBaixa() const;
@@ -289,6 +305,10 @@ private:
     // Centred as the window opens, a little above the middle.
     void centra();
 
+    // The instalment grid over this window: its answer.
+    QString parcela();
+    // The counter number taken for the title's document, recorded.
+    void registraDocumentoGerado();
     // The "020" row of the title on screen, in the open write.
     void LancaFichaFornecedor();
     // Inside a write: the title shown, read again; why it may not be written

@@ -8,6 +8,7 @@
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "payables/FrmParcelasCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -76,6 +77,10 @@ void FrmLancCPagar::ligaEventos() {
           &FrmLancCPagar::TxtParcela_LostFocus);
     caixa(TxtQtdParcelas, nullptr, &FrmLancCPagar::TxtQtdParcelas_KeyPress, &FrmLancCPagar::TxtQtdParcelas_Change,
           &FrmLancCPagar::TxtQtdParcelas_LostFocus);
+    ligaDatasETextos();
+    // These boxes go back to the system colours when left.
+    for (ui::TextBox* c : {TxtControle, TxtValor, TxtParcela, TxtQtdParcelas})
+        c->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
 
 // ---- showing a title ----------------------------------------------------------
@@ -385,8 +390,6 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
                 TxtControle->setText(carregado_);
                 TabContaPagar.edit();
             } else {
-                if (!DocumentoGerado.isEmpty() && TxtParcela->text().toInt() <= 1)
-                    RegistraGeraCodigo(banco, DocumentoGerado.toLongLong());
                 TabContaPagar.addNew();
             }
             GravaDados(TabContaPagar);
@@ -431,7 +434,34 @@ void FrmLancCPagar::CmdGravar_Click() {
     if (!CmdGravar->isEnabled()) return;
     QApplication::processEvents();
     if (!ValidaTitulo()) return;
+    if (TxtParcela->text().toInt() > 1) {
+        const QString retorno = parcela();
+        // Only the user's own choice saves one title; a grid that could not
+        // store its rows leaves the title on screen, unsaved.
+        if (retorno == QStringLiteral("Finalizado")) LimpaCamposFoco();
+        if (retorno != QStringLiteral("Cancelado")) return;
+        TxtParcela->setText(QStringLiteral("01"));
+    } else {
+        registraDocumentoGerado();
+    }
     if (GravaTitulo(true)) LimpaCamposFoco();
+}
+
+QString FrmLancCPagar::parcela() {
+    FrmParcelasCP grade;
+    grade.Chamador = this;
+    grade.showModal();
+    return grade.Retorno;
+}
+
+void FrmLancCPagar::registraDocumentoGerado() {
+    if (DocumentoGerado.isEmpty()) return;
+    try {
+        RegistraGeraCodigo(Sessao().BancoDados, DocumentoGerado.toLongLong());
+    } catch (const db::Error&) {
+        // Another desk may have taken the number meanwhile: the title is
+        // saved with its document all the same.
+    }
 }
 
 void FrmLancCPagar::CmdAlterar_Click() {
@@ -469,6 +499,8 @@ void FrmLancCPagar::CmdExcluir_Click() {
     }
     LimpaCamposFoco();
 }
+
+void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
 
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
