@@ -55,11 +55,11 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor) {
 
 std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                                            const QString& historico, Currency valor) {
-    return MovimentaConta(banco, conta, movimento, HistoricoDeCredito(TipoDoHistorico(banco, historico)), valor);
+    return MovimentaContaNoSentido(banco, conta, movimento, HistoricoDeCredito(TipoDoHistorico(banco, historico)), valor);
 }
 
-std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
-                                           bool credito, Currency valor) {
+std::optional<FigurasConta> MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta,
+                                                    Movimento movimento, bool credito, Currency valor) {
     db::Transaction transacao(banco);
     db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));

@@ -57,5 +57,5 @@ std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const Cont
                                            const QString& historico, Currency valor);
 // The same in the direction given: a payable's settlement always debits its
 // account, whatever the type of its history.
-std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
-                                           bool credito, Currency valor);
+std::optional<FigurasConta> MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta,
+                                                    Movimento movimento, bool credito, Currency valor);

@@ -160,8 +160,8 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
         throw;
     }
     const ContaBancaria conta{p.banco, p.agencia, p.conta};
-    MovimentaConta(banco, conta, Movimento::Lancamento, false, valor);
-    if (p.conciliar == QStringLiteral("S")) MovimentaConta(banco, conta, Movimento::Conciliacao, false, valor);
+    MovimentaContaNoSentido(banco, conta, Movimento::Lancamento, false, valor);
+    if (p.conciliar == QStringLiteral("S")) MovimentaContaNoSentido(banco, conta, Movimento::Conciliacao, false, valor);
 }
 
 void lancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {

@@ -60,7 +60,7 @@ std::optional<QString> motivo(const db::Database& banco, const ParteBancaria& pa
 
 void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte, bool excluiCheque) {
     if (const auto recusa = motivo(banco, parte)) throw Recusa(*recusa, true);
-    MovimentaConta(banco, {parte.banco, parte.agencia, parte.conta}, Movimento::Exclusao, false, parte.valor);
+    MovimentaContaNoSentido(banco, {parte.banco, parte.agencia, parte.conta}, Movimento::Exclusao, false, parte.valor);
     banco.execute(QStringLiteral("DELETE FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND "
                                  "Historico = ? AND Documento = ?"),
                   chaveDoLancamento(parte));
