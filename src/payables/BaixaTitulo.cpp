@@ -25,16 +25,6 @@ QVariant valorOuNulo(const QString& texto) { return ValorOuPadrao(texto, QVarian
 
 bool temValor(const QString& texto) { return Currency::parse(texto).has_value(); }
 
-// An engine error inside a step fails the whole step.
-template <typename Passo>
-auto naEtapa(EtapaDaBaixa etapa, Passo passo) {
-    try {
-        return passo();
-    } catch (const db::Error& erro) {
-        throw FalhaNaEtapa{etapa, erro};
-    }
-}
-
 // One field of the row the index finds for the key; Null when there is none.
 QVariant campoDe(const db::Database& banco, const QString& tabela, const QString& indice, const QString& chave,
                  const QString& campo) {
@@ -238,14 +228,14 @@ QString TextoDaFalha(const FalhaNaEtapa& falha) {
 BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     BaixaPostada postada;
     db::Transaction transacao(banco);
-    naEtapa(EtapaDaBaixa::GravaBaixa, [&] { gravaBaixa(banco, p, postada); });
+    NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { gravaBaixa(banco, p, postada); });
     const QString outros = p.emOutros.trimmed();
     if (!outros.isEmpty() && outros != QStringLiteral("0,00"))
-        naEtapa(EtapaDaBaixa::LancaCaixa, [&] { lancaCaixa(banco, p, postada); });
-    naEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
-    if (temValor(p.emCheque)) naEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
-    if (temValor(p.emBanco)) naEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
-    naEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { lancaPagamentoFornecedor(banco, p); });
+        NaEtapa(EtapaDaBaixa::LancaCaixa, [&] { lancaCaixa(banco, p, postada); });
+    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
+    if (temValor(p.emCheque)) NaEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
+    if (temValor(p.emBanco)) NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
+    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { lancaPagamentoFornecedor(banco, p); });
     transacao.commit();
     return postada;
 }

@@ -77,6 +77,16 @@ struct FalhaNaEtapa {
     EtapaDaBaixa etapa;
     db::Error erro;
 };
+// Runs one step: an engine error inside it fails the whole step.
+template <typename Passo>
+auto NaEtapa(EtapaDaBaixa etapa, Passo passo) {
+    try {
+        return passo();
+    } catch (const db::Error& erro) {
+        throw FalhaNaEtapa{etapa, erro};
+    }
+}
+
 // "Atenção!!!", the step's sentence, the engine's words between quotes and
 // "Deseja tentar novamente?", as the retry question shows them.
 QString TextoDaFalha(const FalhaNaEtapa& falha);

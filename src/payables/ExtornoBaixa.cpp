@@ -120,15 +120,6 @@ bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo
     return true;
 }
 
-template <typename Passo>
-auto naEtapa(EtapaDaBaixa etapa, Passo passo) {
-    try {
-        return passo();
-    } catch (const db::Error& erro) {
-        throw FalhaNaEtapa{etapa, erro};
-    }
-}
-
 bool ehNumero(const QString& texto) { return Currency::parse(texto).has_value(); }
 
 }  // namespace
@@ -185,7 +176,7 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
 
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
     db::Transaction transacao(banco);
-    const auto ultima = naEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
+    const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
     // Another desk may have paid or reversed since the title was shown: only
     // the settlement on screen is reversed.
     if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
@@ -197,15 +188,15 @@ bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
                                     "deve ser extornada na tela de manutenção de notas."),
                      false);
     if (!e.codigoUltimaBaixa.isEmpty())
-        naEtapa(EtapaDaBaixa::ExtornaCheques, [&] {
+        NaEtapa(EtapaDaBaixa::ExtornaCheques, [&] {
             banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = NULL, Baixado = 'N', Destino = '', BaixaCP = '' "
                                          "WHERE BaixaCP = ?"),
                           {e.codigoUltimaBaixa});
         });
-    const Currency valor = naEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return formasDePagamento(banco, e.codigoUltimaBaixa); });
-    if (ultima) naEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque); });
+    const Currency valor = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return formasDePagamento(banco, e.codigoUltimaBaixa); });
+    if (ultima) NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque); });
     const bool achou =
-        naEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
+        NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
     transacao.commit();
     return achou;
 }
