@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -72,12 +73,18 @@ struct BotoesDoEstado {
 
 BotoesDoEstado botoesDo(EstadoCPagar estado) {
     switch (estado) {
-    case EstadoCPagar::Carregada: return {true, true, false, false, true, false, false, true};
-    case EstadoCPagar::Vazia: return {true, true, false, false, true, false, false, false};
-    case EstadoCPagar::TituloAberto: return {false, false, true, true, true, false, true, false};
-    case EstadoCPagar::TituloParcial: return {false, false, true, false, false, true, false, true};
-    case EstadoCPagar::TituloBaixado: return {false, false, false, false, false, true, false, true};
-    case EstadoCPagar::EntradaBaixa: return {false, false, true, false, std::nullopt, std::nullopt, false, std::nullopt};
+        case EstadoCPagar::Carregada:
+            return {true, true, false, false, true, false, false, true};
+        case EstadoCPagar::Vazia:
+            return {true, true, false, false, true, false, false, false};
+        case EstadoCPagar::TituloAberto:
+            return {false, false, true, true, true, false, true, false};
+        case EstadoCPagar::TituloParcial:
+            return {false, false, true, false, false, true, false, true};
+        case EstadoCPagar::TituloBaixado:
+            return {false, false, false, false, false, true, false, true};
+        case EstadoCPagar::EntradaBaixa:
+            return {false, false, true, false, std::nullopt, std::nullopt, false, std::nullopt};
     }
     return {};
 }
@@ -102,12 +109,11 @@ FrmLancCPagar::~FrmLancCPagar() = default;
 
 namespace {
 
-// A caption of the window: dark blue, in the boxes' font.
+// A caption of the window: dark blue.
 ui::Label* legendaEm(QWidget* pai, const QString& nome, const QString& texto, int esquerda, int topo, int largura) {
     auto* rotulo = new ui::Label(pai);
     rotulo->setObjectName(nome);
     rotulo->setText(texto);
-    rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
     ui::setColour(*rotulo, QPalette::WindowText, QColor(0, 0, 128));
     ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
     return rotulo;
@@ -115,119 +121,127 @@ ui::Label* legendaEm(QWidget* pai, const QString& nome, const QString& texto, in
 
 }  // namespace
 
+ui::Label* FrmLancCPagar::legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura) {
+    return legendaEm(this, QString::fromLatin1(nome), texto, esquerda, topo, largura);
+}
+
+ui::TextBox* FrmLancCPagar::caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo,
+                                    int largura) {
+    ui::TextBox* nova = criaCaixa(this, QString::fromLatin1(nome), maximo, dica);
+    ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+    return nova;
+}
+
+ui::CommandButton* FrmLancCPagar::botaoEm(const char* nome, const QString& dica, int esquerda, int topo) {
+    return criaBotaoPesquisa(this, QString::fromLatin1(nome), dica, esquerda, topo);
+}
+
+ui::Label* FrmLancCPagar::descricaoEm(const char* nome, int esquerda, int topo, int largura) {
+    return criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, topo, largura);
+}
+
+// A date box with the caption-less label behind it whose rim shows its hint.
+std::pair<ui::MaskEdBox*, ui::Label*> FrmLancCPagar::dataEm(const char* nome, const char* mov, const QString& dica,
+                                                            int esquerda, int topo) {
+    ui::MaskEdBox* nova =
+        criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
+    ui::setHint(*nova, dica);
+    auto* borda = new ui::Label(this);
+    borda->setObjectName(QString::fromLatin1(mov));
+    ui::setHint(*borda, dica);
+    ui::setGeometryTwips(*borda, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
+    borda->lower();
+    return {nova, borda};
+}
+
 void FrmLancCPagar::criaTitulo() {
-    auto legenda = [this](const char* nome, const QString& texto, int esquerda, int linha, int largura) {
-        return legendaEm(this, QString::fromLatin1(nome), texto, esquerda, LinhaTitulo[linha], largura);
-    };
-    auto caixa = [this](const char* nome, int maximo, const QString& dica, int esquerda, int linha, int largura) {
-        ui::TextBox* nova = criaCaixa(this, QString::fromLatin1(nome), maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, LinhaTitulo[linha], largura, 315);
-        return nova;
-    };
-    auto botao = [this](const char* nome, const QString& dica, int esquerda, int linha) {
-        return criaBotaoPesquisa(this, QString::fromLatin1(nome), dica, esquerda, LinhaTitulo[linha]);
-    };
-    auto descricao = [this](const char* nome, int esquerda, int linha, int largura) {
-        ui::Label* rotulo = criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, LinhaTitulo[linha], largura);
-        return rotulo;
-    };
-    auto data = [this](const char* nome, const char* mov, const QString& dica, int esquerda, int linha) {
-        ui::MaskEdBox* nova = criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda,
-                                          LinhaTitulo[linha], 1215);
-        ui::setHint(*nova, dica);
-        auto* borda = new ui::Label(this);
-        borda->setObjectName(QString::fromLatin1(mov));
-        ui::setHint(*borda, dica);
-        ui::setGeometryTwips(*borda, esquerda - 60, LinhaTitulo[linha] - 60, 1215 + 120, 315 + 120);
-        borda->lower();
-        return std::pair{nova, borda};
-    };
     const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
 
-    LblControle = legenda("LblControle", QStringLiteral("Controle.......:"), Legenda, 0, 1560);
-    TxtControle = caixa("TxtControle", 5,
-                        QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial."),
-                        Campo, 0, 735);
-    CmdControle = botao("CmdControle", QString(), 2640, 0);
+    LblControle = legenda("LblControle", QStringLiteral("Controle.......:"), Legenda, LinhaTitulo[0], 1560);
+    TxtControle = caixaEm("TxtControle", 5,
+                          QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial."),
+                          Campo, LinhaTitulo[0], 735);
+    CmdControle = botaoEm("CmdControle", QString(), 2640, LinhaTitulo[0]);
 
-    LblEmpresa = legenda("LblEmpresa", QStringLiteral("Empresa........:"), Legenda, 1, 1560);
-    TxtEmpresa = caixa("TxtEmpresa", 3, QString(), Campo, 1, 495);
-    CmdEmpresa = botao("CmdEmpresa", QString(), 2400, 1);
-    LblDescEmpresa = descricao("LblDescEmpresa", 2820, 1, 4000);
+    LblEmpresa = legenda("LblEmpresa", QStringLiteral("Empresa........:"), Legenda, LinhaTitulo[1], 1560);
+    TxtEmpresa = caixaEm("TxtEmpresa", 3, QString(), Campo, LinhaTitulo[1], 495);
+    CmdEmpresa = botaoEm("CmdEmpresa", QString(), 2400, LinhaTitulo[1]);
+    LblDescEmpresa = descricaoEm("LblDescEmpresa", 2820, LinhaTitulo[1], 4000);
 
-    LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, 2, 1560);
-    TxtDocumento = caixa("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, 2, 1335);
+    LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, LinhaTitulo[2], 1560);
+    TxtDocumento =
+        caixaEm("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, LinhaTitulo[2], 1335);
     TxtDocumento->setAlignment(Qt::AlignRight);
     TxtDocumento->setDiscardLeadingSpace(true);
-    CmdGeraCodigo2 = botao("CmdGeraCodigo2", QString(), 3240, 2);
+    CmdGeraCodigo2 = botaoEm("CmdGeraCodigo2", QString(), 3240, LinhaTitulo[2]);
     CmdGeraCodigo2->setText(QStringLiteral("&N#"));
     CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
-    LblTipoDoc = legenda("LblTipoDoc", QStringLiteral("Tipo Doc.:"), 3840, 2, 1000);
-    TxTTipoDoc = caixa("TxTTipoDoc", 3, QString(), 4860, 2, 495);
-    CmdTipoDoc = botao("CmdTipoDoc", QString(), 5400, 2);
-    LblDescTipoDoc = descricao("LblDescTipoDoc", 5820, 2, 3720);
+    LblTipoDoc = legenda("LblTipoDoc", QStringLiteral("Tipo Doc.:"), 3840, LinhaTitulo[2], 1000);
+    TxTTipoDoc = caixaEm("TxTTipoDoc", 3, QString(), 4860, LinhaTitulo[2], 495);
+    CmdTipoDoc = botaoEm("CmdTipoDoc", QString(), 5400, LinhaTitulo[2]);
+    LblDescTipoDoc = descricaoEm("LblDescTipoDoc", 5820, LinhaTitulo[2], 3720);
 
-    LblFornecedor = legenda("LblFornecedor", QStringLiteral("Fornecedor.....:"), Legenda, 3, 1560);
-    TxtFornecedor = caixa("TxtFornecedor", 5, QString(), Campo, 3, 735);
-    CmdFornecedor = botao("CmdFornecedor", QString(), 2640, 3);
-    LblDescFornecedor = descricao("LblDescFornecedor", 3060, 3, 4560);
+    LblFornecedor = legenda("LblFornecedor", QStringLiteral("Fornecedor.....:"), Legenda, LinhaTitulo[3], 1560);
+    TxtFornecedor = caixaEm("TxtFornecedor", 5, QString(), Campo, LinhaTitulo[3], 735);
+    CmdFornecedor = botaoEm("CmdFornecedor", QString(), 2640, LinhaTitulo[3]);
+    LblDescFornecedor = descricaoEm("LblDescFornecedor", 3060, LinhaTitulo[3], 4560);
 
-    lblGrupo = legenda("lblGrupo", QStringLiteral("Conta..........:"), Legenda, 4, 1560);
-    TxTGrupo = caixa("TxTGrupo", 4, QString(), Campo, 4, 615);
-    CmdGrupo = botao("CmdGrupo", QString(), 2520, 4);
-    LblDescGrupo = descricao("LblDescGrupo", 2940, 4, 4680);
+    lblGrupo = legenda("lblGrupo", QStringLiteral("Conta..........:"), Legenda, LinhaTitulo[4], 1560);
+    TxTGrupo = caixaEm("TxTGrupo", 4, QString(), Campo, LinhaTitulo[4], 615);
+    CmdGrupo = botaoEm("CmdGrupo", QString(), 2520, LinhaTitulo[4]);
+    LblDescGrupo = descricaoEm("LblDescGrupo", 2940, LinhaTitulo[4], 4680);
 
-    LblAutoriza = legenda("LblAutoriza", QStringLiteral("Autoriza Compra:"), Legenda, 5, 1560);
-    TxtAutoriza = caixa("TxtAutoriza", 3, QString(), Campo, 5, 495);
-    CmdAutoriza = botao("CmdAutoriza", QString(), 2400, 5);
-    LblDescAutoriza = descricao("LblDescAutoriza", 2820, 5, 4800);
+    LblAutoriza = legenda("LblAutoriza", QStringLiteral("Autoriza Compra:"), Legenda, LinhaTitulo[5], 1560);
+    TxtAutoriza = caixaEm("TxtAutoriza", 3, QString(), Campo, LinhaTitulo[5], 495);
+    CmdAutoriza = botaoEm("CmdAutoriza", QString(), 2400, LinhaTitulo[5]);
+    LblDescAutoriza = descricaoEm("LblDescAutoriza", 2820, LinhaTitulo[5], 4800);
 
-    LblObservacao = legenda("LblObservacao", QStringLiteral("Observação.....:"), Legenda, 6, 1560);
-    TxtObservacao = caixa("TxtObservacao", 200, QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."),
-                          Campo, 6, 7680);
+    LblObservacao = legenda("LblObservacao", QStringLiteral("Observação.....:"), Legenda, LinhaTitulo[6], 1560);
+    TxtObservacao =
+        caixaEm("TxtObservacao", 200, QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo,
+                LinhaTitulo[6], 7680);
     TxtObservacao->setDiscardLeadingSpace(true);
 
-    LblEmissao = legenda("LblEmissao", QStringLiteral("Emissão...:"), Legenda, 7, 1100);
+    LblEmissao = legenda("LblEmissao", QStringLiteral("Emissão...:"), Legenda, LinhaTitulo[7], 1100);
     std::tie(TxtEmissao, MovEmissao) =
-        data("TxtEmissao", "MovEmissao", QStringLiteral("Digite aqui a data de emissão do documento."), 1380, 7);
-    CmdEmissao = botao("CmdEmissao", QStringLiteral("Abre um calendário para seleção ou visualização de datas."), 2640, 7);
-    LblData = legenda("LblData", QStringLiteral("Processamento:"), 3120, 7, 1400);
+        dataEm("TxtEmissao", "MovEmissao", QStringLiteral("Digite aqui a data de emissão do documento."), 1380,
+               LinhaTitulo[7]);
+    CmdEmissao = botaoEm("CmdEmissao", QStringLiteral("Abre um calendário para seleção ou visualização de datas."),
+                         2640, LinhaTitulo[7]);
+    LblData = legenda("LblData", QStringLiteral("Processamento:"), 3120, LinhaTitulo[7], 1400);
     std::tie(TxtData, MovData) =
-        data("TxtData", "MovData", QStringLiteral("Digite aqui a data de processamento do documento."), 4560, 7);
-    CmdData = botao("CmdData", calendario, 5820, 7);
-    LblParcela = legenda("LblParcela", QStringLiteral("Qtd. de Parcelas...:"), 6300, 7, 2160);
-    TxtParcela = caixa("TxtParcela", 2, QStringLiteral("Informe a quantidade de parcelas para este título."), 8520, 7, 375);
+        dataEm("TxtData", "MovData", QStringLiteral("Digite aqui a data de processamento do documento."), 4560,
+               LinhaTitulo[7]);
+    CmdData = botaoEm("CmdData", calendario, 5820, LinhaTitulo[7]);
+    LblParcela = legenda("LblParcela", QStringLiteral("Qtd. de Parcelas...:"), 6300, LinhaTitulo[7], 2160);
+    TxtParcela = caixaEm("TxtParcela", 2, QStringLiteral("Informe a quantidade de parcelas para este título."), 8520,
+                         LinhaTitulo[7], 375);
     TxtParcela->setAlignment(Qt::AlignCenter);
     TxtParcela->setText(QStringLiteral("01"));
 
-    LblVencimento = legenda("LblVencimento", QStringLiteral("Vencimento:"), Legenda, 8, 1100);
+    LblVencimento = legenda("LblVencimento", QStringLiteral("Vencimento:"), Legenda, LinhaTitulo[8], 1100);
     std::tie(TxtVencimento, MovVencimento) =
-        data("TxtVencimento", "MovVencimento", QStringLiteral("Digite aqui a data de vencimento do documento."), 1380, 8);
-    CmdVencimento = botao("CmdVencimento", calendario, 2640, 8);
-    LblQtdParcelas = legenda("LblQtdParcelas", QStringLiteral("Qtd. Dias p/ demais Parcelas:"), 3120, 8, 2900);
-    TxtQtdParcelas = caixa("TxtQtdParcelas", 2, QStringLiteral("Informe a qtd. de dias p/ vencimento das demais parcelas."),
-                           6060, 8, 375);
+        dataEm("TxtVencimento", "MovVencimento", QStringLiteral("Digite aqui a data de vencimento do documento."), 1380,
+               LinhaTitulo[8]);
+    CmdVencimento = botaoEm("CmdVencimento", calendario, 2640, LinhaTitulo[8]);
+    LblQtdParcelas =
+        legenda("LblQtdParcelas", QStringLiteral("Qtd. Dias p/ demais Parcelas:"), 3120, LinhaTitulo[8], 2900);
+    TxtQtdParcelas =
+        caixaEm("TxtQtdParcelas", 2, QStringLiteral("Informe a qtd. de dias p/ vencimento das demais parcelas."), 6060,
+                LinhaTitulo[8], 375);
     TxtQtdParcelas->setAlignment(Qt::AlignCenter);
     TxtQtdParcelas->setText(QStringLiteral("30"));
     LblQtdParcelas->hide();
     TxtQtdParcelas->hide();
-    LblValor = legenda("LblValor", QStringLiteral("Valor...:"), 6600, 8, 900);
-    TxtValor = caixa("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, 8, 1335);
+    LblValor = legenda("LblValor", QStringLiteral("Valor...:"), 6600, LinhaTitulo[8], 900);
+    TxtValor = caixaEm("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, LinhaTitulo[8], 1335);
     TxtValor->setAlignment(Qt::AlignRight);
 }
 
 void FrmLancCPagar::criaBaixa() {
-    auto legenda = [this](const char* nome, const QString& texto, int esquerda, int linha, int largura) {
-        return legendaEm(this, QString::fromLatin1(nome), texto, esquerda, LinhaBaixa[linha], largura);
-    };
-    auto caixa = [this](const char* nome, int maximo, const QString& dica, int esquerda, int linha, int largura) {
-        ui::TextBox* nova = criaCaixa(this, QString::fromLatin1(nome), maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, LinhaBaixa[linha], largura, 315);
-        return nova;
-    };
     // An amount: right-aligned, ten characters.
-    auto valor = [&caixa](const char* nome, const QString& dica, int esquerda, int linha) {
-        ui::TextBox* nova = caixa(nome, 10, dica, esquerda, linha, 1215);
+    auto valor = [this](const char* nome, const QString& dica, int esquerda, int linha) {
+        ui::TextBox* nova = caixaEm(nome, 10, dica, esquerda, linha, 1215);
         nova->setAlignment(Qt::AlignRight);
         return nova;
     };
@@ -237,93 +251,93 @@ void FrmLancCPagar::criaBaixa() {
         c->setFocusPolicy(Qt::ClickFocus);
         return c;
     };
-    auto botao = [this](const char* nome, const QString& dica, int esquerda, int linha) {
-        return criaBotaoPesquisa(this, QString::fromLatin1(nome), dica, esquerda, LinhaBaixa[linha]);
-    };
-    auto descricao = [this](const char* nome, int esquerda, int linha, int largura) {
-        return criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, LinhaBaixa[linha], largura);
-    };
     const int meio = 3600;
 
-    LblPagamento = legenda("LblPagamento", QStringLiteral("Data Pagamento:"), Legenda, 0, 1560);
-    TxtPagamento = criaMascara(this, QStringLiteral("TxtPagamento"), QStringLiteral("##/##/####"), Campo, LinhaBaixa[0], 1215);
-    ui::setHint(*TxtPagamento, QStringLiteral("Digite aqui a data de pagamento da conta."));
-    MovPagamento = new ui::Label(this);
-    MovPagamento->setObjectName(QStringLiteral("MovPagamento"));
-    ui::setHint(*MovPagamento, QStringLiteral("Digite aqui a data de pagamento da conta."));
-    ui::setGeometryTwips(*MovPagamento, Campo - 60, LinhaBaixa[0] - 60, 1335, 435);
-    MovPagamento->lower();
-    CmdPagamento = botao("CmdPagamento", QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3120, 0);
-    LblAutorizaP = legenda("LblAutorizaP", QStringLiteral("Autoriza Pagto:"), 5280, 0, 1560);
-    TxtAutorizaP = caixa("TxtAutorizaP", 3, QString(), 6900, 0, 495);
-    CmdAutorizaP = botao("CmdAutorizaP", QString(), 7440, 0);
-    LblDescAutorizaP = descricao("LblDescAutorizaP", 7860, 0, 1680);
+    LblPagamento = legenda("LblPagamento", QStringLiteral("Data Pagamento:"), Legenda, LinhaBaixa[0], 1560);
+    std::tie(TxtPagamento, MovPagamento) =
+        dataEm("TxtPagamento", "MovPagamento", QStringLiteral("Digite aqui a data de pagamento da conta."), Campo,
+               LinhaBaixa[0]);
+    CmdPagamento = botaoEm("CmdPagamento", QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
+                           3120, LinhaBaixa[0]);
+    LblAutorizaP = legenda("LblAutorizaP", QStringLiteral("Autoriza Pagto:"), 5280, LinhaBaixa[0], 1560);
+    TxtAutorizaP = caixaEm("TxtAutorizaP", 3, QString(), 6900, LinhaBaixa[0], 495);
+    CmdAutorizaP = botaoEm("CmdAutorizaP", QString(), 7440, LinhaBaixa[0]);
+    LblDescAutorizaP = descricaoEm("LblDescAutorizaP", 7860, LinhaBaixa[0], 1680);
 
-    LblValorAtual = legenda("LblValorAtual", QStringLiteral("Valor Atual...:"), Legenda, 1, 1560);
-    TxtValorAtual = informativo(valor("TxtValorAtual", QStringLiteral("Informa o valor total pago no documento."), Campo, 1));
-    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), meio, 1, 660);
-    TxtJuros = valor("TxtJuros", QStringLiteral("Digite aqui se houve acréscimos no valor do documento."), 4320, 1);
-    LblDesconto = legenda("LblDesconto", QStringLiteral("Desconto:"), 5760, 1, 960);
-    TxtDesconto = valor("TxtDesconto", QStringLiteral("Digite aqui se houve desconto no valor do documento."), 6780, 1);
+    LblValorAtual = legenda("LblValorAtual", QStringLiteral("Valor Atual...:"), Legenda, LinhaBaixa[1], 1560);
+    TxtValorAtual = informativo(
+        valor("TxtValorAtual", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[1]));
+    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), meio, LinhaBaixa[1], 660);
+    TxtJuros = valor("TxtJuros", QStringLiteral("Digite aqui se houve acréscimos no valor do documento."), 4320,
+                     LinhaBaixa[1]);
+    LblDesconto = legenda("LblDesconto", QStringLiteral("Desconto:"), 5760, LinhaBaixa[1], 960);
+    TxtDesconto = valor("TxtDesconto", QStringLiteral("Digite aqui se houve desconto no valor do documento."), 6780,
+                        LinhaBaixa[1]);
 
-    LblEmDinheiro = legenda("LblEmDinheiro", QStringLiteral("Dinheiro......:"), Legenda, 2, 1560);
-    TxtEmDinheiro = valor("TxtEmDinheiro", QStringLiteral("Informa o valor total pago em dinheiro."), Campo, 2);
-    LblEmCheque = legenda("LblEmCheque", QStringLiteral("Cheque....:"), Legenda, 3, 1560);
-    TxtEmCheque = valor("TxtEmCheque", QStringLiteral("Informa o valor total pago em cheque."), Campo, 3);
+    LblEmDinheiro = legenda("LblEmDinheiro", QStringLiteral("Dinheiro......:"), Legenda, LinhaBaixa[2], 1560);
+    TxtEmDinheiro =
+        valor("TxtEmDinheiro", QStringLiteral("Informa o valor total pago em dinheiro."), Campo, LinhaBaixa[2]);
+    LblEmCheque = legenda("LblEmCheque", QStringLiteral("Cheque....:"), Legenda, LinhaBaixa[3], 1560);
+    TxtEmCheque = valor("TxtEmCheque", QStringLiteral("Informa o valor total pago em cheque."), Campo, LinhaBaixa[3]);
     TxtEmCheque->setReadOnly(true);
-    CmdCheque = botao("CmdCheque", QString(), 3060, 3);
-    LblEmOutros = legenda("LblEmOutros", QStringLiteral("Outros........:"), Legenda, 4, 1560);
-    TxtEmOutros = valor("TxtEmOutros", QStringLiteral("Informa o valor total pago em outras formas."), Campo, 4);
-    LblEmNota = legenda("LblEmNota", QStringLiteral("Contas Receber:"), Legenda, 5, 1560);
-    TxtEmNota = informativo(valor("TxtEmNota", QString(), Campo, 5));
+    CmdCheque = botaoEm("CmdCheque", QString(), 3060, LinhaBaixa[3]);
+    LblEmOutros = legenda("LblEmOutros", QStringLiteral("Outros........:"), Legenda, LinhaBaixa[4], 1560);
+    TxtEmOutros =
+        valor("TxtEmOutros", QStringLiteral("Informa o valor total pago em outras formas."), Campo, LinhaBaixa[4]);
+    LblEmNota = legenda("LblEmNota", QStringLiteral("Contas Receber:"), Legenda, LinhaBaixa[5], 1560);
+    TxtEmNota = informativo(valor("TxtEmNota", QString(), Campo, LinhaBaixa[5]));
     LblEmNota->setEnabled(false);
     TxtEmNota->setEnabled(false);
-    LblValorTotal = legenda("LblValorTotal", QStringLiteral("Valor Total...:"), Legenda, 6, 1560);
+    LblValorTotal = legenda("LblValorTotal", QStringLiteral("Valor Total...:"), Legenda, LinhaBaixa[6], 1560);
     ui::setColour(*LblValorTotal, QPalette::WindowText, ui::qbColor(9));
-    TxtValorTotal = informativo(valor("TxtValorTotal", QStringLiteral("Informa o valor total a pagar no documento."), Campo, 6));
-    LblValorPago = legenda("LblValorPago", QStringLiteral("Valor a Pagar.:"), Legenda, 7, 1560);
-    TxtValorPago = informativo(valor("TxtValorPago", QStringLiteral("Informa o valor total pago no documento."), Campo, 7));
-    LblValorRestante = legenda("LblValorRestante", QStringLiteral("Valor Restante:"), Legenda, 8, 1560);
+    TxtValorTotal = informativo(
+        valor("TxtValorTotal", QStringLiteral("Informa o valor total a pagar no documento."), Campo, LinhaBaixa[6]));
+    LblValorPago = legenda("LblValorPago", QStringLiteral("Valor a Pagar.:"), Legenda, LinhaBaixa[7], 1560);
+    TxtValorPago = informativo(
+        valor("TxtValorPago", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[7]));
+    LblValorRestante = legenda("LblValorRestante", QStringLiteral("Valor Restante:"), Legenda, LinhaBaixa[8], 1560);
     ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
-    TxtValorRestante =
-        informativo(valor("TxtValorRestante", QStringLiteral("Informa o valor restante a pagar no documento."), Campo, 8));
+    TxtValorRestante = informativo(valor(
+        "TxtValorRestante", QStringLiteral("Informa o valor restante a pagar no documento."), Campo, LinhaBaixa[8]));
 
-    LblBanco = legenda("LblBanco", QStringLiteral("Banco..:"), meio, 2, 900);
-    TxtBanco = caixa("TxtBanco", 3, QString(), CampoDireita, 2, 495);
-    CmdBanco = botao("CmdBanco", QString(), 5220, 2);
-    LblDescBanco = descricao("LblDescBanco", 5640, 2, 3900);
-    LblAgencia = legenda("LblAgencia", QStringLiteral("Agência:"), meio, 3, 900);
-    TxtAgencia = caixa("TxtAgencia", 10, QString(), CampoDireita, 3, 1335);
-    CmdAgencia = botao("CmdAgencia", QString(), 6060, 3);
-    LblDescAgencia = descricao("LblDescAgencia", 6480, 3, 3060);
-    LblConta = legenda("LblConta", QStringLiteral("Conta..:"), meio, 4, 900);
-    TxtConta = caixa("TxtConta", 15, QString(), CampoDireita, 4, 1815);
-    CmdConta = botao("CmdConta", QString(), 6540, 4);
-    LblDescConta = descricao("LblDescConta", 6960, 4, 2580);
-    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), meio, 5, 1440);
-    TxtEmBanco = valor("TxtEmBanco", QStringLiteral("Informa o valor total pago em dinheiro."), 5100, 5);
-    LblHistorico = legenda("LblHistorico", QStringLiteral("Histórico....:"), meio, 6, 1440);
-    TxtHistorico = caixa("TxtHistorico", 3, QString(), 5100, 6, 495);
-    CmdHistorico = botao("CmdHistorico", QString(), 5640, 6);
-    LblDescHistorico = descricao("LblDescHistorico", 6060, 6, 3480);
-    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), meio, 7, 1440);
-    TxtDocumentoP = valor("TxtDocumentoP", QStringLiteral("Digite aqui o nº do documento."), 5100, 7);
-    CmdGeraCodigo = botao("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."), 6360, 7);
+    LblBanco = legenda("LblBanco", QStringLiteral("Banco..:"), meio, LinhaBaixa[2], 900);
+    TxtBanco = caixaEm("TxtBanco", 3, QString(), CampoDireita, LinhaBaixa[2], 495);
+    CmdBanco = botaoEm("CmdBanco", QString(), 5220, LinhaBaixa[2]);
+    LblDescBanco = descricaoEm("LblDescBanco", 5640, LinhaBaixa[2], 3900);
+    LblAgencia = legenda("LblAgencia", QStringLiteral("Agência:"), meio, LinhaBaixa[3], 900);
+    TxtAgencia = caixaEm("TxtAgencia", 10, QString(), CampoDireita, LinhaBaixa[3], 1335);
+    CmdAgencia = botaoEm("CmdAgencia", QString(), 6060, LinhaBaixa[3]);
+    LblDescAgencia = descricaoEm("LblDescAgencia", 6480, LinhaBaixa[3], 3060);
+    LblConta = legenda("LblConta", QStringLiteral("Conta..:"), meio, LinhaBaixa[4], 900);
+    TxtConta = caixaEm("TxtConta", 15, QString(), CampoDireita, LinhaBaixa[4], 1815);
+    CmdConta = botaoEm("CmdConta", QString(), 6540, LinhaBaixa[4]);
+    LblDescConta = descricaoEm("LblDescConta", 6960, LinhaBaixa[4], 2580);
+    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), meio, LinhaBaixa[5], 1440);
+    TxtEmBanco = valor("TxtEmBanco", QStringLiteral("Informa o valor total pago em dinheiro."), 5100, LinhaBaixa[5]);
+    LblHistorico = legenda("LblHistorico", QStringLiteral("Histórico....:"), meio, LinhaBaixa[6], 1440);
+    TxtHistorico = caixaEm("TxtHistorico", 3, QString(), 5100, LinhaBaixa[6], 495);
+    CmdHistorico = botaoEm("CmdHistorico", QString(), 5640, LinhaBaixa[6]);
+    LblDescHistorico = descricaoEm("LblDescHistorico", 6060, LinhaBaixa[6], 3480);
+    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), meio, LinhaBaixa[7], 1440);
+    TxtDocumentoP = valor("TxtDocumentoP", QStringLiteral("Digite aqui o nº do documento."), 5100, LinhaBaixa[7]);
+    CmdGeraCodigo =
+        botaoEm("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."), 6360, LinhaBaixa[7]);
     CmdGeraCodigo->setText(QStringLiteral("&N#"));
     CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
-    LblConciliar = legenda("LblConciliar", QStringLiteral("Conciliar:"), 7080, 7, 1080);
-    TxtConciliar = caixa("TxtConciliar", 1,
-                         QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente."), 8220,
-                         7, 375);
+    LblConciliar = legenda("LblConciliar", QStringLiteral("Conciliar:"), 7080, LinhaBaixa[7], 1080);
+    TxtConciliar = caixaEm("TxtConciliar", 1,
+                           QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente."),
+                           8220, LinhaBaixa[7], 375);
     TxtConciliar->setAlignment(Qt::AlignCenter);
     TxtConciliar->setText(QStringLiteral("N"));
-    LblObservacaoOutros = legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), meio, 8, 1440);
-    TxtObservacaoOutros =
-        caixa("TxtObservacaoOutros", 200, QStringLiteral("Digite aqui quaisquer informações de pagamento sobre o lançamento."),
-              5100, 8, 4440);
+    LblObservacaoOutros = legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), meio, LinhaBaixa[8], 1440);
+    TxtObservacaoOutros = caixaEm("TxtObservacaoOutros", 200,
+                                  QStringLiteral("Digite aqui quaisquer informações de pagamento sobre o lançamento."),
+                                  5100, LinhaBaixa[8], 4440);
     TxtObservacaoOutros->setDiscardLeadingSpace(true);
 
     for (QWidget* controle : camposDaBaixa()) controle->hide();
+    CmdGeraCodigo->hide();
     LblEmNota->hide();
     TxtEmNota->hide();
 }
@@ -342,10 +356,10 @@ void FrmLancCPagar::criaComandos() {
     CmdMudarGrupo = new ui::CommandButton(this);
     CmdMudarGrupo->setObjectName(QStringLiteral("CmdMudarGrupo"));
     const Posicao posicoes[] = {
-        {CmdBaixar, "&Baixar", 120, BotaoAltura},       {CmdGravar, "&Grava", 120, BotaoAltura},
-        {CmdExtornar, "E&xtorna", 960, BotaoAltura},    {CmdAlterar, "&Altera", 960, BotaoAltura},
-        {CmdMudarGrupo, "Alte&rar", 1200, 375},         {CmdExcluir, "&Exclui", 1800, BotaoAltura},
-        {CmdLimpar, "&Limpa", 2640, BotaoAltura},       {CmdFechar, "Fecha", 3600, BotaoAltura},
+        {CmdBaixar, "&Baixar", 120, BotaoAltura},    {CmdGravar, "&Grava", 120, BotaoAltura},
+        {CmdExtornar, "E&xtorna", 960, BotaoAltura}, {CmdAlterar, "&Altera", 960, BotaoAltura},
+        {CmdMudarGrupo, "Alte&rar", 1200, 375},      {CmdExcluir, "&Exclui", 1800, BotaoAltura},
+        {CmdLimpar, "&Limpa", 2640, BotaoAltura},    {CmdFechar, "Fecha", 3600, BotaoAltura},
     };
     // The later of each pair lies over the earlier: hiding it uncovers the other.
     for (const Posicao& p : posicoes) {
@@ -354,7 +368,9 @@ void FrmLancCPagar::criaComandos() {
         ui::setGeometryTwips(*p.botao, BotaoEsquerda, p.topo, BotaoLargura, p.altura);
         p.botao->raise();
     }
-    CmdMudarGrupo->raise();
+    // The regrouping button lies under the change and reversal buttons: it
+    // is seen once they move down with the settlement area.
+    CmdMudarGrupo->lower();
     ui::setGeometryTwips(*Mensagem, 120, 4200, 9555, 255);
     Mensagem->setAutoFillBackground(true);
     ui::setColour(*Mensagem, QPalette::Window, QColor(0, 0, 128));
@@ -366,9 +382,10 @@ void FrmLancCPagar::criaLinhas() {
         const bool vertical = i == 1 || i == 3 || i == 6 + 1 || i == 6 + 3 || i == 12 || i == 13;
         Lne[i] = linha(this, vertical ? QFrame::VLine : QFrame::HLine);
         Lne[i]->setObjectName(QStringLiteral("Lne%1").arg(i));
-        ui::setColour(*Lne[i], QPalette::WindowText, i == 5 || i == 11 || i == 13 || i == 15 || i == 0 || i == 1 || i == 6 || i == 7
-                                                          ? palette().color(QPalette::Light)
-                                                          : palette().color(QPalette::Shadow));
+        ui::setColour(*Lne[i], QPalette::WindowText,
+                      i == 5 || i == 11 || i == 13 || i == 15 || i == 0 || i == 1 || i == 6 || i == 7
+                          ? palette().color(QPalette::Light)
+                          : palette().color(QPalette::Shadow));
     }
     auto quadro = [this](int primeira, int topo, int fundo) {
         ui::setGeometryTwips(*Lne[primeira], 120, topo, 9540, 15);
@@ -387,6 +404,9 @@ void FrmLancCPagar::criaLinhas() {
     ui::setGeometryTwips(*Lne[14], 240, 7260, 3060, 15);
     ui::setGeometryTwips(*Lne[15], 240, 7275, 3060, 15);
     for (int i = 6; i <= 13; ++i) Lne[i]->hide();
+    // The last separator stays shown and is seen once the window is tall.
+    ui::setOutOfSight(*Lne[14]);
+    ui::setOutOfSight(*Lne[15]);
 }
 
 // ---- screens ----------------------------------------------------------------
@@ -413,34 +433,77 @@ void FrmLancCPagar::aplicaEstado(EstadoCPagar estado) {
 }
 
 std::vector<QWidget*> FrmLancCPagar::camposDaBaixa() const {
-    return {LblPagamento,  TxtPagamento,  CmdPagamento,      MovPagamento,     LblJuros,         TxtJuros,
-            LblDesconto,   TxtDesconto,   LblValorAtual,     TxtValorAtual,    LblValorTotal,    TxtValorTotal,
-            LblValorPago,  TxtValorPago,  LblValorRestante,  TxtValorRestante, LblAutorizaP,     TxtAutorizaP,
-            CmdAutorizaP,  LblDescAutorizaP, LblBanco,       TxtBanco,         CmdBanco,         LblDescBanco,
-            LblAgencia,    TxtAgencia,    CmdAgencia,        LblDescAgencia,   LblConta,         TxtConta,
-            CmdConta,      LblDescConta,  LblEmBanco,        TxtEmBanco,       LblHistorico,     TxtHistorico,
-            CmdHistorico,  LblDescHistorico, LblDocumentoP,  TxtDocumentoP,    LblConciliar,     TxtConciliar,
-            LblEmDinheiro, TxtEmDinheiro, LblEmCheque,       TxtEmCheque,      LblEmOutros,      TxtEmOutros,
-            LblObservacaoOutros, TxtObservacaoOutros, CmdCheque};
+    return {LblPagamento,
+            TxtPagamento,
+            CmdPagamento,
+            MovPagamento,
+            LblJuros,
+            TxtJuros,
+            LblDesconto,
+            TxtDesconto,
+            LblValorAtual,
+            TxtValorAtual,
+            LblValorTotal,
+            TxtValorTotal,
+            LblValorPago,
+            TxtValorPago,
+            LblValorRestante,
+            TxtValorRestante,
+            LblAutorizaP,
+            TxtAutorizaP,
+            CmdAutorizaP,
+            LblDescAutorizaP,
+            LblBanco,
+            TxtBanco,
+            CmdBanco,
+            LblDescBanco,
+            LblAgencia,
+            TxtAgencia,
+            CmdAgencia,
+            LblDescAgencia,
+            LblConta,
+            TxtConta,
+            CmdConta,
+            LblDescConta,
+            LblEmBanco,
+            TxtEmBanco,
+            LblHistorico,
+            TxtHistorico,
+            CmdHistorico,
+            LblDescHistorico,
+            LblDocumentoP,
+            TxtDocumentoP,
+            LblConciliar,
+            TxtConciliar,
+            LblEmDinheiro,
+            TxtEmDinheiro,
+            LblEmCheque,
+            TxtEmCheque,
+            LblEmOutros,
+            TxtEmOutros,
+            LblObservacaoOutros,
+            TxtObservacaoOutros,
+            CmdCheque};
 }
 
 std::vector<QWidget*> FrmLancCPagar::camposHabilitadosNaBaixa() const {
-    return {LblPagamento, TxtPagamento,  CmdPagamento,  LblJuros,     TxtJuros,     LblDesconto,    TxtDesconto,
-            LblValorAtual, TxtValorAtual, LblAutorizaP, TxtAutorizaP, CmdAutorizaP, LblDescAutorizaP, LblBanco,
-            TxtBanco,     CmdBanco,      LblDescBanco,  LblAgencia,   TxtAgencia,   CmdAgencia,     LblDescAgencia,
-            LblConta,     TxtConta,      CmdConta,      LblDescConta, LblEmBanco,   TxtEmBanco,     LblHistorico,
-            TxtHistorico, CmdHistorico,  LblDescHistorico, LblDocumentoP, TxtDocumentoP, CmdGeraCodigo, LblConciliar,
-            TxtConciliar, LblEmDinheiro, TxtEmDinheiro, LblEmCheque,  TxtEmCheque,  LblEmOutros,    TxtEmOutros,
+    return {LblPagamento,     TxtPagamento,  CmdPagamento,   LblJuros,      TxtJuros,     LblDesconto,
+            TxtDesconto,      LblValorAtual, TxtValorAtual,  LblAutorizaP,  TxtAutorizaP, CmdAutorizaP,
+            LblDescAutorizaP, LblBanco,      TxtBanco,       CmdBanco,      LblDescBanco, LblAgencia,
+            TxtAgencia,       CmdAgencia,    LblDescAgencia, LblConta,      TxtConta,     CmdConta,
+            LblDescConta,     LblEmBanco,    TxtEmBanco,     LblHistorico,  TxtHistorico, CmdHistorico,
+            LblDescHistorico, LblDocumentoP, TxtDocumentoP,  CmdGeraCodigo, LblConciliar, TxtConciliar,
+            LblEmDinheiro,    TxtEmDinheiro, LblEmCheque,    TxtEmCheque,   LblEmOutros,  TxtEmOutros,
             CmdCheque};
 }
 
 std::vector<QWidget*> FrmLancCPagar::camposDoTitulo() const {
-    return {CmdGeraCodigo2, LblControle,   TxtControle,    CmdControle,    LblEmpresa,    TxtEmpresa,
-            CmdEmpresa,     LblDescEmpresa, LblDocumento,  TxtDocumento,   LblTipoDoc,    TxTTipoDoc,
-            CmdTipoDoc,     LblDescTipoDoc, LblFornecedor, TxtFornecedor,  CmdFornecedor, LblDescFornecedor,
-            lblGrupo,       TxTGrupo,      CmdGrupo,       LblDescGrupo,   LblEmissao,    TxtEmissao,
-            CmdEmissao,     LblVencimento, TxtVencimento,  CmdVencimento,  LblParcela,    LblData,
-            TxtData,        CmdData,       LblValor,       TxtValor,       LblAutoriza,   TxtAutoriza,
+    return {CmdGeraCodigo2, LblControle,     TxtControle,   CmdControle,   LblEmpresa,    TxtEmpresa,
+            CmdEmpresa,     LblDescEmpresa,  LblDocumento,  TxtDocumento,  LblTipoDoc,    TxTTipoDoc,
+            CmdTipoDoc,     LblDescTipoDoc,  LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor,
+            lblGrupo,       TxTGrupo,        CmdGrupo,      LblDescGrupo,  LblEmissao,    TxtEmissao,
+            CmdEmissao,     LblVencimento,   TxtVencimento, CmdVencimento, LblParcela,    LblData,
+            TxtData,        CmdData,         LblValor,      TxtValor,      LblAutoriza,   TxtAutoriza,
             CmdAutoriza,    LblDescAutoriza, LblObservacao, TxtObservacao};
 }
 
@@ -479,7 +542,8 @@ void FrmLancCPagar::HabilitaTitulo(bool habilita) {
 }
 
 void FrmLancCPagar::esvaziaCampos() {
-    for (ui::TextBox* caixa : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo}) caixa->clear();
+    for (ui::TextBox* caixa : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo})
+        caixa->clear();
     TxtEmissao->setText(DataVazia);
     TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     TxtVencimento->setText(DataVazia);
@@ -591,10 +655,10 @@ void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 // ---- what the instalment grid reads ---------------------------------------------
 
 TituloParcelado FrmLancCPagar::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(),    TxtVencimento->text(),  TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),        LblDescEmpresa->text(), TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),     LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),        TxtData->text(),        TxtAutoriza->text(),
+    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
+            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
+            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
+            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
             LblDescAutoriza->text(), TxtObservacao->text()};
 }
 
@@ -634,8 +698,8 @@ std::vector<ConfiguracaoCaixa> configuracoesDasCaixas() {
           "Esta empresa não está cadastrada.",
           QStringLiteral("Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
           QStringLiteral("Abre uma janela de consulta de empresas cadastradas.")),
-        c("TipoDocumento", "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento", &S::CodigoSelecionadoTipoDocumento,
-          "FrmTipoDocumento", "Este tipo de documento não está cadastrado.",
+        c("TipoDocumento", "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
+          &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento", "Este tipo de documento não está cadastrado.",
           QStringLiteral("Digite aqui o código do tipo de documento ou pressione <Enter> para consultar."),
           QStringLiteral("Abre uma janela de consulta de tipos de documentos cadastrados.")),
         c("Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor", &S::CodigoSelecionadoFornecedor,
@@ -664,8 +728,8 @@ std::vector<ConfiguracaoCaixa> configuracoesDasCaixas() {
           "FrmContaCorrente", "Esta conta não está cadastrada.",
           QStringLiteral("Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
           QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas.")),
-        c("Historico", "Historico1", "Descricao", 3, "PesquisaHistorico", &S::CodigoSelecionadoHistorico, "FrmHistorico",
-          "Este histórico não está cadastrado.",
+        c("Historico", "Historico1", "Descricao", 3, "PesquisaHistorico", &S::CodigoSelecionadoHistorico,
+          "FrmHistorico", "Este histórico não está cadastrado.",
           QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
           QStringLiteral("Abre uma janela de consulta de históricos cadastrados.")),
     };

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -290,6 +291,13 @@ private:
     // Digits and one decimal comma (a point becomes it).
     static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
 
+    // Controls at a position in twips.
+    ui::Label* legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura);
+    ui::TextBox* caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
+    ui::CommandButton* botaoEm(const char* nome, const QString& dica, int esquerda, int topo);
+    ui::Label* descricaoEm(const char* nome, int esquerda, int topo, int largura);
+    std::pair<ui::MaskEdBox*, ui::Label*> dataEm(const char* nome, const char* mov, const QString& dica, int esquerda,
+                                                 int topo);
     void criaTitulo();
     void criaBaixa();
     void criaComandos();

@@ -179,9 +179,8 @@ void FrmLancCPagar::MostraBaixa() {
         }
         const QString historico = texto(baixa[QStringLiteral("Historico")].value());
         TxtHistorico->setText(historico.isEmpty() ? QString() : FormataCampo(historico, QStringLiteral("000")));
-        LblDescHistorico->setText(
-            texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"), QStringLiteral("Codigo"),
-                             TxtHistorico->text(), QString())));
+        LblDescHistorico->setText(texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"),
+                                                   QStringLiteral("Codigo"), TxtHistorico->text(), QString())));
         const QString bancoPago = texto(baixa[QStringLiteral("Banco")].value());
         TxtBanco->setText(bancoPago.isEmpty() ? QString() : FormataCampo(bancoPago, QStringLiteral("000")));
         LblDescBanco->setText(texto(BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Banco"),
@@ -191,10 +190,9 @@ void FrmLancCPagar::MostraBaixa() {
                                                          QStringLiteral("Codigo = ? AND Agencia = ?"),
                                                          {TxtBanco->text(), TxtAgencia->text()})));
         TxtConta->setText(texto(baixa[QStringLiteral("Conta")].value()));
-        LblDescConta->setText(texto(BuscaCampoCondicao(
-            QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
-            QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
-            {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
+        LblDescConta->setText(texto(BuscaCampoCondicao(QStringLiteral("Correntista"), QStringLiteral("ContaCorrente"),
+                                                       QStringLiteral("Codigo = ? AND Agencia = ? AND Conta = ?"),
+                                                       {TxtBanco->text(), TxtAgencia->text(), TxtConta->text()})));
         TxtDocumentoP->setText(texto(baixa[QStringLiteral("Documento")].value()));
         TxtConciliar->setText(texto(BuscaCampoCondicao(
             QStringLiteral("Conciliacao"), QStringLiteral("LancContaCorrente"),
@@ -225,9 +223,7 @@ void FrmLancCPagar::TxtControle_KeyPress(int& keyAscii) {
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
-void FrmLancCPagar::TxtControle_Change() {
-    aceitaSoDigitos(*TxtControle);
-}
+void FrmLancCPagar::TxtControle_Change() { aceitaSoDigitos(*TxtControle); }
 
 void FrmLancCPagar::TxtControle_LostFocus() {
     const qint64 proximo = ProximoControle();
@@ -263,7 +259,8 @@ bool FrmLancCPagar::ValidaTitulo() {
     const Exigencia exigencias[] = {
         {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao código do lançamento não deve ficar vazio."},
         {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente à empresa não deve ficar vazio."},
-        {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
+        {TxtDocumento, TxtDocumento->text().isEmpty(),
+         "O campo referente ao número do documento não deve ficar vazio."},
         {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
         {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
         {TxTGrupo, TxTGrupo->text().isEmpty(), "O campo referente ao grupo não deve ficar vazio."},
@@ -274,7 +271,8 @@ bool FrmLancCPagar::ValidaTitulo() {
          "O campo referente à data de vencimento não deve ficar vazio."},
         {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
          "O campo referente ao valor não pode ser zerado."},
-        {TxtAutoriza, TxtAutoriza->text().isEmpty(), "O campo referente ao autorizador da compra não deve ficar vazio."},
+        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
+         "O campo referente ao autorizador da compra não deve ficar vazio."},
     };
     for (const Exigencia& e : exigencias) {
         if (!e.vazio) continue;
@@ -314,7 +312,8 @@ qint64 FrmLancCPagar::ProximoControle() {
 }
 
 qint64 FrmLancCPagar::ProximoLancFornecedor() {
-    return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), PrimeiraFicha);
+    return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"),
+                         PrimeiraFicha);
 }
 
 // ---- writing -------------------------------------------------------------------------
@@ -369,10 +368,12 @@ void FrmLancCPagar::LancaFichaFornecedor() {
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
-    if (!procuraTitulo(carregado_)) return QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
+    if (!procuraTitulo(carregado_))
+        return QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
     if (!aceitaPago && pago(TabContaPagar))
-        return QStringLiteral("Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser "
-                              "alterado ou excluído.");
+        return QStringLiteral(
+            "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser "
+            "alterado ou excluído.");
     return {};
 }
 
@@ -418,7 +419,8 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             }
             const QString primeira =
                 passo == Passo::Ficha
-                    ? QStringLiteral("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor.\r\n\r\n'") +
+                    ? QStringLiteral(
+                          "Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor.\r\n\r\n'") +
                           erro.description() + QStringLiteral("'")
                     : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste lançamento.\r\n\r\n") +
                           erro.description();
@@ -504,8 +506,8 @@ void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
 
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
-        for (QWidget* controle : std::initializer_list<QWidget*>{lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo,
-                                                                  LblObservacao, TxtObservacao})
+        for (QWidget* controle :
+             std::initializer_list<QWidget*>{lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo, LblObservacao, TxtObservacao})
             controle->setEnabled(true);
         CmdMudarGrupo->setText(QStringLiteral("&Regravar"));
         TxTGrupo->setFocus();

@@ -36,12 +36,12 @@
 
 namespace {
 
-constexpr int Largura = 5175;
 constexpr int TopoPrimeira = 240;
 constexpr int Passo = 405;
 constexpr int AlturaLinha = 375;
 constexpr int EsquerdaLinha = 240;
-constexpr int LarguraLinha = 3480;
+constexpr int LarguraLinha = 4995;
+constexpr int LarguraBotao = 1215;
 // Desks that save at the same moment each take one number; past this many
 // the table is busier than any office makes it.
 constexpr int TentativasDeCodigo = 10;
@@ -77,7 +77,6 @@ struct FalhaNaParcela {
 FrmParcelasCP::FrmParcelasCP(QWidget* parent) : ui::Form(parent) {
     setObjectName("FrmParcelasCP");
     setWindowTitle(QStringLiteral("Parcelamento de Contas a Pagar"));
-    ui::setWidthTwips(*this, Largura);
     for (int i = 1; i <= MaximoParcelas; ++i) criaLinha(i);
     Lne[0] = linha(this, QFrame::HLine);
     Lne[7] = linha(this, QFrame::VLine);
@@ -103,7 +102,7 @@ void FrmParcelasCP::criaLinha(int i) {
     const QFont fixa(QStringLiteral("Courier New"), 9);
     auto* painel = new ui::Panel(this);
     painel->setObjectName(QStringLiteral("PicParcela%1").arg(i));
-    ui::setGeometryTwips(*painel, EsquerdaLinha, TopoPrimeira + Passo * (i - 1), LarguraLinha + 1335, AlturaLinha);
+    ui::setGeometryTwips(*painel, EsquerdaLinha, TopoPrimeira + Passo * (i - 1), LarguraLinha, AlturaLinha);
     painel->hide();
     PicParcela[i] = painel;
 
@@ -111,7 +110,7 @@ void FrmParcelasCP::criaLinha(int i) {
     LblParcela[i]->setObjectName(QStringLiteral("LblParcela%1").arg(i));
     LblParcela[i]->setFont(fixa);
     LblParcela[i]->setText(QStringLiteral("%1ª Parcela........:").arg(i, 2));
-    ui::setGeometryTwips(*LblParcela[i], 0, 60, 2040, 255);
+    ui::setGeometryTwips(*LblParcela[i], 0, 60, 2160, 255);
 
     TxtValor[i] = new ui::TextBox(painel);
     TxtValor[i]->setObjectName(QStringLiteral("TxtValor%1").arg(i));
@@ -119,21 +118,21 @@ void FrmParcelasCP::criaLinha(int i) {
     TxtValor[i]->setAlignment(Qt::AlignRight);
     TxtValor[i]->setMaxLength(10);
     TxtValor[i]->setLeaveColours(ui::TextBox::LeaveColours::System);
-    ui::setGeometryTwips(*TxtValor[i], 2100, 30, 1215, 315);
+    ui::setGeometryTwips(*TxtValor[i], 2220, 30, 1215, 315);
     connect(TxtValor[i], &ui::TextBox::keyPress, this, [this, i](int& k) { TxtValor_KeyPress(i, k); });
     connect(TxtValor[i], &QLineEdit::textChanged, this, [this, i] { TxtValor_Change(i); });
     connect(TxtValor[i], &ui::TextBox::lostFocus, this, [this, i] { TxtValor_LostFocus(i); });
 
     LblEm[i] = new ui::Label(painel);
     LblEm[i]->setText(QStringLiteral("em"));
-    ui::setGeometryTwips(*LblEm[i], 3360, 60, 240, 255);
+    ui::setGeometryTwips(*LblEm[i], 3480, 60, 240, 255);
 
     TxtVencimento[i] = new ui::MaskEdBox(painel);
     TxtVencimento[i]->setObjectName(QStringLiteral("TxtVencimento%1").arg(i));
     TxtVencimento[i]->setFont(fixa);
     TxtVencimento[i]->setMask(QStringLiteral("##/##/####"));
     TxtVencimento[i]->setLeaveColours(ui::TextBox::LeaveColours::System);
-    ui::setGeometryTwips(*TxtVencimento[i], 3600, 30, 1215, 315);
+    ui::setGeometryTwips(*TxtVencimento[i], 3720, 30, 1215, 315);
     connect(TxtVencimento[i], &ui::TextBox::keyPress, this, [this, i](int& k) { TxtVencimento_KeyPress(i, k); });
     connect(TxtVencimento[i], &ui::TextBox::lostFocus, this, [this, i] { TxtVencimento_LostFocus(i); });
     painel->setFocusProxy(TxtValor[i]);
@@ -174,13 +173,14 @@ void FrmParcelasCP::MontaParcelas() {
 void FrmParcelasCP::ajustaJanela() {
     const int ultima = std::max(totalParcelas_, 1);
     const int fundo = TopoPrimeira + Passo * (ultima - 1) + AlturaLinha + 405;
-    const int direita = EsquerdaLinha + LarguraLinha + 1335 + 60;
+    const int direita = EsquerdaLinha + LarguraLinha + 60;
     ui::setGeometryTwips(*Lne[0], EsquerdaLinha - 120, 120, direita - EsquerdaLinha + 120, 15);
     ui::setGeometryTwips(*Lne[7], EsquerdaLinha - 120, 120, 15, fundo - 285 - 120);
     ui::setGeometryTwips(*Lne[8], EsquerdaLinha - 120, fundo - 285, direita - EsquerdaLinha + 120, 15);
     ui::setGeometryTwips(*Lne[9], direita, 120, 15, fundo - 285 - 120);
-    ui::setGeometryTwips(*CmdFinalizar, direita + 120, 120, Largura - direita - 240, 855);
-    setFixedSize(ui::twipsToPixels(std::max(Largura, direita + 1215)), ui::twipsToPixels(fundo + 225));
+    ui::setGeometryTwips(*CmdFinalizar, direita + 120, 120, LarguraBotao, 855);
+    setFixedSize(ui::twipsToPixels(direita + 120 + LarguraBotao + 120),
+                 ui::twipsToPixels(std::max(fundo, 855 + 240) + 225));
     const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
     move((tela.width() - width()) / 2, std::max(0, (tela.height() - height()) / 2 - ui::twipsToPixels(210)));
 }
@@ -208,7 +208,8 @@ void FrmParcelasCP::TxtValor_KeyPress(int i, int& keyAscii) {
         keyAscii = fora.contains(u',') ? 0 : ',';
         return;
     }
-    if (keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+    // Control keys reach the window (Esc closes it); other characters but digits are dropped.
+    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
 void FrmParcelasCP::TxtValor_Change(int i) {
@@ -231,8 +232,7 @@ void FrmParcelasCP::TxtValor_LostFocus(int i) {
 void FrmParcelasCP::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia)
-        TxtVencimento[i]->setText(Clock::today().toString(Formato));
+    if (TxtVencimento[i]->text() == DataVazia) TxtVencimento[i]->setText(Clock::today().toString(Formato));
     if (i < totalParcelas_)
         TxtValor[i + 1]->setFocus();
     else
@@ -257,7 +257,8 @@ bool FrmParcelasCP::confereParcelas() {
     for (int i = 1; i <= MaximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
         const std::optional<Currency> valor = valorDe(TxtValor[i]->text());
         if (!valor) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i), TxtValor[i]);
+            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i),
+                   TxtValor[i]);
             return false;
         }
         if (*valor <= Currency()) {

@@ -50,10 +50,10 @@ ConfiguracaoPesquisa configuracao() {
     };
     c.titulos = {
         {QStringLiteral("Lbl0"), QStringLiteral("Ctrl"), 120, 900, 600, 255, QString()},
-        {QStringLiteral("Lbl1"), QStringLiteral("Documento"), 1080, 900, 1200, 255, QString()},
-        {QStringLiteral("Lbl2"), QStringLiteral("Fornecedor"), 2280, 900, 1200, 255, QString()},
-        {QStringLiteral("Lbl3"), QStringLiteral("Vencimento"), 7080, 900, 1200, 255, QString()},
-        {QStringLiteral("Lbl4"), QStringLiteral("Valor"), 9600, 900, 840, 255, QString()},
+        {QStringLiteral("Lbl1"), QStringLiteral("Documento"), 1140, 900, 1200, 255, QString()},
+        {QStringLiteral("Lbl2"), QStringLiteral("Fornecedor"), 2160, 900, 1200, 255, QString()},
+        {QStringLiteral("Lbl3"), QStringLiteral("Vencimento"), 7440, 900, 1200, 255, QString()},
+        {QStringLiteral("Lbl4"), QStringLiteral("Valor"), 9360, 900, 840, 255, QString()},
     };
     return c;
 }
@@ -152,7 +152,8 @@ QVariantList PesquisaDocumentoCP::parametrosDaConsulta() const {
 QString PesquisaDocumentoCP::textoDaLinha(const db::Recordset& rs) const {
     auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].value(); };
     QString valor = FormataCampo(campo("Valor"), QStringLiteral("##,##0.00"));
-    return ColunaFixa(FormataCampo(campo("Controle"), QStringLiteral("00000")), LarguraControle) + QStringLiteral("  ") +
+    return ColunaFixa(FormataCampo(campo("Controle"), QStringLiteral("00000")), LarguraControle) +
+           QStringLiteral("  ") +
            campo("Documento").toString().left(LarguraDocumento).rightJustified(LarguraDocumento) +
            QStringLiteral("  ") + ColunaFixa(FormataCampo(campo("Fornecedor"), QStringLiteral("00000")), 5) +
            QStringLiteral(" - ") + ColunaFixa(campo("DescFornecedor").toString(), LarguraNome) + QStringLiteral(" ") +

@@ -73,10 +73,12 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
         {"paid nothing yet but zero", {{"ValorPago", "0,00"}}, EstadoCPagar::TituloParcial, "CmdBaixar"},
         {"part paid",
          {{"ValorPago", "500,00"}, {"Juros", "10,00"}, {"ValorAtual", "1.010,00"}, {"DataPagamento", "12/02/2026"}},
-         EstadoCPagar::TituloParcial, "CmdBaixar"},
+         EstadoCPagar::TituloParcial,
+         "CmdBaixar"},
         {"settled",
          {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"ValorAtual", QVariant()}, {"DataPagamento", "12/02/2026"}},
-         EstadoCPagar::TituloBaixado, "CmdLimpar"},
+         EstadoCPagar::TituloBaixado,
+         "CmdLimpar"},
     };
     abre();
     for (const Caso& c : casos) {
@@ -102,8 +104,9 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
     }
     // The part-paid title: what remains and the total with its interest.
     teste.banco().execute("DELETE FROM ContaPagar");
-    pagar::titulo(teste.banco(), "00004", "0101", "1.500,00",
-                  {{"ValorPago", "500,00"}, {"Juros", "10,00"}, {"ValorAtual", "1.010,00"}, {"DataPagamento", "12/02/2026"}});
+    pagar::titulo(
+        teste.banco(), "00004", "0101", "1.500,00",
+        {{"ValorPago", "500,00"}, {"Juros", "10,00"}, {"ValorAtual", "1.010,00"}, {"DataPagamento", "12/02/2026"}});
     janela.LimpaCamposFoco();
     mostra("00004");
     EXPECT_EQ(janela.TxtValorRestante->text(), "1.010,00");
@@ -130,8 +133,13 @@ TEST_F(Titulos, TheLastSettlementIsShownWithItsDescriptions) {
         for (const auto& [campo, valor] : partes) rs[QString::fromLatin1(campo)] = valor;
         rs.update();
     };
-    baixa("000002", "20/02/2026", {{"EmBanco", "200,00"}, {"Banco", "001"}, {"Historico", "001"}, {"Documento", "55"},
-                                   {"EmNota", "0,00"}, {"Autoriza", "001"}});
+    baixa("000002", "20/02/2026",
+          {{"EmBanco", "200,00"},
+           {"Banco", "001"},
+           {"Historico", "001"},
+           {"Documento", "55"},
+           {"EmNota", "0,00"},
+           {"Autoriza", "001"}});
     baixa("000001", "12/02/2026", {{"EmDinheiro", "500,00"}});
     abre();
     mostra("00004");
@@ -164,7 +172,8 @@ TEST_F(Titulos, ClearingEmptiesTheScreenAndGoesBackToTheCompactLayout) {
     for (ui::TextBox* caixa : {janela.TxtEmpresa, janela.TxtDocumento, janela.TxtFornecedor, janela.TxtValor,
                                janela.TxtValorPago, janela.TxtJuros})
         EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
-    for (ui::Label* rotulo : {janela.LblDescEmpresa, janela.LblDescFornecedor, janela.LblDescGrupo, janela.LblDescAutoriza})
+    for (ui::Label* rotulo :
+         {janela.LblDescEmpresa, janela.LblDescFornecedor, janela.LblDescGrupo, janela.LblDescAutoriza})
         EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
     EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
     EXPECT_EQ(janela.TxtConciliar->text(), "N");

@@ -91,7 +91,12 @@ TEST_F(Parcelas, TheRowsAreCheckedBeforeAnythingIsWritten) {
 TEST_F(Parcelas, ClosingAsksWhetherToSplitAndNoSavesOneTitle) {
     abre();
     mesa.queueAnswer(ui::vbNo);
-    gravaEm("03", [](FrmParcelasCP&) {});
+    gravaEm("03", [](FrmParcelasCP& grade) {
+        // Esc from an amount box closes the grid, after the question.
+        grade.TxtValor[1]->setFocus();
+        typing::press(Qt::Key_Escape);
+        EXPECT_FALSE(grade.isVisible());
+    });
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Deseja gerar o parcelamento?"});
     EXPECT_EQ(titulos("Documento"), QStringList{"NF12345678"});
     EXPECT_EQ(titulos("QuantidadeParcelas"), QStringList{"01"});

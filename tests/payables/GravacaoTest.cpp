@@ -52,7 +52,8 @@ TEST_F(Gravacao, ANewTitleIsStoredWithItsSupplierLedgerRowUnlessItsAccountKeepsN
         EXPECT_EQ(rs["Baixado"].toString(), "N");
         EXPECT_EQ(rs["QuantidadeParcelas"].toString(), "01");
         EXPECT_EQ(rs["DescFornecedor"].toString(), "Pneus Sul");
-        for (const char* vazio : {"Juros", "Desconto", "ValorPago", "DataPagamento"}) EXPECT_TRUE(rs[vazio].isNull()) << vazio;
+        for (const char* vazio : {"Juros", "Desconto", "ValorPago", "DataPagamento"})
+            EXPECT_TRUE(rs[vazio].isNull()) << vazio;
 
         db::Recordset ficha = fichaDe("00001");
         EXPECT_EQ(!ficha.noMatch(), c.comFicha);
@@ -88,8 +89,7 @@ TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     abre();
     preenche();
     enquantoOutraMesaEscreve(
-        teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); },
-        [this] { janela.CmdGravar_Click(); });
+        teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); }, [this] { janela.CmdGravar_Click(); });
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
     EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
@@ -105,7 +105,8 @@ TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen)
     mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();
     ASSERT_EQ(mesa.messages().size(), 2u);
-    EXPECT_TRUE(mesa.messages()[0].text.startsWith("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor."));
+    EXPECT_TRUE(
+        mesa.messages()[0].text.startsWith("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor."));
     EXPECT_TRUE(mesa.messages()[0].text.endsWith("Deseja tentar novamente?"));
     EXPECT_EQ(mesa.messages()[0].style, 52);
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
@@ -168,11 +169,14 @@ TEST_F(Gravacao, AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused) {
         const char* outraMesa;
         const char* mensagem;
     };
-    const char* pago = "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
+    const char* pago =
+        "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
     const char* excluido = "Atenção!!! Este lançamento foi excluído por outro terminal.";
     const Caso casos[] = {
-        {"change/paid", &FrmLancCPagar::CmdAlterar_Click, "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
-        {"delete/paid", &FrmLancCPagar::CmdExcluir_Click, "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
+        {"change/paid", &FrmLancCPagar::CmdAlterar_Click,
+         "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
+        {"delete/paid", &FrmLancCPagar::CmdExcluir_Click,
+         "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
         {"change/gone", &FrmLancCPagar::CmdAlterar_Click, "DELETE FROM ContaPagar WHERE Controle = '00004'", excluido},
     };
     for (const Caso& c : casos) {
@@ -222,9 +226,11 @@ TEST_F(Gravacao, DeletingATitleRemovesItsLedgerRowsAndKeepsItsSettlements) {
 }
 
 TEST_F(Gravacao, RegroupingAPaidTitleChangesOnlyItsAccountAndObservation) {
-    pagar::grava(teste.banco(), "PlanoConta", {{"Codigo", "0202"}, {"Descricao", "Oficina"}, {"Tipo", "D"}, {"Nivel", 1}});
-    pagar::titulo(teste.banco(), "00004", "0101", "1.500,00",
-                  {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"ValorAtual", "0,00"}, {"DataPagamento", "12/02/2026"}});
+    pagar::grava(teste.banco(), "PlanoConta",
+                 {{"Codigo", "0202"}, {"Descricao", "Oficina"}, {"Tipo", "D"}, {"Nivel", 1}});
+    pagar::titulo(
+        teste.banco(), "00004", "0101", "1.500,00",
+        {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"ValorAtual", "0,00"}, {"DataPagamento", "12/02/2026"}});
     pagar::fichaDoTitulo(teste.banco(), "500001", "00004");
     abre();
     mostra("00004");
@@ -257,9 +263,10 @@ TEST_F(Gravacao, ChoosingASupplierWithTheSameDocumentShowsTheEarlierTitle) {
     janela.TxtFornecedor->setFocus();
     janela.TxtFornecedor->setText("12");
     janela.TxTGrupo->setFocus();
-    EXPECT_EQ(mesa.messageTexts(),
-              QStringList{"Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos "
-                          "arquivos."});
+    EXPECT_EQ(
+        mesa.messageTexts(),
+        QStringList{"Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos "
+                    "arquivos."});
     EXPECT_EQ(janela.TxtControle->text(), "00004");
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
 }

@@ -36,7 +36,9 @@ public:
         janela.showModeless();
         ASSERT_TRUE(typing::showActive(janela));
     }
-    QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    QString focado() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
     // A whole title on screen, as the boxes would hold it once typed.
     void preenche(const QString& grupo = QStringLiteral("0101"), const QString& parcelas = QStringLiteral("01")) {
         janela.TxtEmpresa->setText("001");

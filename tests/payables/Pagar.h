@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Linhas.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -11,14 +13,8 @@
 // Rows the payables tests start from.
 namespace pagar {
 
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-inline void grava(const db::Database& banco, const QString& tabela, Campos campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
-    rs.update();
-}
+using ::Campos;
+using ::grava;
 
 // Company 001 "Silva", document type 001 "Nota Fiscal", supplier 00012
 // "Pneus Sul", budget accounts 0101 "Pneus" and 0012 "Adiantamentos",
@@ -70,12 +66,13 @@ inline void titulo(const db::Database& banco, const QString& controle, const QSt
 inline void fichaDoTitulo(const db::Database& banco, const QString& codigo, const QString& controle,
                           const QString& historico = QStringLiteral("020")) {
     grava(banco, "LancFornecedor",
-          {{"Codigo2", codigo}, {"Cliente", "00012"}, {"Valor", "1.500,00"}, {"Historico", historico},
+          {{"Codigo2", codigo},
+           {"Cliente", "00012"},
+           {"Valor", "1.500,00"},
+           {"Historico", historico},
            {"CodigoVenda", controle}});
 }
 
-inline int linhas(const db::Database& banco, const QString& tabela) {
-    return banco.openTable(tabela).recordCount();
-}
+inline int linhas(const db::Database& banco, const QString& tabela) { return banco.openTable(tabela).recordCount(); }
 
 }  // namespace pagar

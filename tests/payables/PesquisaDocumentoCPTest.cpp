@@ -27,7 +27,10 @@ public:
         auto titulo = [&banco](const char* controle, const char* documento, const char* fornecedor, const char* nome,
                                const char* data, const char* baixado) {
             pagar::titulo(banco, controle, "0101", "1.500,00",
-                          {{"Documento", documento}, {"Fornecedor", fornecedor}, {"DescFornecedor", nome}, {"Data", data},
+                          {{"Documento", documento},
+                           {"Fornecedor", fornecedor},
+                           {"DescFornecedor", nome},
+                           {"Data", data},
                            {"Baixado", baixado}});
         };
         titulo("00123", "NF1234/2", "00012", "FORNECEDOR EXEMPLO", "10/02/2009", "N");
@@ -60,7 +63,8 @@ TEST_F(Pesquisa, OpenTitlesOfEverySupplierByDueDateInLinesOfFixedColumns) {
     abre();
     EXPECT_EQ(controles(), (QStringList{"00200", "00100", "00123"}));
     const QStringList linhas = listas::linhas(*janela.Lista);
-    const QString esperada = QStringLiteral("00123    NF1234/2  00012 - ") + QString("FORNECEDOR EXEMPLO").leftJustified(40) +
+    const QString esperada = QStringLiteral("00123    NF1234/2  00012 - ") +
+                             QString("FORNECEDOR EXEMPLO").leftJustified(40) +
                              QStringLiteral(" 10/02/2009      1.500,00");
     EXPECT_EQ(linhas[2], esperada);
     EXPECT_EQ(linhas[2].size(), 92);
