@@ -190,12 +190,14 @@ void CaixaDeRegistro::LostFocus() {
 void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaAnterior()) return;
     const QString codigo = pesquisa();
+    if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty() || !busca(codigo)) {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
-        return;
+    } else {
+        c_.caixa->setText(completa(codigo));
+        c_.descricao->setText(descricaoEncontrada());
+        if (aoEncontrar) aoEncontrar();
+        avanca();
     }
-    c_.caixa->setText(completa(codigo));
-    c_.descricao->setText(descricaoEncontrada());
-    if (aoEncontrar) aoEncontrar();
-    avanca();
+    if (aposBotao) aposBotao();
 }

@@ -70,6 +70,11 @@ public:
     std::function<void()> aoEncontrar;
     // Runs when Enter in the empty box brought no code back from the lookup.
     std::function<void()> semEscolha;
+    // Runs when the lookup button is done, whatever it found.
+    std::function<void()> aposBotao;
+    // The button writes what the lookup handed back into the box before
+    // seeking it, so that a lookup closed without a choice empties the box.
+    bool botaoEscreveResposta = false;
 
     ui::TextBox* caixa() const { return c_.caixa; }
     ui::Label* descricao() const { return c_.descricao; }

@@ -102,6 +102,21 @@ void FrmLancCPagar::ligaContaDoPagamento() {
         else
             CmdBaixar->setFocus();
     };
+    // A lookup closed without a choice leaves no earlier authoriser behind.
+    AutorizaP->botaoEscreveResposta = true;
+    // The bank and agency handed to the agency and account lookups are not
+    // left for the next registry window to take.
+    Agencia->aposBotao = [] { Sessao().CodigoSelecionadoBanco.clear(); };
+    Conta->aposBotao = [] {
+        Sessao().CodigoSelecionadoBanco.clear();
+        Sessao().CodigoSelecionadoAgencia.clear();
+    };
+    // The history picked stays in its box until the box is left, where a
+    // credit history is refused.
+    Historico->aposBotao = [this] {
+        Sessao().CodigoSelecionadoHistorico.clear();
+        if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
+    };
     Historico->aoEncontrar = [this] {
         if (Historico->campoEncontrado(QStringLiteral("Tipo")) != QStringLiteral("C")) return;
         mensagem(QStringLiteral("Histórico inválido. Você selecionou um histórico que foi registrado como crédito, "

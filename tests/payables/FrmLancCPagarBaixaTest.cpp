@@ -399,3 +399,51 @@ TEST_F(Pagamento, TheReceiptPrintsToARealPdf) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 }
+
+TEST_F(Pagamento, TheBankChainEmptiesDownwardsAndCanBePassedBy) {
+    abreBaixa();
+    janela.TxtBanco->setText("237");
+    EXPECT_EQ(QStringList({janela.TxtAgencia->text(), janela.TxtConta->text()}), QStringList({"12a", "500-1"}));
+    janela.TxtBanco->clear();
+    EXPECT_EQ(QStringList({janela.LblDescBanco->text(), janela.TxtAgencia->text(), janela.LblDescAgencia->text(),
+                           janela.TxtConta->text(), janela.LblDescConta->text()}),
+              QStringList({"", "", "", "", ""}));
+
+    // The bank lookup closed without a choice passes the bank part by.
+    struct Caso {
+        const char* dinheiro;
+        const char* foco;
+    } casos[] = {{"10", "TxtEmOutros"}, {"100", "CmdBaixar"}};
+    for (const Caso& c : casos) {
+        digita(janela.TxtEmDinheiro, c.dinheiro);
+        janela.TxtBanco->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(focado(), c.foco) << c.dinheiro;
+    }
+
+    // Account lookup: the bank and agency it was handed are not left behind.
+    janela.TxtBanco->setText("001");
+    janela.TxtAgencia->setText("12a");
+    janela.CmdConta->click();
+    EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty() && Sessao().CodigoSelecionadoAgencia.isEmpty());
+}
+
+TEST_F(Pagamento, ThePaymentBoxesWaitForTheirPreviousBoxes) {
+    mostra();
+    janela.CmdBaixar_Click();
+    // No authoriser yet: the amounts send the focus to it; no date yet: it sends it on to the date.
+    janela.TxtJuros->setFocus();
+    EXPECT_EQ(focado(), "TxtPagamento");
+    janela.TxtPagamento->setText("17/12/2026");
+    janela.TxtJuros->setFocus();
+    EXPECT_EQ(focado(), "TxtAutorizaP");
+    janela.TxtAutorizaP->setText("001");
+    janela.CmdAutorizaP->click();  // the lookup closed without a choice
+    EXPECT_TRUE(janela.TxtAutorizaP->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescAutorizaP->text().isEmpty());
+    // The history waits for the bank amount, the document for the history.
+    janela.CmdHistorico->click();
+    EXPECT_EQ(focado(), "TxtEmBanco");
+    janela.TxtDocumentoP->setFocus();
+    EXPECT_EQ(focado(), "TxtEmBanco");
+}
