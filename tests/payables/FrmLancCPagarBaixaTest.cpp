@@ -447,3 +447,31 @@ TEST_F(Pagamento, ThePaymentBoxesWaitForTheirPreviousBoxes) {
     janela.TxtDocumentoP->setFocus();
     EXPECT_EQ(focado(), "TxtEmBanco");
 }
+
+TEST_F(Pagamento, PickedChequesAboveWhatIsDueReopenTheChequeWindow) {
+    ui::registerForm("FrmBaixaCheque", [] {
+        auto cheques = std::make_unique<ui::Form>();
+        cheques->setObjectName("FrmBaixaCheque");
+        return cheques;
+    });
+    int aberturas = 0;
+    mesa.onModal("FrmBaixaCheque", [&](ui::Form&) {
+        const SelecaoDeCheques& s = Sessao().SelecaoCheques;
+        EXPECT_TRUE(s.ParaSelecao);
+        EXPECT_EQ(s.DataBaixa, "17/12/2026");
+        EXPECT_EQ(s.Destino, "Pagamento Pneus Sul");
+        if (++aberturas == 1) {
+            pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"}, {"Valor", "80,00"}});
+            pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "4"}, {"Valor", "70,00"}});
+        } else {
+            banco().execute("DELETE FROM ChequeSelecionado WHERE Cheque = '3'");
+        }
+    });
+    abreBaixa();
+    janela.CmdCheque_Click();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Os valores informados ultrapassam o valor total a pargar."});
+    EXPECT_EQ(janela.TxtEmCheque->text(), "70,00");
+    EXPECT_EQ(totais(), QStringList({"100,00", "70,00", "30,00"}));
+    EXPECT_EQ(focado(), "TxtEmCheque");
+}
