@@ -82,10 +82,10 @@ void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo.setIndex(QStringLiteral("ContaPagar1"));
     titulo.seek({p.controle});
     if (titulo.noMatch())
-        throw Recusa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
     const Currency emAberto = titulo["ValorAtual"].isNull() ? titulo["Valor"].toCurrency() : titulo["ValorAtual"].toCurrency();
     if (emAberto != ValorDaCaixa(p.valorAtual))
-        throw Recusa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
                                     "Consulte-o novamente antes de efetuar a baixa."),
                      true);
     titulo.edit();
@@ -115,7 +115,7 @@ void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const Q
 // document is another payment's: it is never rewritten.
 void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
     if (DocumentoNaContaCorrente(banco, p.banco, p.agencia, p.conta, p.historico, p.documentoP))
-        throw Recusa(QString::fromUtf8(MensagemDocumentoExistente), true);
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
     const bool conciliado = p.conciliar != QStringLiteral("N");
     const Currency valor = ValorDaCaixa(p.emBanco);
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
@@ -146,7 +146,7 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
         rs.update();
     } catch (const db::Error& erro) {
         // Another desk stored the same document between the test and the write.
-        if (erro.number() == db::ErrDuplicateKey) throw Recusa(QString::fromUtf8(MensagemDocumentoExistente), true);
+        if (erro.number() == db::ErrDuplicateKey) throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
         throw;
     }
     const ContaBancaria conta{p.banco, p.agencia, p.conta};

@@ -93,9 +93,9 @@ QString TextoDaFalha(const FalhaNaEtapa& falha);
 
 // What the settlement or the reversal refuses to do, with the message the
 // window shows once its transaction is undone (style 16).
-class Recusa : public std::runtime_error {
+class RecusaNaBaixa : public std::runtime_error {
 public:
-    Recusa(const QString& mensagem, bool beep)
+    RecusaNaBaixa(const QString& mensagem, bool beep)
         : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem), beep_(beep) {}
     const QString& mensagem() const { return mensagem_; }
     bool beep() const { return beep_; }
@@ -115,7 +115,7 @@ struct BaixaPostada {
 // of the "other" part, the title's sums and flag, the received cheques this
 // desk picked, the bank entry with its account, and the supplier's "021" row.
 // Nothing is written unless all are. Throws FalhaNaEtapa for an engine error,
-// Recusa when the title is gone or changed since it was shown, or when the
+// RecusaNaBaixa when the title is gone or changed since it was shown, or when the
 // bank account holds the document already.
 BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
 

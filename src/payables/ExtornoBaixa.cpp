@@ -59,7 +59,7 @@ std::optional<QString> motivo(const db::Database& banco, const ParteBancaria& pa
 }
 
 void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte, bool excluiCheque) {
-    if (const auto recusa = motivo(banco, parte)) throw Recusa(*recusa, true);
+    if (const auto recusa = motivo(banco, parte)) throw RecusaNaBaixa(*recusa, true);
     MovimentaContaNoSentido(banco, {parte.banco, parte.agencia, parte.conta}, Movimento::Exclusao, false, parte.valor);
     banco.execute(QStringLiteral("DELETE FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND "
                                  "Historico = ? AND Documento = ?"),
@@ -180,11 +180,11 @@ bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
     // Another desk may have paid or reversed since the title was shown: only
     // the settlement on screen is reversed.
     if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
-        throw Recusa(QStringLiteral("Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de "
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de "
                                     "exibidos nesta tela. Consulte-o novamente."),
                      true);
     if (ultima && ehNumero(ultima->notaBaixa))
-        throw Recusa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
                                     "deve ser extornada na tela de manutenção de notas."),
                      false);
     if (!e.codigoUltimaBaixa.isEmpty())
@@ -233,7 +233,7 @@ void DefineExtornoDasBaixasPorNota() {
         for (const QString& codigo : baixasDaNota(banco, notaBaixa)) {
             try {
                 ExtornarBaixa(banco, codigo, excluiCheque->value(codigo, false));
-            } catch (const Recusa& recusa) {
+            } catch (const RecusaNaBaixa& recusa) {
                 // Another desk reconciled or removed the bank entry after the
                 // question: the caller reports it once its transaction is undone.
                 throw db::Error(0, recusa.mensagem());

@@ -30,14 +30,14 @@ bool ChequeEmitidoNaBaixa(const db::Database& banco, const QString& codigoBaixa)
 bool PerguntaExcluiCheque();
 
 // Why the settlement cannot be reversed now (its bank entry is gone or was
-// reconciled), as the message a Recusa carries; nothing when it can, or when
+// reconciled), as the message a RecusaNaBaixa carries; nothing when it can, or when
 // it is not stored.
 std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& codigoBaixa);
 
 // Reverses one settlement in the caller's transaction: gives the bank part
 // back to its account and deletes its entry (and the issued cheque, when
 // `excluiCheque`), takes the settlement off the title's sums and deletes it.
-// A settlement that is not stored changes nothing. Throws Recusa when the bank
+// A settlement that is not stored changes nothing. Throws RecusaNaBaixa when the bank
 // entry is gone or reconciled, db::Error for an engine error.
 void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque);
 
@@ -52,7 +52,7 @@ struct ExtornoDoTitulo {
 // Reverses it in one transaction: releases its received cheques, reverses the
 // settlement and removes the supplier's "021" row of its amount. Returns
 // false when no such row was found (the reversal stands all the same).
-// Throws Recusa when the settlement was paid through notes, or is no longer
+// Throws RecusaNaBaixa when the settlement was paid through notes, or is no longer
 // the title's newest; FalhaNaEtapa for an engine error.
 bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);
 

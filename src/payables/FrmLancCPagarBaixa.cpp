@@ -234,7 +234,7 @@ bool FrmLancCPagar::BaixaTitulo() {
             CodigoBaixa = postada.codigoBaixa;
             if (!postada.codigoLancCaixa.isEmpty()) CodigoLancCaixa = postada.codigoLancCaixa;
             break;
-        } catch (const Recusa& recusa) {
+        } catch (const RecusaNaBaixa& recusa) {
             if (recusa.beep()) Beep();
             mensagem(recusa.mensagem(), EstiloCritico);
             return false;
@@ -607,7 +607,7 @@ bool FrmLancCPagar::ExtornaTitulo() {
                 mensagem(QStringLiteral("Atenção!!! Ocorreu um erro no lançamento na ficha do fornecedor."), EstiloOk);
             LimpaCamposFoco();
             return true;
-        } catch (const Recusa& recusa) {
+        } catch (const RecusaNaBaixa& recusa) {
             if (recusa.beep()) Beep();
             mensagem(recusa.mensagem(), EstiloCritico);
         } catch (const FalhaNaEtapa& falha) {

@@ -246,7 +246,7 @@ TEST_F(Baixa, ADocumentAnotherDeskPostedMeanwhileRefusesTheWholeSettlement) {
     try {
         PostaBaixa(banco(), p);
         FAIL() << "posted";
-    } catch (const Recusa& recusa) {
+    } catch (const RecusaNaBaixa& recusa) {
         EXPECT_EQ(recusa.mensagem(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
     }
     for (const char* tabela : {"ContaPagarBaixa", "LancCaixa", "LancFornecedor"}) EXPECT_EQ(baixas::linhas(banco(), tabela), 0) << tabela;
@@ -260,9 +260,9 @@ TEST_F(Baixa, ATitlePaidOrDeletedElsewhereSinceShownIsRefused) {
     PagamentoDigitado p = baixas::pagamento("100,00");
     p.emDinheiro = p.valorPago = "100,00";
     banco().execute("UPDATE ContaPagar SET ValorAtual = '40,00', ValorPago = '60,00'");
-    EXPECT_THROW(PostaBaixa(banco(), p), Recusa);
+    EXPECT_THROW(PostaBaixa(banco(), p), RecusaNaBaixa);
     banco().execute("DELETE FROM ContaPagar");
-    EXPECT_THROW(PostaBaixa(banco(), p), Recusa);
+    EXPECT_THROW(PostaBaixa(banco(), p), RecusaNaBaixa);
     EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
     EXPECT_EQ(baixas::linhas(banco(), "LancFornecedor"), 0);
 }

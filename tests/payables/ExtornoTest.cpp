@@ -151,7 +151,7 @@ TEST_F(Extorno, RefusalsLeaveEverythingAsItWas) {
         try {
             extorna(codigo);
             ADD_FAILURE() << c.nome << ": reversed";
-        } catch (const Recusa& recusa) {
+        } catch (const RecusaNaBaixa& recusa) {
             EXPECT_EQ(recusa.mensagem(), c.mensagem) << c.nome;
             EXPECT_EQ(recusa.beep(), c.beep) << c.nome;
         }
