@@ -140,6 +140,20 @@ ui::Label* FrmLancCPagar::descricaoEm(const char* nome, int esquerda, int topo, 
     return criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, topo, largura);
 }
 
+// A registry code: its caption, its box, the lookup button beside the box
+// and the description label from there to the frame.
+std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> FrmLancCPagar::codigoEm(
+    std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
+    int esquerdaCaixa, int larguraCaixa, int topo) {
+    constexpr int DireitaDoQuadro = 9540;
+    const int esquerdaBotao = esquerdaCaixa + larguraCaixa + 45;
+    const int esquerdaDescricao = esquerdaBotao + 420;
+    return {legenda(nomes[0], texto, esquerdaLegenda, topo, larguraLegenda),
+            caixaEm(nomes[1], maximo, QString(), esquerdaCaixa, topo, larguraCaixa),
+            botaoEm(nomes[2], QString(), esquerdaBotao, topo),
+            descricaoEm(nomes[3], esquerdaDescricao, topo, DireitaDoQuadro - esquerdaDescricao)};
+}
+
 // A date box with the caption-less label behind it whose rim shows its hint.
 std::pair<ui::MaskEdBox*, ui::Label*> FrmLancCPagar::dataEm(const char* nome, const char* mov, const QString& dica,
                                                             int esquerda, int topo) {
@@ -163,10 +177,9 @@ void FrmLancCPagar::criaTitulo() {
                           Campo, LinhaTitulo[0], 735);
     CmdControle = botaoEm("CmdControle", QString(), 2640, LinhaTitulo[0]);
 
-    LblEmpresa = legenda("LblEmpresa", QStringLiteral("Empresa........:"), Legenda, LinhaTitulo[1], 1560);
-    TxtEmpresa = caixaEm("TxtEmpresa", 3, QString(), Campo, LinhaTitulo[1], 495);
-    CmdEmpresa = botaoEm("CmdEmpresa", QString(), 2400, LinhaTitulo[1]);
-    LblDescEmpresa = descricaoEm("LblDescEmpresa", 2820, LinhaTitulo[1], 4000);
+    std::tie(LblEmpresa, TxtEmpresa, CmdEmpresa, LblDescEmpresa) =
+        codigoEm({"LblEmpresa", "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa"}, QStringLiteral("Empresa........:"), 3,
+                 Legenda, 1560, Campo, 495, LinhaTitulo[1]);
 
     LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, LinhaTitulo[2], 1560);
     TxtDocumento =
@@ -176,25 +189,21 @@ void FrmLancCPagar::criaTitulo() {
     CmdGeraCodigo2 = botaoEm("CmdGeraCodigo2", QString(), 3240, LinhaTitulo[2]);
     CmdGeraCodigo2->setText(QStringLiteral("&N#"));
     CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
-    LblTipoDoc = legenda("LblTipoDoc", QStringLiteral("Tipo Doc.:"), 3840, LinhaTitulo[2], 1000);
-    TxTTipoDoc = caixaEm("TxTTipoDoc", 3, QString(), 4860, LinhaTitulo[2], 495);
-    CmdTipoDoc = botaoEm("CmdTipoDoc", QString(), 5400, LinhaTitulo[2]);
-    LblDescTipoDoc = descricaoEm("LblDescTipoDoc", 5820, LinhaTitulo[2], 3720);
+    std::tie(LblTipoDoc, TxTTipoDoc, CmdTipoDoc, LblDescTipoDoc) =
+        codigoEm({"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, QStringLiteral("Tipo Doc.:"), 3, 3840,
+                 1000, 4860, 495, LinhaTitulo[2]);
 
-    LblFornecedor = legenda("LblFornecedor", QStringLiteral("Fornecedor.....:"), Legenda, LinhaTitulo[3], 1560);
-    TxtFornecedor = caixaEm("TxtFornecedor", 5, QString(), Campo, LinhaTitulo[3], 735);
-    CmdFornecedor = botaoEm("CmdFornecedor", QString(), 2640, LinhaTitulo[3]);
-    LblDescFornecedor = descricaoEm("LblDescFornecedor", 3060, LinhaTitulo[3], 4560);
+    std::tie(LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor) =
+        codigoEm({"LblFornecedor", "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor"},
+                 QStringLiteral("Fornecedor.....:"), 5, Legenda, 1560, Campo, 735, LinhaTitulo[3]);
 
-    lblGrupo = legenda("lblGrupo", QStringLiteral("Conta..........:"), Legenda, LinhaTitulo[4], 1560);
-    TxTGrupo = caixaEm("TxTGrupo", 4, QString(), Campo, LinhaTitulo[4], 615);
-    CmdGrupo = botaoEm("CmdGrupo", QString(), 2520, LinhaTitulo[4]);
-    LblDescGrupo = descricaoEm("LblDescGrupo", 2940, LinhaTitulo[4], 4680);
+    std::tie(lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo) =
+        codigoEm({"lblGrupo", "TxTGrupo", "CmdGrupo", "LblDescGrupo"}, QStringLiteral("Conta..........:"), 4, Legenda,
+                 1560, Campo, 615, LinhaTitulo[4]);
 
-    LblAutoriza = legenda("LblAutoriza", QStringLiteral("Autoriza Compra:"), Legenda, LinhaTitulo[5], 1560);
-    TxtAutoriza = caixaEm("TxtAutoriza", 3, QString(), Campo, LinhaTitulo[5], 495);
-    CmdAutoriza = botaoEm("CmdAutoriza", QString(), 2400, LinhaTitulo[5]);
-    LblDescAutoriza = descricaoEm("LblDescAutoriza", 2820, LinhaTitulo[5], 4800);
+    std::tie(LblAutoriza, TxtAutoriza, CmdAutoriza, LblDescAutoriza) =
+        codigoEm({"LblAutoriza", "TxtAutoriza", "CmdAutoriza", "LblDescAutoriza"}, QStringLiteral("Autoriza Compra:"),
+                 3, Legenda, 1560, Campo, 495, LinhaTitulo[5]);
 
     LblObservacao = legenda("LblObservacao", QStringLiteral("Observação.....:"), Legenda, LinhaTitulo[6], 1560);
     TxtObservacao =
@@ -251,7 +260,6 @@ void FrmLancCPagar::criaBaixa() {
         c->setFocusPolicy(Qt::ClickFocus);
         return c;
     };
-    const int meio = 3600;
 
     LblPagamento = legenda("LblPagamento", QStringLiteral("Data Pagamento:"), Legenda, LinhaBaixa[0], 1560);
     std::tie(TxtPagamento, MovPagamento) =
@@ -259,15 +267,14 @@ void FrmLancCPagar::criaBaixa() {
                LinhaBaixa[0]);
     CmdPagamento = botaoEm("CmdPagamento", QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
                            3120, LinhaBaixa[0]);
-    LblAutorizaP = legenda("LblAutorizaP", QStringLiteral("Autoriza Pagto:"), 5280, LinhaBaixa[0], 1560);
-    TxtAutorizaP = caixaEm("TxtAutorizaP", 3, QString(), 6900, LinhaBaixa[0], 495);
-    CmdAutorizaP = botaoEm("CmdAutorizaP", QString(), 7440, LinhaBaixa[0]);
-    LblDescAutorizaP = descricaoEm("LblDescAutorizaP", 7860, LinhaBaixa[0], 1680);
+    std::tie(LblAutorizaP, TxtAutorizaP, CmdAutorizaP, LblDescAutorizaP) =
+        codigoEm({"LblAutorizaP", "TxtAutorizaP", "CmdAutorizaP", "LblDescAutorizaP"},
+                 QStringLiteral("Autoriza Pagto:"), 3, 5280, 1560, 6900, 495, LinhaBaixa[0]);
 
     LblValorAtual = legenda("LblValorAtual", QStringLiteral("Valor Atual...:"), Legenda, LinhaBaixa[1], 1560);
     TxtValorAtual = informativo(
         valor("TxtValorAtual", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[1]));
-    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), meio, LinhaBaixa[1], 660);
+    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), LegendaDireita, LinhaBaixa[1], 660);
     TxtJuros = valor("TxtJuros", QStringLiteral("Digite aqui se houve acréscimos no valor do documento."), 4320,
                      LinhaBaixa[1]);
     LblDesconto = legenda("LblDesconto", QStringLiteral("Desconto:"), 5760, LinhaBaixa[1], 960);
@@ -300,25 +307,21 @@ void FrmLancCPagar::criaBaixa() {
     TxtValorRestante = informativo(valor(
         "TxtValorRestante", QStringLiteral("Informa o valor restante a pagar no documento."), Campo, LinhaBaixa[8]));
 
-    LblBanco = legenda("LblBanco", QStringLiteral("Banco..:"), meio, LinhaBaixa[2], 900);
-    TxtBanco = caixaEm("TxtBanco", 3, QString(), CampoDireita, LinhaBaixa[2], 495);
-    CmdBanco = botaoEm("CmdBanco", QString(), 5220, LinhaBaixa[2]);
-    LblDescBanco = descricaoEm("LblDescBanco", 5640, LinhaBaixa[2], 3900);
-    LblAgencia = legenda("LblAgencia", QStringLiteral("Agência:"), meio, LinhaBaixa[3], 900);
-    TxtAgencia = caixaEm("TxtAgencia", 10, QString(), CampoDireita, LinhaBaixa[3], 1335);
-    CmdAgencia = botaoEm("CmdAgencia", QString(), 6060, LinhaBaixa[3]);
-    LblDescAgencia = descricaoEm("LblDescAgencia", 6480, LinhaBaixa[3], 3060);
-    LblConta = legenda("LblConta", QStringLiteral("Conta..:"), meio, LinhaBaixa[4], 900);
-    TxtConta = caixaEm("TxtConta", 15, QString(), CampoDireita, LinhaBaixa[4], 1815);
-    CmdConta = botaoEm("CmdConta", QString(), 6540, LinhaBaixa[4]);
-    LblDescConta = descricaoEm("LblDescConta", 6960, LinhaBaixa[4], 2580);
-    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), meio, LinhaBaixa[5], 1440);
+    std::tie(LblBanco, TxtBanco, CmdBanco, LblDescBanco) =
+        codigoEm({"LblBanco", "TxtBanco", "CmdBanco", "LblDescBanco"}, QStringLiteral("Banco..:"), 3, LegendaDireita,
+                 900, CampoDireita, 495, LinhaBaixa[2]);
+    std::tie(LblAgencia, TxtAgencia, CmdAgencia, LblDescAgencia) =
+        codigoEm({"LblAgencia", "TxtAgencia", "CmdAgencia", "LblDescAgencia"}, QStringLiteral("Agência:"), 10,
+                 LegendaDireita, 900, CampoDireita, 1335, LinhaBaixa[3]);
+    std::tie(LblConta, TxtConta, CmdConta, LblDescConta) =
+        codigoEm({"LblConta", "TxtConta", "CmdConta", "LblDescConta"}, QStringLiteral("Conta..:"), 15, LegendaDireita,
+                 900, CampoDireita, 1815, LinhaBaixa[4]);
+    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), LegendaDireita, LinhaBaixa[5], 1440);
     TxtEmBanco = valor("TxtEmBanco", QStringLiteral("Informa o valor total pago em dinheiro."), 5100, LinhaBaixa[5]);
-    LblHistorico = legenda("LblHistorico", QStringLiteral("Histórico....:"), meio, LinhaBaixa[6], 1440);
-    TxtHistorico = caixaEm("TxtHistorico", 3, QString(), 5100, LinhaBaixa[6], 495);
-    CmdHistorico = botaoEm("CmdHistorico", QString(), 5640, LinhaBaixa[6]);
-    LblDescHistorico = descricaoEm("LblDescHistorico", 6060, LinhaBaixa[6], 3480);
-    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), meio, LinhaBaixa[7], 1440);
+    std::tie(LblHistorico, TxtHistorico, CmdHistorico, LblDescHistorico) =
+        codigoEm({"LblHistorico", "TxtHistorico", "CmdHistorico", "LblDescHistorico"}, QStringLiteral("Histórico....:"),
+                 3, LegendaDireita, 1440, 5100, 495, LinhaBaixa[6]);
+    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), LegendaDireita, LinhaBaixa[7], 1440);
     TxtDocumentoP = valor("TxtDocumentoP", QStringLiteral("Digite aqui o nº do documento."), 5100, LinhaBaixa[7]);
     CmdGeraCodigo =
         botaoEm("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."), 6360, LinhaBaixa[7]);
@@ -330,7 +333,8 @@ void FrmLancCPagar::criaBaixa() {
                            8220, LinhaBaixa[7], 375);
     TxtConciliar->setAlignment(Qt::AlignCenter);
     TxtConciliar->setText(QStringLiteral("N"));
-    LblObservacaoOutros = legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), meio, LinhaBaixa[8], 1440);
+    LblObservacaoOutros =
+        legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), LegendaDireita, LinhaBaixa[8], 1440);
     TxtObservacaoOutros = caixaEm("TxtObservacaoOutros", 200,
                                   QStringLiteral("Digite aqui quaisquer informações de pagamento sobre o lançamento."),
                                   5100, LinhaBaixa[8], 4440);

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -223,6 +224,11 @@ public:
     void CmdLimpar_Click() override;
     void CmdMudarGrupo_Click();
     void CmdControle_Click();
+    // A number from the bank document counter for the payment's document.
+    void CmdGeraCodigo_Click();
+    // Checks a payment document number against its bank account; the
+    // settlement part of the window sets it.
+    std::function<void()> checaNumero;
 
     void TxtControle_GotFocus();
     void TxtControle_KeyPress(int& keyAscii);
@@ -296,6 +302,9 @@ private:
     ui::TextBox* caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
     ui::CommandButton* botaoEm(const char* nome, const QString& dica, int esquerda, int topo);
     ui::Label* descricaoEm(const char* nome, int esquerda, int topo, int largura);
+    std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> codigoEm(
+        std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
+        int esquerdaCaixa, int larguraCaixa, int topo);
     std::pair<ui::MaskEdBox*, ui::Label*> dataEm(const char* nome, const char* mov, const QString& dica, int esquerda,
                                                  int topo);
     void criaTitulo();

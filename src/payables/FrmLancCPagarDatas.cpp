@@ -34,14 +34,14 @@ void focaPrimeiro(std::initializer_list<QWidget*> campos) {
 }  // namespace
 
 bool FrmLancCPagar::guardaCampo(QLineEdit* anterior) {
-    if (!vazia(anterior)) return false;
+    if (!anterior || !vazia(anterior)) return false;
     if (anterior->isEnabled()) anterior->setFocus();
     return true;
 }
 
 void FrmLancCPagar::ligaCaixaDeData(ui::MaskEdBox* caixa, QLineEdit* anterior, std::function<void()> avanca) {
-    connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa, anterior] {
-        if (!anterior || !guardaCampo(anterior)) caixa->selectAll();
+    connect(caixa, &ui::TextBox::gotFocus, this, [caixa, anterior] {
+        if (!guardaCampo(anterior)) caixa->selectAll();
     });
     connect(caixa, &ui::TextBox::keyPress, this, [caixa, avanca](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;

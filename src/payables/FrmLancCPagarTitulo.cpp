@@ -20,6 +20,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -69,6 +70,16 @@ void FrmLancCPagar::ligaEventos() {
     };
     botao(CmdControle, &FrmLancCPagar::CmdControle_Click);
     botao(CmdMudarGrupo, &FrmLancCPagar::CmdMudarGrupo_Click);
+    botao(CmdGeraCodigo, &FrmLancCPagar::CmdGeraCodigo_Click);
+    // The figures of a payment are shown, never typed; Enter moves on from them.
+    for (ui::TextBox* figura : {TxtValorAtual, TxtValorPago, TxtValorRestante, TxtValorTotal}) {
+        figura->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        connect(figura, &ui::TextBox::keyPress, this, [this, figura](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            (figura == TxtValorAtual ? TxtJuros : TxtEmDinheiro)->setFocus();
+        });
+    }
     caixa(TxtControle, &FrmLancCPagar::TxtControle_GotFocus, &FrmLancCPagar::TxtControle_KeyPress,
           &FrmLancCPagar::TxtControle_Change, &FrmLancCPagar::TxtControle_LostFocus);
     caixa(TxtValor, &FrmLancCPagar::TxtValor_GotFocus, &FrmLancCPagar::TxtValor_KeyPress,
@@ -504,6 +515,28 @@ void FrmLancCPagar::CmdExcluir_Click() {
 
 void FrmLancCPagar::CmdLimpar_Click() { LimpaCamposFoco(); }
 
+void FrmLancCPagar::CmdGeraCodigo_Click() {
+    if (TxtHistorico->text().isEmpty()) {
+        if (TxtHistorico->isEnabled()) TxtHistorico->setFocus();
+        return;
+    }
+    // A number already typed or taken stays.
+    if (!TxtDocumentoP->text().isEmpty()) return;
+    std::optional<qint64> valor;
+    try {
+        valor = TiraGeraCodigo(Sessao().BancoDados);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    if (!valor) {
+        mensagem(MensagemCodigosEsgotados(), 16);
+        return;
+    }
+    TxtDocumentoP->setText(::DocumentoGerado(Clock::today(), *valor));
+    if (checaNumero) checaNumero();
+}
+
 void FrmLancCPagar::CmdMudarGrupo_Click() {
     if (CmdMudarGrupo->text() == QStringLiteral("Alte&rar")) {
         for (QWidget* controle :
@@ -511,6 +544,11 @@ void FrmLancCPagar::CmdMudarGrupo_Click() {
             controle->setEnabled(true);
         CmdMudarGrupo->setText(QStringLiteral("&Regravar"));
         TxTGrupo->setFocus();
+        return;
+    }
+    // No stored title on screen (the button is on as the window opens): nothing to rewrite.
+    if (carregado_.isEmpty()) {
+        LimpaCamposFoco();
         return;
     }
     if (TxTGrupo->text().isEmpty()) {

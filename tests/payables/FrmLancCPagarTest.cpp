@@ -100,7 +100,9 @@ TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
         EXPECT_EQ(janela.CmdMudarGrupo->isEnabled(), pago);
         EXPECT_EQ(janela.CmdBaixar->isEnabled(), c.estado != EstadoCPagar::TituloBaixado);
         EXPECT_FALSE(janela.TxtParcela->isEnabled());
-        if (pago) EXPECT_EQ(janela.LblValorPago->text(), "Valor Pago....:");
+        if (pago) {
+            EXPECT_EQ(janela.LblValorPago->text(), "Valor Pago....:");
+        }
     }
     // The part-paid title: what remains and the total with its interest.
     teste.banco().execute("DELETE FROM ContaPagar");

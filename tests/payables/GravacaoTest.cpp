@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
 namespace {
@@ -269,4 +270,30 @@ TEST_F(Gravacao, ChoosingASupplierWithTheSameDocumentShowsTheEarlierTitle) {
                     "arquivos."});
     EXPECT_EQ(janela.TxtControle->text(), "00004");
     EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
+}
+
+TEST_F(Gravacao, ThePaymentDocumentNumberComesFromTheBankCounter) {
+    Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    abre();
+    janela.ExibeBaixa(true);
+    janela.HabilitaBaixa(true);
+    int checagens = 0;
+    janela.checaNumero = [&checagens] { ++checagens; };
+    janela.TxtEmBanco->setText("100,00");
+
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(focado(), "TxtHistorico");
+    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+
+    janela.TxtHistorico->setText("001");
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.TxtDocumentoP->text(), "05031");
+    EXPECT_EQ(checagens, 1);
+    // A number on screen stays.
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 1);
+    db::Recordset contador = teste.banco().openTable("GeraCodigo");
+    contador.moveFirst();
+    EXPECT_EQ(contador["Codigo"].toString(), "000001");
+    Clock::release();
 }

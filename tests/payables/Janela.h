@@ -10,6 +10,7 @@
 #include "parties/Janelas.h"
 #include "payables/Janelas.h"
 #include "registries/Janelas.h"
+#include "shell/Janelas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -27,6 +28,7 @@ public:
         RegistraJanelasContas();
         RegistraJanelasPessoas();
         RegistraJanelasPagar();
+        RegistraJanelasShell();
         pagar::cadastros(teste.banco());
     }
     void TearDown() override {
