@@ -81,6 +81,7 @@ void FrmLancCPagar::ligaBaixa() {
     connect(TxtConciliar, &ui::TextBox::lostFocus, this, &FrmLancCPagar::TxtConciliar_LostFocus);
     connect(TxtObservacaoOutros, &ui::TextBox::keyPress, this, &FrmLancCPagar::TxtObservacaoOutros_KeyPress);
     TxtObservacaoOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
+    checaNumero = [this] { ChecaNumero(); };
     ligaContaDoPagamento();
 }
 

@@ -475,3 +475,15 @@ TEST_F(Pagamento, PickedChequesAboveWhatIsDueReopenTheChequeWindow) {
     EXPECT_EQ(totais(), QStringList({"100,00", "70,00", "30,00"}));
     EXPECT_EQ(focado(), "TxtEmCheque");
 }
+
+TEST_F(Pagamento, AGeneratedPaymentDocumentIsCheckedAgainstTheAccount) {
+    pagar::grava(banco(), "GeraCodigo", {{"Codigo", "000041"}});
+    pagar::grava(banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
+                                                {"Documento", "171242"}, {"Conciliacao", "N"}});
+    abreBaixa();
+    digita(janela.TxtEmBanco, "10");
+    janela.TxtHistorico->setText("001");
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
+    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+}
