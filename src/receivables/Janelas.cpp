@@ -1,7 +1,9 @@
 #include "receivables/Janelas.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "receivables/FrmBaixaNota.h"
 #include "receivables/FrmFatura.h"
+#include "receivables/FrmFichaCliente.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/FrmObservacao.h"
@@ -11,6 +13,8 @@
 #include "receivables/RelNota.h"
 
 void RegistraJanelasReceber() {
+    ui::registerForm("FrmBaixaNota", [] { return std::make_unique<FrmBaixaNota>(); });
+    ui::registerForm("FrmFichaCliente", [] { return std::make_unique<FrmFichaCliente>(); });
     ui::registerForm("FrmFatura", [] { return std::make_unique<FrmFatura>(); });
     ui::registerForm("PesquisaFatura", [] { return std::make_unique<PesquisaFatura>(); });
     ui::registerForm("PesquisaNota", [] { return std::make_unique<PesquisaNota>(); });

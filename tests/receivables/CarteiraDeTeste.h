@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoDeTeste.h"
+#include "Impressao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Clock.h"
