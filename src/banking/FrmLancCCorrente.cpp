@@ -2,6 +2,7 @@
 
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -921,11 +922,7 @@ void FrmLancCCorrente::CmdCalendario1_Click() {
         TxtDocumento->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) return;
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtValor->setFocus();
+    if (EscolheData(*TxtData)) TxtValor->setFocus();
 }
 
 // ---- the document number and the entry shown ---------------------------------------

@@ -1,5 +1,6 @@
 #include "fleet/FrmLancVeiculo.h"
 
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -576,14 +577,7 @@ void FrmLancVeiculo::CmdCalendario2_Click() {
         TxtValor->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
-        TxtData->setFocus();
-        return;
-    }
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtObservacao->setFocus();
+    (EscolheData(*TxtData) ? static_cast<QWidget*>(TxtObservacao) : TxtData)->setFocus();
 }
 
 // ---- commands ---------------------------------------------------------------

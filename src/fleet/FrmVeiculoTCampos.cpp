@@ -4,13 +4,13 @@
 // registries with Enter, looked up when empty and registered on the spot.
 #include "fleet/FrmVeiculoT.h"
 
+#include "core/Calendario.h"
 #include "core/CpfCnpj.h"
 #include "core/Formatacao.h"
 #include "core/ValidaData.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -303,14 +303,7 @@ void FrmVeiculoT::CmdEmissao_Click() {
         TxtData->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
-        TxtData->setFocus();
-        return;
-    }
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtEndereco->setFocus();
+    (EscolheData(*TxtData) ? static_cast<QWidget*>(TxtEndereco) : TxtData)->setFocus();
 }
 
 // ---- the owner's address and the state of the identity card -------------------------

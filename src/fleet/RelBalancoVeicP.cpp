@@ -1,6 +1,7 @@
 #include "fleet/RelBalancoVeicP.h"
 
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
@@ -8,7 +9,6 @@
 #include "fleet/RelBalancoVeicPV.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -141,11 +141,7 @@ void RelBalancoVeicP::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 void RelBalancoVeicP::calendario(ui::MaskEdBox* caixa, QWidget* guarda) {
-    Session& sessao = Sessao();
-    sessao.DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (!sessao.DataSelecionada.isEmpty()) caixa->setText(sessao.DataSelecionada);
-    const bool escolheu = !sessao.DataSelecionada.isEmpty();
+    const bool escolheu = EscolheData(*caixa);
     (escolheu || caixa == TxtDataFinal ? static_cast<QWidget*>(TxtDataFinal) : guarda)->setFocus();
 }
 

@@ -229,7 +229,7 @@ private:
     void recusaEstadoCivil();
 
     void validaDataDigitada(ui::MaskEdBox* caixa, int& keyAscii, QWidget* proxima, bool completaSeculo);
-    void escolheData(ui::MaskEdBox* caixa, QWidget* proxima);
+    void calendario(ui::MaskEdBox* caixa, QWidget* proxima);
 
     void confirmaCidade(const CaixaCidade& cidade);
     void pesquisaCidade(const CaixaCidade& cidade, QWidget* semEscolha);

@@ -2,6 +2,7 @@
 // and the dates, the phones, the commission, the marital status and the photo.
 #include "parties/FrmMotorista.h"
 
+#include "core/Calendario.h"
 #include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -92,9 +93,9 @@ void FrmMotorista::ligaCampos() {
     connect(TxtData, &ui::TextBox::keyPress, this, &FrmMotorista::TxtData_KeyPress);
     connect(TxtDataNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtDataNasc_KeyPress);
     connect(TxtVenc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtVenc_KeyPress);
-    connect(SSCommand7, &ui::CommandButton::clicked, this, [this] { escolheData(TxtData, TxtDataNasc); });
-    connect(SSCommand8, &ui::CommandButton::clicked, this, [this] { escolheData(TxtDataNasc, TxtCidadeNasc); });
-    connect(SSCommand10, &ui::CommandButton::clicked, this, [this] { escolheData(TxtVenc, TxtCategoria); });
+    connect(SSCommand7, &ui::CommandButton::clicked, this, [this] { calendario(TxtData, TxtDataNasc); });
+    connect(SSCommand8, &ui::CommandButton::clicked, this, [this] { calendario(TxtDataNasc, TxtCidadeNasc); });
+    connect(SSCommand10, &ui::CommandButton::clicked, this, [this] { calendario(TxtVenc, TxtCategoria); });
 
     // A phone shows its caret at the start while empty, its whole number once typed.
     for (ui::MaskEdBox* telefone : {TxtTelefone, TxtTelefoneR1, TxtTelefoneR2, TxtTelefoneR3, TxtCelular, TxtCelularR1,
@@ -276,13 +277,9 @@ void FrmMotorista::validaDataDigitada(ui::MaskEdBox* caixa, int& keyAscii, QWidg
     pintaEntrada(*caixa);
 }
 
-void FrmMotorista::escolheData(ui::MaskEdBox* caixa, QWidget* proxima) {
+void FrmMotorista::calendario(ui::MaskEdBox* caixa, QWidget* proxima) {
     if (semNome()) return;
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) return;
-    caixa->setText(Sessao().DataSelecionada);
-    proxima->setFocus();
+    if (EscolheData(*caixa)) proxima->setFocus();
 }
 
 // ---- commission ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "banking/GeraCodigo.h"
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
@@ -498,15 +499,7 @@ void FrmLancCPagar::TxtPagamento_LostFocus() {
 
 // A date picked in the calendar is taken as it is, earlier days included.
 void FrmLancCPagar::CmdPagamento_Click() {
-    Session& sessao = Sessao();
-    sessao.DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (br::parseDate(sessao.DataSelecionada)) {
-        TxtPagamento->setText(sessao.DataSelecionada);
-        TxtAutorizaP->setFocus();
-    } else {
-        TxtPagamento->setFocus();
-    }
+    (EscolheData(*TxtPagamento) ? static_cast<QWidget*>(TxtAutorizaP) : TxtPagamento)->setFocus();
 }
 
 void FrmLancCPagar::TxtDocumentoP_GotFocus() {

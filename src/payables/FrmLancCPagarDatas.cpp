@@ -4,9 +4,9 @@
 
 #include "payables/FrmLancCPagar.h"
 
+#include "core/Calendario.h"
 #include "core/ValidaData.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -60,15 +60,10 @@ void FrmLancCPagar::ligaCalendario(ui::CommandButton* botao, QLineEdit* anterior
                                    std::function<void()> avanca) {
     connect(botao, &ui::CommandButton::clicked, this, [this, anterior, destino, avanca] {
         if (guardaCampo(anterior)) return;
-        Session& sessao = Sessao();
-        sessao.DataSelecionada.clear();
-        ui::showModalForm(QStringLiteral("FrmCalen"));
-        if (sessao.DataSelecionada.isEmpty()) {
+        if (EscolheData(*destino))
+            avanca();
+        else
             destino->setFocus();
-            return;
-        }
-        destino->setText(sessao.DataSelecionada);
-        avanca();
     });
 }
 

@@ -4,6 +4,7 @@
 // the observation.
 #include "receivables/FrmBaixaNota.h"
 
+#include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
@@ -482,15 +483,12 @@ void FrmBaixaNota::CmdData_Click() {
         antes->setFocus();
         return;
     }
+    const bool escolheu = EscolheData(*TxtData);
     Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    const QString escolhida = Sessao().DataSelecionada;
-    Sessao().DataSelecionada.clear();
-    if (escolhida.isEmpty()) {
+    if (!escolheu) {
         TxtData->setFocus();
         return;
     }
-    TxtData->setText(escolhida);
     if (dataAceita())
         TxtObservacao->setFocus();
     else

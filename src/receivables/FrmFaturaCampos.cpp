@@ -1,5 +1,6 @@
 #include "receivables/FrmFatura.h"
 
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
@@ -400,10 +401,7 @@ void FrmFatura::calendario(QWidget* exigido, ui::MaskEdBox* destino, QWidget* de
         senao->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) return;
-    destino->setText(Sessao().DataSelecionada);
+    if (!EscolheData(*destino)) return;
     if (depois->isVisible())
         depois->setFocus();
     else

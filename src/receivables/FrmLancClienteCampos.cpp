@@ -1,3 +1,4 @@
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -506,12 +507,10 @@ void FrmLancCliente::CmdData_Click() {
         TxtHistorico->setFocus();
         return;
     }
-    const QString data = escolheEm(QStringLiteral("FrmCalen"), &Session::DataSelecionada);
-    if (data.isEmpty()) {
+    if (!EscolheData(*TxtData)) {
         TxtData->setFocus();
         return;
     }
-    TxtData->setText(data);
     avancaDaData();
 }
 
@@ -520,12 +519,10 @@ void FrmLancCliente::CmdVencimento_Click() {
         TxtData->setFocus();
         return;
     }
-    const QString data = escolheEm(QStringLiteral("FrmCalen"), &Session::DataSelecionada);
-    if (data.isEmpty()) {
+    if (!EscolheData(*TxtVencimento)) {
         TxtVencimento->setFocus();
         return;
     }
-    TxtVencimento->setText(data);
     avancaDoVencimento();
 }
 

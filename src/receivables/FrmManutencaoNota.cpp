@@ -1,6 +1,7 @@
 #include "receivables/FrmManutencaoNota.h"
 
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
@@ -478,14 +479,7 @@ void FrmManutencaoNota::CmdData_Click() {
         TxtCliente->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
-        TxtData->setFocus();
-        return;
-    }
-    TxtData->setText(Sessao().DataSelecionada);
-    CmdAlterar->setFocus();
+    (EscolheData(*TxtData) ? static_cast<QWidget*>(CmdAlterar) : TxtData)->setFocus();
 }
 
 // Two presses: the first shows the date box, the second moves the due date

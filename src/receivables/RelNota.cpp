@@ -1,6 +1,7 @@
 #include "receivables/RelNota.h"
 
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -394,15 +395,10 @@ bool RelNota::saiDaData(ui::MaskEdBox& data) {
 }
 
 void RelNota::calendario(ui::MaskEdBox& data) {
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    const QString escolhida = Sessao().DataSelecionada;
-    if (escolhida.isEmpty()) {
+    if (EscolheData(data))
+        avancaDe(data);
+    else
         data.setFocus();
-        return;
-    }
-    data.setText(escolhida);
-    avancaDe(data);
 }
 
 void RelNota::CmdDataInicial_Click() {

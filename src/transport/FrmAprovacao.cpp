@@ -1,5 +1,6 @@
 #include "transport/FrmAprovacao.h"
 
+#include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -241,7 +242,7 @@ void FrmAprovacao::ligaPagamento() {
     });
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
     connect(CmdData, &QPushButton::clicked, this, [this] {
-        if (escolheData(*TxtData)) proximaDaData();
+        if (EscolheData(*TxtData)) proximaDaData();
         else TxtData->setFocus();
     });
 }

@@ -1,9 +1,9 @@
 #include "transport/CamposDaCartaFrete.h"
 
+#include "core/Calendario.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -140,9 +140,7 @@ void FrmCartaFrete::CmdCalendario_Click() {
         TxtConhecimento->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
+    if (!EscolheData(*TxtData)) {
         TxtData->setFocus();
         return;
     }

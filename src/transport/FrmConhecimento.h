@@ -151,7 +151,6 @@ private:
     void TxtData_GotFocus();
     void TxtData_KeyPress(int& keyAscii);
     void TxtData_LostFocus();
-    void dataEscolhida();
 
     // Boxes that name a registry entry by code or by name.
     void CmdMotorista_Click();

@@ -1,10 +1,10 @@
 #include "transport/CamposDoConhecimento.h"
 
+#include "core/Calendario.h"
 #include "core/Consultas.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -90,16 +90,8 @@ void FrmConhecimento::CmdData_Click() {
         if (TxtConhecimento->isEnabled()) TxtConhecimento->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    dataEscolhida();
-}
-
-// The calendar leaves its date in the session, where a later F2 finds it again.
-void FrmConhecimento::dataEscolhida() {
-    if (Sessao().DataSelecionada.isEmpty()) return;
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtNatureza->setFocus();
+    // The calendar leaves its date in the session, where a later F2 finds it again.
+    if (EscolheData(*TxtData)) TxtNatureza->setFocus();
 }
 
 // ---- boxes that name a registry entry ------------------------------------------

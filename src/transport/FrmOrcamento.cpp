@@ -1,6 +1,7 @@
 #include "transport/FrmOrcamento.h"
 
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
@@ -561,7 +562,7 @@ void FrmOrcamento::dataSaiu(ui::MaskEdBox& data) {
 }
 
 void FrmOrcamento::CmdData_Click() {
-    (escolheData(*TxtData) ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
+    (EscolheData(*TxtData) ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
 }
 
 void FrmOrcamento::TxtHistorico_GotFocus() {

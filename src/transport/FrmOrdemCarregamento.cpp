@@ -1,6 +1,7 @@
 #include "transport/CamposDaOrdem.h"
 
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
@@ -547,7 +548,7 @@ void FrmOrdemCarregamento::CmdCalendario_Click() {
         TxtCartaFrete->setFocus();
         return;
     }
-    (escolheData(*TxtData) ? static_cast<QWidget*>(TxtOrigem) : TxtData)->setFocus();
+    (EscolheData(*TxtData) ? static_cast<QWidget*>(TxtOrigem) : TxtData)->setFocus();
 }
 
 void FrmOrdemCarregamento::CmdPesquisa1_Click() {

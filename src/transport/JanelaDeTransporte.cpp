@@ -132,14 +132,6 @@ std::function<QStringList(const QString&)> JanelaDeTransporte::nomesQueComecam(c
     };
 }
 
-bool JanelaDeTransporte::escolheData(ui::MaskEdBox& data) {
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) return false;
-    data.setText(Sessao().DataSelecionada);
-    return true;
-}
-
 ui::MaskEdBox* JanelaDeTransporte::teclaDeData(int& keyCode, Qt::KeyboardModifiers shift,
                                                std::initializer_list<ui::MaskEdBox*> datas) {
     ui::MaskEdBox* data = nullptr;

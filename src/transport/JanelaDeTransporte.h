@@ -71,9 +71,6 @@ protected:
     // completing box.
     static std::function<QStringList(const QString&)> nomesQueComecam(const QString& tabela, const QString& campo);
 
-    // The calendar for a date box: true, the box holding the day chosen, when
-    // the user chose one.
-    bool escolheData(ui::MaskEdBox& data);
     // The window's function keys; F2 in one of the date boxes leaves there the
     // day chosen in the calendar the key showed. The box that took a day, or null.
     ui::MaskEdBox* teclaDeData(int& keyCode, Qt::KeyboardModifiers shift, std::initializer_list<ui::MaskEdBox*> datas);
