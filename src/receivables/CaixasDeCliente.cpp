@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/Numeracao.h"
@@ -38,6 +39,18 @@ CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBo
     if (!ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo.text())) return CodigoDigitadoCliente::NaoCadastrado;
     nome.setText(clientes["Nome"].toString());
     return CodigoDigitadoCliente::Achado;
+}
+
+bool ClienteDaPesquisa(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoCliente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaCliente"));
+    const QString escolhido = sessao.CodigoSelecionadoCliente;
+    sessao.CodigoSelecionadoCliente.clear();
+    if (escolhido.isEmpty() || !ProcuraCliente(clientes, QStringLiteral("Cliente1"), escolhido)) return false;
+    codigo.setText(escolhido);
+    nome.setText(clientes["Nome"].toString());
+    return true;
 }
 
 ui::CommandButton* CriaBotao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,

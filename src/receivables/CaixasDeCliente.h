@@ -31,6 +31,10 @@ std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString
 enum class CodigoDigitadoCliente { Vazio, Achado, NaoCadastrado };
 CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome);
 
+// The customer lookup: true when it handed back a stored customer, whose code
+// and name then fill the boxes. The session's selected customer is left empty.
+bool ClienteDaPesquisa(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome);
+
 // A command button of a receivables window, placed in twips.
 ui::CommandButton* CriaBotao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
                              int altura);

@@ -239,15 +239,7 @@ void FrmBaixaNota::TxtCliente_LostFocus() {
 }
 
 void FrmBaixaNota::escolheCliente() {
-    Sessao().CodigoSelecionadoCliente.clear();
-    ui::showModalForm(QStringLiteral("PesquisaCliente"));
-    const QString codigo = Sessao().CodigoSelecionadoCliente;
-    Sessao().CodigoSelecionadoCliente.clear();
-    if (codigo.isEmpty()) return;
-    if (!ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo)) return;
-    TxtCliente->setText(codigo);
-    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-    CmdSelecionaNota->setFocus();
+    if (ClienteDaPesquisa(TabelaClientes, *TxtCliente, *TxtDescCliente)) CmdSelecionaNota->setFocus();
 }
 
 void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {

@@ -247,13 +247,7 @@ void FrmFichaCliente::TxtDescCliente_LostFocus() {
 
 // The customer lookup; true when it handed back a stored customer.
 bool FrmFichaCliente::escolheNaPesquisa() {
-    Sessao().CodigoSelecionadoCliente.clear();
-    ui::showModalForm(QStringLiteral("PesquisaCliente"));
-    const QString codigo = Sessao().CodigoSelecionadoCliente;
-    Sessao().CodigoSelecionadoCliente.clear();
-    if (codigo.isEmpty() || !ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo)) return false;
-    TxtCliente->setText(codigo);
-    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    if (!ClienteDaPesquisa(TabelaClientes, *TxtCliente, *TxtDescCliente)) return false;
     TxtDataInicial->setFocus();
     return true;
 }
