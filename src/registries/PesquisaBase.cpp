@@ -90,34 +90,39 @@ Alfabeto alfabetoDo(const QCollator& collator) {
     return alfabeto;
 }
 
-// A line's places up to its first character the table does not cover.
+// A line's places up to its first character the table does not cover. The
+// places of all the lines lie in one block, so that a long list costs no
+// allocation per line and the sort moves small keys.
 struct ChaveDeLinha {
-    QByteArray posicoes;
-    quint64 inicio = 0;  // the first eight places, the first in the highest byte
-    bool inteira = true;     // the places cover the whole line
-    bool semAcento = true;   // and they alone order it
-    size_t linha = 0;
+    quint64 inicio = 0;    // the first eight places, the first in the highest byte
+    quint32 desde = 0;     // where its places start in the block
+    quint32 tamanho = 0;   // how many places it has
+    quint32 linha = 0;
+    bool inteira = true;   // the places cover the whole line
+    bool semAcento = true; // and they alone order it
 };
 
-ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, size_t linha) {
+ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint32 linha, std::vector<quint8>& bloco) {
     ChaveDeLinha chave;
     chave.linha = linha;
-    chave.posicoes.resize(texto.size());
-    char* posicoes = chave.posicoes.data();
+    chave.desde = quint32(bloco.size());
     const QChar* letras = texto.constData();
+    const qsizetype tamanho = texto.size();
+    bloco.resize(bloco.size() + size_t(tamanho));
+    quint8* posicoes = bloco.data() + chave.desde;
+    bool acentos = false;
     qsizetype n = 0;
-    for (; n < texto.size(); ++n) {
+    for (; n < tamanho; ++n) {
         const char16_t c = letras[n].unicode();
-        const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
-        if (posicao == 0) break;
-        posicoes[n] = char(posicao);
-        if (alfabeto.acentuada[c]) chave.semAcento = false;
+        if (c >= FimDasPosicoes || alfabeto.posicao[c] == 0) break;
+        posicoes[n] = alfabeto.posicao[c];
+        acentos |= alfabeto.acentuada[c];
     }
-    chave.posicoes.truncate(n);
-    for (qsizetype i = 0; i < 8; ++i)
-        chave.inicio = (chave.inicio << 8) | (i < n ? quint8(chave.posicoes[i]) : 0u);
-    chave.inteira = n == texto.size();
-    chave.semAcento = chave.semAcento && chave.inteira;
+    bloco.resize(chave.desde + size_t(n));
+    chave.tamanho = quint32(n);
+    for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
+    chave.inteira = n == tamanho;
+    chave.semAcento = !acentos && chave.inteira;
     return chave;
 }
 
@@ -135,31 +140,45 @@ void sublinhaFiltro(const std::vector<ui::OptionButton*>& filtros, int escolhido
 // As a sorted list box orders its lines: alphabetically, letter case aside.
 // Comparing places settles most pairs of a long list without the collator,
 // which is slow on a hundred thousand lines; the rest go to it.
-void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
+std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
     QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const Alfabeto alfabeto = alfabetoDo(collator);
+    size_t letras = 0;
+    for (const QString& texto : textos) letras += size_t(texto.size());
+    std::vector<quint8> bloco;
+    bloco.reserve(letras);
     std::vector<ChaveDeLinha> chaves;
-    chaves.reserve(linhas.size());
-    for (size_t i = 0; i < linhas.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, linhas[i].first, i));
+    chaves.reserve(textos.size());
+    for (size_t i = 0; i < textos.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, textos[i], quint32(i), bloco));
+    const quint8* posicoes = bloco.data();
     auto antes = [&](const ChaveDeLinha& a, const ChaveDeLinha& b) {
-        const qsizetype comum = std::min(a.posicoes.size(), b.posicoes.size());
+        const quint32 comum = std::min(a.tamanho, b.tamanho);
         // Most pairs differ within the first places, kept at hand in the key.
         if (a.inicio != b.inicio) {
-            const int primeiraDiferenca = std::countl_zero(a.inicio ^ b.inicio) / 8;
+            const quint32 primeiraDiferenca = quint32(std::countl_zero(a.inicio ^ b.inicio) / 8);
             if (primeiraDiferenca < comum) return a.inicio < b.inicio;
         }
-        const int ordem = std::memcmp(a.posicoes.constData(), b.posicoes.constData(), size_t(comum));
+        const int ordem = std::memcmp(posicoes + a.desde, posicoes + b.desde, comum);
         if (ordem != 0) return ordem < 0;
-        if (a.inteira && b.inteira && a.posicoes.size() != b.posicoes.size())
-            return a.posicoes.size() < b.posicoes.size();
+        if (a.inteira && b.inteira && a.tamanho != b.tamanho) return a.tamanho < b.tamanho;
         if (a.semAcento && b.semAcento) return false;
-        return collator.compare(linhas[a.linha].first, linhas[b.linha].first) < 0;
+        return collator.compare(textos[a.linha], textos[b.linha]) < 0;
     };
     std::stable_sort(chaves.begin(), chaves.end(), antes);
+    std::vector<size_t> ordem;
+    ordem.reserve(chaves.size());
+    for (const ChaveDeLinha& chave : chaves) ordem.push_back(chave.linha);
+    return ordem;
+}
+
+void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
+    std::vector<QString> textos;
+    textos.reserve(linhas.size());
+    for (const auto& linha : linhas) textos.push_back(linha.first);
     std::vector<std::pair<QString, QString>> ordenadas;
     ordenadas.reserve(linhas.size());
-    for (const ChaveDeLinha& chave : chaves) ordenadas.push_back(std::move(linhas[chave.linha]));
+    for (size_t posicao : OrdemAlfabetica(textos)) ordenadas.push_back(std::move(linhas[posicao]));
     linhas = std::move(ordenadas);
 }
 
@@ -167,14 +186,12 @@ namespace {
 
 // A row's lines stay together, in the alphabetical place of its first line.
 void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& registros) {
-    std::vector<std::pair<QString, QString>> primeiras;
+    std::vector<QString> primeiras;
     primeiras.reserve(registros.size());
-    for (size_t i = 0; i < registros.size(); ++i)
-        primeiras.emplace_back(registros[i].first.value(0), QString::number(i));
-    OrdenaAlfabeticamente(primeiras);
+    for (const auto& registro : registros) primeiras.push_back(registro.first.value(0));
     std::vector<std::pair<QStringList, QString>> ordenados;
     ordenados.reserve(registros.size());
-    for (const auto& [primeira, indice] : primeiras) ordenados.push_back(std::move(registros[indice.toULongLong()]));
+    for (size_t posicao : OrdemAlfabetica(primeiras)) ordenados.push_back(std::move(registros[posicao]));
     registros = std::move(ordenados);
 }
 
@@ -182,10 +199,15 @@ void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& regis
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
+// Written in place: a long list builds a hundred thousand lines of these.
 void AnexaColuna(QString& linha, const QString& texto, int largura) {
+    if (largura <= 0) return;
     const qsizetype usado = std::min<qsizetype>(texto.size(), largura);
-    linha.append(texto.constData(), usado);
-    linha.resize(linha.size() + largura - usado, u' ');
+    const qsizetype inicio = linha.size();
+    linha.resize(inicio + largura);
+    QChar* coluna = linha.data() + inicio;
+    std::copy_n(texto.constData(), usado, coluna);
+    std::fill(coluna + usado, coluna + largura, QChar(u' '));
 }
 
 QString CodigoComZeros(const QString& codigo, int digitos) {

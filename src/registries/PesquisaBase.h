@@ -119,8 +119,10 @@ QString ColunaFixa(const QString& texto, int largura);
 void AnexaColuna(QString& linha, const QString& texto, int largura);
 // A numeric code with leading zeros to the digits; other text as it stands.
 QString CodigoComZeros(const QString& codigo, int digitos);
-// Lines (what each shows, what it hands back) in the order of a sorted list
-// box: alphabetical by what they show, letter case aside, ties as they came.
+// The positions of the texts in the order of a sorted list box: alphabetical,
+// letter case aside, ties as they came.
+std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos);
+// Lines (what each shows, what it hands back) in that order, by what they show.
 void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas);
 
 // The pick list every lookup shares: one line of fixed columns per row, in

@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -231,10 +232,11 @@ std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
 }
 
 int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const QString& name) const {
-    if (const auto known = spellings_.constFind(name); known != spellings_.cend()) return *known;
+    for (const Spelling& known : spellings_)
+        if (known.name == name) return known.column;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) {
-            spellings_.insert(name, int(i));
+            spellings_.push_back({name, int(i)});
             return int(i);
         }
     }
@@ -262,11 +264,18 @@ bool namesColumn(const QString& column, const char* literal, qsizetype size) {
 // The same literal is read row after row, so its place in the code is the key;
 // the name is still checked, in case the same place holds another name now.
 int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const {
-    if (const auto known = literals_.constFind(literal); known != literals_.cend())
-        if (namesColumn(columns[size_t(*known)].name, literal, size)) return *known;
+    Literal* same = nullptr;
+    for (Literal& known : literals_) {
+        if (known.at != literal) continue;
+        if (known.bytes.size() == size && std::memcmp(known.bytes.constData(), literal, size_t(size)) == 0)
+            return known.column;
+        same = &known;
+        break;
+    }
     for (size_t i = 0; i < columns.size(); ++i) {
         if (namesColumn(columns[i].name, literal, size)) {
-            literals_.insert(literal, int(i));
+            if (same) *same = {literal, QByteArray(literal, size), int(i)};
+            else literals_.push_back({literal, QByteArray(literal, size), int(i)});
             return int(i);
         }
     }

@@ -2,7 +2,7 @@
 
 #include "platform/db/Schema.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,8 +33,19 @@ public:
     int find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const;
 
 private:
-    mutable QHash<QString, int> spellings_;
-    mutable QHash<const char*, int> literals_;
+    // A window reads a few dozen names at most, so a short list searched in
+    // order beats hashing the name on every read.
+    struct Spelling {
+        QString name;
+        int column;
+    };
+    struct Literal {
+        const char* at;
+        QByteArray bytes;  // what it spelled, in case the same memory spells another name later
+        int column;
+    };
+    mutable std::vector<Spelling> spellings_;
+    mutable std::vector<Literal> literals_;
 };
 
 // A table as the database file holds it. Names match without regard to case.
