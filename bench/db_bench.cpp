@@ -408,6 +408,25 @@ void Query_RawAllFields(benchmark::State& state) {
     }
 }
 
+// ---- a sum over the ledger's 1,000,000 amounts kept as text -----------------------
+
+// CCur reads "1.234,56" the way the office writes it; SQLite's own functions
+// get there by dropping the points and turning the comma into a point.
+void SumCCur_Layer(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Recordset rs = fixture().database.openRecordset("SELECT SUM(CCur(Valor)) FROM LancContaCorrente");
+        benchmark::DoNotOptimize(rs.field(0).toLongLong());
+    }
+}
+
+void SumCCur_Raw(benchmark::State& state) {
+    Raw q("SELECT SUM(CAST(REPLACE(REPLACE(Valor, '.', ''), ',', '.') AS REAL)) FROM LancContaCorrente");
+    for (auto _ : state) {
+        if (sqlite3_step(q.st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(q.st, 0));
+        sqlite3_reset(q.st);
+    }
+}
+
 void OpenTableOnIndex_Layer(benchmark::State& state) {
     for (auto _ : state) {
         db::Recordset rs = fixture().database.openTable("LancContaCorrente");
@@ -429,6 +448,8 @@ BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_RawAllFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(SumCCur_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(SumCCur_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenTableOnIndex_Layer);
 
 // Prints layer/raw for each pair after the usual table.
@@ -443,7 +464,7 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const char* pair : {"Seek1", "Seek5", "WalkLedger", "WalkCustomers", "Insert", "Query"}) {
+        for (const char* pair : {"Seek1", "Seek5", "WalkLedger", "WalkCustomers", "Insert", "Query", "SumCCur"}) {
             const std::string name(pair);
             const double layer = times_[name + "_Layer"], raw = times_[name + "_Raw"];
             if (raw > 0) std::printf("%-14s layer/raw = %.2f\n", pair, layer / raw);
@@ -452,6 +473,8 @@ public:
         // the comparison that counts for it, the one above is kept for the record.
         if (const double all = times_["Query_RawAllFields"]; all > 0)
             std::printf("%-14s layer/raw = %.2f (raw taking all 23 fields of each row)\n", "Query", times_["Query_Layer"] / all);
+        std::printf("%-14s layer - raw = %.0f ms over 1,000,000 amounts\n", "SumCCur",
+                    times_["SumCCur_Layer"] - times_["SumCCur_Raw"]);
     }
 
 private:

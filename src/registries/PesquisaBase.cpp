@@ -110,14 +110,18 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint3
     const qsizetype tamanho = texto.size();
     bloco.resize(bloco.size() + size_t(tamanho));
     quint8* posicoes = bloco.data() + chave.desde;
-    bool acentos = false;
+    char16_t maior = 0;
     qsizetype n = 0;
     for (; n < tamanho; ++n) {
         const char16_t c = letras[n].unicode();
-        if (c >= FimDasPosicoes || alfabeto.posicao[c] == 0) break;
-        posicoes[n] = alfabeto.posicao[c];
-        acentos |= alfabeto.acentuada[c];
+        const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
+        if (posicao == 0) break;
+        posicoes[n] = posicao;
+        maior = std::max(maior, c);
     }
+    // Accented letters lie past plain ASCII; most lines hold none.
+    bool acentos = false;
+    for (qsizetype i = 0; maior >= 0x80 && i < n && !acentos; ++i) acentos = alfabeto.acentuada[letras[i].unicode()];
     bloco.resize(chave.desde + size_t(n));
     chave.tamanho = quint32(n);
     for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
@@ -416,9 +420,16 @@ void PesquisaBase::preencheLista() {
     valores_.clear();
     Edicao->clear();
     std::vector<std::pair<QStringList, QString>> registros;  // the lines a row shows, what they hand back
+    struct Enchendo {
+        bool& enchendo;
+        ~Enchendo() { enchendo = false; }
+    } fim{enchendo_};
+    enchendo_ = true;
     try {
-        for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext())
+        for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext()) {
+            chaveDaVez_.reset();
             if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
+        }
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
@@ -466,9 +477,15 @@ QString PesquisaBase::textoDaLinha(const db::Recordset& rs) const {
     return ColunaFixa(texto, config_.larguraTexto) + config_.separador + chaveFormatada(rs);
 }
 
+// A line often shows the key it hands back, so while the list is filled the
+// current row's key is formatted once.
 QString PesquisaBase::chaveFormatada(const db::Recordset& rs) const {
+    const bool daLista = enchendo_ && &rs == &tabela_;
+    if (daLista && chaveDaVez_) return *chaveDaVez_;
     const QString chave = rs[config_.campoChave].toString();
-    return config_.digitosChave == 0 ? chave : CodigoComZeros(chave, config_.digitosChave);
+    QString formatada = config_.digitosChave == 0 ? chave : CodigoComZeros(chave, config_.digitosChave);
+    if (daLista) chaveDaVez_ = formatada;
+    return formatada;
 }
 
 QString PesquisaBase::valorDaLinha(const db::Recordset& rs) const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -197,4 +198,7 @@ private:
     ConfiguracaoPesquisa config_;
     db::Recordset tabela_;
     std::vector<QString> valores_;  // what each line of the list hands back, line by line
+    // While the list is filled, the key of the row being listed, once formatted.
+    bool enchendo_ = false;
+    mutable std::optional<QString> chaveDaVez_;
 };

@@ -63,13 +63,14 @@ QString PesquisaCliente::textoDaLinha(const db::Recordset& rs) const {
     QString segundo = segundoNome(rs);
     if (ordem() == 1) std::swap(primeiro, segundo);
     const QString& separador = config().separador;
+    const QString codigo = valorDaLinha(rs);  // codes may outgrow their four digits
     QString linha;
-    linha.reserve(40 + 40 + 30 + 3 * separador.size() + config().tamanhoChave);
+    linha.reserve(40 + 40 + 30 + 3 * separador.size() + codigo.size());
     AnexaColuna(linha, primeiro, 40);
     linha += separador;
     AnexaColuna(linha, segundo, 40);
     linha += separador;
-    linha += valorDaLinha(rs);
+    linha += codigo;
     linha += separador;
     AnexaColuna(linha, rs["cidade"].toString(), 30);
     return linha;

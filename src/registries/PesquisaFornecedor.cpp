@@ -49,12 +49,13 @@ QString PesquisaFornecedor::textoDaLinha(const db::Recordset& rs) const {
     QString segundo = rs["Fornecedor"].toString();
     if (ordem() == 1) std::swap(primeiro, segundo);
     const QString& separador = config().separador;
+    const QString codigo = valorDaLinha(rs);  // codes may outgrow their digits
     QString linha;
-    linha.reserve(40 + 40 + 2 * separador.size() + config().tamanhoChave);
+    linha.reserve(40 + 40 + 2 * separador.size() + codigo.size());
     AnexaColuna(linha, primeiro, 40);
     linha += separador;
     AnexaColuna(linha, segundo, 40);
     linha += separador;
-    linha += valorDaLinha(rs);
+    linha += codigo;
     return linha;
 }

@@ -353,21 +353,38 @@ StoredRow& StoredRow::operator=(const StoredRow& other) {
 
 void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
     const int taken = only ? int(only->size()) : count;
-    // The texts' pointers stay good until the next step, so the cells and the
-    // bytes are counted first and then copied into one block.
-    Cell cellsAtHand[64];
+    // The texts' pointers stay good until the next step, so the bytes are
+    // counted first; then the cells and the bytes go into one block.
+    sqlite3_value* valuesAtHand[64];
     const char* textsAtHand[64];
-    std::vector<Cell> manyCells(count > 64 ? size_t(count) : 0);
+    std::vector<sqlite3_value*> manyValues(taken > 64 ? size_t(taken) : 0);
     std::vector<const char*> manyTexts(taken > 64 ? size_t(taken) : 0);
-    Cell* cells = count > 64 ? manyCells.data() : cellsAtHand;
+    sqlite3_value** values = taken > 64 ? manyValues.data() : valuesAtHand;
     const char** texts = taken > 64 ? manyTexts.data() : textsAtHand;
-    if (only) std::fill(cells, cells + count, Cell{});
     qsizetype total = 0;
     // The connection serves one thread, so the column's own value may be read
     // directly: one call into the engine per field instead of three.
     for (int k = 0; k < taken; ++k) {
-        Cell& cell = cells[only ? (*only)[size_t(k)] : k];
         sqlite3_value* stored = sqlite3_column_value(stmt, firstColumn + k);
+        values[k] = stored;
+        const int kind = sqlite3_value_type(stored);
+        if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
+            texts[k] = kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
+                                           : reinterpret_cast<const char*>(sqlite3_value_text(stored));
+            total += sqlite3_value_bytes(stored);
+        }
+    }
+    const size_t cellBytes = size_t(count) * sizeof(Cell);
+    blockSize_ = qsizetype(cellBytes) + total;
+    count_ = count;
+    block_.reset(new char[size_t(blockSize_)]);
+    auto* cells = reinterpret_cast<Cell*>(block_.get());
+    if (only) std::fill(cells, cells + count, Cell{});
+    char* into = block_.get() + cellBytes;
+    qsizetype at = 0;
+    for (int k = 0; k < taken; ++k) {
+        Cell& cell = cells[only ? (*only)[size_t(k)] : k];
+        sqlite3_value* stored = values[k];
         cell.kind = sqlite3_value_type(stored);
         cell.size = 0;
         switch (cell.kind) {
@@ -375,23 +392,11 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::
         case SQLITE_FLOAT: cell.real = sqlite3_value_double(stored); break;
         case SQLITE_NULL: cell.whole = 0; break;
         default:
-            texts[k] = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
-                                                : reinterpret_cast<const char*>(sqlite3_value_text(stored));
             cell.size = sqlite3_value_bytes(stored);
-            cell.whole = total;
-            total += cell.size;
+            cell.whole = at;
+            if (cell.size > 0) std::memcpy(into + at, texts[k], size_t(cell.size));
+            at += cell.size;
         }
-    }
-    const size_t cellBytes = size_t(count) * sizeof(Cell);
-    blockSize_ = qsizetype(cellBytes) + total;
-    count_ = count;
-    block_.reset(new char[size_t(blockSize_)]);
-    std::memcpy(block_.get(), cells, cellBytes);
-    char* into = block_.get() + cellBytes;
-    for (int k = 0; k < taken; ++k) {
-        const Cell& cell = cells[only ? (*only)[size_t(k)] : k];
-        if ((cell.kind == SQLITE_TEXT || cell.kind == SQLITE_BLOB) && cell.size > 0)
-            std::memcpy(into + cell.whole, texts[k], size_t(cell.size));
     }
 }
 
