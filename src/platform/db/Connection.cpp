@@ -264,11 +264,17 @@ bool namesColumn(const QString& column, const char* literal, qsizetype size) {
 // The same literal is read row after row, so its place in the code is the key;
 // the name is still checked, in case the same place holds another name now.
 int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const {
+    // A window reads the same fields in the same order row after row, so the
+    // search starts after the literal found last.
     Literal* same = nullptr;
-    for (Literal& known : literals_) {
+    const size_t count = literals_.size();
+    for (size_t n = 0, i = nextLiteral_; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+        Literal& known = literals_[i];
         if (known.at != literal) continue;
-        if (known.bytes.size() == size && std::memcmp(known.bytes.constData(), literal, size_t(size)) == 0)
+        if (known.bytes.size() == size && std::memcmp(known.bytes.constData(), literal, size_t(size)) == 0) {
+            nextLiteral_ = i + 1 == count ? 0 : i + 1;
             return known.column;
+        }
         same = &known;
         break;
     }

@@ -503,7 +503,7 @@ const values::StoredRow* RecordsetImpl::storedRow(int column) {
     if (mode_ != EditMode::None) return nullptr;
     if (!isTable_) return position_ >= 0 && position_ < int(rows_.size()) ? &rows_[size_t(position_)].stored : nullptr;
     if (!current_ || currentDeleted_) return nullptr;
-    want(column);
+    if (!wanted_[size_t(column)]) want(column);
     return current_->stored.has(column) ? &current_->stored : nullptr;
 }
 

@@ -46,6 +46,7 @@ private:
     };
     mutable std::vector<Spelling> spellings_;
     mutable std::vector<Literal> literals_;
+    mutable size_t nextLiteral_ = 0;  // where the next search starts
 };
 
 // A table as the database file holds it. Names match without regard to case.

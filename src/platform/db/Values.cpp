@@ -379,7 +379,7 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::
     count_ = count;
     block_.reset(new char[size_t(blockSize_)]);
     auto* cells = reinterpret_cast<Cell*>(block_.get());
-    if (only) std::fill(cells, cells + count, Cell{});
+    if (only) std::memset(static_cast<void*>(cells), 0, cellBytes);  // kind 0: a field left unread
     char* into = block_.get() + cellBytes;
     qsizetype at = 0;
     for (int k = 0; k < taken; ++k) {
