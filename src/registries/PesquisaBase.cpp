@@ -110,18 +110,23 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint3
     const qsizetype tamanho = texto.size();
     bloco.resize(bloco.size() + size_t(tamanho));
     quint8* posicoes = bloco.data() + chave.desde;
-    char16_t maior = 0;
+    // Most lines are printable ASCII, which the table covers whole: once that
+    // is known, each character is only looked up.
+    bool foraDoAscii = false;
+    for (qsizetype i = 0; i < tamanho; ++i) foraDoAscii |= char16_t(letras[i].unicode() - u' ') > char16_t(u'~' - u' ');
     qsizetype n = 0;
-    for (; n < tamanho; ++n) {
-        const char16_t c = letras[n].unicode();
-        const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
-        if (posicao == 0) break;
-        posicoes[n] = posicao;
-        maior = std::max(maior, c);
-    }
-    // Accented letters lie past plain ASCII; most lines hold none.
     bool acentos = false;
-    for (qsizetype i = 0; maior >= 0x80 && i < n && !acentos; ++i) acentos = alfabeto.acentuada[letras[i].unicode()];
+    if (!foraDoAscii) {
+        for (; n < tamanho; ++n) posicoes[n] = alfabeto.posicao[letras[n].unicode()];
+    } else {
+        for (; n < tamanho; ++n) {
+            const char16_t c = letras[n].unicode();
+            const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
+            if (posicao == 0) break;
+            posicoes[n] = posicao;
+            acentos = acentos || alfabeto.acentuada[c];
+        }
+    }
     bloco.resize(chave.desde + size_t(n));
     chave.tamanho = quint32(n);
     for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
@@ -203,15 +208,24 @@ void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& regis
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
-// Written in place: a long list builds a hundred thousand lines of these.
-void AnexaColuna(QString& linha, const QString& texto, int largura) {
-    if (largura <= 0) return;
-    const qsizetype usado = std::min<qsizetype>(texto.size(), largura);
-    const qsizetype inicio = linha.size();
-    linha.resize(inicio + largura);
-    QChar* coluna = linha.data() + inicio;
-    std::copy_n(texto.constData(), usado, coluna);
-    std::fill(coluna + usado, coluna + largura, QChar(u' '));
+QString LinhaDeColunas(std::initializer_list<ColunaDaLinha> colunas, const QString& separador) {
+    qsizetype tamanho = separador.size() * qsizetype(colunas.size() > 0 ? colunas.size() - 1 : 0);
+    for (const ColunaDaLinha& coluna : colunas) tamanho += coluna.largura > 0 ? coluna.largura : coluna.texto.size();
+    QString linha(tamanho, Qt::Uninitialized);
+    QChar* escrita = linha.data();
+    bool primeira = true;
+    for (const ColunaDaLinha& coluna : colunas) {
+        if (!primeira) escrita = std::copy_n(separador.constData(), separador.size(), escrita);
+        primeira = false;
+        if (coluna.largura <= 0) {
+            escrita = std::copy_n(coluna.texto.constData(), coluna.texto.size(), escrita);
+            continue;
+        }
+        const qsizetype usado = std::min<qsizetype>(coluna.texto.size(), coluna.largura);
+        escrita = std::copy_n(coluna.texto.constData(), usado, escrita);
+        escrita = std::fill_n(escrita, coluna.largura - usado, QChar(u' '));
+    }
+    return linha;
 }
 
 QString CodigoComZeros(const QString& codigo, int digitos) {

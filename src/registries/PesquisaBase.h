@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -116,8 +117,15 @@ struct ConfiguracaoPesquisa {
 
 // The text left-aligned in exactly the width: padded with blanks, cut after it.
 QString ColunaFixa(const QString& texto, int largura);
-// The same column added to the end of a line, which long lists build row by row.
-void AnexaColuna(QString& linha, const QString& texto, int largura);
+// A column of a line: its text left-aligned in exactly the width (padded
+// with blanks, cut after it), or as it stands with a width of 0.
+struct ColunaDaLinha {
+    const QString& texto;
+    int largura = 0;
+};
+// A line of columns with the separator between them, written in one piece:
+// long lists build one per row.
+QString LinhaDeColunas(std::initializer_list<ColunaDaLinha> colunas, const QString& separador);
 // A numeric code with leading zeros to the digits; other text as it stands.
 QString CodigoComZeros(const QString& codigo, int digitos);
 // The positions of the texts in the order of a sorted list box: alphabetical,

@@ -264,24 +264,29 @@ bool namesColumn(const QString& column, const char* literal, qsizetype size) {
 // The same literal is read row after row, so its place in the code is the key;
 // the name is still checked, in case the same place holds another name now.
 int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const {
-    // A window reads the same fields in the same order row after row, so the
-    // search starts after the literal found last.
-    Literal* same = nullptr;
-    const size_t count = literals_.size();
-    for (size_t n = 0, i = nextLiteral_; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
-        Literal& known = literals_[i];
-        if (known.at != literal) continue;
-        if (known.bytes.size() == size && std::memcmp(known.bytes.constData(), literal, size_t(size)) == 0) {
-            nextLiteral_ = i + 1 == count ? 0 : i + 1;
-            return known.column;
+    auto spells = [literal, size](const Literal& known) {
+        return known.bytes.size() == size && std::memcmp(known.bytes.constData(), literal, size_t(size)) == 0;
+    };
+    // Most reads find their literal in its slot at once.
+    int& slot = literalSlots_[(reinterpret_cast<quintptr>(literal) >> 2) % literalSlots_.size()];
+    if (slot > 0 && literals_[size_t(slot - 1)].at == literal && spells(literals_[size_t(slot - 1)]))
+        return literals_[size_t(slot - 1)].column;
+    size_t found = literals_.size();
+    for (size_t i = 0; i < literals_.size(); ++i)
+        if (literals_[i].at == literal) {
+            if (spells(literals_[i])) {
+                slot = int(i) + 1;
+                return literals_[i].column;
+            }
+            found = i;
+            break;
         }
-        same = &known;
-        break;
-    }
     for (size_t i = 0; i < columns.size(); ++i) {
         if (namesColumn(columns[i].name, literal, size)) {
-            if (same) *same = {literal, QByteArray(literal, size), int(i)};
-            else literals_.push_back({literal, QByteArray(literal, size), int(i)});
+            const Literal known{literal, QByteArray(literal, size), int(i)};
+            if (found < literals_.size()) literals_[found] = known;
+            else literals_.push_back(known);
+            slot = int(found) + 1;
             return int(i);
         }
     }

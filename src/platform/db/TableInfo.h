@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,8 @@ private:
     };
     mutable std::vector<Spelling> spellings_;
     mutable std::vector<Literal> literals_;
-    mutable size_t nextLiteral_ = 0;  // where the next search starts
+    // Where each literal lies picks a slot, which remembers its place in literals_ (plus one).
+    mutable std::array<int, 32> literalSlots_{};
 };
 
 // A table as the database file holds it. Names match without regard to case.
