@@ -21,7 +21,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -59,12 +58,12 @@ void estiloDeTitulo(QWidget& titulo) {
 // as the collator ranks them in its first pass, where each weighs alone; an
 // accented Latin letter takes its plain letter's place there, the accent only
 // counting between texts that are otherwise alike. Other characters are left
-// to the collator.
-constexpr char16_t FimDasPosicoes = 0x180;
+// to the collator. Every UTF-16 unit has an entry, so that a line's
+// characters are looked up without testing their range first.
+constexpr quint16 Acentuada = 0x100;  // added to the place of an accented letter
 
 struct Alfabeto {
-    std::array<quint8, FimDasPosicoes> posicao{};  // 0: left to the collator
-    std::array<bool, FimDasPosicoes> acentuada{};
+    std::vector<quint16> lugar = std::vector<quint16>(0x10000, 0);  // the place; 0: left to the collator
 };
 
 Alfabeto alfabetoDo(const QCollator& collator) {
@@ -73,19 +72,18 @@ Alfabeto alfabetoDo(const QCollator& collator) {
     std::stable_sort(letras.begin(), letras.end(),
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     Alfabeto alfabeto;
-    quint8 posicao = 0;
+    quint16 posicao = 0;
     for (size_t i = 0; i < letras.size(); ++i) {
         if (i == 0 || collator.compare(letras[i - 1], letras[i]) != 0) ++posicao;
-        alfabeto.posicao[letras[i][0].unicode()] = posicao;
+        alfabeto.lugar[letras[i][0].unicode()] = posicao;
     }
-    for (char16_t c = 0xC0; c < FimDasPosicoes; ++c) {
+    for (char16_t c = 0xC0; c < 0x180; ++c) {
         const QChar letra(c);
         const QString decomposta = letra.decomposition();
         if (letra.decompositionTag() != QChar::Canonical || decomposta.size() != 2) continue;
         const char16_t base = decomposta[0].unicode();
         if (base >= 127 || !QChar(base).isLetter()) continue;
-        alfabeto.posicao[c] = alfabeto.posicao[base];
-        alfabeto.acentuada[c] = true;
+        alfabeto.lugar[c] = alfabeto.lugar[base] | Acentuada;
     }
     return alfabeto;
 }
@@ -110,23 +108,16 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint3
     const qsizetype tamanho = texto.size();
     bloco.resize(bloco.size() + size_t(tamanho));
     quint8* posicoes = bloco.data() + chave.desde;
-    // Most lines are printable ASCII, which the table covers whole: once that
-    // is known, each character is only looked up.
-    bool foraDoAscii = false;
-    for (qsizetype i = 0; i < tamanho; ++i) foraDoAscii |= char16_t(letras[i].unicode() - u' ') > char16_t(u'~' - u' ');
+    const quint16* lugar = alfabeto.lugar.data();
+    quint16 marcas = 0;
     qsizetype n = 0;
-    bool acentos = false;
-    if (!foraDoAscii) {
-        for (; n < tamanho; ++n) posicoes[n] = alfabeto.posicao[letras[n].unicode()];
-    } else {
-        for (; n < tamanho; ++n) {
-            const char16_t c = letras[n].unicode();
-            const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
-            if (posicao == 0) break;
-            posicoes[n] = posicao;
-            acentos = acentos || alfabeto.acentuada[c];
-        }
+    for (; n < tamanho; ++n) {
+        const quint16 letra = lugar[letras[n].unicode()];
+        if ((letra & 0xFF) == 0) break;
+        posicoes[n] = quint8(letra);
+        marcas |= letra;
     }
+    const bool acentos = marcas & Acentuada;
     bloco.resize(chave.desde + size_t(n));
     chave.tamanho = quint32(n);
     for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
