@@ -172,16 +172,6 @@ std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
     return ordem;
 }
 
-void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
-    std::vector<QString> textos;
-    textos.reserve(linhas.size());
-    for (const auto& linha : linhas) textos.push_back(linha.first);
-    std::vector<std::pair<QString, QString>> ordenadas;
-    ordenadas.reserve(linhas.size());
-    for (size_t posicao : OrdemAlfabetica(textos)) ordenadas.push_back(std::move(linhas[posicao]));
-    linhas = std::move(ordenadas);
-}
-
 namespace {
 
 // A row's lines stay together, in the alphabetical place of its first line.

@@ -131,8 +131,6 @@ QString CodigoComZeros(const QString& codigo, int digitos);
 // The positions of the texts in the order of a sorted list box: alphabetical,
 // letter case aside, ties as they came.
 std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos);
-// Lines (what each shows, what it hands back) in that order, by what they show.
-void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas);
 
 // The pick list every lookup shares: one line of fixed columns per row, in
 // the order of an index (or alphabetical, under the order the user chooses),
