@@ -355,23 +355,28 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::
     const int taken = only ? int(only->size()) : count;
     // The texts' pointers stay good until the next step, so the bytes are
     // counted first; then the cells and the bytes go into one block.
-    sqlite3_value* valuesAtHand[64];
-    const char* textsAtHand[64];
-    std::vector<sqlite3_value*> manyValues(taken > 64 ? size_t(taken) : 0);
-    std::vector<const char*> manyTexts(taken > 64 ? size_t(taken) : 0);
-    sqlite3_value** values = taken > 64 ? manyValues.data() : valuesAtHand;
-    const char** texts = taken > 64 ? manyTexts.data() : textsAtHand;
+    struct Taken {
+        sqlite3_value* value;
+        const char* bytes;
+        int kind;
+        int size;
+    };
+    Taken atHand[64];
+    std::vector<Taken> many(taken > 64 ? size_t(taken) : 0);
+    Taken* fields = taken > 64 ? many.data() : atHand;
     qsizetype total = 0;
     // The connection serves one thread, so the column's own value may be read
     // directly: one call into the engine per field instead of three.
     for (int k = 0; k < taken; ++k) {
-        sqlite3_value* stored = sqlite3_column_value(stmt, firstColumn + k);
-        values[k] = stored;
-        const int kind = sqlite3_value_type(stored);
-        if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
-            texts[k] = kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
-                                           : reinterpret_cast<const char*>(sqlite3_value_text(stored));
-            total += sqlite3_value_bytes(stored);
+        Taken& field = fields[k];
+        field.value = sqlite3_column_value(stmt, firstColumn + k);
+        field.kind = sqlite3_value_type(field.value);
+        field.size = 0;
+        if (field.kind == SQLITE_TEXT || field.kind == SQLITE_BLOB) {
+            field.bytes = field.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(field.value))
+                                                    : reinterpret_cast<const char*>(sqlite3_value_text(field.value));
+            field.size = sqlite3_value_bytes(field.value);
+            total += field.size;
         }
     }
     const size_t cellBytes = size_t(count) * sizeof(Cell);
@@ -383,19 +388,18 @@ void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::
     char* into = block_.get() + cellBytes;
     qsizetype at = 0;
     for (int k = 0; k < taken; ++k) {
+        const Taken& field = fields[k];
         Cell& cell = cells[only ? (*only)[size_t(k)] : k];
-        sqlite3_value* stored = values[k];
-        cell.kind = sqlite3_value_type(stored);
-        cell.size = 0;
-        switch (cell.kind) {
-        case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(stored); break;
-        case SQLITE_FLOAT: cell.real = sqlite3_value_double(stored); break;
+        cell.kind = field.kind;
+        cell.size = field.size;
+        switch (field.kind) {
+        case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(field.value); break;
+        case SQLITE_FLOAT: cell.real = sqlite3_value_double(field.value); break;
         case SQLITE_NULL: cell.whole = 0; break;
         default:
-            cell.size = sqlite3_value_bytes(stored);
             cell.whole = at;
-            if (cell.size > 0) std::memcpy(into + at, texts[k], size_t(cell.size));
-            at += cell.size;
+            if (field.size > 0) std::memcpy(into + at, field.bytes, size_t(field.size));
+            at += field.size;
         }
     }
 }
