@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -87,49 +88,42 @@ Alfabeto alfabetoDo(const QCollator& collator) {
     return alfabeto;
 }
 
-// A line's first eight places, 0 past the end of its places (its end, or its
-// first character the table does not cover). Most pairs of lines differ
-// within them; the rest are compared place by place from the lines' own text.
+// A line's places up to its first character the table does not cover. The
+// places of all the lines lie in one block, so that a long list costs no
+// allocation per line and the sort moves small keys.
 struct ChaveDeLinha {
-    quint64 inicio = 0;  // the first place in the highest byte
-    const QChar* letras = nullptr;
-    quint32 tamanho = 0;
+    quint64 inicio = 0;    // the first eight places, the first in the highest byte
+    quint32 desde = 0;     // where its places start in the block
+    quint32 tamanho = 0;   // how many places it has
     quint32 linha = 0;
+    bool inteira = true;   // the places cover the whole line
+    bool semAcento = true; // and they alone order it
 };
 
-ChaveDeLinha chaveDaLinha(const quint16* lugar, const QString& texto, quint32 linha) {
-    ChaveDeLinha chave{0, texto.constData(), quint32(texto.size()), linha};
-    bool fim = false;
-    for (quint32 i = 0; i < 8; ++i) {
-        const quint8 posicao = fim || i >= chave.tamanho ? 0 : quint8(lugar[chave.letras[i].unicode()]);
-        fim = posicao == 0;
-        chave.inicio = (chave.inicio << 8) | posicao;
-    }
-    return chave;
-}
-
-quint8 posicaoEm(const quint16* lugar, const ChaveDeLinha& chave, quint32 i) {
-    return i < chave.tamanho ? quint8(lugar[chave.letras[i].unicode()]) : 0;
-}
-
-// How a line's places end: how many there are, whether they cover the whole
-// line, and whether they alone order it (no accent among them).
-struct FimDosLugares {
-    quint32 quantos = 0;
-    bool inteira = true;
-    bool semAcento = true;
-};
-
-FimDosLugares fimDosLugares(const quint16* lugar, const ChaveDeLinha& chave) {
+ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint32 linha, std::vector<quint8>& bloco) {
+    ChaveDeLinha chave;
+    chave.linha = linha;
+    chave.desde = quint32(bloco.size());
+    const QChar* letras = texto.constData();
+    const qsizetype tamanho = texto.size();
+    bloco.resize(bloco.size() + size_t(tamanho));
+    quint8* posicoes = bloco.data() + chave.desde;
+    const quint16* lugar = alfabeto.lugar.data();
     quint16 marcas = 0;
-    quint32 n = 0;
-    for (; n < chave.tamanho; ++n) {
-        const quint16 letra = lugar[chave.letras[n].unicode()];
+    qsizetype n = 0;
+    for (; n < tamanho; ++n) {
+        const quint16 letra = lugar[letras[n].unicode()];
         if ((letra & 0xFF) == 0) break;
+        posicoes[n] = quint8(letra);
         marcas |= letra;
     }
-    const bool inteira = n == chave.tamanho;
-    return {n, inteira, inteira && !(marcas & Acentuada)};
+    const bool acentos = marcas & Acentuada;
+    bloco.resize(chave.desde + size_t(n));
+    chave.tamanho = quint32(n);
+    for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
+    chave.inteira = n == tamanho;
+    chave.semAcento = !acentos && chave.inteira;
+    return chave;
 }
 
 // The chosen filter's caption is underlined, the others not.
@@ -150,26 +144,25 @@ std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
     QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const Alfabeto alfabeto = alfabetoDo(collator);
-    const quint16* lugar = alfabeto.lugar.data();
+    size_t letras = 0;
+    for (const QString& texto : textos) letras += size_t(texto.size());
+    std::vector<quint8> bloco;
+    bloco.reserve(letras);
     std::vector<ChaveDeLinha> chaves;
     chaves.reserve(textos.size());
-    for (size_t i = 0; i < textos.size(); ++i) chaves.push_back(chaveDaLinha(lugar, textos[i], quint32(i)));
+    for (size_t i = 0; i < textos.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, textos[i], quint32(i), bloco));
+    const quint8* posicoes = bloco.data();
     auto antes = [&](const ChaveDeLinha& a, const ChaveDeLinha& b) {
+        const quint32 comum = std::min(a.tamanho, b.tamanho);
+        // Most pairs differ within the first places, kept at hand in the key.
         if (a.inicio != b.inicio) {
-            const int deslocamento = 56 - std::countl_zero(a.inicio ^ b.inicio) / 8 * 8;
-            if (((a.inicio >> deslocamento) & 0xFF) != 0 && ((b.inicio >> deslocamento) & 0xFF) != 0)
-                return a.inicio < b.inicio;
+            const quint32 primeiraDiferenca = quint32(std::countl_zero(a.inicio ^ b.inicio) / 8);
+            if (primeiraDiferenca < comum) return a.inicio < b.inicio;
         }
-        quint32 i = (a.inicio & 0xFF) != 0 && (b.inicio & 0xFF) != 0 ? 8 : 0;
-        for (;; ++i) {
-            const quint8 pa = posicaoEm(lugar, a, i), pb = posicaoEm(lugar, b, i);
-            if (pa == 0 || pb == 0) break;
-            if (pa != pb) return pa < pb;
-        }
-        // Alike as far as the places of one of them go.
-        const FimDosLugares fa = fimDosLugares(lugar, a), fb = fimDosLugares(lugar, b);
-        if (fa.inteira && fb.inteira && fa.quantos != fb.quantos) return fa.quantos < fb.quantos;
-        if (fa.semAcento && fb.semAcento) return false;
+        const int ordem = std::memcmp(posicoes + a.desde, posicoes + b.desde, comum);
+        if (ordem != 0) return ordem < 0;
+        if (a.inteira && b.inteira && a.tamanho != b.tamanho) return a.tamanho < b.tamanho;
+        if (a.semAcento && b.semAcento) return false;
         return collator.compare(textos[a.linha], textos[b.linha]) < 0;
     };
     std::stable_sort(chaves.begin(), chaves.end(), antes);
