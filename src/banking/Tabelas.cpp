@@ -50,4 +50,20 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
     schema.table("GeraCodigo")
         .text("Codigo", 6)
         .uniqueIndex("geracodigo1", {"Codigo"});
+
+    // The office's till: one row per cash entry. The history decides whether
+    // the amount enters or leaves the till; the descriptions are copies taken
+    // when the row is written. Every writer numbers from the highest code, so
+    // the cash book, the payables settlement and the reversals share one
+    // sequence of six-digit codes.
+    schema.table("LancCaixa")
+        .text("Codigo", 6)
+        .date("Processamento")
+        .text("Historico", 3)
+        .text("DescHistorico", 30)
+        .currency("Valor")
+        .text("Observacoes", 80)
+        .text("Responsavel", 3)
+        .text("DescResponsavel", 30)
+        .uniqueIndex("LancCaixa1", {"Codigo"});
 }

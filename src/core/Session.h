@@ -16,6 +16,24 @@ struct FaturaAReceber {
     Currency TotalFatura;
 };
 
+// What a note settlement hands to the windows it opens once it is posted,
+// with OrigemChamada "BaixaNota": the direct bank entry (the observation and
+// the customer's name), the cheque registration (the cheque amount) and the
+// employee-ledger entry (the "other" part with its history, date, authoriser
+// and observation).
+struct BaixaDeNotasEntregue {
+    QString Cliente;
+    QString DescCliente;
+    QString Observacao;
+    QString Data;  // "dd/mm/yyyy"
+    QString Autoriza;
+    QString DescAutoriza;
+    QString Historico;
+    QString DescHistorico;
+    QString ValorOutros;   // "##,##0.00"
+    QString ValorCheques;  // the cheque amount as text
+};
+
 // The values every window of one running program shares: the open database,
 // the message-box convention, the logged-in user and the hand-overs between
 // windows. One instance per program (Sessao()); nothing else is global.
@@ -50,6 +68,12 @@ struct Session {
     // Set by the invoice window before it opens the ledger entry with
     // OrigemChamada "Fatura".
     FaturaAReceber FaturaEntregue;
+    // Set by the note settlement before it opens its follow-up windows.
+    BaixaDeNotasEntregue BaixaNotaEntregue;
+    // The sale number the customer sheet hands to the sale view.
+    QString VendaSelecionada;
+    // Scratch search key of the ledger sheets.
+    QString ChaveFicha;
 
     // The code chosen in a lookup or just saved in a registry, one per entity.
     QString CodigoSelecionadoAgencia;

@@ -10,14 +10,10 @@
 
 namespace {
 
-constexpr qint64 Centavo = 100;  // in ten-thousandths
 constexpr int LarguraCodigo = 6;
 // Another desk may take the next code a few times in a row; after that the
 // save fails like any other.
 constexpr int TentativasDeCodigo = 10;
-
-qint64 centavos(Currency valor) { return valor.rounded(2).raw() / Centavo; }
-Currency deCentavos(qint64 c) { return Currency::fromRaw(c * Centavo); }
 
 bool notaPaga(const db::Database& banco, const db::Recordset& nota) {
     if (!nota["ValorPago"].isNull() && nota["ValorPago"].toCurrency() != Currency()) return true;
@@ -60,43 +56,6 @@ void novaNota(const db::Database& banco, db::Recordset& notas, const ChamadorPar
 
 }  // namespace
 
-Currency SomaParcelas(const std::vector<ValorParcela>& valores, int p, int q) {
-    Currency soma;
-    for (int i = std::max(p, 1); i <= q && i <= int(valores.size()); ++i)
-        if (valores[i - 1]) soma += *valores[i - 1];
-    return soma;
-}
-
-Distribuicao DistribuiValores(Currency total, std::vector<ValorParcela>& valores, int a) {
-    const int n = int(valores.size());
-    if (a > 0 && !valores[a - 1]) return Distribuicao::Inalterada;
-    const qint64 t = centavos(total);
-    const qint64 s = a > 0 ? centavos(SomaParcelas(valores, 1, a)) : 0;
-    if (a > 0) {
-        if (s >= t) return Distribuicao::TotalAtingido;
-        if (s + centavos(SomaParcelas(valores, a + 1, n)) == t) return Distribuicao::Inalterada;
-    }
-    const qint64 k = n - a;
-    const qint64 restante = t - s;
-    const qint64 base = restante / k;
-    if (base <= 0) return Distribuicao::ParcelaInvalida;
-    const qint64 sobra = restante - k * base;
-    for (int i = a + 1; i <= n; ++i) valores[i - 1] = deCentavos(i > n - sobra ? base + 1 : base);
-    return Distribuicao::Feita;
-}
-
-std::vector<QDate> CalculaVencimentos(const QDate& primeiro, int dias, int n) {
-    std::vector<QDate> datas;
-    QDate data = primeiro;
-    for (int i = 0; i < n; ++i) {
-        datas.push_back(data);
-        data = data.addDays(dias);
-    }
-    return datas;
-}
-
-bool TotalDivisivel(Currency total, int n) { return n > 0 && centavos(total) >= n; }
-
 QString MensagemLancamentoPago() {
     return QStringLiteral("Atenção!!! Alguma conta a receber referente a este lançamento já foi total ou parcialmente paga, "
                           "impossibilitando quaisquer modificação neste lançamento.");
@@ -136,7 +95,7 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
     }
 }
 
-bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao) {
+bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
     for (;;) {
         try {
             db::Transaction transacao(banco);
@@ -151,9 +110,7 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
                 return false;
             }
             Sessao().MsgEstilo = 52;
-            Sessao().MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a receber.\r\r%1\r\r"
-                                               "Deseja tentar novamente?")
-                                    .arg(erro.description());
+            Sessao().MsgTexto = primeiraLinha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?").arg(erro.description());
             MostraMensagem();
             if (Sessao().MsgResposta != 6) return false;
         }

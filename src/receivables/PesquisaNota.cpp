@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
@@ -52,6 +53,8 @@ void PesquisaNota::Form_Load() {
     }
     mostraTotais(valor, juros, geral);
     if (LstDados->count() > 0) LstDados->setCurrentRow(0);
+    // The notes are picked from the keyboard: the list takes the focus.
+    LstDados->setFocus();
     VerificaSelecao = false;
 }
 
@@ -63,7 +66,7 @@ void PesquisaNota::Form_Unload(bool& cancel) {
 }
 
 void PesquisaNota::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && LstDados->hasFocus()) {
+    if (keyCode == ui::vbKeyReturn && LstDados->hasFocus()) {
         keyCode = 0;
         LstDados_DblClick();
         return;

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
@@ -77,7 +78,7 @@ void PesquisaNotaSelecionada::Form_Unload(bool& cancel) {
 }
 
 void PesquisaNotaSelecionada::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (keyCode == Qt::Key_Delete && LstDados->hasFocus()) {
+    if (keyCode == ui::vbKeyDelete && LstDados->hasFocus()) {
         keyCode = 0;
         CmdRetirarNota_Click();
         return;

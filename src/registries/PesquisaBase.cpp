@@ -346,7 +346,7 @@ void PesquisaBase::criaFiltros() {
 
 void PesquisaBase::Filtro_Click(int escolhido) {
     sublinhaFiltro(Filtros, escolhido);
-    if (AbreTabela()) preencheLista();
+    if (listaPronta() && AbreTabela()) preencheLista();
 }
 
 int PesquisaBase::filtro() const {

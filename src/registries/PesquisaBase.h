@@ -175,6 +175,9 @@ protected:
 
     // The values of the statement the rows are read by, as the list is filled.
     virtual QVariantList parametrosDaConsulta() const;
+    // A filter that needs a value the user has not given yet: false, after
+    // saying so, keeps the list as it was.
+    virtual bool listaPronta() { return true; }
     // Filtered lookups list only some rows.
     virtual bool listaLinha(const db::Recordset& rs) const;
     // The line shown for the current row and the value it hands back.

@@ -6,6 +6,7 @@
 #include "core/Tabelas.h"
 #include "fleet/Tabelas.h"
 #include "parties/Tabelas.h"
+#include "payables/Tabelas.h"
 #include "receivables/Tabelas.h"
 #include "registries/Tabelas.h"
 #include "transport/Tabelas.h"
@@ -21,6 +22,7 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasReceber(schema);
     DeclaraTabelasContas(schema);
     DeclaraTabelasBancarias(schema);
+    DeclaraTabelasPagar(schema);
     DeclaraTabelasContatos(schema);
     DeclaraTabelasOficina(schema);
     return schema;

@@ -161,7 +161,7 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// Only the three payables reports "Em Aberto/Baixados" open a window here.
+// Only the three payables reports "Em Aberto/Baixados" and the receivables reports open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
         for (const char* legenda : legendas) entradaSemAcao(pai, QString::fromUtf8(legenda));
@@ -184,9 +184,13 @@ void FrmMenu::criaMenuRelatorios() {
     entrada(*abertosBaixados, "Por Empresa", "MnuABEmpresa");
 
     QMenu* receber = submenu(*relatorios, "Contas a Receber");
-    semAcao(*submenu(*receber, "Em Aberto"), {"Por Cliente", "Por Vencimento"});
-    semAcao(*submenu(*receber, "Baixadas"), {"Por Cliente", "Por Data de Pagamento"});
-    semAcao(*receber, {"Geral"});
+    QMenu* emAberto = submenu(*receber, "Em Aberto");
+    entrada(*emAberto, "Por Cliente", "MnuRelCRAbertoCliente");
+    entrada(*emAberto, "Por Vencimento", "MnuRelCRAbertoVencimento");
+    QMenu* baixadas = submenu(*receber, "Baixadas");
+    entrada(*baixadas, "Por Cliente", "MnuRelCRBaixadasCliente");
+    entrada(*baixadas, "Por Data de Pagamento", "MnuRelCRBaixadasPagamento");
+    entrada(*receber, "Geral", "MnuRelCRGeral");
     relatorios->addSeparator();
 
     semAcao(*submenu(*relatorios, QStringLiteral("Notas de Manutenção")),

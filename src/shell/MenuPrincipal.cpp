@@ -118,6 +118,11 @@ const QHash<QString, Destino>& destinos() {
         {"MnuListVeiculo", {"FrmListVeiculo", {}}},
 
         {"MnuABPeriodo", {"RelCPVG", {}}},
+        {"MnuRelCRAbertoCliente", {"RelNotaAC", {}}},
+        {"MnuRelCRAbertoVencimento", {"RelNotaA", {}}},
+        {"MnuRelCRBaixadasCliente", {"RelNotaBC", {}}},
+        {"MnuRelCRBaixadasPagamento", {"RelNotaB", {}}},
+        {"MnuRelCRGeral", {"RelNotaG", {}}},
         {"MnuABForne", {"RelCPFG", {}}},
         {"MnuABEmpresa", {"RelCPEG", {}}},
 

@@ -22,7 +22,6 @@
 #include "transport/ControlesDeDocumento.h"
 #include "transport/ImpressaoOrdemCarregamento.h"
 
-#include <QApplication>
 #include <QSignalBlocker>
 
 using namespace documento;
@@ -277,11 +276,7 @@ void FrmOrdemCarregamento::Form_Load() {
 }
 
 void FrmOrdemCarregamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
-    ui::Form::Form_KeyDown(keyCode, shift);
-    // After the calendar the date box takes the day chosen there.
-    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
-    TxtData->setText(Sessao().DataSelecionada);
+    if (!teclaDeData(keyCode, shift, {TxtData})) return;
     Sessao().DataSelecionada.clear();
     TxtOrigem->setFocus();
 }
@@ -551,14 +546,7 @@ void FrmOrdemCarregamento::CmdCalendario_Click() {
         TxtCartaFrete->setFocus();
         return;
     }
-    Sessao().DataSelecionada.clear();
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
-        TxtData->setFocus();
-        return;
-    }
-    TxtData->setText(Sessao().DataSelecionada);
-    TxtOrigem->setFocus();
+    (escolheData(*TxtData) ? static_cast<QWidget*>(TxtOrigem) : TxtData)->setFocus();
 }
 
 void FrmOrdemCarregamento::CmdPesquisa1_Click() {

@@ -134,6 +134,27 @@ std::function<QStringList(const QString&)> JanelaDeTransporte::nomesQueComecam(c
     };
 }
 
+bool JanelaDeTransporte::escolheData(ui::MaskEdBox& data) {
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) return false;
+    data.setText(Sessao().DataSelecionada);
+    return true;
+}
+
+ui::MaskEdBox* JanelaDeTransporte::teclaDeData(int& keyCode, Qt::KeyboardModifiers shift,
+                                               std::initializer_list<ui::MaskEdBox*> datas) {
+    ui::MaskEdBox* data = nullptr;
+    if (keyCode == ui::vbKeyF2)
+        for (ui::MaskEdBox* d : datas)
+            if (QApplication::focusWidget() == d) data = d;
+    ui::Form::Form_KeyDown(keyCode, shift);
+    // The calendar leaves the day chosen in it; without a choice the box keeps its text.
+    if (!data || Sessao().DataSelecionada.isEmpty()) return nullptr;
+    data->setText(Sessao().DataSelecionada);
+    return data;
+}
+
 bool JanelaDeTransporte::enter(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return false;
     keyAscii = 0;

@@ -22,6 +22,7 @@ class Printer;
 namespace ui {
 class CommandButton;
 class Label;
+class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
@@ -77,6 +78,13 @@ protected:
     // The names of a registry that begin with what the user typed, for a
     // completing box.
     static std::function<QStringList(const QString&)> nomesQueComecam(const QString& tabela, const QString& campo);
+
+    // The calendar for a date box: true, the box holding the day chosen, when
+    // the user chose one.
+    bool escolheData(ui::MaskEdBox& data);
+    // The window's function keys; F2 in one of the date boxes leaves there the
+    // day chosen in the calendar the key showed. The box that took a day, or null.
+    ui::MaskEdBox* teclaDeData(int& keyCode, Qt::KeyboardModifiers shift, std::initializer_list<ui::MaskEdBox*> datas);
 
     // A box that must be filled before a save, and what is said when it is not.
     struct Obrigatorio {

@@ -5,6 +5,8 @@
 #include "transport/FrmBaixaConhecimento.h"
 #include "transport/FrmCartaFrete.h"
 #include "transport/FrmConhecimento.h"
+#include "transport/FrmMostraOrcamento.h"
+#include "transport/FrmOrcamento.h"
 #include "transport/FrmOrdemCarregamento.h"
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
@@ -18,5 +20,7 @@ void RegistraJanelasTransporte() {
     ui::registerForm("FrmConhecimento", [] { return std::make_unique<FrmConhecimento>(); });
     ui::registerForm("PesquisaConhecimento", [] { return std::make_unique<PesquisaConhecimento>(); });
     ui::registerForm("FrmOrdemCarregamento", [] { return std::make_unique<FrmOrdemCarregamento>(); });
+    ui::registerForm("FrmOrcamento", [] { return std::make_unique<FrmOrcamento>(); });
+    ui::registerForm("FrmMostraOrcamento", [] { return std::make_unique<FrmMostraOrcamento>(); });
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
 }

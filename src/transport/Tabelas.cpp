@@ -202,4 +202,49 @@ void DeclaraTabelasTransporte(db::Schema& schema) {
         .boolean("cancelada")
         .defaultsTo(false)
         .uniqueIndex("OrdemCarregamento1", {"CartaFrete"});
+
+    // One row per freight quote, keyed by its six-digit number. The closing
+    // writes everything up to the bank account on every save; the approval
+    // writes only its last four fields. Amounts and rates are kept as the
+    // worksheet shows them, read back through the regional conventions.
+    schema.table("Orcamento")
+        .text("Codigo", 6)
+        .date("Data")
+        .text("Cliente", 4)
+        .text("Empresa", 3)
+        .text("AC", 30)
+        .text("Telefone", 13)
+        .text("Responsavel", 3)
+        .memo("Historico")
+        .date("DataPrevisao")
+        .text("coleta", 40)
+        .text("entrega", 40)
+        .dbl("distancia")
+        .currency("freteempresa")
+        .currency("pedagio")
+        .currency("icms")
+        .currency("margemlucro")
+        .currency("sugestao")
+        .currency("SubTotal")
+        .currency("Ajuste")
+        .currency("Total")
+        .text("FormaPagamento", 2)
+        .memo("Observacao")
+        .text("Banco", 3)
+        .text("Agencia", 10)
+        .text("Conta", 15)
+        .boolean("Aprovado")
+        .defaultsTo(false)
+        .date("DataAprovacao")
+        .currency("Dinheiro")
+        .currency("Duplicata")
+        .uniqueIndex("Orcamento1", {"Codigo"});
+
+    // The freight products of a quote with their quantities, at most one row
+    // per product.
+    schema.table("OrcamentoItens")
+        .text("Codigo", 6)
+        .text("Servico", 3)
+        .currency("Valor")
+        .uniqueIndex("OrcamentoItens2", {"Codigo", "Servico"});
 }

@@ -10,7 +10,9 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QAbstractScrollArea>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -178,6 +180,8 @@ TEST(Preview, ShowsThePagesInAModalWindowThatPagesFromTheKeyboard) {
         auto& preview = static_cast<print::PreviewWindow&>(window);
         EXPECT_EQ(preview.windowTitle(), "Prévia");
         pages = preview.pane()->pageCount();
+        QScrollBar* vertical = preview.findChild<QAbstractScrollArea*>()->verticalScrollBar();
+        EXPECT_EQ(vertical->value(), vertical->minimum()) << "the first page opens at its top";
         EXPECT_TRUE(preview.pane()->handleKey(ui::vbKeyEnd, Qt::ControlModifier));
         pageAfterCtrlEnd = preview.pane()->currentPage();
         EXPECT_FALSE(preview.pane()->handleKey(ui::vbKeyEnd, Qt::AltModifier));

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Typing.h"
 
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -158,6 +159,34 @@ TEST_F(ListasDeNota, RemovingByHandAsksFirstAndClosingKeepsThePickedNotes) {
     escolhidas.unload();
     EXPECT_FALSE(escolhidas.isLoaded());
     EXPECT_FALSE(escolhidas.NotaEstaInserida("000001")) << "a discarded selection is gone";
+}
+
+// The keyboard alone picks and removes notes: Enter in the open-notes list
+// confirms the marked lines, Delete in the picked list asks to remove one.
+TEST_F(ListasDeNota, EnterConfirmsThePickAndDeleteRemovesAPickedNote) {
+    PesquisaNota lista;
+    lista.Descarrega = false;
+    lista.showModeless();
+    ASSERT_TRUE(typing::showActive(lista));
+    EXPECT_TRUE(lista.LstDados->hasFocus());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(Sessao().CodigoSelecionadoNota, "Selecionou");
+    EXPECT_EQ(lista.notasEscolhidas(), QStringList{"000002"});
+
+    PesquisaNotaSelecionada escolhidas;
+    escolhidas.InsereNota("000001");
+    escolhidas.showModeless();
+    ASSERT_TRUE(typing::showActive(escolhidas));
+    escolhidas.LstDados->setFocus();
+    escolhidas.LstDados->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Delete);
+    EXPECT_EQ(mesa.messageTexts().last(), "Deseja retirar a nota nº 000001 da baixa de notas?");
+    EXPECT_EQ(escolhidas.LstDados->count(), 0);
+    escolhidas.Descarrega = true;
+    escolhidas.unload();
+    lista.Descarrega = true;
+    lista.unload();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
+#include "payables/Janelas.h"
 #include "receivables/Janelas.h"
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
@@ -16,6 +17,7 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasCadastros();
     RegistraJanelasContas();
     RegistraJanelasBancarias();
+    RegistraJanelasPagar();
     RegistraJanelasPessoas();
     RegistraJanelasFrota();
     RegistraJanelasTransporte();

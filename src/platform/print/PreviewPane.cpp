@@ -19,6 +19,13 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), view_(new QPrintPre
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         document_.render(*printer, true);
     });
+    // Laying out the pages centres the current one, which leaves a tall first
+    // page scrolled past its heading; a report is read from its top.
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PreviewPane::showTopOfFirstPage);
+}
+
+void PreviewPane::showTopOfFirstPage() {
+    if (currentPage() <= 1) scroll(Scroll::Top);
 }
 
 void PreviewPane::setDocument(Document document) {
@@ -29,7 +36,10 @@ void PreviewPane::setDocument(Document document) {
 int PreviewPane::pageCount() const { return view_->pageCount(); }
 int PreviewPane::currentPage() const { return view_->currentPage(); }
 
-void PreviewPane::goTo(int page) { view_->setCurrentPage(std::clamp(page, 1, std::max(1, pageCount()))); }
+void PreviewPane::goTo(int page) {
+    view_->setCurrentPage(std::clamp(page, 1, std::max(1, pageCount())));
+    showTopOfFirstPage();
+}
 void PreviewPane::firstPage() { goTo(1); }
 void PreviewPane::previousPage() { goTo(currentPage() - 1); }
 void PreviewPane::nextPage() { goTo(currentPage() + 1); }
@@ -57,6 +67,7 @@ void PreviewPane::scroll(Scroll how) {
 void PreviewPane::zoomToActualSize() {
     view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
     view_->setZoomFactor(1.0);
+    showTopOfFirstPage();
 }
 
 bool PreviewPane::printDocument() { return printOnSystemPrinter(document_, window()->windowTitle()); }

@@ -46,6 +46,7 @@ signals:
 private:
     QAbstractScrollArea* scrollArea() const;
     void goTo(int page);
+    void showTopOfFirstPage();
 
     Document document_;
     QPrintPreviewWidget* view_;

@@ -1,0 +1,195 @@
+#include "payables/CaixaDeRegistro.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/TextBox.h"
+
+#include <algorithm>
+
+namespace {
+
+int diz(const QString& texto, int estilo) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    MostraMensagem();
+    return sessao.MsgResposta;
+}
+
+bool soDigitos(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace
+
+CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
+    : c_(controles), cfg_(std::move(configuracao)) {
+    c_.caixa->setMaxLength(cfg_.largura > 0 ? cfg_.largura : c_.caixa->maxLength());
+    if (!cfg_.dicaCaixa.isEmpty()) ui::setHint(*c_.caixa, cfg_.dicaCaixa);
+    if (c_.botao && !cfg_.dicaBotao.isEmpty()) ui::setHint(*c_.botao, cfg_.dicaBotao);
+    // A code kept as typed may hold any character but a leading blank.
+    if (cfg_.largura == 0) c_.caixa->setDiscardLeadingSpace(true);
+}
+
+void CaixaDeRegistro::abre() { tabela_ = Sessao().BancoDados.openTable(cfg_.tabela); }
+
+void CaixaDeRegistro::liga() {
+    QObject::connect(c_.caixa, &QLineEdit::textChanged, c_.caixa, [this] { Change(); });
+    QObject::connect(c_.caixa, &ui::TextBox::gotFocus, c_.caixa, [this] { GotFocus(); });
+    QObject::connect(c_.caixa, &ui::TextBox::keyPress, c_.caixa, [this](int& k) { KeyPress(k); });
+    QObject::connect(c_.caixa, &ui::TextBox::lostFocus, c_.caixa, [this] { LostFocus(); });
+    if (c_.botao) QObject::connect(c_.botao, &ui::CommandButton::clicked, c_.botao, [this] { Click(); });
+}
+
+QString CaixaDeRegistro::completa(const QString& codigo) const {
+    if (cfg_.largura == 0 || !soDigitos(codigo) || codigo.isEmpty()) return codigo;
+    return codigo.right(cfg_.largura).rightJustified(cfg_.largura, u'0');
+}
+
+bool CaixaDeRegistro::busca(const QString& codigo) {
+    try {
+        if (!tabela_.isOpen()) abre();
+        tabela_.setIndex(cfg_.indice);
+        tabela_.seek(chave ? chave(codigo) : QVariantList{codigo});
+        return !tabela_.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+        return false;
+    }
+}
+
+QString CaixaDeRegistro::descricaoEncontrada() const {
+    try {
+        return tabela_[cfg_.campo].toString();
+    } catch (const db::Error&) {
+        // The row went away between the seek and the read: nothing to show.
+        return {};
+    }
+}
+
+bool CaixaDeRegistro::mostra(const QString& codigo) {
+    if (!busca(codigo)) return false;
+    c_.caixa->setText(completa(codigo));
+    c_.descricao->setText(descricaoEncontrada());
+    return true;
+}
+
+void CaixaDeRegistro::avanca() {
+    for (QWidget* proxima : proximas) {
+        if (proxima->isEnabled() && proxima->isVisible()) {
+            proxima->setFocus();
+            return;
+        }
+    }
+}
+
+QString CaixaDeRegistro::abreJanela(const QString& nome) {
+    Session& sessao = Sessao();
+    sessao.*cfg_.variavel = QString();
+    if (antesDeAbrir) antesDeAbrir();
+    ui::showModalForm(nome);
+    return sessao.*cfg_.variavel;
+}
+
+QString CaixaDeRegistro::pesquisa() { return abreJanela(cfg_.pesquisa); }
+
+QString CaixaDeRegistro::cadastra() { return abreJanela(cfg_.cadastro); }
+
+void CaixaDeRegistro::Change() {
+    const QString texto = c_.caixa->text();
+    if (cfg_.largura > 0 && !texto.isEmpty() && !soDigitos(texto)) {
+        c_.caixa->clear();
+        return;
+    }
+    if (texto.isEmpty()) c_.descricao->clear();
+}
+
+bool CaixaDeRegistro::guardaAnterior() {
+    if (!anterior) return false;
+    const bool vazia = anteriorVazia ? anteriorVazia() : static_cast<QLineEdit*>(anterior)->text().isEmpty();
+    if (!vazia) return false;
+    if (anterior->isEnabled()) anterior->setFocus();
+    return true;
+}
+
+void CaixaDeRegistro::GotFocus() {
+    if (guardaAnterior()) return;
+    c_.caixa->selectAll();
+}
+
+void CaixaDeRegistro::KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (c_.caixa->text().isEmpty())
+            enterNaVazia();
+        else
+            enterNoCodigo();
+        return;
+    }
+    if (cfg_.largura > 0 && keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+void CaixaDeRegistro::enterNaVazia() {
+    const QString codigo = pesquisa();
+    if (codigo.isEmpty() || !busca(codigo)) return;
+    c_.caixa->setText(completa(codigo));
+    avanca();
+}
+
+void CaixaDeRegistro::enterNoCodigo() {
+    c_.caixa->setText(completa(c_.caixa->text()));
+    if (busca(c_.caixa->text())) {
+        avanca();
+        return;
+    }
+    if (cfg_.cadastro.isEmpty()) {
+        diz(cfg_.recusa, 16);
+        c_.caixa->clear();
+        return;
+    }
+    const bool cadastrar = diz(cfg_.pergunta, 36) == ui::vbYes;
+    c_.caixa->clear();
+    if (!cadastrar) {
+        c_.caixa->setFocus();
+        return;
+    }
+    const QString codigo = cadastra();
+    if (codigo.isEmpty() || !busca(codigo)) {
+        c_.caixa->setFocus();
+        return;
+    }
+    c_.caixa->setText(completa(codigo));
+    avanca();
+}
+
+void CaixaDeRegistro::LostFocus() {
+    if (c_.caixa->text().isEmpty()) return;
+    c_.caixa->setText(completa(c_.caixa->text()));
+    if (!busca(c_.caixa->text())) {
+        diz(cfg_.recusa, 16);
+        c_.caixa->clear();
+        c_.caixa->setFocus();
+        return;
+    }
+    c_.descricao->setText(descricaoEncontrada());
+    if (aoEncontrar) aoEncontrar();
+}
+
+void CaixaDeRegistro::Click() {
+    if (!cfg_.botaoSemAnterior && guardaAnterior()) return;
+    const QString codigo = pesquisa();
+    if (codigo.isEmpty() || !busca(codigo)) {
+        if (c_.caixa->isEnabled()) c_.caixa->setFocus();
+        return;
+    }
+    c_.caixa->setText(completa(codigo));
+    c_.descricao->setText(descricaoEncontrada());
+    if (aoEncontrar) aoEncontrar();
+    avanca();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+class CommandButton;
+class Label;
+class TextBox;
+}  // namespace ui
+
+// What one registry-code box names and says.
+struct ConfiguracaoCaixa {
+    QString tabela;    // "Fornecedores"
+    QString indice;    // "Fornecedor1": the code (after the boxes above it, see `chave`)
+    QString campo;     // the field its label shows: "Fantasia"
+    int largura = 0;   // digits of the code, filled with zeros; 0: kept as typed
+    QString pesquisa;  // lookup window: "PesquisaFornecedor"
+    QString Session::*variavel = nullptr;  // where the lookup and the registry hand the code back
+    // Registry window for a code not yet stored: "FrmFornecedor"; none: Enter
+    // on an unknown code refuses it as leaving the box does.
+    QString cadastro;
+    QString pergunta;  // Enter on a code not stored
+    QString recusa;    // leaving the box with a code not stored
+    QString dicaCaixa;
+    QString dicaBotao;
+    // The lookup button opens the lookup whatever the previous box holds.
+    bool botaoSemAnterior = false;
+};
+
+// A box holding the code of a registry entry, with the entry's description
+// beside it and a lookup button: the code filled with zeros and sought in its
+// table, the description shown on leaving, the lookup on Enter in the empty
+// box, an unknown code registered on the spot when the user agrees, and never
+// left holding an unknown code. A box refuses the focus while the box before
+// it is empty, and sends the focus on to the first enabled box after it.
+//
+// The window wires the handlers to the controls (`liga`) and may add what one
+// member does beyond the others through the hooks.
+class CaixaDeRegistro {
+public:
+    struct Controles {
+        ui::TextBox* caixa = nullptr;
+        ui::Label* descricao = nullptr;
+        ui::CommandButton* botao = nullptr;
+    };
+
+    CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
+
+    // The box before this one: empty, it takes the focus instead.
+    QWidget* anterior = nullptr;
+    // Whether the box before is empty; by default its text is.
+    std::function<bool()> anteriorVazia;
+    // Where a confirmed code sends the focus: the first one enabled.
+    std::vector<QWidget*> proximas;
+    // The seek keys of a code (the agency goes after its bank); by default the code.
+    std::function<QVariantList(const QString&)> chave;
+    // Runs right before the lookup or the registry opens (the agency and the
+    // account hand over the bank and agency they belong to).
+    std::function<void()> antesDeAbrir;
+    // Runs when a code was found on leaving the box or through the button.
+    std::function<void()> aoEncontrar;
+
+    ui::TextBox* caixa() const { return c_.caixa; }
+    ui::Label* descricao() const { return c_.descricao; }
+    ui::CommandButton* botao() const { return c_.botao; }
+    const ConfiguracaoCaixa& configuracao() const { return cfg_; }
+
+    // Opens the table the box seeks in; throws db::Error when it cannot.
+    void abre();
+    // Connects the handlers below to the box and the button.
+    void liga();
+
+    // The code as the box shows it: filled with zeros to its width.
+    QString completa(const QString& codigo) const;
+    // Seeks the code; true when stored (an engine error is reported).
+    bool busca(const QString& codigo);
+    // The description of the row found last.
+    QString descricaoEncontrada() const;
+    // Shows the code, completed, and its description; false when not stored.
+    bool mostra(const QString& codigo);
+    // The first of `proximas` that is enabled takes the focus.
+    void avanca();
+    // The lookup opened with the variable emptied; what it handed back.
+    QString pesquisa();
+    // The registry opened with the variable emptied; what it handed back.
+    QString cadastra();
+
+    void Change();
+    void GotFocus();
+    void KeyPress(int& keyAscii);
+    void LostFocus();
+    void Click();
+
+private:
+    void enterNaVazia();
+    void enterNoCodigo();
+    bool guardaAnterior();
+    QString abreJanela(const QString& nome);
+
+    Controles c_;
+    ConfiguracaoCaixa cfg_;
+    db::Recordset tabela_;
+};

@@ -1,0 +1,777 @@
+#include "payables/FrmLancCPagar.h"
+
+#include "core/Mensagens.h"
+#include "core/TeclaAtalho.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+
+#include <optional>
+
+namespace {
+
+constexpr int Largura = 10875;
+constexpr int AlturaCompacta = 4945;
+constexpr int AlturaAlta = 8610;
+constexpr int SubidaAoCentrar = 210;
+
+// Rows of the title area and of the settlement area.
+constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3300, 3660};
+constexpr int LinhaBaixa[] = {4260, 4620, 5040, 5400, 5760, 6120, 6480, 6840, 7380};
+
+// Columns: captions, then boxes, in the title and in the two settlement columns.
+constexpr int Legenda = 240;
+constexpr int Campo = 1860;
+constexpr int LegendaDireita = 3600;
+constexpr int CampoDireita = 4680;
+
+constexpr int BotaoEsquerda = 9780;
+constexpr int BotaoLargura = 975;
+constexpr int BotaoAltura = 855;
+
+const QString DataVazia = QStringLiteral("__/__/____");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancCPagar");
+    c.titulo = QStringLiteral("Lançamento de Contas a Pagar");
+    c.largura = Largura;
+    c.altura = AlturaCompacta;
+    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.bipaNasMensagens = false;
+    return c;
+}
+
+QFrame* linha(QWidget* pai, QFrame::Shape forma) {
+    auto* l = new QFrame(pai);
+    l->setFrameShape(forma);
+    l->setFrameShadow(QFrame::Plain);
+    return l;
+}
+
+// What a screen does to each command button; nothing where it leaves the
+// button as it was.
+struct BotoesDoEstado {
+    std::optional<bool> gravar, gravarVisivel, baixar, alterar, alterarVisivel, extornar, excluir, mudarGrupo;
+};
+
+BotoesDoEstado botoesDo(EstadoCPagar estado) {
+    switch (estado) {
+        case EstadoCPagar::Carregada:
+            return {true, true, false, false, true, false, false, true};
+        case EstadoCPagar::Vazia:
+            return {true, true, false, false, true, false, false, false};
+        case EstadoCPagar::TituloAberto:
+            return {false, false, true, true, true, false, true, false};
+        case EstadoCPagar::TituloParcial:
+            return {false, false, true, false, false, true, false, true};
+        case EstadoCPagar::TituloBaixado:
+            return {false, false, false, false, false, true, false, true};
+        case EstadoCPagar::EntradaBaixa:
+            return {false, false, true, false, std::nullopt, std::nullopt, false, std::nullopt};
+    }
+    return {};
+}
+
+}  // namespace
+
+FrmLancCPagar::FrmLancCPagar(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    Frame1->hide();
+    criaTitulo();
+    criaBaixa();
+    criaComandos();
+    criaLinhas();
+    criaCaixasDeRegistro();
+    ligaEventos();
+    aplicaEstado(EstadoCPagar::Carregada);
+}
+
+FrmLancCPagar::~FrmLancCPagar() = default;
+
+// ---- controls -----------------------------------------------------------------
+
+namespace {
+
+// A caption of the window: dark blue.
+ui::Label* legendaEm(QWidget* pai, const QString& nome, const QString& texto, int esquerda, int topo, int largura) {
+    auto* rotulo = new ui::Label(pai);
+    rotulo->setObjectName(nome);
+    rotulo->setText(texto);
+    ui::setColour(*rotulo, QPalette::WindowText, QColor(0, 0, 128));
+    ui::setGeometryTwips(*rotulo, esquerda, topo + 30, largura, 255);
+    return rotulo;
+}
+
+}  // namespace
+
+ui::Label* FrmLancCPagar::legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura) {
+    return legendaEm(this, QString::fromLatin1(nome), texto, esquerda, topo, largura);
+}
+
+ui::TextBox* FrmLancCPagar::caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo,
+                                    int largura) {
+    ui::TextBox* nova = criaCaixa(this, QString::fromLatin1(nome), maximo, dica);
+    ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
+    return nova;
+}
+
+ui::CommandButton* FrmLancCPagar::botaoEm(const char* nome, const QString& dica, int esquerda, int topo) {
+    return criaBotaoPesquisa(this, QString::fromLatin1(nome), dica, esquerda, topo);
+}
+
+ui::Label* FrmLancCPagar::descricaoEm(const char* nome, int esquerda, int topo, int largura) {
+    return criaRotuloDeDados(this, QString::fromLatin1(nome), esquerda, topo, largura);
+}
+
+// A registry code: its caption, its box, the lookup button beside the box
+// and the description label from there to the frame.
+std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> FrmLancCPagar::codigoEm(
+    std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
+    int esquerdaCaixa, int larguraCaixa, int topo) {
+    constexpr int DireitaDoQuadro = 9540;
+    const int esquerdaBotao = esquerdaCaixa + larguraCaixa + 45;
+    const int esquerdaDescricao = esquerdaBotao + 420;
+    return {legenda(nomes[0], texto, esquerdaLegenda, topo, larguraLegenda),
+            caixaEm(nomes[1], maximo, QString(), esquerdaCaixa, topo, larguraCaixa),
+            botaoEm(nomes[2], QString(), esquerdaBotao, topo),
+            descricaoEm(nomes[3], esquerdaDescricao, topo, DireitaDoQuadro - esquerdaDescricao)};
+}
+
+// A date box with the caption-less label behind it whose rim shows its hint.
+std::pair<ui::MaskEdBox*, ui::Label*> FrmLancCPagar::dataEm(const char* nome, const char* mov, const QString& dica,
+                                                            int esquerda, int topo) {
+    ui::MaskEdBox* nova =
+        criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
+    ui::setHint(*nova, dica);
+    auto* borda = new ui::Label(this);
+    borda->setObjectName(QString::fromLatin1(mov));
+    ui::setHint(*borda, dica);
+    ui::setGeometryTwips(*borda, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
+    borda->lower();
+    return {nova, borda};
+}
+
+void FrmLancCPagar::criaTitulo() {
+    const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
+
+    LblControle = legenda("LblControle", QStringLiteral("Controle.......:"), Legenda, LinhaTitulo[0], 1560);
+    TxtControle = caixaEm("TxtControle", 5,
+                          QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial."),
+                          Campo, LinhaTitulo[0], 735);
+    CmdControle = botaoEm("CmdControle", QString(), 2640, LinhaTitulo[0]);
+
+    std::tie(LblEmpresa, TxtEmpresa, CmdEmpresa, LblDescEmpresa) =
+        codigoEm({"LblEmpresa", "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa"}, QStringLiteral("Empresa........:"), 3,
+                 Legenda, 1560, Campo, 495, LinhaTitulo[1]);
+
+    LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, LinhaTitulo[2], 1560);
+    TxtDocumento =
+        caixaEm("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, LinhaTitulo[2], 1335);
+    TxtDocumento->setAlignment(Qt::AlignRight);
+    TxtDocumento->setDiscardLeadingSpace(true);
+    CmdGeraCodigo2 = botaoEm("CmdGeraCodigo2", QString(), 3240, LinhaTitulo[2]);
+    CmdGeraCodigo2->setText(QStringLiteral("&N#"));
+    CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
+    std::tie(LblTipoDoc, TxTTipoDoc, CmdTipoDoc, LblDescTipoDoc) =
+        codigoEm({"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, QStringLiteral("Tipo Doc.:"), 3, 3840,
+                 1000, 4860, 495, LinhaTitulo[2]);
+
+    std::tie(LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor) =
+        codigoEm({"LblFornecedor", "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor"},
+                 QStringLiteral("Fornecedor.....:"), 5, Legenda, 1560, Campo, 735, LinhaTitulo[3]);
+
+    std::tie(lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo) =
+        codigoEm({"lblGrupo", "TxTGrupo", "CmdGrupo", "LblDescGrupo"}, QStringLiteral("Conta..........:"), 4, Legenda,
+                 1560, Campo, 615, LinhaTitulo[4]);
+
+    std::tie(LblAutoriza, TxtAutoriza, CmdAutoriza, LblDescAutoriza) =
+        codigoEm({"LblAutoriza", "TxtAutoriza", "CmdAutoriza", "LblDescAutoriza"}, QStringLiteral("Autoriza Compra:"),
+                 3, Legenda, 1560, Campo, 495, LinhaTitulo[5]);
+
+    LblObservacao = legenda("LblObservacao", QStringLiteral("Observação.....:"), Legenda, LinhaTitulo[6], 1560);
+    TxtObservacao =
+        caixaEm("TxtObservacao", 200, QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo,
+                LinhaTitulo[6], 7680);
+    TxtObservacao->setDiscardLeadingSpace(true);
+
+    LblEmissao = legenda("LblEmissao", QStringLiteral("Emissão...:"), Legenda, LinhaTitulo[7], 1100);
+    std::tie(TxtEmissao, MovEmissao) =
+        dataEm("TxtEmissao", "MovEmissao", QStringLiteral("Digite aqui a data de emissão do documento."), 1380,
+               LinhaTitulo[7]);
+    CmdEmissao = botaoEm("CmdEmissao", QStringLiteral("Abre um calendário para seleção ou visualização de datas."),
+                         2640, LinhaTitulo[7]);
+    LblData = legenda("LblData", QStringLiteral("Processamento:"), 3120, LinhaTitulo[7], 1400);
+    std::tie(TxtData, MovData) =
+        dataEm("TxtData", "MovData", QStringLiteral("Digite aqui a data de processamento do documento."), 4560,
+               LinhaTitulo[7]);
+    CmdData = botaoEm("CmdData", calendario, 5820, LinhaTitulo[7]);
+    LblParcela = legenda("LblParcela", QStringLiteral("Qtd. de Parcelas...:"), 6300, LinhaTitulo[7], 2160);
+    TxtParcela = caixaEm("TxtParcela", 2, QStringLiteral("Informe a quantidade de parcelas para este título."), 8520,
+                         LinhaTitulo[7], 375);
+    TxtParcela->setAlignment(Qt::AlignCenter);
+    TxtParcela->setText(QStringLiteral("01"));
+
+    LblVencimento = legenda("LblVencimento", QStringLiteral("Vencimento:"), Legenda, LinhaTitulo[8], 1100);
+    std::tie(TxtVencimento, MovVencimento) =
+        dataEm("TxtVencimento", "MovVencimento", QStringLiteral("Digite aqui a data de vencimento do documento."), 1380,
+               LinhaTitulo[8]);
+    CmdVencimento = botaoEm("CmdVencimento", calendario, 2640, LinhaTitulo[8]);
+    LblQtdParcelas =
+        legenda("LblQtdParcelas", QStringLiteral("Qtd. Dias p/ demais Parcelas:"), 3120, LinhaTitulo[8], 2900);
+    TxtQtdParcelas =
+        caixaEm("TxtQtdParcelas", 2, QStringLiteral("Informe a qtd. de dias p/ vencimento das demais parcelas."), 6060,
+                LinhaTitulo[8], 375);
+    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
+    TxtQtdParcelas->setText(QStringLiteral("30"));
+    LblQtdParcelas->hide();
+    TxtQtdParcelas->hide();
+    LblValor = legenda("LblValor", QStringLiteral("Valor...:"), 6600, LinhaTitulo[8], 900);
+    TxtValor = caixaEm("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, LinhaTitulo[8], 1335);
+    TxtValor->setAlignment(Qt::AlignRight);
+}
+
+void FrmLancCPagar::criaBaixa() {
+    // An amount: right-aligned, ten characters.
+    auto valor = [this](const char* nome, const QString& dica, int esquerda, int linha) {
+        ui::TextBox* nova = caixaEm(nome, 10, dica, esquerda, linha, 1215);
+        nova->setAlignment(Qt::AlignRight);
+        return nova;
+    };
+    // Shown by the window, never typed: no tab stop, locked.
+    auto informativo = [](ui::TextBox* c) {
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::ClickFocus);
+        return c;
+    };
+
+    LblPagamento = legenda("LblPagamento", QStringLiteral("Data Pagamento:"), Legenda, LinhaBaixa[0], 1560);
+    std::tie(TxtPagamento, MovPagamento) =
+        dataEm("TxtPagamento", "MovPagamento", QStringLiteral("Digite aqui a data de pagamento da conta."), Campo,
+               LinhaBaixa[0]);
+    CmdPagamento = botaoEm("CmdPagamento", QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
+                           3120, LinhaBaixa[0]);
+    std::tie(LblAutorizaP, TxtAutorizaP, CmdAutorizaP, LblDescAutorizaP) =
+        codigoEm({"LblAutorizaP", "TxtAutorizaP", "CmdAutorizaP", "LblDescAutorizaP"},
+                 QStringLiteral("Autoriza Pagto:"), 3, 5280, 1560, 6900, 495, LinhaBaixa[0]);
+
+    LblValorAtual = legenda("LblValorAtual", QStringLiteral("Valor Atual...:"), Legenda, LinhaBaixa[1], 1560);
+    TxtValorAtual = informativo(
+        valor("TxtValorAtual", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[1]));
+    LblJuros = legenda("LblJuros", QStringLiteral("Juros:"), LegendaDireita, LinhaBaixa[1], 660);
+    TxtJuros = valor("TxtJuros", QStringLiteral("Digite aqui se houve acréscimos no valor do documento."), 4320,
+                     LinhaBaixa[1]);
+    LblDesconto = legenda("LblDesconto", QStringLiteral("Desconto:"), 5760, LinhaBaixa[1], 960);
+    TxtDesconto = valor("TxtDesconto", QStringLiteral("Digite aqui se houve desconto no valor do documento."), 6780,
+                        LinhaBaixa[1]);
+
+    LblEmDinheiro = legenda("LblEmDinheiro", QStringLiteral("Dinheiro......:"), Legenda, LinhaBaixa[2], 1560);
+    TxtEmDinheiro =
+        valor("TxtEmDinheiro", QStringLiteral("Informa o valor total pago em dinheiro."), Campo, LinhaBaixa[2]);
+    LblEmCheque = legenda("LblEmCheque", QStringLiteral("Cheque....:"), Legenda, LinhaBaixa[3], 1560);
+    TxtEmCheque = valor("TxtEmCheque", QStringLiteral("Informa o valor total pago em cheque."), Campo, LinhaBaixa[3]);
+    TxtEmCheque->setReadOnly(true);
+    CmdCheque = botaoEm("CmdCheque", QString(), 3060, LinhaBaixa[3]);
+    LblEmOutros = legenda("LblEmOutros", QStringLiteral("Outros........:"), Legenda, LinhaBaixa[4], 1560);
+    TxtEmOutros =
+        valor("TxtEmOutros", QStringLiteral("Informa o valor total pago em outras formas."), Campo, LinhaBaixa[4]);
+    LblEmNota = legenda("LblEmNota", QStringLiteral("Contas Receber:"), Legenda, LinhaBaixa[5], 1560);
+    TxtEmNota = informativo(valor("TxtEmNota", QString(), Campo, LinhaBaixa[5]));
+    LblEmNota->setEnabled(false);
+    TxtEmNota->setEnabled(false);
+    LblValorTotal = legenda("LblValorTotal", QStringLiteral("Valor Total...:"), Legenda, LinhaBaixa[6], 1560);
+    ui::setColour(*LblValorTotal, QPalette::WindowText, ui::qbColor(9));
+    TxtValorTotal = informativo(
+        valor("TxtValorTotal", QStringLiteral("Informa o valor total a pagar no documento."), Campo, LinhaBaixa[6]));
+    LblValorPago = legenda("LblValorPago", QStringLiteral("Valor a Pagar.:"), Legenda, LinhaBaixa[7], 1560);
+    TxtValorPago = informativo(
+        valor("TxtValorPago", QStringLiteral("Informa o valor total pago no documento."), Campo, LinhaBaixa[7]));
+    LblValorRestante = legenda("LblValorRestante", QStringLiteral("Valor Restante:"), Legenda, LinhaBaixa[8], 1560);
+    ui::setColour(*LblValorRestante, QPalette::WindowText, ui::qbColor(12));
+    TxtValorRestante = informativo(valor(
+        "TxtValorRestante", QStringLiteral("Informa o valor restante a pagar no documento."), Campo, LinhaBaixa[8]));
+
+    std::tie(LblBanco, TxtBanco, CmdBanco, LblDescBanco) =
+        codigoEm({"LblBanco", "TxtBanco", "CmdBanco", "LblDescBanco"}, QStringLiteral("Banco..:"), 3, LegendaDireita,
+                 900, CampoDireita, 495, LinhaBaixa[2]);
+    std::tie(LblAgencia, TxtAgencia, CmdAgencia, LblDescAgencia) =
+        codigoEm({"LblAgencia", "TxtAgencia", "CmdAgencia", "LblDescAgencia"}, QStringLiteral("Agência:"), 10,
+                 LegendaDireita, 900, CampoDireita, 1335, LinhaBaixa[3]);
+    std::tie(LblConta, TxtConta, CmdConta, LblDescConta) =
+        codigoEm({"LblConta", "TxtConta", "CmdConta", "LblDescConta"}, QStringLiteral("Conta..:"), 15, LegendaDireita,
+                 900, CampoDireita, 1815, LinhaBaixa[4]);
+    LblEmBanco = legenda("LblEmBanco", QStringLiteral("Valor........:"), LegendaDireita, LinhaBaixa[5], 1440);
+    TxtEmBanco = valor("TxtEmBanco", QStringLiteral("Informa o valor total pago em dinheiro."), 5100, LinhaBaixa[5]);
+    std::tie(LblHistorico, TxtHistorico, CmdHistorico, LblDescHistorico) =
+        codigoEm({"LblHistorico", "TxtHistorico", "CmdHistorico", "LblDescHistorico"}, QStringLiteral("Histórico....:"),
+                 3, LegendaDireita, 1440, 5100, 495, LinhaBaixa[6]);
+    LblDocumentoP = legenda("LblDocumentoP", QStringLiteral("Documento....:"), LegendaDireita, LinhaBaixa[7], 1440);
+    TxtDocumentoP = valor("TxtDocumentoP", QStringLiteral("Digite aqui o nº do documento."), 5100, LinhaBaixa[7]);
+    CmdGeraCodigo =
+        botaoEm("CmdGeraCodigo", QStringLiteral("Gera internamente um nº p/ o seu documento."), 6360, LinhaBaixa[7]);
+    CmdGeraCodigo->setText(QStringLiteral("&N#"));
+    CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
+    LblConciliar = legenda("LblConciliar", QStringLiteral("Conciliar:"), 7080, LinhaBaixa[7], 1080);
+    TxtConciliar = caixaEm("TxtConciliar", 1,
+                           QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente."),
+                           8220, LinhaBaixa[7], 375);
+    TxtConciliar->setAlignment(Qt::AlignCenter);
+    TxtConciliar->setText(QStringLiteral("N"));
+    LblObservacaoOutros =
+        legenda("LblObservacaoOutros", QStringLiteral("Observação...:"), LegendaDireita, LinhaBaixa[8], 1440);
+    TxtObservacaoOutros = caixaEm("TxtObservacaoOutros", 200,
+                                  QStringLiteral("Digite aqui quaisquer informações de pagamento sobre o lançamento."),
+                                  5100, LinhaBaixa[8], 4440);
+    TxtObservacaoOutros->setDiscardLeadingSpace(true);
+
+    for (QWidget* controle : camposDaBaixa()) controle->hide();
+    CmdGeraCodigo->hide();
+    LblEmNota->hide();
+    TxtEmNota->hide();
+}
+
+void FrmLancCPagar::criaComandos() {
+    struct Posicao {
+        ui::CommandButton* botao;
+        const char* legenda;
+        int topo;
+        int altura;
+    };
+    CmdBaixar = new ui::CommandButton(this);
+    CmdBaixar->setObjectName(QStringLiteral("CmdBaixar"));
+    CmdExtornar = new ui::CommandButton(this);
+    CmdExtornar->setObjectName(QStringLiteral("CmdExtornar"));
+    CmdMudarGrupo = new ui::CommandButton(this);
+    CmdMudarGrupo->setObjectName(QStringLiteral("CmdMudarGrupo"));
+    const Posicao posicoes[] = {
+        {CmdBaixar, "&Baixar", 120, BotaoAltura},    {CmdGravar, "&Grava", 120, BotaoAltura},
+        {CmdExtornar, "E&xtorna", 960, BotaoAltura}, {CmdAlterar, "&Altera", 960, BotaoAltura},
+        {CmdMudarGrupo, "Alte&rar", 1200, 375},      {CmdExcluir, "&Exclui", 1800, BotaoAltura},
+        {CmdLimpar, "&Limpa", 2640, BotaoAltura},    {CmdFechar, "Fecha", 3600, BotaoAltura},
+    };
+    // The later of each pair lies over the earlier: hiding it uncovers the other.
+    for (const Posicao& p : posicoes) {
+        p.botao->setText(QString::fromUtf8(p.legenda));
+        p.botao->setAutoDefault(false);
+        ui::setGeometryTwips(*p.botao, BotaoEsquerda, p.topo, BotaoLargura, p.altura);
+        p.botao->raise();
+    }
+    // The regrouping button lies under the change and reversal buttons: it
+    // is seen once they move down with the settlement area.
+    CmdMudarGrupo->lower();
+    ui::setGeometryTwips(*Mensagem, 120, 4200, 9555, 255);
+    Mensagem->setAutoFillBackground(true);
+    ui::setColour(*Mensagem, QPalette::Window, QColor(0, 0, 128));
+    ui::setColour(*Mensagem, QPalette::WindowText, Qt::white);
+}
+
+void FrmLancCPagar::criaLinhas() {
+    for (int i = 0; i < int(Lne.size()); ++i) {
+        const bool vertical = i == 1 || i == 3 || i == 6 + 1 || i == 6 + 3 || i == 12 || i == 13;
+        Lne[i] = linha(this, vertical ? QFrame::VLine : QFrame::HLine);
+        Lne[i]->setObjectName(QStringLiteral("Lne%1").arg(i));
+        ui::setColour(*Lne[i], QPalette::WindowText,
+                      i == 5 || i == 11 || i == 13 || i == 15 || i == 0 || i == 1 || i == 6 || i == 7
+                          ? palette().color(QPalette::Light)
+                          : palette().color(QPalette::Shadow));
+    }
+    auto quadro = [this](int primeira, int topo, int fundo) {
+        ui::setGeometryTwips(*Lne[primeira], 120, topo, 9540, 15);
+        ui::setGeometryTwips(*Lne[primeira + 1], 120, topo, 15, fundo - topo);
+        ui::setGeometryTwips(*Lne[primeira + 2], 120, fundo, 9540, 15);
+        ui::setGeometryTwips(*Lne[primeira + 3], 9660, topo, 15, fundo - topo + 15);
+    };
+    quadro(0, 120, 4080);
+    ui::setGeometryTwips(*Lne[4], 240, 3180, 9300, 15);
+    ui::setGeometryTwips(*Lne[5], 240, 3195, 9300, 15);
+    quadro(6, 4140, 7800);
+    ui::setGeometryTwips(*Lne[10], 240, 4980, 9300, 15);
+    ui::setGeometryTwips(*Lne[11], 240, 4995, 9300, 15);
+    ui::setGeometryTwips(*Lne[12], 3420, 5160, 15, 7740 - 5160);
+    ui::setGeometryTwips(*Lne[13], 3435, 5160, 15, 7740 - 5160);
+    ui::setGeometryTwips(*Lne[14], 240, 7260, 3060, 15);
+    ui::setGeometryTwips(*Lne[15], 240, 7275, 3060, 15);
+    for (int i = 6; i <= 13; ++i) Lne[i]->hide();
+    // The last separator stays shown and is seen once the window is tall.
+    ui::setOutOfSight(*Lne[14]);
+    ui::setOutOfSight(*Lne[15]);
+}
+
+// ---- screens ----------------------------------------------------------------
+
+void FrmLancCPagar::aplicaEstado(EstadoCPagar estado) {
+    estado_ = estado;
+    const BotoesDoEstado b = botoesDo(estado);
+    auto habilita = [](ui::CommandButton* botao, std::optional<bool> valor) {
+        if (valor) botao->setEnabled(*valor);
+    };
+    auto mostra = [](ui::CommandButton* botao, std::optional<bool> valor) {
+        if (valor) botao->setVisible(*valor);
+    };
+    habilita(CmdGravar, b.gravar);
+    mostra(CmdGravar, b.gravarVisivel);
+    habilita(CmdBaixar, b.baixar);
+    habilita(CmdAlterar, b.alterar);
+    mostra(CmdAlterar, b.alterarVisivel);
+    habilita(CmdExtornar, b.extornar);
+    habilita(CmdExcluir, b.excluir);
+    habilita(CmdMudarGrupo, b.mudarGrupo);
+    CmdLimpar->setEnabled(true);
+    CmdFechar->setEnabled(true);
+}
+
+std::vector<QWidget*> FrmLancCPagar::camposDaBaixa() const {
+    return {LblPagamento,
+            TxtPagamento,
+            CmdPagamento,
+            MovPagamento,
+            LblJuros,
+            TxtJuros,
+            LblDesconto,
+            TxtDesconto,
+            LblValorAtual,
+            TxtValorAtual,
+            LblValorTotal,
+            TxtValorTotal,
+            LblValorPago,
+            TxtValorPago,
+            LblValorRestante,
+            TxtValorRestante,
+            LblAutorizaP,
+            TxtAutorizaP,
+            CmdAutorizaP,
+            LblDescAutorizaP,
+            LblBanco,
+            TxtBanco,
+            CmdBanco,
+            LblDescBanco,
+            LblAgencia,
+            TxtAgencia,
+            CmdAgencia,
+            LblDescAgencia,
+            LblConta,
+            TxtConta,
+            CmdConta,
+            LblDescConta,
+            LblEmBanco,
+            TxtEmBanco,
+            LblHistorico,
+            TxtHistorico,
+            CmdHistorico,
+            LblDescHistorico,
+            LblDocumentoP,
+            TxtDocumentoP,
+            LblConciliar,
+            TxtConciliar,
+            LblEmDinheiro,
+            TxtEmDinheiro,
+            LblEmCheque,
+            TxtEmCheque,
+            LblEmOutros,
+            TxtEmOutros,
+            LblObservacaoOutros,
+            TxtObservacaoOutros,
+            CmdCheque};
+}
+
+std::vector<QWidget*> FrmLancCPagar::camposHabilitadosNaBaixa() const {
+    return {LblPagamento,     TxtPagamento,  CmdPagamento,   LblJuros,      TxtJuros,     LblDesconto,
+            TxtDesconto,      LblValorAtual, TxtValorAtual,  LblAutorizaP,  TxtAutorizaP, CmdAutorizaP,
+            LblDescAutorizaP, LblBanco,      TxtBanco,       CmdBanco,      LblDescBanco, LblAgencia,
+            TxtAgencia,       CmdAgencia,    LblDescAgencia, LblConta,      TxtConta,     CmdConta,
+            LblDescConta,     LblEmBanco,    TxtEmBanco,     LblHistorico,  TxtHistorico, CmdHistorico,
+            LblDescHistorico, LblDocumentoP, TxtDocumentoP,  CmdGeraCodigo, LblConciliar, TxtConciliar,
+            LblEmDinheiro,    TxtEmDinheiro, LblEmCheque,    TxtEmCheque,   LblEmOutros,  TxtEmOutros,
+            CmdCheque};
+}
+
+std::vector<QWidget*> FrmLancCPagar::camposDoTitulo() const {
+    return {CmdGeraCodigo2, LblControle,     TxtControle,   CmdControle,   LblEmpresa,    TxtEmpresa,
+            CmdEmpresa,     LblDescEmpresa,  LblDocumento,  TxtDocumento,  LblTipoDoc,    TxTTipoDoc,
+            CmdTipoDoc,     LblDescTipoDoc,  LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor,
+            lblGrupo,       TxTGrupo,        CmdGrupo,      LblDescGrupo,  LblEmissao,    TxtEmissao,
+            CmdEmissao,     LblVencimento,   TxtVencimento, CmdVencimento, LblParcela,    LblData,
+            TxtData,        CmdData,         LblValor,      TxtValor,      LblAutoriza,   TxtAutoriza,
+            CmdAutoriza,    LblDescAutoriza, LblObservacao, TxtObservacao};
+}
+
+void FrmLancCPagar::centra() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+    centreOnScreen(0, SubidaAoCentrar);
+}
+
+void FrmLancCPagar::ExibeBaixa(bool mostra) {
+    if (TxtPagamento->isVisibleTo(this) == mostra) return;
+    ui::setHeightTwips(*this, mostra ? AlturaAlta : AlturaCompacta);
+    centra();
+    ui::setTopTwips(*CmdAlterar, mostra ? 1860 : 960);
+    ui::setTopTwips(*CmdExtornar, mostra ? 1860 : 960);
+    ui::setTopTwips(*CmdExcluir, mostra ? 3540 : 1800);
+    ui::setTopTwips(*CmdLimpar, mostra ? 5280 : 2640);
+    ui::setTopTwips(*CmdFechar, mostra ? 6960 : 3600);
+    ui::setGeometryTwips(*Mensagem, 120, mostra ? 7920 : 4200, mostra ? 10650 : 9555, 255);
+    for (int i = 6; i <= 13; ++i) Lne[i]->setVisible(mostra);
+    CmdGeraCodigo->setVisible(mostra);
+    HabilitaTitulo(!mostra);
+    for (QWidget* controle : camposDaBaixa()) controle->setVisible(mostra);
+}
+
+void FrmLancCPagar::HabilitaBaixa(bool habilita) {
+    if (TxtPagamento->isEnabled() == habilita) return;
+    for (QWidget* controle : camposHabilitadosNaBaixa()) controle->setEnabled(habilita);
+    LblValorPago->setText(habilita ? QStringLiteral("Valor a Pagar.:") : QStringLiteral("Valor Pago....:"));
+    LblObservacaoOutros->setVisible(habilita);
+    TxtObservacaoOutros->setVisible(habilita);
+}
+
+void FrmLancCPagar::HabilitaTitulo(bool habilita) {
+    if (TxtControle->isEnabled() == habilita) return;
+    for (QWidget* controle : camposDoTitulo()) controle->setEnabled(habilita);
+}
+
+void FrmLancCPagar::esvaziaCampos() {
+    for (ui::TextBox* caixa : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo})
+        caixa->clear();
+    TxtEmissao->setText(DataVazia);
+    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    TxtVencimento->setText(DataVazia);
+    LblQtdParcelas->hide();
+    TxtQtdParcelas->hide();
+    TxtParcela->setText(QStringLiteral("01"));
+    TxtParcela->setEnabled(true);
+    TxtValor->clear();
+    TxtAutoriza->clear();
+    LblDescAutoriza->clear();
+    TxtObservacao->clear();
+    TxtPagamento->setText(DataVazia);
+    for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtAutorizaP, TxtEmDinheiro, TxtEmCheque, TxtEmNota, TxtEmOutros,
+                               TxtObservacaoOutros, TxtValorAtual, TxtValorTotal, TxtValorPago, TxtValorRestante,
+                               TxtBanco, TxtAgencia, TxtConta, TxtEmBanco, TxtHistorico, TxtDocumentoP})
+        caixa->clear();
+    TxtConciliar->setText(QStringLiteral("N"));
+    LblEmNota->hide();
+    TxtEmNota->hide();
+}
+
+void FrmLancCPagar::LimpaCampos() {
+    esvaziaCampos();
+    ExibeBaixa(false);
+    aplicaEstado(EstadoCPagar::Vazia);
+    CmdMudarGrupo->setText(QStringLiteral("Alte&rar"));
+    DocumentoGerado.clear();
+    CodigoBaixa.clear();
+    CodigoUltimaBaixa.clear();
+    carregado_.clear();
+    LimpaSelecao();
+}
+
+void FrmLancCPagar::LimpaCamposFoco() {
+    LimpaCampos();
+    if (!TxtControle->isEnabled()) return;
+    TxtControle->setFocus();
+    // Entering the box shows the next free number; a box that kept the focus,
+    // or whose window is behind another, is not entered.
+    if (TxtControle->text().isEmpty()) TxtControle_GotFocus();
+}
+
+void FrmLancCPagar::LimpaSelecao() {
+    const db::Database& banco = Sessao().BancoDados;
+    // The received cheques picked for a payment are kept by the cheque
+    // windows; a database without them has no pick to drop.
+    if (!banco.table(QStringLiteral("ChequeSelecionado"))) return;
+    try {
+        banco.execute(QStringLiteral("DELETE FROM ChequeSelecionado"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// ---- loading and keys -----------------------------------------------------------
+
+bool FrmLancCPagar::AbreTabela() {
+    constexpr int Tentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            const db::Database& banco = Sessao().BancoDados;
+            TabContaPagar = banco.openTable(QStringLiteral("ContaPagar"));
+            TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
+            TabContaPagarBaixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
+            for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get(),
+                                AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+                caixa->abre();
+            TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
+            TabLancFornecedor = banco.openTable(QStringLiteral("LancFornecedor"));
+            TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
+            return true;
+        } catch (const db::Error& erro) {
+            const bool conhecido = TrataErro(erro);
+            if (tentativa < Tentativas) continue;
+            if (!conhecido) reportaErro(erro);
+            return false;
+        }
+    }
+}
+
+void FrmLancCPagar::Form_Load() {
+    if (!abreBanco()) return;
+    AbreTabela();
+    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    centra();
+    TxtControle->setFocus();
+}
+
+void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (ui::isFunctionKey(keyCode)) {
+        QWidget* foco = QApplication::focusWidget();
+        if (shift == Qt::NoModifier) TeclaAtalho(QString::number(keyCode));
+        // F2 writes the calendar's day into the date box it was pressed in.
+        Session& sessao = Sessao();
+        auto* data = qobject_cast<ui::MaskEdBox*>(foco);
+        if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && data && !sessao.DataSelecionada.isEmpty()) {
+            data->setText(sessao.DataSelecionada);
+            sessao.DataSelecionada.clear();
+        }
+        keyCode = 0;
+        return;
+    }
+    if (keyCode == ui::vbKeyEscape) {
+        keyCode = 0;
+        unload();
+    }
+}
+
+// ---- what the instalment grid reads ---------------------------------------------
+
+TituloParcelado FrmLancCPagar::tituloParcelado() const {
+    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
+            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
+            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
+            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
+            LblDescAutoriza->text(), TxtObservacao->text()};
+}
+
+QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
+
+// ---- the registry-code boxes ------------------------------------------------------
+
+namespace {
+
+ConfiguracaoCaixa membro(const char* tabela, const char* indice, const char* campo, int largura, const char* pesquisa,
+                         QString Session::*variavel, const char* cadastro, const char* naoCadastrado,
+                         const QString& dicaCaixa, const QString& dicaBotao) {
+    ConfiguracaoCaixa c;
+    c.tabela = QString::fromLatin1(tabela);
+    c.indice = QString::fromLatin1(indice);
+    c.campo = QString::fromLatin1(campo);
+    c.largura = largura;
+    c.pesquisa = QString::fromLatin1(pesquisa);
+    c.variavel = variavel;
+    c.cadastro = QString::fromLatin1(cadastro);
+    const QString frase = QStringLiteral("Atenção!!! ") + QString::fromUtf8(naoCadastrado);
+    c.pergunta = frase + QStringLiteral(" Deseja cadastrar?");
+    c.recusa = frase;
+    c.dicaCaixa = dicaCaixa;
+    c.dicaBotao = dicaBotao;
+    return c;
+}
+
+// The ten codes of the window, each with its table, its lookup and its registry.
+std::vector<ConfiguracaoCaixa> configuracoesDasCaixas() {
+    using S = Session;
+    const QString autorizadores = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
+    const char* autorizador = "Este autorizador não está cadastrado.";
+    auto c = [](auto... a) { return membro(a...); };
+    std::vector<ConfiguracaoCaixa> caixas = {
+        c("Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa, "FrmEmpresa",
+          "Esta empresa não está cadastrada.",
+          QStringLiteral("Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
+          QStringLiteral("Abre uma janela de consulta de empresas cadastradas.")),
+        c("TipoDocumento", "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
+          &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento", "Este tipo de documento não está cadastrado.",
+          QStringLiteral("Digite aqui o código do tipo de documento ou pressione <Enter> para consultar."),
+          QStringLiteral("Abre uma janela de consulta de tipos de documentos cadastrados.")),
+        c("Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor", &S::CodigoSelecionadoFornecedor,
+          "FrmFornecedor", "Este fornecedor não está cadastrado.",
+          QStringLiteral("Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
+          QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados.")),
+        c("PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &S::CodigoSelecionadoPlanoConta,
+          "FrmPlanoConta", "Esta conta não está cadastrada.",
+          QStringLiteral("Digite aqui o grupo ou pressione <Enter> para consultar."),
+          QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")),
+        c("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &S::CodigoSelecionadoAutorizador,
+          "FrmAutorizadores", autorizador,
+          QStringLiteral("Digite aqui o código do autorizador ou pressione <Enter> para consultar."), autorizadores),
+        c("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &S::CodigoSelecionadoAutorizador,
+          "FrmAutorizadores", autorizador, QStringLiteral("Digite aqui código de quem autorizou o pagamento da conta."),
+          autorizadores),
+        c("Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco",
+          "Este banco não está cadastrado.",
+          QStringLiteral("Digite aqui o código do banco ou pressione <Enter> para consultar."),
+          QStringLiteral("Abre uma janela de consulta de bancos cadastrados.")),
+        c("Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia, "FrmAgencia",
+          "Esta agência não está cadastrada.",
+          QStringLiteral("Digite aqui o número da agência ou pressione <Enter> para consultar."),
+          QStringLiteral("Abre uma janela de consulta de agências cadastradas.")),
+        c("ContaCorrente", "ContaCorrente3", "Correntista", 0, "PesquisaConta", &S::CodigoSelecionadoContaCorrente,
+          "FrmContaCorrente", "Esta conta não está cadastrada.",
+          QStringLiteral("Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
+          QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas.")),
+        c("Historico", "Historico1", "Descricao", 3, "PesquisaHistorico", &S::CodigoSelecionadoHistorico,
+          "FrmHistorico", "Este histórico não está cadastrado.",
+          QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
+          QStringLiteral("Abre uma janela de consulta de históricos cadastrados.")),
+    };
+    caixas[0].botaoSemAnterior = true;
+    return caixas;
+}
+
+}  // namespace
+
+void FrmLancCPagar::criaCaixasDeRegistro() {
+    const std::vector<ConfiguracaoCaixa> cfg = configuracoesDasCaixas();
+    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, const ConfiguracaoCaixa& c,
+                   QWidget* anterior, std::vector<QWidget*> proximas) {
+        auto membro = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao}, c);
+        membro->anterior = anterior;
+        membro->proximas = std::move(proximas);
+        membro->liga();
+        return membro;
+    };
+    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdEmpresa, cfg[0], TxtControle, {TxtDocumento});
+    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdTipoDoc, cfg[1], TxtDocumento, {TxtFornecedor});
+    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdFornecedor, cfg[2], TxTTipoDoc, {TxTGrupo});
+    Grupo = cria(TxTGrupo, LblDescGrupo, CmdGrupo, cfg[3], TxtFornecedor, {TxtAutoriza, TxtObservacao, CmdMudarGrupo});
+    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdAutoriza, cfg[4], TxTGrupo, {TxtObservacao});
+    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdAutorizaP, cfg[5], TxtPagamento, {TxtJuros});
+    Banco = cria(TxtBanco, LblDescBanco, CmdBanco, cfg[6], TxtAutorizaP, {TxtAgencia});
+    Agencia = cria(TxtAgencia, LblDescAgencia, CmdAgencia, cfg[7], TxtBanco, {TxtConta});
+    Conta = cria(TxtConta, LblDescConta, CmdConta, cfg[8], TxtAgencia, {TxtEmBanco});
+    Historico = cria(TxtHistorico, LblDescHistorico, CmdHistorico, cfg[9], TxtEmBanco, {TxtDocumentoP});
+
+    AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
+    Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
+    // An agency is sought under its bank, an account under its bank and agency,
+    // and their lookups and registries list and take those.
+    Agencia->chave = [this](const QString& agencia) { return QVariantList{TxtBanco->text(), agencia}; };
+    Agencia->antesDeAbrir = [this] { Sessao().CodigoSelecionadoBanco = TxtBanco->text(); };
+    Conta->chave = [this](const QString& conta) { return QVariantList{TxtBanco->text(), TxtAgencia->text(), conta}; };
+    Conta->antesDeAbrir = [this] {
+        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
+        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
+    };
+}

@@ -1,0 +1,302 @@
+#pragma once
+
+#include "payables/CaixaDeRegistro.h"
+#include "payables/ParcelasCP.h"
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+class QFrame;
+class QLineEdit;
+
+// The screens of the payables window, each with its command buttons.
+enum class EstadoCPagar {
+    Carregada,       // just opened, nothing cleared yet
+    Vazia,           // cleared: a new title can be typed
+    TituloAberto,    // a stored title without payments
+    TituloParcial,   // a stored title partly paid
+    TituloBaixado,   // a stored title settled in full
+    EntradaBaixa,    // a payment of the title on screen being typed
+};
+
+// The payable titles: a supplier's document typed as a title (or split into
+// instalments by the grid), found again by its number or by the document
+// lookup, shown with its last settlement, changed or deleted while nothing of
+// it is paid, moved to another budget account once it is, settled and
+// reversed. The window has a compact layout (the title) and a tall one (the
+// title with its settlement below it).
+class FrmLancCPagar : public RegistroBase, public ChamadorParcelasCP {
+    Q_OBJECT
+public:
+    explicit FrmLancCPagar(QWidget* parent = nullptr);
+    ~FrmLancCPagar() override;
+
+    // ---- the title -----------------------------------------------------------
+    ui::Label* LblControle;
+    ui::TextBox* TxtControle;
+    ui::CommandButton* CmdControle;
+    ui::Label* LblEmpresa;
+    ui::TextBox* TxtEmpresa;
+    ui::CommandButton* CmdEmpresa;
+    ui::Label* LblDescEmpresa;
+    ui::Label* LblDocumento;
+    ui::TextBox* TxtDocumento;
+    ui::CommandButton* CmdGeraCodigo2;
+    ui::Label* LblTipoDoc;
+    ui::TextBox* TxTTipoDoc;
+    ui::CommandButton* CmdTipoDoc;
+    ui::Label* LblDescTipoDoc;
+    ui::Label* LblFornecedor;
+    ui::TextBox* TxtFornecedor;
+    ui::CommandButton* CmdFornecedor;
+    ui::Label* LblDescFornecedor;
+    ui::Label* lblGrupo;
+    ui::TextBox* TxTGrupo;
+    ui::CommandButton* CmdGrupo;
+    ui::Label* LblDescGrupo;
+    ui::Label* LblAutoriza;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdAutoriza;
+    ui::Label* LblDescAutoriza;
+    ui::Label* LblObservacao;
+    ui::TextBox* TxtObservacao;
+    ui::Label* LblEmissao;
+    ui::MaskEdBox* TxtEmissao;
+    ui::CommandButton* CmdEmissao;
+    ui::Label* MovEmissao;
+    ui::Label* LblData;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* MovData;
+    ui::Label* LblParcela;
+    ui::TextBox* TxtParcela;
+    ui::Label* LblVencimento;
+    ui::MaskEdBox* TxtVencimento;
+    ui::CommandButton* CmdVencimento;
+    ui::Label* MovVencimento;
+    ui::Label* LblQtdParcelas;
+    ui::TextBox* TxtQtdParcelas;
+    ui::Label* LblValor;
+    ui::TextBox* TxtValor;
+
+    // ---- the settlement ------------------------------------------------------
+    ui::Label* LblPagamento;
+    ui::MaskEdBox* TxtPagamento;
+    ui::CommandButton* CmdPagamento;
+    ui::Label* MovPagamento;
+    ui::Label* LblAutorizaP;
+    ui::TextBox* TxtAutorizaP;
+    ui::CommandButton* CmdAutorizaP;
+    ui::Label* LblDescAutorizaP;
+    ui::Label* LblValorAtual;
+    ui::TextBox* TxtValorAtual;
+    ui::Label* LblJuros;
+    ui::TextBox* TxtJuros;
+    ui::Label* LblDesconto;
+    ui::TextBox* TxtDesconto;
+    ui::Label* LblEmDinheiro;
+    ui::TextBox* TxtEmDinheiro;
+    ui::Label* LblEmCheque;
+    ui::TextBox* TxtEmCheque;
+    ui::CommandButton* CmdCheque;
+    ui::Label* LblEmNota;
+    ui::TextBox* TxtEmNota;
+    ui::Label* LblValorTotal;
+    ui::TextBox* TxtValorTotal;
+    ui::Label* LblValorPago;
+    ui::TextBox* TxtValorPago;
+    ui::Label* LblValorRestante;
+    ui::TextBox* TxtValorRestante;
+    ui::Label* LblEmOutros;
+    ui::TextBox* TxtEmOutros;
+    ui::Label* LblObservacaoOutros;
+    ui::TextBox* TxtObservacaoOutros;
+    ui::Label* LblBanco;
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdBanco;
+    ui::Label* LblDescBanco;
+    ui::Label* LblAgencia;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdAgencia;
+    ui::Label* LblDescAgencia;
+    ui::Label* LblConta;
+    ui::TextBox* TxtConta;
+    ui::CommandButton* CmdConta;
+    ui::Label* LblDescConta;
+    ui::Label* LblEmBanco;
+    ui::TextBox* TxtEmBanco;
+    ui::Label* LblHistorico;
+    ui::TextBox* TxtHistorico;
+    ui::CommandButton* CmdHistorico;
+    ui::Label* LblDescHistorico;
+    ui::Label* LblDocumentoP;
+    ui::TextBox* TxtDocumentoP;
+    ui::CommandButton* CmdGeraCodigo;
+    ui::Label* LblConciliar;
+    ui::TextBox* TxtConciliar;
+
+    // ---- the command column (CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar and
+    // CmdFechar come with the registry chrome) ----------------------------------
+    ui::CommandButton* CmdBaixar;
+    ui::CommandButton* CmdExtornar;
+    ui::CommandButton* CmdMudarGrupo;
+
+    // The frame lines: 0-5 the title area, 6-13 the settlement area, 14-15
+    // its last separator.
+    std::array<QFrame*, 16> Lne{};
+
+    // ---- the registry-code boxes -----------------------------------------------
+    std::unique_ptr<CaixaDeRegistro> Empresa;
+    std::unique_ptr<CaixaDeRegistro> TipoDoc;
+    std::unique_ptr<CaixaDeRegistro> Fornecedor;
+    std::unique_ptr<CaixaDeRegistro> Grupo;
+    std::unique_ptr<CaixaDeRegistro> Autoriza;
+    std::unique_ptr<CaixaDeRegistro> AutorizaP;
+    std::unique_ptr<CaixaDeRegistro> Banco;
+    std::unique_ptr<CaixaDeRegistro> Agencia;
+    std::unique_ptr<CaixaDeRegistro> Conta;
+    std::unique_ptr<CaixaDeRegistro> Historico;
+
+    // ---- the window's tables ---------------------------------------------------
+    db::Recordset TabContaPagar;
+    db::Recordset TabContaPagarBaixa;
+    db::Recordset TabLancFornecedor;
+    db::Recordset TabLancContaCorrente;
+    db::Recordset TabGeraCodigo;
+
+    // ---- values kept by the window -----------------------------------------------
+    QString DocumentoGerado;     // a counter number taken for the title's document
+    QString CodigoBaixa;         // the settlement being written
+    QString CodigoUltimaBaixa;   // the last settlement of the title shown
+    QString CodigoRecibo;        // the last receipt written
+    QString CodigoLancCaixa;     // the last cash-book row written
+
+    // ---- date boxes (the payment date uses them too) ----------------------------
+    // A box that waits for `anterior` (sent the focus while that one is
+    // empty), fills today's date on Enter before `avanca`, and is completed
+    // and checked on leaving.
+    void ligaCaixaDeData(ui::MaskEdBox* caixa, QLineEdit* anterior, std::function<void()> avanca);
+    // A calendar button writing the chosen day into `destino`.
+    void ligaCalendario(ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,
+                        std::function<void()> avanca);
+    // True, after sending the focus there when it can take it, while the
+    // field is empty ("__/__/____" for a date).
+    static bool guardaCampo(QLineEdit* anterior);
+
+    // ---- screens -----------------------------------------------------------------
+    EstadoCPagar estadoCPagar() const { return estado_; }
+    // The command buttons of a screen; the layout and the fields are set by
+    // the procedures that enter it.
+    void aplicaEstado(EstadoCPagar estado);
+
+    bool AbreTabela();
+    void ExibeBaixa(bool mostra);
+    void HabilitaBaixa(bool habilita);
+    void HabilitaTitulo(bool habilita);
+    void MostraDados();
+    void MostraBaixa();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void LimpaSelecao();
+
+    // ---- the title ---------------------------------------------------------------
+    bool ValidaTitulo();
+    void ChecaDocumento();
+    qint64 ProximoControle();
+    qint64 ProximoLancFornecedor();
+    void GravaDados(db::Recordset& rs);
+    bool GravaTitulo(bool novo);
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdMudarGrupo_Click();
+    void CmdControle_Click();
+    // A number from the bank document counter for the payment's document.
+    void CmdGeraCodigo_Click();
+    // Checks a payment document number against its bank account; the
+    // settlement part of the window sets it.
+    std::function<void()> checaNumero;
+
+    void TxtControle_GotFocus();
+    void TxtControle_KeyPress(int& keyAscii);
+    void TxtControle_Change();
+    void TxtControle_LostFocus();
+    void TxtValor_GotFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_Change();
+    void TxtValor_LostFocus();
+    void TxtParcela_GotFocus();
+    void TxtParcela_KeyPress(int& keyAscii);
+    void TxtParcela_LostFocus();
+    void TxtQtdParcelas_KeyPress(int& keyAscii);
+    void TxtQtdParcelas_Change();
+    void TxtQtdParcelas_LostFocus();
+
+    // ---- what the instalment grid reads of its caller -------------------------------
+    TituloParcelado tituloParcelado() const override;
+    QLabel* linhaDeDicas() const override;
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    // Controls at a position in twips.
+    ui::Label* legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura);
+    ui::TextBox* caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);
+    ui::CommandButton* botaoEm(const char* nome, const QString& dica, int esquerda, int topo);
+    ui::Label* descricaoEm(const char* nome, int esquerda, int topo, int largura);
+    std::tuple<ui::Label*, ui::TextBox*, ui::CommandButton*, ui::Label*> codigoEm(
+        std::array<const char*, 4> nomes, const QString& texto, int maximo, int esquerdaLegenda, int larguraLegenda,
+        int esquerdaCaixa, int larguraCaixa, int topo);
+    std::pair<ui::MaskEdBox*, ui::Label*> dataEm(const char* nome, const char* mov, const QString& dica, int esquerda,
+                                                 int topo);
+    void criaTitulo();
+    void criaBaixa();
+    void criaComandos();
+    void criaLinhas();
+    void criaCaixasDeRegistro();
+    void ligaEventos();
+    void ligaDatasETextos();
+    // The controls the settlement area shows, and those it enables for a payment.
+    std::vector<QWidget*> camposDaBaixa() const;
+    std::vector<QWidget*> camposHabilitadosNaBaixa() const;
+    // The title's controls, enabled while no settlement is shown.
+    std::vector<QWidget*> camposDoTitulo() const;
+    // Centred as the window opens, a little above the middle.
+    void centra();
+
+    // The instalment grid over this window: its answer.
+    QString parcela();
+    // The counter number taken for the title's document, recorded.
+    void registraDocumentoGerado();
+    // The "020" row of the title on screen, in the open write.
+    void LancaFichaFornecedor();
+    // Inside a write: the title shown, read again; why it may not be written
+    // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
+    QString recusaDoTitulo(bool aceitaPago);
+    // The boxes emptied, the layout and the buttons left as they are.
+    void esvaziaCampos();
+    // A title found by its number on screen; false when there is none.
+    bool procuraTitulo(const QString& controle);
+    void mostraValor(ui::TextBox* caixa, const QVariant& valor);
+    void mostraData(ui::MaskEdBox* caixa, const QVariant& valor);
+    // The first of the buttons that is enabled and shown takes the focus.
+    void focaComando(std::initializer_list<ui::CommandButton*> botoes);
+
+    EstadoCPagar estado_ = EstadoCPagar::Carregada;
+    // The number of the title shown: changes and deletes act on it.
+    QString carregado_;
+};

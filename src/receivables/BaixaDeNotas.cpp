@@ -1,0 +1,324 @@
+#include "receivables/BaixaDeNotas.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/FormRegistry.h"
+#include "receivables/LancamentoCliente.h"
+#include "receivables/ReajusteDebitos.h"
+#include "registries/HistoricosFixos.h"
+#include "registries/Numeracao.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LarguraDoCodigo = 6;
+// Desks that settle at the same moment each take one code; past this many
+// the save fails like any other.
+constexpr int TentativasDeCodigo = 10;
+constexpr int Sim = 6;
+
+// A step of the settlement that did not reach the database: the sentence
+// that says which, and the engine's error.
+struct FalhaNaBaixa {
+    QString frase;
+    db::Error erro;
+};
+
+template <typename Passo>
+auto executa(const QString& frase, Passo passo) {
+    try {
+        return passo();
+    } catch (const db::Error& erro) {
+        throw FalhaNaBaixa{frase, erro};
+    }
+}
+
+int pergunta(int estilo, const QString& texto, bool bipe = false) {
+    if (bipe) Beep();
+    Sessao().MsgEstilo = qint16(estilo);
+    Sessao().MsgTexto = texto;
+    MostraMensagem();
+    return Sessao().MsgResposta;
+}
+
+Currency ou0(const std::optional<Currency>& valor) { return valor.value_or(Currency()); }
+bool acimaDeZero(const std::optional<Currency>& valor) { return valor && *valor > Currency(); }
+
+class Postagem {
+public:
+    Postagem(const db::Database& banco, const DadosDaBaixa& dados) : banco_(banco), dados_(dados) {
+        const DadosDoCliente cliente = BuscaDadosDoCliente(banco, dados.cliente);
+        nome_ = cliente.nome;
+        cidade_ = cliente.cidade;
+    }
+
+    void lancamentos(bool creditaSaldo, LancamentosDaBaixa& l) {
+        Currency valorBaixa = dados_.valorBaixado;
+        if (dados_.comOutros) valorBaixa -= ou0(dados_.outros);
+        if (dados_.comDeposito) valorBaixa -= ou0(dados_.deposito);
+        if (dados_.saldo > Currency()) valorBaixa -= dados_.saldo;
+
+        using namespace HistoricosFixos;
+        if (valorBaixa > Currency())
+            l.baixa = lanca(BaixaDeNotas, valorBaixa, true,
+                            "Ocorreu um erro no lançamento da 'baixa de notas' na ficha financeira do cliente.");
+        if (dados_.cobraJuros)
+            l.juros = lanca(Juros, dados_.totalJuros, false,
+                            "Ocorreu um erro no lançamento dos 'juros' na ficha financeira do cliente.");
+        if (dados_.desconto > Currency())
+            l.desconto = lanca(Desconto, dados_.desconto, false,
+                               "Ocorreu um erro no lançamento do 'desconto' na ficha financeira do cliente.");
+        const QString outroHistorico =
+            QStringLiteral("Ocorreu um erro no lançamento de 'outro histórico' na ficha financeira do cliente.");
+        if (dados_.comDeposito) l.deposito = lanca(Deposito, ou0(dados_.deposito), true, outroHistorico);
+        if (dados_.comOutros)
+            l.outros = lanca({dados_.historicoOutros, dados_.descHistoricoOutros, {}}, ou0(dados_.outros), true,
+                             outroHistorico);
+        if (creditaSaldo)
+            l.credito = lanca(CreditoDePagamento, dados_.saldo, false,
+                              "Ocorreu um erro no lançamento de 'crédito' na ficha financeira do cliente.");
+    }
+
+    void baixa(bool creditaSaldo, LancamentosDaBaixa& l) {
+        const Currency naoCreditado = dados_.saldo > Currency() && !creditaSaldo ? dados_.saldo : Currency();
+        l.codigoBaixa = executa(QStringLiteral("Ocorreu um erro no baixa de notas."),
+                                [&] { return gravaBaixa(dados_.valorBaixado + dados_.desconto - naoCreditado, l); });
+    }
+
+    void distribui(const QString& codigoBaixa) {
+        executa(QStringLiteral("Ocorreu um erro na gravação de um item da baixa de notas."),
+                [&] { distribuiPagamento(codigoBaixa); });
+    }
+
+private:
+    QString lanca(const HistoricoFixo& historico, Currency valor, bool comObservacao, const char* frase) {
+        return lanca(historico, valor, comObservacao, QString::fromUtf8(frase));
+    }
+    QString lanca(const HistoricoFixo& historico, Currency valor, bool comObservacao, const QString& frase) {
+        LinhaCliente linha;
+        linha.cliente = dados_.cliente;
+        linha.descCliente = nome_;
+        linha.cidade = cidade_;
+        linha.valor = valor;
+        linha.processamento = dados_.data;
+        linha.responsavel = dados_.autoriza;
+        linha.descResponsavel = dados_.descAutoriza;
+        linha.historico = historico.Codigo.toString();
+        linha.descHistorico = historico.Descricao.toString();
+        if (comObservacao) linha.observacoes = dados_.observacao;
+        return executa(frase, [&] { return LancaNoCliente(banco_, linha); });
+    }
+
+    QString gravaBaixa(Currency valor, const LancamentosDaBaixa& l) {
+        const QString tabela = QStringLiteral("NotaBaixa");
+        for (int tentativa = 1;; ++tentativa) {
+            db::Recordset rs = banco_.openTable(tabela);
+            const QString codigo =
+                FormataCodigo(ProximoCodigo(banco_, tabela, QStringLiteral("Codigo")), LarguraDoCodigo);
+            if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+            try {
+                rs.addNew();
+                preencheBaixa(rs, codigo, valor, l);
+                rs.update();
+                return codigo;
+            } catch (const db::Error& erro) {
+                if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+                if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeCodigo) throw;
+            }
+        }
+    }
+
+    void preencheBaixa(db::Recordset& rs, const QString& codigo, Currency valor, const LancamentosDaBaixa& l) {
+        auto quantia = [](const std::optional<Currency>& v) { return v ? QVariant::fromValue(*v) : QVariant(); };
+        rs["Codigo"] = codigo;
+        rs["Cliente"] = dados_.cliente;
+        rs["Responsavel"] = dados_.autoriza;
+        rs["Valor"] = valor;
+        rs["Processamento"] = dados_.data;
+        rs["Desconto"] = dados_.desconto;
+        rs["Dinheiro"] = quantia(dados_.dinheiro);
+        rs["Cheque"] = quantia(dados_.cheque);
+        rs["Cartao"] = quantia(dados_.cartao);
+        rs["Deposito"] = quantia(dados_.deposito);
+        rs["Outros"] = quantia(dados_.outros);
+        rs["CodigoL1"] = l.baixa;
+        rs["CodigoL2"] = l.juros;
+        rs["CodigoL3"] = l.desconto;
+        rs["CodigoL4"] = l.outros;
+        rs["CodigoL5"] = l.credito;
+        rs["Usuario"] = dados_.usuario;
+    }
+
+    // The money goes to the oldest due date first, a note's amount due
+    // (open principal and the interest charged) at a time, until it runs out.
+    void distribuiPagamento(const QString& codigoBaixa) {
+        std::vector<NotaEmAberto> notas = dados_.notas;
+        std::stable_sort(notas.begin(), notas.end(), [](const NotaEmAberto& a, const NotaEmAberto& b) {
+            return std::pair(a.vencimento, a.codigo) < std::pair(b.vencimento, b.codigo);
+        });
+        aDistribuir_ = dados_.valorBaixado + dados_.desconto;
+        descontoRestante_ = dados_.desconto;
+        db::Recordset tabela = banco_.openTable(QStringLiteral("Nota"));
+        tabela.setIndex(QStringLiteral("Nota1"));
+        db::Recordset itens = banco_.openTable(QStringLiteral("NotaBaixaItens"));
+        for (const NotaEmAberto& nota : notas) {
+            if (aDistribuir_ <= Currency()) break;
+            atualizaNota(tabela, itens, nota.codigo, codigoBaixa);
+        }
+    }
+
+    void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const QString& codigo, const QString& codigoBaixa) {
+        // Another desk may have removed the note since it was picked: its
+        // money stays for the next ones.
+        tabela.seek({codigo});
+        if (tabela.noMatch()) return;
+        auto ler = [&](const char* campo) {
+            const db::Field f = tabela[QString::fromLatin1(campo)];
+            return f.isNull() ? Currency() : f.toCurrency();
+        };
+        const Currency valor = ler("Valor"), desconto = ler("Desconto"), juros = ler("Juros"), pago = ler("ValorPago");
+        const Currency jurosCobrado = dados_.cobraJuros ? juros : Currency();
+        const Currency devido = valor - pago + jurosCobrado;
+        Currency aplicado;
+        tabela.edit();
+        if (devido <= aDistribuir_) {
+            tabela["Baixado"] = "S";
+            if (dados_.retiraJuros) tabela["Juros"] = Currency();
+            tabela["ValorPago"] = pago + devido;
+            aplicado = devido;
+        } else {
+            // The interest is taken from the money first; only the rest pays principal.
+            tabela["Baixado"] = "N";
+            tabela["ValorPago"] = pago + aDistribuir_ - jurosCobrado;
+            aplicado = aDistribuir_;
+        }
+        aDistribuir_ -= aplicado;
+        const Currency parte = std::min(aplicado, descontoRestante_);
+        descontoRestante_ -= parte;
+        tabela["Desconto"] = desconto + parte;
+        tabela.update();
+
+        itens.addNew();
+        itens["Codigo"] = codigoBaixa;
+        itens["Nota"] = codigo;
+        itens["Valor"] = aplicado;
+        itens["Desconto"] = parte;
+        itens.update();
+    }
+
+    const db::Database& banco_;
+    const DadosDaBaixa& dados_;
+    QString nome_;
+    QString cidade_;
+    Currency aDistribuir_;
+    Currency descontoRestante_;
+};
+
+bool posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSaldo, LancamentosDaBaixa& l) {
+    for (;;) {
+        try {
+            db::Transaction transacao(banco);
+            l = {};
+            Postagem postagem(banco, dados);
+            postagem.lancamentos(creditaSaldo, l);
+            postagem.baixa(creditaSaldo, l);
+            postagem.distribui(l.codigoBaixa);
+            transacao.commit();
+            return true;
+        } catch (const FalhaNaBaixa& falha) {
+            // Rolled back already: nobody else waits while the user reads.
+            const QString texto = QStringLiteral("Atenção!!!\r\r%1\r\r'%2'\r\rDeseja tentar novamente?")
+                                      .arg(falha.frase, falha.erro.description());
+            if (pergunta(52, texto) != Sim) return false;
+        } catch (const db::Error& erro) {
+            pergunta(48, QStringLiteral("Atenção!!! Ocorreu um erro na baixa desta(s) nota(s).\r\r'%1'\r\r"
+                                        "Esta operação será cancelada.")
+                             .arg(erro.description()));
+            return false;
+        }
+    }
+}
+
+bool perguntaSaldo(const DadosDaBaixa& dados) {
+    if (dados.saldo <= Currency()) return false;
+    return pergunta(36,
+                    QStringLiteral("Atenção!!! Há um saldo na baixa de notas de R$ %1.\r\r"
+                                   "Deseja reverter este saldo em CRÉDITO na ficha do cliente?")
+                        .arg(dados.saldo.toString()),
+                    true) == Sim;
+}
+
+void entrega(const DadosDaBaixa& dados, const QString& nomeCliente) {
+    BaixaDeNotasEntregue& e = Sessao().BaixaNotaEntregue;
+    e.Cliente = dados.cliente;
+    e.DescCliente = nomeCliente;
+    e.Observacao = dados.observacao;
+    e.Data = dados.data.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    e.Autoriza = dados.autoriza;
+    e.DescAutoriza = dados.descAutoriza;
+    e.Historico = dados.historicoOutros;
+    e.DescHistorico = dados.descHistoricoOutros;
+    e.ValorOutros = dados.outros ? dados.outros->toString() : QString();
+    e.ValorCheques = dados.cheque ? dados.cheque->toString() : QString();
+}
+
+void lancaEmContaCorrente(const QString& pergunta_, Currency valor) {
+    if (pergunta(36, pergunta_, true) != Sim) return;
+    Sessao().ValorALancar = valor.toString();
+    Sessao().ValorSugerido = valor.toString();
+    Sessao().OrigemChamada = QStringLiteral("BaixaNota");
+    ui::showModalForm(QStringLiteral("FrmBaixaDepC"));
+}
+
+// The follow-ups of a posted settlement; none of them can undo it.
+void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados) {
+    if (!ReajustarDebitos(banco, dados.cliente))
+        pergunta(64, QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com "
+                                    "sucesso o reajuste das notas deste cliente."));
+    entrega(dados, BuscaDadosDoCliente(banco, dados.cliente).nome);
+    if (dados.comOutros)
+        lancaEmContaCorrente(QStringLiteral("Atenção!!! Deseja lançar este depósito na conta corrente?"),
+                             ou0(dados.outros));
+    if (acimaDeZero(dados.cheque) &&
+        pergunta(36, QStringLiteral("Deseja cadastrar os cheques referentes a esta baixa agora?")) == Sim) {
+        Sessao().OrigemChamada = QStringLiteral("BaixaNota");
+        ui::showModalForm(QStringLiteral("FrmChequeC"));
+    }
+    if (acimaDeZero(dados.deposito))
+        lancaEmContaCorrente(QStringLiteral("ATENÇÃO!!! Deseja lançar esta baixa em conta corrente?"),
+                             *dados.deposito);
+    if (dados.outros && dados.historicoOutros == HistoricosFixos::LancamentoFuncionario)
+        ui::showModalForm(QStringLiteral("FrmLancFuncionario"));
+    Sessao().BaixaNotaEntregue = {};
+}
+
+}  // namespace
+
+Currency ValorDoDesconto(std::optional<Currency> digitado, bool emReais, Currency totalNotas) {
+    if (!acimaDeZero(digitado)) return Currency();
+    if (emReais) return *digitado;
+    return totalNotas.multipliedBy(digitado->toDouble() / 100.0).value_or(Currency());
+}
+
+TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
+                                   const std::vector<std::optional<Currency>>& pagamentos) {
+    TotaisDaBaixa t;
+    t.aBaixar = totalNotas - desconto;
+    for (const auto& p : pagamentos) t.baixado += ou0(p);
+    t.saldo = t.baixado - t.aBaixar;
+    return t;
+}
+
+bool EfetuaBaixa(const db::Database& banco, const DadosDaBaixa& dados, LancamentosDaBaixa* gravados) {
+    const bool creditaSaldo = perguntaSaldo(dados);
+    LancamentosDaBaixa l;
+    if (!posta(banco, dados, creditaSaldo, l)) return false;
+    if (gravados) *gravados = l;
+    depoisDaBaixa(banco, dados);
+    return true;
+}

@@ -1,0 +1,50 @@
+#include "receivables/CaixasDeCliente.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "registries/Numeracao.h"
+
+bool ProcuraCliente(db::Recordset& clientes, const QString& indice, const QString& chave) {
+    try {
+        clientes.setIndex(indice);
+        clientes.seek({chave});
+        return !clientes.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) {
+            Sessao().MsgEstilo = 16;
+            Sessao().MsgTexto = erro.description();
+            MostraMensagem();
+        }
+        return false;
+    }
+}
+
+std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome) {
+    if (!ProcuraCliente(clientes, QStringLiteral("Cliente2"), nome)) return std::nullopt;
+    const QString achado = CodigoDigitado(clientes["Codigo"].toString(), 4);
+    if (ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo) && clientes["Nome"].toString() == nome)
+        return codigo;
+    return achado;
+}
+
+CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome) {
+    if (codigo.text().isEmpty()) return CodigoDigitadoCliente::Vazio;
+    codigo.setText(CodigoDigitado(codigo.text(), 4));
+    if (!ProcuraCliente(clientes, QStringLiteral("Cliente1"), codigo.text())) return CodigoDigitadoCliente::NaoCadastrado;
+    nome.setText(clientes["Nome"].toString());
+    return CodigoDigitadoCliente::Achado;
+}
+
+ui::CommandButton* CriaBotao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
+                             int altura) {
+    auto* b = new ui::CommandButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    ui::setGeometryTwips(*b, x, y, largura, altura);
+    return b;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace db {
+class Recordset;
+}
+namespace ui {
+class CommandButton;
+class TextBox;
+}  // namespace ui
+
+// What the receivables windows share around their customer code and name
+// boxes, over a record set of Clientes.
+
+// Seeks the key on the index ("Cliente1" code, "Cliente2" name); a failed
+// seek is reported and counts as not found.
+bool ProcuraCliente(db::Recordset& clientes, const QString& indice, const QString& chave);
+
+// The code the code box shows once the name box is left: the code it holds
+// when that customer bears exactly this name (letter case included), else the
+// first customer of the name. Empty when no customer has the name.
+std::optional<QString> CodigoAoSairDoNome(db::Recordset& clientes, const QString& codigo, const QString& nome);
+
+// Enter in the code box: the code padded to four digits and sought; a
+// customer found writes its name into the name box.
+enum class CodigoDigitadoCliente { Vazio, Achado, NaoCadastrado };
+CodigoDigitadoCliente ProcuraCodigoDoCliente(db::Recordset& clientes, ui::TextBox& codigo, ui::TextBox& nome);
+
+// A command button of a receivables window, placed in twips.
+ui::CommandButton* CriaBotao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
+                             int altura);

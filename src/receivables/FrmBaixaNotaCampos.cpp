@@ -1,0 +1,510 @@
+// The fields of the settlement window: the customer, the payment forms with
+// their amounts and the discount, the history of the "other" part, the
+// processing date with its manager-password gate, the person responsible and
+// the observation.
+#include "receivables/FrmBaixaNota.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "receivables/BaixaDeNotas.h"
+#include "receivables/CaixasDeCliente.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+
+void avisa(const QString& texto, int estilo, bool bipe = false) {
+    if (bipe) Beep();
+    Sessao().MsgEstilo = qint16(estilo);
+    Sessao().MsgTexto = texto;
+    MostraMensagem();
+}
+
+// What an amount box may hold while it is typed into: a number, a lone
+// comma, or a number with its comma just typed.
+bool quantiaEmDigitacao(const QString& texto) {
+    if (texto.isEmpty() || texto == QStringLiteral(",") || br::isNumeric(texto)) return true;
+    return texto.endsWith(u',') && br::isNumeric(texto.chopped(1));
+}
+
+void soDigitos(int& tecla) {
+    if (tecla != ui::vbKeyBack && tecla != ui::vbKeyReturn && (tecla < '0' || tecla > '9')) tecla = 0;
+}
+
+}  // namespace
+
+void FrmBaixaNota::ligaCampos() {
+    for (ui::TextBox* codigo : {TxtCliente, TxtHistorico, TxtAutoriza})
+        connect(codigo, &QLineEdit::textChanged, this, [codigo] {
+            if (!codigo->text().isEmpty() && !br::isNumeric(codigo->text())) codigo->clear();
+        });
+    connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
+        if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
+    });
+    connect(TxtDescCliente, &QLineEdit::textChanged, this, [this] {
+        if (TxtDescCliente->text().isEmpty()) TxtCliente->clear();
+    });
+    connect(TxtHistorico, &QLineEdit::textChanged, this, [this] {
+        if (TxtHistorico->text().isEmpty()) LblDescHistorico->clear();
+    });
+    connect(TxtAutoriza, &QLineEdit::textChanged, this, [this] {
+        if (TxtAutoriza->text().isEmpty()) LblDescAutoriza->clear();
+    });
+    // Entering the customer starts the selection again.
+    connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmBaixaNota::DescartaNotas);
+    connect(TxtDescCliente, &ui::TextBox::gotFocus, this, &FrmBaixaNota::DescartaNotas);
+    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtCliente_KeyPress);
+    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtCliente_LostFocus);
+    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtDescCliente_KeyPress);
+    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtDescCliente_LostFocus);
+    connect(TxtHistorico, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtHistorico_KeyPress);
+    connect(TxtHistorico, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtHistorico_LostFocus);
+    connect(TxtAutoriza, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtAutoriza_GotFocus);
+    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtAutoriza_KeyPress);
+    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtAutoriza_LostFocus);
+    connect(TxtData, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtData_GotFocus);
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtData_LostFocus);
+    connect(TxtObservacao, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtObservacao_GotFocus);
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtObservacao_KeyPress);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtObservacao->setDiscardLeadingSpace(true);
+    TxtDescCliente->setDiscardLeadingSpace(true);
+
+    for (const FormaDePagamento& forma : formas_) {
+        connect(forma.marca, &QCheckBox::clicked, this, [this, forma] { formaMarcada(forma); });
+        forma.marca->installEventFilter(this);
+        ligaQuantia(forma.valor);
+    }
+    ligaQuantia(TxtDesconto);
+    connect(TxtDesconto, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtDesconto_GotFocus);
+    connect(OptP1, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) TxtDesconto->setMaxLength(6);
+    });
+    connect(OptR1, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado) TxtDesconto->setMaxLength(8);
+    });
+}
+
+// The payment form that has the focus shows its caption struck through.
+bool FrmBaixaNota::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+        for (const FormaDePagamento& f : formas_)
+            if (objeto == f.marca) {
+                QFont fonte = f.marca->font();
+                fonte.setStrikeOut(evento->type() == QEvent::FocusIn);
+                f.marca->setFont(fonte);
+            }
+    return ui::Form::eventFilter(objeto, evento);
+}
+
+// ---- amounts and totals -----------------------------------------------------
+
+void FrmBaixaNota::ligaQuantia(ui::TextBox* caixa) {
+    connect(caixa, &QLineEdit::textChanged, this, [caixa] {
+        if (!quantiaEmDigitacao(caixa->text())) caixa->clear();
+    });
+    connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& tecla) {
+        if (tecla == ui::vbKeyReturn) {
+            tecla = 0;
+            if (caixa->text().isEmpty()) caixa->setText(Zero);
+            if (caixa == TxtDesconto) {
+                TxtDesconto_KeyPress(tecla);
+                return;
+            }
+            int i = 0;
+            while (formas_[std::size_t(i)].valor != caixa) ++i;
+            if (caixa == TxtOutros && TxtHistorico->isVisibleTo(this) && TxtHistorico->isEnabled())
+                TxtHistorico->setFocus();
+            else if (QWidget* seguinte = primeiraQuantiaMarcada(i))
+                seguinte->setFocus();
+            else
+                TxtData->setFocus();
+            return;
+        }
+        if (tecla == '.' || tecla == ',') {
+            const bool virgulaSelecionada = caixa->selectedText().contains(u',');
+            tecla = !caixa->text().contains(u',') || virgulaSelecionada ? ',' : 0;
+            return;
+        }
+        soDigitos(tecla);
+    });
+    connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] {
+        const std::optional<Currency> valor = Currency::parse(caixa->text());
+        caixa->setText(valor ? valor->toString() : Zero);
+        CalculaTotais();
+    });
+}
+
+void FrmBaixaNota::formaMarcada(const FormaDePagamento& forma) {
+    const bool marcada = forma.marca->isChecked();
+    forma.valor->setEnabled(marcada);
+    forma.valor->setText(marcada ? Zero : QString());
+    if (forma.marca == ChkOutros)
+        for (QWidget* w : std::initializer_list<QWidget*>{LblHistorico, TxtHistorico, CmdHistorico, LblDescHistorico})
+            w->setVisible(marcada);
+    CalculaTotais();
+}
+
+bool FrmBaixaNota::algumaFormaMarcada() const {
+    for (const FormaDePagamento& f : formas_)
+        if (f.marca->isChecked()) return true;
+    return false;
+}
+
+// The amount box of the first ticked form after the form `depois` (-1: from the first).
+QWidget* FrmBaixaNota::primeiraQuantiaMarcada(int depois) const {
+    for (std::size_t i = std::size_t(depois + 1); i < formas_.size(); ++i)
+        if (formas_[i].marca->isChecked()) return formas_[i].valor;
+    return nullptr;
+}
+
+void FrmBaixaNota::CalculaTotais() {
+    const Currency notas = valorDasNotas();
+    const Currency desconto = ValorDoDesconto(Currency::parse(TxtDesconto->text()), OptR1->isChecked(), notas);
+    std::vector<std::optional<Currency>> pagamentos;
+    for (const FormaDePagamento& f : formas_) pagamentos.push_back(Currency::parse(f.valor->text()));
+    const TotaisDaBaixa t = CalculaTotaisDaBaixa(notas, desconto, pagamentos);
+    LblValorTotal->setText(t.aBaixar.toString());
+    LblValorBaixado->setText(t.baixado.toString());
+    LblSaldo->setText(t.saldo.toString());
+}
+
+void FrmBaixaNota::TxtDesconto_GotFocus() {
+    if (!algumaFormaMarcada()) ChkDinheiro->setFocus();
+}
+
+void FrmBaixaNota::TxtDesconto_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn && keyAscii != 0) return;
+    keyAscii = 0;
+    if (TxtDesconto->text().isEmpty()) TxtDesconto->setText(Zero);
+    if (QWidget* quantia = primeiraQuantiaMarcada()) {
+        quantia->setFocus();
+        return;
+    }
+    const std::optional<Currency> valor = Currency::parse(TxtDesconto->text());
+    TxtDesconto->setText(valor ? valor->toString() : Zero);
+    ChkDinheiro->setFocus();
+}
+
+// ---- the customer -----------------------------------------------------------
+
+void FrmBaixaNota::TxtCliente_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        soDigitos(keyAscii);
+        return;
+    }
+    keyAscii = 0;
+    switch (ProcuraCodigoDoCliente(TabelaClientes, *TxtCliente, *TxtDescCliente)) {
+    case CodigoDigitadoCliente::Vazio:
+        TxtDescCliente->setFocus();
+        return;
+    case CodigoDigitadoCliente::Achado:
+        CmdSelecionaNota->setFocus();
+        return;
+    case CodigoDigitadoCliente::NaoCadastrado:
+        avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
+        TxtCliente->clear();
+    }
+}
+
+void FrmBaixaNota::TxtCliente_LostFocus() {
+    if (TxtCliente->text().isEmpty()) return;
+    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
+    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text())) {
+        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+        return;
+    }
+    avisa(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
+    TxtCliente->clear();
+    TxtCliente->setFocus();
+}
+
+void FrmBaixaNota::escolheCliente() {
+    Sessao().CodigoSelecionadoCliente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaCliente"));
+    const QString codigo = Sessao().CodigoSelecionadoCliente;
+    Sessao().CodigoSelecionadoCliente.clear();
+    if (codigo.isEmpty()) return;
+    if (!ProcuraCliente(TabelaClientes, QStringLiteral("Cliente1"), codigo)) return;
+    TxtCliente->setText(codigo);
+    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    CmdSelecionaNota->setFocus();
+}
+
+void FrmBaixaNota::TxtDescCliente_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtDescCliente->text().isEmpty()) {
+        escolheCliente();
+        return;
+    }
+    if (ProcuraCliente(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+        TxtCliente->setText(CodigoDigitado(TabelaClientes["Codigo"].toString(), 4));
+        CmdSelecionaNota->setFocus();
+        return;
+    }
+    avisa(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
+    TxtDescCliente->clear();
+}
+
+void FrmBaixaNota::TxtDescCliente_LostFocus() {
+    const QString nome = TxtDescCliente->text();
+    if (nome.isEmpty()) return;
+    const std::optional<QString> codigo = CodigoAoSairDoNome(TabelaClientes, TxtCliente->text(), nome);
+    if (!codigo) {
+        avisa(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
+        TxtDescCliente->clear();
+        TxtDescCliente->setFocus();
+        return;
+    }
+    TxtCliente->blockSignals(true);
+    TxtCliente->setText(*codigo);
+    TxtCliente->blockSignals(false);
+}
+
+void FrmBaixaNota::CmdCliente_Click() {
+    escolheCliente();
+    if (Sessao().CodigoSelecionadoCliente.isEmpty() && QApplication::focusWidget() != CmdSelecionaNota)
+        TxtCliente->setFocus();
+}
+
+// ---- history and authoriser -------------------------------------------------
+
+bool FrmBaixaNota::procuraCodigo(db::Recordset& tabela, const QString& indice, const QString& codigo,
+                                 const QString& campo, ui::Label* descricao) {
+    if (codigo.isEmpty()) return false;
+    try {
+        tabela.setIndex(indice);
+        tabela.seek({codigo});
+        if (tabela.noMatch()) return false;
+        descricao->setText(tabela[campo].toString());
+        return true;
+    } catch (const db::Error& erro) {
+        TrataErro(erro);
+        return false;
+    }
+}
+
+void FrmBaixaNota::escolheCodigo(ui::TextBox* caixa, const QString& janela, QString Session::*variavel,
+                                 db::Recordset& tabela, const QString& indice, const QString& campo,
+                                 ui::Label* descricao, QWidget* seguinte) {
+    Sessao().*variavel = QString();
+    ui::showModalForm(janela);
+    const QString codigo = CodigoDigitado(Sessao().*variavel, 3);
+    Sessao().*variavel = QString();
+    if (procuraCodigo(tabela, indice, codigo, campo, descricao)) {
+        caixa->setText(codigo);
+        seguinte->setFocus();
+    } else {
+        caixa->setFocus();
+    }
+}
+
+void FrmBaixaNota::codigoNaoCadastrado(ui::TextBox* caixa, const QString& pergunta, QString Session::*variavel,
+                                       const QString& registro, db::Recordset& tabela, const QString& indice,
+                                       const QString& campo, ui::Label* descricao, QWidget* seguinte) {
+    avisa(pergunta, 36);
+    caixa->clear();
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    Sessao().*variavel = QString();
+    ui::showModalForm(registro);
+    const QString codigo = Sessao().*variavel;
+    if (procuraCodigo(tabela, indice, codigo, campo, descricao)) {
+        caixa->setText(codigo);
+        seguinte->setFocus();
+    }
+}
+
+void FrmBaixaNota::TxtHistorico_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        soDigitos(keyAscii);
+        return;
+    }
+    keyAscii = 0;
+    const QString indice = QStringLiteral("Historico1"), campo = QStringLiteral("Descricao");
+    if (TxtHistorico->text().isEmpty()) {
+        escolheCodigo(TxtHistorico, QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico,
+                      TabelaHistorico, indice, campo, LblDescHistorico, TxtData);
+        return;
+    }
+    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
+    if (procuraCodigo(TabelaHistorico, indice, TxtHistorico->text(), campo, LblDescHistorico)) {
+        TxtData->setFocus();
+        return;
+    }
+    codigoNaoCadastrado(TxtHistorico, QStringLiteral("Atenção!!! Este histórico não está cadastrado. Deseja cadastrar?"),
+                        &Session::CodigoSelecionadoHistorico, QStringLiteral("FrmHistorico"), TabelaHistorico, indice,
+                        campo, LblDescHistorico, TxtData);
+}
+
+void FrmBaixaNota::TxtHistorico_LostFocus() {
+    if (TxtHistorico->text().isEmpty()) return;
+    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), 3));
+    if (procuraCodigo(TabelaHistorico, QStringLiteral("Historico1"), TxtHistorico->text(), QStringLiteral("Descricao"),
+                      LblDescHistorico))
+        return;
+    avisa(QStringLiteral("Atenção!!! Este histórico não está cadastrado."), 16);
+    TxtHistorico->clear();
+    TxtHistorico->setFocus();
+}
+
+void FrmBaixaNota::CmdHistorico_Click() {
+    if (TxtOutros->text() == Zero) {
+        TxtOutros->setFocus();
+        return;
+    }
+    escolheCodigo(TxtHistorico, QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico,
+                  TabelaHistorico, QStringLiteral("Historico1"), QStringLiteral("Descricao"), LblDescHistorico, TxtData);
+}
+
+void FrmBaixaNota::TxtAutoriza_GotFocus() {
+    if (TxtData->text() == TxtData->emptyText()) TxtData->setFocus();
+}
+
+void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) {
+        soDigitos(keyAscii);
+        return;
+    }
+    keyAscii = 0;
+    const QString indice = QStringLiteral("Autorizacao1"), campo = QStringLiteral("Nome");
+    if (TxtAutoriza->text().isEmpty()) {
+        escolheCodigo(TxtAutoriza, QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador,
+                      TabelaAutorizacao, indice, campo, LblDescAutoriza, TxtObservacao);
+        return;
+    }
+    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
+    if (procuraCodigo(TabelaAutorizacao, indice, TxtAutoriza->text(), campo, LblDescAutoriza)) {
+        TxtObservacao->setFocus();
+        return;
+    }
+    codigoNaoCadastrado(TxtAutoriza, QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?"),
+                        &Session::CodigoSelecionadoAutorizador, QStringLiteral("FrmAutorizadores"), TabelaAutorizacao,
+                        indice, campo, LblDescAutoriza, TxtObservacao);
+}
+
+void FrmBaixaNota::TxtAutoriza_LostFocus() {
+    if (TxtAutoriza->text().isEmpty()) return;
+    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
+    if (procuraCodigo(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text(), QStringLiteral("Nome"),
+                      LblDescAutoriza))
+        return;
+    avisa(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);
+    TxtAutoriza->clear();
+    TxtAutoriza->setFocus();
+}
+
+void FrmBaixaNota::CmdAutoriza_Click() {
+    if (TxtData->text() == TxtData->emptyText()) {
+        TxtData->setFocus();
+        return;
+    }
+    escolheCodigo(TxtAutoriza, QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador,
+                  TabelaAutorizacao, QStringLiteral("Autorizacao1"), QStringLiteral("Nome"), LblDescAutoriza,
+                  TxtObservacao);
+}
+
+// ---- the processing date ----------------------------------------------------
+
+// Nothing paid yet, or the "other" part without its history: the date waits.
+QWidget* FrmBaixaNota::antesDaData() const {
+    if (LblValorBaixado->text().isEmpty() || LblValorBaixado->text() == Zero) {
+        if (QWidget* quantia = primeiraQuantiaMarcada()) return quantia;
+        return TxtDesconto;
+    }
+    if (ChkOutros->isChecked() && TxtHistorico->text().isEmpty()) return TxtHistorico;
+    return nullptr;
+}
+
+void FrmBaixaNota::TxtData_GotFocus() {
+    if (QWidget* antes = antesDaData()) antes->setFocus();
+}
+
+void FrmBaixaNota::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    TxtAutoriza->setFocus();
+}
+
+// A day other than today needs a manager's password of level 1 or 2; the
+// level lent by the password counts for this date only.
+bool FrmBaixaNota::dataAceita() {
+    if (!ValidaData(*TxtData)) return false;
+    const QDate data = QDate::fromString(TxtData->text(), QStringLiteral("dd/MM/yyyy"));
+    if (data == Clock::today() || TxtData->text() == dataAutorizada_) return true;
+    avisa(QStringLiteral("Atenção!!! Não é permitido uma data de processamento diferente de hoje.\r\r"
+                         "Para informar esta data de processamento, é necessário a senha gerencial.\r"
+                         "Deseja informar a senha?"),
+          276);
+    if (Sessao().MsgResposta != ui::vbYes) return false;
+    ui::showModalForm(QStringLiteral("FrmSenhaGeral"));
+    if (Sessao().SenhaConfirmada != QStringLiteral("Sim")) return false;
+    const QString nivel = Sessao().NivelAtual;
+    if (nivel != QStringLiteral("1") && nivel != QStringLiteral("2")) {
+        avisa(QStringLiteral("Atenção!!! Nível de usuário insuficiente."), 64);
+        return false;
+    }
+    dataAutorizada_ = TxtData->text();
+    return true;
+}
+
+void FrmBaixaNota::recusaData() {
+    TxtData->setText(TxtData->emptyText());
+    TxtData->setFocus();
+}
+
+void FrmBaixaNota::TxtData_LostFocus() {
+    if (TxtData->text() == TxtData->emptyText()) return;
+    if (!dataAceita()) recusaData();
+}
+
+void FrmBaixaNota::CmdData_Click() {
+    if (QWidget* antes = antesDaData()) {
+        antes->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    const QString escolhida = Sessao().DataSelecionada;
+    Sessao().DataSelecionada.clear();
+    if (escolhida.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    TxtData->setText(escolhida);
+    if (dataAceita())
+        TxtObservacao->setFocus();
+    else
+        recusaData();
+}
+
+// ---- the observation --------------------------------------------------------
+
+void FrmBaixaNota::TxtObservacao_GotFocus() {
+    if (TxtAutoriza->text().isEmpty() && TxtAutoriza->isEnabled()) TxtAutoriza->setFocus();
+}
+
+void FrmBaixaNota::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    CmdBaixar->setFocus();
+}

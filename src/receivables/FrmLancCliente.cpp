@@ -1,0 +1,499 @@
+#include "receivables/FrmLancCliente.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "receivables/FrmParcelasLC.h"
+#include "registries/CaixaQueCompleta.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+namespace {
+
+const QString IndiceLancamento = QStringLiteral("LancCliente1");
+constexpr int DigitosCodigo = 6;
+constexpr int DigitosCliente = 4;
+constexpr int DigitosHistorico = 3;
+constexpr int Largura = 8820;
+constexpr int Altura = 5160;
+
+ConfiguracaoJanela configuracao(FrmLancCliente::Modo modo) {
+    ConfiguracaoJanela c;
+    const bool ficha = modo == FrmLancCliente::Modo::Ficha;
+    c.nome = ficha ? QStringLiteral("FrmLancClienteF") : QStringLiteral("FrmLancCliente");
+    c.titulo = ficha ? QStringLiteral("Lançamento em Ficha de Clientes") : QStringLiteral("Lançamento de Clientes");
+    c.largura = Largura;
+    c.altura = Altura;
+    c.topoBotoes = Altura - 120;
+    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do cliente.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.coresDoSistemaAoSair = true;
+    return c;
+}
+
+bool vazia(const ui::MaskEdBox& data) { return data.text() == data.emptyText(); }
+
+// The date a date box holds, when it holds one.
+std::optional<QDate> dataDe(const ui::MaskEdBox& caixa) { return br::parseDate(caixa.text()); }
+
+int numeroDe(const QString& texto) { return br::isNumeric(texto) ? int(br::parseNumber(texto).value_or(0)) : 0; }
+
+void confereIndice(int indice) {
+    if (indice < 1 || indice > FrmLancCliente::MaximoParcelas)
+        throw std::out_of_range("índice de parcela fora de 1 a 12");
+}
+
+}  // namespace
+
+FrmLancCliente::FrmLancCliente(Modo modo, QWidget* parent) : RegistroBase(configuracao(modo), parent), modo_(modo) {
+    criaControles();
+    ligaEventos();
+    ligaCampos();
+}
+
+FrmLancCliente::~FrmLancCliente() = default;
+
+// ---- the note slots -------------------------------------------------------------------------
+
+qint64 FrmLancCliente::CodigoNota(int indice) const {
+    confereIndice(indice);
+    return notas_[indice - 1].codigo;
+}
+
+Currency FrmLancCliente::Valor(int indice) const {
+    confereIndice(indice);
+    return notas_[indice - 1].valor;
+}
+
+QString FrmLancCliente::Vencimento(int indice) const {
+    confereIndice(indice);
+    return notas_[indice - 1].vencimento;
+}
+
+void FrmLancCliente::setCodigoNota(int indice, qint64 codigo) {
+    confereIndice(indice);
+    notas_[indice - 1].codigo = codigo;
+}
+
+void FrmLancCliente::setValor(int indice, Currency valor) {
+    confereIndice(indice);
+    notas_[indice - 1].valor = valor;
+}
+
+void FrmLancCliente::setVencimento(int indice, const QString& vencimento) {
+    confereIndice(indice);
+    notas_[indice - 1].vencimento = vencimento;
+}
+
+// ---- what the instalment grid reads -------------------------------------------------------------
+
+int FrmLancCliente::quantidadeParcelas() const { return numeroDe(TxtParcela->text()); }
+int FrmLancCliente::quantidadeMostrada() const { return parcelasMostradas_; }
+int FrmLancCliente::diasEntreParcelas() const { return numeroDe(TxtQtdParcelas->text()); }
+int FrmLancCliente::diasMostrados() const { return diasMostrados_; }
+Currency FrmLancCliente::valorTotal() const { return Currency::parse(TxtValor->text()).value_or(Currency()); }
+QDate FrmLancCliente::primeiroVencimento() const { return dataDe(*TxtVencimento).value_or(QDate()); }
+QString FrmLancCliente::dataLancamento() const { return TxtData->text(); }
+QString FrmLancCliente::cliente() const { return TxtCliente->text(); }
+QString FrmLancCliente::controle() const { return CodigoDigitado(TxtControle->text(), DigitosCodigo); }
+QLabel* FrmLancCliente::mensagem() const { return Mensagem; }
+NotaDoLancamento FrmLancCliente::notaDoLancamento(int i) const { return notas_[i - 1]; }
+
+// A new entry takes the invoice it was handed; a stored one keeps the number
+// its row and notes carry, whichever window changes it.
+QString FrmLancCliente::numeroFatura() const {
+    if (!codigoMostrado_.isEmpty()) return codigoVendaMostrado_;
+    return modoFatura_ ? Sessao().FaturaEntregue.Numero : QString();
+}
+
+// ---- loading and keys -----------------------------------------------------------------------------
+
+void FrmLancCliente::Form_Load() {
+    if (modo_ == Modo::Ficha && !abreBanco()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    AbreTabela();
+    if (!TabelaLancamento.isOpen() || !TabelaClientes.isOpen() || !TabelaAutorizacao.isOpen() ||
+        !TabelaHistorico.isOpen() || !TabelaNota.isOpen()) {
+        unload();
+        return;
+    }
+    GeraContasReceber = false;
+    LimpaCampos();
+    if (modo_ == Modo::Clientes && Sessao().OrigemChamada == QStringLiteral("Fatura")) {
+        Sessao().OrigemChamada.clear();
+        tomaFatura();
+    }
+    (modo_ == Modo::Ficha ? static_cast<QWidget*>(TxtControle) : TxtData)->setFocus();
+}
+
+// The invoice just closed: its paying customer, its total, history "053"
+// and receivables, today's date and the next code.
+void FrmLancCliente::tomaFatura() {
+    const FaturaAReceber& fatura = Sessao().FaturaEntregue;
+    modoFatura_ = true;
+    TxtControle->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    for (QWidget* caixa : {static_cast<QWidget*>(TxtControle), static_cast<QWidget*>(TxtCliente),
+                           static_cast<QWidget*>(TxtDescCliente), static_cast<QWidget*>(TxtHistorico),
+                           static_cast<QWidget*>(CmdHistorico)})
+        caixa->setEnabled(false);
+    TxtCliente->setText(fatura.ClienteP);
+    TxtDescCliente->setText(fatura.DescClienteP);
+    TxtHistorico->setText(QStringLiteral("053"));
+    LblDescHistorico->setText(QStringLiteral("Frete"));
+    GeraContasReceber = true;
+    habilitaParcelas();
+    TxtData->setText(br::formatDate(Clock::today()));
+    TxtValor->setText(FormataCampo(QVariant::fromValue(fatura.TotalFatura), QStringLiteral("##,##0.00")));
+}
+
+// Esc closes whatever is held; the function keys need no modifier. F2 in a
+// date box takes the day picked in the calendar just shown, never an older one.
+void FrmLancCliente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyEscape) {
+        keyCode = 0;
+        unload();
+        return;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && (foco == TxtData || foco == TxtVencimento);
+    if (f2NaData) Sessao().DataSelecionada.clear();
+    if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    const QString data = Sessao().DataSelecionada;
+    Sessao().DataSelecionada.clear();
+    if (foco == TxtData) {
+        TxtData->setText(data);
+        avancaDaData();
+    } else {
+        TxtVencimento->setText(data);
+        avancaDoVencimento();
+    }
+}
+
+void FrmLancCliente::AbreTabela() {
+    TabelaLancamento = abreTabela(QStringLiteral("LancCliente"), IndiceLancamento);
+    TabelaClientes = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
+    TabelaAutorizacao = abreTabela(QStringLiteral("Autorizacao"), QStringLiteral("Autorizacao1"));
+    TabelaHistorico = abreTabela(QStringLiteral("Historico"), QStringLiteral("Historico1"));
+    TabelaNota = abreTabela(QStringLiteral("Nota"), QStringLiteral("Nota1"));
+}
+
+// One more than the greatest numeric entry code; 1 when none can be read.
+qint64 FrmLancCliente::BuscaCodigo() {
+    try {
+        return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCliente"), QStringLiteral("Codigo"));
+    } catch (const db::Error&) {
+        return 1;
+    }
+}
+
+// ---- clearing and showing -----------------------------------------------------------------------
+
+void FrmLancCliente::LimpaCampos() {
+    if (!modoFatura_) {
+        for (ui::TextBox* caixa : {TxtControle, TxtCliente, TxtHistorico}) caixa->clear();
+        TxtDescCliente->clear();
+    }
+    if (TxtAutoriza) TxtAutoriza->clear();
+    TxtData->setText(TxtData->emptyText());
+    TxtParcela->setText(QStringLiteral("01"));
+    parcelasMostradas_ = 0;
+    TxtVencimento->setText(TxtVencimento->emptyText());
+    TxtVencimento->setEnabled(true);
+    CmdVencimento->setEnabled(true);
+    TxtQtdParcelas->setText(QStringLiteral("30"));
+    diasMostrados_ = 30;
+    TxtQtdParcelas->setVisible(false);
+    LblQtdParcelas->setVisible(false);
+    TxtValor->clear();
+    if (modo_ == Modo::Clientes) TxtObservacao->clear();
+    CodigoNotaAtual.clear();
+    codigoMostrado_.clear();
+    codigoVendaMostrado_.clear();
+    setEstado(EstadoRegistro::Novo);
+}
+
+void FrmLancCliente::LimpaCamposFoco() {
+    LimpaCampos();
+    if (modo_ == Modo::Ficha) TxtControle->setFocus();
+}
+
+// The whole screen is replaced by the stored entry and its notes; a note
+// paid in whole or in part locks the entry.
+void FrmLancCliente::MostraDados() {
+    const db::Recordset& rs = TabelaLancamento;
+    const QString codigo = CodigoDigitado(rs[QStringLiteral("Codigo")].toString(), DigitosCodigo);
+    const bool fatura = modoFatura_;
+    modoFatura_ = false;  // a stored entry is shown whole, whichever way the window was opened
+    LimpaCampos();
+    modoFatura_ = fatura;
+    TxtControle->setText(codigo);
+    TxtCliente->setText(CodigoDigitado(rs[QStringLiteral("Cliente")].toString(), DigitosCliente));
+    TxtDescCliente->setText(AplicaMascara(rs[QStringLiteral("DescCliente")], 7));
+    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
+    if (TxtAutoriza) {
+        TxtAutoriza->setText(CodigoDigitado(rs[QStringLiteral("Responsavel")].toString(), 3));
+        LblDescAutoriza->setText(AplicaMascara(rs[QStringLiteral("DescResponsavel")], 7));
+    }
+    TxtHistorico->setText(CodigoDigitado(rs[QStringLiteral("Historico")].toString(), DigitosHistorico));
+    LblDescHistorico->setText(AplicaMascara(rs[QStringLiteral("DescHistorico")], 7));
+    TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("##,##0.00")));
+    TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacoes")], 7));
+    codigoMostrado_ = codigo;
+    codigoVendaMostrado_ = AplicaMascara(rs[QStringLiteral("CodigoVenda")], 7);
+
+    db::Recordset notas = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT Codigo, Vencimento, NParcela, Valor, ValorPago, Baixado FROM Nota WHERE CodigoL = ? "
+                       "ORDER BY NParcela"),
+        {codigo});
+    int quantidade = 0;
+    bool paga = false;
+    for (; !notas.eof(); notas.moveNext()) {
+        if (quantidade++ == 0) {
+            CodigoNotaAtual = CodigoDigitado(notas[QStringLiteral("Codigo")].toString(), DigitosCodigo);
+            TxtVencimento->setText(AplicaMascara(notas[QStringLiteral("Vencimento")], 6));
+        }
+        const int parcela = notas[QStringLiteral("NParcela")].toInt();
+        // A note numbered outside the slots cannot be rewritten here: the
+        // entry stays as it is.
+        if (parcela >= 1 && parcela <= MaximoParcelas)
+            notas_[parcela - 1] = {notas[QStringLiteral("Codigo")].toLongLong(),
+                                   notas[QStringLiteral("Valor")].toCurrency(),
+                                   AplicaMascara(notas[QStringLiteral("Vencimento")], 6)};
+        else
+            paga = true;
+        if (!notas[QStringLiteral("ValorPago")].isNull()) paga = true;
+        if (notas[QStringLiteral("Baixado")].toString().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0) paga = true;
+    }
+    GeraContasReceber = quantidade > 0;
+    parcelasMostradas_ = std::max(quantidade, 1);
+    TxtParcela->setText(FormataCodigo(parcelasMostradas_, 2));
+    setEstado(EstadoRegistro::Existente);
+    CmdGravar->setEnabled(false);
+    habilitaParcelas();
+    if (GeraContasReceber && quantidade > 1) {
+        const QDate primeiro = QDate::fromString(notas_[0].vencimento, QStringLiteral("dd/MM/yyyy"));
+        const QDate segundo = QDate::fromString(notas_[1].vencimento, QStringLiteral("dd/MM/yyyy"));
+        diasMostrados_ = primeiro.isValid() && segundo.isValid() ? int(primeiro.daysTo(segundo)) : 30;
+        TxtQtdParcelas->setText(FormataCodigo(std::max(diasMostrados_, 0), 2));
+        TxtQtdParcelas->setVisible(true);
+        LblQtdParcelas->setVisible(true);
+    }
+    if (paga) {
+        CmdAlterar->setEnabled(false);
+        CmdExcluir->setEnabled(false);
+        mensagem(MensagemLancamentoPago(), 16);
+        CmdLimpar->setFocus();
+    }
+}
+
+void FrmLancCliente::habilitaParcelas() {
+    TxtParcela->setEnabled(GeraContasReceber);
+    TxtVencimento->setEnabled(GeraContasReceber);
+    CmdVencimento->setEnabled(GeraContasReceber);
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+bool FrmLancCliente::ValidaCampos() {
+    struct Exigencia {
+        bool falta;
+        QWidget* campo;
+        const char* texto;
+    };
+    const Exigencia exigencias[] = {
+        {TxtControle->text().isEmpty(), TxtControle, "O campo referente ao código do lançamento não deve ficar vazio."},
+        {TxtCliente->text().isEmpty(), TxtCliente, "O campo referente ao cliente não deve ficar vazio."},
+        {TxtAutoriza && TxtAutoriza->text().isEmpty(), TxtAutoriza,
+         "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {TxtHistorico->text().isEmpty(), TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
+        {vazia(*TxtData), TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
+        {vazia(*TxtVencimento) && TxtVencimento->isEnabled(), TxtVencimento,
+         "O campo referente a data de vencimento não deve ficar vazio."},
+        {TxtValor->text().isEmpty() || (modo_ == Modo::Ficha && TxtValor->text() == QStringLiteral("0,00")), TxtValor,
+         "O campo referente ao valor do lançamento não deve ficar vazio."},
+    };
+    for (const Exigencia& e : exigencias) {
+        if (!e.falta) continue;
+        mensagem(QString::fromUtf8(e.texto), 64, true);
+        // In the invoice mode the code box stays disabled: the window keeps its focus.
+        if (e.campo->isEnabled()) e.campo->setFocus();
+        return false;
+    }
+    return confereNumeros();
+}
+
+// A date or an amount that cannot be read is refused by its own field's
+// message instead of being stored empty.
+bool FrmLancCliente::confereNumeros() {
+    if (!dataDe(*TxtData)) {
+        mensagem(QStringLiteral("O campo referente a data do lançamento não deve ficar vazio."), 64, true);
+        TxtData->setFocus();
+        return false;
+    }
+    if (TxtVencimento->isEnabled() && GeraContasReceber && !dataDe(*TxtVencimento)) {
+        mensagem(QStringLiteral("O campo referente a data de vencimento não deve ficar vazio."), 64, true);
+        TxtVencimento->setFocus();
+        return false;
+    }
+    if (!Currency::parse(TxtValor->text())) {
+        mensagem(QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio."), 64, true);
+        TxtValor->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmLancCliente::preencheRegistro(db::Recordset& rs) const {
+    rs[QStringLiteral("Codigo")] = controle();
+    rs[QStringLiteral("Cliente")] = TxtCliente->text();
+    rs[QStringLiteral("DescCliente")] = TxtDescCliente->text();
+    if (TxtAutoriza) {
+        rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
+        rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
+    }
+    rs[QStringLiteral("Historico")] = TxtHistorico->text();
+    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
+    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
+    rs[QStringLiteral("Parcelas")] = ValorOuPadrao(TxtParcela->text(), QVariant()).isNull() ? QVariant() : QVariant(quantidadeParcelas());
+    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
+    if (modo_ == Modo::Clientes) rs[QStringLiteral("CodigoVenda")] = numeroFatura();
+}
+
+// Everything of one save inside the caller's transaction: the entry's code
+// (the next free one when another desk stored this one meanwhile), its notes,
+// its row and the removal of the notes it no longer has.
+void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas) {
+    const db::Database& banco = Sessao().BancoDados;
+    db::Recordset lancamentos = banco.openTable(QStringLiteral("LancCliente"));
+    lancamentos.setIndex(IndiceLancamento);
+    if (inclusao) {
+        for (lancamentos.seek({controle()}); !lancamentos.noMatch(); lancamentos.seek({controle()})) {
+            const QString proximo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
+            if (proximo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+            TxtControle->setText(proximo);
+        }
+    } else {
+        // Another desk may have settled a note since the entry was shown.
+        db::Recordset notas = banco.openRecordset(
+            QStringLiteral("SELECT Codigo FROM Nota WHERE CodigoL = ? AND (ValorPago IS NOT NULL OR Baixado = 'S' OR "
+                           "Codigo IN (SELECT Nota FROM NotaBaixaItens))"),
+            {codigoMostrado_});
+        if (!notas.eof()) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
+        lancamentos.seek({codigoMostrado_});
+        if (lancamentos.noMatch())
+            throw db::Error(db::ErrRecordDeleted,
+                            QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+    }
+    if (GeraContasReceber) GravaParcelas(banco, *this, parcelas);
+    if (inclusao)
+        lancamentos.addNew();
+    else
+        lancamentos.edit();
+    preencheRegistro(lancamentos);
+    lancamentos.update();
+    RetiraNotasExcedentes(banco, controle(), GeraContasReceber ? quantidadeParcelas() : 0);
+}
+
+// The grid is asked before anything is written, so that no desk waits on it.
+bool FrmLancCliente::GravaDados(bool inclusao) {
+    if (TxtParcela->text().isEmpty() || !br::isNumeric(TxtParcela->text())) TxtParcela->setText(QStringLiteral("01"));
+    std::vector<ParcelaGravada> parcelas;
+    if (GeraContasReceber && quantidadeParcelas() > 1) {
+        FrmParcelasLC grade;
+        grade.FrmBack = this;
+        grade.showModal();
+        if (grade.Retorno == QStringLiteral("Finalizado"))
+            parcelas = grade.parcelas();
+        else if (grade.Retorno == QStringLiteral("SemParcelas"))
+            TxtParcela->setText(QStringLiteral("01"));
+        else
+            return false;
+    }
+    if (GeraContasReceber && parcelas.empty())
+        parcelas.push_back({valorTotal(), primeiroVencimento()});
+    const QString codigoAntes = TxtControle->text();
+    const bool gravou = GravaParcelamento(
+        Sessao().BancoDados, [&] { gravaLancamento(inclusao, parcelas); },
+        QStringLiteral("Atenção!!! Ocorreu algum problema na gravação deste lançamento."));
+    // A save that did not happen keeps the code that was typed.
+    if (!gravou) TxtControle->setText(codigoAntes);
+    return gravou;
+}
+
+void FrmLancCliente::executa(bool inclusao) {
+    QApplication::processEvents();
+    const QString permissao = inclusao ? Sessao().PermiteIncluir : Sessao().PermiteAlterar;
+    if (!VerificaAcesso(permissao)) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (!ValidaCampos()) return;
+    if (!GravaDados(inclusao)) {
+        if (TxtCliente->isEnabled()) TxtCliente->setFocus();
+        return;
+    }
+    // An invoice's receivables are made once: the window has done its part.
+    if (modoFatura_ && inclusao) {
+        unload();
+        return;
+    }
+    LimpaCamposFoco();
+}
+
+void FrmLancCliente::CmdGravar_Click() {
+    if (CmdGravar->isEnabled()) executa(true);
+}
+
+void FrmLancCliente::CmdAlterar_Click() {
+    if (CmdAlterar->isEnabled()) executa(false);
+}
+
+// The entry shown and its notes go together, unless a note was paid meanwhile.
+void FrmLancCliente::CmdExcluir_Click() {
+    if (!CmdAlterar->isEnabled()) return;
+    QApplication::processEvents();
+    if (VerificaAcesso(Sessao().PermiteExcluir)) {
+        mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+        if (Sessao().MsgResposta == ui::vbYes) {
+            const db::Database& banco = Sessao().BancoDados;
+            try {
+                db::Transaction transacao(banco);
+                RetiraNotasExcedentes(banco, codigoMostrado_, 0);
+                banco.execute(QStringLiteral("DELETE FROM LancCliente WHERE Codigo = ?"), {codigoMostrado_});
+                transacao.commit();
+            } catch (const db::Error& erro) {
+                if (erro.description() == MensagemLancamentoPago())
+                    mensagem(erro.description(), 16);
+                else
+                    reportaErro(erro);
+                return;
+            }
+        }
+    }
+    LimpaCamposFoco();
+}
+
+void FrmLancCliente::CmdLimpar_Click() { LimpaCamposFoco(); }

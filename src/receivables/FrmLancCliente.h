@@ -1,0 +1,159 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
+#include "receivables/Parcelamento.h"
+#include "registries/RegistroBase.h"
+
+#include <array>
+#include <vector>
+
+namespace ui {
+class CompletingTextBox;
+}
+
+// A customer ledger entry typed by hand: an amount under a history whose type
+// makes it a credit or a debit of the customer; a debit may create the
+// customer's receivable notes, one written here or several through the
+// instalment grid. One class, two windows: FrmLancCliente for the windows that
+// hand an amount over (the invoice among them), FrmLancClienteF, with the
+// person responsible, for the main menu.
+class FrmLancCliente : public RegistroBase, public ChamadorParcelas {
+    Q_OBJECT
+public:
+    enum class Modo { Clientes, Ficha };
+    static constexpr int MaximoParcelas = 12;
+
+    explicit FrmLancCliente(Modo modo = Modo::Clientes, QWidget* parent = nullptr);
+    ~FrmLancCliente() override;
+
+    ui::TextBox* TxtControle;
+    ui::TextBox* TxtCliente;
+    ui::CommandButton* CmdCliente;
+    ui::CompletingTextBox* TxtDescCliente;
+    ui::TextBox* TxtAutoriza = nullptr;  // FrmLancClienteF only
+    ui::CommandButton* CmdAutoriza = nullptr;
+    ui::Label* LblDescAutoriza = nullptr;
+    ui::TextBox* TxtHistorico;
+    ui::CommandButton* CmdHistorico;
+    ui::Label* LblDescHistorico;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::TextBox* TxtParcela;
+    ui::MaskEdBox* TxtVencimento;
+    ui::CommandButton* CmdVencimento;
+    ui::Label* LblQtdParcelas;
+    ui::TextBox* TxtQtdParcelas;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtObservacao;
+
+    // Whether saving writes the entry's receivable notes.
+    bool GeraContasReceber = false;
+    // The first note of the entry shown; empty for a new entry.
+    QString CodigoNotaAtual;
+
+    // The shown entry's notes by instalment number, 1 to 12; another index
+    // throws std::out_of_range.
+    qint64 CodigoNota(int indice) const;
+    Currency Valor(int indice) const;
+    QString Vencimento(int indice) const;
+    void setCodigoNota(int indice, qint64 codigo);
+    void setValor(int indice, Currency valor);
+    void setVencimento(int indice, const QString& vencimento);
+
+    Modo modo() const { return modo_; }
+    bool modoFatura() const { return modoFatura_; }
+
+    void AbreTabela();
+    qint64 BuscaCodigo();
+    bool ValidaCampos();
+    void MostraDados();
+    bool GravaDados(bool inclusao);
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+
+    void TxtControle_GotFocus();
+    void TxtControle_KeyPress(int& keyAscii);
+    void TxtControle_LostFocus();
+    void TxtCliente_KeyPress(int& keyAscii);
+    void TxtCliente_LostFocus();
+    void CmdCliente_Click();
+    void TxtDescCliente_KeyPress(int& keyAscii);
+    void TxtDescCliente_LostFocus();
+    void TxtAutoriza_KeyPress(int& keyAscii);
+    void TxtAutoriza_LostFocus();
+    void CmdAutoriza_Click();
+    void TxtHistorico_KeyPress(int& keyAscii);
+    void TxtHistorico_LostFocus();
+    void CmdHistorico_Click();
+    void TxtData_KeyPress(int& keyAscii);
+    void CmdData_Click();
+    void TxtVencimento_KeyPress(int& keyAscii);
+    void CmdVencimento_Click();
+    void TxtParcela_KeyPress(int& keyAscii);
+    void TxtParcela_LostFocus();
+    void TxtQtdParcelas_KeyPress(int& keyAscii);
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+    // What the instalment grid reads of the entry.
+    int quantidadeParcelas() const override;
+    int quantidadeMostrada() const override;
+    int diasEntreParcelas() const override;
+    int diasMostrados() const override;
+    Currency valorTotal() const override;
+    QDate primeiroVencimento() const override;
+    QString dataLancamento() const override;
+    QString cliente() const override;
+    QString controle() const override;
+    QString numeroFatura() const override;
+    QLabel* mensagem() const override;
+    using RegistroBase::mensagem;
+    NotaDoLancamento notaDoLancamento(int i) const override;
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void ligaEventos();
+    void ligaCampos();
+    void tomaFatura();
+    void aplicaRegraHistorico();
+    void habilitaParcelas();
+    void avancaDaData();
+    void avancaDoVencimento();
+    void avancaDoCliente();
+    bool mostraCliente(const QString& codigo);
+    bool mostraClientePeloNome();
+    void pesquisaCliente(bool doBotao);
+    void cadastraCliente(bool doCodigo);
+    bool mostraAutorizador(const QString& codigo);
+    bool mostraHistorico(const QString& codigo);
+    void escolheHistorico(bool doBotao);
+    bool confereNumeros();
+    void preencheRegistro(db::Recordset& rs) const;
+    void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
+    void executa(bool inclusao);
+
+    Modo modo_;
+    bool modoFatura_ = false;
+    db::Recordset TabelaLancamento;
+    db::Recordset TabelaClientes;
+    db::Recordset TabelaAutorizacao;
+    db::Recordset TabelaHistorico;
+    db::Recordset TabelaNota;
+    std::array<NotaDoLancamento, MaximoParcelas> notas_{};
+    // The entry on screen: its code, and the invoice its row and notes keep.
+    QString codigoMostrado_;
+    QString codigoVendaMostrado_;
+    int parcelasMostradas_ = 0;  // the count shown, 0 for a new entry
+    int diasMostrados_ = 30;
+};

@@ -1,0 +1,600 @@
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "receivables/FrmLancCliente.h"
+#include "registries/CaixaQueCompleta.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+
+// The fields of the customer ledger entry: code, customer, person
+// responsible, history, dates, instalments, amount and observation.
+
+namespace {
+
+constexpr int DigitosCodigo = 6;
+constexpr int DigitosCliente = 4;
+constexpr int DigitosAutorizador = 3;
+constexpr int DigitosHistorico = 3;
+constexpr int Linha = 420;
+constexpr int EsquerdaCaixa = 1800;
+
+void soDigitos(int& keyAscii) {
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
+}
+
+void apagaSeNaoForNumero(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+}
+
+bool vazia(const ui::MaskEdBox& data) { return data.text() == data.emptyText(); }
+
+bool enter(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return true;
+}
+
+// The count "01" to "12"; anything else is no count of instalments.
+bool parcelaValida(const QString& texto) { return texto > QStringLiteral("00") && texto <= QStringLiteral("12"); }
+
+QString doisDigitos(const QString& texto) {
+    return br::isNumeric(texto) ? FormataCodigo(qint64(br::parseNumber(texto).value_or(0)), 2) : texto;
+}
+
+const QString MensagemParcela = QStringLiteral("Por favor, digite um valor maior que '0' e menor ou igual a '12'.");
+
+}  // namespace
+
+void FrmLancCliente::criaControles() {
+    ui::setGeometryTwips(*Frame1, 120, 120, janela().largura - 1440, janela().altura - 720);
+    ui::setGeometryTwips(*Mensagem, 120, janela().altura - 480, janela().largura - 240, 255);
+    const struct {
+        ui::CommandButton* botao;
+        const char* legenda;
+        const char* dica;
+    } botoes[] = {
+        {CmdGravar, "&Grava", "Grava o registro contido nos campos."},
+        {CmdAlterar, "&Altera", "Grava as alterações realizadas no registro."},
+        {CmdExcluir, "&Exclui", "Exclui o registro contido nos campos."},
+        {CmdLimpar, "&Limpa", "Limpa os campos da tela."},
+        {CmdFechar, "Fecha", "Fecha a janela atual."},
+    };
+    int topo = 240;
+    for (const auto& b : botoes) {
+        b.botao->setText(QString::fromUtf8(b.legenda));
+        ui::setHint(*b.botao, QString::fromUtf8(b.dica));
+        ui::setGeometryTwips(*b.botao, janela().largura - 1200, topo, 1080, 375);
+        topo += 480;
+    }
+
+    topo = 300;
+    auto rotulo = [this, &topo](const QString& texto) { criaRotulo(Frame1, texto, 180, topo + 30, 1600); };
+    auto caixa = [this, &topo, &rotulo](const QString& texto, const QString& nome, int maximo, int largura,
+                                        const QString& dica) {
+        rotulo(texto);
+        ui::TextBox* c = criaCaixa(Frame1, nome, maximo, dica);
+        ui::setGeometryTwips(*c, EsquerdaCaixa, topo, largura, 315);
+        return c;
+    };
+    auto descricao = [this, &topo](const QString& nome, int esquerda) {
+        ui::Label* l = criaRotuloDeDados(Frame1, nome, esquerda, topo + 30, janela().largura - 1560 - esquerda);
+        return l;
+    };
+
+    TxtControle = caixa(QStringLiteral("Código.......:"), QStringLiteral("TxtControle"), DigitosCodigo, 900,
+                        QStringLiteral("Digite o código de controle ou pressione <Enter> para gerar um código sequencial."));
+    topo += Linha;
+    TxtCliente = caixa(QStringLiteral("Cliente......:"), QStringLiteral("TxtCliente"), DigitosCliente, 600,
+                       QStringLiteral("Digite aqui o código do cliente."));
+    CmdCliente = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCliente"),
+                                   QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 2460, topo);
+    TxtDescCliente = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtDescCliente"), 40, QStringLiteral("Clientes"),
+                                          QStringLiteral("Nome"));
+    TxtDescCliente->setLeaveColours(ui::TextBox::LeaveColours::System);
+    ui::setHint(*TxtDescCliente, QStringLiteral("Digite aqui o nome do cliente ou pressione <Enter> para consultar."));
+    ui::setGeometryTwips(*TxtDescCliente, 2880, topo, janela().largura - 4560, 315);
+    topo += Linha;
+    if (modo_ == Modo::Ficha) {
+        TxtAutoriza = caixa(QStringLiteral("Responsável..:"), QStringLiteral("TxtAutoriza"), DigitosAutorizador, 600,
+                            QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."));
+        CmdAutoriza = criaBotaoPesquisa(Frame1, QStringLiteral("CmdAutoriza"),
+                                        QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."), 2460, topo);
+        LblDescAutoriza = descricao(QStringLiteral("LblDescAutoriza"), 2880);
+        topo += Linha;
+    }
+    TxtHistorico = caixa(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), DigitosHistorico, 600,
+                         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."));
+    TxtHistorico->setDiscardLeadingSpace(true);
+    CmdHistorico = criaBotaoPesquisa(Frame1, QStringLiteral("CmdHistorico"),
+                                     QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2460, topo);
+    LblDescHistorico = descricao(QStringLiteral("LblDescHistorico"), 2880);
+    topo += Linha;
+    rotulo(QStringLiteral("Processamento:"));
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), EsquerdaCaixa, topo, 1215);
+    CmdData = criaBotaoPesquisa(Frame1, QStringLiteral("CmdData"),
+                                QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3060, topo);
+    topo += Linha;
+    TxtParcela = caixa(QStringLiteral("Qtd. de Parcelas:"), QStringLiteral("TxtParcela"), 2, 450,
+                       QStringLiteral("Informe a qtd. de parcelas para este lançamento."));
+    TxtParcela->setAlignment(Qt::AlignCenter);
+    topo += Linha;
+    rotulo(QStringLiteral("Vencimento...:"));
+    TxtVencimento = criaMascara(Frame1, QStringLiteral("TxtVencimento"), QStringLiteral("##/##/####"), EsquerdaCaixa,
+                                topo, 1215);
+    CmdVencimento = criaBotaoPesquisa(Frame1, QStringLiteral("CmdVencimento"), QString(), 3060, topo);
+    LblQtdParcelas = criaRotulo(Frame1, QStringLiteral("Qtd. Dias p/ demais Parcelas:"), 3600, topo + 30, 2700);
+    LblQtdParcelas->setObjectName(QStringLiteral("LblQtdParcelas"));
+    TxtQtdParcelas = criaCaixa(Frame1, QStringLiteral("TxtQtdParcelas"), 2,
+                               QStringLiteral("Informe a quantidade de dias para vencimento das demais parcelas."));
+    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
+    ui::setGeometryTwips(*TxtQtdParcelas, 6360, topo, 450, 315);
+    topo += Linha;
+    TxtValor = caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 10, 1500,
+                     QStringLiteral("Digite aqui o valor do documento."));
+    TxtValor->setAlignment(Qt::AlignRight);
+    topo += Linha;
+    TxtObservacao = caixa(QStringLiteral("Observações:"), QStringLiteral("TxtObservacao"), 32767,
+                          janela().largura - 3360, QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtObservacao->setDiscardLeadingSpace(true);
+
+    if (modo_ == Modo::Ficha)
+        ordenaTabulacao({TxtControle, TxtCliente, CmdCliente, TxtDescCliente, TxtAutoriza, CmdAutoriza, TxtHistorico,
+                         CmdHistorico, TxtData, CmdData, TxtParcela, TxtVencimento, CmdVencimento, TxtQtdParcelas,
+                         TxtValor, TxtObservacao});
+    else
+        ordenaTabulacao({TxtData, TxtControle, TxtCliente, CmdCliente, TxtDescCliente, TxtHistorico, CmdHistorico,
+                         CmdData, TxtParcela, TxtVencimento, CmdVencimento, TxtQtdParcelas, TxtValor, TxtObservacao});
+}
+
+void FrmLancCliente::ligaEventos() {
+    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancCliente::TxtControle_GotFocus);
+    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtControle_KeyPress);
+    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtControle_LostFocus);
+    for (ui::TextBox* numero : {TxtControle, TxtCliente, TxtHistorico, TxtQtdParcelas})
+        connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    connect(TxtHistorico, &QLineEdit::textChanged, this, [this] {
+        if (TxtHistorico->text().isEmpty()) LblDescHistorico->clear();
+    });
+    connect(TxtHistorico, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtAutoriza && TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
+    });
+    connect(TxtHistorico, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtHistorico_KeyPress);
+    connect(TxtHistorico, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtHistorico_LostFocus);
+    connect(CmdHistorico, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdHistorico_Click);
+
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled()) TxtHistorico->setFocus();
+    });
+    connect(TxtVencimento, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtParcela->text().isEmpty() && TxtParcela->isEnabled())
+            TxtParcela->setFocus();
+        else if (vazia(*TxtData))
+            TxtData->setFocus();
+    });
+    for (ui::MaskEdBox* data : {TxtData, TxtVencimento})
+        connect(data, &ui::TextBox::lostFocus, this, [this, data] {
+            if (vazia(*data) || ValidaData(*data)) return;
+            data->setText(data->emptyText());
+            data->setFocus();
+        });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtData_KeyPress);
+    connect(TxtVencimento, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtVencimento_KeyPress);
+    connect(CmdData, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdData_Click);
+    connect(CmdVencimento, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdVencimento_Click);
+
+    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
+        if (vazia(*TxtData)) TxtData->setFocus();
+    });
+    connect(TxtParcela, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtParcela_KeyPress);
+    connect(TxtParcela, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtParcela_LostFocus);
+    connect(TxtQtdParcelas, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtQtdParcelas_KeyPress);
+    connect(TxtQtdParcelas, &ui::TextBox::lostFocus, this, [this] {
+        if (!TxtQtdParcelas->text().isEmpty()) TxtQtdParcelas->setText(doisDigitos(TxtQtdParcelas->text()));
+    });
+
+    protegeEntrada(TxtValor, {TxtCliente});
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] {
+        if (TxtValor->text() != QStringLiteral(",")) apagaSeNaoForNumero(*TxtValor);
+    });
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtValor_KeyPress);
+    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtValor_LostFocus);
+    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
+        QWidget* antes = TxtAutoriza ? static_cast<QWidget*>(TxtAutoriza) : TxtData;
+        const bool falta = TxtAutoriza ? TxtAutoriza->text().isEmpty() : vazia(*TxtData);
+        if (falta && antes->isEnabled()) antes->setFocus();
+    });
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtObservacao_KeyPress);
+}
+
+void FrmLancCliente::ligaCampos() {
+    connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
+        if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
+    });
+    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtCliente_KeyPress);
+    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtCliente_LostFocus);
+    connect(CmdCliente, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdCliente_Click);
+    connect(TxtDescCliente, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtControle->text().isEmpty() && TxtControle->isEnabled()) TxtControle->setFocus();
+    });
+    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtDescCliente_KeyPress);
+    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtDescCliente_LostFocus);
+    if (!TxtAutoriza) return;
+    connect(TxtAutoriza, &QLineEdit::textChanged, this, [this] {
+        apagaSeNaoForNumero(*TxtAutoriza);
+        if (TxtAutoriza->text().isEmpty()) LblDescAutoriza->clear();
+    });
+    protegeEntrada(TxtAutoriza, {TxtCliente});
+    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtAutoriza_KeyPress);
+    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtAutoriza_LostFocus);
+    connect(CmdAutoriza, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdAutoriza_Click);
+}
+
+// ---- the code ---------------------------------------------------------------------------------
+
+// Entering the code box always starts a new entry under the next free code.
+void FrmLancCliente::TxtControle_GotFocus() {
+    LimpaCampos();
+    TxtControle->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    TxtControle->selectAll();
+}
+
+void FrmLancCliente::TxtControle_KeyPress(int& keyAscii) {
+    soDigitos(keyAscii);
+    if (enter(keyAscii)) TxtCliente->setFocus();
+}
+
+// A stored code shows its entry; a free one below the next is kept; one
+// above it gives way to the next.
+void FrmLancCliente::TxtControle_LostFocus() {
+    const qint64 proximo = BuscaCodigo();
+    if (TxtControle->text().isEmpty()) {
+        TxtControle->setText(FormataCodigo(proximo, DigitosCodigo));
+        return;
+    }
+    TxtControle->setText(CodigoDigitado(TxtControle->text(), DigitosCodigo));
+    if (TxtControle->text() == codigoMostrado_) return;
+    if (procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()})) {
+        MostraDados();
+        return;
+    }
+    if (TxtControle->text().toLongLong() > proximo) TxtControle->setText(FormataCodigo(proximo, DigitosCodigo));
+}
+
+// ---- the customer -----------------------------------------------------------------------------------
+
+bool FrmLancCliente::mostraCliente(const QString& codigo) {
+    if (codigo.isEmpty() || !procura(TabelaClientes, QStringLiteral("Cliente1"), {codigo})) return false;
+    TxtCliente->setText(codigo);
+    TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
+    return true;
+}
+
+bool FrmLancCliente::mostraClientePeloNome() {
+    if (!procura(TabelaClientes, QStringLiteral("Cliente2"), {TxtDescCliente->text()})) return false;
+    TxtCliente->setText(TabelaClientes[QStringLiteral("Codigo")].toString());
+    return true;
+}
+
+void FrmLancCliente::avancaDoCliente() { (TxtAutoriza ? TxtAutoriza : TxtHistorico)->setFocus(); }
+
+void FrmLancCliente::TxtCliente_KeyPress(int& keyAscii) {
+    soDigitos(keyAscii);
+    if (!enter(keyAscii)) return;
+    if (TxtCliente->text().isEmpty()) {
+        TxtDescCliente->setFocus();
+        return;
+    }
+    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
+    if (mostraCliente(TxtCliente->text()))
+        avancaDoCliente();
+    else
+        cadastraCliente(true);
+}
+
+void FrmLancCliente::TxtCliente_LostFocus() {
+    if (TxtCliente->text().isEmpty()) return;
+    if (mostraCliente(CodigoDigitado(TxtCliente->text(), DigitosCliente))) return;
+    mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
+    TxtCliente->clear();
+    TxtCliente->setFocus();
+}
+
+void FrmLancCliente::CmdCliente_Click() { pesquisaCliente(true); }
+
+void FrmLancCliente::pesquisaCliente(bool doBotao) {
+    const QString codigo = escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente);
+    Sessao().CodigoSelecionadoCliente.clear();
+    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente)))
+        avancaDoCliente();
+    else if (doBotao)
+        TxtCliente->setFocus();
+}
+
+// Enter on a customer the registry lacks offers to register it there.
+void FrmLancCliente::cadastraCliente(bool doCodigo) {
+    mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) {
+        (doCodigo ? static_cast<ui::TextBox*>(TxtCliente) : TxtDescCliente)->clear();
+        return;
+    }
+    TxtCliente->clear();
+    const QString codigo = escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente);
+    if (doCodigo) Sessao().CodigoSelecionadoCliente.clear();
+    if (mostraCliente(CodigoDigitado(codigo, DigitosCliente))) avancaDoCliente();
+}
+
+void FrmLancCliente::TxtDescCliente_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtDescCliente->text().isEmpty()) {
+        pesquisaCliente(false);
+        return;
+    }
+    if (mostraClientePeloNome())
+        avancaDoCliente();
+    else
+        cadastraCliente(false);
+}
+
+void FrmLancCliente::TxtDescCliente_LostFocus() {
+    if (TxtDescCliente->text().isEmpty() || mostraClientePeloNome()) return;
+    mensagem(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
+    TxtDescCliente->clear();
+    if (modo_ == Modo::Clientes) TxtDescCliente->setFocus();
+}
+
+// ---- the person responsible ----------------------------------------------------------------------
+
+bool FrmLancCliente::mostraAutorizador(const QString& codigo) {
+    if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), {codigo})) return false;
+    TxtAutoriza->setText(codigo);
+    LblDescAutoriza->setText(TabelaAutorizacao[QStringLiteral("Nome")].toString());
+    return true;
+}
+
+void FrmLancCliente::TxtAutoriza_KeyPress(int& keyAscii) {
+    soDigitos(keyAscii);
+    if (!enter(keyAscii)) return;
+    Session& sessao = Sessao();
+    if (TxtAutoriza->text().isEmpty()) {
+        const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
+        sessao.CodigoSelecionadoAutorizador.clear();
+        if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador))) TxtHistorico->setFocus();
+        return;
+    }
+    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador));
+    if (mostraAutorizador(TxtAutoriza->text())) {
+        TxtHistorico->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrar?"), 36);
+    TxtAutoriza->clear();
+    if (sessao.MsgResposta != ui::vbYes) return;
+    const QString codigo = escolheEm(QStringLiteral("FrmAutorizadores"), &Session::CodigoSelecionadoAutorizador);
+    sessao.CodigoSelecionadoAutorizador.clear();
+    if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador))) TxtHistorico->setFocus();
+}
+
+void FrmLancCliente::TxtAutoriza_LostFocus() {
+    if (TxtAutoriza->text().isEmpty()) return;
+    if (mostraAutorizador(CodigoDigitado(TxtAutoriza->text(), DigitosAutorizador))) return;
+    mensagem(QStringLiteral("Atenção!!! Este autorizador não está cadastrado."), 16);
+    TxtAutoriza->clear();
+    TxtAutoriza->setFocus();
+}
+
+void FrmLancCliente::CmdAutoriza_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
+    Sessao().CodigoSelecionadoAutorizador.clear();
+    if (codigo.isEmpty())
+        TxtAutoriza->setFocus();
+    else if (mostraAutorizador(CodigoDigitado(codigo, DigitosAutorizador)))
+        TxtHistorico->setFocus();
+}
+
+// ---- the history ---------------------------------------------------------------------------------
+
+bool FrmLancCliente::mostraHistorico(const QString& codigo) {
+    if (codigo.isEmpty() || !procura(TabelaHistorico, QStringLiteral("Historico1"), {codigo})) return false;
+    TxtHistorico->setText(codigo);
+    LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
+    return true;
+}
+
+// A debit may make receivables: a new entry asks, a stored one keeps what it
+// has; any other history makes none.
+void FrmLancCliente::aplicaRegraHistorico() {
+    LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
+    if (TabelaHistorico[QStringLiteral("Tipo")].toString() == QStringLiteral("D")) {
+        if (CmdGravar->isEnabled()) {
+            QApplication::processEvents();
+            GeraContasReceber = pergunta(QStringLiteral("Deseja gerar contas a receber para este lançamento?"));
+        }
+    } else {
+        GeraContasReceber = false;
+    }
+    habilitaParcelas();
+}
+
+void FrmLancCliente::TxtHistorico_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtHistorico->text().isEmpty()) {
+        escolheHistorico(false);
+        return;
+    }
+    TxtHistorico->setText(CodigoDigitado(TxtHistorico->text(), DigitosHistorico));
+    if (mostraHistorico(TxtHistorico->text())) {
+        TxtData->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este historico não está cadastrado. Deseja cadastrar?"), 36);
+    TxtHistorico->clear();
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    const QString codigo = escolheEm(QStringLiteral("FrmHistorico"), &Session::CodigoSelecionadoHistorico);
+    Sessao().CodigoSelecionadoHistorico.clear();
+    if (mostraHistorico(CodigoDigitado(codigo, DigitosHistorico))) TxtData->setFocus();
+}
+
+void FrmLancCliente::TxtHistorico_LostFocus() {
+    if (TxtHistorico->text().isEmpty()) return;
+    if (mostraHistorico(CodigoDigitado(TxtHistorico->text(), DigitosHistorico))) {
+        aplicaRegraHistorico();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este historico não está cadastrado."), 16);
+    TxtHistorico->clear();
+    TxtHistorico->setFocus();
+}
+
+void FrmLancCliente::CmdHistorico_Click() {
+    if (TxtAutoriza && TxtAutoriza->text().isEmpty()) {
+        TxtAutoriza->setFocus();
+        return;
+    }
+    escolheHistorico(true);
+}
+
+// The history lookup. From the button the rule of the history runs here; from
+// the box it runs when the box is left for the date.
+void FrmLancCliente::escolheHistorico(bool doBotao) {
+    const QString codigo = escolheEm(QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico);
+    if (doBotao) Sessao().CodigoSelecionadoHistorico.clear();
+    if (!mostraHistorico(CodigoDigitado(codigo, DigitosHistorico))) {
+        if (doBotao) TxtHistorico->setFocus();
+        return;
+    }
+    if (doBotao) aplicaRegraHistorico();
+    TxtData->setFocus();
+}
+
+// ---- dates -------------------------------------------------------------------------------------
+
+void FrmLancCliente::avancaDaData() {
+    if (TxtParcela->isEnabled())
+        TxtParcela->setFocus();
+    else if (TxtVencimento->isEnabled())
+        TxtVencimento->setFocus();
+    else
+        TxtValor->setFocus();
+}
+
+void FrmLancCliente::avancaDoVencimento() { (TxtQtdParcelas->isVisible() ? TxtQtdParcelas : TxtValor)->setFocus(); }
+
+void FrmLancCliente::TxtData_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (vazia(*TxtData)) TxtData->setText(br::formatDate(Clock::today()));
+    avancaDaData();
+}
+
+void FrmLancCliente::TxtVencimento_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (vazia(*TxtVencimento)) TxtVencimento->setText(br::formatDate(Clock::today()));
+    avancaDoVencimento();
+}
+
+void FrmLancCliente::CmdData_Click() {
+    if (TxtHistorico->text().isEmpty()) {
+        TxtHistorico->setFocus();
+        return;
+    }
+    const QString data = escolheEm(QStringLiteral("FrmCalen"), &Session::DataSelecionada);
+    if (data.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    TxtData->setText(data);
+    avancaDaData();
+}
+
+void FrmLancCliente::CmdVencimento_Click() {
+    if (vazia(*TxtData)) {
+        TxtData->setFocus();
+        return;
+    }
+    const QString data = escolheEm(QStringLiteral("FrmCalen"), &Session::DataSelecionada);
+    if (data.isEmpty()) {
+        TxtVencimento->setFocus();
+        return;
+    }
+    TxtVencimento->setText(data);
+    avancaDoVencimento();
+}
+
+// ---- instalments, amount and observation ------------------------------------------------------------
+
+void FrmLancCliente::TxtParcela_KeyPress(int& keyAscii) {
+    soDigitos(keyAscii);
+    if (!enter(keyAscii) || TxtParcela->text().isEmpty()) return;
+    TxtParcela->setText(doisDigitos(TxtParcela->text()));
+    if (!parcelaValida(TxtParcela->text())) {
+        mensagem(MensagemParcela, 64, true);
+        TxtParcela->clear();
+        return;
+    }
+    if (TxtParcela->text() == QStringLiteral("01")) {
+        (TxtVencimento->isEnabled() ? static_cast<QWidget*>(TxtVencimento) : TxtValor)->setFocus();
+        return;
+    }
+    LblQtdParcelas->setVisible(true);
+    TxtQtdParcelas->setVisible(true);
+    TxtVencimento->setFocus();
+}
+
+void FrmLancCliente::TxtParcela_LostFocus() {
+    if (TxtParcela->text().trimmed().isEmpty()) return;
+    TxtParcela->setText(doisDigitos(TxtParcela->text()));
+    if (parcelaValida(TxtParcela->text())) return;
+    mensagem(MensagemParcela, 64, true);
+    TxtParcela->setFocus();
+    TxtParcela->clear();
+}
+
+void FrmLancCliente::TxtQtdParcelas_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (!enter(keyAscii)) return;
+    TxtQtdParcelas->setText(TxtQtdParcelas->text().isEmpty() ? QStringLiteral("00") : doisDigitos(TxtQtdParcelas->text()));
+    TxtValor->setFocus();
+}
+
+// A point types the decimal comma; a second comma only replaces a selected one.
+void FrmLancCliente::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.' || keyAscii == ',') {
+        const bool temVirgula = TxtValor->text().contains(u',');
+        keyAscii = !temVirgula || TxtValor->selectedText().contains(u',') ? ',' : 0;
+        return;
+    }
+    soDigitos(keyAscii);
+    if (enter(keyAscii) && !TxtValor->text().isEmpty()) TxtObservacao->setFocus();
+}
+
+void FrmLancCliente::TxtValor_LostFocus() {
+    if (TxtValor->text().isEmpty()) return;
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    if (!valor) {
+        TxtValor->clear();
+        return;
+    }
+    TxtValor->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,##0.00")));
+}
+
+void FrmLancCliente::TxtObservacao_KeyPress(int& keyAscii) {
+    if (enter(keyAscii)) focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar});
+}

@@ -1,0 +1,558 @@
+#include "receivables/FrmManutencaoNota.h"
+
+#include "core/BancoDados.h"
+#include "core/Consultas.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "core/TeclaAtalho.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/CaixaQueCompleta.h"
+#include "receivables/Ampulheta.h"
+#include "registries/Numeracao.h"
+#include "shell/VisRelatorio.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace {
+
+constexpr int DigitosCliente = 4;
+constexpr int Largura = 11400;
+constexpr int Altura = 7440;
+
+QFont fonteFixa() {
+    QFont fonte(QStringLiteral("Courier New"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setPointSizeF(9);
+    return fonte;
+}
+
+// Fixed columns for the fixed-pitch lists: texts cut to their width, amounts
+// shown whole even when wider than their column.
+QString texto(const QString& valor, int largura) { return valor.leftJustified(largura, u' ', true); }
+QString numero(const QString& valor, int largura) { return valor.rightJustified(largura, u' '); }
+Currency moeda(const QVariant& valor) { return valor.isNull() ? Currency() : valor.value<Currency>(); }
+QString formato(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,##0.00")); }
+QString data(const QVariant& valor) { return valor.isNull() ? QString() : AplicaMascara(valor, 6); }
+// An amount the row may lack: blank, not zero.
+QString formatoOuBranco(const QVariant& valor) { return valor.isNull() ? QString() : formato(valor.value<Currency>()); }
+
+QString linhaNota(const db::Recordset& rs, const QString& pedido) {
+    const Currency valor = moeda(rs[QStringLiteral("Valor")]).rounded(2);
+    const Currency juros = moeda(rs[QStringLiteral("Juros")]).rounded(2);
+    const Currency pago = moeda(rs[QStringLiteral("ValorPago")]).rounded(2);
+    return texto(CodigoDigitado(rs[QStringLiteral("Codigo")].toString(), 6), 6) + u' ' + texto(pedido, 8) + u' ' +
+           texto(data(rs[QStringLiteral("Processamento")]), 10) + u' ' + texto(data(rs[QStringLiteral("Vencimento")]), 10) + u' ' + numero(formato(valor), 13) + u' ' +
+           numero(formato(juros), 10) + u' ' + numero(formato(pago), 12) + u' ' +
+           numero(formato(valor + juros - pago), 12) + QStringLiteral("   ") +
+           rs[QStringLiteral("Baixado")].toString().left(1);
+}
+
+QString linhaBaixa(const db::Recordset& rs) {
+    Currency pago;
+    for (const char* forma : {"Dinheiro", "Cheque", "Cartao", "Deposito", "Carteira", "Outros"})
+        pago += moeda(rs[QString::fromLatin1(forma)]);
+    return texto(rs[QStringLiteral("Codigo")].toString(), 6) + u' ' +
+           texto(data(rs[QStringLiteral("Processamento")]), 10) +
+           u' ' + numero(formatoOuBranco(rs[QStringLiteral("Valor")]), 13) + u' ' +
+           numero(formatoOuBranco(rs[QStringLiteral("Desconto")]), 13) + u' ' + numero(formato(pago), 13) + u' ' +
+           numero(FormataCampo(rs[QStringLiteral("Notas")], QStringLiteral("##,##0")), 6) + u' ' +
+           numero(formatoOuBranco(rs[QStringLiteral("ValorNota")]), 13);
+}
+
+}  // namespace
+
+FrmManutencaoNota::FrmManutencaoNota(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmManutencaoNota"));
+    setWindowTitle(QStringLiteral("Manutenção de Notas"));
+    criaControles();
+    ligaEventos();
+}
+
+FrmManutencaoNota::~FrmManutencaoNota() = default;
+
+void FrmManutencaoNota::criaControles() {
+    ui::setWidthTwips(*this, Largura);
+    ui::setHeightTwips(*this, Altura);
+    const QFont fixa = fonteFixa();
+    auto rotulo = [this, &fixa](const QString& nome, const QString& legenda, int esquerda, int topo, int largura) {
+        auto* l = new ui::Label(this);
+        l->setObjectName(nome);
+        l->setText(legenda);
+        l->setFont(fixa);
+        ui::setGeometryTwips(*l, esquerda, topo, largura, 255);
+        return l;
+    };
+    auto botao = [this](const QString& nome, const QString& legenda, const QString& dica, int esquerda, int topo,
+                        int largura) {
+        auto* b = new ui::CommandButton(this);
+        b->setObjectName(nome);
+        b->setText(legenda);
+        b->setAutoDefault(false);
+        if (!dica.isEmpty()) ui::setHint(*b, dica);
+        ui::setGeometryTwips(*b, esquerda, topo, largura, 375);
+        return b;
+    };
+    auto lista = [this, &fixa](const QString& nome, int topo, int altura) {
+        auto* l = new ui::ListBox(this);
+        l->setObjectName(nome);
+        l->setFont(fixa);
+        ui::setGeometryTwips(*l, 120, topo, Largura - 240, altura);
+        return l;
+    };
+
+    LblCliente = rotulo(QStringLiteral("LblCliente"), QStringLiteral("Cliente......:"), 120, 180, 1560);
+    TxtCliente = new ui::TextBox(this);
+    TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
+    TxtCliente->setFont(fixa);
+    TxtCliente->setMaxLength(DigitosCliente);
+    ui::setHint(*TxtCliente, QStringLiteral("Digite aqui o código do cliente."));
+    ui::setGeometryTwips(*TxtCliente, 1680, 150, 600, 315);
+    CmdCliente = botao(QStringLiteral("CmdCliente"), QStringLiteral("..."),
+                       QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 2340, 150, 375);
+    TxtDescCliente = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescCliente"), 60, QStringLiteral("Clientes"),
+                                          QStringLiteral("Nome"));
+    TxtDescCliente->setLeaveColours(ui::TextBox::LeaveColours::System);
+    ui::setHint(*TxtDescCliente, QStringLiteral("Digite aqui o nome do cliente ou pressione <Enter> para consultar."));
+    ui::setGeometryTwips(*TxtDescCliente, 2780, 150, 6000, 315);
+
+    LblTitulo[0] = rotulo(QStringLiteral("LblTitulo0"),
+                          QStringLiteral("Código Pedido   Processo   Vencimento         Valor      Juros     Vl. Pago"
+                                         "    Vl. Atual   Bx"),
+                          150, 600, Largura - 300);
+    LstNotas = lista(QStringLiteral("LstNotas"), 870, 2700);
+    CmdAlterar = botao(QStringLiteral("CmdAlterar"), QStringLiteral("Alterar &Vencimento"), QString(), 120, 3660, 2000);
+    LblData = rotulo(QStringLiteral("LblData"), QStringLiteral("Novo Vencimento:"), 2280, 3720, 1800);
+    TxtData = new ui::MaskEdBox(this);
+    TxtData->setObjectName(QStringLiteral("TxtData"));
+    TxtData->setMask(QStringLiteral("##/##/####"));
+    TxtData->setFont(fixa);
+    TxtData->setText(TxtData->emptyText());
+    ui::setGeometryTwips(*TxtData, 4140, 3690, 1215, 315);
+    CmdData = botao(QStringLiteral("CmdData"), QStringLiteral("..."),
+                    QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 5400, 3690, 375);
+    LblTitulo[1] = rotulo(QStringLiteral("LblTitulo1"),
+                          QStringLiteral("Ctrl   Data        Vl. Baixado  Vl. Desconto      Vl. Pago  Notas Vl. Pago Nota"),
+                          150, 4200, Largura - 300);
+    LstBaixas = lista(QStringLiteral("LstBaixas"), 4470, 1800);
+    LstBaixas->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    const int topoBotoes = Altura - 900;
+    cmdImprimir = botao(QStringLiteral("cmdImprimir"), QStringLiteral("&Imprimir"),
+                        QStringLiteral("Imprime as baixas realizadas sobre a nota selecionada."), Largura - 4560, topoBotoes, 1035);
+    CmdExtornar = botao(QStringLiteral("CmdExtornar"), QStringLiteral("&Extorna"),
+                        QStringLiteral("Extorna as baixas selecionadas."), Largura - 3450, topoBotoes, 1035);
+    CmdLimpar = botao(QStringLiteral("CmdLimpar"), QStringLiteral("&Limpa"), QStringLiteral("Limpa os campos da tela."),
+                      Largura - 2340, topoBotoes, 1035);
+    CmdFechar = botao(QStringLiteral("CmdFechar"), QStringLiteral("Fecha"), QStringLiteral("Fecha a janela atual."),
+                      Largura - 1230, topoBotoes, 1035);
+    Mensagem = new ui::Label(this);
+    Mensagem->setObjectName(QStringLiteral("Mensagem"));
+    ui::setGeometryTwips(*Mensagem, 120, Altura - 390, Largura - 240, 255);
+    setHintLabel(Mensagem);
+    ui::setHint(*this, QStringLiteral("Tela para baixa de notas."));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{LblData, TxtData, CmdData}) w->setVisible(false);
+    cmdImprimir->setEnabled(false);
+    CmdExtornar->setEnabled(false);
+    QWidget* ordem[] = {TxtCliente, CmdCliente, TxtDescCliente, LstNotas, CmdAlterar, TxtData, CmdData,
+                        LstBaixas, cmdImprimir, CmdExtornar, CmdLimpar, CmdFechar};
+    for (size_t i = 1; i < std::size(ordem); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void FrmManutencaoNota::ligaEventos() {
+    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmManutencaoNota::TxtCliente_KeyPress);
+    connect(TxtCliente, &QLineEdit::textChanged, this, &FrmManutencaoNota::TxtCliente_Change);
+    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmManutencaoNota::TxtCliente_LostFocus);
+    connect(CmdCliente, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdCliente_Click);
+    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmManutencaoNota::TxtDescCliente_KeyPress);
+    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmManutencaoNota::TxtDescCliente_LostFocus);
+    // A name erased resets the customer.
+    connect(TxtDescCliente, &QLineEdit::textChanged, this, [this] {
+        if (TxtDescCliente->text().isEmpty()) TxtCliente->clear();
+    });
+    connect(LstNotas, &QListWidget::itemClicked, this, &FrmManutencaoNota::LstNotas_Click);
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtCliente->text().isEmpty()) TxtCliente->setFocus();
+    });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmManutencaoNota::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, [this] {
+        if (TxtData->text() == TxtData->emptyText() || ValidaData(*TxtData)) return;
+        TxtData->setText(TxtData->emptyText());
+        TxtData->setFocus();
+    });
+    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdAlterar_Click);
+    connect(CmdData, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdData_Click);
+    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmManutencaoNota::cmdImprimir_Click);
+    connect(CmdExtornar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdExtornar_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdLimpar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdFechar_Click);
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (botao == Qt::LeftButton) unload();
+    });
+}
+
+void FrmManutencaoNota::mensagem(const QString& texto, int estilo, bool bipa) {
+    Sessao().MsgEstilo = qint16(estilo);
+    Sessao().MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
+}
+
+// ---- opening, keys and closing ---------------------------------------------------------------
+
+void FrmManutencaoNota::Form_Load() {
+    {
+        Ampulheta ampulheta;
+        if (!AbreTabela()) {
+            unload();
+            return;
+        }
+    }
+    centreOnScreen(0, 100);
+    TxtCliente->setFocus();
+}
+
+// The window's tables; the user decides whether to try again when one cannot be opened.
+bool FrmManutencaoNota::AbreTabela() {
+    const db::Database& banco = Sessao().BancoDados;
+    for (;;) {
+        try {
+            TabelaNota = banco.openTable(QStringLiteral("Nota"));
+            TabelaNotaBaixa = banco.openTable(QStringLiteral("NotaBaixa"));
+            TabelaClientes = banco.openTable(QStringLiteral("Clientes"));
+            TabelaLancCliente = banco.openTable(QStringLiteral("LancCliente"));
+            return true;
+        } catch (const db::Error& erro) {
+            mensagem(QStringLiteral("Atenção!!!\r\rOcorreu um erro na abertura desta tela:\r'") + erro.description() +
+                         QStringLiteral("'.\r\rDeseja tentar novamente?"),
+                     52);
+            if (Sessao().MsgResposta != ui::vbYes) return false;
+        }
+    }
+}
+
+// Esc closes whatever is held; the function keys need no modifier, and F2 in
+// the date box takes the day picked in the calendar just shown.
+void FrmManutencaoNota::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyEscape) {
+        keyCode = 0;
+        unload();
+        return;
+    }
+    if (shift != Qt::NoModifier || !ui::isFunctionKey(keyCode)) return;
+    const bool naData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
+    if (naData) Sessao().DataSelecionada.clear();
+    TeclaAtalho(QString::number(keyCode));
+    keyCode = 0;
+    if (!naData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+}
+
+void FrmManutencaoNota::CmdFechar_Click() {
+    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
+
+void FrmManutencaoNota::CmdLimpar_Click() {
+    Ampulheta ampulheta;
+    LimpaCamposFoco();
+}
+
+void FrmManutencaoNota::LimpaCampos() { TxtCliente->clear(); }
+
+void FrmManutencaoNota::LimpaCamposFoco() {
+    LimpaCampos();
+    TxtCliente->setFocus();
+}
+
+// ---- the customer ---------------------------------------------------------------------------------
+
+bool FrmManutencaoNota::procuraCliente(const QString& indice, const QString& valor) {
+    try {
+        TabelaClientes.setIndex(indice);
+        TabelaClientes.seek({valor});
+        return !TabelaClientes.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) mensagem(erro.description(), 48);
+        return false;
+    }
+}
+
+// The customer found is listed unless its notes are already on screen.
+void FrmManutencaoNota::clienteEncontrado() {
+    if (TxtCliente->text() == clienteListado_) return;
+    ListaNotas();
+    clienteListado_ = TxtCliente->text();
+}
+
+void FrmManutencaoNota::TxtCliente_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeySpace && TxtCliente->text().isEmpty()) keyAscii = 0;
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCliente->text().isEmpty()) {
+        TxtDescCliente->setFocus();
+        return;
+    }
+    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
+    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text())) {
+        TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
+        LstNotas->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
+    TxtCliente->clear();
+}
+
+void FrmManutencaoNota::TxtCliente_Change() {
+    if (!TxtCliente->text().isEmpty() && !br::isNumeric(TxtCliente->text())) TxtCliente->clear();
+    if (!TxtCliente->text().isEmpty()) return;
+    clienteListado_.clear();
+    TxtDescCliente->clear();
+    LstNotas->clear();
+    LstBaixas->clear();
+    cmdImprimir->setEnabled(false);
+    CmdExtornar->setEnabled(false);
+}
+
+void FrmManutencaoNota::TxtCliente_LostFocus() {
+    if (TxtCliente->text().isEmpty()) return;
+    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), DigitosCliente));
+    if (procuraCliente(QStringLiteral("Cliente1"), TxtCliente->text())) {
+        TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
+        clienteEncontrado();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado."), 16);
+    TxtCliente->clear();
+    TxtCliente->setFocus();
+}
+
+void FrmManutencaoNota::CmdCliente_Click() {
+    Sessao().CodigoSelecionadoCliente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaCliente"));
+    const QString codigo = Sessao().CodigoSelecionadoCliente;
+    if (codigo.isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    if (!procuraCliente(QStringLiteral("Cliente1"), codigo)) return;
+    TxtCliente->setText(CodigoDigitado(codigo, DigitosCliente));
+    TxtDescCliente->setText(TabelaClientes[QStringLiteral("Nome")].toString());
+    clienteEncontrado();
+    LstNotas->setFocus();
+}
+
+bool FrmManutencaoNota::procuraPeloNome() {
+    if (!procuraCliente(QStringLiteral("Cliente3"), TxtDescCliente->text())) return false;
+    TxtCliente->setText(CodigoDigitado(TabelaClientes[QStringLiteral("Codigo")].toString(), DigitosCliente));
+    return true;
+}
+
+void FrmManutencaoNota::TxtDescCliente_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtDescCliente->text().isEmpty()) {
+        CmdCliente_Click();
+        return;
+    }
+    if (procuraPeloNome()) {
+        LstNotas->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
+    TxtDescCliente->clear();
+}
+
+void FrmManutencaoNota::TxtDescCliente_LostFocus() {
+    if (TxtDescCliente->text().isEmpty()) return;
+    if (procuraPeloNome()) {
+        clienteEncontrado();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."), 16);
+    TxtDescCliente->clear();
+    TxtDescCliente->setFocus();
+}
+
+// ---- the lists -------------------------------------------------------------------------------------
+
+QString FrmManutencaoNota::notaSelecionada() const {
+    const QListWidgetItem* item = LstNotas->currentItem();
+    return item && item->isSelected() ? item->text().left(6) : QString();
+}
+
+void FrmManutencaoNota::ListaNotas() {
+    Ampulheta ampulheta;
+    LstNotas->clear();
+    try {
+        db::Recordset rs = Sessao().BancoDados.openRecordset(
+            QStringLiteral("SELECT Codigo, CodigoVenda, Processamento, Vencimento, Valor, Juros, ValorPago, Baixado "
+                           "FROM Nota WHERE Cliente = ? ORDER BY CodigoVenda, Vencimento"),
+            {TxtCliente->text()});
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString venda = CodigoDigitado(rs[QStringLiteral("CodigoVenda")].toString(), 6);
+            const QVariant pedido = venda.isEmpty() ? QVariant()
+                                                    : BuscaCampo(QStringLiteral("Pedido"), QStringLiteral("Venda"),
+                                                                 QStringLiteral("Codigo"), venda, QVariant());
+            LstNotas->addItem(linhaNota(rs, pedido.isNull() ? QString() : pedido.toString()));
+        }
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) mensagem(erro.description(), 48);
+    }
+    LstBaixas->clear();
+    cmdImprimir->setEnabled(false);
+    CmdExtornar->setEnabled(false);
+}
+
+void FrmManutencaoNota::LstNotas_Click() {
+    if (!notaSelecionada().isEmpty()) ListaBaixas();
+}
+
+void FrmManutencaoNota::ListaBaixas() {
+    Ampulheta ampulheta;
+    LstBaixas->clear();
+    try {
+        // An item whose settlement row is gone still gives a line, under the
+        // settlement code the item carries.
+        db::Recordset rs = Sessao().BancoDados.openRecordset(
+            QStringLiteral("SELECT i.Codigo AS Codigo, b.Processamento AS Processamento, b.Valor AS Valor, "
+                           "b.Desconto AS Desconto, i.Valor AS ValorNota, b.Dinheiro AS Dinheiro, b.Cheque AS Cheque, "
+                           "b.Cartao AS Cartao, b.Deposito AS Deposito, b.Carteira AS Carteira, b.Outros AS Outros, "
+                           "(SELECT COUNT(*) FROM NotaBaixaItens x WHERE x.Codigo = i.Codigo) AS Notas "
+                           "FROM NotaBaixaItens i LEFT JOIN NotaBaixa b ON b.Codigo = i.Codigo WHERE i.Nota = ?"),
+            {notaSelecionada()});
+        for (; !rs.eof(); rs.moveNext()) LstBaixas->addItem(linhaBaixa(rs));
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) mensagem(erro.description(), 48);
+    }
+    escondeData();
+    cmdImprimir->setEnabled(LstBaixas->count() > 0);
+    CmdExtornar->setEnabled(LstBaixas->count() > 0);
+}
+
+void FrmManutencaoNota::escondeData() {
+    for (QWidget* w : std::initializer_list<QWidget*>{LblData, TxtData, CmdData}) w->setVisible(false);
+    TxtData->setText(TxtData->emptyText());
+}
+
+void FrmManutencaoNota::AtivaCampos(bool ativa) {
+    if (TxtCliente->isEnabled() == ativa) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{LblCliente, TxtCliente, CmdCliente, TxtDescCliente, LblTitulo[0],
+                                                       LstNotas, LblTitulo[1], LstBaixas, CmdLimpar, cmdImprimir,
+                                                       CmdExtornar})
+        w->setEnabled(ativa);
+}
+
+// ---- the due date ----------------------------------------------------------------------------------
+
+void FrmManutencaoNota::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(br::formatDate(Clock::today()));
+    CmdAlterar->setFocus();
+}
+
+void FrmManutencaoNota::CmdData_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    TxtData->setText(Sessao().DataSelecionada);
+    CmdAlterar->setFocus();
+}
+
+// Two presses: the first shows the date box, the second moves the due date
+// of a note nothing has paid, even when another desk settled it meanwhile.
+void FrmManutencaoNota::CmdAlterar_Click() {
+    QApplication::processEvents();
+    if (!CmdAlterar->isEnabled()) return;
+    const QString nota = notaSelecionada();
+    if (nota.isEmpty()) {
+        mensagem(QStringLiteral("Por favor, selecione uma nota."), 64, true);
+        LstNotas->setFocus();
+        return;
+    }
+    if (LstBaixas->count() > 0) {
+        mensagem(QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."), 64, true);
+        LstNotas->setFocus();
+        return;
+    }
+    if (!TxtData->isVisible()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LblData, TxtData, CmdData}) w->setVisible(true);
+        TxtData->setFocus();
+        AtivaCampos(false);
+        return;
+    }
+    if (TxtData->text() == TxtData->emptyText()) {
+        mensagem(QStringLiteral("Por favor, informe a nova data de vencimento."), 64);
+        TxtData->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja ALTERAR a data de vencimento da nota?"), 36);
+    Ampulheta ampulheta;
+    bool refaz = false;
+    if (Sessao().MsgResposta == ui::vbYes) {
+        try {
+            const int alteradas = Sessao().BancoDados.execute(
+                QStringLiteral("UPDATE Nota SET Vencimento = ? WHERE Codigo = ? AND ValorPago IS NULL AND "
+                               "(Baixado IS NULL OR Baixado <> 'S') AND Codigo NOT IN (SELECT Nota FROM NotaBaixaItens)"),
+                {br::parseDate(TxtData->text()).value_or(QDate()), nota});
+            if (alteradas == 0) {
+                mensagem(QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."), 64, true);
+                refaz = true;
+            } else {
+                QListWidgetItem* item = LstNotas->currentItem();
+                item->setText(item->text().left(27) + TxtData->text() + item->text().mid(37));
+            }
+        } catch (const db::Error& erro) {
+            if (!TrataErro(erro)) mensagem(erro.description(), 48);
+        }
+    }
+    AtivaCampos(true);
+    escondeData();
+    if (refaz) ListaNotas();
+    LstNotas->setFocus();
+}
+
+// ---- printing ----------------------------------------------------------------------------------------
+
+void FrmManutencaoNota::cmdImprimir_Click() {
+    QApplication::processEvents();
+    if (!cmdImprimir->isEnabled()) return;
+    const QString nota = notaSelecionada();
+    if (nota.isEmpty()) return;
+    Ampulheta ampulheta;
+    VisRelatorio relatorio;
+    relatorio.Title = QStringLiteral("Relatório de Baixas de Nota.");
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("RNotaBaixas.rpt");
+    relatorio.DataFile = Sessao().BancoDados.name();
+    relatorio.SelectionFormula = QStringLiteral("{Nota.Codigo} = '") + nota + u'\'';
+    relatorio.Visualizar();
+}

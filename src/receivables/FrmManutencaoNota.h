@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+#include <array>
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class ListBox;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// One customer's receivable notes and their settlements: the due date of a
+// note nothing has paid yet moves, a note's settlements are previewed, and
+// settlements are reversed, all of the selected ones in one transaction,
+// giving the notes back their amounts and removing what the settlements
+// posted.
+class FrmManutencaoNota : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmManutencaoNota(QWidget* parent = nullptr);
+    ~FrmManutencaoNota() override;
+
+    ui::Label* LblCliente;
+    ui::TextBox* TxtCliente;
+    ui::CommandButton* CmdCliente;
+    ui::CompletingTextBox* TxtDescCliente;
+    std::array<ui::Label*, 2> LblTitulo{};
+    ui::ListBox* LstNotas;
+    ui::ListBox* LstBaixas;
+    ui::CommandButton* CmdAlterar;
+    ui::Label* LblData;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::CommandButton* cmdImprimir;
+    ui::CommandButton* CmdExtornar;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    // Reverses the receivables side of one settlement inside the caller's
+    // open transaction; false after its message.
+    bool ExtornarNotaBaixa(const QString& codigo);
+
+    bool AbreTabela();
+    void ListaNotas();
+    void ListaBaixas();
+    void LimpaCampos();
+    void LimpaCamposFoco();
+    void AtivaCampos(bool ativa);
+    bool ExtornarBaixasSelecionadas();
+    bool ExtornarContasPagar(const QString& codigo);
+
+    void TxtCliente_KeyPress(int& keyAscii);
+    void TxtCliente_Change();
+    void TxtCliente_LostFocus();
+    void CmdCliente_Click();
+    void TxtDescCliente_KeyPress(int& keyAscii);
+    void TxtDescCliente_LostFocus();
+    void LstNotas_Click();
+    void TxtData_KeyPress(int& keyAscii);
+    void CmdAlterar_Click();
+    void CmdData_Click();
+    void cmdImprimir_Click();
+    void CmdExtornar_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void ligaEventos();
+    bool procuraCliente(const QString& indice, const QString& valor);
+    void clienteEncontrado();
+    bool procuraPeloNome();
+    void escondeData();
+    void mensagem(const QString& texto, int estilo, bool bipa = false);
+    QString notaSelecionada() const;
+
+    db::Recordset TabelaNota;
+    db::Recordset TabelaNotaBaixa;
+    db::Recordset TabelaClientes;
+    db::Recordset TabelaLancCliente;
+    // The customer whose notes are listed.
+    QString clienteListado_;
+};

@@ -1,0 +1,162 @@
+#include "core/Consultas.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
+#include "receivables/Ampulheta.h"
+#include "receivables/ExtornoContasPagar.h"
+#include "receivables/FrmManutencaoNota.h"
+#include "receivables/ReajusteDebitos.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+
+// The reversal of note settlements: every note a settlement paid gets its
+// amount and discount back and opens again; the ledger and cash-book rows the
+// settlement names and the payable settlements paid through it go; then the
+// settlement itself. All the settlements selected go in one transaction.
+
+namespace {
+
+const QString FalhaNasBaixas =
+    QStringLiteral("Atenção!!! Não foi possível extornar as baixas realizadas nesta nota. Tente novamente.");
+const QString FalhaNaBaixa =
+    QStringLiteral("Atenção!!! Não foi possível extornar uma das baixas de notas realizadas. Tente novamente.");
+
+// A failure met inside the transaction, shown once it has been rolled back.
+struct Recusa {
+    QString texto;
+};
+
+Currency ouZero(const QVariant& valor) { return valor.isNull() ? Currency() : valor.value<Currency>(); }
+
+// The note gets back what this settlement paid on it; what other settlements
+// paid stays. Nothing to give back when the note or the amounts are missing.
+void restauraNota(const db::Database& banco, const db::Recordset& item) {
+    const QVariant valorItem = item[QStringLiteral("Valor")];
+    db::Recordset nota = banco.openTable(QStringLiteral("Nota"));
+    nota.setIndex(QStringLiteral("Nota1"));
+    nota.seek({CodigoDigitado(item[QStringLiteral("Nota")].toString(), 6)});
+    if (nota.noMatch() || nota[QStringLiteral("ValorPago")].isNull() || valorItem.isNull()) return;
+    const Currency pago = nota[QStringLiteral("ValorPago")].toCurrency() - valorItem.value<Currency>();
+    const Currency desconto = ouZero(nota[QStringLiteral("Desconto")]) - ouZero(item[QStringLiteral("Desconto")]);
+    nota.edit();
+    nota[QStringLiteral("Baixado")] = QStringLiteral("N");
+    nota[QStringLiteral("Juros")] = QVariant();
+    nota[QStringLiteral("Desconto")] = desconto > Currency() ? desconto : Currency();
+    nota[QStringLiteral("ValorPago")] = pago > Currency() ? QVariant::fromValue(pago) : QVariant();
+    nota.update();
+}
+
+// Throws db::Error; the caller's transaction undoes whatever was done.
+void extornaNotaBaixa(const db::Database& banco, const QString& codigo) {
+    db::Recordset itens = banco.openRecordset(
+        QStringLiteral("SELECT Nota, Valor, Desconto FROM NotaBaixaItens WHERE Codigo = ?"), {codigo});
+    for (; !itens.eof(); itens.moveNext()) restauraNota(banco, itens);
+    db::Recordset baixa = banco.openRecordset(
+        QStringLiteral("SELECT CodigoL1, CodigoL2, CodigoL3, CodigoL4, CodigoL5, CodigoL5C, CodigoL6, CodigoL7, "
+                       "CodigoL7C FROM NotaBaixa WHERE Codigo = ?"),
+        {codigo});
+    if (!baixa.eof()) {
+        for (int i = 1; i <= 7; ++i)
+            ExcluiRegistro(QStringLiteral("LancCliente"), QStringLiteral("Codigo2"),
+                           baixa[QStringLiteral("CodigoL%1").arg(i)].toString());
+        for (const char* campo : {"CodigoL5C", "CodigoL7C"})
+            ExcluiRegistro(QStringLiteral("LancCaixa"), QStringLiteral("Codigo"), baixa[QString::fromLatin1(campo)].toString());
+    }
+    banco.execute(QStringLiteral("DELETE FROM NotaBaixaItens WHERE Codigo = ?"), {codigo});
+    banco.execute(QStringLiteral("DELETE FROM NotaBaixa WHERE Codigo = ?"), {codigo});
+}
+
+}  // namespace
+
+bool FrmManutencaoNota::ExtornarNotaBaixa(const QString& codigo) {
+    try {
+        extornaNotaBaixa(Sessao().BancoDados, codigo);
+        return true;
+    } catch (const db::Error& erro) {
+        mensagem(FalhaNaBaixa + QStringLiteral("\r\r") + erro.description(), 48);
+        return false;
+    }
+}
+
+// The payables side, when the payables subsystem has filled it in; a
+// refusal there has shown its own message. Engine errors reach the caller,
+// which reports them once the transaction is rolled back.
+bool FrmManutencaoNota::ExtornarContasPagar(const QString& codigo) {
+    const ExtornoContasPagar& extorno = ExtornoContasPagarDefinido();
+    return !extorno.extorna || extorno.extorna(Sessao().BancoDados, codigo);
+}
+
+// Whatever the payables side must ask is asked before the transaction, and a
+// failure is shown only after the roll-back, so that no desk waits on a
+// message while this one holds the database.
+bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
+    QStringList codigos;
+    for (int i = 0; i < LstBaixas->count(); ++i)
+        if (LstBaixas->item(i)->isSelected()) codigos << LstBaixas->item(i)->text().left(6);
+    const db::Database& banco = Sessao().BancoDados;
+    const ExtornoContasPagar& extorno = ExtornoContasPagarDefinido();
+    if (extorno.prepara && !extorno.prepara(banco, codigos)) return false;
+    std::optional<Recusa> recusa;
+    try {
+        banco.beginTrans();
+    } catch (const db::Error&) {
+        mensagem(FalhaNasBaixas, 48);
+        return false;
+    }
+    bool recusado = false;
+    try {
+        for (const QString& codigo : codigos) {
+            try {
+                extornaNotaBaixa(banco, codigo);
+            } catch (const db::Error& erro) {
+                recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + erro.description()};
+                break;
+            }
+            try {
+                recusado = !ExtornarContasPagar(codigo);
+            } catch (const db::Error&) {
+                recusa = Recusa{FalhaNaBaixa};
+            }
+            if (recusa || recusado) break;
+        }
+        if (!recusa && !recusado) banco.commitTrans();
+    } catch (const db::Error&) {
+        recusa = Recusa{FalhaNasBaixas};
+    }
+    if (recusa || recusado) {
+        try {
+            banco.rollback();
+        } catch (const db::Error&) {
+        }
+        if (recusa) mensagem(recusa->texto, 48);
+        return false;
+    }
+    if (!ReajustarDebitos(banco, TxtCliente->text()))
+        mensagem(QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com sucesso o "
+                              "reajuste das notas deste cliente."),
+               64);
+    return true;
+}
+
+void FrmManutencaoNota::CmdExtornar_Click() {
+    QApplication::processEvents();
+    if (!CmdExtornar->isEnabled()) return;
+    if (LstBaixas->selectedItems().isEmpty()) {
+        mensagem(QStringLiteral("Por favor, selecione alguma das baixas listadas."), 64);
+        LstBaixas->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    const Ampulheta ampulheta;
+    if (ExtornarBaixasSelecionadas()) ListaNotas();
+    LstNotas->setFocus();
+}

@@ -1,0 +1,57 @@
+#include "receivables/LancamentoCliente.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "registries/Numeracao.h"
+
+namespace {
+
+// Postings start their series here in an empty ledger.
+constexpr qint64 InicioDosLancamentos = 500001;
+// Desks that post at the same moment each take one code; past this many the
+// ledger is busier than any office makes it.
+constexpr int TentativasDeCodigo = 10;
+constexpr int LarguraDoCodigo = 6;
+
+void preenche(db::Recordset& rs, const LinhaCliente& l) {
+    rs[QStringLiteral("Cliente")] = l.cliente;
+    rs[QStringLiteral("DescCliente")] = l.descCliente;
+    rs[QStringLiteral("Valor")] = QVariant::fromValue(l.valor);
+    rs[QStringLiteral("Processamento")] = l.processamento;
+    if (!l.responsavel.isEmpty()) rs[QStringLiteral("Responsavel")] = l.responsavel;
+    if (!l.descResponsavel.isEmpty()) rs[QStringLiteral("DescResponsavel")] = l.descResponsavel;
+    rs[QStringLiteral("Historico")] = l.historico;
+    rs[QStringLiteral("DescHistorico")] = l.descHistorico;
+    rs[QStringLiteral("Cidade")] = l.cidade;
+    if (!l.observacoes.isNull()) rs[QStringLiteral("Observacoes")] = l.observacoes;
+}
+
+}  // namespace
+
+QString LancaNoCliente(const db::Database& banco, const LinhaCliente& linha) {
+    const QString tabela = QStringLiteral("LancCliente");
+    for (int tentativa = 1;; ++tentativa) {
+        db::Recordset rs = banco.openTable(tabela);
+        const QString codigo =
+            FormataCodigo(ProximoCodigo(banco, tabela, QStringLiteral("Codigo2"), InicioDosLancamentos), LarguraDoCodigo);
+        if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+        try {
+            rs.addNew();
+            rs[QStringLiteral("Codigo2")] = codigo;
+            preenche(rs, linha);
+            rs.update();
+            return codigo;
+        } catch (const db::Error& erro) {
+            if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeCodigo) throw;
+        }
+    }
+}
+
+DadosDoCliente BuscaDadosDoCliente(const db::Database& banco, const QString& cliente) {
+    db::Recordset rs =
+        banco.openRecordset(QStringLiteral("SELECT Nome, Cidade FROM Clientes WHERE Codigo = ?"), {cliente});
+    if (rs.eof()) return {};
+    return {rs[QStringLiteral("Nome")].toString(), rs[QStringLiteral("Cidade")].toString()};
+}

@@ -1,0 +1,89 @@
+#include "receivables/ReajusteDebitos.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/value/Clock.h"
+#include "receivables/LancamentoCliente.h"
+#include "registries/HistoricosFixos.h"
+
+#include <optional>
+
+namespace {
+
+// The monthly rate in per cent; a database without it charges nothing.
+double taxaMensal(const db::Database& banco) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Juros FROM Parametros"));
+    return rs.eof() ? 0.0 : rs[QStringLiteral("Juros")].value().toDouble();
+}
+
+// Interest of one note: its open amount times the whole days overdue times
+// the daily share of the monthly rate, half cents away from zero.
+Currency jurosDaNota(Currency aberto, qint64 dias, double taxa) {
+    const double juros = aberto.toDouble() * (double(dias) * taxa / 30.0) / 100.0;
+    return Currency::parse(FormataCampo(juros, QStringLiteral("##,##0.00"))).value_or(Currency());
+}
+
+// Recomputes the overdue notes and returns their total, or nothing when the
+// customer has none.
+std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& cliente, const QDate& hoje) {
+    const double taxa = taxaMensal(banco);
+    db::Recordset notas = banco.openRecordset(
+        QStringLiteral("SELECT Codigo, Valor, ValorPago, Vencimento FROM Nota "
+                       "WHERE Cliente = ? AND Baixado = 'N' AND Vencimento < ?"),
+        {cliente, hoje});
+    std::optional<Currency> total;
+    for (; !notas.eof(); notas.moveNext()) {
+        const Currency pago = notas[QStringLiteral("ValorPago")].isNull()
+                                  ? Currency()
+                                  : notas[QStringLiteral("ValorPago")].toCurrency();
+        const Currency aberto = notas[QStringLiteral("Valor")].toCurrency() - pago;
+        const qint64 dias = notas[QStringLiteral("Vencimento")].toDate().daysTo(hoje);
+        const Currency juros = jurosDaNota(aberto, dias, taxa);
+        banco.execute(QStringLiteral("UPDATE Nota SET Juros = ? WHERE Codigo = ?"),
+                      {QVariant::fromValue(juros), notas[QStringLiteral("Codigo")].toString()});
+        total = total.value_or(Currency()) + juros;
+    }
+    return total;
+}
+
+void mostraFalha(const db::Error& erro) {
+    Sessao().MsgEstilo = 48;
+    Sessao().MsgTexto =
+        QStringLiteral("Atenção!!!\r\rOcorreu um erro no reajuste débitos do cliente e não foi possível completá-lo.\r\r'%1'")
+            .arg(erro.description());
+    MostraMensagem();
+}
+
+}  // namespace
+
+bool ReajustarDebitos(const db::Database& banco, const QString& cliente) {
+    try {
+        db::Transaction transacao(banco);
+        const QDate hoje = Clock::today();
+        const auto& reajuste = HistoricosFixos::ReajusteDebitosVencidos;
+        banco.execute(QStringLiteral("DELETE FROM LancCliente WHERE Historico = ? AND Cliente = ?"),
+                      {reajuste.Codigo.toString(), cliente});
+        if (const auto total = reajustaNotas(banco, cliente, hoje)) {
+            const DadosDoCliente dados = BuscaDadosDoCliente(banco, cliente);
+            LinhaCliente linha;
+            linha.cliente = cliente;
+            linha.descCliente = dados.nome;
+            linha.cidade = dados.cidade;
+            linha.valor = total->rounded(2);
+            linha.processamento = hoje;
+            linha.historico = reajuste.Codigo.toString();
+            linha.descHistorico = reajuste.Descricao.toString();
+            LancaNoCliente(banco, linha);
+        }
+        transacao.commit();
+        return true;
+    } catch (const db::Error& erro) {
+        mostraFalha(erro);
+        return false;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class QString;
+
+namespace db {
+class Database;
+}
+
+// Brings the customer's overdue interest up to date: every open note of the
+// customer due before today gets its interest recomputed from the monthly
+// rate of the settings row, and the customer's "071" ledger rows are
+// replaced by one carrying the new total (none when nothing is overdue).
+// Runs on the database alone, in a transaction of its own: a failure is
+// reported to the user and changes nothing. True when it completed.
+bool ReajustarDebitos(const db::Database& banco, const QString& cliente);

@@ -1,0 +1,577 @@
+#include "transport/FrmOrcamento.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaQueCompleta.h"
+#include "registries/Numeracao.h"
+#include "transport/CaixaDeTexto.h"
+#include "transport/CalculoOrcamento.h"
+#include "transport/CamposDeTransporte.h"
+#include "transport/ControlesDeDocumento.h"
+#include "transport/GravacaoOrcamento.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSignalBlocker>
+
+using namespace documento;
+
+namespace {
+
+constexpr int LarguraJanela = 12600;
+constexpr int Digitos = 6;
+const QString FoneVazio = QStringLiteral("(__)____-____");
+
+// A stored value in the box's pattern; an empty field shows an empty box.
+QString formatado(const db::Field& campo, const char* formato) {
+    return campo.isNull() ? QString() : FormataCampo(campo.value(), QString::fromUtf8(formato));
+}
+
+}  // namespace
+
+FrmOrcamento::~FrmOrcamento() = default;
+
+FrmOrcamento::FrmOrcamento(QWidget* parent) : JanelaDeTransporte(parent) {
+    setObjectName(QStringLiteral("FrmOrcamento"));
+    setWindowTitle(QStringLiteral("Planilha de Orçamentos"));
+    criaControles();
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void FrmOrcamento::criaControles() {
+    ui::setWidthTwips(*this, LarguraJanela);
+    ui::setHeightTwips(*this, 8640);
+    criaCabecalho();
+    criaRotaEPreco();
+    criaItens();
+    criaComandos();
+    Mensagem = criaMensagem(8220, QStringLiteral("Tela de Orçamento de venda."));
+    ativaveis_ = {LblCodigo,      TxtCodigo,       CmdCodigo,       LblData,        TxtData,      CmdData,
+                  LblCliente,     TxtCliente,      TxtColeta,       TxtEntrega,     TxtDistancia, TxtFreteEmpresa,
+                  TxtPedagio,     TxtIcms,         TxtMargemLucro,  TxtSugestao,    CmdEmpresa,   LblDescEmpresa,
+                  TxtEmpresa,     TxtDescCliente,  CmdCliente,      LblAutoriza,    TxtAutoriza,  TxtDescAutoriza,
+                  CmdAutoriza,    LblHistorico,    TxtHistorico,    TxtServico,     TxtDescServico, TxtValor,
+                  CmdExcluirItem, LblDataPrevisao, TxtDataPrevisao, CmdDataPrevisao, TxtSubTotal, TxtAjuste,
+                  TxtTotal};
+    ligaCabecalho();
+    ligaRota();
+    ligaPreco();
+    ligaCliente();
+    ligaEmpresaEResponsavel();
+    ligaItens();
+    setTabOrder(TxtCodigo, TxtData);
+    setTabOrder(TxtData, TxtCliente);
+    setTabOrder(TxtCliente, TxtDescCliente);
+    setTabOrder(TxtDescCliente, TxtEmpresa);
+    setTabOrder(TxtEmpresa, TxtAC);
+    setTabOrder(TxtAC, TxtTelefone);
+    setTabOrder(TxtTelefone, TxtAutoriza);
+    setTabOrder(TxtAutoriza, TxtDescAutoriza);
+    setTabOrder(TxtDescAutoriza, TxtHistorico);
+    setTabOrder(TxtHistorico, TxtColeta);
+    setTabOrder(TxtColeta, TxtEntrega);
+    setTabOrder(TxtEntrega, TxtDistancia);
+    setTabOrder(TxtDistancia, TxtFreteEmpresa);
+    setTabOrder(TxtFreteEmpresa, TxtPedagio);
+    setTabOrder(TxtPedagio, TxtIcms);
+    setTabOrder(TxtIcms, TxtMargemLucro);
+    setTabOrder(TxtMargemLucro, TxtSugestao);
+    setTabOrder(TxtSugestao, TxtServico);
+    setTabOrder(TxtServico, TxtDescServico);
+    setTabOrder(TxtDescServico, TxtValor);
+    setTabOrder(TxtValor, LstItens);
+    setTabOrder(LstItens, CmdExcluirItem);
+    setTabOrder(CmdExcluirItem, TxtDataPrevisao);
+    setTabOrder(TxtDataPrevisao, TxtAjuste);
+    setTabOrder(TxtAjuste, OptRpt);
+}
+
+void FrmOrcamento::criaCabecalho() {
+    LblCodigo = rotulo(this, QStringLiteral("&Código.....:"), 120, 150, 1260);
+    TxtCodigo = caixa(this, "TxtCodigo", Digitos, QStringLiteral("Digite aqui o código do orçamento."), 1380, 120, 900);
+    ui::setHint(*LblCodigo, QStringLiteral("Código de orçamento gerado automaticamente pelo sistema."));
+    CmdCodigo = pesquisa(this, "CmdCodigo", QStringLiteral("Abre uma tela de consulta de orçamentos cadastrados."),
+                         2295, 120);
+    LblData = rotulo(this, QStringLiteral("&Data.......:"), 3000, 150, 1260);
+    TxtData = caixa<ui::MaskEdBox>(this, "TxtData", 10, QStringLiteral("Digite aqui a data de entrada do orçamento."),
+                                   4260, 120, 1260);
+    TxtData->setMask(QStringLiteral("##/##/####"));
+    CmdData = pesquisa(this, "CmdData", QStringLiteral("Clique aqui para selecionar uma data do calendário."), 5535,
+                       120);
+
+    LblCliente = rotulo(this, QStringLiteral("Clie&nte....:"), 120, 540, 1260);
+    TxtCliente = caixa(this, "TxtCliente", 4, QStringLiteral("Digite aqui o código do cliente."), 1380, 510, 600);
+    CmdCliente = pesquisa(this, "CmdCliente", QString(), 1995, 510);
+    TxtDescCliente = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescCliente"), 40, QStringLiteral("Clientes"),
+                                          QStringLiteral("Nome"));
+    ui::setHint(*TxtDescCliente,
+                QStringLiteral("Digite aqui o nome do cliente ou pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*TxtDescCliente, 2370, 510, 4200, AlturaLinha);
+
+    rotulo(this, QStringLiteral("Empresa....:"), 120, 930, 1260);
+    TxtEmpresa = caixa(this, "TxtEmpresa", 3,
+                       QStringLiteral("Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."), 1380, 900,
+                       600);
+    CmdEmpresa = pesquisa(this, "CmdEmpresa", QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+                          1995, 900);
+    LblDescEmpresa = descricao(this, "LblDescEmpresa", 2370, 900, 2400);
+    rotulo(this, QStringLiteral("A/C........:"), 4920, 930, 1260);
+    TxtAC = caixa(this, "TxtAC", 30, QStringLiteral("Digite aqui o nome da pessoa destinatária."), 6180, 900, 3300);
+    TxtAC->setDiscardLeadingSpace(true);
+
+    rotulo(this, QStringLiteral("Telefone...:"), 120, 1320, 1260);
+    TxtTelefone = caixa<ui::MaskEdBox>(this, "TxtTelefone", 13, QString(), 1380, 1290, 1500);
+    TxtTelefone->setMask(QStringLiteral("(##)####-####"));
+    LblAutoriza = rotulo(this, QStringLiteral("&Responsável:"), 3000, 1320, 1260);
+    TxtAutoriza = caixa(this, "TxtAutoriza", 3, QStringLiteral("Digite aqui o código do responsável."), 4260, 1290, 600);
+    CmdAutoriza = pesquisa(this, "CmdAutoriza", QString(), 4875, 1290);
+    TxtDescAutoriza = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescAutoriza"), 40, QStringLiteral("Autorizacao"),
+                                           QStringLiteral("Nome"));
+    ui::setHint(*TxtDescAutoriza,
+                QStringLiteral("Digite aqui o nome do responsável ou pressione <Enter> para consultar."));
+    ui::setGeometryTwips(*TxtDescAutoriza, 5250, 1290, 4230, AlturaLinha);
+
+    LblHistorico = rotulo(this, QStringLiteral("&Histórico:"), 120, 1710, 1260);
+    TxtHistorico = new CaixaDeTexto(this);
+    TxtHistorico->setObjectName(QStringLiteral("TxtHistorico"));
+    ui::setHint(*TxtHistorico, QStringLiteral("Digite aqui observações de histórico."));
+    ui::setGeometryTwips(*TxtHistorico, 1380, 1680, 8100, 780);
+    LblCodigo->setBuddy(TxtCodigo);
+    LblData->setBuddy(TxtData);
+    LblCliente->setBuddy(TxtCliente);
+    LblAutoriza->setBuddy(TxtAutoriza);
+    LblHistorico->setBuddy(TxtHistorico);
+}
+
+void FrmOrcamento::criaRotaEPreco() {
+    rotulo(this, QStringLiteral("Local Coleta...:"), 120, 2610, 1560);
+    TxtColeta = CriaCaixaQueCompleta(this, QStringLiteral("TxtColeta"), 40, QStringLiteral("LocalEC"),
+                                     QStringLiteral("Descricao"));
+    ui::setHint(*TxtColeta, QStringLiteral("Digite aqui o local de coleta. "));
+    ui::setGeometryTwips(*TxtColeta, 1680, 2580, 4500, AlturaLinha);
+    CmdLocalC = pesquisa(this, "CmdLocalC", QString(), 6195, 2580);
+    rotulo(this, QStringLiteral("Local Entrega..:"), 120, 3000, 1560);
+    TxtEntrega = CriaCaixaQueCompleta(this, QStringLiteral("TxtEntrega"), 40, QStringLiteral("LocalEC"),
+                                      QStringLiteral("Descricao"));
+    ui::setHint(*TxtEntrega, QStringLiteral("Digite aqui o local de entrega."));
+    ui::setGeometryTwips(*TxtEntrega, 1680, 2970, 4500, AlturaLinha);
+    CmdLocalE = pesquisa(this, "CmdLocalE", QString(), 6195, 2970);
+
+    struct Campo {
+        ui::TextBox*& caixa;
+        const char* nome;
+        const char* legenda;
+        const char* dica;
+    };
+    const Campo campos[] = {
+        {TxtDistancia, "TxtDistancia", "Distância..:", "Digite aqui a distância."},
+        {TxtFreteEmpresa, "TxtFreteEmpresa", "Frete Empresa.:", "Digite aqui o valor do frete da empresa."},
+        {TxtPedagio, "TxtPedagio", "Pedágio....:", "Digite aqui o valor do pedagio."},
+        {TxtIcms, "TxtIcms", "I.C.M.S....:", "Digite aqui o Icms."},
+        {TxtMargemLucro, "TxtMargemLucro", "Margem Lucro..:", "Digite aqui a margem de lucro."},
+        {TxtSugestao, "TxtSugestao", "Sugestão...:", "Digite aqui o valor do frete para sugestão."},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const int x = 120 + (i % 3) * 3300;
+        const int y = 3390 + (i / 3) * 390;
+        rotulo(this, QString::fromUtf8(campos[i].legenda), x, y + 30, 1560);
+        campos[i].caixa = caixa(this, campos[i].nome, 10, QString::fromUtf8(campos[i].dica), x + 1560, y, 1500, true);
+    }
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName(QStringLiteral("CmdPergunta"));
+    CmdPergunta->hide();
+}
+
+void FrmOrcamento::criaItens() {
+    auto* produto = rotulo(this, QStringLiteral("&Produto"), 120, 4230, 1500);
+    produto->setObjectName(QStringLiteral("LblProdutoL"));
+    produto->setBuddy(TxtServico = caixa(this, "TxtServico", 3, QStringLiteral("Digite aqui o código do produto."),
+                                         120, 4500, 600));
+    auto* quantidade = rotulo(this, QStringLiteral("Quantidade"), 8100, 4230, 1200);
+    quantidade->setObjectName(QStringLiteral("LblValorTotalL"));
+    TxtDescServico = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescServico"), 60, QStringLiteral("Produtot"),
+                                          QStringLiteral("Descricao"));
+    ui::setHint(*TxtDescServico,
+                QStringLiteral("Digite aqui o nome do produto ou pressione <Enter> para consultar."));
+    ui::setGeometryTwips(*TxtDescServico, 735, 4500, 6950, AlturaLinha);
+    TxtValor = caixa(this, "TxtValor", 13, QStringLiteral("Digite a quantidade do produto em questão."), 7700, 4500,
+                     1600, true);
+    LstItens = new ui::ListBox(this);
+    LstItens->setObjectName(QStringLiteral("LstItens"));
+    LstItens->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setHint(*LstItens, QStringLiteral("Listagem dos produtos selecionados para o orçamento."));
+    ui::setGeometryTwips(*LstItens, 120, 4860, 9180, 1500);
+    CmdExcluirItem = new ui::CommandButton(this);
+    CmdExcluirItem->setObjectName(QStringLiteral("CmdExcluirItem"));
+    CmdExcluirItem->setText(QStringLiteral("E&xcluir Item"));
+    ui::setHint(*CmdExcluirItem, QStringLiteral("Clique aqui para excluir o item selecionado."));
+    ui::setGeometryTwips(*CmdExcluirItem, 9540, 4860, 1500, 400);
+    LblItens = rotulo(this, QStringLiteral("Nenhum item incluído."), 120, 6420, 4000);
+    LblItens->setObjectName(QStringLiteral("LblItens"));
+
+    struct Total {
+        ui::TextBox*& caixa;
+        const char* nome;
+        const char* legenda;
+        const char* dica;
+        int maximo;
+    };
+    const Total totais[] = {
+        {TxtSubTotal, "TxtSubTotal", "Sub Total..:", "Informa o valor total bruto do orçamento.", 14},
+        {TxtAjuste, "TxtAjuste", "Aj&uste.....:", "Digite o valor de ajuste sobre o orçamento.", 10},
+        {TxtTotal, "TxtTotal", "Total......:", "Informa o valor total líquido do orçamento.", 14},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int y = 6420 + i * 390;
+        auto* legenda = rotulo(this, QString::fromUtf8(totais[i].legenda), 9000, y + 30, 1260);
+        totais[i].caixa = caixa(this, totais[i].nome, totais[i].maximo, QString::fromUtf8(totais[i].dica), 10260, y,
+                                1800, true);
+        legenda->setBuddy(totais[i].caixa);
+    }
+    TxtSubTotal->setReadOnly(true);
+    TxtTotal->setReadOnly(true);
+
+    LblDataPrevisao = rotulo(this, QStringLiteral("Data previs&ta para entrega:"), 120, 6840, 2700);
+    TxtDataPrevisao = caixa<ui::MaskEdBox>(this, "TxtDataPrevisao", 10,
+                                           QStringLiteral("Digite aqui a data prevista para entrega dos produtos."),
+                                           2820, 6810, 1260);
+    TxtDataPrevisao->setMask(QStringLiteral("##/##/####"));
+    LblDataPrevisao->setBuddy(TxtDataPrevisao);
+    CmdDataPrevisao = pesquisa(this, "CmdDataPrevisao", QString(), 4095, 6810);
+
+    rotulo(this, QStringLiteral("Imprimir:"), 120, 7230, 1000);
+    OptRpt = new ui::OptionButton(this);
+    OptRpt->setObjectName(QStringLiteral("OptRpt"));
+    OptRpt->setText(QStringLiteral("Interna"));
+    OptRpt->setChecked(true);
+    ui::setGeometryTwips(*OptRpt, 1140, 7200, 1200, AlturaLinha);
+    OptCarta = new ui::OptionButton(this);
+    OptCarta->setObjectName(QStringLiteral("OptCarta"));
+    OptCarta->setText(QStringLiteral("Cliente"));
+    ui::setGeometryTwips(*OptCarta, 2400, 7200, 1200, AlturaLinha);
+}
+
+void FrmOrcamento::criaComandos() {
+    criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro."},
+                {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro."},
+                {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado."},
+                {CmdAprovar, "CmdAprovar", "Apro&var", ""},
+                {CmdExtornar, "CmdExtornar", "Ext&ornar",
+                 "Extornar as contas a rebceber geradas pela aprovação do orçamento."},
+                {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+                {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos."},
+                {CmdFechar, "CmdFechar", "Fechar", "Fecha a janela atual."}},
+               7680);
+    connect(CmdGravar, &QPushButton::clicked, this, &FrmOrcamento::CmdGravar_Click);
+    connect(CmdAlterar, &QPushButton::clicked, this, &FrmOrcamento::CmdAlterar_Click);
+    connect(CmdExcluir, &QPushButton::clicked, this, &FrmOrcamento::CmdExcluir_Click);
+    connect(CmdAprovar, &QPushButton::clicked, this, &FrmOrcamento::CmdAprovar_Click);
+    connect(CmdExtornar, &QPushButton::clicked, this, &FrmOrcamento::CmdExtornar_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &FrmOrcamento::cmdImprimir_Click);
+    connect(CmdLimpar, &QPushButton::clicked, this, &FrmOrcamento::CmdLimpar_Click);
+    connect(CmdFechar, &QPushButton::clicked, this,
+            [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>.")); });
+}
+
+// ---- the window -------------------------------------------------------------
+
+void FrmOrcamento::Form_Load() {
+    bool aberta = false;
+    {
+        const Ampulheta ampulheta;
+        aberta = abreTabelas({{TabelaOrcamento, "Orcamento"},
+                              {TabelaClientes, "Clientes"},
+                              {TabelaAutorizacao, "Autorizacao"},
+                              {TabelaEmpresa, "Empresa"},
+                              {TabelaProdutot, "Produtot"},
+                              {TabelaLocalEC, "LocalEC"}});
+        centreOnScreen(0, 210);
+    }
+    if (!aberta) {
+        unload();
+        return;
+    }
+    Alterado = false;
+    LimpaCampos(false);
+    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    TxtCodigo->setFocus();
+    TxtCodigo->selectAll();
+}
+
+void FrmOrcamento::Form_Unload(bool& cancel) {
+    if (!ConfirmaCancelamento(Alterado)) cancel = true;
+}
+
+void FrmOrcamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    QWidget* foco = QApplication::focusWidget();
+    if (keyCode == ui::vbKeyReturn && (foco == OptRpt || foco == OptCarta)) {
+        keyCode = 0;
+        TxtAjuste->setFocus();
+        return;
+    }
+    if (keyCode == ui::vbKeyReturn && foco == LstItens) {
+        keyCode = 0;
+        if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
+        return;
+    }
+    if (ui::MaskEdBox* data = teclaDeData(keyCode, shift, {TxtData, TxtDataPrevisao}))
+        (data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste)->setFocus();
+}
+
+qint64 FrmOrcamento::gCodigo() {
+    try {
+        return ProximoOrcamento(Sessao().BancoDados);
+    } catch (const db::Error&) {
+        return 1;
+    }
+}
+
+QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
+
+void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
+    const bool antes = escrevendo_;
+    escrevendo_ = true;
+    caixa->setText(texto);
+    escrevendo_ = antes;
+}
+
+// ---- showing, clearing, enabling --------------------------------------------
+
+void FrmOrcamento::MostraDados() {
+    const Ampulheta ampulheta;
+    const db::Recordset& o = TabelaOrcamento;
+    limpaCaixas();
+    escrevendo_ = true;
+    TxtCodigo->setText(FormataCodigo(o["Codigo"].toLongLong(), Digitos));
+    TxtData->setText(AplicaMascara(o["Data"].value(), 6));
+    tagData_ = TxtData->text();
+    TxtCliente->setText(o["Cliente"].toString());
+    if (procura(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text()))
+        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    TxtEmpresa->setText(o["Empresa"].toString());
+    if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()))
+        LblDescEmpresa->setText(TabelaEmpresa["Empresa"].toString());
+    TxtAC->setText(o["AC"].toString());
+    TxtTelefone->setText(AplicaMascara(o["Telefone"].value(), 2));
+    TxtAutoriza->setText(o["Responsavel"].toString());
+    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text()))
+        TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
+    TxtHistorico->setPlainText(o["Historico"].toString());
+    TxtColeta->setText(o["coleta"].toString());
+    TxtEntrega->setText(o["entrega"].toString());
+    TxtDistancia->setText(formatado(o["distancia"], "###,###,##0"));
+    TxtFreteEmpresa->setText(formatado(o["freteempresa"], "###,##0.00"));
+    TxtPedagio->setText(formatado(o["pedagio"], "###,##0.00"));
+    TxtIcms->setText(formatado(o["icms"], "###,##0.00"));
+    TxtMargemLucro->setText(formatado(o["margemlucro"], "##0"));
+    TxtSugestao->setText(formatado(o["sugestao"], "###,##0.00"));
+    TxtDataPrevisao->setText(AplicaMascara(o["DataPrevisao"].value(), 6));
+    tagDataPrevisao_ = TxtDataPrevisao->text();
+    TxtAjuste->setText(formatado(o["Ajuste"], "##,##0.00"));
+    escrevendo_ = false;
+
+    FormaPagamento = o["FormaPagamento"].toString();
+    Observacao = o["Observacao"].toString();
+    Banco = o["Banco"].toString();
+    Agencia = o["Agencia"].toString();
+    Conta = o["Conta"].toString();
+    mostrado_ = TxtCodigo->text();
+    CarregaItens();
+    Alterado = false;
+    CmdGravar->setEnabled(false);
+    cmdImprimir->setEnabled(true);
+    Aprovado = o["Aprovado"].toBool();
+    CmdAlterar->setEnabled(!Aprovado);
+    CmdExcluir->setEnabled(!Aprovado);
+    CmdAprovar->setEnabled(!Aprovado);
+    CmdAprovar->setVisible(!Aprovado);
+    CmdExtornar->setEnabled(Aprovado);
+    CmdExtornar->setVisible(Aprovado);
+    if (!Aprovado) {
+        DataAprovacao.clear();
+        return;
+    }
+    DataAprovacao = AplicaMascara(o["DataAprovacao"].value(), 6);
+    CmdLimpar->setFocus();
+    AtivaCampos(false);
+    mensagem(MensagemOrcamentoAprovado(), 16);
+}
+
+void FrmOrcamento::limpaCaixas() {
+    escrevendo_ = true;
+    for (QLineEdit* caixa : {static_cast<QLineEdit*>(TxtCodigo), static_cast<QLineEdit*>(TxtCliente),
+                             static_cast<QLineEdit*>(TxtDescCliente), static_cast<QLineEdit*>(TxtAC),
+                             static_cast<QLineEdit*>(TxtEmpresa), static_cast<QLineEdit*>(TxtAutoriza),
+                             static_cast<QLineEdit*>(TxtDescAutoriza), static_cast<QLineEdit*>(TxtServico),
+                             static_cast<QLineEdit*>(TxtDescServico), static_cast<QLineEdit*>(TxtValor),
+                             static_cast<QLineEdit*>(TxtSubTotal), static_cast<QLineEdit*>(TxtAjuste),
+                             static_cast<QLineEdit*>(TxtTotal), static_cast<QLineEdit*>(TxtColeta),
+                             static_cast<QLineEdit*>(TxtEntrega), static_cast<QLineEdit*>(TxtDistancia),
+                             static_cast<QLineEdit*>(TxtFreteEmpresa), static_cast<QLineEdit*>(TxtPedagio),
+                             static_cast<QLineEdit*>(TxtIcms), static_cast<QLineEdit*>(TxtMargemLucro),
+                             static_cast<QLineEdit*>(TxtSugestao)})
+        caixa->clear();
+    TxtData->setText(TxtData->emptyText());
+    tagData_ = TxtData->text();
+    TxtDataPrevisao->setText(TxtDataPrevisao->emptyText());
+    tagDataPrevisao_ = TxtDataPrevisao->text();
+    TxtTelefone->setText(FoneVazio);
+    LblDescEmpresa->clear();
+    TxtHistorico->clear();
+    LstItens->clear();
+    LblItens->setText(TextoDosItens(0));
+    escrevendo_ = false;
+    mostrado_.clear();
+}
+
+bool FrmOrcamento::LimpaCampos(bool foco) {
+    if (!ConfirmaCancelamento(Alterado)) return false;
+    const Ampulheta ampulheta;
+    limpaCaixas();
+    FormaPagamento.clear();
+    Observacao.clear();
+    Banco.clear();
+    Agencia.clear();
+    Conta.clear();
+    Alterado = false;
+    AtivaCampos(true);
+    CmdGravar->setEnabled(true);
+    for (QWidget* b : {CmdAlterar, CmdExcluir, CmdAprovar, CmdExtornar, cmdImprimir}) b->setEnabled(false);
+    CmdAprovar->show();
+    CmdExtornar->hide();
+    if (!foco) return true;
+    // The number box proposes the next number whether or not it held the focus already.
+    TxtCodigo->setFocus();
+    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    TxtCodigo->selectAll();
+    return true;
+}
+
+void FrmOrcamento::AtivaCampos(bool ativa) {
+    if (TxtCodigo->isEnabled() == ativa) return;
+    for (QWidget* w : ativaveis_) w->setEnabled(ativa);
+    QApplication::processEvents();
+}
+
+// ---- the number, the dates and the history ----------------------------------
+
+void FrmOrcamento::ligaCabecalho() {
+    TxtCodigo->setLeaveColours(ui::TextBox::LeaveColours::System);
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmOrcamento::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this] {
+        if (!TxtCodigo->text().isEmpty() && !br::isNumeric(TxtCodigo->text())) TxtCodigo->clear();
+    });
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) TxtData->setFocus();
+    });
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtCodigo_LostFocus);
+    connect(CmdCodigo, &QPushButton::clicked, this, &FrmOrcamento::CmdCodigo_Click);
+
+    for (ui::MaskEdBox* data : {TxtData, TxtDataPrevisao}) {
+        QWidget* proximo = data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste;
+        connect(data, &ui::TextBox::keyPress, this, [this, data, proximo](int& k) {
+            if (enter(k)) dataEnter(*data, proximo);
+        });
+        connect(data, &ui::TextBox::lostFocus, this, [this, data] { dataSaiu(*data); });
+    }
+    portao(TxtDataPrevisao, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
+    connect(CmdData, &QPushButton::clicked, this, &FrmOrcamento::CmdData_Click);
+
+    connect(TxtHistorico, &CaixaDeTexto::gotFocus, this, &FrmOrcamento::TxtHistorico_GotFocus);
+    connect(TxtHistorico, &QPlainTextEdit::textChanged, this, [this] {
+        if (!escrevendo_) Alterado = true;
+    });
+    connect(TxtHistorico, &CaixaDeTexto::ctrlEnter, this, [this] { TxtValor->setFocus(); });
+}
+
+// On entry, a box whose earlier box is still empty sends the focus there.
+void FrmOrcamento::portao(QWidget* caixa, std::function<QWidget*()> destino) {
+    auto* texto = qobject_cast<ui::TextBox*>(caixa);
+    if (!texto) return;
+    connect(texto, &ui::TextBox::gotFocus, this, [destino = std::move(destino)] {
+        if (QWidget* alvo = destino(); alvo && alvo->isEnabled()) alvo->setFocus();
+    });
+}
+
+void FrmOrcamento::TxtCodigo_GotFocus() {
+    if (!LimpaCampos(false)) {
+        TxtData->setFocus();
+        return;
+    }
+    escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
+    TxtCodigo->selectAll();
+}
+
+void FrmOrcamento::TxtCodigo_LostFocus() {
+    const qint64 proximo = gCodigo();
+    if (TxtCodigo->text().isEmpty()) {
+        escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
+        return;
+    }
+    const QString numero = CodigoDigitado(TxtCodigo->text(), Digitos);
+    escreve(TxtCodigo, numero);
+    if (numero == mostrado_) return;
+    if (procura(TabelaOrcamento, QStringLiteral("Orcamento1"), numero)) {
+        MostraDados();
+        return;
+    }
+    if (numero.toLongLong() > proximo) escreve(TxtCodigo, FormataCodigo(proximo, Digitos));
+}
+
+void FrmOrcamento::CmdCodigo_Click() {
+    Sessao().CodigoSelecionadoOrcamento.clear();
+    ui::showModalForm(QStringLiteral("FrmMostraOrcamento"));
+    const QString escolha = Sessao().CodigoSelecionadoOrcamento;
+    if (!escolha.isEmpty() && procura(TabelaOrcamento, QStringLiteral("Orcamento1"), escolha)) {
+        Alterado = false;  // the quote chosen replaces the worksheet without a question
+        MostraDados();
+    }
+    if (TxtData->isEnabled()) TxtData->setFocus();
+}
+
+void FrmOrcamento::dataEnter(ui::MaskEdBox& data, QWidget* proximo) {
+    if (data.text() == data.emptyText()) data.setText(br::formatDate(Clock::today()));
+    proximo->setFocus();
+}
+
+void FrmOrcamento::dataSaiu(ui::MaskEdBox& data) {
+    ConfereDataDoDocumento(data);
+    QString& tag = &data == TxtData ? tagData_ : tagDataPrevisao_;
+    if (data.text() == tag) return;
+    Alterado = true;
+    tag = data.text();
+}
+
+void FrmOrcamento::CmdData_Click() {
+    (escolheData(*TxtData) ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
+}
+
+void FrmOrcamento::TxtHistorico_GotFocus() {
+    if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
+}
+
+void FrmOrcamento::CmdLimpar_Click() {
+    if (!TxtServico->text().isEmpty() && TxtServico->isEnabled()) {
+        TxtServico->clear();
+        TxtServico->setFocus();
+        return;
+    }
+    LimpaCampos();
+}

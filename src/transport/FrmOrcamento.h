@@ -1,0 +1,220 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "transport/JanelaDeTransporte.h"
+
+#include <QString>
+
+class CaixaDeTexto;
+class QLineEdit;
+class QListWidgetItem;
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class ListBox;
+class MaskEdBox;
+class OptionButton;
+class TextBox;
+}  // namespace ui
+
+// The quote worksheet: a freight quote for a customer, with its route, a
+// suggested price worked out from the company freight, and the freight
+// products quoted with their quantities. It is stored through the closing
+// window, listed, printed, and approved into receivable notes through the
+// approval window; an approved quote is shown read-only.
+class FrmOrcamento : public JanelaDeTransporte {
+    Q_OBJECT
+public:
+    explicit FrmOrcamento(QWidget* parent = nullptr);
+    ~FrmOrcamento() override;
+
+    ui::Label* LblCodigo;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* CmdCodigo;
+    ui::Label* LblData;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* LblCliente;
+    ui::TextBox* TxtCliente;
+    ui::CommandButton* CmdCliente;
+    ui::CompletingTextBox* TxtDescCliente;
+    ui::TextBox* TxtAC;
+    ui::MaskEdBox* TxtTelefone;
+    ui::TextBox* TxtEmpresa;
+    ui::CommandButton* CmdEmpresa;
+    ui::Label* LblDescEmpresa;
+    ui::Label* LblAutoriza;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdAutoriza;
+    ui::CompletingTextBox* TxtDescAutoriza;
+    ui::Label* LblHistorico;
+    CaixaDeTexto* TxtHistorico;
+    ui::CompletingTextBox* TxtColeta;
+    ui::CommandButton* CmdLocalC;
+    ui::CompletingTextBox* TxtEntrega;
+    ui::CommandButton* CmdLocalE;
+    ui::TextBox* TxtDistancia;
+    ui::TextBox* TxtFreteEmpresa;
+    ui::TextBox* TxtPedagio;
+    ui::TextBox* TxtIcms;
+    ui::TextBox* TxtMargemLucro;
+    ui::TextBox* TxtSugestao;
+    ui::CommandButton* CmdPergunta;
+    ui::TextBox* TxtServico;
+    ui::CompletingTextBox* TxtDescServico;
+    ui::TextBox* TxtValor;
+    ui::ListBox* LstItens;
+    ui::Label* LblItens;
+    ui::CommandButton* CmdExcluirItem;
+    ui::TextBox* TxtSubTotal;
+    ui::TextBox* TxtAjuste;
+    ui::TextBox* TxtTotal;
+    ui::Label* LblDataPrevisao;
+    ui::MaskEdBox* TxtDataPrevisao;
+    ui::CommandButton* CmdDataPrevisao;
+    ui::OptionButton* OptRpt;
+    ui::OptionButton* OptCarta;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdAlterar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* CmdAprovar;
+    ui::CommandButton* CmdExtornar;
+    ui::CommandButton* cmdImprimir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    // Answers of the closing and approval windows, and the payment data of
+    // the quote shown, handed between the worksheet and the closing window.
+    QString Retorno;
+    QString FormaPagamento;
+    QString Observacao;
+    QString Banco;
+    QString Agencia;
+    QString Conta;
+    bool Aprovado = false;
+    QString DataAprovacao;
+    bool Alterado = false;
+
+    // The next quote number.
+    qint64 gCodigo();
+    // The item lines of the list, top down.
+    QStringList linhasDosItens() const;
+    // True when a stored quote is on screen (its number was sought and found).
+    bool mostrandoGravado() const { return !mostrado_.isEmpty(); }
+    // The quote the commands act on: the stored one on screen, whatever the
+    // number box holds since, or the new number.
+    QString numeroDoOrcamento() const;
+
+    void MostraDados();
+    bool LimpaCampos(bool foco = true);
+    void AtivaCampos(bool ativa);
+
+    void CmdGravar_Click();
+    void CmdAlterar_Click();
+    void CmdExcluir_Click();
+    void cmdImprimir_Click();
+    void CmdAprovar_Click();
+    void CmdExtornar_Click();
+    void CmdLimpar_Click();
+    void CmdCodigo_Click();
+    void CmdData_Click();
+    void CmdCliente_Click();
+    void CmdEmpresa_Click();
+    void CmdAutoriza_Click();
+    void CmdExcluirItem_Click();
+    void CmdPergunta_Click();
+
+    // The suggested price and the margin, as leaving their boxes runs them.
+    void CalculaSugestao();
+    void CalculaMargem();
+    void AtualizaTotais();
+    void IncluiItem();
+    void CarregaItens();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void criaCabecalho();
+    void criaRotaEPreco();
+    void criaItens();
+    void criaComandos();
+    void ligaCabecalho();
+    void ligaRota();
+    void ligaPreco();
+    void ligaCliente();
+    void ligaEmpresaEResponsavel();
+    void ligaItens();
+    void portao(QWidget* caixa, std::function<QWidget*()> destino);
+
+    // The number, the dates and the history.
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_LostFocus();
+    void dataEnter(ui::MaskEdBox& data, QWidget* proximo);
+    void dataSaiu(ui::MaskEdBox& data);
+    void TxtHistorico_GotFocus();
+
+    // Route.
+    void localEnter(ui::CompletingTextBox& local, QWidget* proximo, const QString& pergunta);
+
+    // Price.
+    void sugestaoSaiu(ui::TextBox& caixa, const QString& formato);
+    void mostraSaldo(const QString& valor);
+
+    // Customer, company and responsible person.
+    bool procuraCliente(const QString& codigo);
+    bool VerificaCadastroCliente();
+    void aceitaCliente();
+    void TxtCliente_KeyPress(int& keyAscii);
+    void TxtCliente_LostFocus();
+    void TxtDescCliente_KeyPress(int& keyAscii);
+    void TxtDescCliente_LostFocus();
+    void mostraClienteEscolhido(const QString& codigo);
+    void TxtEmpresa_KeyPress(int& keyAscii);
+    void TxtEmpresa_LostFocus();
+    void mostraEmpresaEscolhida(const QString& codigo);
+    void TxtAutoriza_KeyPress(int& keyAscii);
+    void TxtAutoriza_LostFocus();
+    void TxtDescAutoriza_KeyPress(int& keyAscii);
+    void TxtDescAutoriza_LostFocus();
+
+    // Items.
+    void TxtServico_KeyPress(int& keyAscii);
+    void TxtServico_LostFocus();
+    void TxtDescServico_KeyPress(int& keyAscii);
+    void TxtDescServico_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtAjuste_LostFocus();
+    void LstItens_Click();
+    void produtoEscolhido(const QString& codigo, QWidget* proximo);
+    void cadastraProduto(ui::TextBox& caixa, QWidget* proximo);
+    void mostraQuantidadeListada();
+
+    // Commands.
+    void GravaOrcamento();
+    void visualiza(const QString& numero);
+
+    void limpaCaixas();
+    void escreve(QLineEdit* caixa, const QString& texto);
+
+    db::Recordset TabelaOrcamento;
+    db::Recordset TabelaClientes;
+    db::Recordset TabelaAutorizacao;
+    db::Recordset TabelaEmpresa;
+    db::Recordset TabelaProdutot;
+    db::Recordset TabelaLocalEC;
+    QString BaseCalculo;
+    QString SaldoLiquido;
+    double SugestaoCalculada = 0;
+    QString mostrado_;          // the stored quote on screen
+    QString tagData_;           // the date boxes' text when last left
+    QString tagDataPrevisao_;
+    std::vector<QWidget*> ativaveis_;
+    bool escrevendo_ = false;   // the program is writing a box, not the user
+};

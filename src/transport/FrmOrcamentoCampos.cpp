@@ -1,0 +1,491 @@
+#include "transport/FrmOrcamento.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Numeracao.h"
+#include "transport/CalculoOrcamento.h"
+
+#include <QCoreApplication>
+
+// The header of the quote as the user edits it: the route, the suggested
+// price, the customer with its phone and addressee, the company and the
+// responsible person.
+
+namespace {
+
+const QString FoneVazio = QStringLiteral("(__)____-____");
+
+bool digito(int k) { return k >= '0' && k <= '9'; }
+
+// Amount boxes: digits and Backspace; "." and "," both type a comma, which a
+// box that keeps one comma refuses when the text already holds one outside
+// the selection.
+void filtraValor(int& keyAscii, const QLineEdit& caixa, bool umaVirgula, bool controles = false) {
+    if (digito(keyAscii) || keyAscii == ui::vbKeyBack) return;
+    if (keyAscii == '.' || keyAscii == ',') {
+        const QString fora = caixa.text().remove(caixa.selectionStart() < 0 ? 0 : caixa.selectionStart(),
+                                                 caixa.selectedText().size());
+        keyAscii = umaVirgula && fora.contains(QLatin1Char(',')) ? 0 : ',';
+        return;
+    }
+    if (controles && keyAscii < 32) return;
+    keyAscii = 0;
+}
+
+QString formataValor(const QString& texto, int casas, bool agrupa = true) {
+    const auto n = br::parseNumber(texto);
+    return n ? br::formatNumber(*n, casas, agrupa) : QString();
+}
+
+}  // namespace
+
+// ---- route ------------------------------------------------------------------
+
+void FrmOrcamento::ligaRota() {
+    const QString coleta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?");
+    const QString entrega = QStringLiteral("ATENÇÃO!!! Este local de entrega não está cadastrado. Deseja cadastrar?");
+    connect(TxtColeta, &ui::TextBox::keyPress, this, [this, coleta](int& k) {
+        if (enter(k)) localEnter(*TxtColeta, TxtEntrega, coleta);
+    });
+    connect(TxtEntrega, &ui::TextBox::keyPress, this, [this, entrega](int& k) {
+        if (enter(k)) localEnter(*TxtEntrega, TxtDistancia, entrega);
+    });
+    portao(TxtEntrega, [this]() -> QWidget* { return TxtColeta->text().isEmpty() ? TxtColeta : nullptr; });
+
+    portao(TxtDistancia, [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; });
+    connect(TxtDistancia, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) {
+            TxtFreteEmpresa->setFocus();
+            return;
+        }
+        if (!digito(k) && k != ui::vbKeyBack) k = 0;
+    });
+    connect(TxtDistancia, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!br::isNumeric(t)) TxtDistancia->clear();
+    });
+    connect(TxtDistancia, &ui::TextBox::lostFocus, this,
+            [this] { TxtDistancia->setText(formataValor(TxtDistancia->text(), 0)); });
+}
+
+void FrmOrcamento::localEnter(ui::CompletingTextBox& local, QWidget* proximo, const QString& pergunta) {
+    if (local.text().isEmpty()) {
+        local.setText(escolheEm(QStringLiteral("PesquisaLocalEC"), &Session::CodigoSelecionadoLocalEC));
+        if (!local.text().isEmpty()) proximo->setFocus();
+        return;
+    }
+    if (procura(TabelaLocalEC, QStringLiteral("Local2"), local.text())) {
+        proximo->setFocus();
+        return;
+    }
+    Sessao().MsgTexto = pergunta;
+    CmdPergunta_Click();
+    local.clear();
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    local.setText(escolheEm(QStringLiteral("FrmLocalEC"), &Session::CodigoSelecionadoLocalEC));
+    if (!local.text().isEmpty() && procura(TabelaLocalEC, QStringLiteral("Local2"), local.text())) proximo->setFocus();
+}
+
+void FrmOrcamento::CmdPergunta_Click() {
+    Sessao().MsgEstilo = 36;
+    Beep();
+    MostraMensagem();
+}
+
+// ---- suggested price --------------------------------------------------------
+
+void FrmOrcamento::ligaPreco() {
+    struct Preco {
+        ui::TextBox* caixa;
+        QWidget* proximo;
+        std::function<QWidget*()> portao;
+        bool umaVirgula;
+        bool vazioEmEnter;
+    };
+    auto cliente = [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; };
+    auto entrega = [this]() -> QWidget* { return TxtEntrega->text().isEmpty() ? TxtEntrega : nullptr; };
+    const Preco precos[] = {
+        {TxtFreteEmpresa, TxtPedagio,
+         [this]() -> QWidget* {
+             if (TxtEntrega->text().isEmpty()) return TxtEntrega;
+             return TxtColeta->text().isEmpty() ? TxtColeta : nullptr;
+         },
+         false, true},
+        {TxtPedagio, TxtIcms, cliente, true, false},
+        {TxtIcms, TxtMargemLucro, entrega, false, false},
+        {TxtMargemLucro, TxtSugestao, cliente, false, false},
+        {TxtSugestao, TxtServico, cliente, false, true},
+    };
+    for (const Preco& p : precos) {
+        ui::TextBox* caixa = p.caixa;
+        portao(caixa, p.portao);
+        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa, p](int& k) {
+            if (enter(k)) {
+                if (p.vazioEmEnter && caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
+                p.proximo->setFocus();
+                return;
+            }
+            filtraValor(k, *caixa, p.umaVirgula, caixa == TxtPedagio);
+        });
+        connect(caixa, &QLineEdit::textChanged, this, [caixa](const QString& t) {
+            if (!br::isNumeric(t)) caixa->clear();
+        });
+    }
+    connect(TxtFreteEmpresa, &ui::TextBox::lostFocus, this,
+            [this] { sugestaoSaiu(*TxtFreteEmpresa, QStringLiteral("###,##0.00")); });
+    connect(TxtPedagio, &ui::TextBox::lostFocus, this, [this] {
+        sugestaoSaiu(*TxtPedagio, QStringLiteral("###,##0.00"));
+        CalculaSugestao();
+        mostraSaldo(BaseCalculo);
+    });
+    connect(TxtIcms, &ui::TextBox::lostFocus, this, [this] {
+        sugestaoSaiu(*TxtIcms, QStringLiteral("###,##0.00"));
+        CalculaSugestao();
+        mostraSaldo(SaldoLiquido);
+    });
+    connect(TxtMargemLucro, &ui::TextBox::lostFocus, this, [this] {
+        sugestaoSaiu(*TxtMargemLucro, QStringLiteral("##0.00"));
+        CalculaSugestao();
+        mostraSaldo(TextoDaSugestao(SugestaoCalculada));
+    });
+    connect(TxtSugestao, &ui::TextBox::lostFocus, this, [this] {
+        sugestaoSaiu(*TxtSugestao, QStringLiteral("###,##0.00"));
+        CalculaMargem();
+    });
+}
+
+void FrmOrcamento::sugestaoSaiu(ui::TextBox& caixa, const QString& formato) {
+    caixa.setText(caixa.text().isEmpty() ? QStringLiteral("0,00") : FormataCampo(caixa.text(), formato));
+}
+
+void FrmOrcamento::mostraSaldo(const QString& valor) {
+    // An informative box of the program's own, not one of the office's messages.
+    ui::Desktop::current().messageBox(QStringLiteral("Saldo Liquido..: ") + valor, 0,
+                                      QCoreApplication::applicationName());
+}
+
+void FrmOrcamento::CalculaSugestao() {
+    const ValoresDaSugestao v = ::CalculaSugestao(TxtFreteEmpresa->text(), TxtPedagio->text(), TxtIcms->text(),
+                                                  TxtMargemLucro->text());
+    BaseCalculo = v.BaseCalculo;
+    SaldoLiquido = v.SaldoLiquido;
+    SugestaoCalculada = v.SugestaoCalculada;
+    TxtSugestao->setText(v.Sugestao);
+}
+
+void FrmOrcamento::CalculaMargem() {
+    if (const auto margem = ::CalculaMargem(SaldoLiquido, TxtSugestao->text())) TxtMargemLucro->setText(*margem);
+}
+
+// ---- customer, phone and addressee ------------------------------------------
+
+void FrmOrcamento::ligaCliente() {
+    auto data = [this]() -> QWidget* { return TxtData->text() == TxtData->emptyText() ? TxtData : nullptr; };
+    portao(TxtCliente, data);
+    portao(TxtDescCliente, data);
+    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtCliente_KeyPress);
+    connect(TxtCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!br::isNumeric(t)) TxtCliente->clear();
+        if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
+        Alterado = true;
+    });
+    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtCliente_LostFocus);
+    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtDescCliente_KeyPress);
+    connect(TxtDescCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) TxtCliente->clear();
+    });
+    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtDescCliente_LostFocus);
+    connect(CmdCliente, &QPushButton::clicked, this, &FrmOrcamento::CmdCliente_Click);
+
+    portao(TxtAC, [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; });
+    TxtAC->setCaseMode(ui::TextBox::CaseMode::Proper);
+    connect(TxtAC, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) TxtTelefone->setFocus();
+    });
+    connect(TxtTelefone, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) TxtAutoriza->setFocus();
+    });
+}
+
+bool FrmOrcamento::procuraCliente(const QString& codigo) {
+    return procura(TabelaClientes, QStringLiteral("Cliente1"), CodigoDigitado(codigo, 4));
+}
+
+bool FrmOrcamento::VerificaCadastroCliente() {
+    if (!procuraCliente(TxtCliente->text())) return false;
+    for (;;) {
+        const db::Field cidade = TabelaClientes["Cidade"];
+        const bool incompleto = !cidade.isNull() && (cidade.toString().isEmpty() || cidade.toString() == ".");
+        if (!incompleto) return true;
+        mensagem(QStringLiteral("Atenção!!!\r\rO cadastro deste cliente está incompleto. Atualize-o e preencha no "
+                                "mínimo os campos referente ao endereço e a cidade.\r\rDeseja atualizar os dados "
+                                "deste cliente agora?"),
+                 20);
+        if (Sessao().MsgResposta != ui::vbYes) return false;
+        Sessao().CodigoSelecionadoCliente.clear();
+        ui::showModalForm(QStringLiteral("FrmCliente"));
+        if (TxtCliente->text().isEmpty() || !procuraCliente(TxtCliente->text())) return false;
+    }
+}
+
+void FrmOrcamento::aceitaCliente() {
+    if (!VerificaCadastroCliente()) {
+        TxtCliente->clear();
+        TxtCliente->setFocus();
+        return;
+    }
+    if (TxtTelefone->text() == FoneVazio) TxtTelefone->setText(AplicaMascara(TabelaClientes["Telefone"].value(), 2));
+}
+
+void FrmOrcamento::TxtCliente_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) {
+        if (!digito(keyAscii) && keyAscii != ui::vbKeyBack) keyAscii = 0;
+        return;
+    }
+    if (TxtCliente->text().isEmpty()) {
+        TxtDescCliente->setFocus();
+        return;
+    }
+    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
+    if (procuraCliente(TxtCliente->text())) {
+        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+        TxtEmpresa->setFocus();
+        return;
+    }
+    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Este cliente não está cadastrado. Deseja cadastrar?"));
+    TxtCliente->clear();
+    if (!cadastra) return;
+    const QString codigo = escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente);
+    if (!codigo.isEmpty() && procuraCliente(codigo)) {
+        TxtCliente->setText(CodigoDigitado(codigo, 4));
+        TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    }
+}
+
+void FrmOrcamento::TxtCliente_LostFocus() {
+    if (TxtCliente->text().isEmpty()) return;
+    TxtCliente->setText(CodigoDigitado(TxtCliente->text(), 4));
+    if (!procuraCliente(TxtCliente->text())) {
+        mensagem(QStringLiteral("Atenção!!! Este cliente não está cadastrado"), 16);
+        TxtCliente->clear();
+        TxtCliente->setFocus();
+        return;
+    }
+    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    aceitaCliente();
+}
+
+// A customer chosen in the lookup or just registered fills code and name.
+void FrmOrcamento::mostraClienteEscolhido(const QString& codigo) {
+    if (codigo.isEmpty() || !procuraCliente(codigo)) return;
+    TxtCliente->setText(CodigoDigitado(codigo, 4));
+    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    TxtEmpresa->setFocus();
+}
+
+void FrmOrcamento::TxtDescCliente_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtDescCliente->text().isEmpty()) {
+        mostraClienteEscolhido(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente));
+        return;
+    }
+    if (procura(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+        TxtCliente->setText(CodigoDigitado(TabelaClientes["Codigo"].toString(), 4));
+        TxtEmpresa->setFocus();
+        return;
+    }
+    const bool cadastra =
+        pergunta(QStringLiteral("Atenção!!! Não existe cliente cadastrado com este nome. Deseja cadastrar?"));
+    TxtDescCliente->clear();
+    if (cadastra) mostraClienteEscolhido(escolheEm(QStringLiteral("FrmCliente"), &Session::CodigoSelecionadoCliente));
+}
+
+void FrmOrcamento::TxtDescCliente_LostFocus() {
+    if (TxtDescCliente->text().isEmpty()) return;
+    if (!procura(TabelaClientes, QStringLiteral("Cliente2"), TxtDescCliente->text())) {
+        mensagem(QStringLiteral("Atenção!!! Não existe cliente cadastrado com este nome."), 16);
+        TxtDescCliente->clear();
+        TxtDescCliente->setFocus();
+        return;
+    }
+    TxtCliente->setText(CodigoDigitado(TabelaClientes["Codigo"].toString(), 4));
+    aceitaCliente();
+}
+
+void FrmOrcamento::CmdCliente_Click() {
+    const QString codigo = escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente);
+    if (codigo.isEmpty()) {
+        TxtDescCliente->setFocus();
+        return;
+    }
+    if (!procuraCliente(codigo)) {
+        TxtEmpresa->setFocus();
+        return;
+    }
+    TxtCliente->setText(CodigoDigitado(codigo, 4));
+    TxtDescCliente->setText(TabelaClientes["Nome"].toString());
+    aceitaCliente();
+    if (!TxtCliente->text().isEmpty()) TxtEmpresa->setFocus();
+}
+
+// ---- company and responsible person -----------------------------------------
+
+void FrmOrcamento::ligaEmpresaEResponsavel() {
+    portao(TxtEmpresa, [this]() -> QWidget* { return TxtCodigo->text().isEmpty() ? TxtCodigo : nullptr; });
+    connect(TxtEmpresa, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtEmpresa_KeyPress);
+    connect(TxtEmpresa, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!br::isNumeric(t)) TxtEmpresa->clear();
+        if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
+    });
+    connect(TxtEmpresa, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtEmpresa_LostFocus);
+    connect(CmdEmpresa, &QPushButton::clicked, this, &FrmOrcamento::CmdEmpresa_Click);
+
+    auto cliente = [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; };
+    portao(TxtAutoriza, cliente);
+    portao(TxtDescAutoriza, cliente);
+    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtAutoriza_KeyPress);
+    connect(TxtAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!br::isNumeric(t)) TxtAutoriza->clear();
+        if (TxtAutoriza->text().isEmpty()) TxtDescAutoriza->clear();
+        Alterado = true;
+    });
+    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtAutoriza_LostFocus);
+    connect(TxtDescAutoriza, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtDescAutoriza_KeyPress);
+    connect(TxtDescAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) TxtAutoriza->clear();
+    });
+    connect(TxtDescAutoriza, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtDescAutoriza_LostFocus);
+    connect(CmdAutoriza, &QPushButton::clicked, this, &FrmOrcamento::CmdAutoriza_Click);
+}
+
+void FrmOrcamento::mostraEmpresaEscolhida(const QString& codigo) {
+    if (codigo.isEmpty() || !procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3))) return;
+    TxtEmpresa->setText(CodigoDigitado(codigo, 3));
+    if (TxtAC->isEnabled()) TxtAC->setFocus();
+}
+
+void FrmOrcamento::TxtEmpresa_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) {
+        if (!digito(keyAscii) && keyAscii >= 32) keyAscii = 0;
+        return;
+    }
+    if (TxtEmpresa->text().isEmpty()) {
+        mostraEmpresaEscolhida(escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa));
+        return;
+    }
+    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
+    if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text())) {
+        if (TxtAC->isEnabled()) TxtAC->setFocus();
+        return;
+    }
+    const bool cadastra = pergunta(QStringLiteral("Atenção!!! Esta empresa não está cadastrada. Deseja cadastrar?"));
+    TxtEmpresa->clear();
+    if (cadastra) mostraEmpresaEscolhida(escolheEm(QStringLiteral("FrmEmpresa"), &Session::CodigoSelecionadoEmpresa));
+}
+
+void FrmOrcamento::TxtEmpresa_LostFocus() {
+    if (TxtEmpresa->text().isEmpty()) return;
+    TxtEmpresa->setText(CodigoDigitado(TxtEmpresa->text(), 3));
+    if (!procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text())) {
+        mensagem(QStringLiteral("Atenção!!! Esta empresa não está cadastrada."), 16);
+        TxtEmpresa->clear();
+        TxtEmpresa->setFocus();
+        return;
+    }
+    LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
+}
+
+void FrmOrcamento::CmdEmpresa_Click() {
+    const QString codigo = escolheEm(QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa);
+    if (!codigo.isEmpty() && procura(TabelaEmpresa, QStringLiteral("Empresa1"), CodigoDigitado(codigo, 3))) {
+        TxtEmpresa->setText(CodigoDigitado(codigo, 3));
+        LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
+        if (TxtAC->isEnabled()) TxtAC->setFocus();
+        return;
+    }
+    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+}
+
+void FrmOrcamento::TxtAutoriza_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtAutoriza->text().isEmpty()) {
+        TxtDescAutoriza->setFocus();
+        return;
+    }
+    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
+    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text())) {
+        TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
+        TxtColeta->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Este responsável não está cadastrado."), 16, true);
+    TxtAutoriza->clear();
+}
+
+void FrmOrcamento::TxtAutoriza_LostFocus() {
+    if (TxtAutoriza->text().isEmpty()) return;
+    TxtAutoriza->setText(CodigoDigitado(TxtAutoriza->text(), 3));
+    if (!procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text())) {
+        mensagem(QStringLiteral("Atenção!!! Este responsável não está cadastrado."), 16, true);
+        TxtAutoriza->clear();
+        TxtAutoriza->setFocus();
+        return;
+    }
+    TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
+}
+
+void FrmOrcamento::TxtDescAutoriza_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtDescAutoriza->text().isEmpty()) {
+        const QString codigo =
+            escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
+        if (codigo.isEmpty() ||
+            !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), CodigoDigitado(codigo, 3)))
+            return;
+        TxtAutoriza->setText(CodigoDigitado(codigo, 3));
+        TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
+        TxtColeta->setFocus();
+        return;
+    }
+    if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao2"), TxtDescAutoriza->text())) {
+        TxtAutoriza->setText(CodigoDigitado(TabelaAutorizacao["Codigo"].toString(), 3));
+        TxtColeta->setFocus();
+        return;
+    }
+    mensagem(QStringLiteral("Atenção!!! Não existe responsável cadastrado com este nome."), 16);
+    TxtDescAutoriza->clear();
+}
+
+void FrmOrcamento::TxtDescAutoriza_LostFocus() {
+    if (TxtDescAutoriza->text().isEmpty()) return;
+    if (!procura(TabelaAutorizacao, QStringLiteral("Autorizacao2"), TxtDescAutoriza->text())) {
+        mensagem(QStringLiteral("Atenção!!! Não existe responsável cadastrado com este nome."), 16);
+        TxtDescAutoriza->clear();
+        TxtDescAutoriza->setFocus();
+        return;
+    }
+    TxtAutoriza->setText(CodigoDigitado(TabelaAutorizacao["Codigo"].toString(), 3));
+}
+
+void FrmOrcamento::CmdAutoriza_Click() {
+    if (TxtCliente->text().isEmpty()) {
+        TxtCliente->setFocus();
+        return;
+    }
+    const QString codigo = escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador);
+    if (codigo.isEmpty() || !procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), codigo)) {
+        TxtAutoriza->setFocus();
+        return;
+    }
+    TxtAutoriza->setText(codigo);
+    TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
+    TxtColeta->setFocus();
+}

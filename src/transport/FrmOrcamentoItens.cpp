@@ -1,0 +1,281 @@
+#include "transport/FrmOrcamento.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Numeracao.h"
+#include "transport/CaixaDeTexto.h"
+#include "transport/CalculoOrcamento.h"
+#include "transport/GravacaoOrcamento.h"
+
+#include <QApplication>
+
+// The quoted freight products: the entry boxes, the item list and the totals.
+
+namespace {
+
+bool numero(const QString& t) { return br::isNumeric(t); }
+
+QString formataQuantidade(const QString& t) { return br::formatNumber(*br::parseNumber(t), 2); }
+
+// Quantity and adjustment: digits and Backspace, one comma typed with "." or
+// ",", and a minus sign only at the start where the box takes one.
+void filtraQuantidade(int& k, const QLineEdit& caixa, bool negativo) {
+    if ((k >= '0' && k <= '9') || k == ui::vbKeyBack) return;
+    if (k == '.' || k == ',') {
+        const bool virgulaSelecionada = caixa.selectedText().contains(QLatin1Char(','));
+        k = !caixa.text().contains(QLatin1Char(',')) || virgulaSelecionada ? ',' : 0;
+        return;
+    }
+    if (k == '-' && negativo && caixa.cursorPosition() == 0 && !caixa.text().startsWith(QLatin1Char('-'))) return;
+    k = 0;
+}
+
+}  // namespace
+
+void FrmOrcamento::ligaItens() {
+    portao(TxtServico, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
+    connect(&ui::MouseEvents::of(*TxtServico), &ui::MouseEvents::mouseDown, this, [this] { TxtServico->clear(); });
+    connect(TxtServico, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty()) return;
+        TxtDescServico->clear();
+        TxtValor->clear();
+    });
+    connect(TxtServico, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtServico_KeyPress);
+    connect(TxtServico, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtServico_LostFocus);
+
+    connect(TxtDescServico, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) TxtServico->clear();
+    });
+    connect(TxtDescServico, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtDescServico_KeyPress);
+    connect(TxtDescServico, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtDescServico_LostFocus);
+
+    portao(TxtValor, [this]() -> QWidget* { return TxtServico->text().isEmpty() ? TxtServico : nullptr; });
+    connect(TxtValor, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!numero(t) && t != QStringLiteral(",")) TxtValor->clear();
+    });
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtValor_KeyPress);
+    connect(TxtValor, &ui::TextBox::lostFocus, this, [this] {
+        if (numero(TxtValor->text())) TxtValor->setText(formataQuantidade(TxtValor->text()));
+        else TxtValor->clear();
+    });
+
+    connect(LstItens, &QListWidget::itemClicked, this, &FrmOrcamento::LstItens_Click);
+    connect(LstItens, &QListWidget::itemDoubleClicked, this, [this] {
+        if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
+    });
+    connect(CmdExcluirItem, &QPushButton::clicked, this, &FrmOrcamento::CmdExcluirItem_Click);
+
+    for (ui::TextBox* total : {TxtSubTotal, TxtTotal})
+        portao(total, [this]() -> QWidget* { return TxtServico; });
+
+    portao(TxtAjuste, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
+    connect(TxtAjuste, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const bool parcial = t == QStringLiteral("-") || t == QStringLiteral(",") || t == QStringLiteral("-,");
+        if (!numero(t) && !parcial) TxtAjuste->clear();
+        if (!escrevendo_) Alterado = true;
+    });
+    connect(TxtAjuste, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (!enter(k)) {
+            filtraQuantidade(k, *TxtAjuste, true);
+            return;
+        }
+        if (TxtAjuste->text().isEmpty()) TxtAjuste->setText(QStringLiteral("0,00"));
+        (CmdGravar->isEnabled() ? CmdGravar : CmdAlterar)->setFocus();
+    });
+    connect(TxtAjuste, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtAjuste_LostFocus);
+}
+
+QStringList FrmOrcamento::linhasDosItens() const {
+    QStringList linhas;
+    for (int i = 0; i < LstItens->count(); ++i) linhas << LstItens->item(i)->text();
+    return linhas;
+}
+
+void FrmOrcamento::AtualizaTotais() {
+    const QStringList linhas = linhasDosItens();
+    LblItens->setText(TextoDosItens(int(linhas.size())));
+    const auto soma = SubTotalDosItens(linhas, TxtFreteEmpresa->text());
+    if (!soma) {
+        TxtSubTotal->clear();
+        TxtTotal->clear();
+        return;
+    }
+    TxtSubTotal->setText(soma->toString());
+    const auto ajuste = Currency::parse(TxtAjuste->text());
+    TxtTotal->setText((ajuste ? *soma + *ajuste : *soma).toString());
+}
+
+void FrmOrcamento::IncluiItem() {
+    const QString linha = LinhaDoItem(TxtServico->text(), TxtDescServico->text(), TxtValor->text());
+    const int i = ProcuraItem(linhasDosItens(), TxtServico->text().trimmed());
+    if (i < 0) {
+        if (!pergunta(QStringLiteral("Deseja incluir este produto?"))) return;
+        LstItens->addItem(linha);
+        LstItens->setCurrentRow(LstItens->count() - 1);
+        LstItens->clearSelection();
+    } else {
+        if (!pergunta(QStringLiteral("Deseja alterar este produto?"))) return;
+        LstItens->item(i)->setText(linha);
+    }
+    AtualizaTotais();
+    Alterado = true;
+    TxtServico->clear();
+    TxtServico->setFocus();
+}
+
+void FrmOrcamento::CarregaItens() {
+    LstItens->clear();
+    try {
+        for (const ItemDoOrcamento& item : ItensDoOrcamento(Sessao().BancoDados, TxtCodigo->text()))
+            LstItens->addItem(LinhaDoItem(CodigoDigitado(item.servico, 3), item.descricao,
+                                          item.valor ? item.valor->toString() : QString()));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+    AtualizaTotais();
+}
+
+void FrmOrcamento::mostraQuantidadeListada() {
+    const QStringList linhas = linhasDosItens();
+    const int i = ProcuraItem(linhas, TxtServico->text());
+    if (i >= 0) TxtValor->setText(QuantidadeDaLinha(linhas[i]));
+}
+
+void FrmOrcamento::produtoEscolhido(const QString& codigo, QWidget* proximo) {
+    if (codigo.isEmpty() || !procura(TabelaProdutot, QStringLiteral("Produto1"), CodigoDigitado(codigo, 3))) return;
+    TxtServico->setText(CodigoDigitado(codigo, 3));
+    TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
+    proximo->setFocus();
+}
+
+void FrmOrcamento::cadastraProduto(ui::TextBox& caixa, QWidget* proximo) {
+    caixa.clear();
+    produtoEscolhido(escolheEm(QStringLiteral("FrmProdutoT"), &Session::CodigoSelecionadoProduto), proximo);
+}
+
+void FrmOrcamento::TxtServico_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) {
+        if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != ui::vbKeyBack) keyAscii = 0;
+        return;
+    }
+    if (TxtServico->text().isEmpty()) {
+        TxtDescServico->setFocus();
+        return;
+    }
+    TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
+    if (procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text())) {
+        TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
+        TxtValor->setFocus();
+        return;
+    }
+    if (pergunta(QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?")))
+        cadastraProduto(*TxtServico, TxtValor);
+    else
+        TxtServico->clear();
+}
+
+void FrmOrcamento::TxtServico_LostFocus() {
+    if (TxtServico->text().isEmpty()) return;
+    TxtServico->setText(CodigoDigitado(TxtServico->text(), 3));
+    if (!procura(TabelaProdutot, QStringLiteral("Produto1"), TxtServico->text())) {
+        mensagem(QStringLiteral("Atenção!!! Este produto não está cadastrado."), 16);
+        TxtServico->clear();
+        TxtServico->setFocus();
+        return;
+    }
+    TxtDescServico->setText(TabelaProdutot["Descricao"].toString());
+    mostraQuantidadeListada();
+}
+
+void FrmOrcamento::TxtDescServico_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) return;
+    if (TxtDescServico->text().isEmpty()) {
+        const QString codigo = escolheEm(QStringLiteral("PesquisaProdutoT"), &Session::CodigoSelecionadoProduto);
+        if (codigo.isEmpty()) TxtDataPrevisao->setFocus();
+        else produtoEscolhido(codigo, TxtHistorico);
+        return;
+    }
+    if (procura(TabelaProdutot, QStringLiteral("Produto2"), TxtDescServico->text())) {
+        TxtServico->setText(CodigoDigitado(TabelaProdutot["Codigo"].toString(), 3));
+        TxtHistorico->setFocus();
+        return;
+    }
+    if (pergunta(QStringLiteral("Atenção!!! Não existe produto cadastrado com esta descrição.")))
+        cadastraProduto(*TxtDescServico, TxtHistorico);
+    else
+        TxtDescServico->clear();
+}
+
+void FrmOrcamento::TxtDescServico_LostFocus() {
+    if (TxtDescServico->text().isEmpty()) return;
+    if (!procura(TabelaProdutot, QStringLiteral("Produto2"), TxtDescServico->text())) {
+        mensagem(QStringLiteral("Atenção!!! Não existe produto cadastrado com esta descrição."), 16);
+        TxtDescServico->clear();
+        TxtDescServico->setFocus();
+    } else {
+        TxtServico->setText(CodigoDigitado(TabelaProdutot["Codigo"].toString(), 3));
+        mostraQuantidadeListada();
+    }
+    TxtDescServico->setCursorPosition(0);
+}
+
+void FrmOrcamento::TxtValor_KeyPress(int& keyAscii) {
+    if (!enter(keyAscii)) {
+        filtraQuantidade(keyAscii, *TxtValor, false);
+        return;
+    }
+    if (!numero(TxtValor->text())) return;
+    TxtValor->setText(formataQuantidade(TxtValor->text()));
+    TxtValor->selectAll();
+    IncluiItem();
+}
+
+void FrmOrcamento::TxtAjuste_LostFocus() {
+    if (!numero(TxtAjuste->text())) {
+        TxtAjuste->clear();
+        TxtTotal->setText(TxtSubTotal->text());
+        return;
+    }
+    TxtAjuste->setText(formataQuantidade(TxtAjuste->text()));
+    const auto subTotal = Currency::parse(TxtSubTotal->text());
+    if (subTotal) TxtTotal->setText((*subTotal + *Currency::parse(TxtAjuste->text())).toString());
+}
+
+void FrmOrcamento::LstItens_Click() {
+    if (LstItens->currentRow() < 0) return;
+    TxtServico->setText(CodigoDaLinha(LstItens->currentItem()->text()));
+    TxtServico_LostFocus();
+}
+
+void FrmOrcamento::CmdExcluirItem_Click() {
+    QApplication::processEvents();
+    if (LstItens->currentRow() < 0 || LstItens->selectedItems().isEmpty()) {
+        if (LstItens->count() == 0) {
+            mensagem(QStringLiteral("Nenhum item foi incluído neste orçamento."), 64);
+            TxtServico->setFocus();
+        } else {
+            mensagem(QStringLiteral(
+                         "Para excluir, você deve primeiramente selecionar um item na listagem acima."),
+                     64);
+            LstItens->setFocus();
+        }
+        return;
+    }
+    if (pergunta(QStringLiteral("Deseja excluir o item selecionado?"))) {
+        delete LstItens->takeItem(LstItens->currentRow());
+        TxtServico->clear();
+        AtualizaTotais();
+        Alterado = true;
+    }
+    TxtServico->setFocus();
+}

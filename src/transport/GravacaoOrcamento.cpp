@@ -1,0 +1,213 @@
+#include "transport/GravacaoOrcamento.h"
+
+#include "core/Formatacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "registries/Numeracao.h"
+#include "transport/CalculoOrcamento.h"
+
+namespace {
+
+constexpr int Digitos = 6;
+// Another desk may take the next number a few times in a row; after that the
+// save fails like any other.
+constexpr int TentativasDeNumero = 10;
+
+QString numeroNovo(qint64 numero) {
+    const QString codigo = FormataCodigo(numero, Digitos);
+    if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+    return codigo;
+}
+
+void cancela(db::Recordset& rs) {
+    if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+}
+
+// A box's text for the column to read by the regional conventions; an empty box stays Null.
+QVariant texto(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t); }
+
+void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
+    rs["Data"] = DataOuNulo(o.data);
+    rs["Cliente"] = o.cliente;
+    rs["Empresa"] = o.empresa;
+    rs["AC"] = o.ac;
+    rs["Telefone"] = o.telefone;
+    rs["Responsavel"] = o.responsavel;
+    rs["Historico"] = o.historico;
+    rs["DataPrevisao"] = DataOuNulo(o.dataPrevisao);
+    rs["coleta"] = o.coleta;
+    rs["entrega"] = o.entrega;
+    rs["distancia"] = texto(o.distancia);
+    rs["freteempresa"] = texto(o.freteEmpresa);
+    rs["pedagio"] = texto(o.pedagio);
+    rs["icms"] = texto(o.icms);
+    rs["margemlucro"] = texto(o.margemLucro);
+    rs["sugestao"] = texto(o.sugestao);
+    // What the items give at the company freight, whatever the boxes last showed.
+    const auto subTotal = SubTotalDosItens(o.itens, o.freteEmpresa);
+    const QVariant ajuste = ValorOuPadrao(o.ajuste, QVariant());
+    rs["SubTotal"] = subTotal ? QVariant::fromValue(*subTotal) : QVariant();
+    rs["Ajuste"] = ajuste;
+    rs["Total"] = subTotal ? QVariant::fromValue(*subTotal + (ajuste.isValid() ? ajuste.value<Currency>() : Currency()))
+                           : QVariant();
+    rs["FormaPagamento"] = o.formaPagamento;
+    rs["Observacao"] = o.observacao;
+    rs["Banco"] = o.banco;
+    rs["Agencia"] = o.agencia;
+    rs["Conta"] = o.conta;
+}
+
+// The quote row; false when the quote was approved meanwhile.
+bool gravaOrcamento(const db::Database& banco, OrcamentoParaGravar& o) {
+    db::Recordset rs = banco.openTable(QStringLiteral("Orcamento"));
+    rs.setIndex(QStringLiteral("Orcamento1"));
+    for (int tentativa = 1;; ++tentativa) {
+        rs.seek({o.codigo});
+        const bool existe = !rs.noMatch();
+        if (existe && rs["Aprovado"].toBool()) return false;
+        if (!existe && !o.novo) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O orçamento foi excluído por outro usuário."));
+        // Another desk stored a quote under the number this new one showed.
+        if (existe && o.novo) {
+            o.codigo = numeroNovo(ProximoOrcamento(banco));
+            continue;
+        }
+        try {
+            if (existe) {
+                rs.edit();
+            } else {
+                rs.addNew();
+                rs["Codigo"] = o.codigo;
+            }
+            preencheOrcamento(rs, o);
+            rs.update();
+            return true;
+        } catch (const db::Error& erro) {
+            cancela(rs);
+            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeNumero) throw;
+        }
+    }
+}
+
+void gravaItens(const db::Database& banco, const OrcamentoParaGravar& o) {
+    db::Recordset rs = banco.openTable(QStringLiteral("OrcamentoItens"));
+    rs.setIndex(QStringLiteral("OrcamentoItens2"));
+    QStringList mantidos;
+    for (const QString& linha : o.itens) {
+        const QString servico = CodigoDaLinha(linha);
+        mantidos << servico;
+        rs.seek({o.codigo, servico});
+        if (rs.noMatch()) {
+            rs.addNew();
+            rs["Codigo"] = o.codigo;
+            rs["Servico"] = servico;
+        } else {
+            rs.edit();
+        }
+        rs["Valor"] = ValorOuPadrao(QuantidadeDaLinha(linha), QVariant());
+        rs.update();
+    }
+    QString sql = QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo = ?");
+    QVariantList parametros{o.codigo};
+    if (!mantidos.isEmpty()) {
+        sql += QStringLiteral(" AND Servico NOT IN (") + QStringList(mantidos.size(), QStringLiteral("?")).join(',') + ')';
+        for (const QString& s : mantidos) parametros << s;
+    }
+    banco.execute(sql, parametros);
+}
+
+void gravaNota(const db::Database& banco, db::Recordset& notas, const AprovacaoParaGravar& a, int i) {
+    const int n = int(a.parcelas.size());
+    for (int tentativa = 1;; ++tentativa) {
+        const QString codigo = numeroNovo(ProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo")));
+        try {
+            notas.addNew();
+            notas["Codigo"] = codigo;
+            notas["Cliente"] = a.cliente;
+            notas["Valor"] = a.parcelas[i - 1].valor;
+            notas["Processamento"] = DataOuNulo(a.dataOrcamento);
+            notas["Vencimento"] = a.parcelas[i - 1].vencimento;
+            notas["CodigoVenda"] = a.codigo;
+            notas["NParcela"] = i;
+            notas["QParcela"] = n;
+            notas["Baixado"] = "N";
+            notas["CodigoL"] = QString();
+            notas.update();
+            return;
+        } catch (const db::Error& erro) {
+            cancela(notas);
+            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeNumero) throw;
+        }
+    }
+}
+
+QVariant valorOuNulo(Currency valor) { return valor > Currency() ? QVariant::fromValue(valor) : QVariant(); }
+
+}  // namespace
+
+std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const QString& codigo) {
+    std::vector<ItemDoOrcamento> itens;
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT OrcamentoItens.Servico, OrcamentoItens.Valor, Produtot.Codigo AS Produto, "
+                       "Produtot.Descricao FROM OrcamentoItens "
+                       "LEFT JOIN Produtot ON Produtot.Codigo = OrcamentoItens.Servico WHERE OrcamentoItens.Codigo = ?"),
+        {codigo});
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Field valor = rs["Valor"];
+        itens.push_back({rs["Servico"].toString(), rs["Produto"].toString(), rs["Descricao"].toString(),
+                         valor.isNull() ? std::nullopt : std::optional<Currency>(valor.toCurrency())});
+    }
+    return itens;
+}
+
+QString MensagemOrcamentoAprovado() {
+    return QStringLiteral(
+        "Atenção!!! Este orçamento foi aprovado, gerando contas a receber. Portanto, não será possível alterá-lo.");
+}
+
+qint64 ProximoOrcamento(const db::Database& banco) {
+    return ProximoCodigo(banco, QStringLiteral("Orcamento"), QStringLiteral("Codigo"));
+}
+
+ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o) {
+    if (!gravaOrcamento(banco, o)) return ResultadoFechamento::Aprovado;
+    try {
+        gravaItens(banco, o);
+    } catch (const db::Error& erro) {
+        throw ErroNosItens(erro);
+    }
+    return ResultadoFechamento::Gravado;
+}
+
+ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoParaGravar& a) {
+    db::Recordset orcamentos = banco.openTable(QStringLiteral("Orcamento"));
+    orcamentos.setIndex(QStringLiteral("Orcamento1"));
+    orcamentos.seek({a.codigo});
+    const bool existe = !orcamentos.noMatch();
+    if (existe && orcamentos["Aprovado"].toBool()) return ResultadoAprovacao::JaAprovado;
+
+    db::Recordset notas = banco.openTable(QStringLiteral("Nota"));
+    notas.setIndex(QStringLiteral("Nota1"));
+    Currency dinheiro;
+    Currency duplicata;
+    for (int i = 1; i <= int(a.parcelas.size()); ++i) {
+        if (i == 1 && a.primeiraEmDinheiro) {
+            dinheiro = a.parcelas[0].valor;
+            continue;
+        }
+        gravaNota(banco, notas, a, i);
+        duplicata += a.parcelas[i - 1].valor;
+    }
+    if (!existe) return ResultadoAprovacao::Aprovado;
+    try {
+        orcamentos.edit();
+        orcamentos["Aprovado"] = true;
+        orcamentos["DataAprovacao"] = DataOuNulo(a.dataAprovacao);
+        orcamentos["Dinheiro"] = valorOuNulo(dinheiro);
+        orcamentos["Duplicata"] = valorOuNulo(duplicata);
+        orcamentos.update();
+    } catch (const db::Error& erro) {
+        throw ErroNaMarcaDeAprovacao(erro);
+    }
+    return ResultadoAprovacao::Aprovado;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+// The stored freight quote: reading its items, closing it (the quote row and
+// its items) and approving it into receivable notes. The writes run inside
+// the caller's transaction and throw db::Error when a write fails.
+
+// A stored item of a quote with its freight product, whose code and
+// description are empty when the product is no longer registered.
+struct ItemDoOrcamento {
+    QString servico;
+    QString produto;
+    QString descricao;
+    std::optional<Currency> valor;
+};
+// The stored items of the quote, in the order the database gives them.
+std::vector<ItemDoOrcamento> ItensDoOrcamento(const db::Database& banco, const QString& codigo);
+
+// A failed write of one step of a save, so that the user is told which part
+// could not be written: the items of a closing, or the approval mark of a quote.
+class ErroNosItens : public db::Error {
+public:
+    explicit ErroNosItens(const db::Error& e) : db::Error(e) {}
+};
+class ErroNaMarcaDeAprovacao : public db::Error {
+public:
+    explicit ErroNaMarcaDeAprovacao(const db::Error& e) : db::Error(e) {}
+};
+
+// Shown when a quote has become receivables and can no longer change.
+QString MensagemOrcamentoAprovado();
+
+// The quote as the worksheet and the closing window hold it, every value as
+// its box shows it.
+struct OrcamentoParaGravar {
+    QString codigo;
+    bool novo = true;  // the worksheet showed no stored quote
+    QString data, cliente, empresa, ac, telefone, responsavel, historico, dataPrevisao;
+    QString coleta, entrega, distancia, freteEmpresa, pedagio, icms, margemLucro, sugestao, ajuste;
+    QStringList itens;  // the worksheet's item lines
+    QString formaPagamento, observacao, banco, agencia, conta;
+};
+
+enum class ResultadoFechamento { Gravado, Aprovado };
+
+// The next quote number: the highest stored one plus one.
+qint64 ProximoOrcamento(const db::Database& banco);
+
+// Stores the quote row and its item rows and removes the stored items no
+// longer listed. A new quote whose number another desk stored meanwhile takes
+// the next free number (left in o.codigo); a quote approved meanwhile is not
+// touched. The subtotal and total are worked out again from the items.
+ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o);
+
+struct ParcelaAprovada {
+    Currency valor;
+    QDate vencimento;
+};
+
+struct AprovacaoParaGravar {
+    QString codigo;         // the quote
+    QString cliente;
+    QString dataOrcamento;  // "dd/mm/yyyy", the notes' processing date
+    QString dataAprovacao;
+    bool primeiraEmDinheiro = false;
+    std::vector<ParcelaAprovada> parcelas;
+};
+
+enum class ResultadoAprovacao { Aprovado, JaAprovado };
+
+// One note per instalment (the first one left out when it is paid in cash),
+// numbered after the highest note, and the quote marked approved. A quote
+// approved meanwhile writes nothing; one deleted meanwhile keeps its notes.
+ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoParaGravar& a);

@@ -1,0 +1,176 @@
+#include "Janela.h"
+
+#include "payables/CaixaDeRegistro.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class Caixas : public JanelaCPagar {
+public:
+    void SetUp() override {
+        JanelaCPagar::SetUp();
+        const db::Database& banco = teste.banco();
+        pagar::grava(banco, "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+        pagar::grava(banco, "Agencia", {{"codigo", "001"}, {"agencia", "12a"}, {"nome", "Centro"}});
+        pagar::grava(banco, "ContaCorrente",
+                     {{"codigo", "001"}, {"agencia", "12a"}, {"conta", "500-1"}, {"correntista", "Transportes Silva"}});
+        pagar::grava(banco, "Historico", {{"Codigo", "004"}, {"Descricao", "Pagamento"}, {"Tipo", "D"}});
+    }
+    // The title filled up to the box before `caixa`, the settlement area open
+    // for its boxes.
+    void preparaAte(ui::TextBox* caixa) {
+        const std::vector<ui::TextBox*> baixa = janelaDaBaixa();
+        const bool naBaixa = std::find(baixa.begin(), baixa.end(), caixa) != baixa.end();
+        if (naBaixa) {
+            janela.ExibeBaixa(true);
+            janela.HabilitaBaixa(true);
+            janela.TxtPagamento->setText("12/02/2026");
+            janela.TxtAutorizaP->setText("001");
+            janela.TxtBanco->setText("001");
+            janela.TxtAgencia->setText("12a");
+            janela.TxtEmBanco->setText("100,00");
+            return;
+        }
+        janela.TxtControle->setText("00001");
+        janela.TxtEmpresa->setText("001");
+        janela.TxtDocumento->setText("NF1");
+        janela.TxTTipoDoc->setText("001");
+        janela.TxtFornecedor->setText("00012");
+        janela.TxTGrupo->setText("0101");
+    }
+    std::vector<ui::TextBox*> janelaDaBaixa() const {
+        return {janela.TxtAutorizaP, janela.TxtBanco, janela.TxtAgencia, janela.TxtConta, janela.TxtHistorico};
+    }
+};
+
+struct Membro {
+    std::unique_ptr<CaixaDeRegistro> FrmLancCPagar::*membro;
+    const char* digitado;
+    const char* completo;
+    const char* descricao;
+    const char* proxima;
+    const char* desconhecido;
+    const char* naoCadastrado;  // the refusal; the question adds " Deseja cadastrar?"
+};
+
+const Membro Membros[] = {
+    {&FrmLancCPagar::Empresa, "1", "001", "Silva", "TxtDocumento", "9", "Atenção!!! Esta empresa não está cadastrada."},
+    {&FrmLancCPagar::TipoDoc, "1", "001", "Nota Fiscal", "TxtFornecedor", "9",
+     "Atenção!!! Este tipo de documento não está cadastrado."},
+    {&FrmLancCPagar::Fornecedor, "12", "00012", "Pneus Sul", "TxTGrupo", "9",
+     "Atenção!!! Este fornecedor não está cadastrado."},
+    {&FrmLancCPagar::Grupo, "101", "0101", "Pneus", "TxtAutoriza", "9", "Atenção!!! Esta conta não está cadastrada."},
+    {&FrmLancCPagar::Autoriza, "1", "001", "Carlos", "TxtObservacao", "9",
+     "Atenção!!! Este autorizador não está cadastrado."},
+    {&FrmLancCPagar::AutorizaP, "1", "001", "Carlos", "TxtJuros", "9",
+     "Atenção!!! Este autorizador não está cadastrado."},
+    {&FrmLancCPagar::Banco, "1", "001", "BB", "TxtAgencia", "9", "Atenção!!! Este banco não está cadastrado."},
+    {&FrmLancCPagar::Agencia, "12a", "12a", "Centro", "TxtConta", "77", "Atenção!!! Esta agência não está cadastrada."},
+    {&FrmLancCPagar::Conta, "500-1", "500-1", "Transportes Silva", "TxtEmBanco", "9-9",
+     "Atenção!!! Esta conta não está cadastrada."},
+    {&FrmLancCPagar::Historico, "4", "004", "Pagamento", "TxtDocumentoP", "9",
+     "Atenção!!! Este histórico não está cadastrado."},
+};
+
+}  // namespace
+
+TEST_F(Caixas, EveryCodeIsCompletedSoughtDescribedAndNeverLeftUnknown) {
+    abre();
+    for (const Membro& m : Membros) {
+        CaixaDeRegistro& membro = *(janela.*m.membro);
+        ui::TextBox* caixa = membro.caixa();
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        janela.LimpaCamposFoco();
+        preparaAte(caixa);
+
+        // A known code, then Enter: completed, and the focus moves on, which shows its description.
+        caixa->setFocus();
+        ASSERT_EQ(focado(), caixa->objectName());
+        typing::type(QString::fromLatin1(m.digitado));
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(caixa->text(), m.completo);
+        EXPECT_EQ(focado(), m.proxima);
+        EXPECT_EQ(membro.descricao()->text(), QString::fromUtf8(m.descricao));
+
+        // An unknown code is refused on leaving: emptied, description too, focus back.
+        const std::size_t antes = mesa.messages().size();
+        caixa->setFocus();
+        caixa->clear();
+        typing::type(QString::fromLatin1(m.desconhecido));
+        janela.TxtObservacaoOutros->isVisible() ? janela.TxtObservacaoOutros->setFocus() : janela.TxtValor->setFocus();
+        ASSERT_EQ(mesa.messages().size(), antes + 1);
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(m.naoCadastrado));
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        EXPECT_TRUE(caixa->text().isEmpty());
+        EXPECT_TRUE(membro.descricao()->text().isEmpty());
+        EXPECT_EQ(focado(), caixa->objectName());
+
+        // Enter on it asks to register it; No empties the box and keeps the focus.
+        typing::type(QString::fromLatin1(m.desconhecido));
+        mesa.queueAnswer(ui::vbNo);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(m.naoCadastrado) + " Deseja cadastrar?");
+        EXPECT_EQ(mesa.messages().back().style, 36);
+        EXPECT_TRUE(caixa->text().isEmpty());
+        EXPECT_EQ(focado(), caixa->objectName());
+        EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    }
+}
+
+TEST_F(Caixas, AnUnknownSupplierRegisteredOnTheSpotTakesItsOwnCode) {
+    abre();
+    preparaAte(janela.TxtFornecedor);
+    janela.TxtFornecedor->clear();
+    janela.TxtFornecedor->setFocus();
+    typing::type("77");
+    mesa.queueAnswer(ui::vbYes);
+    mesa.onModal("FrmFornecedor", [this](ui::Form&) {
+        EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
+        pagar::grava(teste.banco(), "Fornecedores", {{"Codigo", "00013"}, {"Fantasia", "Freios Norte"}});
+        Sessao().CodigoSelecionadoFornecedor = "00013";
+    });
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmFornecedor"});
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00013");
+    EXPECT_EQ(janela.LblDescFornecedor->text(), "Freios Norte");
+    EXPECT_EQ(focado(), "TxTGrupo");
+}
+
+TEST_F(Caixas, ABoxWaitsForTheOneBeforeItAndSoDoesItsButtonButTheCompanys) {
+    abre();
+    janela.TxtEmpresa->setText("001");
+    janela.TxtDocumento->setText("NF1");
+    janela.TxTTipoDoc->setText("001");
+    janela.TxtAutoriza->setFocus();
+    EXPECT_EQ(focado(), "TxtFornecedor");
+
+    janela.TxTTipoDoc->clear();
+    janela.CmdFornecedor->click();
+    EXPECT_EQ(focado(), "TxTTipoDoc");
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
+
+    janela.TxtControle->clear();
+    janela.CmdEmpresa->click();
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaEmpresa"});
+}
+
+TEST_F(Caixas, TheAgencyAndAccountLookupsListThoseOfTheBankAndAgencyAbove) {
+    abre();
+    janela.TxtBanco->setText("001");
+    janela.TxtAgencia->setText("12a");
+    QString bancoNaPesquisa, agenciaNaPesquisa;
+    mesa.onModal("PesquisaConta", [&](ui::Form&) {
+        bancoNaPesquisa = Sessao().CodigoSelecionadoBanco;
+        agenciaNaPesquisa = Sessao().CodigoSelecionadoAgencia;
+        Sessao().CodigoSelecionadoContaCorrente = "500-1";
+    });
+    janela.Conta->Click();
+    EXPECT_EQ(bancoNaPesquisa, "001");
+    EXPECT_EQ(agenciaNaPesquisa, "12a");
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.LblDescConta->text(), "Transportes Silva");
+}

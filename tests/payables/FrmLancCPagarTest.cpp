@@ -1,0 +1,214 @@
+#include "Janela.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/value/Clock.h"
+
+#include <QTest>
+
+namespace {
+
+using Titulos = JanelaCPagar;
+
+// Titles 1 to 11 but 7, which was deleted.
+void onzeTitulos(const db::Database& banco) {
+    for (int i = 1; i <= 11; ++i)
+        if (i != 7) pagar::titulo(banco, QStringLiteral("%1").arg(i, 5, 10, QChar(u'0')));
+}
+
+}  // namespace
+
+TEST_F(Titulos, OpensCompactWithTheNextNumberTodayAndOneInstalment) {
+    abre();
+    EXPECT_EQ(focado(), "TxtControle");
+    EXPECT_EQ(janela.TxtControle->text(), "00001");
+    EXPECT_EQ(janela.TxtControle->selectedText(), "00001");
+    EXPECT_EQ(janela.TxtData->text(), Clock::today().toString("dd/MM/yyyy"));
+    EXPECT_EQ(janela.TxtParcela->text(), "01");
+    EXPECT_FALSE(janela.TxtPagamento->isVisible());
+    EXPECT_TRUE(janela.CmdMudarGrupo->isEnabled());
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Carregada);
+}
+
+TEST_F(Titulos, TheNumberLeftInItsBoxShowsATitleOrStaysWithinTheNextFree) {
+    onzeTitulos(teste.banco());
+    struct Caso {
+        const char* digitado;
+        const char* fica;
+        bool mostra;
+    };
+    abre();
+    for (const Caso& c : {Caso{"3", "00003", true}, Caso{"7", "00007", false}, Caso{"99999", "00012", false},
+                          Caso{"0", "00000", false}, Caso{"", "00012", false}}) {
+        SCOPED_TRACE(c.digitado);
+        janela.LimpaCamposFoco();
+        janela.TxtControle->clear();
+        typing::type(QString::fromLatin1(c.digitado));
+        janela.TxtEmpresa->setFocus();
+        EXPECT_EQ(janela.TxtControle->text(), c.fica);
+        EXPECT_EQ(janela.TxtFornecedor->text(), c.mostra ? "00012" : "");
+        EXPECT_EQ(janela.estadoCPagar(), c.mostra ? EstadoCPagar::TituloAberto : EstadoCPagar::Vazia);
+    }
+    EXPECT_TRUE(mesa.messages().empty());
+}
+
+TEST_F(Titulos, LettersNeverStayInTheNumberBox) {
+    abre();
+    janela.TxtControle->clear();
+    typing::type("1a2");
+    EXPECT_EQ(janela.TxtControle->text(), "12");
+    janela.TxtControle->setText("12x");
+    EXPECT_TRUE(janela.TxtControle->text().isEmpty());
+}
+
+TEST_F(Titulos, ATitleIsShownInTheScreenOfWhatWasPaid) {
+    struct Caso {
+        const char* nome;
+        pagar::Campos campos;
+        EstadoCPagar estado;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"unpaid", {}, EstadoCPagar::TituloAberto, "TxtEmpresa"},
+        {"paid nothing yet but zero", {{"ValorPago", "0,00"}}, EstadoCPagar::TituloParcial, "CmdBaixar"},
+        {"part paid",
+         {{"ValorPago", "500,00"}, {"Juros", "10,00"}, {"ValorAtual", "1.010,00"}, {"DataPagamento", "12/02/2026"}},
+         EstadoCPagar::TituloParcial,
+         "CmdBaixar"},
+        {"settled",
+         {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"ValorAtual", QVariant()}, {"DataPagamento", "12/02/2026"}},
+         EstadoCPagar::TituloBaixado,
+         "CmdLimpar"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        pagar::titulo(teste.banco(), "00004", "0101", "1.500,00", c.campos);
+        janela.LimpaCamposFoco();
+        mostra("00004");
+        EXPECT_EQ(janela.estadoCPagar(), c.estado);
+        EXPECT_EQ(focado(), c.foco);
+        const bool pago = c.estado != EstadoCPagar::TituloAberto;
+        EXPECT_EQ(janela.TxtPagamento->isVisible(), pago);
+        EXPECT_FALSE(janela.TxtPagamento->isEnabled() && pago);
+        EXPECT_EQ(janela.TxtEmpresa->isEnabled(), !pago);
+        EXPECT_FALSE(janela.CmdGravar->isVisible());
+        EXPECT_EQ(janela.CmdAlterar->isVisible(), !pago);
+        EXPECT_EQ(janela.CmdExcluir->isEnabled(), !pago);
+        EXPECT_EQ(janela.CmdExtornar->isEnabled(), pago);
+        EXPECT_EQ(janela.CmdMudarGrupo->isEnabled(), pago);
+        EXPECT_EQ(janela.CmdBaixar->isEnabled(), c.estado != EstadoCPagar::TituloBaixado);
+        EXPECT_FALSE(janela.TxtParcela->isEnabled());
+        if (pago) {
+            EXPECT_EQ(janela.LblValorPago->text(), "Valor Pago....:");
+        }
+    }
+    // The part-paid title: what remains and the total with its interest.
+    teste.banco().execute("DELETE FROM ContaPagar");
+    pagar::titulo(
+        teste.banco(), "00004", "0101", "1.500,00",
+        {{"ValorPago", "500,00"}, {"Juros", "10,00"}, {"ValorAtual", "1.010,00"}, {"DataPagamento", "12/02/2026"}});
+    janela.LimpaCamposFoco();
+    mostra("00004");
+    EXPECT_EQ(janela.TxtValorRestante->text(), "1.010,00");
+    EXPECT_EQ(janela.TxtValorTotal->text(), "1.510,00");
+    EXPECT_EQ(janela.TxtPagamento->text(), "12/02/2026");
+    // A settled title whose current value is empty shows its amount there.
+    teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorAtual = NULL");
+    janela.LimpaCamposFoco();
+    mostra("00004");
+    EXPECT_EQ(janela.TxtValorAtual->text(), "1.500,00");
+}
+
+TEST_F(Titulos, TheLastSettlementIsShownWithItsDescriptions) {
+    pagar::grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+    pagar::grava(teste.banco(), "Historico", {{"Codigo", "001"}, {"Descricao", "Cheque"}, {"Tipo", "D"}});
+    pagar::titulo(teste.banco(), "00004", "0101", "1.500,00",
+                  {{"ValorPago", "700,00"}, {"ValorAtual", "800,00"}, {"DataPagamento", "20/02/2026"}});
+    auto baixa = [this](const char* codigo, const char* data, pagar::Campos partes) {
+        db::Recordset rs = teste.banco().openTable("ContaPagarBaixa");
+        rs.addNew();
+        rs["Codigo"] = QString::fromLatin1(codigo);
+        rs["Controle"] = QStringLiteral("00004");
+        rs["Data"] = QString::fromLatin1(data);
+        for (const auto& [campo, valor] : partes) rs[QString::fromLatin1(campo)] = valor;
+        rs.update();
+    };
+    baixa("000002", "20/02/2026",
+          {{"EmBanco", "200,00"},
+           {"Banco", "001"},
+           {"Historico", "001"},
+           {"Documento", "55"},
+           {"EmNota", "0,00"},
+           {"Autoriza", "001"}});
+    baixa("000001", "12/02/2026", {{"EmDinheiro", "500,00"}});
+    abre();
+    mostra("00004");
+    EXPECT_EQ(janela.CodigoUltimaBaixa, "000002");
+    EXPECT_EQ(janela.TxtEmBanco->text(), "200,00");
+    EXPECT_TRUE(janela.TxtEmDinheiro->text().isEmpty());
+    EXPECT_EQ(janela.TxtBanco->text(), "001");
+    EXPECT_EQ(janela.LblDescBanco->text(), "BB");
+    EXPECT_EQ(janela.LblDescHistorico->text(), "Cheque");
+    EXPECT_EQ(janela.LblDescAutorizaP->text(), "Carlos");
+    EXPECT_EQ(janela.TxtDocumentoP->text(), "55");
+    // A zero paid through receivables is a value: its line is shown.
+    EXPECT_TRUE(janela.TxtEmNota->isVisible());
+    EXPECT_EQ(janela.TxtEmNota->text(), "0,00");
+}
+
+TEST_F(Titulos, ClearingEmptiesTheScreenAndGoesBackToTheCompactLayout) {
+    pagar::titulo(teste.banco(), "00004", "0101", "1.500,00",
+                  {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"DataPagamento", "12/02/2026"}});
+    abre();
+    const int compacta = janela.height();
+    mostra("00004");
+    EXPECT_GT(janela.height(), compacta);
+    const QPoint onde = janela.pos();
+    janela.ExibeBaixa(true);
+    EXPECT_EQ(janela.pos(), onde);
+    janela.CmdLimpar->click();
+    EXPECT_EQ(janela.height(), compacta);
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
+    for (ui::TextBox* caixa : {janela.TxtEmpresa, janela.TxtDocumento, janela.TxtFornecedor, janela.TxtValor,
+                               janela.TxtValorPago, janela.TxtJuros})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    for (ui::Label* rotulo :
+         {janela.LblDescEmpresa, janela.LblDescFornecedor, janela.LblDescGrupo, janela.LblDescAutoriza})
+        EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
+    EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela.TxtConciliar->text(), "N");
+    EXPECT_EQ(janela.TxtParcela->text(), "01");
+    EXPECT_TRUE(janela.TxtParcela->isEnabled());
+    EXPECT_TRUE(janela.TxtEmpresa->isEnabled());
+    EXPECT_FALSE(janela.TxtPagamento->isVisible());
+    EXPECT_FALSE(janela.CmdMudarGrupo->isEnabled());
+    EXPECT_EQ(focado(), "TxtControle");
+    EXPECT_EQ(janela.TxtControle->text(), "00005");
+}
+
+TEST_F(Titulos, EscClosesFromAnyFieldAndTheCloseButtonOnlyByTheMouse) {
+    abre();
+    janela.CmdFechar->setFocus();
+    typing::press(Qt::Key_Space);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.Mensagem->text(), "Por favor clique com o mouse ou Pressione <Esc>.");
+    janela.TxtObservacao->setFocus();
+    typing::press(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(Titulos, TheLookupShowsTheChosenTitle) {
+    pagar::titulo(teste.banco(), "00004");
+    abre();
+    mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) { Sessao().CodigoSelecionadoDocumento = "00004"; });
+    janela.CmdControle->click();
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00012");
+    EXPECT_EQ(focado(), "TxtEmpresa");
+    mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) {});
+    janela.LimpaCamposFoco();
+    janela.CmdControle->click();
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_EQ(focado(), "TxtEmpresa");
+}

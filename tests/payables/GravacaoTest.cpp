@@ -1,0 +1,299 @@
+#include "Janela.h"
+#include "OutraMesa.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+
+namespace {
+
+using pagar::linhas;
+
+class Gravacao : public JanelaCPagar {
+public:
+    db::Recordset tituloGravado(const QString& controle) {
+        db::Recordset rs = teste.banco().openTable("ContaPagar");
+        rs.setIndex("ContaPagar1");
+        rs.seek({controle});
+        return rs;
+    }
+    db::Recordset fichaDe(const QString& controle) {
+        db::Recordset rs = teste.banco().openTable("LancFornecedor");
+        rs.setIndex("LancFornecedor7");
+        rs.seek({controle});
+        return rs;
+    }
+};
+
+}  // namespace
+
+TEST_F(Gravacao, ANewTitleIsStoredWithItsSupplierLedgerRowUnlessItsAccountKeepsNone) {
+    struct Caso {
+        const char* grupo;
+        bool comFicha;
+    };
+    abre();
+    for (const Caso& c : {Caso{"0101", true}, Caso{"0011", false}, Caso{"0012", false}, Caso{"0253", false}}) {
+        SCOPED_TRACE(c.grupo);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM LancFornecedor");
+        janela.LimpaCamposFoco();
+        ASSERT_EQ(janela.TxtControle->text(), "00001");
+        preenche(c.grupo);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+
+        db::Recordset rs = tituloGravado("00001");
+        ASSERT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs["Valor"].toCurrency(), Currency::fromUnits(1500));
+        EXPECT_EQ(rs["ValorAtual"].toCurrency(), Currency::fromUnits(1500));
+        EXPECT_EQ(rs["Data"].toDate(), QDate(2009, 1, 10));
+        EXPECT_EQ(rs["Baixado"].toString(), "N");
+        EXPECT_EQ(rs["QuantidadeParcelas"].toString(), "01");
+        EXPECT_EQ(rs["DescFornecedor"].toString(), "Pneus Sul");
+        for (const char* vazio : {"Juros", "Desconto", "ValorPago", "DataPagamento"})
+            EXPECT_TRUE(rs[vazio].isNull()) << vazio;
+
+        db::Recordset ficha = fichaDe("00001");
+        EXPECT_EQ(!ficha.noMatch(), c.comFicha);
+        if (c.comFicha) {
+            EXPECT_EQ(ficha["Codigo2"].toString(), "500001");
+            EXPECT_EQ(ficha["Historico"].toString(), "020");
+            EXPECT_EQ(ficha["DescHistorico"].toString(), "Saldo a Receber");
+            EXPECT_EQ(ficha["Valor"].toCurrency(), Currency::fromUnits(1500));
+            EXPECT_EQ(ficha["Processamento"].toDate(), QDate(2009, 1, 10));
+            EXPECT_EQ(ficha["Cliente"].toString(), "00012");
+            EXPECT_EQ(ficha["Responsavel"].toString(), "001");
+            EXPECT_EQ(ficha["Observacoes"].toString(), "Pneus Novos");
+        }
+        // The window is cleared for the next title, which gets the next number.
+        EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+        EXPECT_EQ(focado(), "TxtControle");
+        EXPECT_EQ(janela.TxtControle->text(), "00002");
+    }
+}
+
+TEST_F(Gravacao, NumbersFollowTheHighestCodesAsNumbers) {
+    pagar::titulo(teste.banco(), "00999");
+    pagar::fichaDoTitulo(teste.banco(), "500999", "00999");
+    abre();
+    EXPECT_EQ(janela.TxtControle->text(), "01000");
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_FALSE(tituloGravado("01000").noMatch());
+    EXPECT_EQ(fichaDe("01000")["Codigo2"].toString(), "501000");
+}
+
+TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
+    abre();
+    preenche();
+    enquantoOutraMesaEscreve(
+        teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); }, [this] { janela.CmdGravar_Click(); });
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(tituloGravado("00001")["Documento"].toString(), "NF00001");
+    EXPECT_EQ(tituloGravado("00002")["Documento"].toString(), "NF12345678");
+    EXPECT_EQ(fichaDe("00002")["Codigo2"].toString(), "500001");
+}
+
+TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen) {
+    // The ledger has no six-digit code left.
+    pagar::fichaDoTitulo(teste.banco(), "999999", "00077");
+    abre();
+    preenche();
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 2u);
+    EXPECT_TRUE(
+        mesa.messages()[0].text.startsWith("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor."));
+    EXPECT_TRUE(mesa.messages()[0].text.endsWith("Deseja tentar novamente?"));
+    EXPECT_EQ(mesa.messages()[0].style, 52);
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+    EXPECT_EQ(janela.TxtDocumento->text(), "NF12345678");
+    EXPECT_EQ(janela.TxtValor->text(), "1.500,00");
+}
+
+TEST_F(Gravacao, MissingFieldsAreRefusedOneByOneInTheirOrder) {
+    struct Caso {
+        ui::TextBox* FrmLancCPagar::*campo;
+        const char* vazio;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmLancCPagar::TxtEmpresa, "", "O campo referente à empresa não deve ficar vazio."},
+        {&FrmLancCPagar::TxtDocumento, "", "O campo referente ao número do documento não deve ficar vazio."},
+        {&FrmLancCPagar::TxtValor, "0,00", "O campo referente ao valor não pode ser zerado."},
+        {&FrmLancCPagar::TxtAutoriza, "", "O campo referente ao autorizador da compra não deve ficar vazio."},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        preenche();
+        (janela.*c.campo)->setText(QString::fromUtf8(c.vazio));
+        janela.CmdGravar_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_EQ(QApplication::focusWidget(), janela.*c.campo);
+    }
+    preenche();
+    janela.TxtVencimento->setText("__/__/____");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().back().text, "O campo referente à data de vencimento não deve ficar vazio.");
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+}
+
+TEST_F(Gravacao, AChangeRewritesTheTitleAndItsLedgerRow) {
+    pagar::titulo(teste.banco(), "00004");
+    pagar::fichaDoTitulo(teste.banco(), "500003", "00004");
+    abre();
+    mostra("00004");
+    ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
+    janela.TxtValor->setText("1.750,00");
+    // Typing another number in the box does not redirect the change.
+    janela.TxtControle->setText("00009");
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(tituloGravado("00004")["Valor"].toCurrency(), Currency::fromUnits(1750));
+    EXPECT_TRUE(tituloGravado("00009").noMatch());
+    EXPECT_EQ(fichaDe("00004")["Codigo2"].toString(), "500003");
+    EXPECT_EQ(fichaDe("00004")["Valor"].toCurrency(), Currency::fromUnits(1750));
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
+}
+
+TEST_F(Gravacao, AChangeOrDeleteOfATitlePaidOrDeletedMeanwhileIsRefused) {
+    struct Caso {
+        const char* nome;
+        void (FrmLancCPagar::*comando)();
+        const char* outraMesa;
+        const char* mensagem;
+    };
+    const char* pago =
+        "Atenção!!! Este lançamento recebeu um pagamento em outro terminal e não pode mais ser alterado ou excluído.";
+    const char* excluido = "Atenção!!! Este lançamento foi excluído por outro terminal.";
+    const Caso casos[] = {
+        {"change/paid", &FrmLancCPagar::CmdAlterar_Click,
+         "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
+        {"delete/paid", &FrmLancCPagar::CmdExcluir_Click,
+         "UPDATE ContaPagar SET ValorPago = 100 WHERE Controle = '00004'", pago},
+        {"change/gone", &FrmLancCPagar::CmdAlterar_Click, "DELETE FROM ContaPagar WHERE Controle = '00004'", excluido},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM LancFornecedor");
+        pagar::titulo(teste.banco(), "00004");
+        pagar::fichaDoTitulo(teste.banco(), "500003", "00004");
+        abre();
+        mostra("00004");
+        janela.TxtValor->setText("1.750,00");
+        teste.outraEstacao().execute(QString::fromLatin1(c.outraMesa));
+        if (c.comando == &FrmLancCPagar::CmdExcluir_Click) mesa.queueAnswer(ui::vbYes);
+        (janela.*c.comando)();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
+        EXPECT_EQ(janela.TxtValor->text(), "1.750,00");
+        janela.unload();
+    }
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+}
+
+TEST_F(Gravacao, DeletingATitleRemovesItsLedgerRowsAndKeepsItsSettlements) {
+    pagar::titulo(teste.banco(), "00004");
+    pagar::titulo(teste.banco(), "00005");
+    pagar::fichaDoTitulo(teste.banco(), "500001", "00004");
+    pagar::fichaDoTitulo(teste.banco(), "500002", "00004", "021");
+    pagar::fichaDoTitulo(teste.banco(), "500003", "00005");
+    pagar::grava(teste.banco(), "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00004"}});
+    abre();
+    mostra("00004");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Elimina o registro atual?"});
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 2);
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+
+    mostra("00004");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(tituloGravado("00004").noMatch());
+    EXPECT_FALSE(tituloGravado("00005").noMatch());
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagarBaixa"), 1);
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
+}
+
+TEST_F(Gravacao, RegroupingAPaidTitleChangesOnlyItsAccountAndObservation) {
+    pagar::grava(teste.banco(), "PlanoConta",
+                 {{"Codigo", "0202"}, {"Descricao", "Oficina"}, {"Tipo", "D"}, {"Nivel", 1}});
+    pagar::titulo(
+        teste.banco(), "00004", "0101", "1.500,00",
+        {{"Baixado", "S"}, {"ValorPago", "1.500,00"}, {"ValorAtual", "0,00"}, {"DataPagamento", "12/02/2026"}});
+    pagar::fichaDoTitulo(teste.banco(), "500001", "00004");
+    abre();
+    mostra("00004");
+    ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    janela.CmdMudarGrupo_Click();
+    EXPECT_EQ(janela.CmdMudarGrupo->text(), "&Regravar");
+    EXPECT_TRUE(janela.TxTGrupo->isEnabled());
+    EXPECT_FALSE(janela.TxtValor->isEnabled());
+    janela.TxTGrupo->setText("0202");
+    janela.LblDescGrupo->setText("Oficina");
+    janela.TxtObservacao->setText("Troca De Conta");
+    janela.CmdMudarGrupo_Click();
+    db::Recordset rs = tituloGravado("00004");
+    EXPECT_EQ(rs["Grupo"].toString(), "0202");
+    EXPECT_EQ(rs["DescGrupo"].toString(), "Oficina");
+    EXPECT_EQ(rs["Observacao"].toString(), "Troca De Conta");
+    EXPECT_EQ(rs["ValorPago"].toCurrency(), Currency::fromUnits(1500));
+    EXPECT_EQ(rs["Baixado"].toString(), "S");
+    EXPECT_EQ(fichaDe("00004")["Valor"].toCurrency(), Currency::fromUnits(1500));
+    EXPECT_EQ(janela.CmdMudarGrupo->text(), "Alte&rar");
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
+}
+
+TEST_F(Gravacao, ChoosingASupplierWithTheSameDocumentShowsTheEarlierTitle) {
+    pagar::titulo(teste.banco(), "00004");  // document NF00004, type 001, supplier 00012
+    abre();
+    janela.TxtEmpresa->setText("001");
+    janela.TxtDocumento->setText("NF00004");
+    janela.TxTTipoDoc->setText("001");
+    janela.TxtFornecedor->setFocus();
+    janela.TxtFornecedor->setText("12");
+    janela.TxTGrupo->setFocus();
+    EXPECT_EQ(
+        mesa.messageTexts(),
+        QStringList{"Atenção!!! Este número de documento para este fornecedor já se encontra cadastrado em nossos "
+                    "arquivos."});
+    EXPECT_EQ(janela.TxtControle->text(), "00004");
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
+}
+
+TEST_F(Gravacao, ThePaymentDocumentNumberComesFromTheBankCounter) {
+    Clock::fix(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+    abre();
+    janela.ExibeBaixa(true);
+    janela.HabilitaBaixa(true);
+    int checagens = 0;
+    janela.checaNumero = [&checagens] { ++checagens; };
+    janela.TxtEmBanco->setText("100,00");
+
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(focado(), "TxtHistorico");
+    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+
+    janela.TxtHistorico->setText("001");
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.TxtDocumentoP->text(), "05031");
+    EXPECT_EQ(checagens, 1);
+    // A number on screen stays.
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 1);
+    db::Recordset contador = teste.banco().openTable("GeraCodigo");
+    contador.moveFirst();
+    EXPECT_EQ(contador["Codigo"].toString(), "000001");
+    Clock::release();
+}

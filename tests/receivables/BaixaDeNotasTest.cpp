@@ -1,0 +1,425 @@
+#include "CarteiraDeTeste.h"
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MessageStyle.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "receivables/BaixaDeNotas.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
+std::optional<Currency> quantia(const char* texto) { return texto ? Currency::parse(QString::fromUtf8(texto)) : std::nullopt; }
+
+TEST(TotaisDaBaixa, DiscountAndPaymentsGiveDuePaidAndBalance) {
+    struct Caso {
+        const char* notas;
+        const char* desconto;  // typed, or null
+        bool emReais;
+        std::vector<const char*> pagamentos;
+        const char* aBaixar;
+        const char* baixado;
+        const char* saldo;
+    };
+    const Caso casos[] = {
+        {"1.000,00", "10", false, {"900,00"}, "900,00", "900,00", "0,00"},            // "%"
+        {"1.000,00", "10", true, {"900,00"}, "990,00", "900,00", "-90,00"},          // "R$"
+        {"1.000,00", nullptr, false, {}, "1.000,00", "0,00", "-1.000,00"},           // nothing paid yet
+        {"250,00", "0", true, {"100,00", "50,00", nullptr, "20,00", "100,00"}, "250,00", "270,00", "20,00"},
+        {"100,00", "150", false, {"10,00"}, "-50,00", "10,00", "60,00"},             // over 100 %
+        {"33,33", "33,333", false, {}, "22,22", "0,00", "-22,22"},                   // four decimals
+    };
+    for (const Caso& c : casos) {
+        const Currency desconto = ValorDoDesconto(quantia(c.desconto), c.emReais, reais(c.notas));
+        std::vector<std::optional<Currency>> pagamentos;
+        for (const char* p : c.pagamentos) pagamentos.push_back(quantia(p));
+        const TotaisDaBaixa t = CalculaTotaisDaBaixa(reais(c.notas), desconto, pagamentos);
+        EXPECT_EQ(t.aBaixar.toString(), c.aBaixar) << c.notas << " " << (c.desconto ? c.desconto : "-");
+        EXPECT_EQ(t.baixado.toString(), c.baixado) << c.notas;
+        EXPECT_EQ(t.saldo.toString(), c.saldo) << c.notas;
+    }
+    EXPECT_EQ(ValorDoDesconto(quantia("33,333"), false, reais("33,33")), reais("11,1099")) << "kept to four decimals";
+}
+
+// A desk whose user does something while a question is on screen.
+class MesaQueConserta : public ui::ScriptedDesktop {
+public:
+    std::function<void()> aoPerguntar;
+    int messageBox(const QString& texto, int estilo, const QString& titulo) override {
+        if (aoPerguntar) aoPerguntar();
+        return ScriptedDesktop::messageBox(texto, estilo, titulo);
+    }
+};
+
+// A window the settlement opens by name once it is posted.
+class JanelaSeguinte : public ui::Form {
+public:
+    explicit JanelaSeguinte(const QString& nome) { setObjectName(nome); }
+};
+
+class BaixaDeNotas : public CarteiraDeTeste {
+protected:
+    void SetUp() override {
+        CarteiraDeTeste::SetUp();
+        Sessao().UsuarioAtual = "MARIA";
+        for (const char* nome : {"FrmBaixaDepC", "FrmLancFuncionario", "FrmChequeC"})
+            ui::registerForm(nome, [nome] { return std::make_unique<JanelaSeguinte>(nome); });
+    }
+
+    // The settlement as the window gathers it: the notes picked, the
+    // payments and discount typed, and the totals the window shows.
+    DadosDaBaixa baixa(const QStringList& notas, const char* dinheiro, const char* desconto = nullptr,
+                       bool descontoEmReais = true, bool retiraJuros = false) {
+        DadosDaBaixa d;
+        d.cliente = Cliente;
+        d.data = Hoje;
+        d.autoriza = "003";
+        d.descAutoriza = "Gerente";
+        d.observacao = "Pago no balcão";
+        d.dinheiro = quantia(dinheiro);
+        d.usuario = Sessao().UsuarioAtual;
+        Currency totalValor, totalGeral;
+        for (const QString& codigo : notas) {
+            db::Recordset rs = banco().openRecordset("SELECT * FROM Nota WHERE Codigo = ?", {codigo});
+            const NotaEmAberto n = LeNotaEmAberto(rs, false);
+            d.notas.push_back(n);
+            totalValor += n.saldo;
+            d.totalJuros += n.juros;
+            totalGeral += n.total;
+        }
+        d.cobraJuros = d.totalJuros > Currency() && !retiraJuros;
+        d.retiraJuros = d.totalJuros > Currency() && retiraJuros;
+        const Currency notasTotal = retiraJuros ? totalValor : totalGeral;
+        d.desconto = ValorDoDesconto(quantia(desconto), descontoEmReais, notasTotal);
+        recalcula(d, notasTotal);
+        return d;
+    }
+    static void recalcula(DadosDaBaixa& d, Currency notasTotal) {
+        const TotaisDaBaixa t =
+            CalculaTotaisDaBaixa(notasTotal, d.desconto, {d.dinheiro, d.cheque, d.cartao, d.deposito, d.outros});
+        d.valorBaixado = t.baixado;
+        d.saldo = t.saldo;
+    }
+
+    // "Baixado|ValorPago|Desconto|Juros" of a note.
+    QString estado(const char* codigo) {
+        db::Recordset rs = banco().openRecordset("SELECT * FROM Nota WHERE Codigo = ?", {codigo});
+        auto v = [&](const char* campo) {
+            return rs[campo].isNull() ? QStringLiteral("Null") : rs[campo].toCurrency().toString();
+        };
+        return rs["Baixado"].toString() + u'|' + v("ValorPago") + u'|' + v("Desconto") + u'|' + v("Juros");
+    }
+    // "Nota|Valor|Desconto" of the settlement's items.
+    QStringList itens(const char* baixa = "000001") {
+        QStringList l;
+        db::Recordset rs = banco().openRecordset("SELECT * FROM NotaBaixaItens WHERE Codigo = ? ORDER BY rowid", {baixa});
+        for (; !rs.eof(); rs.moveNext())
+            l << rs["Nota"].toString() + u'|' + rs["Valor"].toCurrency().toString() + u'|' +
+                     rs["Desconto"].toCurrency().toString();
+        return l;
+    }
+    // Every ledger row but the readjustment's, as "Codigo2|Historico|Valor".
+    QStringList razao() {
+        QStringList l;
+        db::Recordset rs = banco().openRecordset(
+            "SELECT Codigo2, Historico, Valor FROM LancCliente WHERE Historico <> '071' ORDER BY Codigo2");
+        for (; !rs.eof(); rs.moveNext())
+            l << rs["Codigo2"].toString() + u'|' + rs["Historico"].toString() + u'|' + rs["Valor"].toCurrency().toString();
+        return l;
+    }
+    db::Recordset linhaDaBaixa(const char* codigo = "000001") {
+        return banco().openRecordset("SELECT * FROM NotaBaixa WHERE Codigo = ?", {codigo});
+    }
+    int contagem(const char* tabela) {
+        return banco().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(tabela))["n"].toInt();
+    }
+};
+
+TEST_F(BaixaDeNotas, AnExactPaymentSettlesTheNoteWithoutAQuestion) {
+    nota("000001", -5, "250,00");
+    ui::ScriptedDesktop mesa;
+    LancamentosDaBaixa gravados;
+    ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001"}, "250,00"), &gravados));
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(razao(), QStringList{"500001|072|250,00"});
+    EXPECT_EQ(gravados.baixa, "500001");
+    EXPECT_EQ(estado("000001"), "S|250,00|0,00|Null");
+    EXPECT_EQ(itens(), QStringList{"000001|250,00|0,00"});
+
+    db::Recordset rs = linhaDaBaixa();
+    EXPECT_EQ(rs["Cliente"].toString(), "0001");
+    EXPECT_EQ(rs["Responsavel"].toString(), "003");
+    EXPECT_EQ(rs["Processamento"].toDate(), Hoje);
+    EXPECT_EQ(rs["Valor"].toCurrency().toString(), "250,00");
+    EXPECT_EQ(rs["Desconto"].toCurrency().toString(), "0,00");
+    EXPECT_EQ(rs["Dinheiro"].toCurrency().toString(), "250,00");
+    for (const char* vazio : {"Cheque", "Cartao", "Deposito", "Outros", "Carteira"}) EXPECT_TRUE(rs[vazio].isNull()) << vazio;
+    EXPECT_EQ(rs["CodigoL1"].toString(), "500001");
+    for (const char* vazio : {"CodigoL2", "CodigoL3", "CodigoL4", "CodigoL5"}) EXPECT_EQ(rs[vazio].toString(), "") << vazio;
+    EXPECT_EQ(rs["Usuario"].toString(), "MARIA");
+
+    db::Recordset l = banco().openRecordset("SELECT * FROM LancCliente WHERE Codigo2 = '500001'");
+    EXPECT_EQ(l["DescCliente"].toString(), "Transportes Lima");
+    EXPECT_EQ(l["Cidade"].toString(), "Curitiba");
+    EXPECT_EQ(l["DescHistorico"].toString(), "Baixa de Notas");
+    EXPECT_EQ(l["Responsavel"].toString(), "003");
+    EXPECT_EQ(l["DescResponsavel"].toString(), "Gerente");
+    EXPECT_EQ(l["Observacoes"].toString(), "Pago no balcão");
+    EXPECT_EQ(l["Processamento"].toDate(), Hoje);
+}
+
+TEST_F(BaixaDeNotas, AnOverpaymentBecomesACreditOnlyWhenTheUserSaysSo) {
+    struct Caso {
+        int resposta;
+        QStringList razao;
+        const char* valorDaBaixa;
+        const char* codigoL5;
+    };
+    const Caso casos[] = {
+        {ui::vbYes, {"500001|072|100,00", "500002|073|20,00"}, "120,00", "500002"},
+        {ui::vbNo, {"500001|072|100,00"}, "100,00", ""},
+    };
+    for (const Caso& c : casos) {
+        banco().execute("DELETE FROM Nota");
+        banco().execute("DELETE FROM NotaBaixa");
+        banco().execute("DELETE FROM NotaBaixaItens");
+        banco().execute("DELETE FROM LancCliente");
+        nota("000001", -5, "100,00");
+        ui::ScriptedDesktop mesa;
+        mesa.queueAnswer(c.resposta);
+        ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001"}, "120,00")));
+        ASSERT_EQ(mesa.messages().size(), 1u);
+        EXPECT_EQ(mesa.messages()[0].text, "Atenção!!! Há um saldo na baixa de notas de R$ 20,00.\r\r"
+                                           "Deseja reverter este saldo em CRÉDITO na ficha do cliente?");
+        EXPECT_EQ(mesa.messages()[0].style, 36);
+        EXPECT_EQ(razao(), c.razao) << c.resposta;
+        EXPECT_EQ(linhaDaBaixa()["Valor"].toCurrency().toString(), c.valorDaBaixa);
+        EXPECT_EQ(linhaDaBaixa()["CodigoL5"].toString(), c.codigoL5);
+        EXPECT_EQ(estado("000001"), "S|100,00|0,00|Null");
+        EXPECT_EQ(itens(), QStringList{"000001|100,00|0,00"});
+    }
+}
+
+TEST_F(BaixaDeNotas, MoneyGoesToTheOldestDueDateFirstAndStopsWhereItEnds) {
+    taxa(0);  // the readjustment afterwards leaves every interest at 0
+    nota("000050", 10, "100,00", QVariant(), "0,00");
+    nota("000120", 15, "100,00", "40,00", "0,00");  // part-paid already
+    nota("000087", 15, "100,00", QVariant(), "0,00");
+    nota("000099", 1, "100,00", QVariant(), "0,00");
+    ui::ScriptedDesktop mesa;
+    ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000050", "000120", "000087", "000099"}, "210,00")));
+    EXPECT_EQ(itens(), (QStringList{"000087|100,00|0,00", "000120|60,00|0,00", "000050|50,00|0,00"}));
+    EXPECT_EQ(estado("000087"), "S|100,00|0,00|0,00");
+    EXPECT_EQ(estado("000120"), "S|100,00|0,00|0,00");
+    EXPECT_EQ(estado("000050"), "N|50,00|0,00|0,00");
+    EXPECT_EQ(estado("000099"), "N|Null|Null|0,00") << "the money ran out before it";
+    EXPECT_EQ(razao(), QStringList{"500001|072|210,00"});
+}
+
+TEST_F(BaixaDeNotas, InterestIsChargedFirstOrTakenOff) {
+    struct Caso {
+        bool retira;
+        const char* pago;
+        QStringList razao;
+        const char* nota1;
+        const char* nota2;
+        QStringList itens;
+    };
+    const Caso casos[] = {
+        // 10,00 of interest on the first note and 2,00 on the second, both charged:
+        // the "075" row holds all of it even though the second note is reached only in part.
+        {false, "115,00", {"500001|072|115,00", "500002|075|12,00"}, "S|110,00|0,00|10,00", "N|3,00|0,00|2,00",
+         {"000001|110,00|0,00", "000002|5,00|0,00"}},
+        // Taken off: no "075" row; the settled note's interest goes to 0, the other keeps its own.
+        {true, "115,00", {"500001|072|115,00"}, "S|100,00|0,00|0,00", "N|15,00|0,00|2,00",
+         {"000001|100,00|0,00", "000002|15,00|0,00"}},
+    };
+    for (const Caso& c : casos) {
+        banco().execute("DELETE FROM Nota");
+        banco().execute("DELETE FROM NotaBaixaItens");
+        banco().execute("DELETE FROM NotaBaixa");
+        banco().execute("DELETE FROM LancCliente");
+        // Interest from an earlier readjustment; not overdue now, so the
+        // readjustment afterwards leaves it.
+        nota("000001", -10, "100,00", QVariant(), "10,00");
+        nota("000002", -20, "100,00", QVariant(), "2,00");
+        ui::ScriptedDesktop mesa;
+        ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, c.pago, nullptr, true, c.retira)));
+        EXPECT_EQ(razao(), c.razao) << c.retira;
+        EXPECT_EQ(estado("000001"), c.nota1) << c.retira;
+        EXPECT_EQ(estado("000002"), c.nota2) << c.retira;
+        EXPECT_EQ(itens(), c.itens) << c.retira;
+    }
+}
+
+TEST_F(BaixaDeNotas, TheDiscountIsSpreadWithTheMoney) {
+    struct Caso {
+        const char* desconto;
+        bool emReais;
+        const char* pago;
+        QStringList razao;
+        QStringList itens;
+        const char* nota1;
+        const char* nota2;
+    };
+    const Caso casos[] = {
+        {"30,00", true, "70,00", {"500001|072|70,00", "500002|074|30,00"},
+         {"000001|60,00|30,00", "000002|40,00|0,00"}, "S|60,00|30,00|Null", "S|40,00|0,00|Null"},
+        // 10 % of 100,00.
+        {"10", false, "90,00", {"500001|072|90,00", "500002|074|10,00"},
+         {"000001|60,00|10,00", "000002|40,00|0,00"}, "S|60,00|10,00|Null", "S|40,00|0,00|Null"},
+    };
+    for (const Caso& c : casos) {
+        banco().execute("DELETE FROM Nota");
+        banco().execute("DELETE FROM NotaBaixaItens");
+        banco().execute("DELETE FROM NotaBaixa");
+        banco().execute("DELETE FROM LancCliente");
+        nota("000001", -1, "60,00");
+        nota("000002", -2, "40,00");
+        ui::ScriptedDesktop mesa;
+        ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, c.pago, c.desconto, c.emReais)));
+        EXPECT_TRUE(mesa.messages().empty());
+        EXPECT_EQ(razao(), c.razao) << c.desconto;
+        EXPECT_EQ(itens(), c.itens) << c.desconto;
+        EXPECT_EQ(estado("000001"), c.nota1);
+        EXPECT_EQ(estado("000002"), c.nota2);
+        EXPECT_EQ(linhaDaBaixa()["Valor"].toCurrency().toString(), "100,00");
+        EXPECT_EQ(linhaDaBaixa()["CodigoL3"].toString(), "500002");
+    }
+}
+
+TEST_F(BaixaDeNotas, ADepositOnlyWritesNoSettlementRowAndIsOfferedToTheBank) {
+    nota("000001", -5, "300,00");
+    DadosDaBaixa d = baixa({"000001"}, nullptr);
+    d.deposito = reais("300,00");
+    d.comDeposito = true;
+    recalcula(d, reais("300,00"));
+    ui::ScriptedDesktop mesa;
+    QString valorALancar, origem;
+    mesa.onModal("FrmBaixaDepC", [&](ui::Form&) {
+        valorALancar = Sessao().ValorALancar;
+        origem = Sessao().OrigemChamada;
+    });
+    mesa.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(EfetuaBaixa(banco(), d));
+    EXPECT_EQ(razao(), QStringList{"500001|002|300,00"});
+    EXPECT_EQ(linhaDaBaixa()["CodigoL1"].toString(), "");
+    EXPECT_EQ(linhaDaBaixa()["Deposito"].toCurrency().toString(), "300,00");
+    EXPECT_TRUE(linhaDaBaixa()["Dinheiro"].isNull());
+    EXPECT_EQ(estado("000001"), "S|300,00|0,00|Null");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"ATENÇÃO!!! Deseja lançar esta baixa em conta corrente?"});
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmBaixaDepC"});
+    EXPECT_EQ(valorALancar, "300,00");
+    EXPECT_EQ(origem, "BaixaNota");
+}
+
+TEST_F(BaixaDeNotas, AnOtherPaymentIsOfferedToTheBankOnceAndAn082OneToTheEmployeeLedger) {
+    struct Caso {
+        const char* historico;
+        QStringList janelas;
+    };
+    const Caso casos[] = {{"010", {"FrmBaixaDepC"}}, {"082", {"FrmBaixaDepC", "FrmLancFuncionario"}}};
+    for (const Caso& c : casos) {
+        banco().execute("DELETE FROM Nota");
+        banco().execute("DELETE FROM LancCliente");
+        nota("000001", -5, "80,00");
+        DadosDaBaixa d = baixa({"000001"}, "30,00");
+        d.outros = reais("50,00");
+        d.comOutros = true;
+        d.historicoOutros = c.historico;
+        d.descHistoricoOutros = "Outro";
+        recalcula(d, reais("80,00"));
+        ui::ScriptedDesktop mesa;
+        BaixaDeNotasEntregue entregue;
+        QString valorALancar;
+        mesa.onModal("FrmBaixaDepC", [&](ui::Form&) { valorALancar = Sessao().ValorALancar; });
+        mesa.onModal("FrmLancFuncionario", [&](ui::Form&) { entregue = Sessao().BaixaNotaEntregue; });
+        mesa.queueAnswer(ui::vbYes);
+        ASSERT_TRUE(EfetuaBaixa(banco(), d));
+        const QString codigo = QString::fromLatin1(c.historico);
+        EXPECT_EQ(razao(), (QStringList{"500001|072|30,00", "500002|" + codigo + "|50,00"}));
+        EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Deseja lançar este depósito na conta corrente?"});
+        EXPECT_EQ(mesa.modalWindows(), c.janelas);
+        EXPECT_EQ(valorALancar, "50,00");
+        if (c.janelas.size() == 2) {
+            EXPECT_EQ(entregue.ValorOutros, "50,00");
+            EXPECT_EQ(entregue.Historico, "082");
+            EXPECT_EQ(entregue.DescHistorico, "Outro");
+            EXPECT_EQ(entregue.Autoriza, "003");
+            EXPECT_EQ(entregue.Data, "15/06/2026");
+            EXPECT_EQ(entregue.Observacao, "Pago no balcão");
+        }
+        EXPECT_TRUE(Sessao().BaixaNotaEntregue.Cliente.isEmpty()) << "the hand-over lasts as long as the follow-ups";
+    }
+}
+
+TEST_F(BaixaDeNotas, AChequePaymentOffersTheChequeRegistration) {
+    nota("000001", -5, "80,00");
+    DadosDaBaixa d = baixa({"000001"}, nullptr);
+    d.cheque = reais("80,00");
+    recalcula(d, reais("80,00"));
+    ui::ScriptedDesktop mesa;
+    QString cheques;
+    mesa.onModal("FrmChequeC", [&](ui::Form&) { cheques = Sessao().BaixaNotaEntregue.ValorCheques; });
+    mesa.queueAnswer(ui::vbYes);
+    ASSERT_TRUE(EfetuaBaixa(banco(), d));
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja cadastrar os cheques referentes a esta baixa agora?"});
+    EXPECT_EQ(cheques, "80,00");
+}
+
+TEST_F(BaixaDeNotas, TheCustomersInterestIsReadjustedAfterwards) {
+    nota("000001", 30, "100,00", QVariant(), "1,00");
+    nota("000002", 45, "1.000,00", "200,00", "1,00");
+    ui::ScriptedDesktop mesa;
+    ASSERT_TRUE(EfetuaBaixa(banco(), baixa({"000001"}, "100,00", nullptr, true, true)));
+    EXPECT_EQ(estado("000001"), "S|100,00|0,00|0,00");
+    EXPECT_EQ(juros("000002"), "24,00");
+    EXPECT_EQ(lancamentos("071").size(), 1);
+    EXPECT_TRUE(lancamentos("071")[0].endsWith("|24,00"));
+}
+
+TEST_F(BaixaDeNotas, AFailedStepIsRolledBackBeforeTheQuestionAndYesPostsOnce) {
+    nota("000001", -5, "100,00");
+    nota("000002", -6, "100,00");
+    banco().execute("CREATE TRIGGER falha BEFORE INSERT ON NotaBaixaItens BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    {
+        ui::ScriptedDesktop mesa;
+        mesa.queueAnswer(ui::vbNo);
+        EXPECT_FALSE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, "150,00", "10,00")));
+        ASSERT_EQ(mesa.messages().size(), 1u);
+        EXPECT_EQ(mesa.messages()[0].style, 52);
+        EXPECT_TRUE(mesa.messages()[0].text.startsWith(
+            "Atenção!!!\r\rOcorreu um erro na gravação de um item da baixa de notas.\r\r'"));
+        EXPECT_TRUE(mesa.messages()[0].text.endsWith("'\r\rDeseja tentar novamente?"));
+        EXPECT_EQ(contagem("LancCliente"), 0) << "No leaves nothing";
+        EXPECT_EQ(contagem("NotaBaixa"), 0);
+        EXPECT_EQ(estado("000001"), "N|Null|Null|Null");
+    }
+    {
+        // The user mends the cause while the question is on screen; by then
+        // nothing of the first attempt holds the database.
+        MesaQueConserta mesa;
+        int linhasNaPergunta = -1;
+        mesa.aoPerguntar = [&] {
+            linhasNaPergunta = teste.outraEstacao().openRecordset("SELECT COUNT(*) AS n FROM LancCliente")["n"].toInt();
+            EXPECT_EQ(banco().transactionDepth(), 0);
+            banco().execute("DROP TRIGGER falha");
+        };
+        mesa.queueAnswer(ui::vbYes);
+        EXPECT_TRUE(EfetuaBaixa(banco(), baixa({"000001", "000002"}, "150,00", "10,00")));
+        EXPECT_EQ(mesa.messages().size(), 1u);
+        EXPECT_EQ(linhasNaPergunta, 0);
+        EXPECT_EQ(razao(), (QStringList{"500001|072|150,00", "500002|074|10,00"}));
+        EXPECT_EQ(contagem("NotaBaixa"), 1);
+        EXPECT_EQ(itens(), (QStringList{"000001|100,00|10,00", "000002|60,00|0,00"}));
+        EXPECT_EQ(estado("000001"), "S|100,00|10,00|Null");
+        EXPECT_EQ(estado("000002"), "N|60,00|0,00|Null");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,437 @@
+#include "BancoDeTeste.h"
+#include "OutraMesa.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "receivables/FrmLancCliente.h"
+#include "receivables/Janelas.h"
+#include "receivables/Parcelamento.h"
+#include "registries/Janelas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using Modo = FrmLancCliente::Modo;
+
+void insere(const db::Database& banco, const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
+    db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
+    rs.addNew();
+    for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
+    rs.update();
+}
+
+class LancCliente : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasReceber();
+        db::Database& banco = teste.banco();
+        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bruno Lima"}});
+        insere(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
+        insere(banco, "Historico", {{"Codigo", "010"}, {"Descricao", "Venda a Prazo"}, {"Tipo", "D"}});
+        insere(banco, "Historico", {{"Codigo", "020"}, {"Descricao", "Credito"}, {"Tipo", "C"}});
+        insere(banco, "Historico", {{"Codigo", "053"}, {"Descricao", "Frete"}, {"Tipo", "D"}});
+    }
+    void TearDown() override {
+        if (janela) janela->unload();
+    }
+
+    void abre(Modo modo = Modo::Ficha) {
+        janela = std::make_unique<FrmLancCliente>(modo);
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+
+    // A new entry typed field by field, as the record procedures read them.
+    void preenche(const char* historico, bool contasAReceber, const char* parcelas = "01", const char* valor = "300,00") {
+        janela->TxtCliente->setText("0001");
+        janela->TxtDescCliente->setText("Ana Souza");
+        if (janela->TxtAutoriza) {
+            janela->TxtAutoriza->setText("001");
+            janela->LblDescAutoriza->setText("Carlos");
+        }
+        janela->TxtHistorico->setText(historico);
+        janela->LblDescHistorico->setText("Historico " + QString::fromLatin1(historico));
+        janela->GeraContasReceber = contasAReceber;
+        janela->TxtData->setText("05/03/2026");
+        janela->TxtParcela->setText(parcelas);
+        janela->TxtVencimento->setText("10/04/2026");
+        janela->TxtQtdParcelas->setText("30");
+        janela->TxtValor->setText(valor);
+    }
+
+    // The code typed and left, as the user does after a grid or a message
+    // took the window's activation away.
+    void mostra(const char* codigo) {
+        ASSERT_TRUE(typing::showActive(*janela));
+        janela->TxtControle->setFocus();
+        janela->TxtControle->setText(codigo);
+        janela->TxtCliente->setFocus();
+    }
+
+    db::Recordset lancamento(const char* codigo) {
+        db::Recordset rs = teste.banco().openTable("LancCliente");
+        rs.setIndex("LancCliente1");
+        rs.seek({QString::fromLatin1(codigo)});
+        return rs;
+    }
+
+    // The notes of an entry: "NParcela/QParcela valor vencimento venda" each.
+    QStringList notas(const char* controle) {
+        QStringList linhas;
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT * FROM Nota WHERE CodigoL = ? ORDER BY NParcela", {QString::fromLatin1(controle)});
+        for (; !rs.eof(); rs.moveNext())
+            linhas << QStringLiteral("%1/%2 %3 %4 %5")
+                          .arg(rs["NParcela"].toInt())
+                          .arg(rs["QParcela"].toInt())
+                          .arg(rs["Valor"].toCurrency().toString())
+                          .arg(rs["Vencimento"].toDate().toString("dd/MM/yyyy"), rs["CodigoVenda"].toString());
+        return linhas;
+    }
+
+    int contagem(const char* sql) {
+        db::Recordset rs = teste.banco().openRecordset(sql);
+        return rs.field(0).toInt();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<FrmLancCliente> janela;
+};
+
+}  // namespace
+
+// Leaving the code box: the next code when empty, a stored entry shown, a
+// free code below the next one kept, one beyond it replaced.
+TEST_F(LancCliente, TheCodeBoxProposesShowsKeepsOrReplaces) {
+    insere(teste.banco(), "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0002"}});
+    abre();
+    EXPECT_EQ(janela->TxtControle->text(), "000001");
+    insere(teste.banco(), "LancCliente",
+           {{"Codigo", "000150"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
+            {"DescHistorico", "Credito"}, {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}});
+    struct Caso {
+        const char* digitado;
+        const char* fica;
+        bool mostrado;
+    };
+    const Caso casos[] = {{"", "000151", false}, {"300", "000151", false}, {"120", "000120", false},
+                          {"150", "000150", true}};
+    for (const Caso& c : casos) {
+        mostra(c.digitado);
+        EXPECT_EQ(janela->TxtControle->text(), c.fica) << c.digitado;
+        EXPECT_EQ(janela->CmdAlterar->isEnabled(), c.mostrado) << c.digitado;
+        EXPECT_EQ(janela->CmdGravar->isEnabled(), !c.mostrado) << c.digitado;
+        EXPECT_EQ(janela->TxtDescCliente->text(), c.mostrado ? "Bruno Lima" : "") << c.digitado;
+    }
+    EXPECT_EQ(janela->TxtValor->text(), "12,50");
+    EXPECT_EQ(janela->TxtData->text(), "02/01/2026");
+}
+
+// A new entry: a debit asked for receivables makes one note of the whole
+// amount; a credit makes none; the entry row takes the fields as typed.
+TEST_F(LancCliente, ANewEntryWithOneNoteOrNone) {
+    abre();
+    preenche("010", true);
+    janela->TxtObservacao->setText("Venda Balcao");
+    janela->CmdGravar_Click();
+    ASSERT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    db::Recordset rs = lancamento("000001");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Cliente"].toString(), "0001");
+    EXPECT_EQ(rs["Responsavel"].toString(), "001");
+    EXPECT_EQ(rs["DescResponsavel"].toString(), "Carlos");
+    EXPECT_EQ(rs["Parcelas"].toInt(), 1);
+    EXPECT_EQ(rs["Valor"].toCurrency(), Currency::fromUnits(300));
+    EXPECT_TRUE(rs["Codigo2"].isNull());
+    EXPECT_EQ(notas("000001"), QStringList{"1/1 300,00 10/04/2026 "});
+    EXPECT_TRUE(janela->TxtControle->hasFocus());
+
+    mostra("");
+    preenche("020", false);
+    janela->CmdGravar_Click();
+    EXPECT_FALSE(lancamento("000002").noMatch());
+    EXPECT_TRUE(notas("000002").isEmpty());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota"), 1);
+}
+
+// Several instalments go through the grid, asked before anything is written:
+// its notes, a single note instead, or nothing at all with the fields kept.
+TEST_F(LancCliente, TheGridAnsweredEachWay) {
+    struct Caso {
+        int resposta;
+        QStringList notas;
+        int parcelas;  // -1: nothing stored
+    };
+    const Caso casos[] = {
+        {ui::vbYes, {"1/3 100,00 10/04/2026 ", "2/3 100,00 10/05/2026 ", "3/3 100,00 09/06/2026 "}, 3},
+        {ui::vbNo, {"1/1 300,00 10/04/2026 "}, 1},
+        {ui::vbCancel, {}, -1},
+    };
+    abre();
+    mesa.onModal("FrmParcelasLC", [](ui::Form&) {});
+    for (const Caso& c : casos) {
+        teste.banco().execute("DELETE FROM Nota");
+        teste.banco().execute("DELETE FROM LancCliente");
+        mostra("");
+        preenche("010", true, "03");
+        mesa.queueAnswer(c.resposta);
+        janela->CmdGravar_Click();
+        EXPECT_EQ(notas("000001"), c.notas) << c.resposta;
+        db::Recordset rs = lancamento("000001");
+        EXPECT_EQ(rs.noMatch(), c.parcelas < 0) << c.resposta;
+        if (c.parcelas > 0) EXPECT_EQ(rs["Parcelas"].toInt(), c.parcelas);
+    }
+    EXPECT_EQ(janela->TxtValor->text(), "300,00");
+    EXPECT_TRUE(janela->TxtCliente->hasFocus());
+}
+
+// A stored entry of two unpaid notes raised to four and lowered to one:
+// notes edited in place, added and removed; the days between due dates
+// come from the stored notes.
+TEST_F(LancCliente, InstalmentsRaisedAndLowered) {
+    abre();
+    mesa.onModal("FrmParcelasLC", [](ui::Form&) {});
+    preenche("010", true, "02");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdGravar_Click();
+    ASSERT_EQ(notas("000001").size(), 2);
+    const int primeira = contagem("SELECT MIN(Codigo) FROM Nota");
+
+    mostra("1");
+    EXPECT_EQ(janela->TxtParcela->text(), "02");
+    EXPECT_EQ(janela->TxtQtdParcelas->text(), "30");
+    EXPECT_TRUE(janela->TxtQtdParcelas->isVisible());
+    EXPECT_EQ(janela->CodigoNota(1), primeira);
+    janela->TxtParcela->setText("04");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(notas("000001"), (QStringList{"1/4 75,00 10/04/2026 ", "2/4 75,00 10/05/2026 ",
+                                            "3/4 75,00 09/06/2026 ", "4/4 75,00 09/07/2026 "}));
+    EXPECT_EQ(contagem("SELECT MIN(Codigo) FROM Nota"), primeira);
+
+    mostra("1");
+    janela->TxtParcela->setText("01");
+    janela->TxtValor->setText("80,00");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(notas("000001"), QStringList{"1/1 80,00 10/04/2026 "}) << mesa.messageTexts().join("|").toStdString();
+    EXPECT_EQ(lancamento("000001")["Parcelas"].toInt(), 1);
+
+    // The history is no longer a debit: the change keeps no receivables.
+    mostra("1");
+    janela->GeraContasReceber = false;
+    janela->CmdAlterar_Click();
+    EXPECT_TRUE(notas("000001").isEmpty());
+    EXPECT_THROW(janela->CodigoNota(13), std::out_of_range);
+    EXPECT_THROW(janela->Valor(0), std::out_of_range);
+}
+
+// The history rule: a debit asks while a new entry is typed, a credit never
+// asks; the answer switches the instalment inputs.
+TEST_F(LancCliente, TheHistoryDecidesTheReceivables) {
+    abre();
+    struct Caso {
+        const char* historico;
+        int resposta;
+        bool perguntou;
+        bool gera;
+    };
+    const Caso casos[] = {{"10", ui::vbYes, true, true}, {"10", ui::vbNo, true, false}, {"20", 0, false, false}};
+    for (const Caso& c : casos) {
+        mostra("");
+        janela->TxtCliente->setText("0001");
+        janela->TxtAutoriza->setText("001");
+        janela->TxtHistorico->setFocus();
+        janela->TxtHistorico->setText(c.historico);
+        const size_t antes = mesa.messages().size();
+        if (c.perguntou) mesa.queueAnswer(c.resposta);
+        typing::press(Qt::Key_Return);
+        EXPECT_TRUE(janela->TxtData->hasFocus());
+        EXPECT_EQ(mesa.messages().size() > antes, c.perguntou) << c.historico;
+        if (c.perguntou)
+            EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Deseja gerar contas a receber para este lançamento?"));
+        EXPECT_EQ(janela->GeraContasReceber, c.gera) << c.historico;
+        EXPECT_EQ(janela->TxtParcela->isEnabled(), c.gera);
+        EXPECT_EQ(janela->TxtVencimento->isEnabled(), c.gera);
+    }
+}
+
+// A note paid in whole or in part locks its entry: on showing it, and when
+// another desk pays it between the showing and the change or the delete.
+TEST_F(LancCliente, APaidNoteLocksTheEntry) {
+    abre();
+    preenche("010", true);
+    janela->CmdGravar_Click();
+    const QString lock = MensagemLancamentoPago();
+
+    mostra("1");
+    ASSERT_TRUE(janela->CmdAlterar->isEnabled());
+    teste.outraEstacao().execute("UPDATE Nota SET ValorPago = 10");
+    janela->TxtValor->setText("999,00");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), lock);
+    EXPECT_EQ(lancamento("000001")["Valor"].toCurrency(), Currency::fromUnits(300));
+    EXPECT_EQ(janela->TxtValor->text(), "999,00");
+    janela->CmdExcluir_Click();
+    EXPECT_FALSE(lancamento("000001").noMatch());
+    EXPECT_EQ(notas("000001").size(), 1);
+
+    mostra("1");
+    EXPECT_EQ(mesa.messageTexts().last(), lock);
+    EXPECT_FALSE(janela->CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela->CmdExcluir->isEnabled());
+    EXPECT_TRUE(janela->CmdLimpar->hasFocus());
+
+    // A note numbered outside the slots cannot be rewritten: the entry locks too.
+    teste.banco().execute("UPDATE Nota SET ValorPago = NULL, NParcela = 13");
+    mostra("1");
+    EXPECT_FALSE(janela->CmdAlterar->isEnabled());
+}
+
+// The delete removes the entry and all its unpaid notes; No keeps them but
+// clears the window.
+TEST_F(LancCliente, TheDeleteTakesTheNotesAlong) {
+    abre();
+    mesa.onModal("FrmParcelasLC", [](ui::Form&) {});
+    preenche("010", true, "02");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdGravar_Click();
+    mostra("1");
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdExcluir_Click();
+    EXPECT_EQ(notas("000001").size(), 2);
+    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
+    mostra("1");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExcluir_Click();
+    EXPECT_TRUE(lancamento("000001").noMatch());
+    EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota"), 0);
+}
+
+// The invoice mode: the hand-over fills the window, the save writes the
+// invoice number on the row and its note and closes; a later change in the
+// menu's window keeps that number.
+TEST_F(LancCliente, TheInvoiceModeAndItsNumberKept) {
+    Session& sessao = Sessao();
+    sessao.OrigemChamada = "Fatura";
+    sessao.FaturaEntregue = {"000010", "0002", "Bruno Lima", Currency::parse("1349,07").value()};
+    abre(Modo::Clientes);
+    EXPECT_TRUE(sessao.OrigemChamada.isEmpty());
+    EXPECT_EQ(janela->TxtControle->text(), "000001");
+    EXPECT_EQ(janela->TxtCliente->text(), "0002");
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Bruno Lima");
+    EXPECT_EQ(janela->TxtHistorico->text(), "053");
+    EXPECT_EQ(janela->LblDescHistorico->text(), "Frete");
+    EXPECT_EQ(janela->TxtValor->text(), "1.349,07");
+    EXPECT_EQ(janela->TxtData->text(), br::formatDate(Clock::today()));
+    for (QWidget* w : std::initializer_list<QWidget*>{janela->TxtControle, janela->TxtCliente, janela->TxtDescCliente,
+                                                       janela->TxtHistorico})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(janela->TxtParcela->isEnabled());
+    EXPECT_TRUE(janela->GeraContasReceber);
+    janela->TxtVencimento->setText("30/04/2026");
+    janela->CmdGravar_Click();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(lancamento("000001")["CodigoVenda"].toString(), "000010");
+    EXPECT_EQ(notas("000001"), QStringList{"1/1 1.349,07 30/04/2026 000010"});
+
+    for (Modo modo : {Modo::Ficha, Modo::Clientes}) {
+        janela->unload();
+        abre(modo);
+        mostra("1");
+        janela->TxtValor->setText("1.000,00");
+        if (janela->TxtAutoriza) janela->TxtAutoriza->setText("001");
+        janela->CmdAlterar_Click();
+        EXPECT_EQ(lancamento("000001")["CodigoVenda"].toString(), "000010");
+        EXPECT_EQ(notas("000001"), QStringList{"1/1 1.000,00 30/04/2026 000010"});
+    }
+}
+
+// Another desk storing the proposed code while this one saves: the whole
+// save, notes included, moves to the next code.
+TEST_F(LancCliente, ACodeTakenByAnotherDeskMovesTheWholeSave) {
+    abre();
+    preenche("010", true);
+    enquantoOutraMesaEscreve(
+        teste,
+        [](const db::Database& outra) {
+            insere(outra, "LancCliente", {{"Codigo", "000001"}, {"Cliente", "0002"}});
+        },
+        [this] { janela->CmdGravar_Click(); });
+    EXPECT_EQ(lancamento("000001")["Cliente"].toString(), "0002");
+    EXPECT_EQ(lancamento("000002")["Cliente"].toString(), "0001");
+    EXPECT_TRUE(notas("000001").isEmpty());
+    EXPECT_EQ(notas("000002").size(), 1);
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+}
+
+// What the save refuses, in order, each with its field's message; the
+// amount "0,00" only in the menu's window.
+TEST_F(LancCliente, TheSaveRefusesMissingAndUnreadableFields) {
+    struct Caso {
+        Modo modo;
+        std::function<void(FrmLancCliente&)> estraga;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {Modo::Ficha, [](FrmLancCliente& j) { j.TxtAutoriza->clear(); },
+         "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {Modo::Ficha, [](FrmLancCliente& j) { j.TxtValor->setText("0,00"); },
+         "O campo referente ao valor do lançamento não deve ficar vazio."},
+        {Modo::Clientes, [](FrmLancCliente& j) { j.TxtVencimento->setText(j.TxtVencimento->emptyText()); },
+         "O campo referente a data de vencimento não deve ficar vazio."},
+        {Modo::Clientes, [](FrmLancCliente& j) { j.TxtData->setText("31/02/2026"); },
+         "O campo referente a data do lançamento não deve ficar vazio."},
+    };
+    for (const Caso& c : casos) {
+        if (janela) janela->unload();
+        abre(c.modo);
+        mostra("");
+        preenche("010", true);
+        c.estraga(*janela);
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(lancamento("000001").noMatch());
+    }
+    janela->unload();
+    abre(Modo::Clientes);
+    mostra("");
+    preenche("020", false, "01", "0,00");
+    janela->CmdGravar_Click();
+    EXPECT_FALSE(lancamento("000001").noMatch());
+}
+
+// Esc closes the window from any box, Shift held or not; the close button
+// pressed from the keyboard only says how to close.
+TEST_F(LancCliente, EscClosesTheKeyboardCloseButtonOnlyTells) {
+    for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
+        abre();
+        janela->TxtControle->setFocus();
+        typing::press(Qt::Key_Escape, modificador);
+        EXPECT_FALSE(janela->isVisible());
+    }
+    abre();
+    janela->CmdFechar->setFocus();
+    typing::press(Qt::Key_Space);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->mensagem()->text(), QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}

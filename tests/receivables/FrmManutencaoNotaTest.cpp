@@ -1,0 +1,367 @@
+#include "CarteiraDeTeste.h"
+#include "OutraMesa.h"
+#include "Typing.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "receivables/ExtornoContasPagar.h"
+#include "receivables/FrmManutencaoNota.h"
+#include "receivables/Janelas.h"
+#include "registries/Janelas.h"
+#include "shell/Janelas.h"
+#include "shell/VisRelatorio.h"
+
+#include <memory>
+
+namespace {
+
+struct Item {
+    const char* nota;
+    const char* valor;
+    const char* desconto;
+};
+
+class ManutencaoNota : public CarteiraDeTeste {
+protected:
+    void SetUp() override {
+        CarteiraDeTeste::SetUp();
+        RegistraJanelasCadastros();
+        RegistraJanelasReceber();
+    }
+    void TearDown() override {
+        DefineExtornoContasPagar({});
+        if (janela) janela->unload();
+        CarteiraDeTeste::TearDown();
+    }
+
+    void abre(const char* cliente = Cliente) {
+        janela = std::make_unique<FrmManutencaoNota>();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+        janela->TxtCliente->setText(cliente);
+        janela->LstNotas->setFocus();
+    }
+
+    // A settlement of the customer with its items; the ledger rows it names
+    // are posted under the codes given.
+    void baixa(const char* codigo, const char* valor, const QVariant& desconto, std::initializer_list<Item> itens,
+               const QStringList& ledger = {}, const char* caixa = "") {
+        db::Recordset rs = banco().openTable("NotaBaixa");
+        rs.addNew();
+        rs["Codigo"] = codigo;
+        rs["Cliente"] = Cliente;
+        rs["Processamento"] = QDate(2026, 6, 1);
+        rs["Valor"] = *Currency::parse(valor);
+        if (!desconto.isNull()) rs["Desconto"] = *Currency::parse(desconto.toString());
+        rs["Dinheiro"] = *Currency::parse(valor);
+        for (int i = 0; i < ledger.size(); ++i) {
+            rs[QStringLiteral("CodigoL%1").arg(i + 1)] = ledger[i];
+            db::Recordset l = banco().openTable("LancCliente");
+            l.addNew();
+            l["Codigo2"] = ledger[i];
+            l["Cliente"] = Cliente;
+            l["Historico"] = "072";
+            l.update();
+        }
+        if (*caixa) {
+            rs["CodigoL5C"] = caixa;
+            db::Recordset c = banco().openTable("LancCaixa");
+            c.addNew();
+            c["Codigo"] = caixa;
+            c.update();
+        }
+        rs.update();
+        for (const Item& i : itens) {
+            db::Recordset it = banco().openTable("NotaBaixaItens");
+            it.addNew();
+            it["Codigo"] = codigo;
+            it["Nota"] = i.nota;
+            it["Valor"] = *Currency::parse(i.valor);
+            if (*i.desconto) it["Desconto"] = *Currency::parse(i.desconto);
+            it.update();
+        }
+    }
+
+    void selecionaNota(int linha) {
+        janela->LstNotas->setCurrentRow(linha);
+        janela->LstNotas_Click();
+    }
+
+    // "ValorPago|Desconto|Juros|Baixado" of a note.
+    QString estado(const char* codigo) {
+        db::Recordset rs = banco().openRecordset("SELECT * FROM Nota WHERE Codigo = ?", {codigo});
+        auto v = [&rs](const char* c) {
+            return rs[c].isNull() ? QStringLiteral("Null") : rs[c].toCurrency().toString();
+        };
+        return v("ValorPago") + u'|' + v("Desconto") + u'|' + v("Juros") + u'|' + rs["Baixado"].toString();
+    }
+
+    int conta(const char* sql) { return banco().openRecordset(sql).field(0).toInt(); }
+
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<FrmManutencaoNota> janela;
+};
+
+}  // namespace
+
+// The notes list and the settlements list, column by column.
+TEST_F(ManutencaoNota, BothListsLineByLine) {
+    db::Recordset v = banco().openTable("Venda");
+    v.addNew();
+    v["Codigo"] = "000077";
+    v["Pedido"] = "P-123";
+    v.update();
+    nota("000001", 10, "1.500,00", QVariant(), QVariant());
+    nota("000002", -5, "200,00", "50,00", "3,50");
+    banco().execute("UPDATE Nota SET CodigoVenda = '77', Processamento = ? WHERE Codigo = '000002'", {QDate(2026, 5, 1)});
+    nota("000003", 10, "80,00", QVariant(), QVariant(), "0002");
+    nota("000004", 9, "70,00");
+    baixa("000009", "170,00", QVariant(), {{"000002", "50,00", ""}, {"000004", "70,00", ""}, {"000001", "50,00", ""}});
+    banco().execute("UPDATE NotaBaixa SET Cheque = ?, Cartao = NULL WHERE Codigo = '000009'",
+                    {QVariant::fromValue(Currency::fromUnits(20))});
+    abre();
+    ASSERT_EQ(janela->LstNotas->count(), 3);
+    EXPECT_EQ(janela->LstNotas->item(0)->text(),
+              "000001                     05/06/2026      1.500,00       0,00         0,00     1.500,00   N");
+    EXPECT_EQ(janela->LstNotas->item(2)->text(),
+              "000002 P-123    01/05/2026 20/06/2026        200,00       3,50        50,00       153,50   N");
+    EXPECT_EQ(janela->LstNotas->item(2)->text().size(), 92);
+    EXPECT_FALSE(janela->CmdExtornar->isEnabled());
+
+    selecionaNota(2);
+    ASSERT_EQ(janela->LstBaixas->count(), 1);
+    EXPECT_EQ(janela->LstBaixas->item(0)->text(),
+              "000009 01/06/2026        170,00                      190,00      3         50,00");
+    EXPECT_TRUE(janela->CmdExtornar->isEnabled());
+    EXPECT_TRUE(janela->cmdImprimir->isEnabled());
+
+    // Another customer found lists its own notes and forgets the settlements.
+    janela->TxtCliente->setFocus();
+    janela->TxtCliente->setText("0002");
+    janela->LstNotas->setFocus();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{QStringLiteral("Atenção!!! Este cliente não está cadastrado.")});
+    cliente("0002", "Bruno", "Lapa");
+    janela->TxtCliente->setFocus();
+    janela->TxtCliente->setText("2");
+    janela->LstNotas->setFocus();
+    EXPECT_EQ(janela->TxtCliente->text(), "0002");
+    EXPECT_EQ(janela->LstNotas->count(), 1);
+    EXPECT_EQ(janela->LstBaixas->count(), 0);
+}
+
+// The due date of a note nothing has paid: two presses and a question; the
+// refusals on the way; a note another desk settled meanwhile stays as it was.
+TEST_F(ManutencaoNota, TheDueDateChange) {
+    nota("000001", 10, "100,00");
+    nota("000002", 9, "100,00");
+    baixa("000009", "10,00", QVariant(), {{"000002", "10,00", ""}});
+    abre();
+    janela->CmdAlterar_Click();
+    selecionaNota(1);
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{QStringLiteral("Por favor, selecione uma nota."),
+                                                QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada.")}));
+
+    selecionaNota(0);
+    janela->CmdAlterar_Click();
+    EXPECT_TRUE(janela->TxtData->isVisible());
+    EXPECT_FALSE(janela->LstNotas->isEnabled());
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Por favor, informe a nova data de vencimento."));
+    janela->TxtData->setText("30/07/2026");
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdAlterar_Click();
+    EXPECT_FALSE(janela->TxtData->isVisible());
+    EXPECT_EQ(banco().openRecordset("SELECT Vencimento FROM Nota WHERE Codigo = '000001'")["Vencimento"].toDate(),
+              Hoje.addDays(-10));
+
+    selecionaNota(0);
+    janela->CmdAlterar_Click();
+    janela->TxtData->setText("30/07/2026");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(banco().openRecordset("SELECT Vencimento FROM Nota WHERE Codigo = '000001'")["Vencimento"].toDate(),
+              QDate(2026, 7, 30));
+    EXPECT_EQ(janela->LstNotas->item(0)->text().mid(27, 10), "30/07/2026");
+    EXPECT_TRUE(janela->LstNotas->isEnabled());
+    EXPECT_TRUE(janela->CmdExtornar->isEnabled());
+
+    selecionaNota(0);
+    janela->CmdAlterar_Click();
+    janela->TxtData->setText("01/08/2026");
+    teste.outraEstacao().execute("UPDATE Nota SET ValorPago = ? WHERE Codigo = '000001'",
+                                 {QVariant::fromValue(Currency::fromUnits(5))});
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Esta nota está total ou parcialmente baixada."));
+    EXPECT_EQ(banco().openRecordset("SELECT Vencimento FROM Nota WHERE Codigo = '000001'")["Vencimento"].toDate(),
+              QDate(2026, 7, 30));
+    // The list is read again: the note's line shows what the other desk paid.
+    const auto linhas = janela->LstNotas->findItems("000001", Qt::MatchStartsWith);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0]->text().mid(63, 12), "        5,00");
+}
+
+// Reversing settlements: the notes get back exactly what each paid, the
+// rows the settlement names go, the rest stays; then the interest is
+// readjusted for the customer.
+TEST_F(ManutencaoNota, TheReversalRestoresTheNotesAndRemovesWhatTheSettlementPosted) {
+    nota("000001", 10, "100,00", "100,00", "1,00", Cliente, "S");  // paid by 000008 alone
+    nota("000002", -10, "150,00", "150,00", QVariant(), Cliente, "S");  // paid by 000007 and 000008
+    nota("000003", -11, "40,00", "40,00", QVariant(), Cliente, "S");  // the discount would go negative
+    banco().execute("UPDATE Nota SET Desconto = 5 WHERE Codigo = '000003'");
+    baixa("000007", "100,00", QVariant(), {{"000002", "100,00", ""}}, {"500010"});
+    baixa("000008", "190,00", "8,00",
+          {{"000001", "100,00", ""}, {"000002", "50,00", ""}, {"000003", "40,00", "8,00"}, {"000099", "1,00", ""}},
+          {"500001", "", "500002"}, "000004");
+    abre();
+    selecionaNota(1);
+    ASSERT_EQ(janela->LstBaixas->count(), 2);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Por favor, selecione alguma das baixas listadas."));
+    const int linha = janela->LstBaixas->item(0)->text().startsWith("000008") ? 0 : 1;
+    janela->LstBaixas->item(linha)->setSelected(true);
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 2);
+
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(estado("000001"), "Null|0,00|0,67|N");  // overdue again: the readjustment's interest
+    EXPECT_EQ(estado("000002"), "100,00|0,00|Null|N");
+    EXPECT_EQ(estado("000003"), "Null|0,00|Null|N");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa WHERE Codigo = '000008'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixaItens WHERE Codigo = '000008'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente WHERE Codigo2 IN ('500001', '500002')"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente WHERE Codigo2 = '500010'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCaixa"), 0);
+    EXPECT_EQ(lancamentos("071"), QStringList{"500011|0,67"});
+    EXPECT_EQ(janela->LstBaixas->count(), 0);
+    EXPECT_FALSE(janela->CmdExtornar->isEnabled());
+    EXPECT_EQ(janela->LstNotas->count(), 3);
+}
+
+// A payables refusal through the hook rolls every selected settlement
+// back; the hook's questions come before the transaction.
+TEST_F(ManutencaoNota, APayablesRefusalRollsTheWholeReversalBack) {
+    nota("000001", -10, "100,00", "100,00", QVariant(), Cliente, "S");
+    baixa("000007", "60,00", QVariant(), {{"000001", "60,00", ""}}, {"500001"});
+    baixa("000008", "40,00", QVariant(), {{"000001", "40,00", ""}}, {"500002"});
+    QStringList preparadas;
+    QStringList extornadas;
+    int transacaoNaPergunta = -1;
+    DefineExtornoContasPagar({[&](const db::Database& b, const QStringList& codigos) {
+                                  transacaoNaPergunta = b.transactionDepth();
+                                  preparadas = codigos;
+                                  return true;
+                              },
+                              [&](const db::Database& b, const QString& codigo) {
+                                  EXPECT_EQ(b.transactionDepth(), 1);
+                                  extornadas << codigo;
+                                  if (codigo != "000008") return true;
+                                  Sessao().MsgEstilo = 16;
+                                  Sessao().MsgTexto = "Recusado pelo contas a pagar.";
+                                  MostraMensagem();
+                                  return false;
+                              }});
+    abre();
+    selecionaNota(0);
+    for (int i = 0; i < janela->LstBaixas->count(); ++i) janela->LstBaixas->item(i)->setSelected(true);
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(transacaoNaPergunta, 0);
+    EXPECT_EQ(preparadas.size(), 2);
+    EXPECT_EQ(extornadas.size(), 2);
+    EXPECT_EQ(mesa.messageTexts().last(), "Recusado pelo contas a pagar.");
+    EXPECT_EQ(estado("000001"), "100,00|Null|Null|S");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 2);
+    EXPECT_EQ(janela->LstBaixas->count(), 2);
+
+    // Without the payables side filled in, nothing is reversed there.
+    DefineExtornoContasPagar({});
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(estado("000001"), "Null|0,00|Null|N");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 0);
+}
+
+// The preview of a note's settlements runs the report of that note.
+TEST_F(ManutencaoNota, ThePreviewOfTheSelectedNotesSettlements) {
+    RegistraJanelasShell();
+    nota("000001", 10, "100,00", "60,00");
+    nota("000002", 10, "300,00", "70,00");
+    baixa("000007", "60,00", QVariant(), {{"000001", "60,00", ""}});
+    baixa("000008", "70,00", QVariant(), {{"000002", "70,00", ""}});
+    abre();
+    selecionaNota(1);
+    QStringList textos;
+    QString titulo;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        titulo = f.windowTitle();
+        textos = static_cast<VisRelatorio&>(f).CR->document().texts(0);
+    });
+    janela->cmdImprimir_Click();
+    EXPECT_EQ(titulo, QStringLiteral("Relatório de Baixas de Nota."));
+    EXPECT_TRUE(textos.contains("000008")) << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.contains("000007"));
+}
+
+// The customer by name: Enter in the empty name box opens the lookup, a
+// name found lists its notes, one no customer has resets the customer.
+TEST_F(ManutencaoNota, TheCustomerByNameOrFromTheLookup) {
+    nota("000001", 10, "100,00");
+    janela = std::make_unique<FrmManutencaoNota>();
+    janela->showModeless();
+    ASSERT_TRUE(typing::showActive(*janela));
+    mesa.onModal("PesquisaCliente", [](ui::Form&) { Sessao().CodigoSelecionadoCliente = "0001"; });
+    janela->TxtDescCliente->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaCliente"});
+    EXPECT_EQ(janela->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Transportes Lima");
+    EXPECT_EQ(janela->LstNotas->count(), 1);
+
+    janela->TxtDescCliente->setFocus();
+    janela->TxtDescCliente->setText("Ninguem");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Nenhum cliente foi encontrado com este nome."));
+    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
+    EXPECT_EQ(janela->LstNotas->count(), 0);
+
+    janela->TxtDescCliente->setText("TRANSPORTES LIMA");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->LstNotas->count(), 1);
+    EXPECT_TRUE(janela->LstNotas->hasFocus());
+}
+
+// An engine failure halfway through a settlement undoes the whole run and is
+// told once the transaction is gone.
+TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
+    nota("000001", -10, "100,00", "100,00", QVariant(), Cliente, "S");
+    baixa("000007", "100,00", QVariant(), {{"000001", "100,00", ""}}, {"500001"});
+    banco().execute("CREATE TRIGGER recusa BEFORE DELETE ON NotaBaixa BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    abre();
+    selecionaNota(0);
+    janela->LstBaixas->item(0)->setSelected(true);
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(banco().transactionDepth(), 0);
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith(
+        QStringLiteral("Atenção!!! Não foi possível extornar uma das baixas de notas realizadas. Tente novamente.\r\r")));
+    EXPECT_TRUE(mesa.messageTexts().last().contains("disco cheio"));
+    EXPECT_EQ(estado("000001"), "100,00|Null|Null|S");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixaItens"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 1);
+    EXPECT_EQ(janela->LstBaixas->count(), 1);
+}

@@ -1,0 +1,642 @@
+#include "BancoDeTeste.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "core/BancoDados.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/report/Runner.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "shell/VisRelatorio.h"
+#include "transport/CaixaDeTexto.h"
+#include "transport/CalculoOrcamento.h"
+#include "transport/FrmAprovacao.h"
+#include "transport/FrmFechaOrcamento.h"
+#include "transport/FrmMostraOrcamento.h"
+#include "transport/FrmOrcamento.h"
+#include "transport/Janelas.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Aprovado = QStringLiteral(
+    "Atenção!!! Este orçamento foi aprovado, gerando contas a receber. Portanto, não será possível alterá-lo.");
+
+class Orcamento : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasTransporte();
+        Clock::fix(QDateTime(QDate(2009, 1, 20), QTime(10, 0)));
+        db::Database& banco = teste.banco();
+        grava(banco, "Clientes", {{"Codigo", "0012"}, {"Nome", "MARIA SILVA"}, {"Cidade", "Campinas"},
+                                  {"Telefone", "1932345678"}});
+        grava(banco, "Clientes", {{"Codigo", "0013"}, {"Nome", "SEM CIDADE"}, {"Cidade", "."}});
+        grava(banco, "Empresa", {{"Codigo", "004"}, {"Empresa", "Transportes Brasil Ltda"}, {"Abreviacao", "TBL"}});
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "JOSE CARLOS"}});
+        grava(banco, "Produtot", {{"Codigo", "001"}, {"Descricao", "SOJA EM GRAOS"}});
+        grava(banco, "Produtot", {{"Codigo", "002"}, {"Descricao", "MILHO"}});
+        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "SANTOS - SP"}});
+        grava(banco, "Pagamento", {{"Codigo", "03"}, {"Tipo", "30/60/90"}, {"Parcela", "03"}, {"Dias1", "30"},
+                                   {"Dias2", "30"}});
+        grava(banco, "Pagamento", {{"Codigo", "01"}, {"Tipo", "A vista"}, {"Parcela", "01"}});
+        janela.showModeless();
+        ASSERT_TRUE(janela.isLoaded());
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override {
+        janela.Alterado = false;
+        janela.unload();
+        Clock::release();
+    }
+
+    // A quote typed as far as the save needs it, with the items given.
+    void preenche(std::initializer_list<std::pair<const char*, const char*>> itens) {
+        janela.TxtData->setText("15/01/2009");
+        janela.TxtCliente->setText("0012");
+        janela.TxtDescCliente->setText("MARIA SILVA");
+        janela.TxtEmpresa->setText("004");
+        janela.TxtAutoriza->setText("001");
+        janela.TxtDescAutoriza->setText("JOSE CARLOS");
+        janela.TxtColeta->setText("Santos - Sp");
+        janela.TxtFreteEmpresa->setText("10,00");
+        for (const auto& [codigo, quantidade] : itens) incluiItem(codigo, quantidade);
+    }
+
+    void incluiItem(const char* codigo, const char* quantidade, int resposta = ui::vbYes) {
+        janela.TxtServico->setFocus();
+        janela.TxtServico->setText(QString::fromUtf8(codigo));
+        typing::press(Qt::Key_Return);
+        janela.TxtValor->setText(QString::fromUtf8(quantidade));
+        mesa.queueAnswer(resposta);
+        typing::press(Qt::Key_Return);
+    }
+
+    // Saves through the closing window with the payment form given.
+    void salva(const char* forma = "03", int imprimir = ui::vbNo) {
+        mesa.onModal("FrmFechaOrcamento", [forma](ui::Form& f) {
+            auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+            fecha.TxtPagamento->setText(QString::fromUtf8(forma));
+            fecha.FinalizaOrcamento();
+        });
+        mesa.queueAnswer(imprimir);
+        janela.CmdGravar_Click();
+    }
+
+    void abre(const char* numero) {
+        typing::showActive(janela);  // a modal window shown before may have taken the activation
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->setText(QString::fromUtf8(numero));
+        janela.TxtData->setFocus();
+    }
+
+    int linhas(const char* tabela) { return teste.banco().openTable(tabela).recordCount(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmOrcamento janela;
+};
+
+TEST_F(Orcamento, ProximoNumeroENumeroDigitado) {
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000123"}, {"Cliente", "0012"}, {"Data", QDate(2009, 1, 2)}});
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000045"}, {"Cliente", "0012"}, {"Total", 10}});
+    abre("45");
+    EXPECT_EQ(janela.TxtCodigo->text(), "000045");
+    EXPECT_EQ(janela.TxtDescCliente->text(), "MARIA SILVA");
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+
+    janela.LimpaCampos();
+    abre("200");
+    EXPECT_EQ(janela.TxtCodigo->text(), "000124");
+    abre("50");
+    EXPECT_EQ(janela.TxtCodigo->text(), "000050");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    janela.TxtCodigo->setText("12a");
+    EXPECT_EQ(janela.TxtCodigo->text(), "");
+}
+
+TEST_F(Orcamento, AprovadoApareceSomenteParaLeitura) {
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000007"}, {"Cliente", "0012"}, {"Aprovado", true},
+                                       {"DataAprovacao", QDate(2009, 1, 18)}});
+    abre("7");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{Aprovado});
+    EXPECT_FALSE(janela.TxtCliente->isEnabled());
+    EXPECT_FALSE(janela.CmdAprovar->isVisibleTo(&janela));
+    EXPECT_TRUE(janela.CmdExtornar->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+    EXPECT_EQ(janela.DataAprovacao, "18/01/2009");
+    janela.CmdLimpar_Click();
+    EXPECT_TRUE(janela.TxtCliente->isEnabled());
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+}
+
+TEST_F(Orcamento, ItensLinhaSubstituidaAjusteEContagem) {
+    preenche({{"1", "1234,5"}});
+    ASSERT_EQ(janela.LstItens->count(), 1);
+    const QString linha = janela.LstItens->item(0)->text();
+    EXPECT_EQ(linha.left(4), "001 ");
+    EXPECT_EQ(linha.mid(65), "      1.234,50");
+    EXPECT_EQ(janela.TxtSubTotal->text(), "12.345,00");
+    EXPECT_EQ(janela.LblItens->text(), QStringLiteral("1 item incluído."));
+
+    incluiItem("2", "3");
+    incluiItem("1", "2");  // the listed product is changed in its place
+    EXPECT_EQ(mesa.messageTexts().last(), "Deseja alterar este produto?");
+    ASSERT_EQ(janela.LstItens->count(), 2);
+    EXPECT_EQ(QuantidadeDaLinha(janela.LstItens->item(0)->text()), "2,00");
+    EXPECT_EQ(janela.TxtSubTotal->text(), "50,00");
+    EXPECT_EQ(janela.LblItens->text(), QStringLiteral("2 itens incluídos."));
+
+    incluiItem("2", "9", ui::vbNo);
+    EXPECT_EQ(QuantidadeDaLinha(janela.LstItens->item(1)->text()), "3,00");
+
+    // A click loads the listed item into the entry boxes; Enter in the list goes on to its quantity.
+    janela.LstItens->setFocus();
+    janela.LstItens->setCurrentRow(1);
+    emit janela.LstItens->itemClicked(janela.LstItens->item(1));
+    EXPECT_EQ(janela.TxtServico->text(), "002");
+    EXPECT_EQ(janela.TxtDescServico->text(), "MILHO");
+    EXPECT_EQ(janela.TxtValor->text(), "3,00");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtValor);
+
+    janela.TxtAjuste->setFocus();
+    janela.TxtAjuste->setText("-10");
+    janela.TxtServico->setFocus();
+    EXPECT_EQ(janela.TxtAjuste->text(), "-10,00");
+    EXPECT_EQ(janela.TxtTotal->text(), "40,00");
+
+    janela.LstItens->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirItem_Click();
+    janela.LstItens->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirItem_Click();
+    EXPECT_EQ(janela.LblItens->text(), QStringLiteral("Nenhum item incluído."));
+    EXPECT_EQ(janela.TxtSubTotal->text(), "");
+    EXPECT_EQ(janela.TxtTotal->text(), "");
+}
+
+TEST_F(Orcamento, SugestaoAoSairDosCampos) {
+    preenche({});
+    janela.TxtEntrega->setText("Santos - Sp");
+    janela.TxtFreteEmpresa->setText("1.000,00");
+    janela.TxtPedagio->setFocus();
+    janela.TxtPedagio->setText("50");
+    janela.TxtIcms->setFocus();
+    janela.TxtIcms->setText("12");
+    janela.TxtMargemLucro->setFocus();
+    janela.TxtMargemLucro->setText("10");
+    janela.TxtSugestao->setFocus();
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{"Saldo Liquido..: 950,00", "Saldo Liquido..: 836,00",
+                                                "Saldo Liquido..: 752,4"}));
+    EXPECT_EQ(mesa.messages()[0].style, 0);
+    EXPECT_EQ(janela.TxtSugestao->text(), "752,40");
+    janela.TxtSugestao->setText("418,00");
+    janela.TxtAjuste->setFocus();
+    EXPECT_EQ(janela.TxtMargemLucro->text(), "50,00");
+}
+
+TEST_F(Orcamento, ClienteSemCidadeERecusado) {
+    preenche({});
+    janela.TxtCliente->setFocus();
+    janela.TxtCliente->setText("13");
+    mesa.queueAnswer(ui::vbNo);
+    janela.TxtEmpresa->setFocus();
+    EXPECT_EQ(mesa.messages().back().style, 20);
+    EXPECT_EQ(janela.TxtCliente->text(), "");
+    EXPECT_EQ(janela.TxtDescCliente->text(), "");
+
+    janela.TxtTelefone->setText("(__)____-____");
+    janela.TxtCliente->setFocus();
+    janela.TxtCliente->setText("12");
+    janela.TxtEmpresa->setFocus();
+    EXPECT_EQ(janela.TxtCliente->text(), "0012");
+    EXPECT_EQ(janela.TxtTelefone->text(), "(19)3234-5678");
+}
+
+TEST_F(Orcamento, GravarNovoEDepoisAlterarComItemRetirado) {
+    preenche({{"1", "2"}, {"2", "5"}});
+    salva();
+    EXPECT_EQ(mesa.messageTexts().last(), "Deseja visualizar a impressão do orçamento?");
+    EXPECT_EQ(janela.TxtCodigo->text(), "000002");
+    db::Recordset o = teste.banco().openRecordset("SELECT * FROM Orcamento");
+    ASSERT_FALSE(o.eof());
+    EXPECT_EQ(o["Codigo"].toString(), "000001");
+    EXPECT_EQ(o["Ajuste"].toCurrency().toString(), "0,00");
+    EXPECT_EQ(o["Total"].toCurrency().toString(), "70,00");
+    EXPECT_EQ(o["FormaPagamento"].toString(), "03");
+    EXPECT_EQ(linhas("OrcamentoItens"), 2);
+
+    abre("1");
+    EXPECT_EQ(janela.FormaPagamento, "03");
+    janela.LstItens->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirItem_Click();
+    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+        EXPECT_EQ(fecha.TxtPagamento->text(), "03");
+        EXPECT_EQ(fecha.LblDescPagamento->text(), "30/60/90");
+        fecha.FinalizaOrcamento();
+    });
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(linhas("Orcamento"), 1);
+    EXPECT_EQ(linhas("OrcamentoItens"), 1);
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Servico FROM OrcamentoItens")["Servico"].toString(), "002");
+}
+
+TEST_F(Orcamento, NumeroGravadoPorOutraMesaEnquantoFecha) {
+    preenche({{"1", "2"}});
+    grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0099"}});
+    salva();
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000001'")["Cliente"].toString(),
+              "0099");
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000002'")["Cliente"].toString(),
+              "0012");
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Codigo FROM OrcamentoItens")["Codigo"].toString(), "000002");
+}
+
+TEST_F(Orcamento, FalhaRespondidaNaoMantemAPlanilha) {
+    preenche({{"1", "2"}});
+    teste.banco().execute(
+        "CREATE TRIGGER falha BEFORE INSERT ON OrcamentoItens BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+        fecha.TxtPagamento->setText("03");
+        fecha.FinalizaOrcamento();
+    });
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith(
+        QStringLiteral("Atenção!!! Ocorreu um problema na gravação de um dos itens deste orçamento.\r")));
+    EXPECT_EQ(mesa.messages().back().style, 52);
+    EXPECT_EQ(linhas("Orcamento"), 0);
+    EXPECT_EQ(janela.LstItens->count(), 1);
+    EXPECT_TRUE(janela.Alterado);
+    EXPECT_TRUE(janela.Retorno.isEmpty());
+}
+
+TEST_F(Orcamento, FechamentoDeixadoDevolveOQueFoiDigitado) {
+    preenche({{"1", "2"}});
+    mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) {
+        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+        fecha.TxtPagamento->setText("03");
+        fecha.TxtObs->setPlainText("Carga seca");
+        fecha.cmdVoltar->click();
+    });
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas("Orcamento"), 0);
+    EXPECT_EQ(janela.FormaPagamento, "03");
+    EXPECT_EQ(janela.Observacao, "Carga seca");
+    EXPECT_EQ(janela.TxtAjuste->text(), "0,00");
+}
+
+TEST_F(Orcamento, GravarRecusaSemDataClienteResponsavelOuItens) {
+    janela.TxtData->setText(janela.TxtData->emptyText());
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Por favor, selecione um data."});
+    preenche({});
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Você não incluíu item algum."));
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
+}
+
+// Approves the quote on screen with the payment form, the first instalment in cash or not.
+void aprova(ui::ScriptedDesktop& mesa, FrmOrcamento& janela, bool dinheiro, QStringList* vistos = nullptr) {
+    mesa.onModal("FrmAprovacao", [dinheiro, vistos](ui::Form& f) {
+        auto& a = static_cast<FrmAprovacao&>(f);
+        if (vistos)
+            for (int i = 0; i < a.QtdParcelas; ++i) *vistos << a.TxtValor[i]->text() + ' ' + a.TxtVencimento[i]->text();
+        a.TxtData->setText("20/01/2009");
+        a.OptDinheiro1->setChecked(dinheiro);
+        a.FinalizaAprovacao();
+    });
+    janela.CmdAprovar_Click();
+}
+
+TEST_F(Orcamento, AprovacaoEspalhaOTotalEGravaAsNotas) {
+    preenche({{"1", "100"}});
+    salva();
+    abre("1");
+    QStringList vistos;
+    aprova(mesa, janela, true, &vistos);
+    EXPECT_EQ(vistos, (QStringList{"333,33 14/02/2009", "333,33 16/03/2009", "333,34 15/04/2009"}));
+    db::Recordset n = teste.banco().openRecordset("SELECT * FROM Nota ORDER BY Codigo");
+    ASSERT_FALSE(n.eof());
+    EXPECT_EQ(n["NParcela"].toInt(), 2);
+    EXPECT_EQ(n["QParcela"].toInt(), 3);
+    EXPECT_EQ(n["Processamento"].toDate(), QDate(2009, 1, 15));
+    EXPECT_EQ(linhas("Nota"), 2);
+    EXPECT_EQ(linhas("LancCliente"), 0);
+    db::Recordset o = teste.banco().openRecordset("SELECT * FROM Orcamento");
+    EXPECT_TRUE(o["Aprovado"].toBool());
+    EXPECT_EQ(o["Dinheiro"].toCurrency().toString(), "333,33");
+    EXPECT_EQ(o["Duplicata"].toCurrency().toString(), "666,67");
+    EXPECT_EQ(janela.TxtCodigo->text(), "000002");  // the worksheet is cleared
+}
+
+TEST_F(Orcamento, AprovacaoRecusaAlteradoJaAprovadoEValorIndivisivel) {
+    preenche({{"1", "100"}});
+    salva();
+    abre("1");
+    janela.Alterado = true;
+    janela.CmdAprovar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Você efetuou alguma alteração neste orçamento. Salve-o e tente novamente."));
+    EXPECT_FALSE(mesa.modalWindows().contains("FrmAprovacao"));
+
+    janela.Alterado = false;
+    teste.outraEstacao().execute("UPDATE Orcamento SET Aprovado = 1");
+    aprova(mesa, janela, false);
+    EXPECT_EQ(mesa.messageTexts().last(), Aprovado);
+    EXPECT_EQ(linhas("Nota"), 0);
+
+    teste.banco().execute("UPDATE Orcamento SET Aprovado = 0");
+    abre("1");
+    janela.TxtTotal->setText("0,02");
+    aprova(mesa, janela, false);
+    EXPECT_TRUE(mesa.messageTexts().last().contains("não permite dividi-lo"));
+    EXPECT_EQ(linhas("Nota"), 0);
+}
+
+TEST_F(Orcamento, ListaDeOrcamentosElaborados) {
+    grava(teste.banco(), "Orcamento",
+          {{"Codigo", "000002"}, {"Cliente", "0012"}, {"Data", QDate(2009, 1, 15)}, {"Total", 1234.5}});
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000001"}, {"Cliente", "0099"}, {"Data", QDate(2009, 1, 16)}});
+    grava(teste.banco(), "OrcamentoItens", {{"Codigo", "000002"}, {"Servico", "001"}, {"Valor", 3}});
+    grava(teste.banco(), "OrcamentoItens", {{"Codigo", "000002"}, {"Servico", "009"}, {"Valor", 4}});
+    FrmMostraOrcamento lista;
+    lista.showModeless();
+    ASSERT_EQ(lista.LstDados->count(), 2);
+    EXPECT_EQ(lista.LstDados->item(0)->text(),
+              "000001 - 16/01/2009 - 000099 - " + QString(40, ' ') + " - " + QString(15, ' '));
+    const QString segunda = lista.LstDados->item(1)->text();
+    EXPECT_EQ(segunda.size(), 89);
+    EXPECT_TRUE(segunda.startsWith("000002 - 15/01/2009 - 000012 - MARIA SILVA"));
+    EXPECT_TRUE(segunda.endsWith("       1.234,50"));
+
+    lista.LstDados->setCurrentRow(1);
+    EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
+    ASSERT_EQ(lista.LstDados2->count(), 2);
+    EXPECT_EQ(lista.LstDados2->item(0)->text().size(), 84);
+    EXPECT_TRUE(lista.LstDados2->item(0)->text().startsWith("001 - SOJA EM GRAOS"));
+    EXPECT_EQ(lista.LstDados2->item(1)->text(), QString(3, ' ') + " - " + QString(60, ' ') + " - " +
+                                                     QStringLiteral("4,00").rightJustified(15));
+
+    lista.Option2->click();
+    EXPECT_TRUE(lista.LstDados->item(0)->text().startsWith("000002"));
+    EXPECT_EQ(lista.LstDados2->count(), 2);
+    EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
+    // A digit typed in the list hands the quote last clicked back to the worksheet.
+    ASSERT_TRUE(typing::showActive(lista));
+    lista.LstDados->setFocus();
+    typing::type("5");
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoOrcamento, "000002");
+}
+
+TEST_F(Orcamento, VisualizacaoEscolheORelatorioEASelecao) {
+    preenche({{"1", "2"}});
+    salva();
+    abre("1");
+    struct Caso {
+        bool carta;
+        const char* arquivo;
+        const char* selecao;
+    };
+    const Caso casos[] = {{false, "RelOrcam.rpt", "{OrcamentoItens.Codigo} = '000001'"},
+                          {true, "RelOrcamCarta.rpt", "{Orcamento.Codigo} = '000001'"}};
+    for (const Caso& c : casos) {
+        QString arquivo, selecao, titulo;
+        QStringList textos;
+        mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+            auto& v = static_cast<VisRelatorio&>(f);
+            arquivo = v.FileName;
+            selecao = v.SelectionFormula.value_or(QString());
+            titulo = v.Title;
+            textos = v.CR->document().texts(0);
+        });
+        (c.carta ? janela.OptCarta : janela.OptRpt)->setChecked(true);
+        janela.cmdImprimir_Click();
+        EXPECT_EQ(arquivo, PastaBancoDados() + QString::fromUtf8(c.arquivo));
+        EXPECT_EQ(selecao, QString::fromUtf8(c.selecao));
+        EXPECT_EQ(titulo, QStringLiteral("Visualização do Orçamento N.º 000001."));
+        EXPECT_TRUE(textos.contains("MARIA SILVA")) << textos.join('|').toStdString();
+    }
+}
+
+TEST_F(Orcamento, RelatoriosEmPdf) {
+    preenche({{"1", "2"}, {"2", "3"}});
+    salva();
+    for (const char* nome : {"RelOrcam.rpt", "RelOrcamCarta.rpt"}) {
+        const QString pdf = teste.pasta() + '/' + nome + ".pdf";
+        report::Job job;
+        job.fileName = PastaBancoDados() + nome;
+        job.database = Sessao().BancoDados;
+        print::Printer impressora(print::toPdf(pdf));
+        EXPECT_EQ(report::run(job, impressora), 1) << nome;
+        QFile arquivo(pdf);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Orcamento, ParcelaEditadaEspalhaORestante) {
+    struct Caso {
+        const char* total;
+        const char* digitado;
+        QStringList depois;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"1.000,00", "500", {"500,00", "250,00", "250,00"}, ""},
+        {"1.000,00", "1000",
+         {"", "333,33", "333,34"},
+         "Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato."},
+        {"1,00", "0,99",
+         {"", "0,33", "0,34"},
+         "Atenção!!! O valor que você digitou para a 1ª parcela é inválido, pois não é possivel distribuir valores "
+         "nas parcelas restantes."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        janela.TxtData->setText("15/01/2009");
+        janela.TxtTotal->setText(QString::fromUtf8(c.total));
+        janela.FormaPagamento = "03";
+        FrmAprovacao a(janela);
+        a.showModeless();
+        ASSERT_TRUE(typing::showActive(a));
+        ASSERT_EQ(a.QtdParcelas, 3);
+        EXPECT_FALSE(a.TxtValor[2]->isEnabled());
+        const int mensagens = int(mesa.messages().size());
+        a.TxtValor[0]->setFocus();
+        a.TxtValor[0]->setText(QString::fromUtf8(c.digitado));
+        a.TxtVencimento[0]->setFocus();
+        QStringList depois;
+        for (int i = 0; i < 3; ++i) depois << a.TxtValor[i]->text();
+        EXPECT_EQ(depois, c.depois);
+        if (*c.mensagem)
+            EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        else
+            EXPECT_EQ(int(mesa.messages().size()), mensagens);
+        janela.Retorno = "x";  // nothing to hand back
+        a.unload();
+        janela.Retorno.clear();
+    }
+}
+
+TEST_F(Orcamento, AprovacaoComFalhaRespondidaNaoNaoGravaNada) {
+    preenche({{"1", "100"}});
+    salva();
+    abre("1");
+    teste.banco().execute(
+        "CREATE TRIGGER falha BEFORE INSERT ON Nota WHEN NEW.NParcela = 3 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    mesa.queueAnswer(ui::vbNo);
+    aprova(mesa, janela, false);
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith(
+        QStringLiteral("Atenção!!! Ocorreu um problema na gravação de uma das duplicatas.\r\r'")));
+    EXPECT_EQ(linhas("Nota"), 0);
+    EXPECT_FALSE(teste.banco().openRecordset("SELECT Aprovado FROM Orcamento")["Aprovado"].toBool());
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");  // the quote stays on the worksheet
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Orcamento, EnterNasOpcoesSegueParaOAjusteOuAParcela) {
+    preenche({});
+    janela.OptCarta->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtAjuste);
+    janela.TxtTotal->setText("100,00");
+    janela.FormaPagamento = "01";
+    FrmAprovacao a(janela);
+    a.showModeless();
+    ASSERT_TRUE(typing::showActive(a));
+    ASSERT_EQ(a.QtdParcelas, 1);
+    EXPECT_EQ(a.TxtValor[0]->text(), "100,00");
+    a.OptDinheiro1->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a.TxtVencimento[0]);  // a single instalment's amount is fixed
+    janela.Retorno = "x";
+    a.unload();
+    janela.Retorno.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
+    struct Caso {
+        int resposta;
+        bool aprovadoPorOutraMesa;
+        int orcamentosDepois;
+    };
+    const Caso casos[] = {{ui::vbNo, false, 1}, {ui::vbYes, true, 1}, {ui::vbYes, false, 0}};
+    preenche({{"1", "2"}});
+    salva();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        teste.banco().execute("UPDATE Orcamento SET Aprovado = 0");
+        abre("1");
+        ASSERT_TRUE(janela.CmdExcluir->isEnabled());
+        if (c.aprovadoPorOutraMesa) teste.outraEstacao().execute("UPDATE Orcamento SET Aprovado = 1");
+        mesa.queueAnswer(c.resposta);
+        janela.CmdExcluir_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), "Deseja excluir este orçamento?");
+        EXPECT_EQ(linhas("Orcamento"), c.orcamentosDepois);
+        EXPECT_EQ(linhas("OrcamentoItens"), c.orcamentosDepois);
+        EXPECT_TRUE(janela.CmdGravar->isEnabled());  // cleared whatever the answer
+    }
+}
+
+TEST_F(Orcamento, LocalNaoCadastradoOfereceCadastro) {
+    preenche({});
+    struct Caso {
+        int resposta;
+        const char* cadastrado;
+        const char* depois;
+        bool segue;
+    };
+    const Caso casos[] = {{ui::vbNo, "", "", false},
+                          {ui::vbYes, "", "", false},
+                          {ui::vbYes, "PORTO NOVO", "PORTO NOVO", true}};
+    // The registry stands in for itself: the script saves in its place.
+    ui::registerForm("FrmLocalEC", [] {
+        auto registro = std::make_unique<ui::Form>();
+        registro->setObjectName("FrmLocalEC");
+        return registro;
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cadastrado);
+        if (*c.cadastrado) grava(teste.banco(), "LocalEC", {{"Codigo", "0002"}, {"Descricao", c.cadastrado}});
+        mesa.onModal("FrmLocalEC", [&c](ui::Form&) { Sessao().CodigoSelecionadoLocalEC = c.cadastrado; });
+        janela.TxtColeta->setFocus();
+        janela.TxtColeta->setText("Porto Velho");
+        mesa.queueAnswer(c.resposta);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"));
+        EXPECT_EQ(janela.TxtColeta->text(), QString::fromUtf8(c.depois));
+        EXPECT_EQ(QApplication::focusWidget() == janela.TxtEntrega, c.segue);
+        typing::showActive(janela);
+    }
+    janela.TxtColeta->setFocus();
+    janela.TxtColeta->setText("santos - sp");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtEntrega);  // a registered place goes on, whatever its case
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Orcamento, ProdutoNaoCadastradoAbreOCadastroDeProdutos) {
+    preenche({});
+    ui::registerForm("FrmProdutoT", [] {
+        auto registro = std::make_unique<ui::Form>();
+        registro->setObjectName("FrmProdutoT");
+        return registro;
+    });
+    mesa.onModal("FrmProdutoT", [this](ui::Form&) {
+        grava(teste.banco(), "Produtot", {{"Codigo", "007"}, {"Descricao", "TRIGO"}});
+        Sessao().CodigoSelecionadoProduto = "007";
+    });
+    janela.TxtServico->setFocus();
+    janela.TxtServico->setText("7");
+    mesa.queueAnswer(ui::vbYes);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"));
+    EXPECT_EQ(mesa.modalWindows().last(), "FrmProdutoT");
+    EXPECT_EQ(janela.TxtServico->text(), "007");
+    EXPECT_EQ(janela.TxtDescServico->text(), "TRIGO");
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtValor);
+    EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
+}
+
+}  // namespace
