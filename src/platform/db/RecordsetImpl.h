@@ -85,7 +85,8 @@ private:
     void want(int column);
     void readWholeRow();
     QVariant stored(const Row& row, int column) const;
-    // The current row's stored copy when it holds the field; none while editing.
+    // The current row's stored copy when it holds the field; none while
+    // editing, without a current row, or when the walk did not take the field.
     const values::StoredRow* storedRow(int column);
     // The statements of this record set and its index, prepared once: a walk
     // runs the same few over and over.
