@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Application.h"
 #include "schema/Conferencia.h"
+#include "schema/Esquema.h"
 #include "shell/CopiaDeSeguranca.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::setUpApplication();
     RegistraTodasAsJanelas();
+    DeclaraTabelasDeTrabalho();
     FrmSenha login(abreMenuPrincipal);
     try {
         RemoveRestauracoesInterrompidas();

@@ -55,12 +55,16 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor) {
 
 std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                                            const QString& historico, Currency valor) {
+    return MovimentaContaNoSentido(banco, conta, movimento, HistoricoDeCredito(TipoDoHistorico(banco, historico)), valor);
+}
+
+std::optional<FigurasConta> MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta,
+                                                    Movimento movimento, bool credito, Currency valor) {
     db::Transaction transacao(banco);
     db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
     contas.setIndex(QStringLiteral("ContaCorrente3"));
     contas.seek({conta.banco, conta.agencia, conta.conta});
     if (contas.noMatch()) return std::nullopt;
-    const bool credito = HistoricoDeCredito(TipoDoHistorico(banco, historico));
     const FigurasConta v = Variacao(movimento, credito, valor);
     contas.edit();
     if (movimento == Movimento::Conciliacao || movimento == Movimento::Extorno) {

@@ -55,3 +55,7 @@ FigurasConta Variacao(Movimento movimento, bool credito, Currency valor);
 // figure that is not an amount.
 std::optional<FigurasConta> MovimentaConta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento,
                                            const QString& historico, Currency valor);
+// The same in the direction given: a payable's settlement always debits its
+// account, whatever the type of its history.
+std::optional<FigurasConta> MovimentaContaNoSentido(const db::Database& banco, const ContaBancaria& conta,
+                                                    Movimento movimento, bool credito, Currency valor);

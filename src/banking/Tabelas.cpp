@@ -66,4 +66,76 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Responsavel", 3)
         .text("DescResponsavel", 30)
         .uniqueIndex("LancCaixa1", {"Codigo"});
+
+    // The cheques the company issued on its own accounts, one row per cheque,
+    // never changed once written. The descriptions are copies taken when the
+    // cheque was saved.
+    schema.table("Cheque")
+        .text("Banco", 3)
+        .text("DescBanco", 50)
+        .text("Agencia", 10)
+        .text("DescAgencia", 50)
+        .text("Conta", 15)
+        .text("Correntista", 40)
+        .text("Cheque", 10)
+        .date("Vencimento")
+        .date("Processamento")
+        .currency("Valor")
+        .text("Extenso", 100)
+        .text("Empresa", 3)
+        .text("DescEmpresa", 25)
+        .text("Grupo", 4)
+        .text("DescGrupo", 40)
+        .text("TipoGrupo", 1)
+        .text("Autoriza", 3)
+        .text("DescAutoriza", 30)
+        .text("Nominal", 50)
+        .text("Observacao", 200)
+        .uniqueIndex("Cheque1", {"Banco", "Agencia", "Conta", "Cheque"})
+        // The issued-cheque lookup lists one account's cheques by number.
+        .index("Cheque6", {"Banco", "Agencia", "Conta", "Cheque"});
+
+    // The cheques received from customers. Valor is amount text ("1.234,56"),
+    // read with CCur. A cheque is open ("N") until it is settled or used to
+    // pay a payable, whose settlement code BaixaCP then holds.
+    schema.table("ChequeC")
+        .text("Codigo", 3)
+        .text("DescBanco", 50)
+        .text("Agencia", 10)
+        .text("DescAgencia", 50)
+        .text("Conta", 15)
+        .text("Cheque", 10)
+        .text("Correntista", 50)
+        .text("Valor", 20)
+        .date("Vencimento")
+        .date("Processamento")
+        .text("CodigoCliente", 4)
+        .text("Baixado", 1)
+        .date("Pagamento")
+        .text("Destino", 50)
+        .text("BaixaCP", 6)
+        .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
+        // The customer cheque sheet groups a customer's cheques by due date.
+        .index("Cheque12", {"CodigoCliente", "Vencimento", "Codigo", "Agencia", "Conta", "Cheque"})
+        .index("ChequeC14", {"BaixaCP"});
+
+    // The received cheques this desk picked for one settlement or payment.
+    schema.workTable("ChequeSelecionado")
+        .text("Codigo", 3)
+        .text("DescBanco", 50)
+        .text("Agencia", 10)
+        .text("DescAgencia", 50)
+        .text("Conta", 15)
+        .text("Cheque", 10)
+        .text("Correntista", 50)
+        .date("Processamento")
+        .text("Valor", 20)
+        .date("Vencimento")
+        .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
+        .index("Cheque4", {"Vencimento"});
+
+    // The payable titles this desk picked for the cheque being issued.
+    schema.workTable("ContaSelecionada")
+        .text("Controle", 5)
+        .uniqueIndex("ContaSelecionada1", {"Controle"});
 }

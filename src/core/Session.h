@@ -16,6 +16,29 @@ struct FaturaAReceber {
     Currency TotalFatura;
 };
 
+// What the payables entry hands the cheque window (OrigemChamada "CPagar")
+// to issue the cheque of a payment's bank part: the texts of that window's
+// boxes and captions, by their names. The payment has posted the bank entry
+// and the account's balances itself.
+struct ChequeDaBaixa {
+    QString Banco, DescBanco, Agencia, DescAgencia, Conta, DescConta;
+    QString Cheque;  // the bank part's document number
+    QString Valor, Data;
+    QString Empresa, DescEmpresa, Grupo, DescGrupo, Autoriza, DescAutoriza;
+    QString Observacao;
+    QString Nominal;  // the supplier's registered name
+};
+
+// What the payables entry hands the received-cheques window to pick cheques
+// for a payment: selection mode, with its settlement date and destination.
+// The received-cheques window takes it when it loads and sets ParaSelecao
+// back, so that its next opening settles again.
+struct SelecaoDeCheques {
+    bool ParaSelecao = false;
+    QString DataBaixa;
+    QString Destino;
+};
+
 // What a note settlement hands to the windows it opens once it is posted,
 // with OrigemChamada "BaixaNota": the direct bank entry (the observation and
 // the customer's name), the cheque registration (the cheque amount) and the
@@ -68,6 +91,10 @@ struct Session {
     // Set by the invoice window before it opens the ledger entry with
     // OrigemChamada "Fatura".
     FaturaAReceber FaturaEntregue;
+    // Set by the payables entry before it opens the cheque window or the
+    // received-cheques window.
+    ChequeDaBaixa ChequeEntregue;
+    SelecaoDeCheques SelecaoCheques;
     // Set by the note settlement before it opens its follow-up windows.
     BaixaDeNotasEntregue BaixaNotaEntregue;
     // The sale number the customer sheet hands to the sale view.

@@ -64,9 +64,11 @@ bool CaixaDeRegistro::busca(const QString& codigo) {
     }
 }
 
-QString CaixaDeRegistro::descricaoEncontrada() const {
+QString CaixaDeRegistro::descricaoEncontrada() const { return campoEncontrado(cfg_.campo); }
+
+QString CaixaDeRegistro::campoEncontrado(const QString& campo) const {
     try {
-        return tabela_[cfg_.campo].toString();
+        return tabela_[campo].toString();
     } catch (const db::Error&) {
         // The row went away between the seek and the read: nothing to show.
         return {};
@@ -137,7 +139,11 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
 
 void CaixaDeRegistro::enterNaVazia() {
     const QString codigo = pesquisa();
-    if (codigo.isEmpty() || !busca(codigo)) return;
+    if (codigo.isEmpty()) {
+        if (semEscolha) semEscolha();
+        return;
+    }
+    if (!busca(codigo)) return;
     c_.caixa->setText(completa(codigo));
     avanca();
 }
@@ -184,12 +190,14 @@ void CaixaDeRegistro::LostFocus() {
 void CaixaDeRegistro::Click() {
     if (!cfg_.botaoSemAnterior && guardaAnterior()) return;
     const QString codigo = pesquisa();
+    if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty() || !busca(codigo)) {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
-        return;
+    } else {
+        c_.caixa->setText(completa(codigo));
+        c_.descricao->setText(descricaoEncontrada());
+        if (aoEncontrar) aoEncontrar();
+        avanca();
     }
-    c_.caixa->setText(completa(codigo));
-    c_.descricao->setText(descricaoEncontrada());
-    if (aoEncontrar) aoEncontrar();
-    avanca();
+    if (aposBotao) aposBotao();
 }

@@ -68,6 +68,13 @@ public:
     std::function<void()> antesDeAbrir;
     // Runs when a code was found on leaving the box or through the button.
     std::function<void()> aoEncontrar;
+    // Runs when Enter in the empty box brought no code back from the lookup.
+    std::function<void()> semEscolha;
+    // Runs when the lookup button is done, whatever it found.
+    std::function<void()> aposBotao;
+    // The button writes what the lookup handed back into the box before
+    // seeking it, so that a lookup closed without a choice empties the box.
+    bool botaoEscreveResposta = false;
 
     ui::TextBox* caixa() const { return c_.caixa; }
     ui::Label* descricao() const { return c_.descricao; }
@@ -85,6 +92,8 @@ public:
     bool busca(const QString& codigo);
     // The description of the row found last.
     QString descricaoEncontrada() const;
+    // Another field of the row found last.
+    QString campoEncontrado(const QString& campo) const;
     // Shows the code, completed, and its description; false when not stored.
     bool mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.

@@ -99,6 +99,7 @@ FrmLancCPagar::FrmLancCPagar(QWidget* parent) : RegistroBase(configuracao(), par
     criaLinhas();
     criaCaixasDeRegistro();
     ligaEventos();
+    ligaBaixa();
     aplicaEstado(EstadoCPagar::Carregada);
 }
 

@@ -18,6 +18,7 @@
 
 class QFrame;
 class QLineEdit;
+struct PagamentoDigitado;
 
 // The screens of the payables window, each with its command buttons.
 enum class EstadoCPagar {
@@ -244,6 +245,38 @@ public:
     void TxtQtdParcelas_Change();
     void TxtQtdParcelas_LostFocus();
 
+    // ---- the settlement (FrmLancCPagarBaixa.cpp) ----------------------------------
+    bool ConfereValores();
+    bool ValidaBaixa();
+    void ChecaNumero();
+    bool BaixaTitulo();
+    bool GeraRecibo();
+    void BuscaFornecedor();
+    bool ExtornaTitulo();
+
+    void CmdBaixar_Click();
+    void CmdExtornar_Click();
+    void CmdCheque_Click();
+    void CmdPagamento_Click();
+    void CmdGeraCodigo2_Click();
+    void TxtPagamento_KeyPress(int& keyAscii);
+    void TxtPagamento_LostFocus();
+    // The six amount boxes of a payment type alike; Enter moves on by the box.
+    void ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii);
+    void JurosDesconto_Change(ui::TextBox* caixa);
+    void JurosDesconto_LostFocus(ui::TextBox* caixa);
+    // Cash, cheques, bank and other.
+    void ParteDaBaixa_LostFocus(ui::TextBox* caixa);
+    // The amounts and the settlement's observation wait for the payment's authoriser.
+    void PagamentoAutorizado_GotFocus();
+    void TxtDocumentoP_GotFocus();
+    void TxtDocumentoP_KeyPress(int& keyAscii);
+    void TxtDocumentoP_LostFocus();
+    void TxtConciliar_KeyPress(int& keyAscii);
+    void TxtConciliar_Change();
+    void TxtConciliar_LostFocus();
+    void TxtObservacaoOutros_KeyPress(int& keyAscii);
+
     // ---- what the instalment grid reads of its caller -------------------------------
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;
@@ -253,6 +286,17 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    void ligaBaixa();
+    void ligaContaDoPagamento();
+    // The first press of CmdBaixar: the settlement area opened and filled.
+    void abreBaixa();
+    void propoeContaDaEmpresa();
+    PagamentoDigitado pagamentoDigitado() const;
+    void ofereceCheque();
+    void mostraRecibo();
+    // Digits and one decimal comma (a point becomes it).
+    static void teclaDeValor(ui::TextBox* caixa, int& keyAscii);
+
     // Controls at a position in twips.
     ui::Label* legenda(const char* nome, const QString& texto, int esquerda, int topo, int largura);
     ui::TextBox* caixaEm(const char* nome, int maximo, const QString& dica, int esquerda, int topo, int largura);

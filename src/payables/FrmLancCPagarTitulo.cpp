@@ -600,12 +600,7 @@ void FrmLancCPagar::TxtValor_KeyPress(int& keyAscii) {
         if (!TxtValor->text().isEmpty()) focaComando({CmdGravar, CmdAlterar, CmdBaixar, CmdExtornar});
         return;
     }
-    if (keyAscii == '.' || keyAscii == ',') {
-        const QString fora = TxtValor->text().remove(TxtValor->selectionStart(), TxtValor->selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+    teclaDeValor(TxtValor, keyAscii);
 }
 
 void FrmLancCPagar::TxtValor_Change() {

@@ -1,5 +1,6 @@
 #include "payables/Janelas.h"
 
+#include "payables/ExtornoBaixa.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/PesquisaDocumentoCP.h"
 #include "platform/ui/FormRegistry.h"
@@ -7,4 +8,5 @@
 void RegistraJanelasPagar() {
     ui::registerForm("FrmLancCPagar", [] { return std::make_unique<FrmLancCPagar>(); });
     ui::registerForm("PesquisaDocumentoCP", [] { return std::make_unique<PesquisaDocumentoCP>(); });
+    DefineExtornoDasBaixasPorNota();
 }

@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int LarguraDoCodigo = 6;
-// Desks that settle at the same moment each take one code; past this many
-// the save fails like any other.
-constexpr int TentativasDeCodigo = 10;
 constexpr int Sim = 6;
 
 // A step of the settlement that did not reach the database: the sentence
@@ -115,27 +112,12 @@ private:
     }
 
     QString gravaBaixa(Currency valor, const LancamentosDaBaixa& l) {
-        const QString tabela = QStringLiteral("NotaBaixa");
-        for (int tentativa = 1;; ++tentativa) {
-            db::Recordset rs = banco_.openTable(tabela);
-            const QString codigo =
-                FormataCodigo(ProximoCodigo(banco_, tabela, QStringLiteral("Codigo")), LarguraDoCodigo);
-            if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
-            try {
-                rs.addNew();
-                preencheBaixa(rs, codigo, valor, l);
-                rs.update();
-                return codigo;
-            } catch (const db::Error& erro) {
-                if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
-                if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeCodigo) throw;
-            }
-        }
+        return InsereComProximoCodigo(banco_, QStringLiteral("NotaBaixa"), QStringLiteral("Codigo"), LarguraDoCodigo, 1,
+                                      [&](db::Recordset& rs) { preencheBaixa(rs, valor, l); });
     }
 
-    void preencheBaixa(db::Recordset& rs, const QString& codigo, Currency valor, const LancamentosDaBaixa& l) {
+    void preencheBaixa(db::Recordset& rs, Currency valor, const LancamentosDaBaixa& l) {
         auto quantia = [](const std::optional<Currency>& v) { return v ? QVariant::fromValue(*v) : QVariant(); };
-        rs["Codigo"] = codigo;
         rs["Cliente"] = dados_.cliente;
         rs["Responsavel"] = dados_.autoriza;
         rs["Valor"] = valor;

@@ -116,14 +116,9 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
         for (const QString& codigo : codigos) {
             try {
                 extornaNotaBaixa(banco, codigo);
+                recusado = !ExtornarContasPagar(codigo);
             } catch (const db::Error& erro) {
                 recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + erro.description()};
-                break;
-            }
-            try {
-                recusado = !ExtornarContasPagar(codigo);
-            } catch (const db::Error&) {
-                recusa = Recusa{FalhaNaBaixa};
             }
             if (recusa || recusado) break;
         }

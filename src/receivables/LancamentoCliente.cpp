@@ -9,9 +9,6 @@ namespace {
 
 // Postings start their series here in an empty ledger.
 constexpr qint64 InicioDosLancamentos = 500001;
-// Desks that post at the same moment each take one code; past this many the
-// ledger is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 constexpr int LarguraDoCodigo = 6;
 
 void preenche(db::Recordset& rs, const LinhaCliente& l) {
@@ -30,23 +27,8 @@ void preenche(db::Recordset& rs, const LinhaCliente& l) {
 }  // namespace
 
 QString LancaNoCliente(const db::Database& banco, const LinhaCliente& linha) {
-    const QString tabela = QStringLiteral("LancCliente");
-    for (int tentativa = 1;; ++tentativa) {
-        db::Recordset rs = banco.openTable(tabela);
-        const QString codigo =
-            FormataCodigo(ProximoCodigo(banco, tabela, QStringLiteral("Codigo2"), InicioDosLancamentos), LarguraDoCodigo);
-        if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
-        try {
-            rs.addNew();
-            rs[QStringLiteral("Codigo2")] = codigo;
-            preenche(rs, linha);
-            rs.update();
-            return codigo;
-        } catch (const db::Error& erro) {
-            if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
-            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeCodigo) throw;
-        }
-    }
+    return InsereComProximoCodigo(banco, QStringLiteral("LancCliente"), QStringLiteral("Codigo2"), LarguraDoCodigo,
+                                  InicioDosLancamentos, [&](db::Recordset& rs) { preenche(rs, linha); });
 }
 
 DadosDoCliente BuscaDadosDoCliente(const db::Database& banco, const QString& cliente) {

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr int LarguraCodigo = 6;
-// Another desk may take the next code a few times in a row; after that the
-// save fails like any other.
-constexpr int TentativasDeCodigo = 10;
 
 bool notaPaga(const db::Database& banco, const db::Recordset& nota) {
     if (!nota["ValorPago"].isNull() && nota["ValorPago"].toCurrency() != Currency()) return true;
@@ -36,22 +33,9 @@ void preencheNota(db::Recordset& nota, const ChamadorParcelas& chamador, const P
     nota["CodigoL"] = chamador.controle();
 }
 
-void novaNota(const db::Database& banco, db::Recordset& notas, const ChamadorParcelas& chamador,
-              const ParcelaGravada& parcela, int i, int n) {
-    for (int tentativa = 1;; ++tentativa) {
-        const QString codigo = FormataCodigo(ProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo")), LarguraCodigo);
-        if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
-        try {
-            notas.addNew();
-            notas["Codigo"] = codigo;
-            preencheNota(notas, chamador, parcela, i, n);
-            notas.update();
-            return;
-        } catch (const db::Error& erro) {
-            if (notas.editMode() != db::EditMode::None) notas.cancelUpdate();
-            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeCodigo) throw;
-        }
-    }
+void novaNota(const db::Database& banco, const ChamadorParcelas& chamador, const ParcelaGravada& parcela, int i, int n) {
+    InsereComProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo"), LarguraCodigo, 1,
+                           [&](db::Recordset& nota) { preencheNota(nota, chamador, parcela, i, n); });
 }
 
 }  // namespace
@@ -78,7 +62,7 @@ void GravaParcelas(const db::Database& banco, const ChamadorParcelas& chamador, 
                 editada = true;
             }
         }
-        if (!editada) novaNota(banco, notas, chamador, parcelas[i - 1], i, n);
+        if (!editada) novaNota(banco, chamador, parcelas[i - 1], i, n);
     }
 }
 

@@ -134,4 +134,26 @@ void DeclaraTabelasReceber(db::Schema& schema) {
         .currency("Valor")
         .currency("Desconto")
         .index("NotaBaixaItens1", {"Codigo"});
+
+    // One row per receipt, written by the receipt window and by the payables
+    // settlement alike. Exactly one of OptCpf and OptCnpj is true, and
+    // CpfCnpj is laid out in the mask of that kind.
+    schema.table("Recibo")
+        .text("Codigo", 5)
+        .text("Nome", 60)
+        .text("Endereco", 70)
+        .currency("Valor")
+        .text("Extenso", 255)
+        .memo("Proveniente")
+        .date("Data")
+        .text("Nome2", 60)
+        .text("Endereco2", 70)
+        .boolean("OptCpf")
+        .boolean("OptCnpj")
+        .text("CpfCnpj", 18)
+        .uniqueIndex("recibo1", {"Codigo"})
+        .index("recibo2", {"Nome"})
+        .index("recibo3", {"Nome2"})
+        // The receipt list shows the newest receipts last.
+        .index("recibo4", {"Data", "Codigo"});
 }

@@ -47,6 +47,26 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
     return std::max<qint64>(rs.field(0).toLongLong(), 0) + 1;
 }
 
+QString InsereComProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, int largura,
+                               qint64 inicio, const std::function<void(db::Recordset&)>& preenche) {
+    constexpr int Tentativas = 10;
+    db::Recordset rs = banco.openTable(tabela);
+    for (int tentativa = 1;; ++tentativa) {
+        const QString codigo = FormataCodigo(ProximoCodigo(banco, tabela, campo, inicio), largura);
+        if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+        try {
+            rs.addNew();
+            rs[campo] = codigo;
+            preenche(rs);
+            rs.update();
+            return codigo;
+        } catch (const db::Error& erro) {
+            if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+            if (erro.number() != db::ErrDuplicateKey || tentativa == Tentativas) throw;
+        }
+    }
+}
+
 QString FormataCodigo(qint64 numero, int largura) {
     const QString codigo = QStringLiteral("%1").arg(numero, largura, 10, QChar(u'0'));
     return codigo.size() > largura ? QString() : codigo;

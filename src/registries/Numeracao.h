@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 class Database;
+class Recordset;
 }
 
 // Codes of the numbered registries and names of the named ones, read the same
@@ -14,6 +17,14 @@ class Database;
 // that 1000 follows 999 whatever the text order says; `inicio` when the table
 // holds no numeric code (the ledgers' postings start their series at 500001).
 qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, qint64 inicio = 1);
+
+// Adds one row to the table under the next free code of the field (as
+// ProximoCodigo gives it, zero-padded to the width), filled by `preenche`.
+// When another desk stores that code first, the next one is taken, a bounded
+// number of times. Returns the code stored. Throws db::Error: the duplicate
+// key once the tries run out, the exhausted codes, or what the filling raises.
+QString InsereComProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, int largura,
+                               qint64 inicio, const std::function<void(db::Recordset&)>& preenche);
 
 // The number as a zero-padded code of the width; empty when it no longer fits.
 QString FormataCodigo(qint64 numero, int largura);

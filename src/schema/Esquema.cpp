@@ -27,3 +27,5 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasOficina(schema);
     return schema;
 }
+
+void DeclaraTabelasDeTrabalho() { db::declareWorkTables(EsquemaDoBanco()); }

@@ -4,3 +4,7 @@
 
 // Every table of the program, as each subsystem declares its own.
 db::Schema EsquemaDoBanco();
+
+// Every connection opened from now on makes the work tables of the schema for
+// itself. The program calls it once, before it opens its database.
+void DeclaraTabelasDeTrabalho();

@@ -116,29 +116,19 @@ void gravaItens(const db::Database& banco, const OrcamentoParaGravar& o) {
     banco.execute(sql, parametros);
 }
 
-void gravaNota(const db::Database& banco, db::Recordset& notas, const AprovacaoParaGravar& a, int i) {
+void gravaNota(const db::Database& banco, const AprovacaoParaGravar& a, int i) {
     const int n = int(a.parcelas.size());
-    for (int tentativa = 1;; ++tentativa) {
-        const QString codigo = numeroNovo(ProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo")));
-        try {
-            notas.addNew();
-            notas["Codigo"] = codigo;
-            notas["Cliente"] = a.cliente;
-            notas["Valor"] = a.parcelas[i - 1].valor;
-            notas["Processamento"] = DataOuNulo(a.dataOrcamento);
-            notas["Vencimento"] = a.parcelas[i - 1].vencimento;
-            notas["CodigoVenda"] = a.codigo;
-            notas["NParcela"] = i;
-            notas["QParcela"] = n;
-            notas["Baixado"] = "N";
-            notas["CodigoL"] = QString();
-            notas.update();
-            return;
-        } catch (const db::Error& erro) {
-            cancela(notas);
-            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeNumero) throw;
-        }
-    }
+    InsereComProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo"), Digitos, 1, [&](db::Recordset& notas) {
+        notas["Cliente"] = a.cliente;
+        notas["Valor"] = a.parcelas[i - 1].valor;
+        notas["Processamento"] = DataOuNulo(a.dataOrcamento);
+        notas["Vencimento"] = a.parcelas[i - 1].vencimento;
+        notas["CodigoVenda"] = a.codigo;
+        notas["NParcela"] = i;
+        notas["QParcela"] = n;
+        notas["Baixado"] = "N";
+        notas["CodigoL"] = QString();
+    });
 }
 
 QVariant valorOuNulo(Currency valor) { return valor > Currency() ? QVariant::fromValue(valor) : QVariant(); }
@@ -186,8 +176,6 @@ ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoPara
     const bool existe = !orcamentos.noMatch();
     if (existe && orcamentos["Aprovado"].toBool()) return ResultadoAprovacao::JaAprovado;
 
-    db::Recordset notas = banco.openTable(QStringLiteral("Nota"));
-    notas.setIndex(QStringLiteral("Nota1"));
     Currency dinheiro;
     Currency duplicata;
     for (int i = 1; i <= int(a.parcelas.size()); ++i) {
@@ -195,7 +183,7 @@ ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoPara
             dinheiro = a.parcelas[0].valor;
             continue;
         }
-        gravaNota(banco, notas, a, i);
+        gravaNota(banco, a, i);
         duplicata += a.parcelas[i - 1].valor;
     }
     if (!existe) return ResultadoAprovacao::Aprovado;

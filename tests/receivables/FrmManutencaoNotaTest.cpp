@@ -4,6 +4,7 @@
 
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Error.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -286,6 +287,17 @@ TEST_F(ManutencaoNota, APayablesRefusalRollsTheWholeReversalBack) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 2);
     EXPECT_EQ(janela->LstBaixas->count(), 2);
+
+    // A refusal met inside the transaction (another desk reconciled the
+    // payment meanwhile) is told with its reason once everything is undone.
+    DefineExtornoContasPagar({{}, [&](const db::Database&, const QString&) -> bool {
+                                  throw db::Error(0, "Pagamento conciliado por outra estação.");
+                              }});
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdExtornar_Click();
+    EXPECT_EQ(banco().transactionDepth(), 0);
+    EXPECT_TRUE(mesa.messageTexts().last().endsWith("\r\rPagamento conciliado por outra estação."));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixa"), 2);
 
     // Without the payables side filled in, nothing is reversed there.
     DefineExtornoContasPagar({});

@@ -16,6 +16,7 @@ BancoDeTeste::BancoDeTeste() {
     QDir().mkpath(dir_.filePath("Dados"));
     db::OpenOptions criar;
     criar.create = true;
+    DeclaraTabelasDeTrabalho();
     EsquemaDoBanco().create(db::Database::open(caminho_, criar));
     report::installDefinitions(QStringLiteral(PASTA_RELATORIOS), dir_.filePath("Dados"));
     QFile ini(dir_.filePath("Servidor.ini"));

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Values.h"
 
 #include <QFileInfo>
@@ -74,6 +75,7 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
         run(QStringLiteral("PRAGMA schema_version"), {}, Activity::Open);
         // A generous page cache: windows seek the same few tables all day.
         run(QStringLiteral("PRAGMA cache_size = -32768"), {}, Activity::Open);
+        createWorkTables(*this);
     } catch (const Error& error) {
         close();
         // Whoever reads this has to know which file it was.
@@ -192,7 +194,9 @@ void Connection::forgetTable(const QString& name) { tables_.remove(name.toLower(
 std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
     auto info = std::make_unique<TableInfo>();
     {
-        Use use(*this, QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
+        // A connection's own work tables stand beside the file's tables.
+        Use use(*this, QStringLiteral("SELECT name FROM sqlite_temp_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                                      "UNION ALL SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
         values::bind(use.stmt(), 1, name);
         if (!use.step(Activity::Read)) return nullptr;
         info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(use.stmt(), 0)));

@@ -8,6 +8,11 @@ namespace db {
 
 namespace {
 
+std::vector<TableDef>& declaredWorkTables() {
+    static std::vector<TableDef> tables;
+    return tables;
+}
+
 QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 
 bool isText(FieldType type) { return type == FieldType::Text || type == FieldType::Memo; }
@@ -19,11 +24,27 @@ QString columnSql(const FieldDef& f) {
     return sql;
 }
 
+// `temporary`: a work table, made in the connection rather than in the file.
+QString tableSql(const TableDef& def, bool temporary) {
+    QStringList columns;
+    for (const auto& f : def.fields()) columns << columnSql(f);
+    return QStringLiteral("CREATE %1TABLE %2 (%3)").arg(temporary ? "TEMP " : "", quoted(def.name()), columns.join(", "));
+}
+
+QString indexSql(const TableDef& def, const IndexDef& index, bool temporary) {
+    QStringList fields;
+    for (const auto& f : index.fields) fields << quoted(f);
+    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
+        .arg(index.unique ? "UNIQUE " : "", temporary ? "temp." : "", quoted(def.name() + '_' + index.name), quoted(def.name()),
+             fields.join(", "));
+}
+
 }  // namespace
 
 const TableDef* Schema::find(const QString& name) const {
-    for (const auto& t : tables_)
-        if (t.name().compare(name, Qt::CaseInsensitive) == 0) return &t;
+    for (const auto* list : {&tables_, &workTables_})
+        for (const auto& t : *list)
+            if (t.name().compare(name, Qt::CaseInsensitive) == 0) return &t;
     return nullptr;
 }
 
@@ -45,21 +66,26 @@ void Schema::create(const Database& database) const {
     }
 }
 
+void declareWorkTables(const Schema& schema) { declaredWorkTables() = schema.workTables(); }
+
+// A temporary table lives in the connection that made it, and so do its indexes.
+void createWorkTables(Connection& connection) {
+    for (const TableDef& def : declaredWorkTables()) {
+        connection.run(tableSql(def, true), {}, Activity::Open);
+        for (const auto& index : def.indexes()) connection.run(indexSql(def, index, true), {}, Activity::Open);
+    }
+}
+
 // Lays out one table and its indexes. Index names are kept per table, as the
 // windows name them, by storing them as "<table>_<index>".
 void Database::createTable(const TableDef& def) const {
-    QStringList columns;
-    for (const auto& f : def.fields()) columns << columnSql(f);
-    execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(def.name()), columns.join(", ")));
+    execute(tableSql(def, false));
     for (const auto& index : def.indexes()) createIndex(def, index);
     c_->forgetTable(def.name());
 }
 
 void Database::createIndex(const TableDef& def, const IndexDef& index) const {
-    QStringList fields;
-    for (const auto& f : index.fields) fields << quoted(f);
-    execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                .arg(index.unique ? "UNIQUE " : "", quoted(def.name() + '_' + index.name), quoted(def.name()), fields.join(", ")));
+    execute(indexSql(def, index, false));
     c_->forgetTable(def.name());
 }
 

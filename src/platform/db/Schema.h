@@ -74,9 +74,15 @@ struct QueryDef {
 class Schema {
 public:
     TableDef& table(const QString& name) { tables_.emplace_back(name); return tables_.back(); }
+    // A work table that each connection keeps for itself: the rows one desk
+    // picks for an operation, which no other desk sees or clears. The file
+    // never holds it; every connection opened after declareWorkTables() makes
+    // its own, empty.
+    TableDef& workTable(const QString& name) { workTables_.emplace_back(name); return workTables_.back(); }
     void query(const QString& name, const QString& sql) { queries_.push_back({name, sql}); }
     const std::vector<TableDef>& tables() const { return tables_; }
     const std::vector<QueryDef>& queries() const { return queries_; }
+    const std::vector<TableDef>& workTables() const { return workTables_; }
     const TableDef* find(const QString& name) const;
     const QueryDef* findQuery(const QString& name) const;
     // Tables first, so that every query finds what it reads.
@@ -85,6 +91,14 @@ public:
 private:
     std::vector<TableDef> tables_;
     std::vector<QueryDef> queries_;
+    std::vector<TableDef> workTables_;
 };
+
+class Connection;
+// The work tables of the schema become those of every connection opened from
+// now on (the program declares them once, at start).
+void declareWorkTables(const Schema& schema);
+// Makes the declared work tables on a connection that has just opened.
+void createWorkTables(Connection& connection);
 
 }  // namespace db

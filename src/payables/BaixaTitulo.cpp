@@ -1,0 +1,267 @@
+#include "payables/BaixaTitulo.h"
+
+#include "banking/MovimentoConta.h"
+#include "core/Extenso.h"
+#include "core/Formatacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/value/Clock.h"
+#include "registries/HistoricosFixos.h"
+#include "registries/Numeracao.h"
+
+#include <QChar>
+
+namespace {
+
+constexpr int LarguraBaixa = 6;
+constexpr int LarguraLancamento = 6;
+constexpr int LarguraRecibo = 5;
+// The cash book and the supplier ledger number their postings from here.
+constexpr qint64 InicioDosLancamentos = 500001;
+
+// A box's amount for a field: Null when it holds no number.
+QVariant valorOuNulo(const QString& texto) { return ValorOuPadrao(texto, QVariant()); }
+
+bool temValor(const QString& texto) { return Currency::parse(texto).has_value(); }
+
+// One field of the row the index finds for the key; Null when there is none.
+QVariant campoDe(const db::Database& banco, const QString& tabela, const QString& indice, const QString& chave,
+                 const QString& campo) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.setIndex(indice);
+    rs.seek({chave});
+    return rs.noMatch() ? QVariant() : rs[campo].value();
+}
+
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+
+void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPostada& postada) {
+    const QVariant descricao = campoDe(banco, QStringLiteral("Historico"), QStringLiteral("Historico1"),
+                                       HistoricosFixos::BaixaContaPagarOutros.Codigo.toString(), QStringLiteral("Descricao"));
+    postada.codigoLancCaixa = InsereComProximoCodigo(
+        banco, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"), LarguraLancamento, InicioDosLancamentos,
+        [&](db::Recordset& rs) {
+            rs["Valor"] = valorOuNulo(p.emOutros);
+            rs["Processamento"] = DataOuNulo(p.pagamento);
+            rs["Responsavel"] = p.autorizaP;
+            rs["DescResponsavel"] = p.descAutorizaP;
+            rs["Historico"] = HistoricosFixos::BaixaContaPagarOutros.Codigo.toString();
+            rs["DescHistorico"] = descricao.toString();
+            rs["Observacoes"] = QStringLiteral("Baixa de contas a pagar na forma OUTROS.");
+        });
+}
+
+void gravaBaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPostada& postada) {
+    const bool comBanco = temValor(p.emBanco);
+    postada.codigoBaixa = InsereComProximoCodigo(
+        banco, QStringLiteral("ContaPagarBaixa"), QStringLiteral("Codigo"), LarguraBaixa, 1, [&](db::Recordset& rs) {
+            rs["Controle"] = p.controle;
+            rs["Data"] = DataOuNulo(p.pagamento);
+            rs["Valor"] = valorOuNulo(p.valorPago);
+            rs["Juros"] = valorOuNulo(p.juros);
+            rs["Desconto"] = valorOuNulo(p.desconto);
+            rs["Autoriza"] = p.autorizaP;
+            rs["EmDinheiro"] = valorOuNulo(p.emDinheiro);
+            rs["EmCheque"] = valorOuNulo(p.emCheque);
+            rs["EmBanco"] = valorOuNulo(p.emBanco);
+            rs["EmOutros"] = valorOuNulo(p.emOutros);
+            if (!comBanco) return;
+            rs["Banco"] = p.banco;
+            rs["Agencia"] = p.agencia;
+            rs["Conta"] = p.conta;
+            rs["Documento"] = p.documentoP;
+            rs["Historico"] = p.historico;
+        });
+}
+
+// The title as this desk showed it: another desk may have paid, changed or
+// deleted it since, and a payment typed against old figures would be wrong.
+void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
+    db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+    titulo.setIndex(QStringLiteral("ContaPagar1"));
+    titulo.seek({p.controle});
+    if (titulo.noMatch())
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
+    const Currency emAberto = titulo["ValorAtual"].isNull() ? titulo["Valor"].toCurrency() : titulo["ValorAtual"].toCurrency();
+    if (emAberto != ValorDaCaixa(p.valorAtual))
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
+                                    "Consulte-o novamente antes de efetuar a baixa."),
+                     true);
+    titulo.edit();
+    const Currency juros = somaOuZero(titulo["Juros"]) + ValorDaCaixa(p.juros);
+    const Currency desconto = somaOuZero(titulo["Desconto"]) + ValorDaCaixa(p.desconto);
+    const Currency pago = somaOuZero(titulo["ValorPago"]) + ValorDaCaixa(p.valorPago);
+    const Currency resto = titulo["Valor"].toCurrency() + juros - desconto - pago;
+    titulo["Juros"] = juros;
+    titulo["Desconto"] = desconto;
+    titulo["ValorPago"] = pago;
+    titulo["ValorAtual"] = pago > Currency() ? QVariant::fromValue(resto) : QVariant();
+    titulo["Baixado"] = resto <= Currency() ? "S" : "N";
+    titulo["DataPagamento"] = DataOuNulo(p.pagamento);
+    titulo["Observacao"] = p.observacaoOutros;
+    titulo.update();
+}
+
+// Only the cheques this desk picked: the work table is the desk's own.
+void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {
+    banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
+                                 "WHERE EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE s.Codigo = ChequeC.Codigo "
+                                 "AND s.Agencia = ChequeC.Agencia AND s.Conta = ChequeC.Conta AND s.Cheque = ChequeC.Cheque)"),
+                  {Clock::today(), QStringLiteral("Pagamento ") + p.descFornecedor, codigoBaixa});
+}
+
+// A payment always debits its account. An entry already stored under the same
+// document is another payment's: it is never rewritten.
+void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
+    if (DocumentoNaContaCorrente(banco, p.banco, p.agencia, p.conta, p.historico, p.documentoP))
+        throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
+    const bool conciliado = p.conciliar != QStringLiteral("N");
+    const Currency valor = ValorDaCaixa(p.emBanco);
+    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+    rs.addNew();
+    rs["Controle"] = p.controle;
+    rs["Banco"] = p.banco;
+    rs["DescBanco"] = p.descBanco;
+    rs["Agencia"] = p.agencia;
+    rs["DescAgencia"] = p.descAgencia;
+    rs["Conta"] = p.conta;
+    rs["DescConta"] = p.descConta;
+    rs["Historico"] = p.historico;
+    rs["DescHistorico"] = p.descHistorico;
+    rs["Documento"] = p.documentoP;
+    rs["Data"] = DataOuNulo(p.pagamento);
+    rs["Processamento"] = Clock::today();
+    rs["Valor"] = valor;
+    rs["Empresa"] = p.empresa;
+    rs["DescEmpresa"] = p.descEmpresa;
+    rs["Grupo"] = p.grupo;
+    rs["DescGrupo"] = p.descGrupo;
+    rs["TipoGrupo"] = campoDe(banco, QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"), p.grupo, QStringLiteral("Tipo"))
+                          .toString();
+    rs["Observacao"] = p.observacao;
+    rs["Conciliacao"] = conciliado ? "S" : "N";
+    rs["DataConciliacao"] = conciliado ? DataOuNulo(p.pagamento) : QVariant();
+    try {
+        rs.update();
+    } catch (const db::Error& erro) {
+        // Another desk stored the same document between the test and the write.
+        if (erro.number() == db::ErrDuplicateKey) throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
+        throw;
+    }
+    const ContaBancaria conta{p.banco, p.agencia, p.conta};
+    MovimentaContaNoSentido(banco, conta, Movimento::Lancamento, false, valor);
+    if (p.conciliar == QStringLiteral("S")) MovimentaContaNoSentido(banco, conta, Movimento::Conciliacao, false, valor);
+}
+
+void lancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {
+    InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraLancamento,
+                           InicioDosLancamentos, [&](db::Recordset& rs) {
+                               rs["Cliente"] = p.fornecedor;
+                               rs["DescCliente"] = p.descFornecedor;
+                               rs["Valor"] = valorOuNulo(p.valorPago);
+                               rs["Processamento"] = DataOuNulo(p.pagamento);
+                               rs["Responsavel"] = p.autoriza;
+                               rs["DescResponsavel"] = p.descAutoriza;
+                               rs["Historico"] = HistoricosFixos::PagamentoFornecedor.Codigo.toString();
+                               rs["DescHistorico"] = HistoricosFixos::PagamentoFornecedor.Descricao.toString();
+                               rs["CodigoVenda"] = p.controle;
+                               rs["Observacoes"] =
+                                   p.observacao.isEmpty() ? QStringLiteral("Pagamento de Título") : p.observacao;
+                           });
+}
+
+QString fraseDaEtapa(EtapaDaBaixa etapa) {
+    switch (etapa) {
+    case EtapaDaBaixa::GravaBaixa: return QStringLiteral("Ocorreu um erro na gravação da baixa deste título.");
+    case EtapaDaBaixa::EfetivaBaixa: return QStringLiteral("Ocorreu um erro na efetivação da baixa deste título.");
+    case EtapaDaBaixa::BaixaCheques: return QStringLiteral("Ocorreu um erro na baixa dos cheques selecionados.");
+    case EtapaDaBaixa::LancaContaCorrente: return QStringLiteral("Ocorreu um erro no lançamento na conta corrente.");
+    case EtapaDaBaixa::LancaPagamentoFornecedor:
+    case EtapaDaBaixa::ExtornaPagamentoFornecedor:
+        return QStringLiteral("Ocorreu um erro no lançamento na ficha do fornecedor.");
+    case EtapaDaBaixa::LancaCaixa: return QStringLiteral("Ocorreu um erro no lançamento do troco no caixa.");
+    case EtapaDaBaixa::GeraRecibo: return QStringLiteral("Ocorreu um erro na geração do recibo.");
+    case EtapaDaBaixa::ExtornaCheques: return QStringLiteral("Ocorreu um erro no extorno dos cheques selecionados.");
+    case EtapaDaBaixa::ExtornaUltimaBaixa: return QStringLiteral("Ocorreu um erro no extorno da última baixa deste título.");
+    case EtapaDaBaixa::ExtornarBaixa: return QStringLiteral("Ocorreu um erro no extorno da baixa.");
+    }
+    return {};
+}
+
+}  // namespace
+
+const char* const MensagemDocumentoExistente =
+    "Atenção!!! Este histórico com este número de documento já existe no conta corrente.";
+
+Currency ValorDaCaixa(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+TotaisDaBaixa ConfereTotais(const QString& valorAtual, const QString& juros, const QString& desconto,
+                            const QString& emDinheiro, const QString& emCheque, const QString& emBanco,
+                            const QString& emOutros) {
+    TotaisDaBaixa t;
+    t.total = ValorDaCaixa(valorAtual) + ValorDaCaixa(juros) - ValorDaCaixa(desconto);
+    t.pago = ValorDaCaixa(emDinheiro) + ValorDaCaixa(emCheque) + ValorDaCaixa(emBanco) + ValorDaCaixa(emOutros);
+    t.restante = t.total - t.pago;
+    return t;
+}
+
+Currency TotalChequesSelecionados(const db::Database& banco) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT SUM(CCur(Valor)) AS Total FROM ChequeSelecionado"));
+    return rs.eof() || rs["Total"].isNull() ? Currency() : rs["Total"].toCurrency();
+}
+
+bool DocumentoNaContaCorrente(const db::Database& banco, const QString& bancoCodigo, const QString& agencia,
+                              const QString& conta, const QString& historico, const QString& documento) {
+    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+    rs.setIndex(QStringLiteral("Lancamento2"));
+    rs.seek({bancoCodigo, agencia, conta, historico, documento});
+    return !rs.noMatch();
+}
+
+QString TextoDaFalha(const FalhaNaEtapa& falha) {
+    const QString cr(QChar(13));
+    return QStringLiteral("Atenção!!!") + cr + cr + fraseDaEtapa(falha.etapa) + cr + cr + '\'' + falha.erro.description() +
+           '\'' + cr + cr + QStringLiteral("Deseja tentar novamente?");
+}
+
+BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
+    BaixaPostada postada;
+    db::Transaction transacao(banco);
+    NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { gravaBaixa(banco, p, postada); });
+    const QString outros = p.emOutros.trimmed();
+    if (!outros.isEmpty() && outros != QStringLiteral("0,00"))
+        NaEtapa(EtapaDaBaixa::LancaCaixa, [&] { lancaCaixa(banco, p, postada); });
+    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
+    if (temValor(p.emCheque)) NaEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
+    if (temValor(p.emBanco)) NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
+    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { lancaPagamentoFornecedor(banco, p); });
+    transacao.commit();
+    return postada;
+}
+
+QString GeraRecibo(const db::Database& banco, const PagamentoDigitado& p) {
+    db::Recordset fornecedor = banco.openTable(QStringLiteral("Fornecedores"));
+    fornecedor.setIndex(QStringLiteral("Fornecedor1"));
+    fornecedor.seek({p.fornecedor});
+    db::Recordset empresa = banco.openTable(QStringLiteral("Empresa"));
+    empresa.setIndex(QStringLiteral("Empresa1"));
+    empresa.seek({p.empresa});
+    if (fornecedor.noMatch() || empresa.noMatch()) return {};
+    const bool cnpj = fornecedor["OptCnpj"].toBool();
+    return InsereComProximoCodigo(banco, QStringLiteral("Recibo"), QStringLiteral("Codigo"), LarguraRecibo, 1,
+                                  [&](db::Recordset& rs) {
+                                      rs["Nome"] = empresa["Empresa"].toString();
+                                      rs["Endereco"] = empresa["Endereco"].toString();
+                                      rs["Valor"] = valorOuNulo(p.valorPago);
+                                      rs["Extenso"] = ValorPorExtenso(p.valorPago, true);
+                                      rs["Proveniente"] = p.observacao;
+                                      rs["Data"] = DataOuNulo(p.processamento);
+                                      rs["Nome2"] = p.descFornecedor;
+                                      rs["Endereco2"] = fornecedor["Endereco"].toString();
+                                      rs["OptCnpj"] = cnpj;
+                                      rs["OptCpf"] = !cnpj;
+                                      rs["CpfCnpj"] = cnpj ? AplicaMascara(fornecedor["Cgc"].value(), 0)
+                                                           : AplicaMascara(fornecedor["Cpf"].value(), 1);
+                                  });
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/db/Error.h"
+#include "platform/value/Currency.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+class Database;
+}
+
+// The settlement of a payable title and its reversal, apart from the window
+// that types them, so that the note maintenance and the tests reach them too.
+
+// A payment as the settlement area holds it: the texts of its boxes and the
+// captions beside them. Amounts are Brazilian amount text; an amount box that
+// holds no number is a part not paid.
+struct PagamentoDigitado {
+    QString controle;
+    QString empresa, descEmpresa;
+    QString fornecedor, descFornecedor;
+    QString grupo, descGrupo;
+    QString autoriza, descAutoriza;  // who authorised the purchase
+    QString observacao;              // the title's
+    QString processamento;           // the title's processing date
+    QString valorAtual;              // the open amount shown when the settlement began
+    QString pagamento;               // payment date "dd/mm/yyyy"
+    QString valorPago, juros, desconto;
+    QString emDinheiro, emCheque, emBanco, emOutros;
+    QString autorizaP, descAutorizaP;  // who authorised the payment
+    QString banco, descBanco, agencia, descAgencia, conta, descConta;
+    QString historico, descHistorico, documentoP, conciliar;
+    QString observacaoOutros;  // the settlement's
+};
+
+// An amount box's value: its text as an amount, 0 when it holds no number.
+Currency ValorDaCaixa(const QString& texto);
+
+// The three derived figures of the settlement area.
+struct TotaisDaBaixa {
+    Currency total;     // open amount + interest - discount
+    Currency pago;      // the four parts
+    Currency restante;  // total - paid
+    bool excede() const { return pago > total; }
+};
+TotaisDaBaixa ConfereTotais(const QString& valorAtual, const QString& juros, const QString& desconto,
+                            const QString& emDinheiro, const QString& emCheque, const QString& emBanco,
+                            const QString& emOutros);
+
+// The received cheques this desk picked for the payment being typed.
+Currency TotalChequesSelecionados(const db::Database& banco);
+
+// The bank account already holds an entry under this bank, agency, account,
+// history and document.
+bool DocumentoNaContaCorrente(const db::Database& banco, const QString& bancoCodigo, const QString& agencia,
+                              const QString& conta, const QString& historico, const QString& documento);
+extern const char* const MensagemDocumentoExistente;
+
+// The steps of a settlement and of its reversal. A step that meets an engine
+// error fails as a whole; its message names the step.
+enum class EtapaDaBaixa {
+    GravaBaixa,
+    EfetivaBaixa,
+    BaixaCheques,
+    LancaContaCorrente,
+    LancaPagamentoFornecedor,
+    LancaCaixa,
+    GeraRecibo,
+    ExtornaCheques,
+    ExtornaUltimaBaixa,
+    ExtornarBaixa,
+    ExtornaPagamentoFornecedor,
+};
+
+struct FalhaNaEtapa {
+    EtapaDaBaixa etapa;
+    db::Error erro;
+};
+// Runs one step: an engine error inside it fails the whole step.
+template <typename Passo>
+auto NaEtapa(EtapaDaBaixa etapa, Passo passo) {
+    try {
+        return passo();
+    } catch (const db::Error& erro) {
+        throw FalhaNaEtapa{etapa, erro};
+    }
+}
+
+// "Atenção!!!", the step's sentence, the engine's words between quotes and
+// "Deseja tentar novamente?", as the retry question shows them.
+QString TextoDaFalha(const FalhaNaEtapa& falha);
+
+// What the settlement or the reversal refuses to do, with the message the
+// window shows once its transaction is undone (style 16).
+class RecusaNaBaixa : public std::runtime_error {
+public:
+    RecusaNaBaixa(const QString& mensagem, bool beep)
+        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem), beep_(beep) {}
+    const QString& mensagem() const { return mensagem_; }
+    bool beep() const { return beep_; }
+
+private:
+    QString mensagem_;
+    bool beep_;
+};
+
+// What a posted settlement gave out.
+struct BaixaPostada {
+    QString codigoBaixa;      // ContaPagarBaixa, "000000"
+    QString codigoLancCaixa;  // LancCaixa, "000000"; empty without an "other" part
+};
+
+// Posts the payment in one transaction: the settlement row, the cash-book row
+// of the "other" part, the title's sums and flag, the received cheques this
+// desk picked, the bank entry with its account, and the supplier's "021" row.
+// Nothing is written unless all are. Throws FalhaNaEtapa for an engine error,
+// RecusaNaBaixa when the title is gone or changed since it was shown, or when the
+// bank account holds the document already.
+BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
+
+// The receipt of a posted payment: the company pays, the supplier receives.
+// Empty, writing nothing, when either is not registered. Throws db::Error.
+QString GeraRecibo(const db::Database& banco, const PagamentoDigitado& pagamento);

@@ -1,0 +1,245 @@
+#include "payables/ExtornoBaixa.h"
+
+#include "banking/MovimentoConta.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "payables/BaixaTitulo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Desktop.h"
+#include "receivables/ExtornoContasPagar.h"
+#include "registries/HistoricosFixos.h"
+#include "registries/Numeracao.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+namespace {
+
+constexpr qint16 EstiloCritico = 16;
+constexpr qint16 EstiloSimNaoPadraoNao = 292;
+
+// The bank part of a settlement, as its row names it.
+struct ParteBancaria {
+    QString banco, agencia, conta, historico, documento;
+    Currency valor;
+};
+
+std::optional<ParteBancaria> parteBancaria(const db::Recordset& baixa) {
+    if (baixa["EmBanco"].isNull()) return std::nullopt;
+    return ParteBancaria{CodigoDigitado(baixa["Banco"].toString(), 3), baixa["Agencia"].toString(),
+                         baixa["Conta"].toString(), CodigoDigitado(baixa["Historico"].toString(), 3),
+                         baixa["Documento"].toString(), baixa["EmBanco"].toCurrency()};
+}
+
+db::Recordset leBaixa(const db::Database& banco, const QString& codigo) {
+    return banco.openRecordset(QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Codigo = ?"), {codigo});
+}
+
+QVariantList chaveDoLancamento(const ParteBancaria& parte) {
+    return {parte.banco, parte.agencia, parte.conta, parte.historico, parte.documento};
+}
+
+db::Recordset leLancamento(const db::Database& banco, const ParteBancaria& parte) {
+    return banco.openRecordset(QStringLiteral("SELECT Controle, Conciliacao FROM LancContaCorrente WHERE Banco = ? AND "
+                                              "Agencia = ? AND Conta = ? AND Historico = ? AND Documento = ?"),
+                               chaveDoLancamento(parte));
+}
+
+std::optional<QString> motivo(const db::Database& banco, const ParteBancaria& parte) {
+    db::Recordset lancamento = leLancamento(banco, parte);
+    if (lancamento.eof())
+        return QStringLiteral("Atenção!!! Não foi encontrado o lançamento em conta corrente do respectivo pagamento.");
+    if (lancamento["Conciliacao"].toString() != QStringLiteral("N"))
+        return QStringLiteral("Atenção!!! O pagamento desta conta já se encontra conciliado em conta corrente. Para "
+                              "extornar o pagamento, deverá ser efetuado o extorno da conciliação em conta corrente.");
+    return std::nullopt;
+}
+
+void devolveParteBancaria(const db::Database& banco, const ParteBancaria& parte, bool excluiCheque) {
+    if (const auto recusa = motivo(banco, parte)) throw RecusaNaBaixa(*recusa, true);
+    MovimentaContaNoSentido(banco, {parte.banco, parte.agencia, parte.conta}, Movimento::Exclusao, false, parte.valor);
+    banco.execute(QStringLiteral("DELETE FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND "
+                                 "Historico = ? AND Documento = ?"),
+                  chaveDoLancamento(parte));
+    if (excluiCheque && parte.historico == HistoricosFixos::Cheque.Codigo)
+        banco.execute(QStringLiteral("DELETE FROM Cheque WHERE rowid = (SELECT rowid FROM Cheque WHERE Banco = ? AND "
+                                     "Agencia = ? AND Conta = ? AND Cheque = ? LIMIT 1)"),
+                      {parte.banco, parte.agencia, parte.conta, parte.documento});
+}
+
+Currency menos(const db::Field& doTitulo, const db::Field& daBaixa) {
+    const Currency titulo = doTitulo.isNull() ? Currency() : doTitulo.toCurrency();
+    return daBaixa.isNull() ? titulo : titulo - daBaixa.toCurrency();
+}
+
+// The title goes back to the sums of its other settlements.
+void devolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
+    const QString controle = baixa["Controle"].toString();
+    db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+    titulo.setIndex(QStringLiteral("ContaPagar1"));
+    titulo.seek({controle});
+    if (titulo.noMatch()) return;
+    const QVariant ultimaData = banco
+                                    .openRecordset(QStringLiteral("SELECT MAX(Data) AS Ultima FROM ContaPagarBaixa "
+                                                                  "WHERE Controle = ? AND Codigo <> ?"),
+                                                   {controle, baixa["Codigo"].toString()})["Ultima"]
+                                    .value();
+    titulo.edit();
+    const Currency juros = menos(titulo["Juros"], baixa["Juros"]);
+    const Currency desconto = menos(titulo["Desconto"], baixa["Desconto"]);
+    const Currency pago = menos(titulo["ValorPago"], baixa["Valor"]);
+    titulo["ValorAtual"] = titulo["Valor"].toCurrency() + juros - desconto - pago;
+    titulo["Baixado"] = "N";
+    titulo["DataPagamento"] = ultimaData.isNull() ? QVariant() : QVariant(QDate::fromString(ultimaData.toString(), Qt::ISODate));
+    const bool nadaPago = pago <= Currency();
+    titulo["Juros"] = nadaPago ? QVariant() : QVariant::fromValue(juros);
+    titulo["Desconto"] = nadaPago ? QVariant() : QVariant::fromValue(desconto);
+    titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(pago);
+    titulo.update();
+}
+
+Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
+    db::Recordset baixa = leBaixa(banco, codigo);
+    if (baixa.eof()) return {};
+    Currency soma;
+    for (const char* campo : {"EmDinheiro", "EmCheque", "EmBanco", "EmOutros"})
+        if (!baixa[QString::fromLatin1(campo)].isNull()) soma += baixa[QString::fromLatin1(campo)].toCurrency();
+    return soma;
+}
+
+// The supplier's "021" row of the settlement, found by its amount.
+bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo& e, Currency valor) {
+    db::Recordset lancamentos = banco.openTable(QStringLiteral("LancFornecedor"));
+    lancamentos.setIndex(QStringLiteral("LancFornecedor14"));
+    lancamentos.seek({e.fornecedor, HistoricosFixos::PagamentoFornecedor.Codigo.toString(), QVariant::fromValue(valor), e.controle});
+    if (lancamentos.noMatch()) return false;
+    lancamentos.remove();
+    return true;
+}
+
+bool ehNumero(const QString& texto) { return Currency::parse(texto).has_value(); }
+
+}  // namespace
+
+std::optional<UltimaBaixa> UltimaBaixaDoTitulo(const db::Database& banco, const QString& controle) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo, NotaBaixa FROM ContaPagarBaixa WHERE Controle = ? "
+                                                          "ORDER BY Data DESC, Codigo DESC"),
+                                           {controle});
+    if (rs.eof()) return std::nullopt;
+    return UltimaBaixa{rs["Codigo"].toString(), rs["NotaBaixa"].toString()};
+}
+
+QVariant UltimaDataPagamento(const db::Database& banco, const QString& controle) {
+    const QVariant data =
+        banco.openRecordset(QStringLiteral("SELECT MAX(Data) AS Ultima FROM ContaPagarBaixa WHERE Controle = ?"), {controle})["Ultima"]
+            .value();
+    return data.isNull() ? QVariant() : QVariant(QDate::fromString(data.toString(), Qt::ISODate));
+}
+
+bool ChequeEmitidoNaBaixa(const db::Database& banco, const QString& codigoBaixa) {
+    db::Recordset baixa = leBaixa(banco, codigoBaixa);
+    if (baixa.eof()) return false;
+    const auto parte = parteBancaria(baixa);
+    if (!parte || parte->historico != HistoricosFixos::Cheque.Codigo) return false;
+    return !banco
+                .openRecordset(QStringLiteral("SELECT 1 FROM Cheque WHERE Banco = ? AND Agencia = ? AND Conta = ? AND Cheque = ?"),
+                               {parte->banco, parte->agencia, parte->conta, parte->documento})
+                .eof();
+}
+
+bool PerguntaExcluiCheque() {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = EstiloSimNaoPadraoNao;
+    sessao.MsgTexto = QStringLiteral("Atenção!!! Foi detectado a emissão de cheque para este pagamento. Deseja excluir a "
+                                     "emissão deste cheque?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbYes;
+}
+
+std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& codigoBaixa) {
+    db::Recordset baixa = leBaixa(banco, codigoBaixa);
+    if (baixa.eof()) return std::nullopt;
+    const auto parte = parteBancaria(baixa);
+    return parte ? motivo(banco, *parte) : std::nullopt;
+}
+
+void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque) {
+    db::Recordset baixa = leBaixa(banco, codigoBaixa);
+    if (baixa.eof()) return;
+    if (const auto parte = parteBancaria(baixa)) devolveParteBancaria(banco, *parte, excluiCheque);
+    devolveAoTitulo(banco, baixa);
+    banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});
+}
+
+bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
+    db::Transaction transacao(banco);
+    const auto ultima = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return UltimaBaixaDoTitulo(banco, e.controle); });
+    // Another desk may have paid or reversed since the title was shown: only
+    // the settlement on screen is reversed.
+    if ((ultima ? ultima->codigo : QString()) != e.codigoUltimaBaixa)
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de "
+                                    "exibidos nesta tela. Consulte-o novamente."),
+                     true);
+    if (ultima && ehNumero(ultima->notaBaixa))
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
+                                    "deve ser extornada na tela de manutenção de notas."),
+                     false);
+    if (!e.codigoUltimaBaixa.isEmpty())
+        NaEtapa(EtapaDaBaixa::ExtornaCheques, [&] {
+            banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = NULL, Baixado = 'N', Destino = '', BaixaCP = '' "
+                                         "WHERE BaixaCP = ?"),
+                          {e.codigoUltimaBaixa});
+        });
+    const Currency valor = NaEtapa(EtapaDaBaixa::ExtornaUltimaBaixa, [&] { return formasDePagamento(banco, e.codigoUltimaBaixa); });
+    if (ultima) NaEtapa(EtapaDaBaixa::ExtornarBaixa, [&] { ExtornarBaixa(banco, ultima->codigo, e.excluiCheque); });
+    const bool achou =
+        NaEtapa(EtapaDaBaixa::ExtornaPagamentoFornecedor, [&] { return extornaPagamentoFornecedor(banco, e, valor); });
+    transacao.commit();
+    return achou;
+}
+
+void DefineExtornoDasBaixasPorNota() {
+    // The answers gathered before the note maintenance's transaction, by settlement code.
+    auto excluiCheque = std::make_shared<QHash<QString, bool>>();
+    auto baixasDaNota = [](const db::Database& banco, const QString& notaBaixa) {
+        QStringList codigos;
+        for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo FROM ContaPagarBaixa WHERE NotaBaixa = ? "
+                                                                   "ORDER BY Codigo"),
+                                                    {notaBaixa});
+             !rs.eof(); rs.moveNext())
+            codigos << rs["Codigo"].toString();
+        return codigos;
+    };
+    ExtornoContasPagar extorno;
+    extorno.prepara = [=](const db::Database& banco, const QStringList& notasBaixa) {
+        excluiCheque->clear();
+        for (const QString& nota : notasBaixa)
+            for (const QString& codigo : baixasDaNota(banco, nota)) {
+                if (const auto recusa = MotivoDaRecusa(banco, codigo)) {
+                    Sessao().MsgEstilo = EstiloCritico;
+                    Sessao().MsgTexto = *recusa;
+                    Beep();
+                    MostraMensagem();
+                    return false;
+                }
+                if (ChequeEmitidoNaBaixa(banco, codigo)) excluiCheque->insert(codigo, PerguntaExcluiCheque());
+            }
+        return true;
+    };
+    extorno.extorna = [=](const db::Database& banco, const QString& notaBaixa) {
+        for (const QString& codigo : baixasDaNota(banco, notaBaixa)) {
+            try {
+                ExtornarBaixa(banco, codigo, excluiCheque->value(codigo, false));
+            } catch (const RecusaNaBaixa& recusa) {
+                // Another desk reconciled or removed the bank entry after the
+                // question: the caller reports it once its transaction is undone.
+                throw db::Error(0, recusa.mensagem());
+            }
+        }
+        return true;
+    };
+    DefineExtornoContasPagar(std::move(extorno));
+}

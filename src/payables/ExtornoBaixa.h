@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+// Reversing a payable's settlement: the payables window reverses a title's
+// newest settlement; the note maintenance reverses the settlements that a
+// note settlement paid, inside its own transaction.
+
+// The newest settlement of a title: latest payment date, then highest code.
+struct UltimaBaixa {
+    QString codigo;
+    QString notaBaixa;  // the note settlement that paid it, if any
+};
+std::optional<UltimaBaixa> UltimaBaixaDoTitulo(const db::Database& banco, const QString& controle);
+
+// The latest payment date among the title's settlements; Null when it has none.
+QVariant UltimaDataPagamento(const db::Database& banco, const QString& controle);
+
+// The settlement's bank part went out under the cheque history and the
+// cheque issued for it is still stored: whether to delete it is asked before
+// the reversal's transaction starts.
+bool ChequeEmitidoNaBaixa(const db::Database& banco, const QString& codigoBaixa);
+// Asks it; true when the user wants the cheque deleted.
+bool PerguntaExcluiCheque();
+
+// Why the settlement cannot be reversed now (its bank entry is gone or was
+// reconciled), as the message a RecusaNaBaixa carries; nothing when it can, or when
+// it is not stored.
+std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& codigoBaixa);
+
+// Reverses one settlement in the caller's transaction: gives the bank part
+// back to its account and deletes its entry (and the issued cheque, when
+// `excluiCheque`), takes the settlement off the title's sums and deletes it.
+// A settlement that is not stored changes nothing. Throws RecusaNaBaixa when the bank
+// entry is gone or reconciled, db::Error for an engine error.
+void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque);
+
+// The title's newest settlement as the window showed it.
+struct ExtornoDoTitulo {
+    QString controle;
+    QString fornecedor;
+    QString codigoUltimaBaixa;  // empty when the window found no settlement row
+    bool excluiCheque = false;
+};
+
+// Reverses it in one transaction: releases its received cheques, reverses the
+// settlement and removes the supplier's "021" row of its amount. Returns
+// false when no such row was found (the reversal stands all the same).
+// Throws RecusaNaBaixa when the settlement was paid through notes, or is no longer
+// the title's newest; FalhaNaEtapa for an engine error.
+bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& extorno);
+
+// Hands the note maintenance the reversal of the settlements a note
+// settlement paid.
+void DefineExtornoDasBaixasPorNota();

@@ -1,0 +1,489 @@
+#include "BancoDeTeste.h"
+#include "Baixas.h"
+#include "Typing.h"
+
+#include "core/BancoDados.h"
+#include "core/Session.h"
+#include "payables/FrmLancCPagar.h"
+#include "platform/print/Output.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/print/Printer.h"
+#include "platform/report/Formula.h"
+#include "platform/report/Runner.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "shell/VisRelatorio.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The person at the desk, who may also do something when a given message shows.
+class Mesa : public ui::ScriptedDesktop {
+public:
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (quandoPerguntar && text.endsWith("Deseja tentar novamente?")) std::exchange(quandoPerguntar, nullptr)();
+        return ScriptedDesktop::messageBox(text, style, title);
+    }
+    std::function<void()> quandoPerguntar;
+};
+
+class Pagamento : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+        Sessao().MsgTitulo = "Transportes";
+        baixas::cadastros(teste.banco());
+        baixas::titulo(teste.banco(), "00001", "100,00");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override {
+        if (janela.isVisible()) janela.unload();
+        Clock::release();
+    }
+    void mostra(const QString& controle = "00001") {
+        janela.TxtControle->setText(controle);
+        janela.TxtControle_LostFocus();
+    }
+    QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    // A part typed into its box and left, as the user does.
+    void digita(ui::TextBox* caixa, const QString& texto) {
+        caixa->setText(texto);
+        if (caixa == janela.TxtJuros || caixa == janela.TxtDesconto)
+            janela.JurosDesconto_LostFocus(caixa);
+        else
+            janela.ParteDaBaixa_LostFocus(caixa);
+    }
+    // The first press, then the date and the authoriser.
+    void abreBaixa() {
+        mostra();
+        janela.CmdBaixar_Click();
+        janela.TxtPagamento->setText("17/12/2026");
+        janela.TxtAutorizaP->setText("001");
+        janela.LblDescAutorizaP->setText("Carlos");
+    }
+    QStringList totais() const {
+        return {janela.TxtValorTotal->text(), janela.TxtValorPago->text(), janela.TxtValorRestante->text()};
+    }
+    db::Database& banco() { return teste.banco(); }
+
+    BancoDeTeste teste;
+    Mesa mesa;
+    FrmLancCPagar janela;
+};
+
+const QString Confirma = "Confirma a BAIXA?";
+const QString Recibo = "Deseja gerar recibo para este pagamento?";
+
+}  // namespace
+
+TEST_F(Pagamento, TheFirstPressOpensTheAreaWithTheCompanysAccount) {
+    mostra();
+    ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloAberto);
+    janela.CmdBaixar_Click();
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::EntradaBaixa);
+    EXPECT_TRUE(janela.TxtPagamento->isVisible() && janela.TxtPagamento->isEnabled());
+    EXPECT_FALSE(janela.TxtControle->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled() || janela.CmdExcluir->isEnabled());
+    EXPECT_EQ(janela.LblValorPago->text(), "Valor a Pagar.:");
+    EXPECT_EQ(QStringList({janela.TxtPagamento->text(), janela.TxtJuros->text(), janela.TxtDesconto->text(),
+                           janela.TxtValorTotal->text(), janela.TxtValorPago->text(), janela.TxtValorRestante->text(),
+                           janela.TxtObservacaoOutros->text()}),
+              QStringList({"__/__/____", "0,00", "0,00", "100,00", "0,00", "100,00", "NF 123"}));
+    EXPECT_EQ(QStringList({janela.TxtBanco->text(), janela.LblDescBanco->text(), janela.TxtAgencia->text(),
+                           janela.LblDescAgencia->text(), janela.TxtConta->text(), janela.LblDescConta->text()}),
+              QStringList({"001", "BB", "12a", "Centro", "500-1", "Transportes Silva"}));
+    EXPECT_EQ(focado(), "TxtPagamento");
+}
+
+TEST_F(Pagamento, TheTotalsFollowEveryPartAndRefuseMoreThanIsDue) {
+    abreBaixa();
+    digita(janela.TxtJuros, "2");
+    digita(janela.TxtDesconto, "0,5");
+    EXPECT_EQ(janela.TxtJuros->text(), "2,00");
+    EXPECT_EQ(totais(), QStringList({"101,50", "0,00", "101,50"}));
+    digita(janela.TxtEmDinheiro, "60");
+    EXPECT_EQ(totais(), QStringList({"101,50", "60,00", "41,50"}));
+    digita(janela.TxtEmOutros, "50");
+    EXPECT_EQ(mesa.messageTexts().last(), "Os valores informados ultrapassam o valor total a pargar.");
+    EXPECT_EQ(totais(), QStringList({"101,50", "110,00", "-8,50"}));
+    EXPECT_TRUE(janela.TxtEmOutros->text().isEmpty());
+    digita(janela.TxtEmOutros, "");
+    EXPECT_EQ(totais(), QStringList({"101,50", "60,00", "41,50"}));
+    digita(janela.TxtEmDinheiro, "0");
+    EXPECT_EQ(mesa.messageTexts().last(), "Digite um valor maior que zero.");
+    EXPECT_TRUE(janela.TxtEmDinheiro->text().isEmpty());
+
+    // A discount raised after the parts keeps its value; the rest goes negative.
+    digita(janela.TxtEmDinheiro, "101,50");
+    const int mensagens = int(mesa.messages().size());
+    digita(janela.TxtDesconto, "10");
+    EXPECT_EQ(int(mesa.messages().size()), mensagens + 1);
+    EXPECT_EQ(janela.TxtDesconto->text(), "10,00");
+    EXPECT_EQ(totais(), QStringList({"92,00", "101,50", "-9,50"}));
+}
+
+TEST_F(Pagamento, AmountBoxesTakeDigitsAndOneComma) {
+    abreBaixa();
+    janela.TxtEmDinheiro->setFocus();
+    janela.TxtEmDinheiro->clear();
+    typing::type("1.234a,5");
+    EXPECT_EQ(janela.TxtEmDinheiro->text(), "1,2345");
+    janela.TxtJuros->setText("x");
+    EXPECT_TRUE(janela.TxtJuros->text().isEmpty());
+}
+
+TEST_F(Pagamento, ValidaBaixaChecksInItsOrder) {
+    struct Caso {
+        std::function<void()> prepara;
+        QString mensagem;
+        const char* foco;
+    } casos[] = {
+        {[&] { janela.TxtPagamento->setText("__/__/____"); },
+         "O campo referente a data de pagamento do documento não deve ficar vazio.", "TxtPagamento"},
+        {[&] { janela.TxtAutorizaP->clear(); }, "O campo referente ao autorizador do pagamento não deve ficar vazio.",
+         "TxtAutorizaP"},
+        {[] {}, "Você deve informar valores para alguma forma de pagamento.", "TxtEmDinheiro"},
+        {[&] {
+             digita(janela.TxtEmBanco, "10");
+             janela.TxtBanco->clear();
+         },
+         "O campo referente ao banco não deve ficar vazio.", "TxtBanco"},
+        {[&] {
+             digita(janela.TxtEmBanco, "10");
+             janela.TxtAgencia->clear();
+         },
+         "O campo referente a agência não deve ficar vazio.", "TxtAgencia"},
+        {[&] {
+             digita(janela.TxtEmBanco, "10");
+             janela.TxtConta->clear();
+         },
+         "O campo referente a conta corrente não deve ficar vazio.", "TxtConta"},
+        {[&] { digita(janela.TxtEmBanco, "10"); }, "O campo referente ao histórico bancário não deve ficar vazio.",
+         "TxtHistorico"},
+        {[&] {
+             digita(janela.TxtEmBanco, "10");
+             janela.TxtHistorico->setText("001");
+         },
+         "O campo referente ao número do documento não deve ficar vazio.", "TxtDocumentoP"},
+    };
+    for (const Caso& c : casos) {
+        janela.LimpaCamposFoco();
+        abreBaixa();
+        c.prepara();
+        EXPECT_FALSE(janela.ValidaBaixa()) << c.mensagem.toStdString();
+        EXPECT_EQ(mesa.messageTexts().last(), c.mensagem);
+        EXPECT_EQ(focado(), c.foco) << c.mensagem.toStdString();
+    }
+    // Without a bank part the bank boxes are not looked at.
+    janela.LimpaCamposFoco();
+    abreBaixa();
+    digita(janela.TxtEmDinheiro, "10");
+    janela.TxtBanco->clear();
+    EXPECT_TRUE(janela.ValidaBaixa());
+}
+
+TEST_F(Pagamento, ThePaymentDateIsTodayOrLaterUnlessPickedInTheCalendar) {
+    abreBaixa();
+    struct Caso {
+        const char *digitada, *fica;
+        bool recusa;
+    } casos[] = {{"17/12/2026", "17/12/2026", false}, {"20/12/26", "20/12/2026", false}, {"16/12/2026", "__/__/____", true}};
+    for (const Caso& c : casos) {
+        const int antes = int(mesa.messages().size());
+        janela.TxtPagamento->setText(c.digitada);
+        janela.TxtPagamento_LostFocus();
+        EXPECT_EQ(janela.TxtPagamento->text(), c.fica) << c.digitada;
+        EXPECT_EQ(int(mesa.messages().size()) > antes, c.recusa) << c.digitada;
+    }
+    const QString recusa = mesa.messageTexts().last();
+    EXPECT_EQ(recusa, QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. "
+                                     "VERIFIQUE!!!"));
+    ui::registerForm("FrmCalen", [] {
+        auto calendario = std::make_unique<ui::Form>();
+        calendario->setObjectName("FrmCalen");
+        return calendario;
+    });
+    mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "10/12/2026"; });
+    janela.CmdPagamento->setFocus();
+    janela.CmdPagamento_Click();
+    EXPECT_EQ(janela.TxtPagamento->text(), "10/12/2026");
+
+    janela.TxtPagamento->setText("__/__/____");
+    janela.TxtPagamento->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtPagamento->text(), "17/12/2026");
+    EXPECT_EQ(focado(), "TxtAutorizaP");
+}
+
+TEST_F(Pagamento, TheConciliationBoxHoldsSOrN) {
+    abreBaixa();
+    janela.TxtConciliar->clear();
+    janela.TxtConciliar->setFocus();
+    typing::type("x");
+    EXPECT_TRUE(janela.TxtConciliar->text().isEmpty());
+    typing::type("s");
+    EXPECT_EQ(janela.TxtConciliar->text(), "S");
+    janela.TxtConciliar->setText("q");
+    EXPECT_TRUE(janela.TxtConciliar->text().isEmpty());
+    janela.TxtConciliar_LostFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Você deve preencher este campo com 'S' ou 'N'.");
+}
+
+TEST_F(Pagamento, ADocumentAlreadyInTheAccountIsRefusedWhileTyped) {
+    pagar::grava(banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
+                                                {"Documento", "77"}, {"Conciliacao", "N"}});
+    abreBaixa();
+    janela.TxtHistorico->setText("001");
+    janela.TxtDocumentoP->setText("77");
+    janela.TxtDocumentoP_LostFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
+    EXPECT_EQ(mesa.beeps(), 1);
+    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+}
+
+TEST_F(Pagamento, ACreditHistoryCannotPayATitle) {
+    abreBaixa();
+    digita(janela.TxtEmBanco, "10");
+    janela.TxtHistorico->setText("010");
+    janela.Historico->LostFocus();
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Histórico inválido."));
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    janela.TxtHistorico->setText("001");
+    janela.Historico->LostFocus();
+    EXPECT_EQ(janela.LblDescHistorico->text(), "CHEQUE");
+}
+
+TEST_F(Pagamento, TheSecondPressPostsAndOffersTheChequeAndTheReceipt) {
+    abreBaixa();
+    digita(janela.TxtEmBanco, "100");
+    janela.TxtHistorico->setText("001");
+    janela.LblDescHistorico->setText("CHEQUE");
+    janela.TxtDocumentoP->setText("4711");
+    mesa.queueAnswer(ui::vbYes);  // confirms
+    mesa.queueAnswer(ui::vbYes);  // issues the cheque
+    mesa.queueAnswer(ui::vbYes);  // wants the receipt
+    QStringList recibo;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) { recibo = static_cast<VisRelatorio&>(f).CR->document().texts(0); });
+    janela.CmdBaixar_Click();
+
+    EXPECT_EQ(mesa.messageTexts(), QStringList({Confirma,
+                                                "Você informou um lançamento em conta corrente com histórico referente a "
+                                                "cheque. Deseja emitir o cheque agora?",
+                                                Recibo}));
+    EXPECT_EQ(mesa.modalWindows(), QStringList({"VisRelatorio"}));
+    EXPECT_EQ(Sessao().OrigemChamada, "CPagar");
+    const ChequeDaBaixa& cheque = Sessao().ChequeEntregue;
+    EXPECT_EQ(QStringList({cheque.Banco, cheque.Agencia, cheque.Conta, cheque.Cheque, cheque.Valor, cheque.Data,
+                           cheque.Autoriza, cheque.Nominal}),
+              QStringList({"001", "12a", "500-1", "4711", "100,00", "17/12/2026", "001", "Pneus Sul Ltda"}));
+    EXPECT_TRUE(recibo.contains("Transportes Silva Ltda"));
+    EXPECT_TRUE(recibo.contains("Pneus Sul Ltda"));
+    EXPECT_EQ(baixas::linhas(banco(), "Recibo"), 1);
+    EXPECT_EQ(baixas::figuras(banco()), QStringList({"9.900,00", "8.000,00", "600,00"}));
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
+}
+
+TEST_F(Pagamento, NoToTheConfirmationClearsTheWindowAndWritesNothing) {
+    pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"}, {"Valor", "5,00"}});
+    abreBaixa();
+    digita(janela.TxtEmDinheiro, "10");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar_Click();
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 0);
+    EXPECT_EQ(baixas::linhas(banco(), "ChequeSelecionado"), 0);
+}
+
+TEST_F(Pagamento, AFailedBankPostingRetriedDebitsTheAccountOnce) {
+    banco().execute("UPDATE ContaCorrente SET saldoatual = 'muito'");
+    abreBaixa();
+    digita(janela.TxtEmBanco, "100");
+    janela.TxtHistorico->setText("020");
+    janela.TxtDocumentoP->setText("9");
+    mesa.quandoPerguntar = [&] { teste.outraEstacao().execute("UPDATE ContaCorrente SET saldoatual = '10.000,00'"); };
+    mesa.queueAnswer(ui::vbYes);  // confirms
+    mesa.queueAnswer(ui::vbYes);  // tries again
+    mesa.queueAnswer(ui::vbNo);   // no receipt
+    janela.CmdBaixar_Click();
+    EXPECT_TRUE(mesa.messageTexts()[1].contains("Ocorreu um erro no lançamento na conta corrente.")) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(baixas::figuras(banco()), QStringList({"9.900,00", "8.000,00", "600,00"}));
+    EXPECT_EQ(baixas::linhas(banco(), "LancContaCorrente"), 1);
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1);
+
+    // Answered No, nothing is posted and the entry stays on screen.
+    janela.LimpaCamposFoco();
+    banco().execute("UPDATE ContaCorrente SET saldoatual = 'muito'");
+    baixas::titulo(banco(), "00002", "50,00");
+    banco().execute("UPDATE ContaPagar SET Documento = '124' WHERE Controle = '00002'");
+    mostra("00002");
+    janela.CmdBaixar_Click();
+    janela.TxtPagamento->setText("17/12/2026");
+    janela.TxtAutorizaP->setText("001");
+    digita(janela.TxtEmBanco, "50");
+    janela.TxtHistorico->setText("020");
+    janela.TxtDocumentoP->setText("10");
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar_Click();
+    EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::EntradaBaixa);
+    EXPECT_EQ(janela.TxtEmBanco->text(), "50,00");
+    EXPECT_EQ(focado(), "TxtPagamento");
+}
+
+TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
+    abreBaixa();
+    digita(janela.TxtEmBanco, "100");
+    janela.TxtHistorico->setText("001");
+    janela.TxtDocumentoP->setText("4711");
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar_Click();
+    pagar::grava(banco(), "Cheque", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Cheque", "4711"}});
+
+    mostra();
+    ASSERT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    EXPECT_EQ(janela.CodigoUltimaBaixa, "000001");
+    mesa.queueAnswer(ui::vbYes);  // confirms the reversal
+    mesa.queueAnswer(ui::vbYes);  // deletes the cheque
+    janela.CmdExtornar_Click();
+    EXPECT_EQ(mesa.messageTexts().mid(3), QStringList({"Confirma o EXTORNO do último pagamento para este título?",
+                                                      "Atenção!!! Foi detectado a emissão de cheque para este pagamento. "
+                                                      "Deseja excluir a emissão deste cheque?"}));
+    EXPECT_EQ(baixas::linhas(banco(), "Cheque"), 0);
+    EXPECT_EQ(baixas::figuras(banco()), QStringList({"10.000,00", "8.000,00", "500,00"}));
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::Vazia);
+
+    // The reconciled payment is refused, the title stays on screen.
+    mostra();
+    abreBaixa();
+    digita(janela.TxtEmBanco, "100");
+    janela.TxtHistorico->setText("020");
+    janela.TxtDocumentoP->setText("4712");
+    janela.TxtConciliar->setText("S");
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar_Click();
+    mostra();
+    EXPECT_FALSE(janela.ExtornaTitulo());
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!! O pagamento desta conta já se encontra conciliado"));
+    EXPECT_EQ(janela.estadoCPagar(), EstadoCPagar::TituloBaixado);
+    EXPECT_EQ(focado(), "CmdLimpar");
+}
+
+TEST_F(Pagamento, TheReceiptPrintsToARealPdf) {
+    PagamentoDigitado p = baixas::pagamento("100,00");
+    p.emDinheiro = p.valorPago = "100,00";
+    const QString codigo = GeraRecibo(banco(), p);
+    QTemporaryDir pasta;
+    const QString arquivo = qEnvironmentVariableIsSet("RECIBO_PDF") ? qEnvironmentVariable("RECIBO_PDF") : pasta.filePath("recibo.pdf");
+    print::Printer impressora(print::toPdf(arquivo));
+    report::Job job;
+    job.fileName = PastaBancoDados() + "Recibo.rpt";
+    job.database = banco();
+    job.selection = "{Recibo.Codigo} = " + report::quoted(codigo);
+    EXPECT_EQ(report::run(job, impressora), 1);
+    QFile pdf(arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+}
+
+TEST_F(Pagamento, TheBankChainEmptiesDownwardsAndCanBePassedBy) {
+    abreBaixa();
+    janela.TxtBanco->setText("237");
+    EXPECT_EQ(QStringList({janela.TxtAgencia->text(), janela.TxtConta->text()}), QStringList({"12a", "500-1"}));
+    janela.TxtBanco->clear();
+    EXPECT_EQ(QStringList({janela.LblDescBanco->text(), janela.TxtAgencia->text(), janela.LblDescAgencia->text(),
+                           janela.TxtConta->text(), janela.LblDescConta->text()}),
+              QStringList({"", "", "", "", ""}));
+
+    // The bank lookup closed without a choice passes the bank part by.
+    struct Caso {
+        const char* dinheiro;
+        const char* foco;
+    } casos[] = {{"10", "TxtEmOutros"}, {"100", "CmdBaixar"}};
+    for (const Caso& c : casos) {
+        digita(janela.TxtEmDinheiro, c.dinheiro);
+        janela.TxtBanco->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(focado(), c.foco) << c.dinheiro;
+    }
+
+    // Account lookup: the bank and agency it was handed are not left behind.
+    janela.TxtBanco->setText("001");
+    janela.TxtAgencia->setText("12a");
+    janela.CmdConta->click();
+    EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty() && Sessao().CodigoSelecionadoAgencia.isEmpty());
+}
+
+TEST_F(Pagamento, ThePaymentBoxesWaitForTheirPreviousBoxes) {
+    mostra();
+    janela.CmdBaixar_Click();
+    // No authoriser yet: the amounts send the focus to it; no date yet: it sends it on to the date.
+    janela.TxtJuros->setFocus();
+    EXPECT_EQ(focado(), "TxtPagamento");
+    janela.TxtPagamento->setText("17/12/2026");
+    janela.TxtJuros->setFocus();
+    EXPECT_EQ(focado(), "TxtAutorizaP");
+    janela.TxtAutorizaP->setText("001");
+    janela.CmdAutorizaP->click();  // the lookup closed without a choice
+    EXPECT_TRUE(janela.TxtAutorizaP->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescAutorizaP->text().isEmpty());
+    // The history waits for the bank amount, the document for the history.
+    janela.CmdHistorico->click();
+    EXPECT_EQ(focado(), "TxtEmBanco");
+    janela.TxtDocumentoP->setFocus();
+    EXPECT_EQ(focado(), "TxtEmBanco");
+}
+
+TEST_F(Pagamento, PickedChequesAboveWhatIsDueReopenTheChequeWindow) {
+    ui::registerForm("FrmBaixaCheque", [] {
+        auto cheques = std::make_unique<ui::Form>();
+        cheques->setObjectName("FrmBaixaCheque");
+        return cheques;
+    });
+    int aberturas = 0;
+    mesa.onModal("FrmBaixaCheque", [&](ui::Form&) {
+        const SelecaoDeCheques& s = Sessao().SelecaoCheques;
+        EXPECT_TRUE(s.ParaSelecao);
+        EXPECT_EQ(s.DataBaixa, "17/12/2026");
+        EXPECT_EQ(s.Destino, "Pagamento Pneus Sul");
+        if (++aberturas == 1) {
+            pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "3"}, {"Valor", "80,00"}});
+            pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "1"}, {"Conta", "2"}, {"Cheque", "4"}, {"Valor", "70,00"}});
+        } else {
+            banco().execute("DELETE FROM ChequeSelecionado WHERE Cheque = '3'");
+        }
+    });
+    abreBaixa();
+    janela.CmdCheque_Click();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Os valores informados ultrapassam o valor total a pargar."});
+    EXPECT_EQ(janela.TxtEmCheque->text(), "70,00");
+    EXPECT_EQ(totais(), QStringList({"100,00", "70,00", "30,00"}));
+    EXPECT_EQ(focado(), "TxtEmCheque");
+}
+
+TEST_F(Pagamento, AGeneratedPaymentDocumentIsCheckedAgainstTheAccount) {
+    pagar::grava(banco(), "GeraCodigo", {{"Codigo", "000041"}});
+    pagar::grava(banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
+                                                {"Documento", "171242"}, {"Conciliacao", "N"}});
+    abreBaixa();
+    digita(janela.TxtEmBanco, "10");
+    janela.TxtHistorico->setText("001");
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Este histórico com este número de documento já existe no conta corrente.");
+    EXPECT_TRUE(janela.TxtDocumentoP->text().isEmpty());
+}
