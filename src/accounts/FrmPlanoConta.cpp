@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
@@ -149,9 +150,9 @@ void FrmPlanoConta::conecta() {
 }
 
 void FrmPlanoConta::Form_Load() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor ampulheta;
     const bool aberta = abreBanco() && AbreTabela();
-    QApplication::restoreOverrideCursor();
+    ampulheta.release();
     if (!aberta) {
         unload();
         return;
@@ -209,9 +210,8 @@ void FrmPlanoConta::LimpaCamposFoco() {
 }
 
 void FrmPlanoConta::CmdLimpar_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ui::BusyCursor ampulheta;
     LimpaCamposFoco();
-    QApplication::restoreOverrideCursor();
 }
 
 // Every box is cleared first, so nothing of the account shown before survives.
@@ -405,9 +405,9 @@ bool FrmPlanoConta::acionaGravacao(const QString& permissao, const QString& codi
         TxtDescricao->setFocus();
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor ampulheta;
     const bool gravou = GravaPlanoConta(inclui);
-    QApplication::restoreOverrideCursor();
+    ampulheta.release();
     // A refused parent keeps the focus in its box.
     if (gravou)
         LimpaCamposFoco();

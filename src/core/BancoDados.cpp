@@ -1,12 +1,12 @@
 #include "core/BancoDados.h"
 
 #include "core/Session.h"
+#include "platform/ui/BusyCursor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
@@ -39,11 +39,6 @@ QString leIni(const QString& arquivo, const QString& secao, const QString& chave
     return padrao;
 }
 
-struct CursorDeEspera {
-    CursorDeEspera() { if (qGuiApp) QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorDeEspera() { if (qGuiApp) QGuiApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 QString PastaPrograma() {
@@ -68,7 +63,7 @@ QString PastaBancoDados() {
 }
 
 void AbreBancoDados() {
-    CursorDeEspera espera;
+    const ui::BusyCursor espera;
     Session& s = Sessao();
     QDir::setCurrent(PastaPrograma());
     const QString caminho = PathDataBase();

@@ -39,16 +39,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-// Digits, Backspace and Enter; every other key is dropped.
-void soDigitos(int& keyAscii) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
-}
-
-void apagaSeNaoForNumero(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
-}
-
 }  // namespace
 
 FrmLancMotorista::FrmLancMotorista(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -156,7 +146,7 @@ void FrmLancMotorista::ligaCampo(CampoRegistro& campo, QWidget* proximo) {
         if (c->caixa->text().isEmpty()) c->rotulo->clear();
     });
     connect(campo.caixa, &ui::TextBox::keyPress, this, [this, c, proximo](int& keyAscii) {
-        soDigitos(keyAscii);
+        filtraDigitos(keyAscii);
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
         enterCampo(*c, proximo);
@@ -180,7 +170,9 @@ void FrmLancMotorista::Form_Load() {
     TxtCodigo->setFocus();
 }
 
+// Esc closes the window from any box, the code boxes' digit filter notwithstanding.
 void FrmLancMotorista::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (fechaComEsc(keyCode)) return;
     const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
     if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
     if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
@@ -248,7 +240,7 @@ void FrmLancMotorista::TxtCodigo_GotFocus() {
 }
 
 void FrmLancMotorista::TxtCodigo_KeyPress(int& keyAscii) {
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtCodigo->text().isEmpty()) TxtCodigo->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
@@ -341,7 +333,7 @@ void FrmLancMotorista::TxtValor_KeyPress(int& keyAscii) {
         keyAscii = !temVirgula || TxtValor->selectedText().contains(u',') ? ',' : 0;
         return;
     }
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     TxtData->setFocus();

@@ -1,6 +1,7 @@
 #include "payables/FrmParcelasCP.h"
 
 #include "core/Formatacao.h"
+#include "core/GradeDeParcelas.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
@@ -10,6 +11,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Hint.h"
@@ -24,12 +26,8 @@
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 #include <optional>
@@ -48,15 +46,10 @@ constexpr int TentativasDeCodigo = 10;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 const QString Zero = QStringLiteral("0,00");
+const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, LarguraLinha, AlturaLinha, 0, 2160, 2220, 1215,
+                             3480, 3720, 1215, true, 10};
 
 std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
-
-QFrame* linha(QWidget* pai, QFrame::Shape forma) {
-    auto* l = new QFrame(pai);
-    l->setFrameShape(forma);
-    l->setFrameShadow(QFrame::Plain);
-    return l;
-}
 
 int diz(const QString& texto, int estilo, bool bipa = false) {
     Session& sessao = Sessao();
@@ -77,11 +70,11 @@ struct FalhaNaParcela {
 FrmParcelasCP::FrmParcelasCP(QWidget* parent) : ui::Form(parent) {
     setObjectName("FrmParcelasCP");
     setWindowTitle(QStringLiteral("Parcelamento de Contas a Pagar"));
-    for (int i = 1; i <= MaximoParcelas; ++i) criaLinha(i);
-    Lne[0] = linha(this, QFrame::HLine);
-    Lne[7] = linha(this, QFrame::VLine);
-    Lne[8] = linha(this, QFrame::HLine);
-    Lne[9] = linha(this, QFrame::VLine);
+    for (int i = 1; i <= MaximoParcelas; ++i) montaLinhaDaGrade(*this, i, Medidas);
+    Lne[0] = linhaDaMoldura(*this, true);
+    Lne[7] = linhaDaMoldura(*this, false);
+    Lne[8] = linhaDaMoldura(*this, true);
+    Lne[9] = linhaDaMoldura(*this, false);
 
     CmdFinalizar = new ui::CommandButton(this);
     CmdFinalizar->setObjectName("CmdFinalizar");
@@ -97,46 +90,6 @@ FrmParcelasCP::FrmParcelasCP(QWidget* parent) : ui::Form(parent) {
 }
 
 FrmParcelasCP::~FrmParcelasCP() = default;
-
-void FrmParcelasCP::criaLinha(int i) {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto* painel = new ui::Panel(this);
-    painel->setObjectName(QStringLiteral("PicParcela%1").arg(i));
-    ui::setGeometryTwips(*painel, EsquerdaLinha, TopoPrimeira + Passo * (i - 1), LarguraLinha, AlturaLinha);
-    painel->hide();
-    PicParcela[i] = painel;
-
-    LblParcela[i] = new ui::Label(painel);
-    LblParcela[i]->setObjectName(QStringLiteral("LblParcela%1").arg(i));
-    LblParcela[i]->setFont(fixa);
-    LblParcela[i]->setText(QStringLiteral("%1ª Parcela........:").arg(i, 2));
-    ui::setGeometryTwips(*LblParcela[i], 0, 60, 2160, 255);
-
-    TxtValor[i] = new ui::TextBox(painel);
-    TxtValor[i]->setObjectName(QStringLiteral("TxtValor%1").arg(i));
-    TxtValor[i]->setFont(fixa);
-    TxtValor[i]->setAlignment(Qt::AlignRight);
-    TxtValor[i]->setMaxLength(10);
-    TxtValor[i]->setLeaveColours(ui::TextBox::LeaveColours::System);
-    ui::setGeometryTwips(*TxtValor[i], 2220, 30, 1215, 315);
-    connect(TxtValor[i], &ui::TextBox::keyPress, this, [this, i](int& k) { TxtValor_KeyPress(i, k); });
-    connect(TxtValor[i], &QLineEdit::textChanged, this, [this, i] { TxtValor_Change(i); });
-    connect(TxtValor[i], &ui::TextBox::lostFocus, this, [this, i] { TxtValor_LostFocus(i); });
-
-    LblEm[i] = new ui::Label(painel);
-    LblEm[i]->setText(QStringLiteral("em"));
-    ui::setGeometryTwips(*LblEm[i], 3480, 60, 240, 255);
-
-    TxtVencimento[i] = new ui::MaskEdBox(painel);
-    TxtVencimento[i]->setObjectName(QStringLiteral("TxtVencimento%1").arg(i));
-    TxtVencimento[i]->setFont(fixa);
-    TxtVencimento[i]->setMask(QStringLiteral("##/##/####"));
-    TxtVencimento[i]->setLeaveColours(ui::TextBox::LeaveColours::System);
-    ui::setGeometryTwips(*TxtVencimento[i], 3720, 30, 1215, 315);
-    connect(TxtVencimento[i], &ui::TextBox::keyPress, this, [this, i](int& k) { TxtVencimento_KeyPress(i, k); });
-    connect(TxtVencimento[i], &ui::TextBox::lostFocus, this, [this, i] { TxtVencimento_LostFocus(i); });
-    painel->setFocusProxy(TxtValor[i]);
-}
 
 // ---- opening -------------------------------------------------------------------
 
@@ -181,8 +134,7 @@ void FrmParcelasCP::ajustaJanela() {
     ui::setGeometryTwips(*CmdFinalizar, direita + 120, 120, LarguraBotao, 855);
     setFixedSize(ui::twipsToPixels(direita + 120 + LarguraBotao + 120),
                  ui::twipsToPixels(std::max(fundo, 855 + 240) + 225));
-    const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    move((tela.width() - width()) / 2, std::max(0, (tela.height() - height()) / 2 - ui::twipsToPixels(210)));
+    centraGrade(*this);
 }
 
 void FrmParcelasCP::dica(const QString& texto) {
@@ -278,9 +230,9 @@ bool FrmParcelasCP::confereParcelas() {
 
 bool FrmParcelasCP::FinalizaParcelamento() {
     if (!confereParcelas()) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor ampulheta;
     const bool gravadas = GeraParcelas();
-    QApplication::restoreOverrideCursor();
+    ampulheta.release();
     Retorno = gravadas ? QStringLiteral("Finalizado") : QStringLiteral("Falhou");
     return true;
 }

@@ -59,7 +59,6 @@ protected:
     void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    void criaLinha(int i);
     void MontaParcelas();
     void ajustaJanela();
     // Checks the rows and writes them; false when a row was refused.

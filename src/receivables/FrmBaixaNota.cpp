@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaQueCompleta.h"
-#include "receivables/Ampulheta.h"
 #include "receivables/BaixaDeNotas.h"
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/PesquisaNota.h"
@@ -250,7 +250,7 @@ void FrmBaixaNota::ligaEventos() {
 
 void FrmBaixaNota::Form_Load() {
     {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         AbreBancoDados();
         AbreTabela();
     }
@@ -498,7 +498,7 @@ void FrmBaixaNota::CmdBaixar_Click() {
     if (recusa(descontoAcimaDoTotal(),
                QStringLiteral("O desconto não deve ser maior que o valor total das notas selecionadas."), TxtDesconto))
         return;
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     CalculaTotais();
     EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa());
     LimpaCamposFoco();
@@ -534,6 +534,6 @@ DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {
 }
 
 void FrmBaixaNota::CmdLimpar_Click() {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     LimpaCamposFoco();
 }

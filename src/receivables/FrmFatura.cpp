@@ -5,6 +5,7 @@
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
@@ -363,11 +364,11 @@ void FrmFatura::criaBotoes() {
 // ---- opening and closing ---------------------------------------------------------
 
 void FrmFatura::Form_Load() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::BusyCursor ampulheta;
     try {
         AbreBancoDados();
     } catch (const db::Error& erro) {
-        QApplication::restoreOverrideCursor();
+        ampulheta.release();
         reportaErro(erro);
         unload();
         return;
@@ -377,7 +378,7 @@ void FrmFatura::Form_Load() {
         b->setEnabled(false);
     const bool aberta = AbreTabela();
     centreOnScreen(0, 200);
-    QApplication::restoreOverrideCursor();
+    ampulheta.release();
     if (!aberta) {
         unload();
         return;
@@ -680,7 +681,7 @@ void FrmFatura::mostraTotais() {
 
 // Everything of the invoice shown before is replaced.
 void FrmFatura::MostraFatura() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ui::BusyCursor ampulheta;
     const db::Recordset& f = TabelaFatura;
     const QString codigo = CodigoComZeros(f["Cliente"].toString(), 4);
     TxtCliente->setText(codigo);
@@ -699,5 +700,4 @@ void FrmFatura::MostraFatura() {
                                             : FormataCampo(f["valoro"].value(), QStringLiteral("#,###,##0.00")));
     mostrada_ = CodigoComZeros(f["Numero"].toString(), 6);
     ListaDados();
-    QApplication::restoreOverrideCursor();
 }

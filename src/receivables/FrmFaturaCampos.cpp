@@ -38,11 +38,6 @@ namespace {
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 const QString Zero = QStringLiteral("0,00");
 
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
-
 double numero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
 
 QString formata(double valor, const char* formato) { return FormataCampo(valor, QString::fromUtf8(formato)); }

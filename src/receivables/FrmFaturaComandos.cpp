@@ -9,6 +9,7 @@
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/report/Formula.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
@@ -29,15 +30,6 @@
 
 // The invoice as a whole: clearing and abandoning, opening a closed one,
 // deleting it, closing it, handing it to receivables, printing it.
-
-namespace {
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 // A closed invoice on screen is simply cleared; items under a number not
 // closed yet are an assembly, which the user may abandon.
@@ -188,7 +180,7 @@ void FrmFatura::CmdFecharFatura_Click() {
     const bool nova = !faturaGuardada(numero);
     if (nova && pergunta(QStringLiteral("Deseja acrescentar Obervação a Fatura?"))) CmdObs_Click();
     try {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         db::Transaction transacao(Sessao().BancoDados);
         db::Recordset f = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
         f.setIndex(QStringLiteral("Fatura1"));
@@ -237,7 +229,7 @@ void FrmFatura::cmdImprimir_Click() {
     }
     const bool cobranca =
         pergunta(QStringLiteral("Imprimir qual endereço?\rSe sim, endereço de cobrança.\rSe não, primeiro endereço."));
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Fatura")));
     try {
         ImprimeFatura(Sessao().BancoDados, impressora, numero, cobranca);

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListBox.h"
@@ -29,11 +30,6 @@
 namespace {
 
 const QString Zero = QStringLiteral("0,00");
-
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
 
 // A document the invoice takes its items from, and what the window says of it.
 struct Fonte {
@@ -437,7 +433,7 @@ void FrmFatura::gravaPorNumero() {
     const Documento d = cartaFrete ? Documento::CartaFrete : Documento::Conhecimento;
     const Fonte& f = fonteDe(int(d));
     const QString numeroDoDocumento = CodigoDigitado(caixaDo(d)->text(), f.digitos);
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     if (!procuraDocumento(d, numeroDoDocumento)) {
         mensagem(campo(f.naoCadastrado), 16, true);
         caixaDo(d)->clear();
@@ -489,7 +485,7 @@ void FrmFatura::gravaPorPeriodo() {
         return;
     }
     if (!garanteNumero()) return;
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     try {
         db::Transaction transacao(Sessao().BancoDados);
         BuscaFaturaCF();
@@ -579,7 +575,7 @@ void FrmFatura::gravaDigitado() {
         o.campo->setFocus();
         return;
     }
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     if (!garanteNumero()) return;
     const QString documento = CodigoDigitado(TxtNumeroD->text(), 6);
     try {
@@ -685,7 +681,7 @@ void FrmFatura::CmdExcluir_Click() {
     }
     const ItemDaLinha item = itemDaLinha(linha->text());
     mensagem(QStringLiteral("Elimina o documento selecionado?"), 36);
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     if (Sessao().MsgResposta == ui::vbYes) {
         try {
             if (procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) {

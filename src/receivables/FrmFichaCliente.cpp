@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/ValidaData.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
-#include "receivables/Ampulheta.h"
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaClienteV.h"
@@ -341,7 +341,7 @@ void FrmFichaCliente::CmdVideo_Click() {
     }
     int quantos = 0;
     try {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         quantos = ContaLancamentosDoCliente(Sessao().BancoDados, TxtCliente->text(), inicio, fim);
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) avisa(erro.description());

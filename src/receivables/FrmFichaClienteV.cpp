@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
-#include "receivables/Ampulheta.h"
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaCliente.h"
@@ -105,7 +105,7 @@ FrmFichaClienteV::FrmFichaClienteV(const FrmFichaCliente& selecao, QWidget* pare
 FrmFichaClienteV::~FrmFichaClienteV() = default;
 
 void FrmFichaClienteV::Form_Load() {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     setWindowTitle(QStringLiteral("Ficha Financeira do Cliente no período de ") + selecao_.TxtDataInicial->text() +
                    QStringLiteral(" a ") + selecao_.TxtDataFinal->text());
     LblCliente->setText(selecao_.TxtCliente->text() + QStringLiteral(" - ") + selecao_.TxtDescCliente->text());

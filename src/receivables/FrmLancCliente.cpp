@@ -170,11 +170,7 @@ void FrmLancCliente::tomaFatura() {
 // Esc closes whatever is held; the function keys need no modifier. F2 in a
 // date box takes the day picked in the calendar just shown, never an older one.
 void FrmLancCliente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (keyCode == ui::vbKeyEscape) {
-        keyCode = 0;
-        unload();
-        return;
-    }
+    if (fechaComEsc(keyCode)) return;
     QWidget* foco = QApplication::focusWidget();
     const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && (foco == TxtData || foco == TxtVencimento);
     if (f2NaData) Sessao().DataSelecionada.clear();

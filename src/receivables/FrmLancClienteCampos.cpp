@@ -31,15 +31,6 @@ constexpr int DigitosHistorico = 3;
 constexpr int Linha = 420;
 constexpr int EsquerdaCaixa = 1800;
 
-void soDigitos(int& keyAscii) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
-}
-
-void apagaSeNaoForNumero(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
-}
-
 bool vazia(const ui::MaskEdBox& data) { return data.text() == data.emptyText(); }
 
 bool enter(int& keyAscii) {
@@ -254,7 +245,7 @@ void FrmLancCliente::TxtControle_GotFocus() {
 }
 
 void FrmLancCliente::TxtControle_KeyPress(int& keyAscii) {
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (enter(keyAscii)) TxtCliente->setFocus();
 }
 
@@ -293,7 +284,7 @@ bool FrmLancCliente::mostraClientePeloNome() {
 void FrmLancCliente::avancaDoCliente() { (TxtAutoriza ? TxtAutoriza : TxtHistorico)->setFocus(); }
 
 void FrmLancCliente::TxtCliente_KeyPress(int& keyAscii) {
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (!enter(keyAscii)) return;
     if (TxtCliente->text().isEmpty()) {
         TxtDescCliente->setFocus();
@@ -367,7 +358,7 @@ bool FrmLancCliente::mostraAutorizador(const QString& codigo) {
 }
 
 void FrmLancCliente::TxtAutoriza_KeyPress(int& keyAscii) {
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (!enter(keyAscii)) return;
     Session& sessao = Sessao();
     if (TxtAutoriza->text().isEmpty()) {
@@ -541,7 +532,7 @@ void FrmLancCliente::CmdVencimento_Click() {
 // ---- instalments, amount and observation ------------------------------------------------------------
 
 void FrmLancCliente::TxtParcela_KeyPress(int& keyAscii) {
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (!enter(keyAscii) || TxtParcela->text().isEmpty()) return;
     TxtParcela->setText(doisDigitos(TxtParcela->text()));
     if (!parcelaValida(TxtParcela->text())) {
@@ -581,7 +572,7 @@ void FrmLancCliente::TxtValor_KeyPress(int& keyAscii) {
         keyAscii = !temVirgula || TxtValor->selectedText().contains(u',') ? ',' : 0;
         return;
     }
-    soDigitos(keyAscii);
+    filtraDigitos(keyAscii);
     if (enter(keyAscii) && !TxtValor->text().isEmpty()) TxtObservacao->setFocus();
 }
 

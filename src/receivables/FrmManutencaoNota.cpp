@@ -9,6 +9,7 @@
 #include "core/ValidaData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -25,7 +26,6 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/CaixaQueCompleta.h"
-#include "receivables/Ampulheta.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -221,7 +221,7 @@ void FrmManutencaoNota::mensagem(const QString& texto, int estilo, bool bipa) {
 
 void FrmManutencaoNota::Form_Load() {
     {
-        Ampulheta ampulheta;
+        ui::BusyCursor ampulheta;
         if (!AbreTabela()) {
             unload();
             return;
@@ -273,7 +273,7 @@ void FrmManutencaoNota::CmdFechar_Click() {
 }
 
 void FrmManutencaoNota::CmdLimpar_Click() {
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta;
     LimpaCamposFoco();
 }
 
@@ -403,7 +403,7 @@ QString FrmManutencaoNota::notaSelecionada() const {
 }
 
 void FrmManutencaoNota::ListaNotas() {
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta;
     LstNotas->clear();
     try {
         db::Recordset rs = Sessao().BancoDados.openRecordset(
@@ -430,7 +430,7 @@ void FrmManutencaoNota::LstNotas_Click() {
 }
 
 void FrmManutencaoNota::ListaBaixas() {
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta;
     LstBaixas->clear();
     try {
         // An item whose settlement row is gone still gives a line, under the
@@ -516,7 +516,7 @@ void FrmManutencaoNota::CmdAlterar_Click() {
         return;
     }
     mensagem(QStringLiteral("Deseja ALTERAR a data de vencimento da nota?"), 36);
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta;
     bool refaz = false;
     if (Sessao().MsgResposta == ui::vbYes) {
         try {
@@ -548,7 +548,7 @@ void FrmManutencaoNota::cmdImprimir_Click() {
     if (!cmdImprimir->isEnabled()) return;
     const QString nota = notaSelecionada();
     if (nota.isEmpty()) return;
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta;
     VisRelatorio relatorio;
     relatorio.Title = QStringLiteral("Relatório de Baixas de Nota.");
     relatorio.FileName = PastaBancoDados() + QStringLiteral("RNotaBaixas.rpt");

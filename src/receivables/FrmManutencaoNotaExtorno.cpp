@@ -3,13 +3,13 @@
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
-#include "receivables/Ampulheta.h"
 #include "receivables/ExtornoContasPagar.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "receivables/ReajusteDebitos.h"
@@ -151,7 +151,7 @@ void FrmManutencaoNota::CmdExtornar_Click() {
     }
     mensagem(QStringLiteral("Deseja EXTORNAR as baixas selecionadas?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     if (ExtornarBaixasSelecionadas()) ListaNotas();
     LstNotas->setFocus();
 }

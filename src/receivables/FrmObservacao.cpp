@@ -1,40 +1,15 @@
 #include "receivables/FrmObservacao.h"
 
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
-#include <QFocusEvent>
-#include <QFont>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 
 namespace {
-
-// The observation box: white on dark blue while it has the focus, with the
-// cursor after the last character; a blank never starts the text.
-class CaixaDeObservacao : public QPlainTextEdit {
-public:
-    explicit CaixaDeObservacao(QWidget* pai) : QPlainTextEdit(pai) {}
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QPlainTextEdit::focusInEvent(event);
-        setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128);"));
-        moveCursor(QTextCursor::End);
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QPlainTextEdit::focusOutEvent(event);
-        setStyleSheet(QString());
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Space && toPlainText().isEmpty()) return;
-        QPlainTextEdit::keyPressEvent(event);
-    }
-};
 
 void linha(QWidget* pai, int x, int y, int largura, int altura) {
     auto* l = new QFrame(pai);
@@ -54,11 +29,10 @@ FrmObservacao::FrmObservacao(QWidget* parent) : ui::Form(parent) {
     linha(this, 60, 3300, 6960, 30);
     linha(this, 60, 60, 30, 3270);
     linha(this, 6990, 60, 30, 3270);
-    TxtObservacao = new CaixaDeObservacao(this);
+    auto* caixa = new ui::MultiLineTextBox(this);
+    caixa->setEntry(ui::MultiLineTextBox::Entry::CaretAtEnd);
+    TxtObservacao = caixa;
     TxtObservacao->setObjectName(QStringLiteral("TxtObservacao"));
-    TxtObservacao->setFont(QFont(QStringLiteral("Courier New"), 9));
-    TxtObservacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtObservacao->setTabChangesFocus(true);
     ui::setGeometryTwips(*TxtObservacao, 180, 180, 6720, 3000);
     CmdLimpar = new ui::CommandButton(this);
     CmdLimpar->setObjectName(QStringLiteral("CmdLimpar"));
@@ -77,9 +51,10 @@ QString FrmObservacao::edita(const QString& texto) {
 }
 
 void FrmObservacao::Form_Load() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    centreOnScreen();
-    QApplication::restoreOverrideCursor();
+    {
+        const ui::BusyCursor ampulheta;
+        centreOnScreen();
+    }
     TxtObservacao->setFocus();
     TxtObservacao->moveCursor(QTextCursor::End);
 }

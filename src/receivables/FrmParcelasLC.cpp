@@ -1,6 +1,7 @@
 #include "receivables/FrmParcelasLC.h"
 
 #include "core/Formatacao.h"
+#include "core/GradeDeParcelas.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
@@ -16,9 +17,7 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -30,17 +29,12 @@ constexpr int EsquerdaLinha = 240;
 constexpr int LarguraLinha = Largura - 2 * EsquerdaLinha;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
+const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, LarguraLinha, AlturaLinha, 60, 1740, 1860, 1335,
+                             3240, 3480, 1155};
 
 std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
 QString mostra(Currency valor) { return valor.toString(2, true); }
 QDate dataDe(const QString& texto) { return QDate::fromString(texto, Formato); }
-
-QFrame* linha(QWidget* pai, QFrame::Shape forma) {
-    auto* l = new QFrame(pai);
-    l->setFrameShape(forma);
-    l->setFrameShadow(QFrame::Plain);
-    return l;
-}
 
 }  // namespace
 
@@ -60,11 +54,11 @@ FrmParcelasLC::FrmParcelasLC(QWidget* parent) : ui::Form(parent) {
     LblVencimento->setText(QStringLiteral("Vencimento"));
     ui::setGeometryTwips(*LblVencimento, EsquerdaLinha + 3480, 285, 1215, 255);
 
-    for (int i = 1; i <= MaximoParcelas; ++i) criaLinha(i);
+    for (int i = 1; i <= MaximoParcelas; ++i) montaLinhaDaGrade(*this, i, Medidas);
 
-    Lne[7] = linha(this, QFrame::VLine);
-    Lne[8] = linha(this, QFrame::HLine);
-    Lne[9] = linha(this, QFrame::VLine);
+    Lne[7] = linhaDaMoldura(*this, false);
+    Lne[8] = linhaDaMoldura(*this, true);
+    Lne[9] = linhaDaMoldura(*this, false);
 
     CmdFinalizar = new ui::CommandButton(this);
     CmdFinalizar->setObjectName("CmdFinalizar");
@@ -79,39 +73,6 @@ FrmParcelasLC::FrmParcelasLC(QWidget* parent) : ui::Form(parent) {
 }
 
 FrmParcelasLC::~FrmParcelasLC() = default;
-
-void FrmParcelasLC::criaLinha(int i) {
-    auto* painel = new ui::Panel(this);
-    painel->setObjectName(QStringLiteral("PicParcela%1").arg(i));
-    ui::setGeometryTwips(*painel, EsquerdaLinha, TopoPrimeira + Passo * (i - 1), LarguraLinha, AlturaLinha);
-    painel->hide();
-    PicParcela[i] = painel;
-
-    LblParcela[i] = new ui::Label(painel);
-    LblParcela[i]->setObjectName(QStringLiteral("LblParcela%1").arg(i));
-    LblParcela[i]->setText(QStringLiteral("%1ª Parcela........:").arg(i, 2));
-    ui::setGeometryTwips(*LblParcela[i], 60, 60, 1740, 255);
-
-    TxtValor[i] = new ui::TextBox(painel);
-    TxtValor[i]->setObjectName(QStringLiteral("TxtValor%1").arg(i));
-    TxtValor[i]->setAlignment(Qt::AlignRight);
-    ui::setGeometryTwips(*TxtValor[i], 1860, 30, 1335, 315);
-    connect(TxtValor[i], &ui::TextBox::keyPress, this, [this, i](int& k) { TxtValor_KeyPress(i, k); });
-    connect(TxtValor[i], &QLineEdit::textChanged, this, [this, i] { TxtValor_Change(i); });
-    connect(TxtValor[i], &ui::TextBox::lostFocus, this, [this, i] { TxtValor_LostFocus(i); });
-
-    LblEm[i] = new ui::Label(painel);
-    LblEm[i]->setText(QStringLiteral("em"));
-    ui::setGeometryTwips(*LblEm[i], 3240, 60, 240, 255);
-
-    TxtVencimento[i] = new ui::MaskEdBox(painel);
-    TxtVencimento[i]->setObjectName(QStringLiteral("TxtVencimento%1").arg(i));
-    TxtVencimento[i]->setMask(QStringLiteral("##/##/####"));
-    ui::setGeometryTwips(*TxtVencimento[i], 3480, 30, 1155, 315);
-    connect(TxtVencimento[i], &ui::TextBox::keyPress, this, [this, i](int& k) { TxtVencimento_KeyPress(i, k); });
-    connect(TxtVencimento[i], &ui::TextBox::lostFocus, this, [this, i] { TxtVencimento_LostFocus(i); });
-    painel->setFocusProxy(TxtValor[i]);
-}
 
 // ---- opening -------------------------------------------------------------------------------------
 
@@ -167,8 +128,7 @@ void FrmParcelasLC::ajustaJanela() {
     ui::setGeometryTwips(*Lne[9], EsquerdaLinha + LarguraLinha + 45, 210, 15, fundo - 210);
     ui::setGeometryTwips(*CmdFinalizar, Largura - EsquerdaLinha - 1215, fundo + 90, 1215, 375);
     setFixedSize(ui::twipsToPixels(Largura), ui::twipsToPixels(fundo + 90 + 375 + 150));
-    const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    move((tela.width() - width()) / 2, std::max(0, (tela.height() - height()) / 2 - ui::twipsToPixels(210)));
+    centraGrade(*this);
 }
 
 void FrmParcelasLC::CalculaVencimentos() {

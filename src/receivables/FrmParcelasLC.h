@@ -63,7 +63,6 @@ protected:
     void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    void criaLinha(int i);
     void CalculaVencimentos();
     void DistribuiValores(int a);
     bool confereParcelas();

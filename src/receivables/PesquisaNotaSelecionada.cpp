@@ -3,6 +3,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QCursor>
 
 namespace {
@@ -42,9 +42,10 @@ PesquisaNotaSelecionada::PesquisaNotaSelecionada(QWidget* parent)
 PesquisaNotaSelecionada::~PesquisaNotaSelecionada() = default;
 
 void PesquisaNotaSelecionada::Form_Load() {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    abreNotas();
-    QApplication::restoreOverrideCursor();
+    {
+        const ui::BusyCursor ampulheta(Qt::BusyCursor);
+        abreNotas();
+    }
     centreOnScreen();
     LstDados->clear();
     notas_.clear();

@@ -8,6 +8,7 @@
 #include "core/ValidaData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
-#include "receivables/Ampulheta.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -473,7 +473,7 @@ void RelNota::CmdVideo_Click() {
     const QDate inicio = dataDe(*TxtDataInicial);
     const QDate fim = dataDe(*TxtDataFinal);
     {
-        Ampulheta ampulheta;
+        ui::BusyCursor ampulheta;
         bool encontrou = false;
         try {
             encontrou = haRegistros(inicio, fim);

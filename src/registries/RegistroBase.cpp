@@ -20,6 +20,7 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -260,6 +261,15 @@ void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, con
 void RegistroBase::aceitaSoDigitos(ui::TextBox& caixa) {
     const QString texto = caixa.text();
     if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) caixa.clear();
+}
+
+void RegistroBase::filtraDigitos(int& keyAscii) {
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != ui::vbKeyReturn) keyAscii = 0;
+}
+
+void RegistroBase::apagaSeNaoForNumero(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
 }
 
 void RegistroBase::poeEmRepouso(std::initializer_list<ui::TextBox*> caixas) {
@@ -512,6 +522,10 @@ bool RegistroBase::teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdB
         keyCode = 0;
         return true;
     }
+    return fechaComEsc(keyCode);
+}
+
+bool RegistroBase::fechaComEsc(int& keyCode) {
     if (keyCode != ui::vbKeyEscape) return false;
     keyCode = 0;
     unload();

@@ -143,6 +143,10 @@ protected:
     void buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
     // A numbered code box holds digits or nothing.
     static void aceitaSoDigitos(ui::TextBox& caixa);
+    // A code box's key filter: digits, Backspace and Enter; every other key is dropped.
+    static void filtraDigitos(int& keyAscii);
+    // A box that does not hold a number is cleared.
+    static void apagaSeNaoForNumero(ui::TextBox& caixa);
     // Boxes back to black on white, the colours of a box not in use.
     static void poeEmRepouso(std::initializer_list<ui::TextBox*> caixas);
     // Entering the code box of a numbered registry starts a new entry: the
@@ -212,6 +216,9 @@ protected:
     // date box that has the focus, among `datas`) and Esc, which closes the
     // window. True when the key was one of them.
     bool teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdBox*> datas);
+    // Esc closes the window from any box: taken here, before the box's key
+    // filter could drop it. True when the key was Esc.
+    bool fechaComEsc(int& keyCode);
 
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);

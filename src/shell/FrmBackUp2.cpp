@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Session.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
@@ -108,7 +109,7 @@ void FrmBackUp2::ListaBackUps(const QString& pasta) {
     for (;;) {
         bool listou;
         {
-            PonteiroOcupado leitura(Qt::BusyCursor);
+            const ui::BusyCursor leitura(Qt::BusyCursor);
             listou = LstBackUp->setPath(ComBarraFinal(pasta));
         }
         if (listou) return;

@@ -1,6 +1,7 @@
 #include "shell/JanelaDeBackUp.h"
 
 #include "core/BancoDados.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSettings>
 
 namespace {
@@ -62,10 +62,6 @@ void EncerraPrograma() {
 }
 
 void DefineEncerramento(std::function<void()> encerramento) { encerramentoDefinido() = std::move(encerramento); }
-
-PonteiroOcupado::PonteiroOcupado(Qt::CursorShape forma) { QGuiApplication::setOverrideCursor(forma); }
-
-PonteiroOcupado::~PonteiroOcupado() { QGuiApplication::restoreOverrideCursor(); }
 
 JanelaDeBackUp::JanelaDeBackUp(const QString& nome, const QString& titulo, QWidget* parent)
     : ui::Form(parent), titulo_(titulo) {
@@ -147,7 +143,7 @@ int JanelaDeBackUp::mensagemDeErro(const QString& texto) {
 
 void JanelaDeBackUp::WinZipIt(const QString& origem, const QString& arquivo, bool adicionar) {
     {
-        PonteiroOcupado espera(Qt::WaitCursor);
+        const ui::BusyCursor espera;
         if (adicionar) GravaBackUp(origem, arquivo, ProgramasArquivador());
         else RestauraBancoDados(arquivo, origem, ProgramasArquivador());
     }

@@ -38,15 +38,6 @@ QString PastaRemovivel();
 void EncerraPrograma();
 void DefineEncerramento(std::function<void()> encerramento);
 
-// The mouse pointer shows the program at work while this lives.
-class PonteiroOcupado {
-public:
-    explicit PonteiroOcupado(Qt::CursorShape forma);
-    ~PonteiroOcupado();
-    PonteiroOcupado(const PonteiroOcupado&) = delete;
-    PonteiroOcupado& operator=(const PonteiroOcupado&) = delete;
-};
-
 // What the backup, restore and import windows share: the three locations
 // (the system backup folder, the removable drive, a folder chosen with the
 // drive and folder lists), the check for the archiver, the unreadable-disk

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/Formula.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+
+#include <optional>
 
 namespace {
 
@@ -303,12 +306,12 @@ void ListagemCadastro::CmdImprimir_Click() {
         relatorio.Title = config_.tituloTodos;
         if (config_.formulaVaziaParaTodos) relatorio.SelectionFormula = QString();
     }
-    if (config_.confirmaAoSair) QApplication::setOverrideCursor(Qt::BusyCursor);
+    std::optional<ui::BusyCursor> ampulheta;
+    if (config_.confirmaAoSair) ampulheta.emplace(Qt::BusyCursor);
     relatorio.Visualizar();
     if (!config_.confirmaAoSair) return;
     OptTudo->setFocus();
     OptTudo_GotFocus();
-    QApplication::restoreOverrideCursor();
 }
 
 void ListagemCadastro::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

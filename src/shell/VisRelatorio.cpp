@@ -8,11 +8,11 @@
 #include "platform/report/Error.h"
 #include "platform/report/Formula.h"
 #include "platform/report/Runner.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -22,20 +22,6 @@ namespace {
 constexpr qint16 EstiloExclamacao = 48;
 constexpr int SlotTitulo = 20;
 const QString QuebraDeLinha = QStringLiteral("\r");
-
-// The hourglass while the report is read and laid out.
-class Ampulheta {
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~Ampulheta() { encerra(); }
-    void encerra() {
-        if (ativa_) QApplication::restoreOverrideCursor();
-        ativa_ = false;
-    }
-
-private:
-    bool ativa_ = true;
-};
 
 }  // namespace
 
@@ -81,7 +67,7 @@ void VisRelatorio::executa(Output saida) {
 
 bool VisRelatorio::Visualizar() {
     load();
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta(Qt::BusyCursor);
     setWindowTitle(Title);
     print::Document paginas;
     bool rodou = false;
@@ -89,7 +75,7 @@ bool VisRelatorio::Visualizar() {
         executa([&paginas] { return print::toRecording(paginas); });
         rodou = true;
     } catch (const report::Error& erro) {
-        ampulheta.encerra();
+        ampulheta.release();
         mostraFalhaVisualizacao(erro);
     }
     if (rodou) {
@@ -97,7 +83,7 @@ bool VisRelatorio::Visualizar() {
         const QRect tela = QGuiApplication::primaryScreen()->geometry();
         ui::setGeometryTwips(*this, 0, 0, ui::pixelsToTwips(tela.width()), ui::pixelsToTwips(tela.height()) - 420);
         CR->zoomToActualSize();
-        ampulheta.encerra();
+        ampulheta.release();
         showModal();
     }
     unload();
@@ -107,14 +93,14 @@ bool VisRelatorio::Visualizar() {
 
 bool VisRelatorio::Imprimir() {
     load();
-    Ampulheta ampulheta;
+    ui::BusyCursor ampulheta(Qt::BusyCursor);
     const QString titulo = Title;
     bool rodou = false;
     try {
         executa([&titulo] { return print::toSystemPrinter(titulo); });
         rodou = true;
     } catch (const report::Error& erro) {
-        ampulheta.encerra();
+        ampulheta.release();
         mostraFalhaImpressao(erro.number(), erro.description());
     }
     unload();

@@ -3,6 +3,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -441,7 +442,7 @@ void FrmAprovacao::FinalizaAprovacao() {
     QString retorno = QStringLiteral("Cancelado");
     for (;;) {
         try {
-            const Ampulheta ampulheta;
+            const ui::BusyCursor ampulheta;
             banco.beginTrans();
             if (GravaAprovacao(banco, a) == ResultadoAprovacao::JaAprovado) {
                 banco.rollback();

@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -219,7 +220,7 @@ void FrmCartaFrete::criaBotoes() {
 // ---- opening --------------------------------------------------------------------
 
 void FrmCartaFrete::Form_Load() {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     centreOnScreen(0, 200);
     if (!AbreTabela()) {
         unload();

@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -287,7 +288,7 @@ void FrmConhecimento::criaBotoes() {
 // ---- opening ------------------------------------------------------------------
 
 void FrmConhecimento::Form_Load() {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     centreOnScreen(0, 200);
     if (!AbreTabela()) {
         unload();
@@ -560,7 +561,7 @@ void FrmConhecimento::GravaDados(db::Recordset& rs) {
 void FrmConhecimento::CmdGravar_Click() {
     if (!camposObrigatorios()) return;
     {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         // The print reads the stored number back from the box.
         TxtConhecimento->setText(CodigoDigitado(TxtConhecimento->text(), 5));
         if (!gravaComLancamentos(TxtConhecimento->text(), true)) return;
@@ -583,7 +584,7 @@ bool FrmConhecimento::numeroDaTelaConfere() {
 void FrmConhecimento::CmdAlterar_Click() {
     if (!camposObrigatorios() || !numeroDaTelaConfere()) return;
     {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         if (!gravaComLancamentos(mostrado_, false)) return;
     }
     LimpaCamposFoco();
@@ -614,7 +615,7 @@ void FrmConhecimento::CmdCancelar_Click() {
 void FrmConhecimento::CmdExcluir_Click() {
     if (pergunta(QStringLiteral("Exclui o conhecimento atual?")) &&
         (TxtConhecimento->text().isEmpty() || !mostrado_.isEmpty()) && numeroDaTelaConfere()) {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         const QString numero = mostrado_;
         transacao([numero] {
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM Conhecimento WHERE Conhecimento = ?"), {numero});

@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -13,11 +14,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
-#include "transport/CaixaDeTexto.h"
 #include "transport/ControlesDeDocumento.h"
 #include "transport/FrmOrcamento.h"
 #include "transport/GravacaoOrcamento.h"
@@ -58,7 +59,7 @@ void FrmFechaOrcamento::criaControles() {
 
     legendaPagamento->setBuddy(TxtPagamento);
     auto* legendaObs = rotulo(this, QStringLiteral("&Observações:"), 120, 540, 2100);
-    TxtObs = new CaixaDeTexto(this);
+    TxtObs = new ui::MultiLineTextBox(this);
     legendaObs->setBuddy(TxtObs);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
     ui::setGeometryTwips(*TxtObs, 2220, 510, 6000, 900);
@@ -121,10 +122,10 @@ void FrmFechaOrcamento::criaControles() {
 
     setHintLabel(orcamento_.Mensagem);
     ui::setHint(*this, QStringLiteral("Tela de elaboração de orçamentos"));
-    connect(TxtObs, &CaixaDeTexto::gotFocus, this, [this] {
+    connect(TxtObs, &ui::MultiLineTextBox::gotFocus, this, [this] {
         if (TxtPagamento->text().isEmpty()) TxtPagamento->setFocus();
     });
-    connect(TxtObs, &CaixaDeTexto::ctrlEnter, this, [this] { TxtBanco->setFocus(); });
+    connect(TxtObs, &ui::MultiLineTextBox::ctrlEnter, this, [this] { TxtBanco->setFocus(); });
     connect(&ui::MouseEvents::of(*CmdFinalizar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton) FinalizaOrcamento();
     });
@@ -293,7 +294,7 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
     for (;;) {
         OrcamentoParaGravar tentativa = dados;
         try {
-            const Ampulheta ampulheta;
+            const ui::BusyCursor ampulheta;
             banco.beginTrans();
             const ResultadoFechamento r = GravaFechamento(banco, tentativa);
             if (r == ResultadoFechamento::Aprovado) {

@@ -8,12 +8,12 @@
 #include <functional>
 #include <vector>
 
-class CaixaDeTexto;
 class FrmOrcamento;
 
 namespace ui {
 class CommandButton;
 class Label;
+class MultiLineTextBox;
 class TextBox;
 }  // namespace ui
 
@@ -31,7 +31,7 @@ public:
     ui::CommandButton* CmdPagamento;
     ui::Label* LblDescPagamento;
     ui::Label* LblParcelas;
-    CaixaDeTexto* TxtObs;
+    ui::MultiLineTextBox* TxtObs;
     ui::TextBox* TxtBanco;
     ui::CommandButton* CmdBanco;
     ui::Label* LblDescBanco;

@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -20,7 +22,6 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
-#include "transport/CaixaDeTexto.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/CamposDeTransporte.h"
 #include "transport/ControlesDeDocumento.h"
@@ -149,7 +150,7 @@ void FrmOrcamento::criaCabecalho() {
     ui::setGeometryTwips(*TxtDescAutoriza, 5250, 1290, 4230, AlturaLinha);
 
     LblHistorico = rotulo(this, QStringLiteral("&Histórico:"), 120, 1710, 1260);
-    TxtHistorico = new CaixaDeTexto(this);
+    TxtHistorico = new ui::MultiLineTextBox(this);
     TxtHistorico->setObjectName(QStringLiteral("TxtHistorico"));
     ui::setHint(*TxtHistorico, QStringLiteral("Digite aqui observações de histórico."));
     ui::setGeometryTwips(*TxtHistorico, 1380, 1680, 8100, 780);
@@ -295,7 +296,7 @@ void FrmOrcamento::criaComandos() {
 void FrmOrcamento::Form_Load() {
     bool aberta = false;
     {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         aberta = abreTabelas({{TabelaOrcamento, "Orcamento"},
                               {TabelaClientes, "Clientes"},
                               {TabelaAutorizacao, "Autorizacao"},
@@ -355,7 +356,7 @@ void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
 // ---- showing, clearing, enabling --------------------------------------------
 
 void FrmOrcamento::MostraDados() {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     const db::Recordset& o = TabelaOrcamento;
     limpaCaixas();
     escrevendo_ = true;
@@ -443,7 +444,7 @@ void FrmOrcamento::limpaCaixas() {
 
 bool FrmOrcamento::LimpaCampos(bool foco) {
     if (!ConfirmaCancelamento(Alterado)) return false;
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     limpaCaixas();
     FormaPagamento.clear();
     Observacao.clear();
@@ -494,11 +495,11 @@ void FrmOrcamento::ligaCabecalho() {
     portao(TxtDataPrevisao, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
     connect(CmdData, &QPushButton::clicked, this, &FrmOrcamento::CmdData_Click);
 
-    connect(TxtHistorico, &CaixaDeTexto::gotFocus, this, &FrmOrcamento::TxtHistorico_GotFocus);
+    connect(TxtHistorico, &ui::MultiLineTextBox::gotFocus, this, &FrmOrcamento::TxtHistorico_GotFocus);
     connect(TxtHistorico, &QPlainTextEdit::textChanged, this, [this] {
         if (!escrevendo_) Alterado = true;
     });
-    connect(TxtHistorico, &CaixaDeTexto::ctrlEnter, this, [this] { TxtValor->setFocus(); });
+    connect(TxtHistorico, &ui::MultiLineTextBox::ctrlEnter, this, [this] { TxtValor->setFocus(); });
 }
 
 // On entry, a box whose earlier box is still empty sends the focus there.

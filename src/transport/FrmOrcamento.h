@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class CaixaDeTexto;
 class QLineEdit;
 class QListWidgetItem;
 
@@ -15,6 +14,7 @@ class CompletingTextBox;
 class Label;
 class ListBox;
 class MaskEdBox;
+class MultiLineTextBox;
 class OptionButton;
 class TextBox;
 }  // namespace ui
@@ -50,7 +50,7 @@ public:
     ui::CommandButton* CmdAutoriza;
     ui::CompletingTextBox* TxtDescAutoriza;
     ui::Label* LblHistorico;
-    CaixaDeTexto* TxtHistorico;
+    ui::MultiLineTextBox* TxtHistorico;
     ui::CompletingTextBox* TxtColeta;
     ui::CommandButton* CmdLocalC;
     ui::CompletingTextBox* TxtEntrega;

@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Formula.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListBox.h"
@@ -73,7 +74,7 @@ void FrmOrcamento::CmdExcluir_Click() {
         return;
     }
     if (pergunta(QStringLiteral("Deseja excluir este orçamento?"))) {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         const db::Database& banco = Sessao().BancoDados;
         // An approved quote loses nothing, also when another desk approved it just now.
         try {
@@ -99,7 +100,7 @@ void FrmOrcamento::cmdImprimir_Click() {
 }
 
 void FrmOrcamento::visualiza(const QString& numero) {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     VisRelatorio relatorio;
     relatorio.Title = QStringLiteral("Visualização do Orçamento N.º ") + numero + QLatin1Char('.');
     if (OptCarta->isChecked()) {

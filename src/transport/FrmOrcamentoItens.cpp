@@ -10,10 +10,10 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
-#include "transport/CaixaDeTexto.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/GravacaoOrcamento.h"
 

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -257,7 +258,7 @@ void FrmOrdemCarregamento::ordemDeTabulacao() {
 void FrmOrdemCarregamento::Form_Load() {
     bool aberta = false;
     {
-        const Ampulheta ampulheta;
+        const ui::BusyCursor ampulheta;
         aberta = abreTabelas({{clientes_, "Clientes"},
                               {produtos_, "Produtot"},
                               {motoristas_, "Motorista"},

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -23,9 +24,6 @@
 #include "transport/CamposDeTransporte.h"
 
 #include <QApplication>
-
-Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
 
 bool JanelaDeTransporte::abreTabelas(std::initializer_list<Tabela> tabelas) {
     try {
@@ -280,7 +278,7 @@ bool JanelaDeTransporte::confereObrigatorios(std::initializer_list<Obrigatorio> 
 
 void JanelaDeTransporte::imprime(const QString& trabalho, const std::function<void(print::Printer&)>& desenha,
                                  const QString& impressoraRecusou) {
-    const Ampulheta ampulheta;
+    const ui::BusyCursor ampulheta;
     print::Printer impressora(print::toSystemPrinter(trabalho));
     try {
         desenha(impressora);

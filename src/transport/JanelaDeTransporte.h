@@ -26,14 +26,6 @@ class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
-// The hourglass while a command works; the arrow again when it ends, however.
-struct Ampulheta {
-    Ampulheta();
-    ~Ampulheta();
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
-
 // What the transport documents' windows share: opening their tables, seeking,
 // the lookups and registries opened by name, messages, and the command row
 // at the foot of the window.

@@ -233,3 +233,23 @@ TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
     EXPECT_EQ(janela.TxtValor->text(), "12,34");
     EXPECT_TRUE(janela.TxtData->hasFocus());
 }
+
+// Esc closes the window from every box, the code boxes' digit filter
+// notwithstanding, Shift held or not.
+TEST_F(LancMotorista, EscClosesTheWindowFromEveryBox) {
+    const std::vector<QWidget*> caixas = {janela.TxtCodigo, janela.TxtMotorista, janela.TxtAutoriza, janela.TxtHistorico,
+                                          janela.TxtValor,  janela.TxtData,      janela.TxtObservacao};
+    for (QWidget* caixa : caixas) {
+        for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
+            if (!janela.isVisible()) {
+                janela.showModeless();
+                ASSERT_TRUE(typing::showActive(janela));
+            }
+            preenche();
+            caixa->setFocus();
+            ASSERT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
+            typing::press(Qt::Key_Escape, modificador);
+            EXPECT_FALSE(janela.isVisible()) << caixa->objectName().toStdString() << " " << int(modificador);
+        }
+    }
+}

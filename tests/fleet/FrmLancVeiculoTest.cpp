@@ -327,3 +327,20 @@ TEST_F(LancVeiculo, TheDateBoxCompletesTheCentury) {
     }
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>"));
 }
+
+// Esc closes the window from every box, the code boxes' digit filter
+// notwithstanding, Shift held or not.
+TEST_F(LancVeiculo, EscClosesTheWindowFromEveryBox) {
+    const std::vector<QWidget*> caixas = {janela.TxtControle, janela.TxtVeiculo, janela.TxtAutoriza, janela.TxtHistorico,
+                                          janela.TxtValor,    janela.TxtData,    janela.TxtObservacao};
+    for (QWidget* caixa : caixas) {
+        for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
+            if (!janela.isVisible()) abre();
+            preenche();
+            caixa->setFocus();
+            ASSERT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
+            typing::press(Qt::Key_Escape, modificador);
+            EXPECT_FALSE(janela.isVisible()) << caixa->objectName().toStdString() << " " << int(modificador);
+        }
+    }
+}

@@ -1,48 +1,55 @@
-#include "transport/CaixaDeTexto.h"
+#include "platform/ui/MultiLineTextBox.h"
 
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QTextCursor>
 
-CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QPlainTextEdit(pai) {
-    setFont(QFont(QStringLiteral("Courier New"), 9));
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTabChangesFocus(true);
-}
+namespace ui {
 
 namespace {
 
 // The focus coming back with its window (a message box or a modal window
 // closed) is no entry into the box.
-bool trocaDeJanela(const QFocusEvent& event) {
+bool isWindowSwitch(const QFocusEvent& event) {
     return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
 }  // namespace
 
-void CaixaDeTexto::focusInEvent(QFocusEvent* event) {
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setFont(QFont(QStringLiteral("Courier New"), 9));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (trocaDeJanela(*event)) return;
+    if (holdsFocus_ && isWindowSwitch(*event)) return;
+    holdsFocus_ = true;
     emit gotFocus();
     if (!hasFocus()) return;  // the window sent the focus elsewhere
     setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128);"));
-    selectAll();
+    if (entry_ == Entry::SelectAll)
+        selectAll();
+    else
+        moveCursor(QTextCursor::End);
 }
 
-void CaixaDeTexto::focusOutEvent(QFocusEvent* event) {
+void MultiLineTextBox::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (trocaDeJanela(*event)) return;
+    if (isWindowSwitch(*event)) return;
+    holdsFocus_ = false;
     setStyleSheet(QString());
 }
 
-void CaixaDeTexto::keyPressEvent(QKeyEvent* event) {
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ControlModifier)) {
-        emit ctrlEnter();
+        leaveWithCtrlEnter();
         return;
     }
-    if (enter && textCursor().hasSelection()) {
+    if (enter && entry_ == Entry::SelectAll && textCursor().hasSelection()) {
         QTextCursor cursor = textCursor();
         cursor.setPosition(cursor.selectionEnd());
         setTextCursor(cursor);
@@ -51,3 +58,10 @@ void CaixaDeTexto::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && toPlainText().isEmpty()) return;
     QPlainTextEdit::keyPressEvent(event);
 }
+
+void MultiLineTextBox::leaveWithCtrlEnter() {
+    emit ctrlEnter();
+    if (hasFocus()) focusNextChild();
+}
+
+}  // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <QObject>
+
+class QFrame;
+class QWidget;
+
+namespace ui {
+class Label;
+class Panel;
+}  // namespace ui
+
+// What the instalment grids of payables and receivables share: a row a panel
+// ("Nª Parcela........:", the amount, "em", the due date), the lines of the
+// frame around the rows, and the window's place on the screen.
+
+// Where a grid puts its rows, in twips: the panel of row i at `topo` +
+// `passo` * (i - 1); the rest inside the panel.
+struct MedidasDaGrade {
+    int esquerda;
+    int topo;
+    int passo;
+    int largura;
+    int altura;
+    int esquerdaRotulo;
+    int larguraRotulo;
+    int esquerdaValor;
+    int larguraValor;
+    int esquerdaEm;
+    int esquerdaVencimento;
+    int larguraVencimento;
+    bool fonteFixa = false;  // Courier New for the caption and the boxes
+    int maximoValor = 0;     // the amount box's length limit; 0: none
+};
+
+struct LinhaDeParcela {
+    ui::Panel* painel;
+    ui::Label* rotulo;
+    ui::TextBox* valor;
+    ui::Label* em;
+    ui::MaskEdBox* vencimento;
+};
+
+// Row i of the grid, hidden, its panel handing the focus to the amount.
+LinhaDeParcela criaLinhaDeParcela(QWidget& janela, int i, const MedidasDaGrade& medidas);
+
+// One line of the frame, placed later as the rows shown decide.
+QFrame* linhaDaMoldura(QWidget& janela, bool horizontal);
+
+// Centred on the screen, a little above the middle.
+void centraGrade(QWidget& janela);
+
+// Row i built into the window's controls of that row and tied to its
+// handlers, which every grid names alike.
+template <typename Grade>
+void montaLinhaDaGrade(Grade& janela, int i, const MedidasDaGrade& medidas) {
+    const LinhaDeParcela linha = criaLinhaDeParcela(janela, i, medidas);
+    janela.PicParcela[i] = linha.painel;
+    janela.LblParcela[i] = linha.rotulo;
+    janela.TxtValor[i] = linha.valor;
+    janela.LblEm[i] = linha.em;
+    janela.TxtVencimento[i] = linha.vencimento;
+    QObject::connect(linha.valor, &ui::TextBox::keyPress, &janela, [&janela, i](int& k) { janela.TxtValor_KeyPress(i, k); });
+    QObject::connect(linha.valor, &QLineEdit::textChanged, &janela, [&janela, i] { janela.TxtValor_Change(i); });
+    QObject::connect(linha.valor, &ui::TextBox::lostFocus, &janela, [&janela, i] { janela.TxtValor_LostFocus(i); });
+    QObject::connect(linha.vencimento, &ui::TextBox::keyPress, &janela,
+                     [&janela, i](int& k) { janela.TxtVencimento_KeyPress(i, k); });
+    QObject::connect(linha.vencimento, &ui::TextBox::lostFocus, &janela,
+                     [&janela, i] { janela.TxtVencimento_LostFocus(i); });
+}

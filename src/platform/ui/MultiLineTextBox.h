@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QFocusEvent;
+class QKeyEvent;
+
+namespace ui {
+
+// A text box of several lines (a history, an observation) in a fixed-pitch
+// font with its scroll bar always shown; Tab leaves it as it leaves any box.
+// - Focus look: on entering, the window hears gotFocus first (it may send the
+//   focus elsewhere); a box that keeps the focus turns white on dark blue and
+//   either selects its whole text or puts the caret after the last character.
+//   Leaving gives back the system colours. Like TextBox, a switch to another
+//   window and back is no entry and no leaving.
+// - Keys: a space typed into the empty box is dropped. Ctrl+Enter leaves the
+//   box: the window hears ctrlEnter and may place the focus itself, otherwise
+//   it goes on to the next control. With the whole text selected on entry,
+//   Enter over a selection only moves the caret to its end, so that a
+//   selected text is never replaced by a line break.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    enum class Entry { SelectAll, CaretAtEnd };
+
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+
+    void setEntry(Entry entry) { entry_ = entry; }
+
+signals:
+    void gotFocus();
+    void ctrlEnter();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void leaveWithCtrlEnter();
+
+    Entry entry_ = Entry::SelectAll;
+    bool holdsFocus_ = false;
+};
+
+}  // namespace ui
