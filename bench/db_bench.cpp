@@ -17,6 +17,8 @@
 #include <map>
 #include <random>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -361,6 +363,70 @@ void Query_Raw(benchmark::State& state) {
     }
 }
 
+// What any reader that keeps no statement open must do: step through the
+// rows and take every field of each (here into one block of bytes, the
+// leanest form), then read the three fields from the copies.
+void Query_RawAllFields(benchmark::State& state) {
+    Raw q(ConsultaDoMes);
+    struct Campo {
+        int tipo = 0;
+        int tamanho = 0;
+        qint64 valor = 0;  // an integer, or where a text starts in the block
+    };
+    std::vector<Campo> campos;
+    std::string bytes;
+    for (auto _ : state) {
+        campos.clear();
+        bytes.clear();
+        const int colunas = sqlite3_column_count(q.st);
+        int linhas = 0;
+        while (sqlite3_step(q.st) == SQLITE_ROW) {
+            ++linhas;
+            for (int c = 0; c < colunas; ++c) {
+                Campo campo;
+                campo.tipo = sqlite3_column_type(q.st, c);
+                if (campo.tipo == SQLITE_INTEGER) {
+                    campo.valor = sqlite3_column_int64(q.st, c);
+                } else if (campo.tipo == SQLITE_TEXT) {
+                    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(q.st, c));
+                    campo.tamanho = sqlite3_column_bytes(q.st, c);
+                    campo.valor = qint64(bytes.size());
+                    bytes.append(texto, size_t(campo.tamanho));
+                }
+                campos.push_back(campo);
+            }
+        }
+        sqlite3_reset(q.st);
+        auto texto = [&](int linha, int coluna) {
+            const Campo& campo = campos[size_t(linha * colunas + coluna)];
+            return QString::fromUtf8(bytes.data() + campo.valor, campo.tamanho);
+        };
+        qint64 soma = 0;
+        for (int linha = 0; linha < linhas; ++linha)
+            soma += QDate::fromString(texto(linha, 9), Qt::ISODate).day() + texto(linha, 11).size() + texto(linha, 8).size();
+        benchmark::DoNotOptimize(soma);
+    }
+}
+
+// ---- a sum over the ledger's 1,000,000 amounts kept as text -----------------------
+
+// CCur reads "1.234,56" the way the office writes it; SQLite's own functions
+// get there by dropping the points and turning the comma into a point.
+void SumCCur_Layer(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Recordset rs = fixture().database.openRecordset("SELECT SUM(CCur(Valor)) FROM LancContaCorrente");
+        benchmark::DoNotOptimize(rs.field(0).toLongLong());
+    }
+}
+
+void SumCCur_Raw(benchmark::State& state) {
+    Raw q("SELECT SUM(CAST(REPLACE(REPLACE(Valor, '.', ''), ',', '.') AS REAL)) FROM LancContaCorrente");
+    for (auto _ : state) {
+        if (sqlite3_step(q.st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(q.st, 0));
+        sqlite3_reset(q.st);
+    }
+}
+
 void OpenTableOnIndex_Layer(benchmark::State& state) {
     for (auto _ : state) {
         db::Recordset rs = fixture().database.openTable("LancContaCorrente");
@@ -381,6 +447,9 @@ BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Query_RawAllFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(SumCCur_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(SumCCur_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenTableOnIndex_Layer);
 
 // Prints layer/raw for each pair after the usual table.
@@ -395,11 +464,17 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const char* pair : {"Seek1", "Seek5", "WalkLedger", "WalkCustomers", "Insert", "Query"}) {
+        for (const char* pair : {"Seek1", "Seek5", "WalkLedger", "WalkCustomers", "Insert", "Query", "SumCCur"}) {
             const std::string name(pair);
             const double layer = times_[name + "_Layer"], raw = times_[name + "_Raw"];
             if (raw > 0) std::printf("%-14s layer/raw = %.2f\n", pair, layer / raw);
         }
+        // A record set takes every field of every row when it opens; this is
+        // the comparison that counts for it, the one above is kept for the record.
+        if (const double all = times_["Query_RawAllFields"]; all > 0)
+            std::printf("%-14s layer/raw = %.2f (raw taking all 23 fields of each row)\n", "Query", times_["Query_Layer"] / all);
+        std::printf("%-14s layer - raw = %.0f ms over 1,000,000 amounts\n", "SumCCur",
+                    times_["SumCCur_Layer"] - times_["SumCCur_Raw"]);
     }
 
 private:

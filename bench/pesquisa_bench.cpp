@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <random>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -97,28 +99,48 @@ int main(int argc, char** argv) {
     DefinePastaPrograma(dir.path());
     AbreBancoDados();
 
+    // Each is timed several times: on a shared machine the least is the
+    // nearest to what the program itself costs.
+    constexpr int Vezes = 5;
+    auto imprime = [](const char* oque, const std::vector<double>& tempos) {
+        std::printf("PesquisaCliente, %d rows: %s %.1f ms (least of", Linhas, oque,
+                    *std::min_element(tempos.begin(), tempos.end()));
+        for (double tempo : tempos) std::printf(" %.1f", tempo);
+        std::printf(")\n");
+    };
     Cronometro t;
+    std::vector<double> abertura, ordem;
+    for (int i = 0; i < Vezes; ++i) {
+        PesquisaCliente outra(nullptr);
+        t.start();
+        outra.showModeless();
+        QApplication::processEvents();
+        abertura.push_back(ms(t));
+        outra.unload();
+    }
+    imprime("open and fill", abertura);
     PesquisaCliente janela(nullptr);
-    t.start();
     janela.showModeless();
     QApplication::processEvents();
-    std::printf("PesquisaCliente, %d rows: open and fill %.1f ms (%d lines)\n", Linhas, ms(t), janela.Lista->count());
     janela.Lista->setCurrentRow(Linhas / 2);
-    t.restart();
-    janela.OptRazao->setChecked(true);
-    QApplication::processEvents();
-    std::printf("PesquisaCliente, %d rows: change of order %.1f ms\n", Linhas, ms(t));
+    for (int i = 0; i < Vezes; ++i) {
+        t.restart();
+        (i % 2 == 0 ? janela.OptRazao : janela.OptFantasia)->setChecked(true);
+        QApplication::processEvents();
+        ordem.push_back(ms(t));
+    }
+    imprime("change of order", ordem);
 
     for (const QString prefixo : {QStringLiteral("A"), QStringLiteral("Mel"), QStringLiteral("Silva Souza"),
                                   QStringLiteral("Zuleica Zul"), QStringLiteral("zz"), QStringLiteral("Ér")}) {
         t.restart();
-        constexpr int Vezes = 20;
+        constexpr int Teclas = 20;
         int achados = 0;
-        for (int i = 0; i < Vezes; ++i)
+        for (int i = 0; i < Teclas; ++i)
             achados = int(NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"),
                                           prefixo, 10).size());
         std::printf("NomesComPrefixo(\"%s\") over %d names: %.2f ms a keystroke (%d names)\n",
-                    qPrintable(prefixo), Linhas, ms(t) / Vezes, achados);
+                    qPrintable(prefixo), Linhas, ms(t) / Teclas, achados);
     }
     janela.unload();
     ReiniciaSessao();

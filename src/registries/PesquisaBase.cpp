@@ -21,7 +21,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -59,12 +58,12 @@ void estiloDeTitulo(QWidget& titulo) {
 // as the collator ranks them in its first pass, where each weighs alone; an
 // accented Latin letter takes its plain letter's place there, the accent only
 // counting between texts that are otherwise alike. Other characters are left
-// to the collator.
-constexpr char16_t FimDasPosicoes = 0x180;
+// to the collator. Every UTF-16 unit has an entry, so that a line's
+// characters are looked up without testing their range first.
+constexpr quint16 Acentuada = 0x100;  // added to the place of an accented letter
 
 struct Alfabeto {
-    std::array<quint8, FimDasPosicoes> posicao{};  // 0: left to the collator
-    std::array<bool, FimDasPosicoes> acentuada{};
+    std::vector<quint16> lugar = std::vector<quint16>(0x10000, 0);  // the place; 0: left to the collator
 };
 
 Alfabeto alfabetoDo(const QCollator& collator) {
@@ -73,51 +72,57 @@ Alfabeto alfabetoDo(const QCollator& collator) {
     std::stable_sort(letras.begin(), letras.end(),
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     Alfabeto alfabeto;
-    quint8 posicao = 0;
+    quint16 posicao = 0;
     for (size_t i = 0; i < letras.size(); ++i) {
         if (i == 0 || collator.compare(letras[i - 1], letras[i]) != 0) ++posicao;
-        alfabeto.posicao[letras[i][0].unicode()] = posicao;
+        alfabeto.lugar[letras[i][0].unicode()] = posicao;
     }
-    for (char16_t c = 0xC0; c < FimDasPosicoes; ++c) {
+    for (char16_t c = 0xC0; c < 0x180; ++c) {
         const QChar letra(c);
         const QString decomposta = letra.decomposition();
         if (letra.decompositionTag() != QChar::Canonical || decomposta.size() != 2) continue;
         const char16_t base = decomposta[0].unicode();
         if (base >= 127 || !QChar(base).isLetter()) continue;
-        alfabeto.posicao[c] = alfabeto.posicao[base];
-        alfabeto.acentuada[c] = true;
+        alfabeto.lugar[c] = alfabeto.lugar[base] | Acentuada;
     }
     return alfabeto;
 }
 
-// A line's places up to its first character the table does not cover.
+// A line's places up to its first character the table does not cover. The
+// places of all the lines lie in one block, so that a long list costs no
+// allocation per line and the sort moves small keys.
 struct ChaveDeLinha {
-    QByteArray posicoes;
-    quint64 inicio = 0;  // the first eight places, the first in the highest byte
-    bool inteira = true;     // the places cover the whole line
-    bool semAcento = true;   // and they alone order it
-    size_t linha = 0;
+    quint64 inicio = 0;    // the first eight places, the first in the highest byte
+    quint32 desde = 0;     // where its places start in the block
+    quint32 tamanho = 0;   // how many places it has
+    quint32 linha = 0;
+    bool inteira = true;   // the places cover the whole line
+    bool semAcento = true; // and they alone order it
 };
 
-ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, size_t linha) {
+ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint32 linha, std::vector<quint8>& bloco) {
     ChaveDeLinha chave;
     chave.linha = linha;
-    chave.posicoes.resize(texto.size());
-    char* posicoes = chave.posicoes.data();
+    chave.desde = quint32(bloco.size());
     const QChar* letras = texto.constData();
+    const qsizetype tamanho = texto.size();
+    bloco.resize(bloco.size() + size_t(tamanho));
+    quint8* posicoes = bloco.data() + chave.desde;
+    const quint16* lugar = alfabeto.lugar.data();
+    quint16 marcas = 0;
     qsizetype n = 0;
-    for (; n < texto.size(); ++n) {
-        const char16_t c = letras[n].unicode();
-        const quint8 posicao = c < FimDasPosicoes ? alfabeto.posicao[c] : 0;
-        if (posicao == 0) break;
-        posicoes[n] = char(posicao);
-        if (alfabeto.acentuada[c]) chave.semAcento = false;
+    for (; n < tamanho; ++n) {
+        const quint16 letra = lugar[letras[n].unicode()];
+        if ((letra & 0xFF) == 0) break;
+        posicoes[n] = quint8(letra);
+        marcas |= letra;
     }
-    chave.posicoes.truncate(n);
-    for (qsizetype i = 0; i < 8; ++i)
-        chave.inicio = (chave.inicio << 8) | (i < n ? quint8(chave.posicoes[i]) : 0u);
-    chave.inteira = n == texto.size();
-    chave.semAcento = chave.semAcento && chave.inteira;
+    const bool acentos = marcas & Acentuada;
+    bloco.resize(chave.desde + size_t(n));
+    chave.tamanho = quint32(n);
+    for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
+    chave.inteira = n == tamanho;
+    chave.semAcento = !acentos && chave.inteira;
     return chave;
 }
 
@@ -135,46 +140,48 @@ void sublinhaFiltro(const std::vector<ui::OptionButton*>& filtros, int escolhido
 // As a sorted list box orders its lines: alphabetically, letter case aside.
 // Comparing places settles most pairs of a long list without the collator,
 // which is slow on a hundred thousand lines; the rest go to it.
-void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas) {
+std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
     QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const Alfabeto alfabeto = alfabetoDo(collator);
+    size_t letras = 0;
+    for (const QString& texto : textos) letras += size_t(texto.size());
+    std::vector<quint8> bloco;
+    bloco.reserve(letras);
     std::vector<ChaveDeLinha> chaves;
-    chaves.reserve(linhas.size());
-    for (size_t i = 0; i < linhas.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, linhas[i].first, i));
+    chaves.reserve(textos.size());
+    for (size_t i = 0; i < textos.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, textos[i], quint32(i), bloco));
+    const quint8* posicoes = bloco.data();
     auto antes = [&](const ChaveDeLinha& a, const ChaveDeLinha& b) {
-        const qsizetype comum = std::min(a.posicoes.size(), b.posicoes.size());
+        const quint32 comum = std::min(a.tamanho, b.tamanho);
         // Most pairs differ within the first places, kept at hand in the key.
         if (a.inicio != b.inicio) {
-            const int primeiraDiferenca = std::countl_zero(a.inicio ^ b.inicio) / 8;
+            const quint32 primeiraDiferenca = quint32(std::countl_zero(a.inicio ^ b.inicio) / 8);
             if (primeiraDiferenca < comum) return a.inicio < b.inicio;
         }
-        const int ordem = std::memcmp(a.posicoes.constData(), b.posicoes.constData(), size_t(comum));
+        const int ordem = std::memcmp(posicoes + a.desde, posicoes + b.desde, comum);
         if (ordem != 0) return ordem < 0;
-        if (a.inteira && b.inteira && a.posicoes.size() != b.posicoes.size())
-            return a.posicoes.size() < b.posicoes.size();
+        if (a.inteira && b.inteira && a.tamanho != b.tamanho) return a.tamanho < b.tamanho;
         if (a.semAcento && b.semAcento) return false;
-        return collator.compare(linhas[a.linha].first, linhas[b.linha].first) < 0;
+        return collator.compare(textos[a.linha], textos[b.linha]) < 0;
     };
     std::stable_sort(chaves.begin(), chaves.end(), antes);
-    std::vector<std::pair<QString, QString>> ordenadas;
-    ordenadas.reserve(linhas.size());
-    for (const ChaveDeLinha& chave : chaves) ordenadas.push_back(std::move(linhas[chave.linha]));
-    linhas = std::move(ordenadas);
+    std::vector<size_t> ordem;
+    ordem.reserve(chaves.size());
+    for (const ChaveDeLinha& chave : chaves) ordem.push_back(chave.linha);
+    return ordem;
 }
 
 namespace {
 
 // A row's lines stay together, in the alphabetical place of its first line.
 void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& registros) {
-    std::vector<std::pair<QString, QString>> primeiras;
+    std::vector<QString> primeiras;
     primeiras.reserve(registros.size());
-    for (size_t i = 0; i < registros.size(); ++i)
-        primeiras.emplace_back(registros[i].first.value(0), QString::number(i));
-    OrdenaAlfabeticamente(primeiras);
+    for (const auto& registro : registros) primeiras.push_back(registro.first.value(0));
     std::vector<std::pair<QStringList, QString>> ordenados;
     ordenados.reserve(registros.size());
-    for (const auto& [primeira, indice] : primeiras) ordenados.push_back(std::move(registros[indice.toULongLong()]));
+    for (size_t posicao : OrdemAlfabetica(primeiras)) ordenados.push_back(std::move(registros[posicao]));
     registros = std::move(ordenados);
 }
 
@@ -182,10 +189,24 @@ void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& regis
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 
-void AnexaColuna(QString& linha, const QString& texto, int largura) {
-    const qsizetype usado = std::min<qsizetype>(texto.size(), largura);
-    linha.append(texto.constData(), usado);
-    linha.resize(linha.size() + largura - usado, u' ');
+QString LinhaDeColunas(std::initializer_list<ColunaDaLinha> colunas, const QString& separador) {
+    qsizetype tamanho = separador.size() * qsizetype(colunas.size() > 0 ? colunas.size() - 1 : 0);
+    for (const ColunaDaLinha& coluna : colunas) tamanho += coluna.largura > 0 ? coluna.largura : coluna.texto.size();
+    QString linha(tamanho, Qt::Uninitialized);
+    QChar* escrita = linha.data();
+    bool primeira = true;
+    for (const ColunaDaLinha& coluna : colunas) {
+        if (!primeira) escrita = std::copy_n(separador.constData(), separador.size(), escrita);
+        primeira = false;
+        if (coluna.largura <= 0) {
+            escrita = std::copy_n(coluna.texto.constData(), coluna.texto.size(), escrita);
+            continue;
+        }
+        const qsizetype usado = std::min<qsizetype>(coluna.texto.size(), coluna.largura);
+        escrita = std::copy_n(coluna.texto.constData(), usado, escrita);
+        escrita = std::fill_n(escrita, coluna.largura - usado, QChar(u' '));
+    }
+    return linha;
 }
 
 QString CodigoComZeros(const QString& codigo, int digitos) {
@@ -394,9 +415,16 @@ void PesquisaBase::preencheLista() {
     valores_.clear();
     Edicao->clear();
     std::vector<std::pair<QStringList, QString>> registros;  // the lines a row shows, what they hand back
+    struct Enchendo {
+        bool& enchendo;
+        ~Enchendo() { enchendo = false; }
+    } fim{enchendo_};
+    enchendo_ = true;
     try {
-        for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext())
+        for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext()) {
+            chaveDaVez_.reset();
             if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
+        }
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
@@ -444,9 +472,15 @@ QString PesquisaBase::textoDaLinha(const db::Recordset& rs) const {
     return ColunaFixa(texto, config_.larguraTexto) + config_.separador + chaveFormatada(rs);
 }
 
+// A line often shows the key it hands back, so while the list is filled the
+// current row's key is formatted once.
 QString PesquisaBase::chaveFormatada(const db::Recordset& rs) const {
+    const bool daLista = enchendo_ && &rs == &tabela_;
+    if (daLista && chaveDaVez_) return *chaveDaVez_;
     const QString chave = rs[config_.campoChave].toString();
-    return config_.digitosChave == 0 ? chave : CodigoComZeros(chave, config_.digitosChave);
+    QString formatada = config_.digitosChave == 0 ? chave : CodigoComZeros(chave, config_.digitosChave);
+    if (daLista) chaveDaVez_ = formatada;
+    return formatada;
 }
 
 QString PesquisaBase::valorDaLinha(const db::Recordset& rs) const {

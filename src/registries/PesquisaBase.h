@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,13 +117,20 @@ struct ConfiguracaoPesquisa {
 
 // The text left-aligned in exactly the width: padded with blanks, cut after it.
 QString ColunaFixa(const QString& texto, int largura);
-// The same column added to the end of a line, which long lists build row by row.
-void AnexaColuna(QString& linha, const QString& texto, int largura);
+// A column of a line: its text left-aligned in exactly the width (padded
+// with blanks, cut after it), or as it stands with a width of 0.
+struct ColunaDaLinha {
+    const QString& texto;
+    int largura = 0;
+};
+// A line of columns with the separator between them, written in one piece:
+// long lists build one per row.
+QString LinhaDeColunas(std::initializer_list<ColunaDaLinha> colunas, const QString& separador);
 // A numeric code with leading zeros to the digits; other text as it stands.
 QString CodigoComZeros(const QString& codigo, int digitos);
-// Lines (what each shows, what it hands back) in the order of a sorted list
-// box: alphabetical by what they show, letter case aside, ties as they came.
-void OrdenaAlfabeticamente(std::vector<std::pair<QString, QString>>& linhas);
+// The positions of the texts in the order of a sorted list box: alphabetical,
+// letter case aside, ties as they came.
+std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos);
 
 // The pick list every lookup shares: one line of fixed columns per row, in
 // the order of an index (or alphabetical, under the order the user chooses),
@@ -198,4 +207,7 @@ private:
     ConfiguracaoPesquisa config_;
     db::Recordset tabela_;
     std::vector<QString> valores_;  // what each line of the list hands back, line by line
+    // While the list is filled, the key of the row being listed, once formatted.
+    bool enchendo_ = false;
+    mutable std::optional<QString> chaveDaVez_;
 };

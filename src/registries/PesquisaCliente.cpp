@@ -62,15 +62,6 @@ QString PesquisaCliente::textoDaLinha(const db::Recordset& rs) const {
     QString primeiro = rs["nome"].toString();
     QString segundo = segundoNome(rs);
     if (ordem() == 1) std::swap(primeiro, segundo);
-    const QString& separador = config().separador;
-    QString linha;
-    linha.reserve(40 + 40 + 30 + 3 * separador.size() + config().tamanhoChave);
-    AnexaColuna(linha, primeiro, 40);
-    linha += separador;
-    AnexaColuna(linha, segundo, 40);
-    linha += separador;
-    linha += valorDaLinha(rs);
-    linha += separador;
-    AnexaColuna(linha, rs["cidade"].toString(), 30);
-    return linha;
+    return LinhaDeColunas({{primeiro, 40}, {segundo, 40}, {valorDaLinha(rs)}, {rs["cidade"].toString(), 30}},
+                          config().separador);
 }

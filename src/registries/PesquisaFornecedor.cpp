@@ -48,13 +48,5 @@ QString PesquisaFornecedor::textoDaLinha(const db::Recordset& rs) const {
     QString primeiro = rs["Fantasia"].toString();
     QString segundo = rs["Fornecedor"].toString();
     if (ordem() == 1) std::swap(primeiro, segundo);
-    const QString& separador = config().separador;
-    QString linha;
-    linha.reserve(40 + 40 + 2 * separador.size() + config().tamanhoChave);
-    AnexaColuna(linha, primeiro, 40);
-    linha += separador;
-    AnexaColuna(linha, segundo, 40);
-    linha += separador;
-    linha += valorDaLinha(rs);
-    return linha;
+    return LinhaDeColunas({{primeiro, 40}, {segundo, 40}, {valorDaLinha(rs)}}, config().separador);
 }

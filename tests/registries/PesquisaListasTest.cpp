@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <utility>
 #include <vector>
@@ -414,17 +415,20 @@ TEST(OrdemAlfabetica, IsTheCollatorsOrderOnAwkwardLines) {
     std::mt19937 gerador(12);
     std::uniform_int_distribution<qsizetype> pedaco(0, pedacos.size() - 1);
     std::uniform_int_distribution<int> tamanho(0, 6);
-    std::vector<std::pair<QString, QString>> linhas;
-    for (int i = 0; i < 4000; ++i) {
-        QString texto;
-        for (int n = tamanho(gerador); n > 0; --n) texto += pedacos[pedaco(gerador)];
-        linhas.emplace_back(texto, QString::number(i));
+    // Long lines that share their first columns are told apart far from their start.
+    for (const QString inicio : {QString(), QStringLiteral("Transportes Silva | "), QStringLiteral("Araújo  ")}) {
+        std::vector<QString> linhas;
+        for (int i = 0; i < 4000; ++i) {
+            QString texto = i % 3 == 0 ? QString() : inicio;
+            for (int n = tamanho(gerador); n > 0; --n) texto += pedacos[pedaco(gerador)];
+            linhas.push_back(texto);
+        }
+        std::vector<size_t> esperada(linhas.size());
+        std::iota(esperada.begin(), esperada.end(), size_t(0));
+        std::stable_sort(esperada.begin(), esperada.end(),
+                         [&](size_t a, size_t b) { return collator.compare(linhas[a], linhas[b]) < 0; });
+        EXPECT_EQ(OrdemAlfabetica(linhas), esperada) << inicio.toStdString();
     }
-    std::vector<std::pair<QString, QString>> esperadas = linhas;
-    std::stable_sort(esperadas.begin(), esperadas.end(),
-                     [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
-    OrdenaAlfabeticamente(linhas);
-    EXPECT_EQ(linhas, esperadas);
 }
 
 // In the owner's order the plate stands after the owner and comes back

@@ -153,3 +153,14 @@ TEST(CodigoComZeros, PadsNumbersAndLeavesOtherText) {
                           {"00123", 4, "0123"}, {"0", 3, "000"},   {"+7", 3, "007"}};
     for (const Caso& c : casos) EXPECT_EQ(CodigoComZeros(c.codigo, c.digitos), c.esperado) << c.codigo.toStdString();
 }
+
+// Columns are padded or cut to their width, a width of 0 keeps the text as
+// it stands (a code longer than usual pushes the next column right).
+TEST(LinhaDeColunas, PadsCutsAndSeparates) {
+    const QString longo = QStringLiteral("Álvares Cabral Transportes");
+    EXPECT_EQ(LinhaDeColunas({{longo, 7}, {QStringLiteral("12345")}, {QStringLiteral("Goiás"), 8}}, " | "),
+              QStringLiteral("Álvares | 12345 | Goiás   "));
+    EXPECT_EQ(LinhaDeColunas({{QString(), 3}, {QString()}}, "-"), "   -");
+    EXPECT_EQ(LinhaDeColunas({{QStringLiteral("só")}}, " | "), QStringLiteral("só"));
+    EXPECT_EQ(LinhaDeColunas({}, " | "), "");
+}

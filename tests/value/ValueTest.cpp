@@ -45,6 +45,10 @@ TEST(BrazilianText, NumbersAndDates) {
         {"05/03/09", QDate(2009, 3, 5)}, {"5/3/1999", QDate(1999, 3, 5)}, {"05/03/30", QDate(1930, 3, 5)},
         {"05/03/29", QDate(2029, 3, 5)}, {"05/03", QDate(2026, 3, 5)}, {"31/02/2009", QDate()}, {"abc", QDate()},
         {"17/11/202", QDate()}, {"17/11/2020", QDate(2020, 11, 17)},
+        {" 5.3.9 ", QDate(2009, 3, 5)}, {"\t05-03-2009\n", QDate(2009, 3, 5)}, {"5/3-1999", QDate(1999, 3, 5)},
+        {"05/03/", QDate()}, {"05/03/20201", QDate()}, {"123/4/2009", QDate()}, {"5/3/2009x", QDate()},
+        {"5 /3/2009", QDate()}, {"/3/2009", QDate()}, {"05/03/0050", QDate()}, {"", QDate()},
+        {"\u0665/3/2009", QDate()},
     };
     for (const auto& c : cases) EXPECT_EQ(br::parseDate(c.text).value_or(QDate()), c.date) << c.text;
     Clock::release();

@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -235,10 +236,11 @@ std::unique_ptr<TableInfo> Connection::loadTable(const QString& name) {
 }
 
 int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const QString& name) const {
-    if (const auto known = spellings_.constFind(name); known != spellings_.cend()) return *known;
+    for (const Spelling& known : spellings_)
+        if (known.name == name) return known.column;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) {
-            spellings_.insert(name, int(i));
+            spellings_.push_back({name, int(i)});
             return int(i);
         }
     }
@@ -266,11 +268,29 @@ bool namesColumn(const QString& column, const char* literal, qsizetype size) {
 // The same literal is read row after row, so its place in the code is the key;
 // the name is still checked, in case the same place holds another name now.
 int ColumnLookup::find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const {
-    if (const auto known = literals_.constFind(literal); known != literals_.cend())
-        if (namesColumn(columns[size_t(*known)].name, literal, size)) return *known;
+    auto spells = [literal, size](const Literal& known) {
+        return known.bytes.size() == size && std::memcmp(known.bytes.constData(), literal, size_t(size)) == 0;
+    };
+    // Most reads find their literal in its slot at once.
+    int& slot = literalSlots_[(reinterpret_cast<quintptr>(literal) >> 2) % literalSlots_.size()];
+    if (slot > 0 && literals_[size_t(slot - 1)].at == literal && spells(literals_[size_t(slot - 1)]))
+        return literals_[size_t(slot - 1)].column;
+    size_t found = literals_.size();
+    for (size_t i = 0; i < literals_.size(); ++i)
+        if (literals_[i].at == literal) {
+            if (spells(literals_[i])) {
+                slot = int(i) + 1;
+                return literals_[i].column;
+            }
+            found = i;
+            break;
+        }
     for (size_t i = 0; i < columns.size(); ++i) {
         if (namesColumn(columns[i].name, literal, size)) {
-            literals_.insert(literal, int(i));
+            const Literal known{literal, QByteArray(literal, size), int(i)};
+            if (found < literals_.size()) literals_[found] = known;
+            else literals_.push_back(known);
+            slot = int(found) + 1;
             return int(i);
         }
     }

@@ -63,7 +63,10 @@ QDate Field::toDate() const {
     return v.toDate();
 }
 
-bool Field::toBool() const { return value().toBool(); }
+bool Field::toBool() const {
+    if (const std::optional<bool> stored = rs_->storedBool(column_)) return *stored;
+    return value().toBool();
+}
 
 Field& Field::operator=(const QVariant& v) {
     rs_->setValue(column_, v);

@@ -499,17 +499,30 @@ void RecordsetImpl::readWholeRow() {
     current_ = std::move(whole);
 }
 
+const values::StoredRow* RecordsetImpl::storedRow(int column) {
+    if (mode_ != EditMode::None) return nullptr;
+    if (!isTable_) return position_ >= 0 && position_ < int(rows_.size()) ? &rows_[size_t(position_)].stored : nullptr;
+    if (!current_ || currentDeleted_) return nullptr;
+    if (!wanted_[size_t(column)]) want(column);
+    return current_->stored.has(column) ? &current_->stored : nullptr;
+}
+
 std::optional<QString> RecordsetImpl::storedText(int column) {
     const std::optional<FieldType>& type = columns()[size_t(column)].type;
-    if (mode_ != EditMode::None || (type != FieldType::Text && type != FieldType::Memo)) return std::nullopt;
-    const Row* row = nullptr;
-    if (!isTable_) {
-        if (position_ >= 0 && position_ < int(rows_.size())) row = &rows_[size_t(position_)];
-    } else if (current_ && !currentDeleted_) {
-        want(column);
-        if (current_->stored.has(column)) row = &*current_;
-    }
-    return row ? row->stored.text(column) : std::nullopt;
+    if (type != FieldType::Text && type != FieldType::Memo) return std::nullopt;
+    const values::StoredRow* row = storedRow(column);
+    return row ? row->text(column) : std::nullopt;
+}
+
+std::optional<bool> RecordsetImpl::storedBool(int column) {
+    const std::optional<FieldType>& type = columns()[size_t(column)].type;
+    const bool boolean = !type || type == FieldType::Boolean;
+    if (!boolean && type != FieldType::Byte && type != FieldType::Integer && type != FieldType::Long) return std::nullopt;
+    const values::StoredRow* row = storedRow(column);
+    const std::optional<qint64> whole = row ? row->whole(column) : std::nullopt;
+    if (!whole) return std::nullopt;
+    // Whole-number columns read as int, as value() gives them.
+    return boolean ? *whole != 0 : int(*whole) != 0;
 }
 
 QVariant RecordsetImpl::stored(const Row& row, int column) const {

@@ -59,6 +59,9 @@ public:
     // The field's text when a text column holds one, without a QVariant
     // between; none where value() must answer.
     std::optional<QString> storedText(int column);
+    // The field as a yes or no when a yes/no or whole-number column holds a
+    // whole number; none where value() must answer.
+    std::optional<bool> storedBool(int column);
     void setValue(int column, const QVariant& v);
 
 private:
@@ -82,6 +85,9 @@ private:
     void want(int column);
     void readWholeRow();
     QVariant stored(const Row& row, int column) const;
+    // The current row's stored copy when it holds the field; none while
+    // editing, without a current row, or when the walk did not take the field.
+    const values::StoredRow* storedRow(int column);
     // The statements of this record set and its index, prepared once: a walk
     // runs the same few over and over.
     sqlite3_stmt* statement(size_t slot, const std::function<QString()>& sql) const;

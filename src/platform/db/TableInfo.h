@@ -2,10 +2,11 @@
 
 #include "platform/db/Schema.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,8 +34,21 @@ public:
     int find(const std::vector<ColumnInfo>& columns, const char* literal, qsizetype size) const;
 
 private:
-    mutable QHash<QString, int> spellings_;
-    mutable QHash<const char*, int> literals_;
+    // A window reads a few dozen names at most, so a short list searched in
+    // order beats hashing the name on every read.
+    struct Spelling {
+        QString name;
+        int column;
+    };
+    struct Literal {
+        const char* at;
+        QByteArray bytes;  // what it spelled, in case the same memory spells another name later
+        int column;
+    };
+    mutable std::vector<Spelling> spellings_;
+    mutable std::vector<Literal> literals_;
+    // Where each literal lies picks a slot, which remembers its place in literals_ (plus one).
+    mutable std::array<int, 32> literalSlots_{};
 };
 
 // A table as the database file holds it. Names match without regard to case.

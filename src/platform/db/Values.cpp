@@ -340,81 +340,113 @@ QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type
     return stored;
 }
 
+StoredRow::StoredRow(const StoredRow& other) { *this = other; }
+
+StoredRow& StoredRow::operator=(const StoredRow& other) {
+    if (this == &other) return *this;
+    block_.reset(other.block_ ? new char[size_t(other.blockSize_)] : nullptr);
+    if (block_) std::memcpy(block_.get(), other.block_.get(), size_t(other.blockSize_));
+    count_ = other.count_;
+    blockSize_ = other.blockSize_;
+    return *this;
+}
+
 void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
-    cells_.assign(size_t(count), Cell{});
-    bytes_.clear();
     const int taken = only ? int(only->size()) : count;
     // The texts' pointers stay good until the next step, so the bytes are
-    // counted first and copied into one block.
-    const char* textsAtHand[64];
-    std::vector<const char*> manyTexts(taken > 64 ? size_t(taken) : 0);
-    const char** texts = taken > 64 ? manyTexts.data() : textsAtHand;
+    // counted first; then the cells and the bytes go into one block.
+    struct Taken {
+        sqlite3_value* value;
+        const char* bytes;
+        int kind;
+        int size;
+    };
+    Taken atHand[64];
+    std::vector<Taken> many(taken > 64 ? size_t(taken) : 0);
+    Taken* fields = taken > 64 ? many.data() : atHand;
     qsizetype total = 0;
     // The connection serves one thread, so the column's own value may be read
     // directly: one call into the engine per field instead of three.
     for (int k = 0; k < taken; ++k) {
-        Cell& cell = cells_[size_t(only ? (*only)[size_t(k)] : k)];
-        sqlite3_value* stored = sqlite3_column_value(stmt, firstColumn + k);
-        cell.kind = sqlite3_value_type(stored);
-        switch (cell.kind) {
-        case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(stored); break;
-        case SQLITE_FLOAT: cell.real = sqlite3_value_double(stored); break;
-        case SQLITE_NULL: break;
-        default:
-            texts[k] = cell.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(stored))
-                                                : reinterpret_cast<const char*>(sqlite3_value_text(stored));
-            cell.size = sqlite3_value_bytes(stored);
-            cell.whole = total;
-            total += cell.size;
+        Taken& field = fields[k];
+        field.value = sqlite3_column_value(stmt, firstColumn + k);
+        field.kind = sqlite3_value_type(field.value);
+        field.size = 0;
+        if (field.kind == SQLITE_TEXT || field.kind == SQLITE_BLOB) {
+            field.bytes = field.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(field.value))
+                                                    : reinterpret_cast<const char*>(sqlite3_value_text(field.value));
+            field.size = sqlite3_value_bytes(field.value);
+            total += field.size;
         }
     }
-    bytes_.resize(total);
-    char* into = bytes_.data();
+    const size_t cellBytes = size_t(count) * sizeof(Cell);
+    blockSize_ = qsizetype(cellBytes) + total;
+    count_ = count;
+    block_.reset(new char[size_t(blockSize_)]);
+    auto* cells = reinterpret_cast<Cell*>(block_.get());
+    if (only) std::memset(static_cast<void*>(cells), 0, cellBytes);  // kind 0: a field left unread
+    char* into = block_.get() + cellBytes;
+    qsizetype at = 0;
     for (int k = 0; k < taken; ++k) {
-        const Cell& cell = cells_[size_t(only ? (*only)[size_t(k)] : k)];
-        if ((cell.kind == SQLITE_TEXT || cell.kind == SQLITE_BLOB) && cell.size > 0)
-            std::memcpy(into + cell.whole, texts[k], size_t(cell.size));
+        const Taken& field = fields[k];
+        Cell& cell = cells[only ? (*only)[size_t(k)] : k];
+        cell.kind = field.kind;
+        cell.size = field.size;
+        switch (field.kind) {
+        case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(field.value); break;
+        case SQLITE_FLOAT: cell.real = sqlite3_value_double(field.value); break;
+        case SQLITE_NULL: cell.whole = 0; break;
+        default:
+            cell.whole = at;
+            if (field.size > 0) std::memcpy(into + at, field.bytes, size_t(field.size));
+            at += field.size;
+        }
     }
 }
 
 std::optional<QString> StoredRow::text(int column) const {
-    const Cell& cell = cells_[size_t(column)];
-    if (cell.kind != SQLITE_TEXT) return std::nullopt;
-    return QString::fromUtf8(bytes_.constData() + cell.whole, cell.size);
+    const Cell& c = cell(column);
+    if (c.kind != SQLITE_TEXT) return std::nullopt;
+    return QString::fromUtf8(bytes() + c.whole, c.size);
 }
 
-bool StoredRow::has(int column) const { return cells_[size_t(column)].kind != 0; }
-bool StoredRow::isNull(int column) const { return cells_[size_t(column)].kind == SQLITE_NULL; }
+std::optional<qint64> StoredRow::whole(int column) const {
+    const Cell& c = cell(column);
+    return c.kind == SQLITE_INTEGER ? std::optional<qint64>(c.whole) : std::nullopt;
+}
+
+bool StoredRow::has(int column) const { return cell(column).kind != 0; }
+bool StoredRow::isNull(int column) const { return cell(column).kind == SQLITE_NULL; }
 
 QVariant StoredRow::natural(const Cell& cell) const {
     switch (cell.kind) {
     case SQLITE_INTEGER: return QVariant(qlonglong(cell.whole));
     case SQLITE_FLOAT: return QVariant(cell.real);
     case SQLITE_NULL: return {};
-    case SQLITE_BLOB: return bytes_.mid(cell.whole, cell.size);
-    default: return QString::fromUtf8(bytes_.constData() + cell.whole, cell.size);
+    case SQLITE_BLOB: return QByteArray(bytes() + cell.whole, cell.size);
+    default: return QString::fromUtf8(bytes() + cell.whole, cell.size);
     }
 }
 
 QVariant StoredRow::value(int column, const std::optional<FieldType>& type) const {
-    const Cell& cell = cells_[size_t(column)];
-    if (cell.kind == SQLITE_NULL) return {};
-    if (type == FieldType::Currency && cell.kind == SQLITE_INTEGER)
-        return QVariant::fromValue(Currency::fromRaw(cell.whole));
-    if (type && cell.kind == SQLITE_TEXT)
-        if (auto read = fromStoredBytes(std::string_view(bytes_.constData() + cell.whole, size_t(cell.size)), *type))
+    const Cell& c = cell(column);
+    if (c.kind == SQLITE_NULL) return {};
+    if (type == FieldType::Currency && c.kind == SQLITE_INTEGER)
+        return QVariant::fromValue(Currency::fromRaw(c.whole));
+    if (type && c.kind == SQLITE_TEXT)
+        if (auto read = fromStoredBytes(std::string_view(bytes() + c.whole, size_t(c.size)), *type))
             return *read;
-    return fromStored(natural(cell), type);
+    return fromStored(natural(c), type);
 }
 
 void StoredRow::bind(sqlite3_stmt* stmt, int position, int column) const {
-    const Cell& cell = cells_[size_t(column)];
-    switch (cell.kind) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(stmt, position, cell.whole); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(stmt, position, cell.real); break;
+    const Cell& c = cell(column);
+    switch (c.kind) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(stmt, position, c.whole); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(stmt, position, c.real); break;
     case SQLITE_NULL: sqlite3_bind_null(stmt, position); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes_.constData() + cell.whole, cell.size, SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_text(stmt, position, bytes_.constData() + cell.whole, cell.size, SQLITE_TRANSIENT);
+    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes() + c.whole, c.size, SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_text(stmt, position, bytes() + c.whole, c.size, SQLITE_TRANSIENT);
     }
 }
 

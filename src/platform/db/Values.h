@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QVariant>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -28,6 +30,12 @@ void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition =
 // bytes; the statement itself is done with once the row is taken.
 class StoredRow {
 public:
+    StoredRow() = default;
+    StoredRow(const StoredRow& other);
+    StoredRow& operator=(const StoredRow& other);
+    StoredRow(StoredRow&&) noexcept = default;
+    StoredRow& operator=(StoredRow&&) noexcept = default;
+
     // Takes `count` fields from the statement's columns from `firstColumn` on;
     // with `only`, just the fields it marks, which the statement's columns
     // hold in their order, and the others are left unread.
@@ -35,6 +43,8 @@ public:
     bool has(int column) const;
     // A stored text, read straight into a QString; none for other kinds.
     std::optional<QString> text(int column) const;
+    // A stored whole number; none for other kinds.
+    std::optional<qint64> whole(int column) const;
     bool isNull(int column) const;
     QVariant value(int column, const std::optional<FieldType>& type) const;
     // Binds the value exactly as it is stored, for comparing other rows with it.
@@ -45,13 +55,17 @@ private:
         int kind = 0;  // the engine's storage class; 0 for a field left unread
         int size = 0;  // bytes of a text or blob
         union {
-            qint64 whole = 0;  // an integer, or where a text or blob starts in bytes_
+            qint64 whole = 0;  // an integer, or where a text or blob starts among the bytes
             double real;
         };
     };
+    const Cell& cell(int column) const { return reinterpret_cast<const Cell*>(block_.get())[column]; }
+    const char* bytes() const { return block_.get() + size_t(count_) * sizeof(Cell); }
     QVariant natural(const Cell& cell) const;
-    std::vector<Cell> cells_;
-    QByteArray bytes_;
+    // One allocation a row: the cells, then the bytes of its texts and blobs.
+    std::unique_ptr<char[]> block_;
+    int count_ = 0;
+    qsizetype blockSize_ = 0;
 };
 // A stored default or stored text turned into the column's kind.
 QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type);

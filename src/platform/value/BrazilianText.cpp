@@ -3,7 +3,6 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Decimal.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace br {
@@ -62,19 +61,48 @@ int completeYear(int twoDigitYear, int pivot) {
     return twoDigitYear < pivot ? century + twoDigitYear : century - 100 + twoDigitYear;
 }
 
+namespace {
+
+bool isBlank(QChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDateSeparator(QChar c) { return c == '/' || c == '.' || c == '-'; }
+
+// Reads up to maxDigits digits 0-9 at pos; -1 when there is none.
+int digitsAt(QStringView text, qsizetype& pos, int maxDigits, int& count) {
+    int value = 0;
+    count = 0;
+    while (count < maxDigits && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        value = value * 10 + (text[pos].unicode() - '0');
+        ++pos;
+        ++count;
+    }
+    return count ? value : -1;
+}
+
+}  // namespace
+
+// Read by hand: ledgers and imports parse a date per row, and the clock is
+// asked for the year only when the text leaves the year or century out.
 std::optional<QDate> parseDate(const QString& text) {
-    static const QRegularExpression pattern(
-        R"(^\s*(\d{1,2})[/.\-](\d{1,2})(?:[/.\-](\d{1,4}))?\s*$)");
-    const auto m = pattern.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const int day = m.captured(1).toInt();
-    const int month = m.captured(2).toInt();
-    int year = Clock::today().year();
-    if (m.hasCaptured(3)) {
-        const QString y = m.captured(3);
+    QStringView t(text);
+    while (!t.isEmpty() && isBlank(t.back())) t.chop(1);
+    qsizetype pos = 0;
+    while (pos < t.size() && isBlank(t[pos])) ++pos;
+    int count = 0;
+    const int day = digitsAt(t, pos, 2, count);
+    if (day < 0 || pos >= t.size() || !isDateSeparator(t[pos])) return std::nullopt;
+    ++pos;
+    const int month = digitsAt(t, pos, 2, count);
+    if (month < 0) return std::nullopt;
+    int year = 0;
+    if (pos == t.size()) {
+        year = Clock::today().year();
+    } else {
+        if (!isDateSeparator(t[pos])) return std::nullopt;
+        ++pos;
+        const int written = digitsAt(t, pos, 4, count);
         // A year of three digits is a slip ("202" for "2020"), never the year 202.
-        if (y.size() == 3) return std::nullopt;
-        year = y.size() <= 2 ? completeYear(y.toInt()) : y.toInt();
+        if (written < 0 || pos != t.size() || count == 3) return std::nullopt;
+        year = count <= 2 ? completeYear(written) : written;
     }
     const QDate date(year, month, day);
     if (!date.isValid() || year < 100) return std::nullopt;
