@@ -1,6 +1,7 @@
 #include "receivables/FrmFichaCliente.h"
 
 #include "core/BancoDados.h"
+#include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -298,12 +298,10 @@ void FrmFichaCliente::calendario(ui::MaskEdBox* caixa, QWidget* seguinte) {
         antes->setFocus();
         return;
     }
-    ui::showModalForm(QStringLiteral("FrmCalen"));
-    if (Sessao().DataSelecionada.isEmpty()) {
+    if (!EscolheData(*caixa)) {
         caixa->setFocus();
         return;
     }
-    caixa->setText(Sessao().DataSelecionada);
     Sessao().DataSelecionada.clear();
     seguinte->setFocus();
 }

@@ -94,6 +94,28 @@ TEST_F(FrmFichaClienteTest, TheSelectionIsCheckedInOrder) {
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
 
+// Closing the calendar without a choice leaves the box as it was, even when a
+// day picked earlier elsewhere is still in the session.
+TEST_F(FrmFichaClienteTest, TheCalendarClosedWithoutAChoiceWritesNothing) {
+    ui::ScriptedDesktop mesa;
+    ui::registerForm("FrmCalen", [] {
+        auto calendario = std::make_unique<ui::Form>();
+        calendario->setObjectName("FrmCalen");
+        return calendario;
+    });
+    escolhe("1", "__/__/____", "__/__/____");
+    Sessao().DataSelecionada = "01/01/2020";
+    mesa.onModal("FrmCalen", [](ui::Form&) {});
+    janela->CmdDataInicial_Click();
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmCalen"});
+    EXPECT_EQ(janela->TxtDataInicial->text(), "__/__/____");
+
+    mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "02/05/2026"; });
+    janela->CmdDataInicial_Click();
+    EXPECT_EQ(janela->TxtDataInicial->text(), "02/05/2026");
+    EXPECT_TRUE(Sessao().DataSelecionada.isEmpty());
+}
+
 TEST_F(FrmFichaClienteTest, TheSheetListsThePeriodAndTheSelectionClearsAfterwards) {
     ui::ScriptedDesktop mesa;
     QStringList linhas;
