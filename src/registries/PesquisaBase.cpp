@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -93,6 +94,7 @@ Alfabeto alfabetoDo(const QCollator& collator) {
 // allocation per line and the sort moves small keys.
 struct ChaveDeLinha {
     quint64 inicio = 0;    // the first eight places, the first in the highest byte
+    quint64 seguinte = 0;  // the eight after them
     quint32 desde = 0;     // where its places start in the block
     quint32 tamanho = 0;   // how many places it has
     quint32 linha = 0;
@@ -121,6 +123,7 @@ ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint3
     bloco.resize(chave.desde + size_t(n));
     chave.tamanho = quint32(n);
     for (qsizetype i = 0; i < 8; ++i) chave.inicio = (chave.inicio << 8) | (i < n ? posicoes[i] : 0u);
+    for (qsizetype i = 8; i < 16; ++i) chave.seguinte = (chave.seguinte << 8) | (i < n ? posicoes[i] : 0u);
     chave.inteira = n == tamanho;
     chave.semAcento = !acentos && chave.inteira;
     return chave;
@@ -158,6 +161,9 @@ std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
         if (a.inicio != b.inicio) {
             const quint32 primeiraDiferenca = quint32(std::countl_zero(a.inicio ^ b.inicio) / 8);
             if (primeiraDiferenca < comum) return a.inicio < b.inicio;
+        } else if (a.seguinte != b.seguinte) {
+            const quint32 primeiraDiferenca = 8 + quint32(std::countl_zero(a.seguinte ^ b.seguinte) / 8);
+            if (primeiraDiferenca < comum) return a.seguinte < b.seguinte;
         }
         const int ordem = std::memcmp(posicoes + a.desde, posicoes + b.desde, comum);
         if (ordem != 0) return ordem < 0;
@@ -174,15 +180,35 @@ std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
 
 namespace {
 
+// The rows as read: their lines one after another, and their values written
+// one after another in one text, so that a long list keeps no allocation per
+// row while it is sorted.
+struct RegistrosLidos {
+    std::vector<QString> linhas;
+    std::vector<size_t> inicio;  // where each row's lines start in `linhas`
+    TextosSeguidos valores;
+
+    size_t size() const { return inicio.size(); }
+    void anexa(QStringList&& doRegistro, const QString& valor) {
+        inicio.push_back(linhas.size());
+        for (QString& linha : doRegistro) linhas.push_back(std::move(linha));
+        valores.anexa(valor);
+    }
+    std::pair<const QString*, const QString*> linhasDe(size_t registro) const {
+        const size_t fim = registro + 1 < inicio.size() ? inicio[registro + 1] : linhas.size();
+        return {linhas.data() + inicio[registro], linhas.data() + fim};
+    }
+};
+
 // A row's lines stay together, in the alphabetical place of its first line.
-void ordenaPelaPrimeiraLinha(std::vector<std::pair<QStringList, QString>>& registros) {
+std::vector<size_t> ordemPelaPrimeiraLinha(const RegistrosLidos& registros) {
     std::vector<QString> primeiras;
     primeiras.reserve(registros.size());
-    for (const auto& registro : registros) primeiras.push_back(registro.first.value(0));
-    std::vector<std::pair<QStringList, QString>> ordenados;
-    ordenados.reserve(registros.size());
-    for (size_t posicao : OrdemAlfabetica(primeiras)) ordenados.push_back(std::move(registros[posicao]));
-    registros = std::move(ordenados);
+    for (size_t r = 0; r < registros.size(); ++r) {
+        const auto [de, ate] = registros.linhasDe(r);
+        primeiras.push_back(de != ate ? *de : QString());
+    }
+    return OrdemAlfabetica(primeiras);
 }
 
 }  // namespace
@@ -223,6 +249,32 @@ QString CodigoComZeros(const QString& codigo, int digitos) {
     const QString algarismos = QString::number(valor).remove(u'-');
     const QString sinal = valor < 0 ? QStringLiteral("-") : QString();
     return sinal + algarismos.rightJustified(digitos - int(sinal.size()), u'0');
+}
+
+void TextosSeguidos::anexa(QStringView texto) {
+    todos_.append(texto);
+    fins_.push_back(todos_.size());
+    nulos_.push_back(texto.isNull());
+}
+
+QStringView TextosSeguidos::texto(size_t posicao) const {
+    if (nulos_[posicao]) return {};
+    const qsizetype inicio = posicao == 0 ? 0 : fins_[posicao - 1];
+    // Never a null view: an empty text stays apart from a null one.
+    const QStringView todos = todos_.isNull() ? QStringView(u"") : QStringView(todos_);
+    return todos.mid(inicio, fins_[posicao] - inicio);
+}
+
+size_t TextosSeguidos::procura(QStringView texto) const {
+    for (size_t posicao = 0; posicao < fins_.size(); ++posicao)
+        if (this->texto(posicao) == texto) return posicao;
+    return fins_.size();
+}
+
+void TextosSeguidos::clear() {
+    todos_.clear();
+    fins_.clear();
+    nulos_.clear();
 }
 
 PesquisaBase::PesquisaBase(ConfiguracaoPesquisa configuracao, QWidget* parent)
@@ -414,7 +466,7 @@ void PesquisaBase::preencheLista() {
     Lista->clear();
     valores_.clear();
     Edicao->clear();
-    std::vector<std::pair<QStringList, QString>> registros;  // the lines a row shows, what they hand back
+    RegistrosLidos lidos;
     struct Enchendo {
         bool& enchendo;
         ~Enchendo() { enchendo = false; }
@@ -423,38 +475,52 @@ void PesquisaBase::preencheLista() {
     try {
         for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext()) {
             chaveDaVez_.reset();
-            if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
+            if (listaLinha(tabela_)) lidos.anexa(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
         }
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
-    if (!config_.ordens.empty()) {
-        if (config_.ordens[size_t(ordem())].alfabetica)
-            ordenaPelaPrimeiraLinha(registros);
-        else
-            arrumaLinhas(registros);
+    const bool arrumadas = !config_.ordens.empty() && !config_.ordens[size_t(ordem())].alfabetica;
+    if (arrumadas) {
+        std::vector<std::pair<QStringList, QString>> registros;
+        for (size_t r = 0; r < lidos.size(); ++r) {
+            const auto [de, ate] = lidos.linhasDe(r);
+            registros.emplace_back(QStringList(de, ate), lidos.valores.texto(r).toString());
+        }
+        arrumaLinhas(registros);
+        lidos = RegistrosLidos();
+        for (auto& [linhas, valor] : registros) lidos.anexa(std::move(linhas), valor);
+    }
+    std::vector<size_t> ordemDosRegistros;
+    if (!config_.ordens.empty() && !arrumadas) {
+        ordemDosRegistros = ordemPelaPrimeiraLinha(lidos);
+    } else {
+        ordemDosRegistros.resize(lidos.size());
+        std::iota(ordemDosRegistros.begin(), ordemDosRegistros.end(), size_t(0));
     }
     QStringList textos;
-    textos.reserve(qsizetype(registros.size()));
-    valores_.reserve(registros.size());
-    for (auto& [linhas, valor] : registros)
-        for (QString& texto : linhas) {
-            valores_.push_back(config_.inicioDaLinha > 0 ? texto.left(config_.inicioDaLinha) : valor);
-            textos.append(std::move(texto));
+    textos.reserve(qsizetype(lidos.linhas.size()));
+    for (size_t r : ordemDosRegistros) {
+        const auto [de, ate] = lidos.linhasDe(r);
+        for (const QString* texto = de; texto != ate; ++texto) {
+            valores_.anexa(config_.inicioDaLinha > 0 ? QStringView(*texto).left(config_.inicioDaLinha)
+                                                     : lidos.valores.texto(r));
+            textos.append(*texto);
         }
+    }
     Lista->addItems(textos);
 }
 
 QString PesquisaBase::valorEscolhido() const {
     const QList<QListWidgetItem*> escolhidos = Lista->selectedItems();
-    return escolhidos.isEmpty() ? QString() : valores_[size_t(Lista->row(escolhidos.first()))];
+    return escolhidos.isEmpty() ? QString() : valores_.texto(size_t(Lista->row(escolhidos.first()))).toString();
 }
 
 void PesquisaBase::voltaAEscolha(const QString& valor) {
     if (valor.isNull()) return;
-    const auto linha = std::find(valores_.begin(), valores_.end(), valor);
-    if (linha == valores_.end()) return;
-    Lista->setCurrentRow(int(linha - valores_.begin()));
+    const size_t linha = valores_.procura(valor);
+    if (linha == valores_.size()) return;
+    Lista->setCurrentRow(int(linha));
     Lista->scrollToItem(Lista->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
@@ -501,9 +567,9 @@ QString PesquisaBase::valorDigitado(const QString& texto) const {
 QString PesquisaBase::valorDaEdicao() const {
     const QString texto = Edicao->text();
     for (QListWidgetItem* escolhido : Lista->selectedItems())
-        if (escolhido->text() == texto) return valores_[size_t(Lista->row(escolhido))];
+        if (escolhido->text() == texto) return valores_.texto(size_t(Lista->row(escolhido))).toString();
     const QList<QListWidgetItem*> iguais = Lista->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!iguais.isEmpty()) return valores_[size_t(Lista->row(iguais.first()))];
+    if (!iguais.isEmpty()) return valores_.texto(size_t(Lista->row(iguais.first()))).toString();
     return valorDigitado(texto);
 }
 
@@ -517,7 +583,7 @@ void PesquisaBase::Lista_Click() {
     if (escolhidos.isEmpty()) return;
     QListWidgetItem* item = escolhidos.first();
     Edicao->setText(item->text());
-    if (config_.cliqueEscolhe) entrega(valores_[size_t(Lista->row(item))]);
+    if (config_.cliqueEscolhe) entrega(valores_.texto(size_t(Lista->row(item))).toString());
 }
 
 void PesquisaBase::Lista_DblClick() {

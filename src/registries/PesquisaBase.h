@@ -132,6 +132,23 @@ QString CodigoComZeros(const QString& codigo, int digitos);
 // letter case aside, ties as they came.
 std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos);
 
+// Many short texts written one after another in one text: a long list of
+// them costs no allocation per text. A null text stays null.
+class TextosSeguidos {
+public:
+    void anexa(QStringView texto);
+    QStringView texto(size_t posicao) const;
+    size_t size() const { return fins_.size(); }
+    // The position of the first text equal to this one; size() if none.
+    size_t procura(QStringView texto) const;
+    void clear();
+
+private:
+    QString todos_;
+    std::vector<qsizetype> fins_;  // where each text ends in todos_
+    std::vector<bool> nulos_;
+};
+
 // The pick list every lookup shares: one line of fixed columns per row, in
 // the order of an index (or alphabetical, under the order the user chooses),
 // each line carrying the value it hands back. A click
@@ -206,7 +223,7 @@ private:
 
     ConfiguracaoPesquisa config_;
     db::Recordset tabela_;
-    std::vector<QString> valores_;  // what each line of the list hands back, line by line
+    TextosSeguidos valores_;  // what each line of the list hands back, line by line
     // While the list is filled, the key of the row being listed, once formatted.
     bool enchendo_ = false;
     mutable std::optional<QString> chaveDaVez_;
