@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OptionButton.h"
 
 namespace documento {
 
@@ -31,6 +32,16 @@ ui::CommandButton* pesquisa(QWidget* pai, const char* nome, const QString& dica,
     if (!dica.isEmpty()) ui::setHint(*b, dica);
     ui::setGeometryTwips(*b, x, y, 315, AlturaLinha);
     return b;
+}
+
+ui::OptionButton* opcao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
+                        int largura, int altura) {
+    auto* o = new ui::OptionButton(pai);
+    o->setObjectName(QString::fromUtf8(nome));
+    o->setText(legenda);
+    if (!dica.isEmpty()) ui::setHint(*o, dica);
+    ui::setGeometryTwips(*o, x, y, largura, altura);
+    return o;
 }
 
 }  // namespace documento

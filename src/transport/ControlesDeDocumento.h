@@ -11,6 +11,7 @@ class QWidget;
 namespace ui {
 class CommandButton;
 class Label;
+class OptionButton;
 class TextBox;
 }  // namespace ui
 
@@ -26,6 +27,9 @@ ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura)
 ui::Label* descricao(QWidget* pai, const char* nome, int x, int y, int largura);
 // A lookup button "...", which never takes the focus.
 ui::CommandButton* pesquisa(QWidget* pai, const char* nome, const QString& dica, int x, int y);
+// An option button with its caption (and its hint, when there is one).
+ui::OptionButton* opcao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, int x, int y,
+                        int largura, int altura = AlturaLinha);
 
 template <typename Caixa = ui::TextBox>
 Caixa* caixa(QWidget* pai, const char* nome, int maximo, const QString& dica, int x, int y, int largura,

@@ -113,15 +113,10 @@ void FrmAprovacao::criaLinhas() {
         TxtVencimento[i - 1]->setMask(QStringLiteral("##/##/####"));
         TxtVencimento[i - 1]->setCaseMode(ui::TextBox::CaseMode::Upper);
         if (i == 1) {
-            OptDinheiro1 = new ui::OptionButton(linha);
-            OptDinheiro1->setObjectName(QStringLiteral("OptDinheiro1"));
-            OptDinheiro1->setText(QStringLiteral("Dinheiro"));
-            ui::setGeometryTwips(*OptDinheiro1, 1140, 30, 1000, AlturaLinha);
-            OptNota1 = new ui::OptionButton(linha);
-            OptNota1->setObjectName(QStringLiteral("OptNota1"));
-            OptNota1->setText(QStringLiteral("Duplicata"));
+            OptDinheiro1 = documento::opcao(linha, "OptDinheiro1", QStringLiteral("Dinheiro"),
+                                            QString(), 1140, 30, 1000);
+            OptNota1 = documento::opcao(linha, "OptNota1", QStringLiteral("Duplicata"), QString(), 2160, 30, 1100);
             OptNota1->setChecked(true);
-            ui::setGeometryTwips(*OptNota1, 2160, 30, 1100, AlturaLinha);
         }
         PicParcela[i - 1] = linha;
         linha->hide();

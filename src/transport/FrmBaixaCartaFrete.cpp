@@ -209,16 +209,10 @@ void FrmBaixaCartaFrete::criaSecao() {
                                 QStringLiteral("Informa se houve falta ou excesso na chegada da mercadoria."), 1800,
                                 6960, 1200, true);
     TxtFalta->setReadOnly(true);
-    OptExcesso = new ui::OptionButton(this);
-    OptExcesso->setObjectName(QStringLiteral("OptExcesso"));
-    OptExcesso->setText(QStringLiteral("Somente Excesso"));
-    ui::setGeometryTwips(*OptExcesso, 3120, 6975, 1680, 285);
-    ui::setHint(*OptExcesso, QStringLiteral("Desconta somente o excesso de peso."));
-    OptIntegral = new ui::OptionButton(this);
-    OptIntegral->setObjectName(QStringLiteral("OptIntegral"));
-    OptIntegral->setText(QStringLiteral("Integral"));
-    ui::setGeometryTwips(*OptIntegral, 4860, 6975, 1140, 285);
-    ui::setHint(*OptIntegral, QStringLiteral("Desconta o total geral de peso."));
+    OptExcesso = documento::opcao(this, "OptExcesso", QStringLiteral("Somente Excesso"),
+                                  QStringLiteral("Desconta somente o excesso de peso."), 3120, 6975, 1680, 285);
+    OptIntegral = documento::opcao(this, "OptIntegral", QStringLiteral("Integral"),
+                                   QStringLiteral("Desconta o total geral de peso."), 4860, 6975, 1140, 285);
     Label24 = rotulo(this, QStringLiteral("Desc. Quebra.:"), 6120, 6960, 1200);
     TxtDescQuebra = documento::caixa(this, "TxtDescQuebra", 10,
                                      QStringLiteral("Informa quanto será descontado no valor."), 7320, 6960, 1200, true);
@@ -228,16 +222,10 @@ void FrmBaixaCartaFrete::criaSecao() {
     Frame1 = new ui::Frame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     ui::setGeometryTwips(*Frame1, 900, 7290, 1020, 375);
-    OptMais = new ui::OptionButton(Frame1);
-    OptMais->setObjectName(QStringLiteral("OptMais"));
-    OptMais->setText(QStringLiteral("+"));
-    ui::setGeometryTwips(*OptMais, 60, 45, 420, 285);
-    ui::setHint(*OptMais, QStringLiteral("Seleciona ajuste a crédito."));
-    OptMenos = new ui::OptionButton(Frame1);
-    OptMenos->setObjectName(QStringLiteral("OptMenos"));
-    OptMenos->setText(QStringLiteral("-"));
-    ui::setGeometryTwips(*OptMenos, 540, 45, 420, 285);
-    ui::setHint(*OptMenos, QStringLiteral("Seleciona ajuste a débito."));
+    OptMais = documento::opcao(Frame1, "OptMais", QStringLiteral("+"),
+                               QStringLiteral("Seleciona ajuste a crédito."), 60, 45, 420, 285);
+    OptMenos = documento::opcao(Frame1, "OptMenos", QStringLiteral("-"),
+                                QStringLiteral("Seleciona ajuste a débito."), 540, 45, 420, 285);
     TxtAjuste = documento::caixa(this, "TxtAjuste", 10, QStringLiteral("Digite aqui o valor do ajuste."), 1980, 7350,
                                  1100, true);
     Label25 = rotulo(this, QStringLiteral("Saldo à receber..:"), 3240, 7350, 1500);

@@ -247,16 +247,10 @@ void FrmBaixaConhecimento::criaSecaoSaldo() {
     GrpFalta->setFlat(true);
     GrpFalta->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
     ui::setGeometryTwips(*GrpFalta, 7470, 6930, 2400, 375);
-    OptExcesso = new ui::OptionButton(GrpFalta);
-    OptExcesso->setObjectName(QStringLiteral("OptExcesso"));
-    OptExcesso->setText(QStringLiteral("Excesso"));
-    ui::setGeometryTwips(*OptExcesso, 60, 45, 1080, 285);
-    ui::setHint(*OptExcesso, QStringLiteral("Desconta somente o excesso de peso."));
-    OptIntegral = new ui::OptionButton(GrpFalta);
-    OptIntegral->setObjectName(QStringLiteral("OptIntegral"));
-    OptIntegral->setText(QStringLiteral("Integral"));
-    ui::setGeometryTwips(*OptIntegral, 1200, 45, 1080, 285);
-    ui::setHint(*OptIntegral, QStringLiteral("Desconta o total geral de peso."));
+    OptExcesso = documento::opcao(GrpFalta, "OptExcesso", QStringLiteral("Excesso"),
+                                  QStringLiteral("Desconta somente o excesso de peso."), 60, 45, 1080, 285);
+    OptIntegral = documento::opcao(GrpFalta, "OptIntegral", QStringLiteral("Integral"),
+                                   QStringLiteral("Desconta o total geral de peso."), 1200, 45, 1080, 285);
 
     Label42 = rotulo(this, QStringLiteral("Desc. Quebra..:"), 240, 7350, 1200);
     TxtDescQuebra = documento::caixa(this, "TxtDescQuebra", 10, QString(), 1440, 7350, 1200, true);
@@ -267,16 +261,10 @@ void FrmBaixaConhecimento::criaSecaoSaldo() {
     GrpAjuste->setObjectName(QStringLiteral("GrpAjuste"));
     GrpAjuste->setFocusPolicy(Qt::TabFocus);
     ui::setGeometryTwips(*GrpAjuste, 3360, 7290, 1020, 375);
-    OptMais = new ui::OptionButton(GrpAjuste);
-    OptMais->setObjectName(QStringLiteral("OptMais"));
-    OptMais->setText(QStringLiteral("+"));
-    ui::setGeometryTwips(*OptMais, 60, 45, 420, 285);
-    ui::setHint(*OptMais, QStringLiteral("Seleciona ajuste a crédito."));
-    OptMenos = new ui::OptionButton(GrpAjuste);
-    OptMenos->setObjectName(QStringLiteral("OptMenos"));
-    OptMenos->setText(QStringLiteral("-"));
-    ui::setGeometryTwips(*OptMenos, 540, 45, 420, 285);
-    ui::setHint(*OptMenos, QStringLiteral("Seleciona ajuste a débito."));
+    OptMais = documento::opcao(GrpAjuste, "OptMais", QStringLiteral("+"),
+                               QStringLiteral("Seleciona ajuste a crédito."), 60, 45, 420, 285);
+    OptMenos = documento::opcao(GrpAjuste, "OptMenos", QStringLiteral("-"),
+                                QStringLiteral("Seleciona ajuste a débito."), 540, 45, 420, 285);
     TxtAjuste = documento::caixa(this, "TxtAjuste", 10, QString(), 4440, 7350, 1080, true);
     ui::setHint(*TxtAjuste, QStringLiteral("Digite aqui o valor do ajuste."));
     Label41 = rotulo(this, QStringLiteral("Saldo à receb.:"), 5640, 7350, 1200);

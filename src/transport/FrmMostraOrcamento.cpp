@@ -44,15 +44,9 @@ FrmMostraOrcamento::FrmMostraOrcamento(QWidget* parent) : JanelaDeTransporte(par
     setWindowTitle(QStringLiteral("Planilhas de Orçamentos Elaborados"));
     ui::setWidthTwips(*this, 10200);
     ui::setHeightTwips(*this, 6600);
-    Option1 = new ui::OptionButton(this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setText(QStringLiteral("Número"));
+    Option1 = documento::opcao(this, "Option1", QStringLiteral("Número"), QString(), 120, 90, 1400);
     Option1->setChecked(true);
-    ui::setGeometryTwips(*Option1, 120, 90, 1400, AlturaLinha);
-    Option2 = new ui::OptionButton(this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setText(QStringLiteral("Cliente"));
-    ui::setGeometryTwips(*Option2, 1620, 90, 1400, AlturaLinha);
+    Option2 = documento::opcao(this, "Option2", QStringLiteral("Cliente"), QString(), 1620, 90, 1400);
     rotulo(this, QStringLiteral("Data"), 1020, 480, 900);
     rotulo(this, QStringLiteral("Valor"), 9000, 480, 900);
     LstDados = criaLista(this, "LstDados", 750, 2700, QStringLiteral("Listagem de todos os Orçamentos Elaborados."));

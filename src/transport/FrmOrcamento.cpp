@@ -259,15 +259,9 @@ void FrmOrcamento::criaItens() {
     CmdDataPrevisao = pesquisa(this, "CmdDataPrevisao", QString(), 4095, 6810);
 
     rotulo(this, QStringLiteral("Imprimir:"), 120, 7230, 1000);
-    OptRpt = new ui::OptionButton(this);
-    OptRpt->setObjectName(QStringLiteral("OptRpt"));
-    OptRpt->setText(QStringLiteral("Interna"));
+    OptRpt = documento::opcao(this, "OptRpt", QStringLiteral("Interna"), QString(), 1140, 7200, 1200);
     OptRpt->setChecked(true);
-    ui::setGeometryTwips(*OptRpt, 1140, 7200, 1200, AlturaLinha);
-    OptCarta = new ui::OptionButton(this);
-    OptCarta->setObjectName(QStringLiteral("OptCarta"));
-    OptCarta->setText(QStringLiteral("Cliente"));
-    ui::setGeometryTwips(*OptCarta, 2400, 7200, 1200, AlturaLinha);
+    OptCarta = documento::opcao(this, "OptCarta", QStringLiteral("Cliente"), QString(), 2400, 7200, 1200);
 }
 
 void FrmOrcamento::criaComandos() {
