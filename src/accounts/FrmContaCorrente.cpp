@@ -66,11 +66,6 @@ FrmContaCorrente::~FrmContaCorrente() = default;
 
 void FrmContaCorrente::criaControles() {
     const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
-        return nova;
-    };
     auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
         ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
         rotulo->setObjectName(nome);
@@ -79,28 +74,30 @@ void FrmContaCorrente::criaControles() {
     };
 
     criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1200);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o nome do banco ou Pressione <Enter> p/ consultar."),
-                     1560, 270, 495);
+    TxtBanco = criaCaixa(Frame1, QStringLiteral("TxtBanco"), 3,
+                         QStringLiteral("Digite aqui o nome do banco ou Pressione <Enter> p/ consultar."), 1560, 270,
+                         495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 2070, 270);
     LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2520, 300, 4800);
 
     criaRotulo(Frame1, QStringLiteral("Agência"), 240, 720, 1200);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10, QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."),
-                       1560, 690, 1335);
+    TxtAgencia = criaCaixa(Frame1, QStringLiteral("TxtAgencia"), 10,
+                           QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 1560, 690, 1335);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 2910, 690);
     LblDescAgencia = rotuloDeDados(QStringLiteral("LblDescAgencia"), 3360, 720, 3960);
 
     criaRotulo(Frame1, QStringLiteral("Conta"), 240, 1140, 1200);
-    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta ou Pressione <Enter> p/ consultar."),
-                     1560, 1110, 1935);
+    TxtConta = criaCaixa(Frame1, QStringLiteral("TxtConta"), 15,
+                         QStringLiteral("Digite aqui o nº da conta ou Pressione <Enter> p/ consultar."), 1560, 1110,
+                         1935);
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
                                      QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3510, 1110);
 
     criaRotulo(Frame1, QStringLiteral("Correntista"), 240, 1560, 1200);
-    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40, QStringLiteral("Digite aqui o nome do correntista da conta."),
-                           1560, 1530, 4815);
+    TxtCorrentista = criaCaixa(Frame1, QStringLiteral("TxtCorrentista"), 40,
+                               QStringLiteral("Digite aqui o nome do correntista da conta."), 1560, 1530, 4815);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
     for (ui::TextBox* nomeada : {TxtAgencia, TxtConta, TxtCorrentista}) nomeada->setDiscardLeadingSpace(true);
 

@@ -84,27 +84,24 @@ void FrmEmpresa::criaControles() {
 }
 
 void FrmEmpresa::criaDados() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
-        return nova;
-    };
     criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1200);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3,
-                      QStringLiteral("Digite o código da empresa ou Pressione <Enter> p/ sequencial aleatória."), 1440, 270, 495);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), 3,
+                          QStringLiteral("Digite o código da empresa ou Pressione <Enter> p/ sequencial aleatória."),
+                          1440, 270, 495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de empresas cadastrados."), 1950, 270);
     criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1200);
-    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 40,
-                       QStringLiteral("Digite aqui o nome da empresa ou Pressione <Enter> p/ consultar."), 1440, 690, 4815);
+    TxtEmpresa = criaCaixa(Frame1, QStringLiteral("TxtEmpresa"), 40,
+                           QStringLiteral("Digite aqui o nome da empresa ou Pressione <Enter> p/ consultar."), 1440,
+                           690, 4815);
     criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1200);
-    TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 25, QStringLiteral("Digite aqui o nome fantasia da empresa."), 1440,
-                        1110, 3015);
+    TxtFantasia = criaCaixa(Frame1, QStringLiteral("TxtFantasia"), 25,
+                            QStringLiteral("Digite aqui o nome fantasia da empresa."), 1440, 1110, 3015);
     criaRotulo(Frame1, QStringLiteral("CNPJ"), 4680, 1140, 600);
     TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 5400, 1110, 2295);
     criaRotulo(Frame1, QStringLiteral("Inscrição"), 240, 1560, 1200);
-    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição da empresa."),
-                         1440, 1530, 2415);
+    TxtInscricao = criaCaixa(Frame1, QStringLiteral("TxtInscricao"), 20,
+                             QStringLiteral("Digite aqui o nº da inscrição da empresa."), 1440, 1530, 2415);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("Telefone"), 4080, 1560, 840);
     TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 4920, 1530, 1695);

@@ -106,8 +106,7 @@ void FrmLancCCorrente::criaControles() {
         return rotulo;
     };
     auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, topo - 30, largura, 315);
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo - 30, largura);
         nova->setDiscardLeadingSpace(true);
         return nova;
     };

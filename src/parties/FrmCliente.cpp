@@ -90,9 +90,8 @@ void FrmCliente::criaControles() {
 
 void FrmCliente::criaIdentificacao() {
     auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
         nova->setDiscardLeadingSpace(true);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
         return nova;
     };
     Label1 = criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 800);
@@ -253,9 +252,8 @@ void FrmCliente::criaBanco() {
     FraBanco->setTitle(QStringLiteral("Dados Bancários"));
     ui::setGeometryTwips(*FraBanco, 120, 5940, 9120, 1320);
     auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(FraBanco, nome, maximo, dica);
+        ui::TextBox* nova = criaCaixa(FraBanco, nome, maximo, dica, esquerda, topo, largura);
         nova->setDiscardLeadingSpace(true);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
         return nova;
     };
     auto nomeDoRegistro = [this](const QString& nome, int esquerda, int topo) {

@@ -93,9 +93,8 @@ void FrmFornecedor::criaControles() {
 
 void FrmFornecedor::criaIdentificacao() {
     auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
         nova->setDiscardLeadingSpace(true);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
         return nova;
     };
     criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1000);
@@ -202,9 +201,8 @@ void FrmFornecedor::criaEndereco() {
 void FrmFornecedor::criaBanco() {
     criaSecao(Frame1, QStringLiteral("Dados Bancários"), 4560, janela().largura - 240);
     auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
         nova->setDiscardLeadingSpace(true);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
         return nova;
     };
     auto nomeDoRegistro = [this](const char* nome, int esquerda, int largura) {

@@ -79,11 +79,6 @@ ui::Label* moldura(QWidget* pai, const QString& nome, int esquerda, int topo, in
 }  // namespace
 
 void FrmMotorista::criaDocumentos() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, AlturaCaixa);
-        return nova;
-    };
     auto mascara = [this](const QString& nome, const QString& formato, int esquerda, int topo, int largura) {
         return criaMascara(Frame1, nome, formato, esquerda, topo, largura);
     };
@@ -92,21 +87,24 @@ void FrmMotorista::criaDocumentos() {
     };
 
     rotulo(QStringLiteral("Código"), 120, 300, 900);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 4, QStringLiteral("Digite aqui o codigo do motorista."), 1080, 300, 615);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), 4, QStringLiteral("Digite aqui o codigo do motorista."),
+                          1080, 300, 615);
     CmdPesquisar = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisar"), QString(), 1710, 300);
     rotulo(QStringLiteral("Nome"), 2220, 300, 600);
-    TxtNome = caixa(QStringLiteral("TxtNome"), 60,
-                    QStringLiteral("Digite aqui o nome do motorista ou Pressione <Enter> p/ consultar."), 2880, 300, 5640);
+    TxtNome = criaCaixa(Frame1, QStringLiteral("TxtNome"), 60,
+                        QStringLiteral("Digite aqui o nome do motorista ou Pressione <Enter> p/ consultar."), 2880, 300,
+                        5640);
 
     rotulo(QStringLiteral("CPF"), 120, 690, 900);
     Label12 = moldura(Frame1, QStringLiteral("Label12"), 1080, 690, 1680,
                       QStringLiteral("Digite aqui o nº do C.P.F. do motorista."));
     TxtCnpj = mascara(QStringLiteral("TxtCnpj"), MascaraCpf, 1080, 690, 1680);
     rotulo(QStringLiteral("RG"), 2880, 690, 360);
-    TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do motorista."), 3240, 690, 1620);
+    TxtRg = criaCaixa(Frame1, QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do motorista."), 3240,
+                      690, 1620);
     rotulo(QStringLiteral("UF"), 4980, 690, 300);
-    TxtEstado = caixa(QStringLiteral("TxtEstado"), 2, QStringLiteral("Digite aqui o estado ou Pressione <Enter> p/ consultar."),
-                      5280, 690, 435);
+    TxtEstado = criaCaixa(Frame1, QStringLiteral("TxtEstado"), 2,
+                          QStringLiteral("Digite aqui o estado ou Pressione <Enter> p/ consultar."), 5280, 690, 435);
     SSCommand1 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand1"),
                                    QStringLiteral("Abre uma janela de consulta de estados cadastrado."), 5730, 690);
     rotulo(QStringLiteral("Emissão"), 6180, 690, 780);
@@ -126,10 +124,11 @@ void FrmMotorista::criaDocumentos() {
     LblEstadoNasc = criaRotuloDeDados(Frame1, QStringLiteral("LblEstadoNasc"), 7560, 1080, 400);
 
     rotulo(QStringLiteral("CNH"), 120, 1470, 900);
-    TxtCnh = caixa(QStringLiteral("TxtCnh"), 30, QStringLiteral("Digite aqui o nº da C.N.H. do motorista."), 1080, 1470, 2400);
+    TxtCnh = criaCaixa(Frame1, QStringLiteral("TxtCnh"), 30, QStringLiteral("Digite aqui o nº da C.N.H. do motorista."),
+                       1080, 1470, 2400);
     rotulo(QStringLiteral("Nº Registro"), 3600, 1470, 1080);
-    TxtRegistro = caixa(QStringLiteral("TxtRegistro"), 30, QStringLiteral("Digite aqui o nº do registro da C.N.H."), 4740,
-                        1470, 2400);
+    TxtRegistro = criaCaixa(Frame1, QStringLiteral("TxtRegistro"), 30,
+                            QStringLiteral("Digite aqui o nº do registro da C.N.H."), 4740, 1470, 2400);
 
     rotulo(QStringLiteral("Validade"), 120, 1860, 900);
     Label2 = moldura(Frame1, QStringLiteral("Label2"), 1080, 1860, 1140,
@@ -137,8 +136,8 @@ void FrmMotorista::criaDocumentos() {
     TxtVenc = mascara(QStringLiteral("TxtVenc"), MascaraData, 1080, 1860, 1140);
     SSCommand10 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand10"), QString(), 2235, 1860);
     rotulo(QStringLiteral("Categoria"), 2700, 1860, 900);
-    TxtCategoria = caixa(QStringLiteral("TxtCategoria"), 5, QStringLiteral("Digite aqui a categoria da C.N.H."), 3600, 1860,
-                         615);
+    TxtCategoria = criaCaixa(Frame1, QStringLiteral("TxtCategoria"), 5,
+                             QStringLiteral("Digite aqui a categoria da C.N.H."), 3600, 1860, 615);
     rotulo(QStringLiteral("Estado Civil"), 4320, 1860, 1080);
     CmbEstadoCivil = new ui::ComboBox(Frame1);
     CmbEstadoCivil->setObjectName("CmbEstadoCivil");
@@ -153,11 +152,14 @@ void FrmMotorista::criaDocumentos() {
     ui::setGeometryTwips(*CmdFamiliar, 7080, 1830, 1620, 375);
 
     rotulo(QStringLiteral("Pai"), 120, 2250, 900);
-    TxtPai = caixa(QStringLiteral("TxtPai"), 50, QStringLiteral("Digite aqui o nome do pai."), 1080, 2250, 5400);
+    TxtPai = criaCaixa(Frame1, QStringLiteral("TxtPai"), 50, QStringLiteral("Digite aqui o nome do pai."), 1080, 2250,
+                       5400);
     rotulo(QStringLiteral("Mãe"), 120, 2640, 900);
-    TxtMae = caixa(QStringLiteral("TxtMae"), 50, QStringLiteral("Digite aqui o nome da mãe."), 1080, 2640, 5400);
+    TxtMae = criaCaixa(Frame1, QStringLiteral("TxtMae"), 50, QStringLiteral("Digite aqui o nome da mãe."), 1080, 2640,
+                       5400);
     rotulo(QStringLiteral("Rua/Av."), 120, 3030, 900);
-    TxtEndereco = caixa(QStringLiteral("TxtEndereco"), 70, QStringLiteral("Digite aqui o endereço."), 1080, 3030, 7020);
+    TxtEndereco = criaCaixa(Frame1, QStringLiteral("TxtEndereco"), 70, QStringLiteral("Digite aqui o endereço."), 1080,
+                            3030, 7020);
 
     for (ui::TextBox* documento : {TxtRg, TxtCnh, TxtRegistro, TxtCategoria, TxtEstado})
         documento->setCaseMode(ui::TextBox::CaseMode::Upper);
@@ -254,7 +256,8 @@ void FrmMotorista::criaPerguntas() {
                          QStringLiteral("Digite aqui o tempo que ja trabalhou para essa empresa."));
     ui::setGeometryTwips(*TxtTempo, 4500, 6270, 1260, AlturaCaixa);
     criaRotulo(Frame1, QStringLiteral("Comissão"), 5880, 6300, 900);
-    TxtComissao = criaCaixa(Frame1, QStringLiteral("TxtComissao"), 5, QStringLiteral("Digite aqui a comissão do motorista."));
+    TxtComissao = criaCaixa(Frame1, QStringLiteral("TxtComissao"), 5,
+                            QStringLiteral("Digite aqui a comissão do motorista."));
     TxtComissao->setAlignment(Qt::AlignRight);
     ui::setGeometryTwips(*TxtComissao, 6840, 6270, 720, AlturaCaixa);
     criaRotulo(Frame1, QStringLiteral("%"), 7620, 6300, 200);

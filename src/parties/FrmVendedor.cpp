@@ -50,34 +50,31 @@ FrmVendedor::FrmVendedor(QWidget* parent) : RegistroBase(configuracao(), parent)
 FrmVendedor::~FrmVendedor() = default;
 
 void FrmVendedor::criaControles() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
-        return nova;
-    };
     criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 1200);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 3, QStringLiteral("Digite aqui o código do vendedor."), 1500, 270, 495);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), 3, QStringLiteral("Digite aqui o código do vendedor."),
+                          1500, 270, 495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de vendedores cadastrados."), 2010, 270);
     criaRotulo(Frame1, QStringLiteral("Funcionário"), 240, 720, 1200);
-    TxtFuncionario = caixa(QStringLiteral("TxtFuncionario"), 3,
-                           QStringLiteral("Digite aqui o codigo do funcionário ou Pressione <Enter> p/ consultar."), 1500,
-                           690, 495);
+    TxtFuncionario = criaCaixa(Frame1, QStringLiteral("TxtFuncionario"), 3,
+                               QStringLiteral("Digite aqui o codigo do funcionário ou Pressione <Enter> p/ consultar."),
+                               1500, 690, 495);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."), 2010, 690);
     LblDescFuncionario = criaRotulo(Frame1, QString(), 2460, 720, 3700);
     LblDescFuncionario->setObjectName("LblDescFuncionario");
     criaRotulo(Frame1, QStringLiteral("Nome Comum"), 240, 1140, 1200);
-    TxtNome = caixa(QStringLiteral("TxtNome"), 30, QStringLiteral("Digite aqui o nome comum do vendedor."), 1500, 1110, 4095);
+    TxtNome = criaCaixa(Frame1, QStringLiteral("TxtNome"), 30, QStringLiteral("Digite aqui o nome comum do vendedor."),
+                        1500, 1110, 4095);
     TxtNome->setCaseMode(ui::TextBox::CaseMode::Proper);
     criaRotulo(Frame1, QStringLiteral("Comissão"), 240, 1560, 1200);
-    TxtComissao = caixa(QStringLiteral("TxtComissao"), 6, QStringLiteral("Digite aqui a comissão do vendedor sobre as vendas."),
-                        1500, 1530, 735);
+    TxtComissao = criaCaixa(Frame1, QStringLiteral("TxtComissao"), 6,
+                            QStringLiteral("Digite aqui a comissão do vendedor sobre as vendas."), 1500, 1530, 735);
     criaRotulo(Frame1, QStringLiteral("%"), 2280, 1560, 200);
     criaRotulo(Frame1, QStringLiteral("Limite Desconto"), 2700, 1560, 1600);
-    TxtDesconto = caixa(QStringLiteral("TxtDesconto"), 6,
-                        QStringLiteral("Digite aqui o limite máximo de desconto que o vendedor pode conceder."), 4380, 1530,
-                        735);
+    TxtDesconto = criaCaixa(Frame1, QStringLiteral("TxtDesconto"), 6,
+                            QStringLiteral("Digite aqui o limite máximo de desconto que o vendedor pode conceder."),
+                            4380, 1530, 735);
     criaRotulo(Frame1, QStringLiteral("%"), 5160, 1560, 200);
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) valor->setAlignment(Qt::AlignRight);
     for (ui::TextBox* livre : {TxtFuncionario, TxtNome}) livre->setDiscardLeadingSpace(true);

@@ -62,11 +62,6 @@ FrmAgencia::~FrmAgencia() = default;
 
 void FrmAgencia::criaControles() {
     const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*nova, esquerda, topo, largura, 315);
-        return nova;
-    };
     auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
         ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
         rotulo->setObjectName(nome);
@@ -75,22 +70,25 @@ void FrmAgencia::criaControles() {
     };
 
     Label1 = criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1000);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o nome do banco ou Pressione <Enter> p/ consultar."),
-                     1320, 270, 495);
+    TxtBanco = criaCaixa(Frame1, QStringLiteral("TxtBanco"), 3,
+                         QStringLiteral("Digite aqui o nome do banco ou Pressione <Enter> p/ consultar."), 1320, 270,
+                         495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1830, 270);
     LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2280, 300, 3600);
 
     Label2 = criaRotulo(Frame1, QStringLiteral("Nº. Agência"), 240, 720, 1000);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10, QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."),
-                       1320, 690, 1335);
+    TxtAgencia = criaCaixa(Frame1, QStringLiteral("TxtAgencia"), 10,
+                           QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 1320, 690, 1335);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 2670, 690);
 
     Label3 = criaRotulo(Frame1, QStringLiteral("Nome Agência"), 240, 1140, 1000);
-    TxtNome = caixa(QStringLiteral("TxtNome"), 25, QStringLiteral("Digite aqui o nome da agência."), 1320, 1110, 3135);
+    TxtNome = criaCaixa(Frame1, QStringLiteral("TxtNome"), 25, QStringLiteral("Digite aqui o nome da agência."), 1320,
+                        1110, 3135);
     Label4 = criaRotulo(Frame1, QStringLiteral("Endereço"), 240, 1560, 1000);
-    TxtEndereco = caixa(QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço da agência."), 1320, 1530, 6135);
+    TxtEndereco = criaCaixa(Frame1, QStringLiteral("TxtEndereco"), 50,
+                            QStringLiteral("Digite aqui o endereço da agência."), 1320, 1530, 6135);
     for (ui::TextBox* nomeada : {TxtAgencia, TxtNome, TxtEndereco}) nomeada->setDiscardLeadingSpace(true);
     for (ui::TextBox* nomeada : {TxtNome, TxtEndereco}) nomeada->setCaseMode(ui::TextBox::CaseMode::Proper);
 

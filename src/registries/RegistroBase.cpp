@@ -184,6 +184,13 @@ ui::TextBox* RegistroBase::criaCaixa(QWidget* pai, const QString& nome, int maxi
     return caixa;
 }
 
+ui::TextBox* RegistroBase::criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda,
+                                     int topo, int largura) {
+    ui::TextBox* caixa = criaCaixa(pai, nome, maximo, dica);
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    return caixa;
+}
+
 void RegistroBase::preparaCaixa(ui::TextBox& caixa, const QString& nome) const {
     caixa.setObjectName(nome);
     caixa.setFont(QFont(QStringLiteral("Courier New"), 9));

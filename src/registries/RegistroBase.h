@@ -96,6 +96,9 @@ protected:
 
     // A text box of the window: fixed-pitch, with the registry's focus colours.
     ui::TextBox* criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica);
+    // The same, placed one box-line high (315 twips) at the given place.
+    ui::TextBox* criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda, int topo,
+                           int largura);
     ui::Label* criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura);
     // A label that shows data (a state's sigla, a description) in the boxes' font.
     ui::Label* criaRotuloDeDados(QWidget* pai, const QString& nome, int esquerda, int topo, int largura);
