@@ -545,27 +545,18 @@ void FrmContaCorrente::preencheLinha(db::Recordset& rs, bool nova) {
 // The account is sought again inside the write: another desk may register
 // the same account while this one is typed.
 void FrmContaCorrente::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos(true)) return;
     const ChaveConta chave = chaveNaTela();
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         contas(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
         {}, [this, chave] { return !contaGravada(chave); });
     if (gravacao == Gravacao::Recusada) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº "
                                 "do banco e de agência. VERIFIQUE!!!"),
                  16, true);
         encerraComando();
-        return;
-    }
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
         return;
     }
     if (gravacao == Gravacao::Gravada) entregaConta();
@@ -581,10 +572,7 @@ bool FrmContaCorrente::contaGravada(const ChaveConta& chave) {
 // A change acts on the account shown, read again inside the write: another
 // desk may have deleted it meanwhile.
 void FrmContaCorrente::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(false)) return;
     enum class Recusa { Nenhuma, ChaveMudada, OutraGrafia };
     Recusa recusa = Recusa::Nenhuma;
@@ -635,18 +623,14 @@ void FrmContaCorrente::entregaConta() {
 }
 
 void FrmContaCorrente::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteExcluir)) return;
     const ChaveConta chave{TxtBanco->text(), TxtAgencia->text().trimmed(), TxtConta->text().trimmed()};
     if (temLancamentos(chave)) {
         mensagem(ContaMovimentada, 16, true);
         encerraComando(true);
         return;
     }
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!confirmaExclusao()) {
         setEstado(EstadoRegistro::Ocioso);
         LimpaCamposFoco();
         return;

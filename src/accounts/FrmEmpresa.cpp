@@ -596,18 +596,12 @@ void FrmEmpresa::CmdGravar_Click() {
     if (!validaCampos(true)) return;
     if (!proximoCodigo()) return;
     const QString nome = TxtEmpresa->text();
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
         [this] { return proximoCodigo(); }, [this, nome] { return !nomeGravado(nome); });
     if (gravacao == Gravacao::Recusada) {
         recusaNomeRepetido();
-        return;
-    }
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
         return;
     }
     if (gravacao != Gravacao::Gravada) return;
@@ -668,8 +662,7 @@ void FrmEmpresa::CmdAlterar_Click() {
 }
 
 void FrmEmpresa::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?"))) {
         encerraComando(true);
         return;
     }

@@ -97,7 +97,6 @@ public:
     QString DadosMostrados = QStringLiteral("Nao");
 
     void AbreTabela();
-    void BuscaCodigo();
     void MostraDados();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
@@ -150,7 +149,6 @@ private:
     // Enter in the box moves the focus where `destino` says.
     void enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino);
 
-    QString codigoNovo() const;
     bool buscaCodigo(const QString& codigo);
     void mostraCodigo(const QString& codigo);
     void limpaTela();
@@ -174,7 +172,6 @@ private:
     std::unique_ptr<CaixasDeEndereco> cobranca_;
     Endereco principal_{};
     Endereco segundo_{};
-    qint64 NovoCodigo = 0;
     // The code of the customer shown, as stored; empty when none is shown.
     QString codigoMostrado_;
     QString nomeMostrado_;

@@ -72,6 +72,7 @@ void criaSecao(QWidget* pai, const QString& titulo, int topo, int largura) {
 FrmFornecedor::FrmFornecedor(QWidget* parent) : RegistroBase(configuracao(), parent) {
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
+    numeraPor(QStringLiteral("Fornecedores"), QStringLiteral("Codigo"), LarguraCodigo);
     criaControles();
     ligaEventos();
 }
@@ -344,13 +345,6 @@ void FrmFornecedor::Form_Load() {
 
 void FrmFornecedor::AbreTabela() { fornecedores_ = abreTabela(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1")); }
 
-void FrmFornecedor::BuscaCodigo() {
-    buscaProximoCodigo(NovoCodigo, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
-}
-
-// Empty once the codes no longer fit the box.
-QString FrmFornecedor::codigoNovo() const { return FormataCodigo(NovoCodigo, LarguraCodigo); }
-
 bool FrmFornecedor::mostraCodigo(const QString& codigo) {
     if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) return false;
     limpaTela();
@@ -451,15 +445,14 @@ void FrmFornecedor::LimpaCamposFoco() {
 
 void FrmFornecedor::TxtCodigo_GotFocus() {
     limpaTela();
-    BuscaCodigo();
-    propoeCodigo(*TxtCodigo, codigoNovo());
+    propoeCodigoNovo(*TxtCodigo);
 }
 
 void FrmFornecedor::TxtCodigo_Click() { CmdLimpar_Click(); }
 
 void FrmFornecedor::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
 
-void FrmFornecedor::TxtCodigo_LostFocus() { completaCodigo(*TxtCodigo, codigoNovo(), LarguraCodigo); }
+void FrmFornecedor::TxtCodigo_LostFocus() { completaCodigoNovo(*TxtCodigo); }
 
 // A code above the next free one is never kept: the next free one takes its
 // place. A free code below it (a deleted supplier's) may be used again.
@@ -471,7 +464,7 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
     // desk's supplier to change: the next free code is proposed instead.
     const bool tomado = codigo == codigoNovo() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
     if (tomado) BuscaCodigo();
-    if (codigo.isEmpty() || tomado || codigo.toLongLong() > NovoCodigo) {
+    if (codigo.isEmpty() || tomado || codigo.toLongLong() > numeroNovo()) {
         TxtCodigo->setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
     } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
@@ -483,14 +476,7 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::TxtFornecedor_GotFocus() {
-    const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty()) return;
-    if (codigo == codigoNovo()) {
-        setEstado(EstadoRegistro::Novo);
-    } else if (codigo.toLongLong() > NovoCodigo) {
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-    }
+    if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
 }
 
 // Erasing the whole name starts the window over.
@@ -665,10 +651,7 @@ void FrmFornecedor::CmdCelular_Click() {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmFornecedor::validaCampos() {
-    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
-        mensagem(MensagemCodigosEsgotados(), 16, true);
-        return false;
-    }
+    if (recusaCodigosEsgotados(*TxtCodigo)) return false;
     struct Obrigatorio {
         ui::TextBox* caixa;
         const char* mensagem;
@@ -749,24 +732,11 @@ void FrmFornecedor::CmdGravar_Click() {
 // desk stored first is never overwritten: the save takes the next free code
 // instead. Only a stored supplier is handed back.
 void FrmFornecedor::GravaDados() {
-    const Gravacao gravacao = insere(
-        fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        },
-        [this] { return !nomeDeOutro(QString()); });
-    if (gravacao == Gravacao::Recusada) {
-        recusaNome();
-        return;
-    }
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+    const Gravacao gravacao =
+        gravaRegistroNovo(fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+                  QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), proximoCodigoEm(*TxtCodigo),
+                  [this] { return !nomeDeOutro(QString()); });
+    if (gravacao == Gravacao::Recusada) recusaNome();
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoFornecedor = TxtCodigo->text();
     encerraComando();
@@ -813,21 +783,7 @@ void FrmFornecedor::CmdAlterar_Click() {
 }
 
 void FrmFornecedor::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        encerraComando(true);
-        return;
-    }
-    if (TxtCodigo->text().isEmpty()) {
-        recusaExclusaoIlegal();
-        BuscaCodigo();
-        encerraComando(true);
-        return;
-    }
-    const QString codigo = codigoMostrado_;
-    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) {
-        if (!exclui(fornecedores_)) return;
-        BuscaCodigo();
-    }
-    encerraComando(true);
+    excluiNumerado(fornecedores_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) {
+        return procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
+    });
 }

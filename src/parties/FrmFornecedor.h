@@ -70,7 +70,6 @@ public:
     std::array<QString, 3> ContatosExtras;
 
     void AbreTabela();
-    void BuscaCodigo();
     void ChecaCnpj();
     void ChecaCpf();
     void MostraDados();
@@ -112,7 +111,6 @@ private:
     // Enter in the box moves the focus to `destino`.
     void enterVaiPara(ui::TextBox* caixa, QWidget* destino);
 
-    QString codigoNovo() const;
     void limpaTela();
     void aplicaDocumento(bool cnpj);
     // The supplier with the code replaces the whole screen; false, the screen
@@ -133,7 +131,6 @@ private:
     db::Recordset fornecedores_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     std::unique_ptr<CaixasContaBancaria> banco_;
-    qint64 NovoCodigo = 0;
     // The code of the supplier shown, as stored; empty when none is shown.
     QString codigoMostrado_;
 };

@@ -532,10 +532,7 @@ void FrmAgencia::preencheLinha(db::Recordset& rs) {
 }
 
 void FrmAgencia::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos()) return;
     GravaDados();
 }
@@ -546,24 +543,15 @@ void FrmAgencia::GravaDados() {
         encerraComando();
         return;
     }
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         agencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        });
-    if (gravacao == Gravacao::Repetir) {
-        GravaDados();
-        return;
-    }
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao == Gravacao::Gravada) entregaAgencia();
 }
 
 // A change acts on the agency shown and never moves it to another bank or number.
 void FrmAgencia::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
     const ChaveAgencia chave = agenciaMostrada_;
     if (chave.agencia.isEmpty() || chave.agencia != TxtAgencia->text() || !buscaAgencia(chave)) {
@@ -591,12 +579,8 @@ void FrmAgencia::entregaAgencia() {
 }
 
 void FrmAgencia::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?"))) {
         encerraComando(true);
         return;
     }

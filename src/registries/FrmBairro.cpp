@@ -310,10 +310,7 @@ void FrmBairro::preencheLinha(db::Recordset& rs) {
 }
 
 void FrmBairro::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."),
                       QStringLiteral("O campo do bairro não deve ficar vazio.")))
         return;
@@ -324,15 +321,9 @@ void FrmBairro::CmdGravar_Click() {
         encerraComando();
         return;
     }
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         bairros_, [this](db::Recordset& rs) { preencheLinha(rs); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        });
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoBairro = TxtBairro->text();
     Sessao().CodigoSelecionadoCidade.clear();
@@ -341,10 +332,7 @@ void FrmBairro::CmdGravar_Click() {
 
 // The district changed is the one on screen; it never moves to another city.
 void FrmBairro::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."),
                       QStringLiteral("O campo da descrição do bairro não deve ficar vazio.")))
         return;
@@ -365,12 +353,9 @@ void FrmBairro::CmdAlterar_Click() {
 }
 
 void FrmBairro::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    const bool lembrado = Sessao().MsgResposta == ui::vbYes && !lblChecaCid->text().isEmpty() &&
+    if (!permite(&Session::PermiteExcluir)) return;
+    const bool lembrado = confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?")) &&
+                          !lblChecaCid->text().isEmpty() &&
                           buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
     if (lembrado) {
         const bool editado = bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper() ||

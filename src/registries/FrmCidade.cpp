@@ -283,20 +283,11 @@ void FrmCidade::preencheLinha(db::Recordset& rs, bool nova) {
 }
 
 void FrmCidade::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."))) return;
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         cidades_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        });
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoCidade = TxtCidade->text();
     encerraComando();
@@ -304,10 +295,7 @@ void FrmCidade::CmdGravar_Click() {
 
 // A change acts on the city shown and never renames it.
 void FrmCidade::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."))) return;
     const QString cidade = cidadeMostrada_;
     if (cidade.isEmpty() || !buscaCidade(cidade)) {
@@ -323,12 +311,8 @@ void FrmCidade::CmdAlterar_Click() {
 }
 
 void FrmCidade::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?"))) {
         setEstado(EstadoRegistro::Ocioso);
         LimpaCamposFoco();
         return;
