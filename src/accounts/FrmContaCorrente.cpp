@@ -17,6 +17,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <optional>
@@ -150,23 +151,23 @@ ui::TextBox* FrmContaCorrente::caixaDeValor(const QString& nome, const QString& 
 }
 
 void FrmContaCorrente::ligaEventos() {
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmContaCorrente::TxtBanco_Change);
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtBanco_Click);
-    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmContaCorrente::TxtBanco_GotFocus);
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtBanco_KeyPress);
-    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtBanco_LostFocus);
+    ligaCaixa<FrmContaCorrente>(*this, TxtBanco, {.Change = &FrmContaCorrente::TxtBanco_Change,
+                                                  .Click = &FrmContaCorrente::TxtBanco_Click,
+                                                  .GotFocus = &FrmContaCorrente::TxtBanco_GotFocus,
+                                                  .KeyPress = &FrmContaCorrente::TxtBanco_KeyPress,
+                                                  .LostFocus = &FrmContaCorrente::TxtBanco_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmContaCorrente::cmdPesquisa_Click);
 
-    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmContaCorrente::TxtAgencia_Change);
-    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtAgencia_Click);
-    connect(TxtAgencia, &ui::TextBox::gotFocus, this, &FrmContaCorrente::TxtAgencia_GotFocus);
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtAgencia_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtAgencia_LostFocus);
+    ligaCaixa<FrmContaCorrente>(*this, TxtAgencia, {.Change = &FrmContaCorrente::TxtAgencia_Change,
+                                                    .Click = &FrmContaCorrente::TxtAgencia_Click,
+                                                    .GotFocus = &FrmContaCorrente::TxtAgencia_GotFocus,
+                                                    .KeyPress = &FrmContaCorrente::TxtAgencia_KeyPress,
+                                                    .LostFocus = &FrmContaCorrente::TxtAgencia_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa1_Click);
 
-    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtConta_Click);
-    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtConta_KeyPress);
-    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtConta_LostFocus);
+    ligaCaixa<FrmContaCorrente>(*this, TxtConta, {.Click = &FrmContaCorrente::TxtConta_Click,
+                                                  .KeyPress = &FrmContaCorrente::TxtConta_KeyPress,
+                                                  .LostFocus = &FrmContaCorrente::TxtConta_LostFocus});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa2_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPergunta_Click);
 

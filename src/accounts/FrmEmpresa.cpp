@@ -20,6 +20,7 @@
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -169,26 +170,26 @@ void FrmEmpresa::criaDadosBancarios() {
 }
 
 void FrmEmpresa::ligaEventos() {
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmEmpresa::TxtCodigo_Change);
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmEmpresa::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCodigo_LostFocus);
+    ligaCaixa<FrmEmpresa>(*this, TxtCodigo, {.Change = &FrmEmpresa::TxtCodigo_Change,
+                                             .GotFocus = &FrmEmpresa::TxtCodigo_GotFocus,
+                                             .KeyPress = &FrmEmpresa::TxtCodigo_KeyPress,
+                                             .LostFocus = &FrmEmpresa::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmEmpresa::cmdPesquisa_Click);
-    connect(TxtEmpresa, &QLineEdit::textChanged, this, &FrmEmpresa::TxtEmpresa_Change);
-    connect(TxtEmpresa, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtEmpresa_KeyPress);
+    ligaCaixa<FrmEmpresa>(*this, TxtEmpresa, {.Change = &FrmEmpresa::TxtEmpresa_Change,
+                                              .KeyPress = &FrmEmpresa::TxtEmpresa_KeyPress});
     connect(TxtFantasia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtFantasia_LostFocus);
     connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCnpj_LostFocus);
 
-    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmEmpresa::Txtcidade_Click);
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmEmpresa::Txtcidade_KeyPress);
+    ligaCaixa<FrmEmpresa>(*this, Txtcidade, {.Click = &FrmEmpresa::Txtcidade_Click,
+                                             .KeyPress = &FrmEmpresa::Txtcidade_KeyPress});
     connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBairro_KeyPress);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
 
     chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
-    connect(TxtConta, &QLineEdit::textChanged, this, &FrmEmpresa::TxtConta_Change);
-    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtConta_KeyPress);
-    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtConta_LostFocus);
+    ligaCaixa<FrmEmpresa>(*this, TxtConta, {.Change = &FrmEmpresa::TxtConta_Change,
+                                            .KeyPress = &FrmEmpresa::TxtConta_KeyPress,
+                                            .LostFocus = &FrmEmpresa::TxtConta_LostFocus});
     connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
 

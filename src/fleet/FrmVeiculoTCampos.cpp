@@ -21,6 +21,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/Cep.h"
 #include "registries/PesquisaBase.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,15 +77,15 @@ void FrmVeiculoT::ligaEventos() {
 // ---- the plate, the vehicle's name and the owner -------------------------------
 
 void FrmVeiculoT::ligaProprietario() {
-    connect(TxtPlaca, &ui::TextBox::gotFocus, this, &FrmVeiculoT::TxtPlaca_GotFocus);
-    connect(TxtPlaca, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtPlaca_KeyPress);
-    connect(TxtPlaca, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtPlaca_LostFocus);
-    connect(&ui::MouseEvents::of(*TxtPlaca), &ui::MouseEvents::click, this, &FrmVeiculoT::CmdLimpar_Click);
+    ligaCaixa<FrmVeiculoT>(*this, TxtPlaca, {.Click = &FrmVeiculoT::CmdLimpar_Click,
+                                             .GotFocus = &FrmVeiculoT::TxtPlaca_GotFocus,
+                                             .KeyPress = &FrmVeiculoT::TxtPlaca_KeyPress,
+                                             .LostFocus = &FrmVeiculoT::TxtPlaca_LostFocus});
     connect(TxtCaminhao, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtCaminhao_KeyPress);
-    connect(TxtNome, &ui::TextBox::gotFocus, this, &FrmVeiculoT::TxtNome_GotFocus);
-    connect(TxtNome, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtNome_Change);
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtNome_KeyPress);
-    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtNome_LostFocus);
+    ligaCaixa<FrmVeiculoT>(*this, TxtNome, {.Change = &FrmVeiculoT::TxtNome_Change,
+                                            .GotFocus = &FrmVeiculoT::TxtNome_GotFocus,
+                                            .KeyPress = &FrmVeiculoT::TxtNome_KeyPress,
+                                            .LostFocus = &FrmVeiculoT::TxtNome_LostFocus});
     connect(OptCnpj, &ui::OptionButton::toggled, this, [this](bool marcada) {
         if (marcada) OptCnpj_Click();
     });
@@ -102,9 +103,9 @@ void FrmVeiculoT::ligaProprietario() {
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    connect(TxtEstado, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtEstado_Change);
-    connect(TxtEstado, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtEstado_KeyPress);
-    connect(TxtEstado, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtEstado_LostFocus);
+    ligaCaixa<FrmVeiculoT>(*this, TxtEstado, {.Change = &FrmVeiculoT::TxtEstado_Change,
+                                              .KeyPress = &FrmVeiculoT::TxtEstado_KeyPress,
+                                              .LostFocus = &FrmVeiculoT::TxtEstado_LostFocus});
     connect(TxtPis, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii == ',') keyAscii = '.';
     });
@@ -437,12 +438,12 @@ void FrmVeiculoT::ligaCampos() {
     enterLeva(TxtPlaca3, this, [this] { return TxtPlaca3->text().isEmpty() ? opcaoEmpresa() : TxtLocal3; });
     enterLeva(TxtPlaca4, this, [this] { return TxtPlaca4->text().isEmpty() ? opcaoEmpresa() : TxtLocal4; });
 
-    connect(TxtTipoVeiculo, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtTipoVeiculo_Change);
-    connect(TxtTipoVeiculo, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtTipoVeiculo_KeyPress);
-    connect(TxtTipoVeiculo, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtTipoVeiculo_LostFocus);
-    connect(TxtModeloChassi, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtModeloChassi_Change);
-    connect(TxtModeloChassi, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtModeloChassi_KeyPress);
-    connect(TxtModeloChassi, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtModeloChassi_LostFocus);
+    ligaCaixa<FrmVeiculoT>(*this, TxtTipoVeiculo, {.Change = &FrmVeiculoT::TxtTipoVeiculo_Change,
+                                                   .KeyPress = &FrmVeiculoT::TxtTipoVeiculo_KeyPress,
+                                                   .LostFocus = &FrmVeiculoT::TxtTipoVeiculo_LostFocus});
+    ligaCaixa<FrmVeiculoT>(*this, TxtModeloChassi, {.Change = &FrmVeiculoT::TxtModeloChassi_Change,
+                                                    .KeyPress = &FrmVeiculoT::TxtModeloChassi_KeyPress,
+                                                    .LostFocus = &FrmVeiculoT::TxtModeloChassi_LostFocus});
 }
 
 QWidget* FrmVeiculoT::gravarOuAlterar() const { return CmdGravar->isEnabled() ? CmdGravar : CmdAlterar; }

@@ -21,6 +21,7 @@
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <algorithm>
@@ -298,15 +299,15 @@ void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> dest
 }
 
 void FrmCliente::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmCliente::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmCliente::TxtCodigo_Click);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmCliente::TxtCodigo_Change);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmCliente::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmCliente::TxtCodigo_LostFocus);
+    ligaCaixa<FrmCliente>(*this, TxtCodigo, {.Change = &FrmCliente::TxtCodigo_Change,
+                                             .Click = &FrmCliente::TxtCodigo_Click,
+                                             .GotFocus = &FrmCliente::TxtCodigo_GotFocus,
+                                             .KeyPress = &FrmCliente::TxtCodigo_KeyPress,
+                                             .LostFocus = &FrmCliente::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmCliente::cmdPesquisa_Click);
-    connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmCliente::TxtCliente_GotFocus);
-    connect(TxtCliente, &QLineEdit::textEdited, this, &FrmCliente::TxtCliente_Change);
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmCliente::TxtCliente_KeyPress);
+    ligaCaixa<FrmCliente>(*this, TxtCliente, {.Edited = &FrmCliente::TxtCliente_Change,
+                                              .GotFocus = &FrmCliente::TxtCliente_GotFocus,
+                                              .KeyPress = &FrmCliente::TxtCliente_KeyPress});
 
     // The person type lays out its documents however it is chosen.
     connect(OptCpf, &QAbstractButton::toggled, this, [this](bool marcada) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <QFrame>
@@ -252,15 +253,15 @@ void FrmFornecedor::enterVaiPara(ui::TextBox* caixa, QWidget* destino) {
 }
 
 void FrmFornecedor::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmFornecedor::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmFornecedor::TxtCodigo_Click);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmFornecedor::TxtCodigo_Change);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmFornecedor::TxtCodigo_LostFocus);
+    ligaCaixa<FrmFornecedor>(*this, TxtCodigo, {.Change = &FrmFornecedor::TxtCodigo_Change,
+                                                .Click = &FrmFornecedor::TxtCodigo_Click,
+                                                .GotFocus = &FrmFornecedor::TxtCodigo_GotFocus,
+                                                .KeyPress = &FrmFornecedor::TxtCodigo_KeyPress,
+                                                .LostFocus = &FrmFornecedor::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmFornecedor::cmdPesquisa_Click);
-    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &FrmFornecedor::TxtFornecedor_GotFocus);
-    connect(TxtFornecedor, &QLineEdit::textEdited, this, &FrmFornecedor::TxtFornecedor_Change);
-    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtFornecedor_KeyPress);
+    ligaCaixa<FrmFornecedor>(*this, TxtFornecedor, {.Edited = &FrmFornecedor::TxtFornecedor_Change,
+                                                    .GotFocus = &FrmFornecedor::TxtFornecedor_GotFocus,
+                                                    .KeyPress = &FrmFornecedor::TxtFornecedor_KeyPress});
 
     // The option chosen, by the user or by the window, lays out the number box.
     connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });

@@ -19,6 +19,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -68,15 +69,15 @@ void FrmMotorista::ligaEventos() {
 }
 
 void FrmMotorista::ligaCampos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmMotorista::TxtCodigo_Change);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmMotorista::CmdLimpar_Click);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtCodigo_LostFocus);
-    connect(TxtNome, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtNome_GotFocus);
-    connect(TxtNome, &QLineEdit::textChanged, this, &FrmMotorista::TxtNome_Change);
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmMotorista::TxtNome_KeyPress);
-    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtNome_LostFocus);
+    ligaCaixa<FrmMotorista>(*this, TxtCodigo, {.Change = &FrmMotorista::TxtCodigo_Change,
+                                               .Click = &FrmMotorista::CmdLimpar_Click,
+                                               .GotFocus = &FrmMotorista::TxtCodigo_GotFocus,
+                                               .KeyPress = &FrmMotorista::TxtCodigo_KeyPress,
+                                               .LostFocus = &FrmMotorista::TxtCodigo_LostFocus});
+    ligaCaixa<FrmMotorista>(*this, TxtNome, {.Change = &FrmMotorista::TxtNome_Change,
+                                             .GotFocus = &FrmMotorista::TxtNome_GotFocus,
+                                             .KeyPress = &FrmMotorista::TxtNome_KeyPress,
+                                             .LostFocus = &FrmMotorista::TxtNome_LostFocus});
 
     for (ui::TextBox* caixa :
          std::initializer_list<ui::TextBox*>{TxtCnpj,      TxtRg,        TxtEstado,    TxtData,      TxtDataNasc,
@@ -115,9 +116,9 @@ void FrmMotorista::ligaCampos() {
     enterLeva(TxtTempo, this, [this] { return TxtComissao; });
     enterLeva(TxtObservacao, this, [this] { return TxtVeiculo; });
 
-    connect(TxtComissao, &ui::TextBox::keyPress, this, &FrmMotorista::TxtComissao_KeyPress);
-    connect(TxtComissao, &QLineEdit::textChanged, this, &FrmMotorista::TxtComissao_Change);
-    connect(TxtComissao, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtComissao_LostFocus);
+    ligaCaixa<FrmMotorista>(*this, TxtComissao, {.Change = &FrmMotorista::TxtComissao_Change,
+                                                 .KeyPress = &FrmMotorista::TxtComissao_KeyPress,
+                                                 .LostFocus = &FrmMotorista::TxtComissao_LostFocus});
 }
 
 // ---- code and name ------------------------------------------------------------

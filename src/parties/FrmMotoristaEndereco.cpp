@@ -15,6 +15,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -26,15 +27,15 @@ void FrmMotorista::ligaEndereco() {
     connect(&ui::MouseEvents::of(*TxtCidadeNasc), &ui::MouseEvents::click, this, [this] { TxtCidadeNasc->clear(); });
     connect(TxtCidadeNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCidadeNasc_KeyPress);
     connect(CmdCidadeNasc, &ui::CommandButton::clicked, this, &FrmMotorista::CmdCidadeNasc_Click);
-    connect(TxtBairro, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtBairro_GotFocus);
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmMotorista::TxtBairro_KeyPress);
+    ligaCaixa<FrmMotorista>(*this, TxtBairro, {.GotFocus = &FrmMotorista::TxtBairro_GotFocus,
+                                               .KeyPress = &FrmMotorista::TxtBairro_KeyPress});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa2_Click);
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    connect(TxtEstado, &QLineEdit::textChanged, this, &FrmMotorista::TxtEstado_Change);
-    connect(TxtEstado, &ui::TextBox::keyPress, this, &FrmMotorista::TxtEstado_KeyPress);
-    connect(TxtEstado, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtEstado_LostFocus);
+    ligaCaixa<FrmMotorista>(*this, TxtEstado, {.Change = &FrmMotorista::TxtEstado_Change,
+                                               .KeyPress = &FrmMotorista::TxtEstado_KeyPress,
+                                               .LostFocus = &FrmMotorista::TxtEstado_LostFocus});
     connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmMotorista::SSCommand1_Click);
 }
 
@@ -158,9 +159,9 @@ void FrmMotorista::SSCommand1_Click() {
 // ---- the vehicle ----------------------------------------------------------------------
 
 void FrmMotorista::ligaVeiculo() {
-    connect(TxtVeiculo, &QLineEdit::textChanged, this, &FrmMotorista::TxtVeiculo_Change);
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmMotorista::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtVeiculo_LostFocus);
+    ligaCaixa<FrmMotorista>(*this, TxtVeiculo, {.Change = &FrmMotorista::TxtVeiculo_Change,
+                                                .KeyPress = &FrmMotorista::TxtVeiculo_KeyPress,
+                                                .LostFocus = &FrmMotorista::TxtVeiculo_LostFocus});
     connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa3_Click);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <optional>
 
@@ -84,14 +85,14 @@ void FrmVendedor::criaControles() {
 }
 
 void FrmVendedor::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmVendedor::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmVendedor::TxtCodigo_Click);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmVendedor::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmVendedor::TxtCodigo_LostFocus);
+    ligaCaixa<FrmVendedor>(*this, TxtCodigo, {.Click = &FrmVendedor::TxtCodigo_Click,
+                                              .GotFocus = &FrmVendedor::TxtCodigo_GotFocus,
+                                              .KeyPress = &FrmVendedor::TxtCodigo_KeyPress,
+                                              .LostFocus = &FrmVendedor::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmVendedor::cmdPesquisa_Click);
-    connect(TxtFuncionario, &QLineEdit::textChanged, this, &FrmVendedor::TxtFuncionario_Change);
-    connect(TxtFuncionario, &ui::TextBox::keyPress, this, &FrmVendedor::TxtFuncionario_KeyPress);
-    connect(TxtFuncionario, &ui::TextBox::lostFocus, this, &FrmVendedor::TxtFuncionario_LostFocus);
+    ligaCaixa<FrmVendedor>(*this, TxtFuncionario, {.Change = &FrmVendedor::TxtFuncionario_Change,
+                                                   .KeyPress = &FrmVendedor::TxtFuncionario_KeyPress,
+                                                   .LostFocus = &FrmVendedor::TxtFuncionario_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmVendedor::CmdPesquisa1_Click);
     connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVendedor::TxtNome_KeyPress);
     protegeEntrada(TxtNome, {TxtCodigo});

@@ -20,6 +20,7 @@
 #include "registries/Cep.h"
 #include "registries/FrmTelefone1.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -129,21 +130,21 @@ void FrmAgencia::criaControles() {
 }
 
 void FrmAgencia::ligaEventos() {
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmAgencia::TxtBanco_Change);
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmAgencia::TxtBanco_Click);
-    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtBanco_GotFocus);
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmAgencia::TxtBanco_KeyPress);
-    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtBanco_LostFocus);
+    ligaCaixa<FrmAgencia>(*this, TxtBanco, {.Change = &FrmAgencia::TxtBanco_Change,
+                                            .Click = &FrmAgencia::TxtBanco_Click,
+                                            .GotFocus = &FrmAgencia::TxtBanco_GotFocus,
+                                            .KeyPress = &FrmAgencia::TxtBanco_KeyPress,
+                                            .LostFocus = &FrmAgencia::TxtBanco_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmAgencia::cmdPesquisa_Click);
 
-    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmAgencia::TxtAgencia_Change);
-    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmAgencia::TxtAgencia_Click);
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmAgencia::TxtAgencia_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtAgencia_LostFocus);
+    ligaCaixa<FrmAgencia>(*this, TxtAgencia, {.Change = &FrmAgencia::TxtAgencia_Change,
+                                              .Click = &FrmAgencia::TxtAgencia_Click,
+                                              .KeyPress = &FrmAgencia::TxtAgencia_KeyPress,
+                                              .LostFocus = &FrmAgencia::TxtAgencia_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa1_Click);
 
-    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmAgencia::Txtcidade_Click);
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmAgencia::Txtcidade_KeyPress);
+    ligaCaixa<FrmAgencia>(*this, Txtcidade, {.Click = &FrmAgencia::Txtcidade_Click,
+                                             .KeyPress = &FrmAgencia::Txtcidade_KeyPress});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa2_Click);
 
     connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmAgencia::CmdTelefoneR_Click);

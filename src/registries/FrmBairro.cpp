@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -87,17 +88,17 @@ void FrmBairro::criaControles() {
         botao->setText(QStringLiteral("..."));
         botao->setAutoDefault(false);
     }
-    connect(Txtcidade, &QLineEdit::textChanged, this, &FrmBairro::Txtcidade_Change);
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmBairro::Txtcidade_KeyPress);
-    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmBairro::Txtcidade_Click);
+    ligaCaixa<FrmBairro>(*this, Txtcidade, {.Change = &FrmBairro::Txtcidade_Change,
+                                            .Click = &FrmBairro::Txtcidade_Click,
+                                            .KeyPress = &FrmBairro::Txtcidade_KeyPress});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa1_Click);
-    connect(TxtBairro, &QLineEdit::textChanged, this, &FrmBairro::TxtBairro_Change);
-    connect(TxtBairro, &ui::TextBox::gotFocus, this, &FrmBairro::TxtBairro_GotFocus);
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmBairro::TxtBairro_KeyPress);
-    connect(TxtBairro, &ui::TextBox::lostFocus, this, &FrmBairro::TxtBairro_LostFocus);
+    ligaCaixa<FrmBairro>(*this, TxtBairro, {.Change = &FrmBairro::TxtBairro_Change,
+                                            .GotFocus = &FrmBairro::TxtBairro_GotFocus,
+                                            .KeyPress = &FrmBairro::TxtBairro_KeyPress,
+                                            .LostFocus = &FrmBairro::TxtBairro_LostFocus});
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa_Click);
-    connect(txtCep, &ui::TextBox::gotFocus, this, &FrmBairro::txtCep_GotFocus);
-    connect(txtCep, &ui::TextBox::keyPress, this, &FrmBairro::txtCep_KeyPress);
+    ligaCaixa<FrmBairro>(*this, txtCep, {.GotFocus = &FrmBairro::txtCep_GotFocus,
+                                         .KeyPress = &FrmBairro::txtCep_KeyPress});
     ordenaTabulacao({Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa, txtCep});
 }
 

@@ -14,6 +14,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -70,16 +71,16 @@ void FrmCidade::criaControles() {
         botao->setText(QStringLiteral("..."));
         botao->setAutoDefault(false);
     }
-    connect(TxtCidade, &QLineEdit::textChanged, this, &FrmCidade::TxtCidade_Change);
-    connect(TxtCidade, &ui::TextBox::keyPress, this, &FrmCidade::TxtCidade_KeyPress);
+    ligaCaixa<FrmCidade>(*this, TxtCidade, {.Change = &FrmCidade::TxtCidade_Change,
+                                            .KeyPress = &FrmCidade::TxtCidade_KeyPress});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa1_Click);
-    connect(TxtSigla, &ui::TextBox::gotFocus, this, &FrmCidade::TxtSigla_GotFocus);
-    connect(TxtSigla, &QLineEdit::textChanged, this, &FrmCidade::TxtSigla_Change);
-    connect(TxtSigla, &ui::TextBox::keyPress, this, &FrmCidade::TxtSigla_KeyPress);
-    connect(TxtSigla, &ui::TextBox::lostFocus, this, &FrmCidade::TxtSigla_LostFocus);
+    ligaCaixa<FrmCidade>(*this, TxtSigla, {.Change = &FrmCidade::TxtSigla_Change,
+                                           .GotFocus = &FrmCidade::TxtSigla_GotFocus,
+                                           .KeyPress = &FrmCidade::TxtSigla_KeyPress,
+                                           .LostFocus = &FrmCidade::TxtSigla_LostFocus});
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa_Click);
-    connect(TxtCep, &ui::TextBox::gotFocus, this, &FrmCidade::TxtCep_GotFocus);
-    connect(TxtCep, &ui::TextBox::keyPress, this, &FrmCidade::TxtCep_KeyPress);
+    ligaCaixa<FrmCidade>(*this, TxtCep, {.GotFocus = &FrmCidade::TxtCep_GotFocus,
+                                         .KeyPress = &FrmCidade::TxtCep_KeyPress});
     ordenaTabulacao({TxtCidade, CmdPesquisa1, TxtSigla, CmdPesquisa, TxtCep});
 }
 
