@@ -66,13 +66,6 @@ FrmContaCorrente::FrmContaCorrente(QWidget* parent) : RegistroBase(configuracao(
 FrmContaCorrente::~FrmContaCorrente() = default;
 
 void FrmContaCorrente::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
 
     criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1200);
     TxtBanco = criaCaixa(Frame1, QStringLiteral("TxtBanco"), 3,
@@ -80,14 +73,14 @@ void FrmContaCorrente::criaControles() {
                          495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 2070, 270);
-    LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2520, 300, 4800);
+    LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), 2520, 270, 4800);
 
     criaRotulo(Frame1, QStringLiteral("Agência"), 240, 720, 1200);
     TxtAgencia = criaCaixa(Frame1, QStringLiteral("TxtAgencia"), 10,
                            QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 1560, 690, 1335);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 2910, 690);
-    LblDescAgencia = rotuloDeDados(QStringLiteral("LblDescAgencia"), 3360, 720, 3960);
+    LblDescAgencia = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAgencia"), 3360, 690, 3960);
 
     criaRotulo(Frame1, QStringLiteral("Conta"), 240, 1140, 1200);
     TxtConta = criaCaixa(Frame1, QStringLiteral("TxtConta"), 15,
@@ -124,10 +117,10 @@ void FrmContaCorrente::criaControles() {
                                     QStringLiteral("Digite aqui um saldo inicial conciliado p/ a conta."), 2640, 2790);
 
     criaRotulo(Frame1, QStringLiteral("Saldo Atual"), 240, 3240, 1200);
-    LblSaldoAtual = rotuloDeDados(QStringLiteral("LblSaldoAtual"), 1560, 3240, 1695);
+    LblSaldoAtual = criaRotuloDeDados(Frame1, QStringLiteral("LblSaldoAtual"), 1560, 3210, 1695);
     ui::setHint(*LblSaldoAtual, QStringLiteral("Informa o saldo atual da conta corrente em evidência."));
     criaRotulo(Frame1, QStringLiteral("Saldo Conciliado Atual"), 3360, 3240, 2160);
-    LblSaldoCAtual = rotuloDeDados(QStringLiteral("LblSaldoCAtual"), 5640, 3240, 1695);
+    LblSaldoCAtual = criaRotuloDeDados(Frame1, QStringLiteral("LblSaldoCAtual"), 5640, 3210, 1695);
     ui::setHint(*LblSaldoCAtual, QStringLiteral("Informa o saldo conciliado atual da conta corrente em evidência."));
     for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
         saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -151,23 +144,19 @@ ui::TextBox* FrmContaCorrente::caixaDeValor(const QString& nome, const QString& 
 }
 
 void FrmContaCorrente::ligaEventos() {
-    ligaCaixa<FrmContaCorrente>(*this, TxtBanco, {.Change = &FrmContaCorrente::TxtBanco_Change,
-                                                  .Click = &FrmContaCorrente::TxtBanco_Click,
-                                                  .GotFocus = &FrmContaCorrente::TxtBanco_GotFocus,
-                                                  .KeyPress = &FrmContaCorrente::TxtBanco_KeyPress,
-                                                  .LostFocus = &FrmContaCorrente::TxtBanco_LostFocus});
+    using J = FrmContaCorrente;
+    ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
+                                   .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
+                                   .LostFocus = &J::TxtBanco_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmContaCorrente::cmdPesquisa_Click);
 
-    ligaCaixa<FrmContaCorrente>(*this, TxtAgencia, {.Change = &FrmContaCorrente::TxtAgencia_Change,
-                                                    .Click = &FrmContaCorrente::TxtAgencia_Click,
-                                                    .GotFocus = &FrmContaCorrente::TxtAgencia_GotFocus,
-                                                    .KeyPress = &FrmContaCorrente::TxtAgencia_KeyPress,
-                                                    .LostFocus = &FrmContaCorrente::TxtAgencia_LostFocus});
+    ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
+                                     .GotFocus = &J::TxtAgencia_GotFocus, .KeyPress = &J::TxtAgencia_KeyPress,
+                                     .LostFocus = &J::TxtAgencia_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa1_Click);
 
-    ligaCaixa<FrmContaCorrente>(*this, TxtConta, {.Click = &FrmContaCorrente::TxtConta_Click,
-                                                  .KeyPress = &FrmContaCorrente::TxtConta_KeyPress,
-                                                  .LostFocus = &FrmContaCorrente::TxtConta_LostFocus});
+    ligaCaixa<J>(*this, TxtConta, {.Click = &J::TxtConta_Click, .KeyPress = &J::TxtConta_KeyPress,
+                                   .LostFocus = &J::TxtConta_LostFocus});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa2_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPergunta_Click);
 

@@ -170,26 +170,22 @@ void FrmEmpresa::criaDadosBancarios() {
 }
 
 void FrmEmpresa::ligaEventos() {
-    ligaCaixa<FrmEmpresa>(*this, TxtCodigo, {.Change = &FrmEmpresa::TxtCodigo_Change,
-                                             .GotFocus = &FrmEmpresa::TxtCodigo_GotFocus,
-                                             .KeyPress = &FrmEmpresa::TxtCodigo_KeyPress,
-                                             .LostFocus = &FrmEmpresa::TxtCodigo_LostFocus});
+    using J = FrmEmpresa;
+    ligaCaixa<J>(*this, TxtCodigo, {.Change = &J::TxtCodigo_Change, .GotFocus = &J::TxtCodigo_GotFocus,
+                                    .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmEmpresa::cmdPesquisa_Click);
-    ligaCaixa<FrmEmpresa>(*this, TxtEmpresa, {.Change = &FrmEmpresa::TxtEmpresa_Change,
-                                              .KeyPress = &FrmEmpresa::TxtEmpresa_KeyPress});
+    ligaCaixa<J>(*this, TxtEmpresa, {.Change = &J::TxtEmpresa_Change, .KeyPress = &J::TxtEmpresa_KeyPress});
     connect(TxtFantasia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtFantasia_LostFocus);
     connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCnpj_LostFocus);
 
-    ligaCaixa<FrmEmpresa>(*this, Txtcidade, {.Click = &FrmEmpresa::Txtcidade_Click,
-                                             .KeyPress = &FrmEmpresa::Txtcidade_KeyPress});
+    ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
     connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBairro_KeyPress);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
 
     chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
-    ligaCaixa<FrmEmpresa>(*this, TxtConta, {.Change = &FrmEmpresa::TxtConta_Change,
-                                            .KeyPress = &FrmEmpresa::TxtConta_KeyPress,
-                                            .LostFocus = &FrmEmpresa::TxtConta_LostFocus});
+    ligaCaixa<J>(*this, TxtConta, {.Change = &J::TxtConta_Change, .KeyPress = &J::TxtConta_KeyPress,
+                                   .LostFocus = &J::TxtConta_LostFocus});
     connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
 

@@ -77,15 +77,12 @@ void FrmVeiculoT::ligaEventos() {
 // ---- the plate, the vehicle's name and the owner -------------------------------
 
 void FrmVeiculoT::ligaProprietario() {
-    ligaCaixa<FrmVeiculoT>(*this, TxtPlaca, {.Click = &FrmVeiculoT::CmdLimpar_Click,
-                                             .GotFocus = &FrmVeiculoT::TxtPlaca_GotFocus,
-                                             .KeyPress = &FrmVeiculoT::TxtPlaca_KeyPress,
-                                             .LostFocus = &FrmVeiculoT::TxtPlaca_LostFocus});
+    using J = FrmVeiculoT;
+    ligaCaixa<J>(*this, TxtPlaca, {.Click = &J::CmdLimpar_Click, .GotFocus = &J::TxtPlaca_GotFocus,
+                                   .KeyPress = &J::TxtPlaca_KeyPress, .LostFocus = &J::TxtPlaca_LostFocus});
     connect(TxtCaminhao, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtCaminhao_KeyPress);
-    ligaCaixa<FrmVeiculoT>(*this, TxtNome, {.Change = &FrmVeiculoT::TxtNome_Change,
-                                            .GotFocus = &FrmVeiculoT::TxtNome_GotFocus,
-                                            .KeyPress = &FrmVeiculoT::TxtNome_KeyPress,
-                                            .LostFocus = &FrmVeiculoT::TxtNome_LostFocus});
+    ligaCaixa<J>(*this, TxtNome, {.Change = &J::TxtNome_Change, .GotFocus = &J::TxtNome_GotFocus,
+                                  .KeyPress = &J::TxtNome_KeyPress, .LostFocus = &J::TxtNome_LostFocus});
     connect(OptCnpj, &ui::OptionButton::toggled, this, [this](bool marcada) {
         if (marcada) OptCnpj_Click();
     });
@@ -103,9 +100,8 @@ void FrmVeiculoT::ligaProprietario() {
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    ligaCaixa<FrmVeiculoT>(*this, TxtEstado, {.Change = &FrmVeiculoT::TxtEstado_Change,
-                                              .KeyPress = &FrmVeiculoT::TxtEstado_KeyPress,
-                                              .LostFocus = &FrmVeiculoT::TxtEstado_LostFocus});
+    ligaCaixa<J>(*this, TxtEstado, {.Change = &J::TxtEstado_Change, .KeyPress = &J::TxtEstado_KeyPress,
+                                    .LostFocus = &J::TxtEstado_LostFocus});
     connect(TxtPis, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii == ',') keyAscii = '.';
     });
@@ -404,6 +400,7 @@ void FrmVeiculoT::SSCommand5_Click() {
 // ---- the other boxes: guards, case and Enter ------------------------------------------
 
 void FrmVeiculoT::ligaCampos() {
+    using J = FrmVeiculoT;
     for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
              TxtCnpj,    TxtData,     TxtPis,       TxtEndereco,  Txtcidade,    txtCep,       TxtTelefone,
              TxtTelefoneR1, TxtTelefoneR2, TxtCelular, TxtCelularR1, TxtCelularR2, TxtContato1, TxTContato2,
@@ -438,12 +435,11 @@ void FrmVeiculoT::ligaCampos() {
     enterLeva(TxtPlaca3, this, [this] { return TxtPlaca3->text().isEmpty() ? opcaoEmpresa() : TxtLocal3; });
     enterLeva(TxtPlaca4, this, [this] { return TxtPlaca4->text().isEmpty() ? opcaoEmpresa() : TxtLocal4; });
 
-    ligaCaixa<FrmVeiculoT>(*this, TxtTipoVeiculo, {.Change = &FrmVeiculoT::TxtTipoVeiculo_Change,
-                                                   .KeyPress = &FrmVeiculoT::TxtTipoVeiculo_KeyPress,
-                                                   .LostFocus = &FrmVeiculoT::TxtTipoVeiculo_LostFocus});
-    ligaCaixa<FrmVeiculoT>(*this, TxtModeloChassi, {.Change = &FrmVeiculoT::TxtModeloChassi_Change,
-                                                    .KeyPress = &FrmVeiculoT::TxtModeloChassi_KeyPress,
-                                                    .LostFocus = &FrmVeiculoT::TxtModeloChassi_LostFocus});
+    ligaCaixa<J>(*this, TxtTipoVeiculo, {.Change = &J::TxtTipoVeiculo_Change, .KeyPress = &J::TxtTipoVeiculo_KeyPress,
+                                         .LostFocus = &J::TxtTipoVeiculo_LostFocus});
+    ligaCaixa<J>(*this, TxtModeloChassi, {.Change = &J::TxtModeloChassi_Change,
+                                          .KeyPress = &J::TxtModeloChassi_KeyPress,
+                                          .LostFocus = &J::TxtModeloChassi_LostFocus});
 }
 
 QWidget* FrmVeiculoT::gravarOuAlterar() const { return CmdGravar->isEnabled() ? CmdGravar : CmdAlterar; }

@@ -66,8 +66,8 @@ void desmarca(ui::OptionButton& a, ui::OptionButton& b) {
 FrmCliente::FrmCliente(QWidget* parent) : RegistroBase(configuracao(), parent) {
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
-    numeraPor(QStringLiteral("Clientes"), QStringLiteral("Codigo"), 4);
     criaControles();
+    numeraPor(QStringLiteral("Clientes"), QStringLiteral("Codigo"), 4, TxtCodigo);
     ligaEventos();
 }
 
@@ -299,15 +299,11 @@ void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> dest
 }
 
 void FrmCliente::ligaEventos() {
-    ligaCaixa<FrmCliente>(*this, TxtCodigo, {.Change = &FrmCliente::TxtCodigo_Change,
-                                             .Click = &FrmCliente::TxtCodigo_Click,
-                                             .GotFocus = &FrmCliente::TxtCodigo_GotFocus,
-                                             .KeyPress = &FrmCliente::TxtCodigo_KeyPress,
-                                             .LostFocus = &FrmCliente::TxtCodigo_LostFocus});
+    using J = FrmCliente;
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmCliente::TxtCodigo_KeyPress);
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmCliente::cmdPesquisa_Click);
-    ligaCaixa<FrmCliente>(*this, TxtCliente, {.Edited = &FrmCliente::TxtCliente_Change,
-                                              .GotFocus = &FrmCliente::TxtCliente_GotFocus,
-                                              .KeyPress = &FrmCliente::TxtCliente_KeyPress});
+    ligaCaixa<J>(*this, TxtCliente, {.Edited = &J::TxtCliente_Change, .GotFocus = &J::TxtCliente_GotFocus,
+                                     .KeyPress = &J::TxtCliente_KeyPress});
 
     // The person type lays out its documents however it is chosen.
     connect(OptCpf, &QAbstractButton::toggled, this, [this](bool marcada) {
@@ -583,17 +579,6 @@ void FrmCliente::LimpaCamposFoco() {
 }
 
 // ---- the code and the name --------------------------------------------------
-
-void FrmCliente::TxtCodigo_GotFocus() {
-    LimpaCamposSFoco();
-    propoeCodigoNovo(*TxtCodigo);
-}
-
-void FrmCliente::TxtCodigo_Click() { CmdLimpar_Click(); }
-
-void FrmCliente::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
-
-void FrmCliente::TxtCodigo_LostFocus() { completaCodigoNovo(*TxtCodigo); }
 
 // A code above the next free one is never kept: the next free one takes its place.
 void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {

@@ -115,11 +115,7 @@ public:
     void OptMesmo_Click();
     void OptOutro_Click();
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_Click();
-    void TxtCodigo_Change();
     void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
     void TxtCliente_GotFocus();
     void TxtCliente_Change();
     void TxtCliente_KeyPress(int& keyAscii);
@@ -151,7 +147,7 @@ private:
 
     bool buscaCodigo(const QString& codigo);
     void mostraCodigo(const QString& codigo);
-    void limpaTela();
+    void limpaTela() override;
     void aplicaPessoa(bool fisica);
     void sublinhaPessoa();
     QWidget* opcaoDeCobranca() const;

@@ -73,8 +73,8 @@ void criaSecao(QWidget* pai, const QString& titulo, int topo, int largura) {
 FrmFornecedor::FrmFornecedor(QWidget* parent) : RegistroBase(configuracao(), parent) {
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
-    numeraPor(QStringLiteral("Fornecedores"), QStringLiteral("Codigo"), LarguraCodigo);
     criaControles();
+    numeraPor(QStringLiteral("Fornecedores"), QStringLiteral("Codigo"), LarguraCodigo, TxtCodigo);
     ligaEventos();
 }
 
@@ -253,15 +253,11 @@ void FrmFornecedor::enterVaiPara(ui::TextBox* caixa, QWidget* destino) {
 }
 
 void FrmFornecedor::ligaEventos() {
-    ligaCaixa<FrmFornecedor>(*this, TxtCodigo, {.Change = &FrmFornecedor::TxtCodigo_Change,
-                                                .Click = &FrmFornecedor::TxtCodigo_Click,
-                                                .GotFocus = &FrmFornecedor::TxtCodigo_GotFocus,
-                                                .KeyPress = &FrmFornecedor::TxtCodigo_KeyPress,
-                                                .LostFocus = &FrmFornecedor::TxtCodigo_LostFocus});
+    using J = FrmFornecedor;
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtCodigo_KeyPress);
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmFornecedor::cmdPesquisa_Click);
-    ligaCaixa<FrmFornecedor>(*this, TxtFornecedor, {.Edited = &FrmFornecedor::TxtFornecedor_Change,
-                                                    .GotFocus = &FrmFornecedor::TxtFornecedor_GotFocus,
-                                                    .KeyPress = &FrmFornecedor::TxtFornecedor_KeyPress});
+    ligaCaixa<J>(*this, TxtFornecedor, {.Edited = &J::TxtFornecedor_Change, .GotFocus = &J::TxtFornecedor_GotFocus,
+                                        .KeyPress = &J::TxtFornecedor_KeyPress});
 
     // The option chosen, by the user or by the window, lays out the number box.
     connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });
@@ -443,17 +439,6 @@ void FrmFornecedor::LimpaCamposFoco() {
 }
 
 // ---- the code and the names -------------------------------------------------
-
-void FrmFornecedor::TxtCodigo_GotFocus() {
-    limpaTela();
-    propoeCodigoNovo(*TxtCodigo);
-}
-
-void FrmFornecedor::TxtCodigo_Click() { CmdLimpar_Click(); }
-
-void FrmFornecedor::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
-
-void FrmFornecedor::TxtCodigo_LostFocus() { completaCodigoNovo(*TxtCodigo); }
 
 // A code above the next free one is never kept: the next free one takes its
 // place. A free code below it (a deleted supplier's) may be used again.

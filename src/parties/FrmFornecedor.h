@@ -85,11 +85,7 @@ public:
     void CmdPesquisa1_Click();
     void CmdPesquisa2_Click();
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_Click();
-    void TxtCodigo_Change();
     void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
     void TxtFornecedor_GotFocus();
     void TxtFornecedor_Change();
     void TxtFornecedor_KeyPress(int& keyAscii);
@@ -111,7 +107,7 @@ private:
     // Enter in the box moves the focus to `destino`.
     void enterVaiPara(ui::TextBox* caixa, QWidget* destino);
 
-    void limpaTela();
+    void limpaTela() override;
     void aplicaDocumento(bool cnpj);
     // The supplier with the code replaces the whole screen; false, the screen
     // left as it was, when no row has it.

@@ -69,15 +69,12 @@ void FrmMotorista::ligaEventos() {
 }
 
 void FrmMotorista::ligaCampos() {
-    ligaCaixa<FrmMotorista>(*this, TxtCodigo, {.Change = &FrmMotorista::TxtCodigo_Change,
-                                               .Click = &FrmMotorista::CmdLimpar_Click,
-                                               .GotFocus = &FrmMotorista::TxtCodigo_GotFocus,
-                                               .KeyPress = &FrmMotorista::TxtCodigo_KeyPress,
-                                               .LostFocus = &FrmMotorista::TxtCodigo_LostFocus});
-    ligaCaixa<FrmMotorista>(*this, TxtNome, {.Change = &FrmMotorista::TxtNome_Change,
-                                             .GotFocus = &FrmMotorista::TxtNome_GotFocus,
-                                             .KeyPress = &FrmMotorista::TxtNome_KeyPress,
-                                             .LostFocus = &FrmMotorista::TxtNome_LostFocus});
+    using J = FrmMotorista;
+    ligaCaixa<J>(*this, TxtCodigo, {.Change = &J::TxtCodigo_Change, .Click = &J::CmdLimpar_Click,
+                                    .GotFocus = &J::TxtCodigo_GotFocus, .KeyPress = &J::TxtCodigo_KeyPress,
+                                    .LostFocus = &J::TxtCodigo_LostFocus});
+    ligaCaixa<J>(*this, TxtNome, {.Change = &J::TxtNome_Change, .GotFocus = &J::TxtNome_GotFocus,
+                                  .KeyPress = &J::TxtNome_KeyPress, .LostFocus = &J::TxtNome_LostFocus});
 
     for (ui::TextBox* caixa :
          std::initializer_list<ui::TextBox*>{TxtCnpj,      TxtRg,        TxtEstado,    TxtData,      TxtDataNasc,
@@ -116,9 +113,8 @@ void FrmMotorista::ligaCampos() {
     enterLeva(TxtTempo, this, [this] { return TxtComissao; });
     enterLeva(TxtObservacao, this, [this] { return TxtVeiculo; });
 
-    ligaCaixa<FrmMotorista>(*this, TxtComissao, {.Change = &FrmMotorista::TxtComissao_Change,
-                                                 .KeyPress = &FrmMotorista::TxtComissao_KeyPress,
-                                                 .LostFocus = &FrmMotorista::TxtComissao_LostFocus});
+    ligaCaixa<J>(*this, TxtComissao, {.Change = &J::TxtComissao_Change, .KeyPress = &J::TxtComissao_KeyPress,
+                                      .LostFocus = &J::TxtComissao_LostFocus});
 }
 
 // ---- code and name ------------------------------------------------------------

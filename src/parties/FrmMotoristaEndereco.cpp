@@ -21,21 +21,20 @@
 #include <cmath>
 
 void FrmMotorista::ligaEndereco() {
+    using J = FrmMotorista;
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
     connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmMotorista::Txtcidade_KeyPress);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa1_Click);
     connect(&ui::MouseEvents::of(*TxtCidadeNasc), &ui::MouseEvents::click, this, [this] { TxtCidadeNasc->clear(); });
     connect(TxtCidadeNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCidadeNasc_KeyPress);
     connect(CmdCidadeNasc, &ui::CommandButton::clicked, this, &FrmMotorista::CmdCidadeNasc_Click);
-    ligaCaixa<FrmMotorista>(*this, TxtBairro, {.GotFocus = &FrmMotorista::TxtBairro_GotFocus,
-                                               .KeyPress = &FrmMotorista::TxtBairro_KeyPress});
+    ligaCaixa<J>(*this, TxtBairro, {.GotFocus = &J::TxtBairro_GotFocus, .KeyPress = &J::TxtBairro_KeyPress});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa2_Click);
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    ligaCaixa<FrmMotorista>(*this, TxtEstado, {.Change = &FrmMotorista::TxtEstado_Change,
-                                               .KeyPress = &FrmMotorista::TxtEstado_KeyPress,
-                                               .LostFocus = &FrmMotorista::TxtEstado_LostFocus});
+    ligaCaixa<J>(*this, TxtEstado, {.Change = &J::TxtEstado_Change, .KeyPress = &J::TxtEstado_KeyPress,
+                                    .LostFocus = &J::TxtEstado_LostFocus});
     connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmMotorista::SSCommand1_Click);
 }
 
@@ -159,9 +158,9 @@ void FrmMotorista::SSCommand1_Click() {
 // ---- the vehicle ----------------------------------------------------------------------
 
 void FrmMotorista::ligaVeiculo() {
-    ligaCaixa<FrmMotorista>(*this, TxtVeiculo, {.Change = &FrmMotorista::TxtVeiculo_Change,
-                                                .KeyPress = &FrmMotorista::TxtVeiculo_KeyPress,
-                                                .LostFocus = &FrmMotorista::TxtVeiculo_LostFocus});
+    using J = FrmMotorista;
+    ligaCaixa<J>(*this, TxtVeiculo, {.Change = &J::TxtVeiculo_Change, .KeyPress = &J::TxtVeiculo_KeyPress,
+                                     .LostFocus = &J::TxtVeiculo_LostFocus});
     connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa3_Click);
 }
 

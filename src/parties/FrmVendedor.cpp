@@ -85,14 +85,12 @@ void FrmVendedor::criaControles() {
 }
 
 void FrmVendedor::ligaEventos() {
-    ligaCaixa<FrmVendedor>(*this, TxtCodigo, {.Click = &FrmVendedor::TxtCodigo_Click,
-                                              .GotFocus = &FrmVendedor::TxtCodigo_GotFocus,
-                                              .KeyPress = &FrmVendedor::TxtCodigo_KeyPress,
-                                              .LostFocus = &FrmVendedor::TxtCodigo_LostFocus});
+    using J = FrmVendedor;
+    ligaCaixa<J>(*this, TxtCodigo, {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus,
+                                    .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmVendedor::cmdPesquisa_Click);
-    ligaCaixa<FrmVendedor>(*this, TxtFuncionario, {.Change = &FrmVendedor::TxtFuncionario_Change,
-                                                   .KeyPress = &FrmVendedor::TxtFuncionario_KeyPress,
-                                                   .LostFocus = &FrmVendedor::TxtFuncionario_LostFocus});
+    ligaCaixa<J>(*this, TxtFuncionario, {.Change = &J::TxtFuncionario_Change, .KeyPress = &J::TxtFuncionario_KeyPress,
+                                         .LostFocus = &J::TxtFuncionario_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmVendedor::CmdPesquisa1_Click);
     connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVendedor::TxtNome_KeyPress);
     protegeEntrada(TxtNome, {TxtCodigo});

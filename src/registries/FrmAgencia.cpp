@@ -62,13 +62,6 @@ FrmAgencia::FrmAgencia(QWidget* parent) : RegistroBase(configuracao(), parent) {
 FrmAgencia::~FrmAgencia() = default;
 
 void FrmAgencia::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
 
     Label1 = criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1000);
     TxtBanco = criaCaixa(Frame1, QStringLiteral("TxtBanco"), 3,
@@ -76,7 +69,7 @@ void FrmAgencia::criaControles() {
                          495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1830, 270);
-    LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2280, 300, 3600);
+    LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), 2280, 270, 3600);
 
     Label2 = criaRotulo(Frame1, QStringLiteral("Nº. Agência"), 240, 720, 1000);
     TxtAgencia = criaCaixa(Frame1, QStringLiteral("TxtAgencia"), 10,
@@ -100,22 +93,22 @@ void FrmAgencia::criaControles() {
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
                                      QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 6870, 1950);
 
-    Label6 = rotuloDeDados(QStringLiteral("Label6"), 240, 2400, 1000);
+    Label6 = criaRotuloDeDados(Frame1, QStringLiteral("Label6"), 240, 2370, 1000);
     Label6->setText(QStringLiteral("Cep"));
     ui::setHint(*Label6, QStringLiteral("Digite aqui o CEP."));
     TxtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("TxtCep"));
     ui::setGeometryTwips(*TxtCep, 1320, 2370, 1455, 315);
     Label7 = criaRotulo(Frame1, QStringLiteral("UF"), 2925, 2400, 300);
-    LblEstado = rotuloDeDados(QStringLiteral("LblEstado"), 3240, 2400, 400);
+    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 3240, 2370, 400);
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 
-    Label15 = rotuloDeDados(QStringLiteral("Label15"), 240, 2820, 1000);
+    Label15 = criaRotuloDeDados(Frame1, QStringLiteral("Label15"), 240, 2790, 1000);
     Label15->setText(QStringLiteral("Telefone"));
     ui::setHint(*Label15, QStringLiteral("Digite aqui o número de telefone da agência"));
     TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 1320, 2790, 1695);
     CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
                                      QStringLiteral("Clique aqui para digitar mais telefones."), 3030, 2790);
-    Label14 = rotuloDeDados(QStringLiteral("Label14"), 3600, 2820, 600);
+    Label14 = criaRotuloDeDados(Frame1, QStringLiteral("Label14"), 3600, 2790, 600);
     Label14->setText(QStringLiteral("Fax"));
     ui::setHint(*Label14, QStringLiteral("Digite aqui o número do Fax"));
     TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 4200, 2790, 1215);
@@ -130,21 +123,17 @@ void FrmAgencia::criaControles() {
 }
 
 void FrmAgencia::ligaEventos() {
-    ligaCaixa<FrmAgencia>(*this, TxtBanco, {.Change = &FrmAgencia::TxtBanco_Change,
-                                            .Click = &FrmAgencia::TxtBanco_Click,
-                                            .GotFocus = &FrmAgencia::TxtBanco_GotFocus,
-                                            .KeyPress = &FrmAgencia::TxtBanco_KeyPress,
-                                            .LostFocus = &FrmAgencia::TxtBanco_LostFocus});
+    using J = FrmAgencia;
+    ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
+                                   .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
+                                   .LostFocus = &J::TxtBanco_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmAgencia::cmdPesquisa_Click);
 
-    ligaCaixa<FrmAgencia>(*this, TxtAgencia, {.Change = &FrmAgencia::TxtAgencia_Change,
-                                              .Click = &FrmAgencia::TxtAgencia_Click,
-                                              .KeyPress = &FrmAgencia::TxtAgencia_KeyPress,
-                                              .LostFocus = &FrmAgencia::TxtAgencia_LostFocus});
+    ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
+                                     .KeyPress = &J::TxtAgencia_KeyPress, .LostFocus = &J::TxtAgencia_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa1_Click);
 
-    ligaCaixa<FrmAgencia>(*this, Txtcidade, {.Click = &FrmAgencia::Txtcidade_Click,
-                                             .KeyPress = &FrmAgencia::Txtcidade_KeyPress});
+    ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa2_Click);
 
     connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmAgencia::CmdTelefoneR_Click);

@@ -46,6 +46,7 @@ FrmBairro::FrmBairro(QWidget* parent) : RegistroBase(configuracao(), parent) {
 FrmBairro::~FrmBairro() = default;
 
 void FrmBairro::criaControles() {
+    using J = FrmBairro;
     Image1->setObjectName("Image2");
     const QFont fixa(QStringLiteral("Courier New"), 9);
 
@@ -88,17 +89,13 @@ void FrmBairro::criaControles() {
         botao->setText(QStringLiteral("..."));
         botao->setAutoDefault(false);
     }
-    ligaCaixa<FrmBairro>(*this, Txtcidade, {.Change = &FrmBairro::Txtcidade_Change,
-                                            .Click = &FrmBairro::Txtcidade_Click,
-                                            .KeyPress = &FrmBairro::Txtcidade_KeyPress});
+    ligaCaixa<J>(*this, Txtcidade, {.Change = &J::Txtcidade_Change, .Click = &J::Txtcidade_Click,
+                                    .KeyPress = &J::Txtcidade_KeyPress});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa1_Click);
-    ligaCaixa<FrmBairro>(*this, TxtBairro, {.Change = &FrmBairro::TxtBairro_Change,
-                                            .GotFocus = &FrmBairro::TxtBairro_GotFocus,
-                                            .KeyPress = &FrmBairro::TxtBairro_KeyPress,
-                                            .LostFocus = &FrmBairro::TxtBairro_LostFocus});
+    ligaCaixa<J>(*this, TxtBairro, {.Change = &J::TxtBairro_Change, .GotFocus = &J::TxtBairro_GotFocus,
+                                    .KeyPress = &J::TxtBairro_KeyPress, .LostFocus = &J::TxtBairro_LostFocus});
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa_Click);
-    ligaCaixa<FrmBairro>(*this, txtCep, {.GotFocus = &FrmBairro::txtCep_GotFocus,
-                                         .KeyPress = &FrmBairro::txtCep_KeyPress});
+    ligaCaixa<J>(*this, txtCep, {.GotFocus = &J::txtCep_GotFocus, .KeyPress = &J::txtCep_KeyPress});
     ordenaTabulacao({Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa, txtCep});
 }
 

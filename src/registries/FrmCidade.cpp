@@ -39,6 +39,7 @@ FrmCidade::FrmCidade(QWidget* parent) : RegistroBase(configuracao(), parent) { c
 FrmCidade::~FrmCidade() = default;
 
 void FrmCidade::criaControles() {
+    using J = FrmCidade;
     Label4 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 300, 800);
     TxtCidade = criaCaixa(Frame1, QStringLiteral("TxtCidade"), 45, QStringLiteral("Digite aqui a cidade."));
     TxtCidade->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -71,16 +72,12 @@ void FrmCidade::criaControles() {
         botao->setText(QStringLiteral("..."));
         botao->setAutoDefault(false);
     }
-    ligaCaixa<FrmCidade>(*this, TxtCidade, {.Change = &FrmCidade::TxtCidade_Change,
-                                            .KeyPress = &FrmCidade::TxtCidade_KeyPress});
+    ligaCaixa<J>(*this, TxtCidade, {.Change = &J::TxtCidade_Change, .KeyPress = &J::TxtCidade_KeyPress});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa1_Click);
-    ligaCaixa<FrmCidade>(*this, TxtSigla, {.Change = &FrmCidade::TxtSigla_Change,
-                                           .GotFocus = &FrmCidade::TxtSigla_GotFocus,
-                                           .KeyPress = &FrmCidade::TxtSigla_KeyPress,
-                                           .LostFocus = &FrmCidade::TxtSigla_LostFocus});
+    ligaCaixa<J>(*this, TxtSigla, {.Change = &J::TxtSigla_Change, .GotFocus = &J::TxtSigla_GotFocus,
+                                   .KeyPress = &J::TxtSigla_KeyPress, .LostFocus = &J::TxtSigla_LostFocus});
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa_Click);
-    ligaCaixa<FrmCidade>(*this, TxtCep, {.GotFocus = &FrmCidade::TxtCep_GotFocus,
-                                         .KeyPress = &FrmCidade::TxtCep_KeyPress});
+    ligaCaixa<J>(*this, TxtCep, {.GotFocus = &J::TxtCep_GotFocus, .KeyPress = &J::TxtCep_KeyPress});
     ordenaTabulacao({TxtCidade, CmdPesquisa1, TxtSigla, CmdPesquisa, TxtCep});
 }
 

@@ -265,11 +265,28 @@ void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, con
     }
 }
 
-void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int largura) {
+void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa) {
     tabelaNumerada_ = tabela;
     campoNumerado_ = campo;
     larguraCodigo_ = largura;
+    caixaCodigo_ = caixa;
+    if (!caixa) return;
+    connect(caixa, &QLineEdit::textChanged, this, &RegistroBase::TxtCodigo_Change);
+    connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, &RegistroBase::TxtCodigo_Click);
+    connect(caixa, &ui::TextBox::gotFocus, this, &RegistroBase::TxtCodigo_GotFocus);
+    connect(caixa, &ui::TextBox::lostFocus, this, &RegistroBase::TxtCodigo_LostFocus);
 }
+
+void RegistroBase::TxtCodigo_GotFocus() {
+    limpaTela();
+    propoeCodigoNovo(*caixaCodigo_);
+}
+
+void RegistroBase::TxtCodigo_Click() { CmdLimpar_Click(); }
+
+void RegistroBase::TxtCodigo_Change() { aceitaSoDigitos(*caixaCodigo_); }
+
+void RegistroBase::TxtCodigo_LostFocus() { completaCodigoNovo(*caixaCodigo_); }
 
 void RegistroBase::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, tabelaNumerada_, campoNumerado_); }
 

@@ -87,6 +87,13 @@ public:
 
     // The next free code read again, in a registry numbered by numeraPor.
     void BuscaCodigo();
+    // The code box given to numeraPor: entering it starts a new entry with
+    // the next free code proposed, a click starts the window over, it holds
+    // digits or nothing, and leaving it writes the code at its full width.
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_Change();
+    void TxtCodigo_LostFocus();
 
 protected:
     // The address and bank boxes ask, seek and open their windows as the window does.
@@ -135,8 +142,12 @@ protected:
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
 
     // The registry numbers its entries by the next free code of `campo` in
-    // `tabela`, written `largura` digits wide.
-    void numeraPor(const QString& tabela, const QString& campo, int largura);
+    // `tabela`, written `largura` digits wide. With `caixa`, the base ties
+    // that box's entering, click, change and leaving (TxtCodigo_*).
+    void numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa = nullptr);
+    // Every box of the screen cleared, the focus left where it is; entering
+    // the code box given to numeraPor calls it.
+    virtual void limpaTela() {}
     // The next free code, at the registry's width; empty once the codes no
     // longer fit it.
     QString codigoNovo() const;
@@ -283,6 +294,7 @@ private:
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
 
     ConfiguracaoJanela janela_;
+    ui::TextBox* caixaCodigo_ = nullptr;
     QString tabelaNumerada_;
     QString campoNumerado_;
     int larguraCodigo_ = 0;
