@@ -23,25 +23,29 @@ constexpr int TentativasDeCodigo = 10;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 
-ConfiguracaoParcelas configuracaoCP() {
-    ConfiguracaoParcelas c;
-    c.nome = QStringLiteral("FrmParcelasCP");
-    c.titulo = QStringLiteral("Parcelamento de Contas a Pagar");
-    c.dicaJanela = QStringLiteral("Tela de parcelamento de Contas a Pagar");
-    c.legendaBotao = QStringLiteral("Gravar");
-    c.maximoParcelas = ParcelasCP::MaximoParcelas;
-    c.medidas = MedidasDaGrade{240, 240, 405, 4995, 375, 0, 2160, 2220, 1215, 3480, 3720, 1215, true, 10};
-    c.atalhosComModificador = false;
-    c.perguntaAoFechar = QStringLiteral("Atenção!!! Deseja gerar o parcelamento?");
-    return c;
+const ConfiguracaoParcelas Configuracao{
+    .nome = QStringLiteral("FrmParcelasCP"), .titulo = QStringLiteral("Parcelamento de Contas a Pagar"),
+    .dicaJanela = QStringLiteral("Tela de parcelamento de Contas a Pagar"), .legendaBotao = QStringLiteral("Gravar"),
+    .maximoParcelas = ParcelasCP::MaximoParcelas,
+    .medidas = {240, 240, 405, 4995, 375, 0, 2160, 2220, 1215, 3480, 3720, 1215, true, 10},
+    .mensagemData = {}, .atalhosComModificador = false,
+    .perguntaAoFechar = QStringLiteral("Atenção!!! Deseja gerar o parcelamento?")};
+
+// The rows written so far were undone with the transaction; Yes writes them all again.
+bool repeteAposFalha(const db::Error& erro) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 52;
+    sessao.MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r") +
+                      erro.description() + QStringLiteral("\r\rDeseja tentar novamente?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbYes;
 }
 
-int diz(const QString& texto, int estilo) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
+void avisaFalha(const db::Error& erro) {
+    Sessao().MsgEstilo = 48;
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a pagar.\r\r'") +
+                        erro.description() + QStringLiteral("'");
     MostraMensagem();
-    return sessao.MsgResposta;
 }
 
 // A row's write failed; the question comes after the transaction was undone.
@@ -90,10 +94,7 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
 
 }  // namespace
 
-const ConfiguracaoParcelas& ParcelasCP::configuracao() const {
-    static const ConfiguracaoParcelas configuracao = configuracaoCP();
-    return configuracao;
-}
+const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
 
 int ParcelasCP::quantidade() const { return chamador_.tituloParcelado().parcela.toInt(); }
 
@@ -121,17 +122,9 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
             escrita.commit();
             return true;
         } catch (const FalhaNaParcela& falha) {
-            // The rows written so far were undone with the transaction; Yes
-            // writes them all again.
-            const int resposta =
-                diz(QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r") +
-                        falha.erro.description() + QStringLiteral("\r\rDeseja tentar novamente?"),
-                    52);
-            if (resposta != ui::vbYes) return false;
+            if (!repeteAposFalha(falha.erro)) return false;
         } catch (const db::Error& erro) {
-            diz(QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a pagar.\r\r'") +
-                    erro.description() + QStringLiteral("'"),
-                48);
+            avisaFalha(erro);
             return false;
         }
     }

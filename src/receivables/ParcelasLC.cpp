@@ -11,31 +11,20 @@ namespace {
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 
-ConfiguracaoParcelas configuracaoLC() {
-    ConfiguracaoParcelas c;
-    c.nome = QStringLiteral("FrmParcelasLC");
-    c.titulo = QStringLiteral("Parcelamento de Contas a Receber");
-    c.dicaJanela = QStringLiteral("Tela de parcelamento de Contas a Receber");
-    c.legendaBotao = QStringLiteral("&Finalizar");
-    c.maximoParcelas = ParcelasLC::MaximoParcelas;
-    c.medidas = MedidasDaGrade{240, 540, 420, 4695, 390, 60, 1740, 1860, 1335, 3240, 3480, 1155};
-    c.cabecalho = true;
-    c.controleNasCaixas = false;
-    c.dataVaziaAvanca = false;
-    c.mensagemData = QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.");
-    c.perguntaAoFechar = QStringLiteral("Atenção!!! Deseja gerar o parcelamento?\r\rSim, para parcelar as contas a "
-                                        "receber.\rNão, para gerar apenas uma conta a receber.");
-    c.estiloPergunta = 35;
-    c.retornoNao = QStringLiteral("SemParcelas");
-    return c;
-}
+const ConfiguracaoParcelas Configuracao{
+    .nome = QStringLiteral("FrmParcelasLC"), .titulo = QStringLiteral("Parcelamento de Contas a Receber"),
+    .dicaJanela = QStringLiteral("Tela de parcelamento de Contas a Receber"), .legendaBotao = QStringLiteral("&Finalizar"),
+    .maximoParcelas = ParcelasLC::MaximoParcelas,
+    .medidas = {240, 540, 420, 4695, 390, 60, 1740, 1860, 1335, 3240, 3480, 1155},
+    .cabecalho = true, .controleNasCaixas = false, .dataVaziaAvanca = false,
+    .mensagemData = QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'."),
+    .perguntaAoFechar = QStringLiteral("Atenção!!! Deseja gerar o parcelamento?\r\rSim, para parcelar as contas a "
+                                       "receber.\rNão, para gerar apenas uma conta a receber."),
+    .estiloPergunta = 35, .retornoNao = QStringLiteral("SemParcelas")};
 
 }  // namespace
 
-const ConfiguracaoParcelas& ParcelasLC::configuracao() const {
-    static const ConfiguracaoParcelas configuracao = configuracaoLC();
-    return configuracao;
-}
+const ConfiguracaoParcelas& ParcelasLC::configuracao() const { return Configuracao; }
 
 // An entry shown again with the count and day step it was stored with shows
 // its own notes; otherwise the dates are stepped from the first due date and
