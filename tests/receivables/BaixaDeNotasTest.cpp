@@ -1,4 +1,5 @@
 #include "CarteiraDeTeste.h"
+#include "OutraMesa.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -381,6 +382,59 @@ TEST_F(BaixaDeNotas, TheCustomersInterestIsReadjustedAfterwards) {
     EXPECT_EQ(juros("000002"), "24,00");
     EXPECT_EQ(lancamentos("071").size(), 1);
     EXPECT_TRUE(lancamentos("071")[0].endsWith("|24,00"));
+}
+
+// Both desks listed the same open notes; the other one writes while this one
+// settles. This desk's settlement waits for it, finds a picked note no longer
+// as it was listed and posts nothing.
+TEST_F(BaixaDeNotas, ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement) {
+    struct Caso {
+        const char* oQueAOutraFaz;
+        std::function<void(const db::Database&)> outra;
+        const char* nota;
+        int razaoDaOutra;  // the ledger rows the other desk's own write leaves
+    };
+    const Caso casos[] = {
+        {"settles the first note",
+         [this](const db::Database& outra) { EfetuaBaixa(outra, baixa({"000001"}, "100,00")); },
+         "000001", 1},
+        {"pays part of the second",
+         [](const db::Database& outra) {
+             outra.execute("UPDATE Nota SET ValorPago = 300000 WHERE Codigo = '000002'");
+         },
+         "000002", 0},
+        {"deletes the second",
+         [](const db::Database& outra) { outra.execute("DELETE FROM Nota WHERE Codigo = '000002'"); },
+         "000002", 0},
+        {"moves the first's due date",
+         [](const db::Database& outra) {
+             outra.execute("UPDATE Nota SET Vencimento = '2030-01-01' WHERE Codigo = '000001'");
+         },
+         "000001", 0},
+    };
+    for (const Caso& c : casos) {
+        banco().execute("DELETE FROM Nota");
+        banco().execute("DELETE FROM LancCliente");
+        banco().execute("DELETE FROM NotaBaixa");
+        banco().execute("DELETE FROM NotaBaixaItens");
+        nota("000001", -5, "100,00");
+        nota("000002", -6, "100,00");
+        const DadosDaBaixa listada = baixa({"000001", "000002"}, "200,00");
+        ui::ScriptedDesktop mesa;
+        bool baixou = true;
+        enquantoOutraMesaEscreve(
+            teste, c.outra,
+            [&] { baixou = EfetuaBaixa(banco(), listada); });
+        EXPECT_FALSE(baixou) << c.oQueAOutraFaz;
+        ASSERT_EQ(mesa.messages().size(), 1u) << c.oQueAOutraFaz;
+        EXPECT_EQ(mesa.messages()[0].text,
+                  QStringLiteral("Atenção!!! A nota nº %1 foi baixada, alterada ou excluída em outra estação depois de "
+                                 "selecionada. Nenhuma nota foi baixada. Verifique.")
+                      .arg(c.nota))
+            << c.oQueAOutraFaz;
+        EXPECT_EQ(razao().size(), c.razaoDaOutra) << c.oQueAOutraFaz;
+        EXPECT_EQ(contagem("NotaBaixa"), c.razaoDaOutra) << c.oQueAOutraFaz;
+    }
 }
 
 TEST_F(BaixaDeNotas, AFailedStepIsRolledBackBeforeTheQuestionAndYesPostsOnce) {
