@@ -162,10 +162,9 @@ void fatura(FrmFatura& janela) {
         janela.TxtValorCobrar->setText(QStringLiteral("10,00"));
         janela.CmdGravar_Click();
     }
-    if (sorteio(4) == 0)
-        janela.CmdLimpar_Click();
-    else
-        janela.CmdFecharFatura_Click();
+    if (sorteio(4) != 0) janela.CmdFecharFatura_Click();
+    // What was not closed is given up, as the user would.
+    if (!janela.TxtFatura->text().isEmpty()) janela.CmdLimpar_Click();
 }
 
 void esperaAte(qint64 momentoMs) {

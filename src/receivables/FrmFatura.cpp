@@ -503,20 +503,40 @@ void FrmFatura::comandosDaFatura(bool guardada) {
 
 // ---- numbering ------------------------------------------------------------------------
 
-// The number after the highest closed invoice, past the numbers other living
-// desks hold, reserved for this desk as it is offered: two desks are never
-// offered one number.
+// An assembly no living desk holds comes first, so that no number is lost
+// with the items a closed or killed desk left; otherwise the number after the
+// highest closed invoice, past the numbers other living desks hold. Either is
+// reserved for this desk as it is offered: two desks are never offered one
+// number.
 void FrmFatura::BuscaCodigo() {
     try {
         TabelaFatura = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
         TabelaFatura.setIndex(QStringLiteral("Fatura1"));
         db::Transaction transacao(Sessao().BancoDados);
-        NovoNumero = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
-        while (!reserva(FormataCodigo(NovoNumero, 6))) ++NovoNumero;
+        if (const auto deixada = montagemDeixada()) {
+            NovoNumero = *deixada;
+        } else {
+            NovoNumero = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
+            while (!reserva(FormataCodigo(NovoNumero, 6))) ++NovoNumero;
+        }
         transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+// The lowest number with items and no invoice that this desk can reserve.
+std::optional<qint64> FrmFatura::montagemDeixada() {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT DISTINCT Codigo FROM FaturaParametros WHERE Codigo NOT IN (SELECT Numero FROM Fatura) "
+                       "ORDER BY Codigo"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString numero = rs[QStringLiteral("Codigo")].toString();
+        bool valido = false;
+        const qint64 n = numero.toLongLong(&valido);
+        if (valido && reserva(numero)) return n;
+    }
+    return std::nullopt;
 }
 
 bool FrmFatura::faturaGuardada(const QString& numero) {

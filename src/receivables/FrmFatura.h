@@ -202,6 +202,7 @@ private:
     // Assemblies of one desk.
     bool reservadaPorOutra(const QString& numero);
     bool reserva(const QString& numero);
+    std::optional<qint64> montagemDeixada();
     bool garanteNumero();
     void liberaReservas();
 
