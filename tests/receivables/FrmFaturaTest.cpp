@@ -166,13 +166,15 @@ TEST_F(FaturaTeste, AnInvoiceStoredMeanwhileIsNeverClosedOver) {
 
 // A desk that ended without freeing its number (here its presence simply
 // goes, as when the process is killed) holds it no longer: the next new
-// invoice is offered that number, with its items, and may abandon them.
+// invoice is offered that number, with its items, even below invoices other
+// desks closed since, and may abandon them.
 TEST_F(FaturaTeste, ANumberLeftByADeskThatEndedComesBackWithItsItems) {
     db::Presence morta = db::Presence::hold(teste.banco().name());
     insere(teste.banco(), "FaturaReserva", {{"Numero", "000001"}, {"Estacao", morta.id()}});
     insere(teste.banco(), "FaturaParametros", {{"Codigo", "000001"}, {"Conhecimento", "00012"}});
+    fatura(teste.banco(), "000002");
     abre();
-    EXPECT_EQ(janela->TxtFatura->text(), "000002") << "held while that desk runs";
+    EXPECT_EQ(janela->TxtFatura->text(), "000003") << "held while that desk runs";
     janela->unload();
     janela.reset();
 
