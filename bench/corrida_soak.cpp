@@ -9,7 +9,8 @@
 //              differ from the ledger's settlement credits, when an item is
 //              under neither an invoice nor a living desk's reservation, or
 //              when an invoice's charged total differs from its items'
-#include "core/BancoDados.h"
+#include "MesaDeSoak.h"
+
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Presence.h"
@@ -29,11 +30,11 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -167,18 +168,9 @@ void fatura(FrmFatura& janela) {
     if (!janela.TxtFatura->text().isEmpty()) janela.CmdLimpar_Click();
 }
 
-void esperaAte(qint64 momentoMs) {
-    const qint64 falta = momentoMs - QDateTime::currentMSecsSinceEpoch();
-    if (falta > 0) QThread::msleep(quint64(falta));
-}
-
 int mesa(const QString& banco, int segundos, qint64 inicioMs) {
     QTemporaryDir pasta;
-    QFile ini(pasta.filePath("Servidor.ini"));
-    if (!ini.open(QIODevice::WriteOnly)) return 2;
-    ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(banco).toUtf8());
-    ini.close();
-    DefinePastaPrograma(pasta.path());
+    if (!ApontaParaOBanco(pasta, banco)) return 2;
     Usuario usuario;
     int rodadas = 0;
     {
@@ -186,7 +178,7 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
         faturas.showModeless();
         FrmManutencaoNota manutencao;
         manutencao.showModeless();
-        esperaAte(inicioMs);
+        EsperaAte(inicioMs);
         const qint64 fim = inicioMs + qint64(segundos) * 1000;
         for (; QDateTime::currentMSecsSinceEpoch() < fim; ++rodadas) {
             switch (sorteio(3)) {

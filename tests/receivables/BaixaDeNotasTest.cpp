@@ -136,6 +136,11 @@ protected:
     db::Recordset linhaDaBaixa(const char* codigo = "000001") {
         return banco().openRecordset("SELECT * FROM NotaBaixa WHERE Codigo = ?", {codigo});
     }
+    // A case of a table starts with no notes, settlements or ledger rows.
+    void recomeca() {
+        for (const char* tabela : {"Nota", "NotaBaixaItens", "NotaBaixa", "LancCliente"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+    }
     int contagem(const char* tabela) {
         return banco().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(tabela))["n"].toInt();
     }
@@ -186,10 +191,7 @@ TEST_F(BaixaDeNotas, AnOverpaymentBecomesACreditOnlyWhenTheUserSaysSo) {
         {ui::vbNo, {"500001|072|100,00"}, "100,00", ""},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM NotaBaixaItens");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         nota("000001", -5, "100,00");
         ui::ScriptedDesktop mesa;
         mesa.queueAnswer(c.resposta);
@@ -241,10 +243,7 @@ TEST_F(BaixaDeNotas, InterestIsChargedFirstOrTakenOff) {
          {"000001|100,00|0,00", "000002|15,00|0,00"}},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM NotaBaixaItens");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         // Interest from an earlier readjustment; not overdue now, so the
         // readjustment afterwards leaves it.
         nota("000001", -10, "100,00", QVariant(), "10,00");
@@ -276,10 +275,7 @@ TEST_F(BaixaDeNotas, TheDiscountIsSpreadWithTheMoney) {
          {"000001|60,00|10,00", "000002|40,00|0,00"}, "S|60,00|10,00|Null", "S|40,00|0,00|Null"},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM NotaBaixaItens");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         nota("000001", -1, "60,00");
         nota("000002", -2, "40,00");
         ui::ScriptedDesktop mesa;
@@ -413,10 +409,7 @@ TEST_F(BaixaDeNotas, ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettl
          "000001", 0},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM LancCliente");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM NotaBaixaItens");
+        recomeca();
         nota("000001", -5, "100,00");
         nota("000002", -6, "100,00");
         const DadosDaBaixa listada = baixa({"000001", "000002"}, "200,00");
