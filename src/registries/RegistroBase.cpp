@@ -521,9 +521,10 @@ bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const d
     return Sessao().MsgResposta == ui::vbYes;
 }
 
-RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                                               const QString& primeiraLinha, const ProximaChave& proximaChave,
-                                               const Conferencia& confere) {
+RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,
+                                                       const std::function<void(db::Recordset&)>& preenche,
+                                                       const QString& primeiraLinha, const ProximaChave& proximaChave,
+                                                       const Conferencia& confere) {
     const Gravacao gravacao = insere(
         rs, preenche, [this, &primeiraLinha](const db::Error& erro) { return perguntaRepetirGravacao(primeiraLinha, erro); },
         proximaChave, confere);

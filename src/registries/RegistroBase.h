@@ -235,8 +235,8 @@ protected:
     // opened by `primeiraLinha`; Yes to it runs CmdGravar_Click again from
     // the start (and Repetir comes back, the rerun having done the rest).
     Gravacao gravaRegistroNovo(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                       const QString& primeiraLinha, const ProximaChave& proximaChave = {},
-                       const Conferencia& confere = {});
+                               const QString& primeiraLinha, const ProximaChave& proximaChave = {},
+                               const Conferencia& confere = {});
     // The delete command of a numbered registry: asked first; a code box left
     // empty is refused; the entry shown, when its code is still the one in
     // `caixa` and `localiza` finds it, is deleted and the next code read again.
