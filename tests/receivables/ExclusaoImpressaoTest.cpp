@@ -11,6 +11,7 @@
 #include "shell/VisRelatorio.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -248,6 +249,17 @@ TEST_F(Fechada, TheFreightLetterLookupListsByPartyAndThePrintShowsTheLettersNumb
            {{"Codigo", "000010"}, {"CFrete", "000021"}, {"Conhecimento", ""}, {"Data", QDate(2026, 3, 6)},
             {"PesoSaida", "30000"}, {"Frete", "50"}});
     const print::Document d = imprime("000010");
-    EXPECT_NE(texto(d, 0, "000021"), nullptr);
     EXPECT_NE(texto(d, 0, "2.749,07"), nullptr);
+    // Six digits keep a blank after the date's column and stay short of the
+    // invoice's; the waybill's five stay where they were.
+    const auto inicio = [](const print::Item& i) {
+        return mm(i.rect.right() - QFontMetricsF(i.font.qfont()).horizontalAdvance(i.text));
+    };
+    const print::Item* carta = texto(d, 0, "000021");
+    const print::Item* data = texto(d, 0, "06/03/26");
+    ASSERT_TRUE(carta && data);
+    const double espaco = mm(QFontMetricsF(carta->font.qfont()).horizontalAdvance(u' '));
+    EXPECT_GE(inicio(*carta) - mm(data->rect.right()), espaco * 0.7);
+    EXPECT_LE(mm(carta->rect.right()), 33.2 - 3 + 0.01);
+    EXPECT_NEAR(mm(texto(d, 0, "00012")->rect.right()), 32 - 3, 0.01);
 }

@@ -87,11 +87,12 @@ TEST_F(ImpressaoConhecimento, EachFieldFallsAtItsPlaceOnTheForm) {
         EXPECT_NEAR(mm(item->rect.left()), e.x - 8, 0.01) << e.texto;
         EXPECT_NEAR(mm(item->rect.top()), e.y - 14, 0.01) << e.texto;
     }
-    // The operator's name closes the form inside the page.
+    // The operator's name closes the form beyond the page's right edge, clear
+    // of the driver's date below the name.
     const print::Item& ultima = d.pages[0].items.back();
     EXPECT_EQ(ultima.text, "MARIA");
-    EXPECT_NEAR(mm(ultima.rect.left()), 188 - 8, 0.01);
-    EXPECT_LT(mm(ultima.rect.left()), 225);
+    EXPECT_NEAR(mm(ultima.rect.left()), 288 - 8, 0.01);
+    EXPECT_GT(mm(ultima.rect.left()), 225);
     // A company prints its corporate name, registration and CNPJ.
     EXPECT_TRUE(caixa(d, QStringLiteral("CEREALISTA BOM GRÃO LTDA")));
     EXPECT_TRUE(caixa(d, "123.456"));
