@@ -32,23 +32,19 @@ bool writePdf(const Document& document, const QString& path) {
     return false;
 }
 
-// The folder the last PDF file went to, so that the next one is proposed
-// beside it; before any, the one named in the printer set-up or the user's
-// documents.
-QString& pdfFolder() {
-    static QString folder;
-    return folder;
-}
-
+// A PDF file is proposed beside the last one, which the choice of printer
+// keeps (at first the one named in the printer set-up), else among the
+// user's documents.
 QString proposedPdfPath(const QString& jobName) {
-    QString folder = pdfFolder();
-    if (folder.isEmpty() && !chosenPrinter().pdfPath.isEmpty()) folder = QFileInfo(chosenPrinter().pdfPath).absolutePath();
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString last = chosenPrinter().pdfPath;
+    QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                    : QFileInfo(last).absolutePath();
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     QString name = jobName.trimmed();
     // A job's name may hold what a file name cannot ("Ficha 12/2026").
     for (QChar& c : name)
         if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'-';
+    while (name.endsWith(u'.')) name.chop(1);
     if (name.isEmpty()) name = QStringLiteral("Documento");
     return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
@@ -61,9 +57,15 @@ bool printOn(const QString& printerName, const Document& document, const QString
     return document.render(printer, false);
 }
 
-bool printOnChoice(const PrinterChoice& choice, const Document& document, const QString& jobName) {
-    if (!choice.pdf) return printOn(choice.printer, document, jobName);
-    if (!choice.pdfPath.isEmpty()) return writePdf(document, choice.pdfPath);
+// The file is kept as the last one, for the next to be proposed beside it.
+bool writeLastPdf(const Document& document, const QString& path) {
+    PrinterChoice choice = chosenPrinter();
+    choice.pdfPath = path;
+    choosePrinter(choice);
+    return writePdf(document, path);
+}
+
+bool printToPdfFile(const Document& document, const QString& jobName) {
     return saveAsPdf(document, jobName, QStringLiteral("Imprimir em arquivo PDF"));
 }
 
@@ -146,22 +148,22 @@ bool printsToPdfFile() {
 }
 
 bool printOnSystemPrinter(const Document& document, const QString& jobName) {
-    PrinterChoice choice = chosenPrinter();
-    choice.pdf = printsToPdfFile();
-    return printOnChoice(choice, document, jobName);
+    if (printsToPdfFile()) return printToPdfFile(document, jobName);
+    return printOn(chosenPrinter().printer, document, jobName);
 }
 
+// The dialog names the PDF file itself.
 bool printWithDialog(const Document& document, const QString& jobName) {
     const std::optional<PrinterChoice> choice = askPrinter(jobName);
-    return !choice || printOnChoice(*choice, document, jobName);
+    if (!choice) return true;
+    if (!choice->pdf) return printOn(choice->printer, document, jobName);
+    return choice->pdfPath.isEmpty() ? printToPdfFile(document, jobName) : writeLastPdf(document, choice->pdfPath);
 }
 
 bool saveAsPdf(const Document& document, const QString& jobName, const QString& title) {
     const QString path =
         ui::Desktop::current().saveFileName(title, QStringLiteral("Arquivo PDF|*.pdf"), proposedPdfPath(jobName));
-    if (path.isEmpty()) return true;
-    pdfFolder() = QFileInfo(path).absolutePath();
-    return writePdf(document, path);
+    return path.isEmpty() || writeLastPdf(document, path);
 }
 
 PrinterDiversion::PrinterDiversion(Printers printers) : previous_(currentDiversion()), installed_(printers) {

@@ -14,7 +14,7 @@ namespace print {
 struct PrinterChoice {
     QString printer;  // by name; "" is the system's default printer
     bool pdf = false;  // a PDF file instead of a printer
-    QString pdfPath;   // the file the dialog named for it, if any
+    QString pdfPath;   // the last PDF file named, beside which the next is proposed
 
     bool operator==(const PrinterChoice&) const = default;
 };
