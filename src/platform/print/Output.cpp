@@ -5,7 +5,6 @@
 #include "platform/print/PrinterChoice.h"
 #include "platform/ui/Desktop.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -13,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace print {
 
@@ -30,23 +28,6 @@ bool writePdf(const Document& document, const QString& path) {
     if (document.render(writer, true)) return true;
     QFile::remove(path);
     return false;
-}
-
-// A PDF file is proposed beside the last one, which the choice of printer
-// keeps (at first the one named in the printer set-up), else among the
-// user's documents.
-QString proposedPdfPath(const QString& jobName) {
-    const QString last = chosenPrinter().pdfPath;
-    QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                    : QFileInfo(last).absolutePath();
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    QString name = jobName.trimmed();
-    // A job's name may hold what a file name cannot ("Ficha 12/2026").
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'-';
-    while (name.endsWith(u'.')) name.chop(1);
-    if (name.isEmpty()) name = QStringLiteral("Documento");
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 bool printOn(const QString& printerName, const Document& document, const QString& jobName) {

@@ -1,8 +1,12 @@
 #include "platform/print/PrinterChoice.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <utility>
 
 namespace print {
@@ -19,9 +23,9 @@ PrinterChoice& chosen() {
 // the whole document once.
 std::optional<PrinterChoice> systemDialog(const PrinterChoice& current, const QString& documentName) {
     QPrinter printer;
-    if (current.pdf) {
+    if (current.pdf || QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(current.pdfPath);
+        printer.setOutputFileName(proposedPdfPath(documentName));
     } else if (!current.printer.isEmpty()) {
         printer.setPrinterName(current.printer);
     }
@@ -46,6 +50,21 @@ void choosePrinter(const PrinterChoice& choice) { chosen() = choice; }
 
 void applyChoice(QPrinter& printer) {
     if (!chosen().printer.isEmpty()) printer.setPrinterName(chosen().printer);
+}
+
+// Beside the last PDF file, or among the user's documents before any.
+QString proposedPdfPath(const QString& jobName) {
+    const QString last = chosen().pdfPath;
+    QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                    : QFileInfo(last).absolutePath();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QString name = jobName.trimmed();
+    // A job's name may hold what a file name cannot ("Ficha 12/2026").
+    for (QChar& c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'-';
+    while (name.endsWith(u'.')) name.chop(1);
+    if (name.isEmpty()) name = QStringLiteral("Documento");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 std::optional<PrinterChoice> askPrinter(const QString& documentName) { return dialogInUse()(chosen(), documentName); }

@@ -24,6 +24,10 @@ void choosePrinter(const PrinterChoice& choice);
 // Points a printer object at the chosen printer.
 void applyChoice(QPrinter& printer);
 
+// The PDF file of a job proposed to the user: named after the job, beside
+// the last PDF file named.
+QString proposedPdfPath(const QString& jobName);
+
 // The printer dialog: opens on the choice in use and gives the one made, or
 // nothing when the user cancelled. A document's name titles it as a print
 // and is what a PDF file is named after; without one it is the set-up.
