@@ -173,8 +173,19 @@ TEST_F(Fechada, TheWindowPrintsOnlyAClosedInvoiceAndPreviewsTheOneShown) {
 
     mostra("11");
     QStringList textos;
-    mesa.onModal("VisRelatorio", [&](ui::Form& f) { textos = static_cast<VisRelatorio&>(f).CR->document().texts(0); });
+    print::Document tela;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        tela = static_cast<VisRelatorio&>(f).CR->document();
+        textos = tela.texts(0);
+    });
     janela->CmdVisualiza_Click();
+    // The last heading shows whole, clear of the one before it.
+    const print::Item* valor = texto(tela, 0, "Valor Cobrado");
+    const print::Item* icms = texto(tela, 0, "Icms");
+    ASSERT_TRUE(valor && icms);
+    const double largura = QFontMetricsF(valor->font.qfont()).horizontalAdvance(valor->text);
+    EXPECT_LE(largura, valor->rect.width());
+    EXPECT_LT(icms->rect.right(), valor->rect.right() - largura);
     EXPECT_TRUE(textos.contains(QStringLiteral("Cerealista Bom Grão")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Ana Souza")));
     EXPECT_TRUE(textos.contains(QStringLiteral("00014")));
