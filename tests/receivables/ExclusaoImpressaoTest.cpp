@@ -155,6 +155,15 @@ TEST_F(Fechada, TheTwentySeventhItemGoesToASecondPageUnderTheHeaderAgain) {
     EXPECT_NE(texto(d, 1, "36.000"), nullptr);
 }
 
+// A CPF or CNPJ box saved empty stores its mask; the form leaves the field blank.
+TEST_F(Fechada, ADocumentNumberLeftAsItsEmptyMaskPrintsNothing) {
+    teste.banco().execute("UPDATE Clientes SET Cpf = '___.___.___-__', Cgc = '__.___.___/____-__'");
+    for (const char* numero : {"000010", "000011"}) {
+        const print::Document d = imprime(numero);
+        EXPECT_TRUE(d.texts(0).filter(QStringLiteral("_")).isEmpty()) << numero;
+    }
+}
+
 TEST_F(Fechada, AnInvoiceWithoutItemsPrintsOnlyItsTotals) {
     teste.banco().execute("DELETE FROM FaturaParametros");
     const print::Document d = imprime("000010");
