@@ -53,7 +53,8 @@ public:
     std::optional<QueryDef> savedQuery(const QString& name) const;
 
     void createTable(const TableDef& def) const;
-    // One index or one field of the table's layout, added to the table the file holds.
+    // One index or one field of the table's layout, added to the table the
+    // file holds; one saved query, added to the file.
     void createIndex(const TableDef& def, const IndexDef& index) const;
     void addField(const TableDef& def, const FieldDef& field) const;
     void createQuery(const QueryDef& query) const;

@@ -43,8 +43,8 @@ QString indexSql(const TableDef& def, const IndexDef& index, bool temporary) {
              fields.join(", "));
 }
 
-// The file keeps the statement a query was made with, so that this head
-// tells the declared statement back.
+// The file keeps the whole statement that made a saved query; past this head
+// it is the statement the query was declared with.
 QString queryHead(const QString& name) { return QStringLiteral("CREATE VIEW %1 AS ").arg(quoted(name)); }
 
 }  // namespace
