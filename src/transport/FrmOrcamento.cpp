@@ -341,6 +341,10 @@ qint64 FrmOrcamento::gCodigo() {
 
 QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
 
+bool FrmOrcamento::margemMantida() const {
+    return mostrandoGravado() && br::parseNumber(TxtMargemLucro->text()) == br::parseNumber(margemMostrada_);
+}
+
 void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
     const bool antes = escrevendo_;
     escrevendo_ = true;
@@ -363,7 +367,7 @@ void FrmOrcamento::MostraDados() {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
     TxtEmpresa->setText(o["Empresa"].toString());
     if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()))
-        LblDescEmpresa->setText(TabelaEmpresa["Empresa"].toString());
+        LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
     TxtAC->setText(o["AC"].toString());
     TxtTelefone->setText(AplicaMascara(o["Telefone"].value(), 2));
     TxtAutoriza->setText(o["Responsavel"].toString());
@@ -377,6 +381,7 @@ void FrmOrcamento::MostraDados() {
     TxtPedagio->setText(formatado(o["pedagio"], "###,##0.00"));
     TxtIcms->setText(formatado(o["icms"], "###,##0.00"));
     TxtMargemLucro->setText(formatado(o["margemlucro"], "##0"));
+    margemMostrada_ = TxtMargemLucro->text();
     TxtSugestao->setText(formatado(o["sugestao"], "###,##0.00"));
     TxtDataPrevisao->setText(AplicaMascara(o["DataPrevisao"].value(), 6));
     tagDataPrevisao_ = TxtDataPrevisao->text();
