@@ -1,4 +1,5 @@
 #include "transport/CamposDaCartaFrete.h"
+#include "transport/ControlesDeDocumento.h"
 
 #include "core/Calendario.h"
 #include "platform/db/Error.h"
@@ -242,14 +243,14 @@ void FrmCartaFrete::ligaValores() {
         {.caixa = TxtPesoSaida, .zero = QStringLiteral("0"), .decimais = 0, .proximo = TxtValorCarga,
          .aoEnter = [this] { calculaValorDaCarga(); }, .aoSair = [this] { calculaValorDaCarga(); }},
         {.caixa = TxtValorCarga, .zero = zero, .soCores = true, .proximo = TxtPAdiantamento},
-        {.caixa = TxtPAdiantamento, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
+        {.caixa = TxtPAdiantamento, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
          .aoEnter = [this] { parteDaCarga(TxtPAdiantamento, TxtAdiantamento); }},
         {.caixa = TxtAdiantamento, .zero = zero, .proximo = TxtValor, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtAdiantamento, TxtPAdiantamento); }},
         {.caixa = TxtValor, .zero = zero, .soCores = true, .proximo = TxtIcms},
         {.caixa = TxtIcms, .zero = zero, .proximo = TxtTolerancia},
-        {.caixa = TxtTolerancia, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
-        {.caixa = TxtPSeguro, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtSeguro,
+        {.caixa = TxtTolerancia, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
+        {.caixa = TxtPSeguro, .zero = zero, .milhares = false, .proximo = TxtSeguro,
          .aoEnter = [this] { parteDaCarga(TxtPSeguro, TxtSeguro); }},
         {.caixa = TxtSeguro, .zero = zero, .proximo = TxtSaldoFrete, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtSeguro, TxtPSeguro); }},
@@ -258,8 +259,7 @@ void FrmCartaFrete::ligaValores() {
     for (Valor& v : valores_) {
         Valor* valor = &v;
         v.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        // A percentage of 1.500,00 is written whole; only typing keeps to the limit.
-        v.caixa->setMaxLength(32767);
+        documento::limitaSoADigitacao(*v.caixa);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, valor](int& k) { valorTeclado(*valor, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, valor] { valorMudou(*valor); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, valor] { valorSaiu(*valor); });
@@ -283,8 +283,6 @@ void FrmCartaFrete::reescreve(Valor& v) {
 void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
     // Either key types the decimal comma.
     if (keyAscii == '.') keyAscii = ',';
-    const bool cabe = v.caixa->text().size() - v.caixa->selectedText().size() < v.limite;
-    if (keyAscii >= ' ' && !cabe) keyAscii = 0;
     if (!enter(keyAscii)) return;
     const bool digitado = !v.caixa->text().isEmpty();
     reescreve(v);

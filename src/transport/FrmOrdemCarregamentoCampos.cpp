@@ -13,6 +13,7 @@
 #include "core/Formatacao.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
+#include "transport/ControlesDeDocumento.h"
 
 
 // The loading order's boxes as the user edits them: the number and the date,
@@ -249,6 +250,7 @@ void FrmOrdemCarregamento::ligaNumeros() {
     };
     for (Numero& n : numeros_) {
         Numero* num = &n;
+        documento::limitaSoADigitacao(*n.caixa);
         n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
         connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
         connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {

@@ -411,6 +411,9 @@ void JanelaDeBaixa::ligaSecao() {
         connect(d, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::data_GotFocus);
         connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
     }
+    for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta,
+                                TxtDescQuebra, TxtAjuste, TxtSaldo})
+        documento::limitaSoADigitacao(*numero);
     connect(TxtPesoChegada, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtPesoChegada_GotFocus);
     connect(TxtFalta, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtFalta_GotFocus);
     connect(TxtDescQuebra, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtDescQuebra_GotFocus);
