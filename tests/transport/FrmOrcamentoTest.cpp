@@ -133,11 +133,17 @@ TEST_F(Orcamento, ProximoNumeroENumeroDigitado) {
 }
 
 TEST_F(Orcamento, AprovadoApareceSomenteParaLeitura) {
-    grava(teste.banco(), "Orcamento", {{"Codigo", "000007"}, {"Cliente", "0012"}, {"Aprovado", true},
-                                       {"DataAprovacao", QDate(2009, 1, 18)}});
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000007"}, {"Cliente", "0012"}, {"Empresa", "004"},
+                                       {"Aprovado", true}, {"DataAprovacao", QDate(2009, 1, 18)}});
+    janela.TxtCliente->setFocus();  // a box left once carries the colours of leaving
     abre("7");
     EXPECT_EQ(mesa.messageTexts(), QStringList{Aprovado});
     EXPECT_FALSE(janela.TxtCliente->isEnabled());
+    // Disabled, the box is drawn in the platform's grey, not in the colours its focus left.
+    const QPalette sistema = QApplication::palette(janela.TxtCliente);
+    EXPECT_EQ(janela.TxtCliente->palette().color(QPalette::Disabled, QPalette::Base),
+              sistema.color(QPalette::Disabled, QPalette::Base));
+    EXPECT_EQ(janela.LblDescEmpresa->text(), "TBL");  // the short name, as typing the code shows it
     EXPECT_FALSE(janela.CmdAprovar->isVisibleTo(&janela));
     EXPECT_TRUE(janela.CmdExtornar->isVisibleTo(&janela));
     EXPECT_FALSE(janela.CmdExcluir->isEnabled());

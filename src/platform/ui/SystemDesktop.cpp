@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
@@ -42,6 +44,21 @@ void reactivate(QWidget* window) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
+// The window manager cuts a title wider than its box: a short message under
+// the firm's name would lose the name. The box grows to the title's width,
+// in the bold type title bars use, with room for the icon and the buttons
+// beside it.
+void makeRoomForTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || title.isEmpty()) return;
+    constexpr int titleBarControls = 120;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(title) + titleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 void SystemDesktop::configure(QMessageBox& box, const QString& text, int style, const QString& title) {
@@ -49,6 +66,7 @@ void SystemDesktop::configure(QMessageBox& box, const QString& text, int style, 
     box.setText(text);
     box.setWindowTitle(title);
     box.setIcon(qtIcon(decoded.icon));
+    makeRoomForTitle(box, title);
     for (int answer : decoded.answers) {
         // One role for all keeps the buttons in the order of the style and
         // leaves Esc to the button chosen below, not to Qt's guess.
