@@ -268,23 +268,20 @@ void FrmOrcamento::criaItens() {
 }
 
 void FrmOrcamento::criaComandos() {
-    criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro."},
-                {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro."},
-                {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado."},
-                {CmdAprovar, "CmdAprovar", "Apro&var", ""},
-                {CmdExtornar, "CmdExtornar", "Ext&ornar",
-                 "Extornar as contas a rebceber geradas pela aprovação do orçamento."},
-                {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
-                {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos."},
-                {CmdFechar, "CmdFechar", "Fechar", "Fecha a janela atual."}},
-               7680);
-    connect(CmdGravar, &QPushButton::clicked, this, &FrmOrcamento::CmdGravar_Click);
-    connect(CmdAlterar, &QPushButton::clicked, this, &FrmOrcamento::CmdAlterar_Click);
-    connect(CmdExcluir, &QPushButton::clicked, this, &FrmOrcamento::CmdExcluir_Click);
-    connect(CmdAprovar, &QPushButton::clicked, this, &FrmOrcamento::CmdAprovar_Click);
-    connect(CmdExtornar, &QPushButton::clicked, this, &FrmOrcamento::CmdExtornar_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &FrmOrcamento::cmdImprimir_Click);
-    connect(CmdLimpar, &QPushButton::clicked, this, &FrmOrcamento::CmdLimpar_Click);
+    criaBotoes(
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro.",
+          clique(&FrmOrcamento::CmdGravar_Click)},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro.",
+          clique(&FrmOrcamento::CmdAlterar_Click)},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado.",
+          clique(&FrmOrcamento::CmdExcluir_Click)},
+         {CmdAprovar, "CmdAprovar", "Apro&var", "", clique(&FrmOrcamento::CmdAprovar_Click)},
+         {CmdExtornar, "CmdExtornar", "Ext&ornar", "Extornar as contas a rebceber geradas pela aprovação do orçamento.",
+          clique(&FrmOrcamento::CmdExtornar_Click)},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmOrcamento::cmdImprimir_Click)},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos.", clique(&FrmOrcamento::CmdLimpar_Click)},
+         {CmdFechar, "CmdFechar", "Fechar", "Fecha a janela atual."}},
+        7680);
     connect(CmdFechar, &QPushButton::clicked, this,
             [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>.")); });
 }

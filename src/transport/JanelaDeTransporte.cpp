@@ -55,6 +55,7 @@ void JanelaDeTransporte::criaBotoes(std::initializer_list<Botao> botoes, int y) 
         if (*b.dica) ui::setHint(*b.botao, QString::fromUtf8(b.dica));
         ui::setGeometryTwips(*b.botao, x, y, 1440, 435);
         x += 1560;
+        if (b.clique) connect(b.botao, &QPushButton::clicked, this, b.clique);
         if (b.botao->objectName() != QStringLiteral("CmdFechar")) continue;
         connect(&ui::MouseEvents::of(*b.botao), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
             if (botao == Qt::LeftButton) unload();

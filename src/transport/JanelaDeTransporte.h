@@ -47,11 +47,17 @@ protected:
         const char* nome;
         const char* legenda;
         const char* dica;
+        std::function<void()> clique = {};  // what a click runs
     };
-    // The command buttons in one centred row at that height. The close
-    // button, CmdFechar, closes on a mouse click only, so a key pressed on it
-    // never loses a document being typed.
+    // The command buttons in one centred row at that height, each wired to
+    // its click. The close button, CmdFechar, closes on a mouse click only,
+    // so a key pressed on it never loses a document being typed.
     void criaBotoes(std::initializer_list<Botao> botoes, int y);
+    // A handler of the window, for a button's click.
+    template <typename Janela>
+    std::function<void()> clique(void (Janela::*handler)()) {
+        return [janela = static_cast<Janela*>(this), handler] { (janela->*handler)(); };
+    }
     // The hint line at the foot of the window.
     ui::Label* criaMensagem(int y, const QString& dicaJanela);
 
