@@ -3,7 +3,6 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -218,12 +217,7 @@ void FrmCartaFrete::criaBotoes() {
 // ---- opening --------------------------------------------------------------------
 
 void FrmCartaFrete::Form_Load() {
-    const ui::BusyCursor ampulheta;
-    centreOnScreen(0, 200);
-    if (!AbreTabela()) {
-        unload();
-        return;
-    }
+    if (!carrega([this] { return AbreTabela(); })) return;
     TxtData->setText(TxtData->emptyText());
     TxtCartaFrete->setFocus();
 }

@@ -285,12 +285,7 @@ void FrmConhecimento::criaBotoes() {
 // ---- opening ------------------------------------------------------------------
 
 void FrmConhecimento::Form_Load() {
-    const ui::BusyCursor ampulheta;
-    centreOnScreen(0, 200);
-    if (!AbreTabela()) {
-        unload();
-        return;
-    }
+    if (!carrega([this] { return AbreTabela(); })) return;
     TxtData->setText(TxtData->emptyText());
     TxtConhecimento->setFocus();
 }

@@ -289,21 +289,14 @@ void FrmOrcamento::criaComandos() {
 // ---- the window -------------------------------------------------------------
 
 void FrmOrcamento::Form_Load() {
-    bool aberta = false;
-    {
-        const ui::BusyCursor ampulheta;
-        aberta = abreTabelas({{TabelaOrcamento, "Orcamento"},
-                              {TabelaClientes, "Clientes"},
-                              {TabelaAutorizacao, "Autorizacao"},
-                              {TabelaEmpresa, "Empresa"},
-                              {TabelaProdutot, "Produtot"},
-                              {TabelaLocalEC, "LocalEC"}});
-        centreOnScreen(0, 210);
-    }
-    if (!aberta) {
-        unload();
-        return;
-    }
+    const bool aberta = carrega(
+        [this] {
+            return abreTabelas({{TabelaOrcamento, "Orcamento"}, {TabelaClientes, "Clientes"},
+                                {TabelaAutorizacao, "Autorizacao"}, {TabelaEmpresa, "Empresa"},
+                                {TabelaProdutot, "Produtot"}, {TabelaLocalEC, "LocalEC"}});
+        },
+        210);
+    if (!aberta) return;
     Alterado = false;
     LimpaCampos(false);
     escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));

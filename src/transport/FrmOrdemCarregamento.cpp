@@ -7,7 +7,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -257,24 +256,12 @@ void FrmOrdemCarregamento::ordemDeTabulacao() {
 // ---- opening and keys -----------------------------------------------------------
 
 void FrmOrdemCarregamento::Form_Load() {
-    bool aberta = false;
-    {
-        const ui::BusyCursor ampulheta;
-        aberta = abreTabelas({{clientes_, "Clientes"},
-                              {produtos_, "Produtot"},
-                              {motoristas_, "Motorista"},
-                              {veiculos_, "Veiculo"},
-                              {especies_, "Especie"},
-                              {cidades_, "Cidade"},
-                              {ordens_, "OrdemCarregamento"},
-                              {locais_, "LocalEC"}});
-        centreOnScreen(0, 200);
-    }
-    if (!aberta) {
-        unload();
-        return;
-    }
-    LimpaTela();
+    const bool aberta = carrega([this] {
+        return abreTabelas({{clientes_, "Clientes"}, {produtos_, "Produtot"}, {motoristas_, "Motorista"},
+                            {veiculos_, "Veiculo"}, {especies_, "Especie"}, {cidades_, "Cidade"},
+                            {ordens_, "OrdemCarregamento"}, {locais_, "LocalEC"}});
+    });
+    if (aberta) LimpaTela();
 }
 
 void FrmOrdemCarregamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

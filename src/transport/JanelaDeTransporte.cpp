@@ -45,6 +45,17 @@ bool JanelaDeTransporte::abreTabelas(std::initializer_list<Tabela> tabelas) {
     }
 }
 
+bool JanelaDeTransporte::carrega(const std::function<bool()>& abreTabela, int alturaDoMenu) {
+    bool aberta = false;
+    {
+        const ui::BusyCursor ampulheta;
+        aberta = abreTabela();
+        centreOnScreen(0, alturaDoMenu);
+    }
+    if (!aberta) unload();
+    return aberta;
+}
+
 void JanelaDeTransporte::criaBotoes(std::initializer_list<Botao> botoes, int y) {
     const int largura = ui::widthTwips(*this);
     int x = (largura - int(botoes.size()) * 1560) / 2;

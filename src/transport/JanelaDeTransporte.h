@@ -41,6 +41,10 @@ protected:
     // Reopens the database and the window's tables, offering to try again;
     // false, the user told why, when the window cannot work.
     bool abreTabelas(std::initializer_list<Tabela> tabelas);
+    // The window's loading: its tables opened under the hourglass and the
+    // window centred below the menu bar; false, the window unloaded, when
+    // the tables cannot be opened.
+    bool carrega(const std::function<bool()>& abreTabela, int alturaDoMenu = 200);
 
     struct Botao {
         ui::CommandButton*& botao;
