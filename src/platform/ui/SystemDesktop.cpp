@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -46,14 +48,15 @@ void reactivate(QWidget* window) {
 
 // The window manager cuts a title wider than its box: a short message under
 // the firm's name would lose the name. The box grows to the title's width,
-// in the bold type title bars use, with room for the icon and the buttons
-// beside it.
+// in the bold type of ten points or more that title bars use, with room for
+// the icon and the buttons beside it.
 void makeRoomForTitle(QMessageBox& box, const QString& title) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid || title.isEmpty()) return;
     constexpr int titleBarControls = 120;
     QFont bold = box.font();
     bold.setBold(true);
+    bold.setPointSizeF(std::max(bold.pointSizeF(), 10.0));
     const int width = QFontMetrics(bold).horizontalAdvance(title) + titleBarControls;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
