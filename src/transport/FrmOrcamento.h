@@ -76,15 +76,8 @@ public:
     ui::CommandButton* CmdDataPrevisao;
     ui::OptionButton* OptRpt;
     ui::OptionButton* OptCarta;
-    ui::CommandButton* CmdGravar;
-    ui::CommandButton* CmdAlterar;
-    ui::CommandButton* CmdExcluir;
     ui::CommandButton* CmdAprovar;
     ui::CommandButton* CmdExtornar;
-    ui::CommandButton* cmdImprimir;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
-    ui::Label* Mensagem;
 
     // Answers of the closing and approval windows, and the payment data of
     // the quote shown, handed between the worksheet and the closing window.

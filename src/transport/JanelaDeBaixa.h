@@ -52,9 +52,6 @@ public:
     ui::CommandButton* CmdBaixaAd = nullptr;
     ui::CommandButton* CmdBaixaSD = nullptr;
     ui::CommandButton* CmdBaixar = nullptr;
-    ui::CommandButton* CmdLimpar = nullptr;
-    ui::CommandButton* CmdFechar = nullptr;
-    ui::Label* Mensagem = nullptr;
 
     void CmdPesquisa2_Click();
     // Writes the settlement being entered into the document's current row.

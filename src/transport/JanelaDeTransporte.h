@@ -31,6 +31,17 @@ class TextBox;
 // at the foot of the window.
 class JanelaDeTransporte : public ui::Form {
     Q_OBJECT
+public:
+    // The command row at the foot of a document window and its hint line;
+    // each window makes those it shows (criaBotoes, criaMensagem).
+    ui::CommandButton* CmdGravar = nullptr;
+    ui::CommandButton* CmdAlterar = nullptr;
+    ui::CommandButton* CmdExcluir = nullptr;
+    ui::CommandButton* cmdImprimir = nullptr;
+    ui::CommandButton* CmdLimpar = nullptr;
+    ui::CommandButton* CmdFechar = nullptr;
+    ui::Label* Mensagem = nullptr;
+
 protected:
     using ui::Form::Form;
 
