@@ -80,6 +80,10 @@ protected:
                                     int altura);
     static QFrame* linha(QWidget* pai, const char* nome, int forma);
 
+    // The status block: its bold heading, then the advance and balance rows,
+    // each with its status, exchange place (as wide as given) and payment date.
+    void criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLinhas, int larguraLocal);
+
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);
     // The advance and balance rows of the status block, and the layout
