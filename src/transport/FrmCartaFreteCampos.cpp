@@ -160,42 +160,18 @@ void FrmCartaFrete::TxtObservacao_KeyPress(int& keyAscii) {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmCartaFrete::ligaCadastros() {
-    cadastros_ = {
-        {.caixa = TxtOrigem, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescOrigem, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
-         .botao = CmdPesquisa2, .portaoDoBotao = TxtData, .depoisDoBotao = TxtColeta},
-        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
-         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtDestino},
-        {.caixa = TxtDestino, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescDestino, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
-         .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
-         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtEntrega},
-        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
-         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtProduto},
+    cadastros_ = cadastrosDaRota({TxtOrigem, LblDescOrigem, CmdPesquisa2, TxtColeta, CmdPesquisa8, TxtDestino,
+                                  LblDescDestino, CmdPesquisa3, TxtEntrega, CmdPesquisa9, TxtData, TxtProduto},
+                                 clientes_, locais_);
+    cadastros_.insert(cadastros_.end(), {
         {.caixa = TxtProduto, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao", .digitos = 3,
          .rotulo = LblDescProduto, .variavel = &Session::CodigoSelecionadoProduto, .pesquisa = "PesquisaProdutoT",
          .registro = "FrmProdutoT",
          .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = TxtNotaFiscal,
          .botao = CmdPesquisa4, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtNotaFiscal},
-        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
-         .registro = "FrmMotorista",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto, .depoisDoBotao = TxtVeiculo},
-    };
+        cadastroDoMotorista(TxtMotorista, LblDescMotorista, CmdPesquisa5, motoristas_, TxtProduto, TxtVeiculo),
+    });
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;
         // A place is completed from the registry as the user types it.
