@@ -67,7 +67,8 @@ std::vector<JanelaDeTransporte::Cadastro> JanelaDeTransporte::cadastrosDaRota(co
     auto local = [&locais](ui::TextBox* caixa, const char* pergunta, const char* aviso) {
         return Cadastro{.caixa = caixa, .tabela = &locais, .nomeDaTabela = "LocalEC", .indice = "Local2",
                         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC,
-                        .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC", .pergunta = QString::fromUtf8(pergunta),
+                        .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
+                        .pergunta = QString::fromUtf8(pergunta),
                         .aviso = QString::fromUtf8(aviso)};
     };
     std::vector<Cadastro> rota = {
@@ -98,8 +99,9 @@ std::vector<JanelaDeTransporte::Cadastro> JanelaDeTransporte::cadastrosDaRota(co
 }
 
 JanelaDeTransporte::Cadastro JanelaDeTransporte::cadastroDoMotorista(ui::TextBox* caixa, ui::Label* rotulo,
-                                                                     ui::CommandButton* botao, db::Recordset& motoristas,
-                                                                     QWidget* portaoDoBotao, QWidget* veiculo) {
+                                                                     ui::CommandButton* botao,
+                                                                     db::Recordset& motoristas, QWidget* portaoDoBotao,
+                                                                     QWidget* veiculo) {
     return {.caixa = caixa, .tabela = &motoristas, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
             .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
             .registro = "FrmMotorista",

@@ -594,7 +594,8 @@ TEST_F(Orcamento, ExcluirOQueOutraMesaJaExcluiuAvisa) {
     teste.outraEstacao().execute("DELETE FROM Orcamento");
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Este orçamento já foi excluído por outro usuário."));
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este orçamento já foi excluído por outro usuário."));
     EXPECT_EQ(janela.TxtCodigo->text(), "000001");
 }
 
@@ -628,7 +629,8 @@ TEST_F(Orcamento, TotalQueNaoConfereComOsItensNaoEGravado) {
     });
     janela.CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts().last(),
-              QStringLiteral("Atenção!!! Os totais mostrados não conferem com os itens deste orçamento. Nada foi gravado."));
+              QStringLiteral("Atenção!!! Os totais mostrados não conferem com os itens deste orçamento. "
+                             "Nada foi gravado."));
     EXPECT_EQ(linhas("Orcamento"), 0);
     EXPECT_EQ(linhas("OrcamentoItens"), 0);
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
@@ -658,8 +660,8 @@ TEST_F(Orcamento, RegravarMantemAMargemQueNaoFoiMudada) {
         mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) { static_cast<FrmFechaOrcamento&>(f).FinalizaOrcamento(); });
         mesa.queueAnswer(ui::vbNo);
         janela.CmdAlterar_Click();
-        EXPECT_EQ(teste.banco().openRecordset("SELECT margemlucro FROM Orcamento")["margemlucro"].toCurrency().toString(),
-                  QString::fromUtf8(c.gravada));
+        const db::Recordset o = teste.banco().openRecordset("SELECT margemlucro FROM Orcamento");
+        EXPECT_EQ(o["margemlucro"].toCurrency().toString(), QString::fromUtf8(c.gravada));
     }
 }
 
