@@ -3,6 +3,7 @@
 #include "platform/ui/SystemDesktop.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QStringList>
@@ -67,4 +68,14 @@ TEST(MessageBoxTest, ClickingAButtonOfARealBoxAnswersIt) {
     box.show();
     box.buttons().at(1)->click();
     EXPECT_EQ(SystemDesktop::answerOf(box.clickedButton()), ui::vbNo);
+}
+
+TEST(MessageBoxTest, AShortMessageLeavesItsTitleWhole) {
+    const QString title = QStringLiteral("Transportadora Irmãos Oliveira e Filhos Ltda");
+    QMessageBox box;
+    SystemDesktop::configure(box, QStringLiteral("Saldo Liquido..: 950,00"), 0, title);
+    box.show();
+    QFont bold = box.font();
+    bold.setBold(true);
+    EXPECT_GT(box.width(), QFontMetrics(bold).horizontalAdvance(title));
 }

@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -42,6 +46,22 @@ void reactivate(QWidget* window) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
+// The window manager cuts a title wider than its box: a short message under
+// the firm's name would lose the name. The box grows to the title's width,
+// in the bold type of ten points or more that title bars use, with room for
+// the icon and the buttons beside it.
+void makeRoomForTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || title.isEmpty()) return;
+    constexpr int titleBarControls = 120;
+    QFont bold = box.font();
+    bold.setBold(true);
+    bold.setPointSizeF(std::max(bold.pointSizeF(), 10.0));
+    const int width = QFontMetrics(bold).horizontalAdvance(title) + titleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // Qt reads the patterns from the parentheses that end each filter.
 QString qtFilter(const QString& filter) {
     const QString description = filter.section(u'|', 0, 0);
@@ -56,6 +76,7 @@ void SystemDesktop::configure(QMessageBox& box, const QString& text, int style, 
     box.setText(text);
     box.setWindowTitle(title);
     box.setIcon(qtIcon(decoded.icon));
+    makeRoomForTitle(box, title);
     for (int answer : decoded.answers) {
         // One role for all keeps the buttons in the order of the style and
         // leaves Esc to the button chosen below, not to Qt's guess.

@@ -22,6 +22,15 @@ bool isWindowSwitch(const QFocusEvent& event) {
     return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
+// The colours of a box in use; a disabled box keeps the platform's grey, so
+// that it looks disabled whatever colours its focus left on it.
+void setEnabledColour(QLineEdit& box, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Active, role, colour);
+    colours.setColor(QPalette::Inactive, role, colour);
+    box.setPalette(colours);
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
@@ -39,17 +48,9 @@ void TextBox::setPasswordChar(QChar shown) {
 QColor TextBox::backColor() const { return palette().color(QPalette::Base); }
 QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
 
-void TextBox::setBackColor(const QColor& colour) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colour);
-    setPalette(colours);
-}
+void TextBox::setBackColor(const QColor& colour) { setEnabledColour(*this, QPalette::Base, colour); }
 
-void TextBox::setForeColor(const QColor& colour) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, colour);
-    setPalette(colours);
-}
+void TextBox::setForeColor(const QColor& colour) { setEnabledColour(*this, QPalette::Text, colour); }
 
 QString TextBox::properCase(const QString& text) {
     QString folded = text;
