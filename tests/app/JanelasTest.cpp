@@ -161,10 +161,18 @@ TEST_P(CadaJanela, EscClosesTheWindowFromEveryBox) {
 
 namespace {
 
-// Who listens to a list's signals; the list itself listens to two of them
-// to raise Click.
+// Who listens to a list's signals.
 struct ListaOuvida : ui::ListBox {
     using QObject::receivers;
+};
+
+// The signals a handler could take in place of Click: the mouse's own, and a
+// row change that Click already covers.
+const char* const sinaisEmVezDoClick[] = {
+    SIGNAL(itemClicked(QListWidgetItem*)),  SIGNAL(itemPressed(QListWidgetItem*)),
+    SIGNAL(itemSelectionChanged()),         SIGNAL(currentRowChanged(int)),
+    SIGNAL(currentItemChanged(QListWidgetItem*, QListWidgetItem*)), SIGNAL(currentTextChanged(QString)),
+    SIGNAL(clicked(QModelIndex)),           SIGNAL(pressed(QModelIndex)),
 };
 
 int ouvintes(const ui::ListBox& lista, const char* sinal) {
@@ -174,25 +182,19 @@ int ouvintes(const ui::ListBox& lista, const char* sinal) {
 }  // namespace
 
 // A keyboard user reaches every list handler a mouse user does: the windows
-// hang them on the list's Click, which every change of selection raises,
-// never on the mouse's own signals or on a row change the Click already
-// covers.
+// hang them on the list's Click, which every change of selection raises; a
+// list of a window has no more listeners on the other signals than a list
+// of its own.
 TEST_P(CadaJanela, HangsEveryListHandlerOnTheListsClick) {
     BancoDeTeste teste;
     teste.banco();
     ui::ScriptedDesktop mesa;
     std::unique_ptr<ui::Form> janela = cria(QString::fromStdString(GetParam()));
     ASSERT_TRUE(janela) << GetParam();
+    const ui::ListBox semJanela;
     for (const ui::ListBox* lista : janela->findChildren<ui::ListBox*>()) {
-        const std::string nome = lista->objectName().toStdString();
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(itemClicked(QListWidgetItem*))), 1) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(itemSelectionChanged())), 1) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(itemPressed(QListWidgetItem*))), 0) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(currentRowChanged(int))), 0) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(currentItemChanged(QListWidgetItem*, QListWidgetItem*))), 0) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(currentTextChanged(QString))), 0) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(clicked(QModelIndex))), 0) << nome;
-        EXPECT_EQ(ouvintes(*lista, SIGNAL(pressed(QModelIndex))), 0) << nome;
+        for (const char* sinal : sinaisEmVezDoClick)
+            EXPECT_EQ(ouvintes(*lista, sinal), ouvintes(semJanela, sinal)) << lista->objectName().toStdString() << " " << sinal + 1;
     }
 }
 
