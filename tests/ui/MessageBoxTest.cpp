@@ -1,8 +1,16 @@
+#include "Typing.h"
+
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageStyle.h"
 #include "platform/ui/SystemDesktop.h"
+#include "platform/ui/TextBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QStringList>
@@ -104,4 +112,30 @@ TEST(MessageBoxTest, ClickingAButtonOfARealBoxAnswersIt) {
     box.show();
     box.buttons().at(1)->click();
     EXPECT_EQ(SystemDesktop::answerOf(box.clickedButton()), ui::vbNo);
+}
+
+// Typing on at once after a box closes: the caller answers it, lets events
+// through and moves the focus on; every key goes to the box the focus went
+// to, in the order typed.
+TEST(MessageBoxTest, KeysTypedRightAfterABoxClosesGoWhereTheCallerPutsTheFocus) {
+    ui::Form form;
+    auto* first = new ui::TextBox(&form);
+    auto* second = new ui::TextBox(&form);
+    second->move(0, 40);
+    ASSERT_TRUE(typing::showActive(form));
+    first->setFocus();
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    SystemDesktop().messageBox(QStringLiteral("Gravado."), 64, QString());
+    for (QChar c : QStringLiteral("Maria")) {
+        QApplication::postEvent(first, new QKeyEvent(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c)));
+        QApplication::postEvent(first, new QKeyEvent(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c)));
+    }
+    QApplication::processEvents();
+    second->setFocus();
+    // Back in the program's loop, idle.
+    QEventLoop idle;
+    QTimer::singleShot(50, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_EQ(second->text(), QStringLiteral("Maria"));
 }

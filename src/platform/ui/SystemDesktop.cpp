@@ -4,12 +4,17 @@
 #include "platform/ui/MessageStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -33,13 +38,60 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 // moved there by the caller reaches no control, and the control that held the
 // focus before the modal window never hears that it was left. So the caller
 // goes on only once its window is active again.
-void reactivate(QWidget* window) {
+void waitUntilActive(QWidget* window) {
     if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
     window->activateWindow();
     QElapsedTimer waited;
     waited.start();
     while (QApplication::activeWindow() != window && waited.elapsed() < 500)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
+// The person goes on typing as soon as a modal window closes, while the
+// caller still works on what it answered (and may move the focus, or let
+// events through on the way). Those keys wait until the program is idle
+// again and then go where the focus is by then, in the order typed, as if
+// typed at that moment: none lands in the box the caller is leaving.
+class TypeAhead : public QObject {
+public:
+    static void holdUntilIdle() {
+        static TypeAhead* typeAhead = new TypeAhead(qApp);
+        if (typeAhead->holding_) return;
+        typeAhead->holding_ = true;
+        qApp->installEventFilter(typeAhead);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, typeAhead,
+                &TypeAhead::release, Qt::SingleShotConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!isKey || !watched->isWidgetType()) return false;
+        held_.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event->clone())));
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+
+    void release() {
+        qApp->removeEventFilter(this);
+        holding_ = false;
+        const std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(held_);
+        held_.clear();
+        for (const std::unique_ptr<QKeyEvent>& key : keys) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            if (target) QApplication::sendEvent(target, key.get());
+        }
+    }
+
+    std::vector<std::unique_ptr<QKeyEvent>> held_;
+    bool holding_ = false;
+};
+
+void reactivate(QWidget* window) {
+    waitUntilActive(window);
+    TypeAhead::holdUntilIdle();
 }
 
 }  // namespace
