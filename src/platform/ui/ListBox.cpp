@@ -1,7 +1,6 @@
 #include "platform/ui/ListBox.h"
 
-#include <QFocusEvent>
-#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
@@ -11,13 +10,31 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, &ListBox::itemClickedWithoutMove);
 }
 
-// Qt makes the first row current, unselected, when the list is entered, so
-// that Down would go to the second row and Home do nothing.
-void ListBox::focusInEvent(QFocusEvent* event) {
-    const bool hadCurrentRow = currentIndex().isValid();
-    QListWidget::focusInEvent(event);
-    if (!hadCurrentRow && selectedItems().isEmpty())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+namespace {
+
+bool movesTheSelection(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// Qt makes the first row current, unselected, when the list is entered: Down
+// would go on to the second row and Home do nothing.
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (movesTheSelection(event->key()) && selectedItems().isEmpty() && currentRow() == 0) {
+        setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

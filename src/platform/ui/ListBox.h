@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace ui {
@@ -11,9 +11,9 @@ namespace ui {
 // however it came (the mouse, the arrow, Home, End and page keys, a typed
 // letter, the program choosing a row), and for a click on the row already
 // selected; the windows hang their list handlers on it rather than on the
-// mouse alone, so that a keyboard user reaches the same handlers. A list
-// entered with no row selected has none current either: the first arrow key
-// or Home then selects the first row.
+// mouse alone, so that a keyboard user reaches the same handlers. In a list
+// entered with no row selected, the first Up, Down, Home, End or page key
+// selects the first row.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ signals:
     void Click();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
