@@ -81,7 +81,19 @@ std::unique_ptr<ui::Form> cria(const QString& nome) {
     return entrada != janelasSemNome().end() ? entrada->second() : ui::createForm(nome);
 }
 
-class CadaJanela : public ::testing::TestWithParam<std::string> {};
+// Each window made as its opener makes it, on a new database with nothing in it.
+class CadaJanela : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        teste.banco();
+        janela = cria(QString::fromStdString(GetParam()));
+        ASSERT_TRUE(janela) << GetParam();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<ui::Form> janela;
+};
 
 // Counts the window's closes and keeps it open, so that one window is tried
 // from each of its boxes.
@@ -117,12 +129,6 @@ void pressionaEsc(ui::Form& janela) {
 }  // namespace
 
 TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
-    BancoDeTeste teste;
-    teste.banco();
-    ui::ScriptedDesktop mesa;
-    const QString nome = QString::fromStdString(GetParam());
-    std::unique_ptr<ui::Form> janela = cria(nome);
-    ASSERT_TRUE(janela) << GetParam();
     // A window that closes itself on a new database is still looked at as it
     // was laid out.
     if (janela->load()) janela->show();
@@ -135,12 +141,6 @@ TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
 // A window that Esc closes closes from every box it has, whatever key filter
 // the box keeps: each box that takes the focus is tried in turn.
 TEST_P(CadaJanela, EscClosesTheWindowFromEveryBox) {
-    BancoDeTeste teste;
-    teste.banco();
-    ui::ScriptedDesktop mesa;
-    const QString nome = QString::fromStdString(GetParam());
-    std::unique_ptr<ui::Form> janela = cria(nome);
-    ASSERT_TRUE(janela) << GetParam();
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
@@ -186,11 +186,6 @@ int ouvintes(const ui::ListBox& lista, const char* sinal) {
 // list of a window has no more listeners on the other signals than a list
 // of its own.
 TEST_P(CadaJanela, HangsEveryListHandlerOnTheListsClick) {
-    BancoDeTeste teste;
-    teste.banco();
-    ui::ScriptedDesktop mesa;
-    std::unique_ptr<ui::Form> janela = cria(QString::fromStdString(GetParam()));
-    ASSERT_TRUE(janela) << GetParam();
     const ui::ListBox semJanela;
     for (const ui::ListBox* lista : janela->findChildren<ui::ListBox*>()) {
         for (const char* sinal : sinaisEmVezDoClick)
