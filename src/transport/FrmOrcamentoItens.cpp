@@ -69,7 +69,7 @@ void FrmOrcamento::ligaItens() {
         else TxtValor->clear();
     });
 
-    connect(LstItens, &QListWidget::itemClicked, this, &FrmOrcamento::LstItens_Click);
+    connect(LstItens, &ui::ListBox::Click, this, &FrmOrcamento::LstItens_Click);
     connect(LstItens, &QListWidget::itemDoubleClicked, this, [this] {
         if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
     });

@@ -4,16 +4,20 @@
 #include "platform/ui/MessageStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -37,7 +41,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 // moved there by the caller reaches no control, and the control that held the
 // focus before the modal window never hears that it was left. So the caller
 // goes on only once its window is active again.
-void reactivate(QWidget* window) {
+void waitUntilActive(QWidget* window) {
     if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
     window->activateWindow();
     QElapsedTimer waited;
@@ -60,6 +64,53 @@ void makeRoomForTitle(QMessageBox& box, const QString& title) {
     const int width = QFontMetrics(bold).horizontalAdvance(title) + titleBarControls;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
+}
+
+// The person goes on typing as soon as a modal window closes, while the
+// caller still works on what it answered (and may move the focus, or let
+// events through on the way). Those keys wait until the program is idle
+// again and then go where the focus is by then, in the order typed, as if
+// typed at that moment: none lands in the box the caller is leaving.
+class TypeAhead : public QObject {
+public:
+    static void holdUntilIdle() {
+        static TypeAhead* typeAhead = new TypeAhead(qApp);
+        if (typeAhead->holding_) return;
+        typeAhead->holding_ = true;
+        qApp->installEventFilter(typeAhead);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, typeAhead,
+                &TypeAhead::release, Qt::SingleShotConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!isKey || !watched->isWidgetType()) return false;
+        held_.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event->clone())));
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+
+    void release() {
+        qApp->removeEventFilter(this);
+        holding_ = false;
+        const std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(held_);
+        held_.clear();
+        for (const std::unique_ptr<QKeyEvent>& key : keys) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            if (target) QApplication::sendEvent(target, key.get());
+        }
+    }
+
+    std::vector<std::unique_ptr<QKeyEvent>> held_;
+    bool holding_ = false;
+};
+
+void reactivate(QWidget* window) {
+    waitUntilActive(window);
+    TypeAhead::holdUntilIdle();
 }
 
 // Qt reads the patterns from the parentheses that end each filter.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -88,6 +89,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         ascii = 0;
     else if (ascii != 0)
         emit keyPress(ascii);
+    // The window sees Esc before its boxes, as on the original desk: a key
+    // filter that drops every key it does not want drops Esc only for the
+    // box, and the window still closes. Only keyDown keeps Esc from it.
+    if (typed == vbKeyEscape && ascii == 0) {
+        event->ignore();
+        return;
+    }
     if (typed != 0 && ascii == 0) {
         event->accept();
         return;
@@ -128,8 +136,19 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         setBackColor(qbColor(1));
         setForeColor(qbColor(15));
         selectAll();
+        selectOnMousePress_ = event->reason() == Qt::MouseFocusReason;
     }
     emit gotFocus();
+}
+
+// The press that brought the focus would put the caret where it fell and
+// drop the selection: a box entered by the mouse is typed over like one
+// entered by Tab.
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (!selectOnMousePress_) return;
+    selectOnMousePress_ = false;
+    selectAll();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
