@@ -36,22 +36,24 @@ std::optional<QDate> DataCompletada(const QString& s) {
     return br::parseDate(s);
 }
 
-// A year of two digits is completed in the current century: "05/03/24__" is
-// 2024. Three digits are a slip ("200" for "2000"), never a year to guess.
-std::optional<QDate> DataNoSeculo(const QString& s) {
+// A year of two digits is completed by the pivot; with a pivot of 100 in the
+// current century: "05/03/24__" is 2024. Three digits are a slip ("200" for
+// "2000"), never a year to guess.
+std::optional<QDate> DataPeloPivo(const QString& s, int pivo) {
     if (s.size() != 10) return std::nullopt;
     const QString ano = s.mid(6, 4);
     const auto digitos = std::count_if(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
     if (digitos == 4) return DataDigitada(s);
     const QString dezena = s.mid(6, 2);
     if (digitos != 2 || !dezena.at(0).isDigit() || !dezena.at(1).isDigit()) return std::nullopt;
-    return DataDigitada(s.left(6) + QString::number(br::completeYear(dezena.toInt(), 100)));
+    return DataDigitada(s.left(6) + QString::number(br::completeYear(dezena.toInt(), pivo)));
 }
 
-std::optional<QDate> DataConforme(const QString& s, AnoDigitado ano) {
+std::optional<QDate> DataConforme(const QString& s, AnoDigitado ano, int pivo) {
     switch (ano) {
     case AnoDigitado::CompletaPeloDia: return DataCompletada(s);
-    case AnoDigitado::SeculoAtual: return DataNoSeculo(s);
+    case AnoDigitado::SeculoAtual: return DataPeloPivo(s, 100);
+    case AnoDigitado::PeloPivo: return DataPeloPivo(s, pivo);
     case AnoDigitado::Integral: return DataDigitada(s);
     }
     return std::nullopt;
@@ -59,15 +61,15 @@ std::optional<QDate> DataConforme(const QString& s, AnoDigitado ano) {
 
 }  // namespace
 
-bool ValidaData(ui::MaskEdBox& caixa, AnoDigitado ano, const QString& mensagem) {
-    if (const auto data = DataConforme(caixa.text(), ano)) {
+bool ValidaData(ui::MaskEdBox& caixa, AnoDigitado ano, const QString& mensagem, int pivo, bool bipa) {
+    if (const auto data = DataConforme(caixa.text(), ano, pivo)) {
         caixa.setText(br::formatDate(*data));
         return true;
     }
     Session& sessao = Sessao();
     sessao.MsgEstilo = EstiloCritico;
     sessao.MsgTexto = mensagem.isEmpty() ? QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.") : mensagem;
-    Beep();
+    if (bipa) Beep();
     MostraMensagem();
     return false;
 }

@@ -16,11 +16,15 @@ enum class AnoDigitado {
     SeculoAtual,
     // The four digits of the year must be typed.
     Integral,
+    // Two or four digits; two completed by the pivot given (as
+    // br::completeYear), nothing taken from today's date.
+    PeloPivo,
 };
 
 // Completes and checks the date typed into a "##/##/####" box: the box then
 // shows "dd/mm/yyyy" and true is returned. An invalid date is reported with
 // the message given (the usual one when empty), the box left as it is, and
-// false returned (the caller empties the box).
+// false returned (the caller empties the box). The pivot serves PeloPivo;
+// some windows refuse a date without a beep.
 bool ValidaData(ui::MaskEdBox& caixa, AnoDigitado ano = AnoDigitado::CompletaPeloDia,
-                const QString& mensagem = QString());
+                const QString& mensagem = QString(), int pivo = 30, bool bipa = true);

@@ -1,22 +1,18 @@
 #include "fleet/RelBalancoVeicPV.h"
 
-#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "fleet/BalancoVeiculo.h"
 #include "fleet/RelBalancoVeicP.h"
-#include "platform/db/Error.h"
-#include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "shell/PaginaDeRelatorio.h"
 
 #include <QFont>
 
@@ -35,18 +31,24 @@ ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esqu
     return r;
 }
 
-void erroDoBanco(const db::Error& erro) {
-    if (TrataErro(erro)) return;
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = 16;
-    sessao.MsgTexto = erro.description();
-    MostraMensagem();
+SaidaRelatorio::Config configDoBalanco() {
+    SaidaRelatorio::Config c;
+    c.nome = QStringLiteral("RelBalancoVeicPV");
+    c.imprimir = QStringLiteral("CmdImpressora");
+    c.textoImprimir = QStringLiteral("&Imprimir");
+    c.voltar = QStringLiteral("CmdFechar");
+    c.textoVoltar = QStringLiteral("Fecha");
+    c.trabalho = QStringLiteral("Balanço de Veículo por Período");
+    c.falhaImpressora = QStringLiteral("Não foi possível imprimir o balanço.");
+    c.voltaSoComEsquerdo = true;
+    c.teclasComModificadores = true;
+    return c;
 }
 
 }  // namespace
 
-RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* parent) : ui::Form(parent), selecao_(selecao) {
-    setObjectName("RelBalancoVeicPV");
+RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* parent)
+    : SaidaRelatorio(configDoBalanco(), parent), selecao_(selecao) {
     ui::setWidthTwips(*this, 9600);
     ui::setHeightTwips(*this, 7200);
     auto oculta = [this](const char* nome) {
@@ -64,43 +66,23 @@ RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* pare
     // Over the amounts, which end at the list's 61st column.
     Label8 = rotulo(this, "Label8", QStringLiteral("Valor"), 5350, 480, 1400);
     Label8->setAlignment(Qt::AlignRight);
-    LstDescricao = new ui::ListBox(this);
-    LstDescricao->setObjectName("LstDescricao");
-    LstDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
+    LstDescricao = lista();
     ui::setGeometryTwips(*LstDescricao, 120, 780, 9240, 5280);
-    CmdImpressora = new ui::CommandButton(this);
-    CmdImpressora->setObjectName("CmdImpressora");
-    CmdImpressora->setText(QStringLiteral("&Imprimir"));
+    CmdImpressora = botaoImprimir();
     ui::setGeometryTwips(*CmdImpressora, 3600, 6180, 1095, 735);
-    CmdFechar = new ui::CommandButton(this);
-    CmdFechar->setObjectName("CmdFechar");
-    CmdFechar->setText(QStringLiteral("Fecha"));
+    CmdFechar = botaoVoltar();
     ui::setGeometryTwips(*CmdFechar, 4920, 6180, 1095, 735);
-    connect(CmdImpressora, &ui::CommandButton::clicked, this, &RelBalancoVeicPV::CmdImpressora_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
 }
 
 RelBalancoVeicPV::~RelBalancoVeicPV() = default;
 
-void RelBalancoVeicPV::Form_Load() {
+void RelBalancoVeicPV::preparaJanela() {
     TxtVeiculo->setText(selecao_.TxtVeiculo->text());
     TxtDataInicial->setText(selecao_.TxtDataInicial->text());
     TxtDataFinal->setText(selecao_.TxtDataFinal->text());
     LblVeiculo->setText(u' ' + TxtVeiculo->text() + QStringLiteral(" - ") + selecao_.LblDescVeiculo->text());
     setWindowTitle(QStringLiteral("Balancete de Veículo por período. Período ") + TxtDataInicial->text() +
                    QStringLiteral(" à ") + TxtDataFinal->text() + u'.');
-    centreOnScreen(0, 200);
-    MostraBalanco();
-}
-
-// Every key, with or without Shift, Ctrl or Alt, reaches the shortcuts.
-void RelBalancoVeicPV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
-    if (ui::isFunctionKey(keyCode)) onFunctionKey(keyCode, Qt::NoModifier);
-    if (keyCode != ui::vbKeyEscape) return;
-    keyCode = 0;
-    unload();
 }
 
 QStringList RelBalancoVeicPV::linhas(int larguraDescricao) const {
@@ -110,51 +92,20 @@ QStringList RelBalancoVeicPV::linhas(int larguraDescricao) const {
                                 larguraDescricao);
 }
 
-void RelBalancoVeicPV::MostraBalanco() {
-    try {
-        LstDescricao->addItems(linhas(DescricaoNaTela));
-    } catch (const db::Error& erro) {
-        erroDoBanco(erro);
-    }
-}
+QStringList RelBalancoVeicPV::linhasDaLista() { return linhas(DescricaoNaTela); }
 
-void RelBalancoVeicPV::CmdImpressora_Click() { ImprimeBalanco(); }
+void RelBalancoVeicPV::CmdImpressora_Click() { imprime(); }
 
 // The ledger is read again: rows posted since the window opened are printed.
-void RelBalancoVeicPV::ImprimeBalanco() {
-    QStringList corpo;
-    try {
-        corpo = linhas(DescricaoImpressa);
-    } catch (const db::Error& erro) {
-        erroDoBanco(erro);
-        return;
-    }
-    print::Printer impressora(print::toSystemPrinter(QStringLiteral("Balanço de Veículo por Período")));
-    impressora_ = &impressora;
-    Cabecalho();
-    for (const QString& linha : corpo) {
-        VerificaFimPagina();
-        impressora.print(linha);
-    }
-    impressora_ = nullptr;
-    if (impressora.endDoc()) return;
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = 16;
-    sessao.MsgTexto = QStringLiteral("Não foi possível imprimir o balanço.");
-    MostraMensagem();
-}
-
-void RelBalancoVeicPV::VerificaFimPagina() {
-    print::Printer& p = *impressora_;
-    if (p.currentY() + 2 * p.textHeight(QStringLiteral("j")) <= p.pageHeight()) return;
-    p.print(QString(58, u'-') + QStringLiteral(">>>"));
-    p.newPage();
-    Cabecalho();
+void RelBalancoVeicPV::imprimeRelatorio(print::Printer& impressora) {
+    const QStringList corpo = linhas(DescricaoImpressa);
+    PaginaDeRelatorio pagina(impressora, {QString(58, u'-') + QStringLiteral(">>>")}, [&] { Cabecalho(impressora); });
+    pagina.inicia();
+    for (const QString& linha : corpo) pagina.linhaTestadaAntes(linha);
 }
 
 // The plate and the name are read again from the selection window.
-void RelBalancoVeicPV::Cabecalho() {
-    print::Printer& p = *impressora_;
+void RelBalancoVeicPV::Cabecalho(print::Printer& p) {
     const QString tracos(LarguraImpressa, u'-');
     p.setFontBold(false);
     p.setFontSize(6);

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "shell/SaidaRelatorio.h"
 
 class RelBalancoVeicP;
-namespace print {
-class Printer;
-}
 namespace ui {
-class CommandButton;
 class Label;
-class ListBox;
 class TextBox;
 }  // namespace ui
 
 // The balance of one vehicle over a period, on screen and on the printer.
 // The plate, the vehicle's name and the period are those of the selection
 // window, which stays open underneath.
-class RelBalancoVeicPV : public ui::Form {
+class RelBalancoVeicPV : public SaidaRelatorio {
     Q_OBJECT
 public:
     explicit RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* parent = nullptr);
@@ -33,20 +28,17 @@ public:
     ui::CommandButton* CmdImpressora;
     ui::CommandButton* CmdFechar;
 
-    // The page header of the printout.
-    void Cabecalho();
     void CmdImpressora_Click();
 
 protected:
-    void Form_Load() override;
-    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void preparaJanela() override;
+    QStringList linhasDaLista() override;
+    void imprimeRelatorio(print::Printer& impressora) override;
 
 private:
     QStringList linhas(int larguraDescricao) const;
-    void MostraBalanco();
-    void ImprimeBalanco();
-    void VerificaFimPagina();
+    // The page header of the printout.
+    void Cabecalho(print::Printer& p);
 
     const RelBalancoVeicP& selecao_;
-    print::Printer* impressora_ = nullptr;
 };

@@ -10,8 +10,10 @@ public:
     explicit RelBalancoVeicS(QWidget* parent = nullptr);
     ~RelBalancoVeicS() override;
 
-    void CmdVideo_Click() override;
-
 protected:
     QWidget* aposVeiculo() const override;
+    bool existe(const Periodo& periodo) override;
+    Aviso semRegistros() const override;
+    void aposSemRegistros() override;
+    void mostra(const Periodo& periodo) override;
 };

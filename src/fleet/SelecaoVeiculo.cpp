@@ -13,37 +13,18 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
-#include <QApplication>
 #include <QFont>
 
 namespace {
 
 constexpr int Largura = 7575;
 
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setAutoDefault(false);
-    ui::setGeometryTwips(*b, esquerda, topo, 1215, 855);
-    return b;
-}
-
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
-    return r;
-}
-
 }  // namespace
 
 SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int altura, QWidget* parent)
-    : ui::Form(parent), topoBotoes_(altura - 975) {
-    setObjectName(nome);
-    setWindowTitle(QStringLiteral("Relatório Gerencial"));
+    : SelecaoRelatorio(nome, QStringLiteral("Relatório Gerencial"), parent), topoBotoes_(altura - 975) {
+    setTeclasComModificadores(true);
+    setFechaSoComEsquerdo(true);
     ui::setWidthTwips(*this, Largura);
     ui::setHeightTwips(*this, altura);
 
@@ -59,7 +40,8 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     Descricao->setPalette(cores);
     ui::setGeometryTwips(*Descricao, 240, 240, 7095, 390);
 
-    LblVeiculo = rotulo(this, "LblVeiculo", QStringLiteral("Veículo......:"), 240, 765, 1575);
+    LblVeiculo = descricao("LblVeiculo", 240, 765, 1575);
+    LblVeiculo->setText(QStringLiteral("Veículo......:"));
     TxtVeiculo = new ui::TextBox(this);
     TxtVeiculo->setObjectName("TxtVeiculo");
     TxtVeiculo->setFont(QFont(QStringLiteral("Courier New"), 9));
@@ -74,11 +56,11 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     CmdVeiculo->setAutoDefault(false);
     CmdVeiculo->setFocusPolicy(Qt::NoFocus);
     ui::setGeometryTwips(*CmdVeiculo, 2700, 720, 375, 330);
-    LblDescVeiculo = rotulo(this, "LblDescVeiculo", QString(), 3180, 765, 4215);
+    LblDescVeiculo = descricao("LblDescVeiculo", 3180, 765, 4215);
 
-    CmdVideo = botao(this, "CmdVideo", QStringLiteral("&Vídeo"), 120, topoBotoes_);
-    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"), 3240, topoBotoes_);
-    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"), 6240, topoBotoes_);
+    ui::setGeometryTwips(*CmdVideo, 120, topoBotoes_, 1215, 855);
+    ui::setGeometryTwips(*CmdLimpar, 3240, topoBotoes_, 1215, 855);
+    ui::setGeometryTwips(*CmdFechar, 6240, topoBotoes_, 1215, 855);
 
     connect(TxtVeiculo, &ui::TextBox::gotFocus, this, [this] { recomeca(); });
     connect(TxtVeiculo, &ui::TextBox::keyPress, this, &SelecaoVeiculo::TxtVeiculo_KeyPress);
@@ -88,12 +70,6 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     });
     connect(&ui::MouseEvents::of(*TxtVeiculo), &ui::MouseEvents::click, TxtVeiculo, &QLineEdit::clear);
     connect(CmdVeiculo, &ui::CommandButton::clicked, this, &SelecaoVeiculo::CmdVeiculo_Click);
-    connect(CmdVideo, &ui::CommandButton::clicked, this, [this] { CmdVideo_Click(); });
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, [this] { LimpaCampos(); });
-    // Only the mouse closes the window from this button.
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
 }
 
 SelecaoVeiculo::~SelecaoVeiculo() = default;
@@ -111,24 +87,23 @@ void SelecaoVeiculo::Form_Load() {
     TxtVeiculo->setFocus();
 }
 
-// Every key, with or without Shift, Ctrl or Alt, reaches the shortcuts.
-void SelecaoVeiculo::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
-    if (ui::isFunctionKey(keyCode)) onFunctionKey(keyCode, Qt::NoModifier);
-    if (keyCode != ui::vbKeyEscape) return;
-    keyCode = 0;
-    unload();
-}
-
-void SelecaoVeiculo::aviso(const QString& texto) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = 16;
-    sessao.MsgTexto = texto;
-    MostraMensagem();
+void SelecaoVeiculo::recomeca() {
+    if (dataInicial()) esvaziaDatas();
 }
 
 void SelecaoVeiculo::LimpaCampos() {
+    recomeca();
     TxtVeiculo->clear();
     TxtVeiculo->setFocus();
+}
+
+QWidget* SelecaoVeiculo::criterioPendente() const { return TxtVeiculo->text().isEmpty() ? TxtVeiculo : nullptr; }
+
+bool SelecaoVeiculo::criteriosAceitos() {
+    if (!TxtVeiculo->text().isEmpty()) return true;
+    aviso(QStringLiteral("ATENÇÃO!!! Você deve selecionar um veículo."));
+    TxtVeiculo->setFocus();
+    return false;
 }
 
 bool SelecaoVeiculo::procuraVeiculo(const QString& placa) {
@@ -188,7 +163,4 @@ void SelecaoVeiculo::CmdVeiculo_Click() {
     escolheVeiculo();
 }
 
-void SelecaoVeiculo::mostraRelatorio(ui::Form& relatorio) {
-    relatorio.showModal();
-    LimpaCampos();
-}
+void SelecaoVeiculo::aposRetorno() { LimpaCampos(); }

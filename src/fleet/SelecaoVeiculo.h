@@ -1,19 +1,17 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "platform/ui/Form.h"
+#include "shell/SelecaoRelatorio.h"
 
 namespace ui {
-class CommandButton;
 class Label;
 class TextBox;
 }  // namespace ui
 
-// The selection windows of the vehicle balances: a title, the plate with the
-// vehicle's name and its lookup button, and the buttons "&Vídeo", "&Limpa" and
-// "Fecha". The output window opened by "&Vídeo" reads the plate and the name
-// here, so this window stays as it is while that one is open.
-class SelecaoVeiculo : public ui::Form {
+// The selection windows of the vehicle reports: a title, the plate with the
+// vehicle's name and its lookup button, then each report's own entries. The
+// plate is the leading criterion: nothing after it is typed without it.
+class SelecaoVeiculo : public SelecaoRelatorio {
     Q_OBJECT
 public:
     ~SelecaoVeiculo() override;
@@ -23,12 +21,8 @@ public:
     ui::TextBox* TxtVeiculo;
     ui::CommandButton* CmdVeiculo;
     ui::Label* LblDescVeiculo;
-    ui::CommandButton* CmdVideo;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
 
-    virtual void LimpaCampos();
-    virtual void CmdVideo_Click() = 0;
+    void LimpaCampos() override;
     void CmdVeiculo_Click();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();
@@ -38,19 +32,17 @@ protected:
 
     // Where the focus goes once the vehicle is known.
     virtual QWidget* aposVeiculo() const = 0;
-    // Entering the plate, or choosing another vehicle, starts the report over.
-    virtual void recomeca() {}
 
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
-    // The message convention of these windows: style 16, no beep.
-    void aviso(const QString& texto);
-    // Opens the output window and clears the fields when it closes.
-    void mostraRelatorio(ui::Form& relatorio);
+    QWidget* criterioPendente() const override;
+    bool criteriosAceitos() override;
+    void aposRetorno() override;
 
     int topoBotoes() const { return topoBotoes_; }
 
 private:
+    // Entering the plate, or choosing another vehicle, starts the report over.
+    void recomeca();
     bool procuraVeiculo(const QString& placa);
     void escolheVeiculo();
 

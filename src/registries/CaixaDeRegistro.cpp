@@ -99,7 +99,25 @@ QString CaixaDeRegistro::abreJanela(const QString& nome) {
     return sessao.*cfg_.variavel;
 }
 
-QString CaixaDeRegistro::pesquisa() { return abreJanela(cfg_.pesquisa); }
+QString CaixaDeRegistro::pesquisa() { return codigoDaResposta(abreJanela(cfg_.pesquisa)); }
+
+QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
+    if (cfg_.indiceDaResposta.isEmpty() || resposta.trimmed().isEmpty()) return resposta;
+    try {
+        if (!tabela_.isOpen()) abre();
+        tabela_.setIndex(cfg_.indiceDaResposta);
+        tabela_.seek({resposta.trimmed()});
+        return tabela_.noMatch() ? QString() : tabela_[cfg_.campoCodigo].toString();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+        return {};
+    }
+}
+
+void CaixaDeRegistro::recusa() {
+    if (cfg_.bipaNaRecusa) Beep();
+    diz(cfg_.recusa, 16);
+}
 
 QString CaixaDeRegistro::cadastra() { return abreJanela(cfg_.cadastro); }
 
@@ -155,7 +173,7 @@ void CaixaDeRegistro::enterNoCodigo() {
         return;
     }
     if (cfg_.cadastro.isEmpty()) {
-        diz(cfg_.recusa, 16);
+        recusa();
         c_.caixa->clear();
         return;
     }
@@ -178,7 +196,7 @@ void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty()) return;
     c_.caixa->setText(completa(c_.caixa->text()));
     if (!busca(c_.caixa->text())) {
-        diz(cfg_.recusa, 16);
+        recusa();
         c_.caixa->clear();
         c_.caixa->setFocus();
         return;

@@ -34,6 +34,13 @@ struct ConfiguracaoCaixa {
     QString dicaBotao;
     // The lookup button opens the lookup whatever the previous box holds.
     bool botaoSemAnterior = false;
+    // A lookup that answers with another key than the code (a place's
+    // description): the answer is sought on this index and the code read
+    // from this field of the row found.
+    QString indiceDaResposta;
+    QString campoCodigo;
+    // A code refused beeps before its message.
+    bool bipaNaRecusa = false;
 };
 
 // A box holding the code of a registry entry, with the entry's description
@@ -113,6 +120,8 @@ private:
     void enterNaVazia();
     void enterNoCodigo();
     bool guardaAnterior();
+    QString codigoDaResposta(const QString& resposta);
+    void recusa();
     QString abreJanela(const QString& nome);
 
     Controles c_;

@@ -79,15 +79,16 @@ void DeclaraTabelasTransporte(db::Schema& schema) {
         .text("LocalPGAD", 50)
         .currency("adiantamentopago")
         .uniqueIndex("Conhecimento1", {"Conhecimento"})
-        // The orders the transport reports walk: by party, period, place,
-        // product and vehicle.
-        .index("Conhecimento2", {"Remetente", "Data"})
-        .index("Conhecimento4", {"Data", "Conhecimento"})
-        .index("Conhecimento5", {"Destinatario", "Data"})
-        .index("Conhecimento6", {"LocalColeta", "Data"})
-        .index("Conhecimento7", {"LocalEntrega", "Data"})
-        .index("Conhecimento8", {"Produto", "Data"})
-        .index("Conhecimento9", {"Veiculo", "Data"});
+        // The orders the transport reports walk, reading the whole table and
+        // keeping what they report: by period, by sender or receiver with
+        // their products, and by product.
+        .index("Conhecimento2", {"Data", "Conhecimento"})
+        .index("Conhecimento4", {"Remetente", "Produto", "Data", "Conhecimento"})
+        .index("Conhecimento5", {"Destinatario", "Produto", "Data", "Conhecimento"})
+        .index("Conhecimento6", {"Data", "Conhecimento"})
+        .index("Conhecimento7", {"Data", "Conhecimento"})
+        .index("Conhecimento8", {"Data", "Conhecimento"})
+        .index("Conhecimento9", {"Produto", "Data", "Conhecimento"});
 
     // One row per freight letter, keyed by its six-digit number. The
     // freight-letter window writes the first block; the settlement writes
@@ -144,15 +145,16 @@ void DeclaraTabelasTransporte(db::Schema& schema) {
         .boolean("saldopg")
         .date("datapgsd")
         .uniqueIndex("cartafrete1", {"CartaFrete"})
-        // The orders the transport reports walk: by period, party, place,
-        // product and vehicle.
+        // The orders the transport reports walk, reading the whole table and
+        // keeping what they report: by period, by origin or destination with
+        // their products, and by product.
         .index("CartaFrete2", {"Data", "CartaFrete"})
-        .index("CartaFrete4", {"Origem", "Data"})
-        .index("CartaFrete5", {"Destino", "Data"})
-        .index("CartaFrete6", {"DescLocalColeta", "Data"})
-        .index("CartaFrete7", {"DescLocalEntrega", "Data"})
-        .index("CartaFrete8", {"Produto", "Data"})
-        .index("CartaFrete9", {"Veiculo", "Data"});
+        .index("CartaFrete4", {"Origem", "Produto", "Data", "CartaFrete"})
+        .index("CartaFrete5", {"Destino", "Produto", "Data", "CartaFrete"})
+        .index("CartaFrete6", {"Data", "CartaFrete"})
+        .index("CartaFrete7", {"Data", "CartaFrete"})
+        .index("CartaFrete8", {"Data", "CartaFrete"})
+        .index("CartaFrete9", {"Produto", "Data", "CartaFrete"});
 
     // One row per loading order, keyed by the six-digit number the user
     // types. Every box is stored as the text it shows, amounts and weights

@@ -82,3 +82,39 @@ TEST_F(ValidaDataTest, AYearCanBeCompletedInTheCurrentCenturyOrRequiredInFull) {
     }
     EXPECT_EQ(desk.messages().back().text, mensagem);
 }
+
+// The year rules of the report windows: a pivot of 85 (checks A), the current
+// century (B) and the usual pivot (C); each refuses with its own message, some
+// without a beep.
+TEST_F(ValidaDataTest, TheReportWindowsYearRules) {
+    struct Regra {
+        AnoDigitado ano;
+        int pivo;
+        bool bipa;
+    };
+    const Regra A{AnoDigitado::PeloPivo, 85, true}, B{AnoDigitado::SeculoAtual, 100, true},
+        C{AnoDigitado::PeloPivo, 30, false};
+    struct Caso {
+        Regra regra;
+        QString digitado;
+        QString mostrado;  // empty: refused
+    };
+    const Caso casos[] = {
+        {A, "01/01/85__", "01/01/1985"}, {A, "01/01/84__", "01/01/2084"}, {A, "01/01/09__", "01/01/2009"},
+        {A, "01/01/8___", ""},           {A, "01/01/200_", ""},           {A, "__/01/2009", ""},
+        {A, "31/02/2009", ""},           {A, "29/02/2008", "29/02/2008"}, {A, "29/02/2009", ""},
+        {A, "05/03/____", ""},           {B, "01/01/09__", "01/01/2009"}, {B, "01/01/99__", "01/01/2099"},
+        {B, "01/01/2___", ""},           {B, "01/01/200_", ""},           {C, "01/01/2009", "01/01/2009"},
+        {C, "01/01/29__", "01/01/2029"}, {C, "01/01/30__", "01/01/1930"}, {C, "01/01/200_", ""},
+    };
+    int bipes = 0;
+    for (const Caso& caso : casos) {
+        caixa.setText(caso.digitado);
+        const bool aceita = ValidaData(caixa, caso.regra.ano, QStringLiteral("Data inválida."), caso.regra.pivo,
+                                       caso.regra.bipa);
+        EXPECT_EQ(aceita, !caso.mostrado.isEmpty()) << caso.digitado.toStdString();
+        if (aceita) EXPECT_EQ(caixa.text(), caso.mostrado);
+        if (!aceita && caso.regra.bipa) ++bipes;
+    }
+    EXPECT_EQ(desk.beeps(), bipes);
+}

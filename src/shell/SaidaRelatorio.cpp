@@ -1,0 +1,85 @@
+#include "shell/SaidaRelatorio.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MouseEvents.h"
+
+#include <QFont>
+#include <utility>
+
+namespace {
+
+void avisa(const QString& texto) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 16;
+    sessao.MsgTexto = texto;
+    MostraMensagem();
+}
+
+void relata(const db::Error& erro) {
+    if (!TrataErro(erro)) avisa(erro.description());
+}
+
+}  // namespace
+
+SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent), config_(std::move(config)) {
+    setObjectName(config_.nome);
+    lista_ = new ui::ListBox(this);
+    lista_->setObjectName(config_.lista);
+    lista_->setFont(QFont(QStringLiteral("Courier New"), config_.pontosDaLista));
+    imprimir_ = new ui::CommandButton(this);
+    imprimir_->setObjectName(config_.imprimir);
+    imprimir_->setText(config_.textoImprimir);
+    voltar_ = new ui::CommandButton(this);
+    voltar_->setObjectName(config_.voltar);
+    voltar_->setText(config_.textoVoltar);
+    connect(imprimir_, &ui::CommandButton::clicked, this, &SaidaRelatorio::imprime);
+    connect(&ui::MouseEvents::of(*voltar_), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (!config_.voltaSoComEsquerdo || botao == Qt::LeftButton) unload();
+    });
+}
+
+SaidaRelatorio::~SaidaRelatorio() = default;
+
+void SaidaRelatorio::Form_Load() {
+    centreOnScreen(0, 200);
+    ui::BusyCursor ocupado;
+    preparaJanela();
+    try {
+        lista_->addItems(linhasDaLista());
+    } catch (const db::Error& erro) {
+        ocupado.release();
+        relata(erro);
+    }
+}
+
+void SaidaRelatorio::imprime() {
+    ui::BusyCursor ocupado;
+    print::Printer impressora(print::toSystemPrinter(config_.trabalho));
+    try {
+        imprimeRelatorio(impressora);
+    } catch (const db::Error& erro) {
+        impressora.killDoc();
+        ocupado.release();
+        relata(erro);
+        return;
+    }
+    if (impressora.endDoc()) return;
+    ocupado.release();
+    avisa(config_.falhaImpressora);
+}
+
+void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (ui::isFunctionKey(keyCode) && (config_.teclasComModificadores || shift == Qt::NoModifier))
+        onFunctionKey(keyCode, Qt::NoModifier);
+    if (keyCode != ui::vbKeyEscape) return;
+    keyCode = 0;
+    unload();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace print {
+class Printer;
+}
+namespace ui {
+class CommandButton;
+class ListBox;
+}  // namespace ui
+
+// The output window of a report: its lines in a fixed-pitch list filled once
+// while the window loads, a print button that reads the rows again and prints
+// them, and a back button that closes on a mouse button released over it
+// (never from the keyboard). Esc closes, the function keys reach the
+// shortcuts. A database or printer error ends the document, restores the
+// pointer and is reported; the window stays open.
+class SaidaRelatorio : public ui::Form {
+    Q_OBJECT
+public:
+    struct Config {
+        QString nome;
+        QString lista = QStringLiteral("LstDescricao");
+        QString imprimir = QStringLiteral("cmdImprimir");
+        QString textoImprimir = QStringLiteral("&Imprime");
+        QString voltar = QStringLiteral("cmdVoltar");
+        QString textoVoltar = QStringLiteral("Voltar");
+        QString trabalho;  // the print job's name
+        QString falhaImpressora = QStringLiteral("Não foi possível imprimir o relatório.");
+        double pontosDaLista = 9;
+        bool voltaSoComEsquerdo = false;
+        bool teclasComModificadores = false;
+    };
+
+    ~SaidaRelatorio() override;
+
+    ui::ListBox* lista() const { return lista_; }
+    ui::CommandButton* botaoImprimir() const { return imprimir_; }
+    ui::CommandButton* botaoVoltar() const { return voltar_; }
+
+    // One print run: the rows read again, the pages, the document handed on.
+    void imprime();
+
+protected:
+    SaidaRelatorio(Config config, QWidget* parent);
+
+    // The lines of the list, read at load (may throw db::Error).
+    virtual QStringList linhasDaLista() = 0;
+    // The printed report on the printer given (may throw db::Error).
+    virtual void imprimeRelatorio(print::Printer& impressora) = 0;
+    // Before the list is filled: the caption and the criteria labels.
+    virtual void preparaJanela() {}
+
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    Config config_;
+    ui::ListBox* lista_;
+    ui::CommandButton* imprimir_;
+    ui::CommandButton* voltar_;
+};

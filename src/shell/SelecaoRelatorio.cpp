@@ -1,0 +1,317 @@
+#include "shell/SelecaoRelatorio.h"
+
+#include "core/Calendario.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new ui::CommandButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+SelecaoRelatorio::SelecaoRelatorio(const QString& nome, const QString& titulo, QWidget* parent) : ui::Form(parent) {
+    setObjectName(nome);
+    setWindowTitle(titulo);
+    CmdVideo = botao(this, "CmdVideo", QStringLiteral("&Vídeo"));
+    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"));
+    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"));
+    connect(CmdVideo, &ui::CommandButton::clicked, this, [this] { CmdVideo_Click(); });
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, [this] { LimpaCampos(); });
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (!fechaSoComEsquerdo_ || botao == Qt::LeftButton) unload();
+    });
+}
+
+SelecaoRelatorio::~SelecaoRelatorio() = default;
+
+void SelecaoRelatorio::criaDatas(const Datas& datas) {
+    datas_ = datas;
+    auto caixa = [this](const char* nome) {
+        auto* c = new ui::MaskEdBox(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setFont(QFont(QStringLiteral("Courier New"), 9));
+        c->setMask(QStringLiteral("##/##/####"));
+        c->setText(c->emptyText());
+        c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        ligaData(c);
+        return c;
+    };
+    inicial_ = caixa(datas.inicial);
+    final_ = caixa(datas.final);
+    calInicial_ = botao(this, datas.calendarioInicial, QStringLiteral("..."));
+    calFinal_ = botao(this, datas.calendarioFinal, QStringLiteral("..."));
+    for (ui::CommandButton* b : {calInicial_, calFinal_}) b->setFocusPolicy(Qt::NoFocus);
+    connect(calInicial_, &ui::CommandButton::clicked, this, [this] { calendario(inicial_); });
+    connect(calFinal_, &ui::CommandButton::clicked, this, [this] { calendario(final_); });
+}
+
+void SelecaoRelatorio::ligaData(ui::MaskEdBox* caixa) {
+    connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { entraData(caixa); });
+    connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) { enterNaData(caixa, keyAscii); });
+    connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { saiData(caixa); });
+}
+
+bool SelecaoRelatorio::vazia(const ui::MaskEdBox* caixa) const { return caixa->text() == caixa->emptyText(); }
+
+void SelecaoRelatorio::esvaziaDatas() {
+    for (ui::MaskEdBox* caixa : {inicial_, final_}) caixa->setText(caixa->emptyText());
+}
+
+// The period is typed in order: the criterion before it, then the initial
+// date; entering the initial date again asks for a new final date.
+void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
+    pressionouEnter_ = false;
+    if (caixa == final_) {
+        if (vazia(inicial_)) inicial_->setFocus();
+        return;
+    }
+    if (QWidget* criterio = criterioPendente()) {
+        criterio->setFocus();
+        return;
+    }
+    final_->setText(final_->emptyText());
+}
+
+void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    QWidget* seguinte = caixa == inicial_ ? static_cast<QWidget*>(final_) : CmdVideo;
+    switch (datas_.enter) {
+    case Enter::HojeAoSair:
+        seguinte->setFocus();
+        pressionouEnter_ = true;
+        return;
+    case Enter::HojeJa:
+        if (vazia(caixa)) caixa->setText(br::formatDate(Clock::today()));
+        seguinte->setFocus();
+        return;
+    case Enter::ChecaJa:
+        if (vazia(caixa))
+            caixa->setText(br::formatDate(Clock::today()));
+        else if (!checa(caixa, caixa))
+            return;
+        seguinte->setFocus();
+        if (caixa == final_) ordemAceita(datas_.ordemAoSair, true);
+        return;
+    }
+}
+
+void SelecaoRelatorio::saiData(ui::MaskEdBox* caixa) {
+    if (vazia(caixa)) {
+        if (datas_.enter == Enter::HojeAoSair && pressionouEnter_) caixa->setText(br::formatDate(Clock::today()));
+        return;
+    }
+    // Checked as it is left, a refused date sends the focus back to the start
+    // of the period where Enter checks at once.
+    if (!checa(caixa, datas_.enter == Enter::ChecaJa ? inicial_ : caixa)) return;
+    if (caixa == final_) ordemAceita(datas_.ordemAoSair, true);
+}
+
+// A refused date never stays in its box.
+bool SelecaoRelatorio::checa(ui::MaskEdBox* caixa, QWidget* foco) {
+    if (ValidaData(*caixa, datas_.ano, datas_.invalida.texto, datas_.pivo, datas_.invalida.bipa)) return true;
+    caixa->setText(caixa->emptyText());
+    foco->setFocus();
+    return false;
+}
+
+// Dates are compared as dates; equal dates are a period of one day. Once a
+// refusal has emptied the boxes, the leave that follows says nothing more.
+bool SelecaoRelatorio::ordemAceita(const Aviso& aviso, bool ambas) {
+    if (aviso.texto.isEmpty() || vazia(inicial_) || vazia(final_)) return true;
+    const Periodo p = periodo();
+    if (p.inicio <= p.fim) return true;
+    avisa(aviso);
+    if (!ambas) {
+        final_->setText(final_->emptyText());
+        final_->setFocus();
+        return false;
+    }
+    esvaziaDatas();
+    inicial_->setFocus();
+    return false;
+}
+
+void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
+    QWidget* antes = caixa == inicial_ ? criterioPendente() : (vazia(inicial_) ? inicial_ : nullptr);
+    if (antes) {
+        antes->setFocus();
+        return;
+    }
+    if (EscolheData(*caixa))
+        final_->setFocus();
+    else if (datas_.semEscolhaVaiAoInicial)
+        inicial_->setFocus();
+}
+
+// The calendar of F2 is opened by the function keys; a day picked there goes
+// into the date box that had the focus.
+void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    auto* foco = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
+    const bool f2 = keyCode == ui::vbKeyF2 && foco && (foco == inicial_ || foco == final_);
+    if (keyCode == ui::vbKeyF2) Sessao().DataSelecionada.clear();
+    if (ui::isFunctionKey(keyCode) && (teclasComModificadores_ || shift == Qt::NoModifier))
+        onFunctionKey(keyCode, Qt::NoModifier);
+    if (f2 && !Sessao().DataSelecionada.isEmpty()) {
+        foco->setText(Sessao().DataSelecionada);
+        if (foco == inicial_) final_->setFocus();
+    }
+    if (keyCode != ui::vbKeyEscape) return;
+    keyCode = 0;
+    unload();
+}
+
+ui::Label* SelecaoRelatorio::titulo(const QString& texto, int esquerda, int topo, int largura, int altura) {
+    auto* r = new ui::Label(this);
+    r->setObjectName(QStringLiteral("Label2"));
+    r->setText(texto);
+    r->setAlignment(Qt::AlignCenter);
+    r->setFont(QFont(QStringLiteral("Times New Roman"), 14));
+    r->setAutoFillBackground(true);
+    QPalette cores = r->palette();
+    cores.setColor(QPalette::Window, QColor(224, 224, 224));
+    cores.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    r->setPalette(cores);
+    ui::setGeometryTwips(*r, esquerda, topo, largura, altura);
+    return r;
+}
+
+ui::Label* SelecaoRelatorio::rotulo(const char* nome, const QString& texto, int esquerda, int topo, int largura) {
+    ui::Label* r = descricao(nome, esquerda, topo, largura);
+    r->setText(texto);
+    QPalette cores = r->palette();
+    cores.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    r->setPalette(cores);
+    return r;
+}
+
+ui::Label* SelecaoRelatorio::descricao(const char* nome, int esquerda, int topo, int largura) {
+    auto* r = new ui::Label(this);
+    r->setObjectName(QString::fromLatin1(nome));
+    r->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
+    return r;
+}
+
+ui::TextBox* SelecaoRelatorio::caixaDeCodigo(const char* nome, int esquerda, int topo, int largura) {
+    auto* c = new ui::TextBox(this);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setFont(QFont(QStringLiteral("Courier New"), 9));
+    c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    ui::setGeometryTwips(*c, esquerda, topo, largura, 330);
+    return c;
+}
+
+ui::CommandButton* SelecaoRelatorio::botaoDePesquisa(const char* nome, int esquerda, int topo) {
+    ui::CommandButton* b = botao(this, nome, QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    ui::setGeometryTwips(*b, esquerda, topo, 375, 330);
+    return b;
+}
+
+ui::OptionButton* SelecaoRelatorio::opcao(const char* nome, const QString& texto, int esquerda, int topo,
+                                          int largura) {
+    auto* o = new ui::OptionButton(this);
+    o->setObjectName(QString::fromLatin1(nome));
+    o->setText(texto);
+    o->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*o, esquerda, topo, largura, 255);
+    return o;
+}
+
+void SelecaoRelatorio::posicionaBotoes(int topo, std::initializer_list<int> esquerdas) {
+    auto esquerda = esquerdas.begin();
+    for (ui::CommandButton* b : {CmdVideo, CmdLimpar, CmdFechar}) {
+        b->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
+        ui::setGeometryTwips(*b, *esquerda++, topo, 1095, 855);
+    }
+}
+
+void SelecaoRelatorio::avisa(const Aviso& aviso) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = aviso.estilo;
+    sessao.MsgTexto = aviso.texto;
+    if (aviso.bipa) Beep();
+    MostraMensagem();
+}
+
+void SelecaoRelatorio::aviso(const QString& texto) { avisa({16, false, texto}); }
+
+SelecaoRelatorio::Periodo SelecaoRelatorio::periodo() const {
+    if (!inicial_) return {};
+    return {br::parseDate(inicial_->text()).value_or(QDate()), br::parseDate(final_->text()).value_or(QDate())};
+}
+
+bool SelecaoRelatorio::periodoAceito() {
+    if (vazia(inicial_)) {
+        avisa(datas_.inicialVazia);
+        inicial_->setFocus();
+        return false;
+    }
+    if (vazia(final_)) {
+        avisa(datas_.finalVazia);
+        final_->setFocus();
+        return false;
+    }
+    return ordemAceita(datas_.ordemNoVideo, datas_.videoEsvaziaAmbas);
+}
+
+void SelecaoRelatorio::LimpaCampos() {
+    if (!inicial_) return;
+    esvaziaDatas();
+    inicial_->setFocus();
+}
+
+void SelecaoRelatorio::aposSemRegistros() {
+    if (!inicial_) return;
+    esvaziaDatas();
+    inicial_->setFocus();
+}
+
+// A leave of the box that had the focus is handled before the entries are read.
+void SelecaoRelatorio::CmdVideo_Click() {
+    QApplication::processEvents();
+    if (!criteriosAceitos()) return;
+    if (inicial_ && !periodoAceito()) return;
+    ui::BusyCursor ocupado;
+    bool ha = false;
+    try {
+        ha = existe(periodo());
+    } catch (const db::Error& erro) {
+        ocupado.release();
+        if (!TrataErro(erro)) aviso(erro.description());
+        return;
+    }
+    ocupado.release();
+    if (!ha) {
+        avisa(semRegistros());
+        aposSemRegistros();
+        return;
+    }
+    mostra(periodo());
+    aposRetorno();
+}

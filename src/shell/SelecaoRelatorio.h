@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/ValidaData.h"
+#include "platform/ui/Form.h"
+
+#include <QDate>
+#include <QString>
+
+#include <initializer_list>
+
+namespace ui {
+class CommandButton;
+class Label;
+class MaskEdBox;
+class OptionButton;
+class TextBox;
+}  // namespace ui
+
+// The selection window of a report: the report's own criteria, a period
+// typed in two date boxes with their calendar buttons, and the buttons
+// "&Vídeo", "&Limpa" and "Fecha". "&Vídeo" checks the entries in order, looks
+// for something to report and hands the typed criteria to the output window;
+// each report says how it differs in the settings below and in the hooks.
+class SelecaoRelatorio : public ui::Form {
+    Q_OBJECT
+public:
+    // A message of the window: its style, whether it beeps, its text.
+    struct Aviso {
+        int estilo = 16;
+        bool bipa = false;
+        QString texto;
+    };
+    struct Periodo {
+        QDate inicio;
+        QDate fim;
+    };
+
+    // How a date box takes Enter and completes the year.
+    enum class Enter {
+        ChecaJa,     // checked at once; an empty box takes today's date
+        HojeAoSair,  // the box is left; an empty box left by Enter takes today's date
+        HojeJa,      // an empty box takes today's date, checked when left
+    };
+
+    struct Datas {
+        const char* inicial;
+        const char* final;
+        const char* calendarioInicial;
+        const char* calendarioFinal;
+        AnoDigitado ano = AnoDigitado::SeculoAtual;
+        int pivo = 30;
+        Enter enter = Enter::HojeAoSair;
+        Aviso invalida;
+        Aviso inicialVazia;
+        Aviso finalVazia;
+        // The period's order, checked where a message is given: when the
+        // final box is left or takes Enter (both boxes emptied, focus to the
+        // initial one), and at "&Vídeo" (the final box emptied and focused,
+        // or both and the initial one).
+        Aviso ordemAoSair;
+        Aviso ordemNoVideo;
+        bool videoEsvaziaAmbas = false;
+        // A calendar closed without a date sends the focus to the initial box
+        // (otherwise it stays where it is).
+        bool semEscolhaVaiAoInicial = false;
+    };
+
+    ~SelecaoRelatorio() override;
+
+    ui::MaskEdBox* dataInicial() const { return inicial_; }
+    ui::MaskEdBox* dataFinal() const { return final_; }
+    ui::CommandButton* CmdVideo;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+
+    virtual void CmdVideo_Click();
+    virtual void LimpaCampos();
+
+protected:
+    SelecaoRelatorio(const QString& nome, const QString& titulo, QWidget* parent);
+
+    // The window has a period: its two boxes and calendar buttons, placed by
+    // the window.
+    void criaDatas(const Datas& datas);
+    ui::CommandButton* calendarioInicial() const { return calInicial_; }
+    ui::CommandButton* calendarioFinal() const { return calFinal_; }
+    bool vazia(const ui::MaskEdBox* caixa) const;
+    void esvaziaDatas();
+
+    // A leading criterion still empty, whose box takes the focus before the
+    // period can be typed; nullptr when there is none or it is filled.
+    virtual QWidget* criterioPendente() const { return nullptr; }
+    // The report's own checks at "&Vídeo", each refusing with its message.
+    virtual bool criteriosAceitos() { return true; }
+    // Whether anything lies in the period (the whole period when the window
+    // has none). Runs under the busy pointer.
+    virtual bool existe(const Periodo& periodo) = 0;
+    virtual Aviso semRegistros() const = 0;
+    // After the no-row message: by default the period is typed again.
+    virtual void aposSemRegistros();
+    // Hands the criteria over and shows the output window modally.
+    virtual void mostra(const Periodo& periodo) = 0;
+    // Once the output window has closed.
+    virtual void aposRetorno() {}
+
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    // Every key reaches the function keys, with Shift, Ctrl or Alt as well.
+    void setTeclasComModificadores(bool todas) { teclasComModificadores_ = todas; }
+    // "Fecha" closes on any mouse button released over it, or on the left one only.
+    void setFechaSoComEsquerdo(bool esquerdo) { fechaSoComEsquerdo_ = esquerdo; }
+
+    // The controls of a selection window, in its fonts and colours; places
+    // in twips.
+    ui::Label* titulo(const QString& texto, int esquerda, int topo, int largura, int altura);
+    ui::Label* rotulo(const char* nome, const QString& texto, int esquerda, int topo, int largura);
+    ui::Label* descricao(const char* nome, int esquerda, int topo, int largura);
+    ui::TextBox* caixaDeCodigo(const char* nome, int esquerda, int topo, int largura);
+    ui::CommandButton* botaoDePesquisa(const char* nome, int esquerda, int topo);
+    ui::OptionButton* opcao(const char* nome, const QString& texto, int esquerda, int topo, int largura);
+    // "&Vídeo", "&Limpa" and "Fecha" side by side.
+    void posicionaBotoes(int topo, std::initializer_list<int> esquerdas);
+
+    void avisa(const Aviso& aviso);
+    // The report's own refusals: the message of this window's convention.
+    void aviso(const QString& texto);
+    Periodo periodo() const;
+
+private:
+    void ligaData(ui::MaskEdBox* caixa);
+    void entraData(ui::MaskEdBox* caixa);
+    void enterNaData(ui::MaskEdBox* caixa, int& keyAscii);
+    void saiData(ui::MaskEdBox* caixa);
+    bool checa(ui::MaskEdBox* caixa, QWidget* foco);
+    bool ordemAceita(const Aviso& aviso, bool ambas);
+    void calendario(ui::MaskEdBox* caixa);
+    bool periodoAceito();
+
+    Datas datas_;
+    ui::MaskEdBox* inicial_ = nullptr;
+    ui::MaskEdBox* final_ = nullptr;
+    ui::CommandButton* calInicial_ = nullptr;
+    ui::CommandButton* calFinal_ = nullptr;
+    bool pressionouEnter_ = false;
+    bool teclasComModificadores_ = false;
+    bool fechaSoComEsquerdo_ = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+// What the transport reports read of the two kinds of document: freight
+// letters and waybills name the same things by other fields.
+struct CamposDoDocumento {
+    const char* tabela;
+    const char* numero;
+    int digitos;             // the number right-aligned in this width
+    const char* prefixo;     // "CF-", "CON-"
+    const char* origem;      // the customer the goods come from
+    const char* destino;     // the customer they go to
+    const char* localColeta;
+    const char* localEntrega;
+    const char* peso;
+    const char* freteEmpresa;
+    const char* freteMotorista;
+    bool clienteComZeros;    // the customer code stored unpadded is laid out to four digits
+};
+
+extern const CamposDoDocumento CamposDaCarta;
+extern const CamposDoDocumento CamposDoConhecimento;
+
+// Reads the whole table in the order of the index, handing each row to the
+// visitor until it answers false. Filtering is the caller's.
+void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
+                        const std::function<bool(const db::Recordset&)>& visita);
+
+// Not cancelled: a flag that is Null does not count as False.
+bool NaoCancelado(const db::Recordset& linha);
+// The date lies within the period, both days included; an empty date lies in none.
+bool NoPeriodo(const db::Recordset& linha, const QDate& inicio, const QDate& fim);
+// The customer field equals the four-digit code.
+bool DoCliente(const db::Recordset& linha, const CamposDoDocumento& campos, const char* campo, const QString& codigo);
+// "CF-" and the number right-aligned in its width.
+QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos);
+// Texts equal as the proper-case form of each: letter case aside.
+bool MesmoTexto(const QString& a, const QString& b);
