@@ -123,3 +123,23 @@ TEST_F(BancoAnterior, TheChartOfAccountsSavesOnTheUpgradedDatabase) {
               (QStringList{"0001 1", "0002 1.1"}));
     janela.unload();
 }
+
+// The report orders of the freight letters and waybills changed their keys:
+// a file made with the earlier keys gets the declared ones.
+TEST(ReportIndexes, AnEarlierFilesReportIndexesGetTheirDeclaredKeys) {
+    BancoDeTeste teste;
+    {
+        db::Database banco = db::Database::open(teste.caminho());
+        banco.execute("DROP INDEX \"CartaFrete_CartaFrete4\"");
+        banco.execute("CREATE INDEX \"CartaFrete_CartaFrete4\" ON CartaFrete (Origem, Data)");
+        banco.execute("DROP INDEX \"Conhecimento_Conhecimento9\"");
+        banco.execute("CREATE INDEX \"Conhecimento_Conhecimento9\" ON Conhecimento (Veiculo, Data)");
+    }
+    EXPECT_FALSE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+    const Atualizacao atualizacao = AtualizaBanco(db::Database::open(teste.caminho()));
+    ASSERT_FALSE(atualizacao.recusa);
+    QStringList refeitos = atualizacao.feito.otherIndexes;
+    refeitos.sort();
+    EXPECT_EQ(refeitos.join(' '), "CartaFrete.CartaFrete4 Conhecimento.Conhecimento9");
+    EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(teste.caminho())));
+}
