@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/BrazilianText.h"
+#include "shell/LinhaDeRelatorio.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ QString condicao(const std::optional<Periodo>& periodo, QVariantList& parametros
 Currency valorDe(const QVariant& valor) { return Currency::parse(valor.toString().trimmed()).value_or(Currency()); }
 
 // Amounts are shown whole, however wide: the line runs on.
-QString celula(Currency valor) { return valor.toString(2, true).rightJustified(13, u' '); }
+QString celula(Currency valor) { return relatorio::CelulaValor(valor, 13); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "shell/LinhaDeRelatorio.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ const QString DoCliente = QStringLiteral(
 QString esquerda(const QString& texto, int largura) { return texto.left(largura).leftJustified(largura, u' '); }
 
 }  // namespace
-
-QString ValorNaColuna(Currency valor, int largura) { return valor.toString().rightJustified(largura, u' '); }
 
 FichaDoCliente LeFichaDoCliente(const db::Database& banco, const QString& cliente, const QDate& inicio,
                                 const QDate& fim) {
@@ -74,9 +73,9 @@ int ContaLancamentosDoCliente(const db::Database& banco, const QString& cliente,
 }
 
 QString LinhaDeTotaisDaFicha(const FichaDoCliente& ficha) {
-    return QStringLiteral("Total Débito...: ") + ValorNaColuna(ficha.totalDebito) + QString(6, u' ') +
-           QStringLiteral("Total Crédito..: ") + ValorNaColuna(ficha.totalCredito) + QString(6, u' ') +
-           QStringLiteral("Saldo Total....: ") + ValorNaColuna(ficha.saldo);
+    return QStringLiteral("Total Débito...: ") + relatorio::CelulaValor(ficha.totalDebito, 10) + QString(6, u' ') +
+           QStringLiteral("Total Crédito..: ") + relatorio::CelulaValor(ficha.totalCredito, 10) + QString(6, u' ') +
+           QStringLiteral("Saldo Total....: ") + relatorio::CelulaValor(ficha.saldo, 10);
 }
 
 QStringList LinhasDaFicha(const FichaDoCliente& ficha) {
@@ -85,7 +84,7 @@ QStringList LinhasDaFicha(const FichaDoCliente& ficha) {
     if (ficha.anteriores > 0 && !ficha.lancamentos.empty()) {
         linhas << QString(10, u' ') + QStringLiteral(" |        - ") + esquerda(QStringLiteral("SALDO ACUMULADO"), 31) +
                       QStringLiteral("| ") + vazio + QStringLiteral(" | ") + vazio + QStringLiteral(" | ") +
-                      ValorNaColuna(ficha.saldoAnterior);
+                      relatorio::CelulaValor(ficha.saldoAnterior, 10);
         linhas << QString();
     }
     for (const LancamentoDaFicha& l : ficha.lancamentos) {
@@ -93,11 +92,11 @@ QStringList LinhasDaFicha(const FichaDoCliente& ficha) {
                                esquerda(l.codigo, 6) + QStringLiteral(" - ") + esquerda(l.historico, 31) +
                                QStringLiteral("| ");
         if (l.credito)
-            linhas << inicio + vazio + QStringLiteral(" | ") + ValorNaColuna(l.valor) + QStringLiteral("+ | ") +
-                          ValorNaColuna(l.saldo);
+            linhas << inicio + vazio + QStringLiteral(" | ") + relatorio::CelulaValor(l.valor, 10) + QStringLiteral("+ | ") +
+                          relatorio::CelulaValor(l.saldo, 10);
         else
-            linhas << inicio + ValorNaColuna(l.valor) + QStringLiteral("- | ") + vazio + QStringLiteral(" | ") +
-                          ValorNaColuna(l.saldo);
+            linhas << inicio + relatorio::CelulaValor(l.valor, 10) + QStringLiteral("- | ") + vazio + QStringLiteral(" | ") +
+                          relatorio::CelulaValor(l.saldo, 10);
         if (!l.observacoes.isEmpty()) linhas << l.observacoes;
         linhas << QString();
     }

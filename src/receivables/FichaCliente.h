@@ -52,6 +52,3 @@ QStringList LinhasDaFicha(const FichaDoCliente& ficha);
 
 // The sheet's line of totals, on screen and on paper.
 QString LinhaDeTotaisDaFicha(const FichaDoCliente& ficha);
-
-// An amount right-aligned in `largura` characters, never cut.
-QString ValorNaColuna(Currency valor, int largura = 10);

@@ -23,6 +23,7 @@
 #include "receivables/CaixasDeCliente.h"
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaCliente.h"
+#include "shell/LinhaDeRelatorio.h"
 
 #include <QApplication>
 #include <QFont>
@@ -193,14 +194,14 @@ void FrmFichaClienteV::imprime(const FichaDoCliente& ficha) {
     print::Printer& p = impressora;
     if (ficha.anteriores > 0 && !ficha.lancamentos.empty()) {
         p.printAt(15, QStringLiteral("SALDO ACUMULADO").leftJustified(30, u' '));
-        p.printAt(86, ValorNaColuna(ficha.saldoAnterior), Then::EndLine);
+        p.printAt(86, relatorio::CelulaValor(ficha.saldoAnterior, 10), Then::EndLine);
         p.endLine();
     }
     for (const LancamentoDaFicha& l : ficha.lancamentos) {
         p.printAt(2, l.data.toString(QStringLiteral("dd/MM/yyyy")));
         p.printAt(15, l.historico.left(30).leftJustified(30, u' '));
-        p.printAt(71, ValorNaColuna(l.valor) + (l.credito ? u'+' : u'-'));
-        p.printAt(86, ValorNaColuna(l.saldo), Then::EndLine);
+        p.printAt(71, relatorio::CelulaValor(l.valor, 10) + (l.credito ? u'+' : u'-'));
+        p.printAt(86, relatorio::CelulaValor(l.saldo, 10), Then::EndLine);
         VerificaFimPagina();
         if (l.observacoes.isEmpty())
             p.endLine();
@@ -211,9 +212,9 @@ void FrmFichaClienteV::imprime(const FichaDoCliente& ficha) {
     const QString regua(LarguraImpressa, u'-');
     p.print(regua);
     VerificaFimPagina();
-    p.printAt(1, QStringLiteral("Total Débito...: ") + ValorNaColuna(ficha.totalDebito));
-    p.printAt(36, QStringLiteral("Total Crédito..: ") + ValorNaColuna(ficha.totalCredito));
-    p.printAt(70, QStringLiteral("Saldo Total....: ") + ValorNaColuna(ficha.saldo), Then::EndLine);
+    p.printAt(1, QStringLiteral("Total Débito...: ") + relatorio::CelulaValor(ficha.totalDebito, 10));
+    p.printAt(36, QStringLiteral("Total Crédito..: ") + relatorio::CelulaValor(ficha.totalCredito, 10));
+    p.printAt(70, QStringLiteral("Saldo Total....: ") + relatorio::CelulaValor(ficha.saldo, 10), Then::EndLine);
     p.print(regua);
     impressora_ = nullptr;
     if (!impressora.endDoc()) avisa(QStringLiteral("Não foi possível imprimir a ficha financeira do cliente."));

@@ -364,7 +364,10 @@ void MenuPrincipal::menuTransportes(bool comAcao) {
     };
     QMenu* transportes = menu("&Transportes");
     for (const auto& [legenda, controle] : relatorios) {
-        if (comAcao)
+        // Where the first menu leaves an entry open, a report window that
+        // exists is opened from it as from the second menu.
+        const bool abre = comAcao || ui::isFormRegistered(destinos().value(QString::fromLatin1(controle)).janela);
+        if (abre)
             entrada(*transportes, QString::fromUtf8(legenda), controle);
         else
             entradaSemAcao(*transportes, QString::fromUtf8(legenda), controle);
