@@ -13,6 +13,8 @@
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
+#include "transport/RelEmbarqueL.h"
+#include "transport/RelEmbarqueLV.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
@@ -64,6 +66,7 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
+        {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
     };
     return todas;
 }

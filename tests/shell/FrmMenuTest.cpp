@@ -138,6 +138,8 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
         {false, "CmdFichaContato", "FrmFichaAFuncionario", {}},
         {true, "CmdOrdemC", "FrmOrdemCarregamento", {}},
         {true, "MnuRelTranspSeg", "RelSeguroP", {}},
+        // The first menu's transport reports open the same windows.
+        {false, "MnuRelTranspSeg", "RelSeguroP", {}},
         {true, "MnuUtIBD", "FrmImportarBD", {}},
         {false, "mnuCalc", "FrmCalc", {}},
         {true, "mnuCalen", "FrmCalen", {}},
@@ -164,7 +166,7 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
 TEST_F(Menus, EntriesWithoutActionStayEnabledAndThoseWithoutTheirWindowAreDisabled) {
     auto primeiro = abre<FrmMenu>();
     auto segundo = abre<FrmMenu2>();
-    for (const QString semAcao : {"MnuCadParametros", "MnuFatCob", "MnuRelCentroCusto", "MnuRelTranspSeg", "MnuUtIBD"}) {
+    for (const QString semAcao : {"MnuCadParametros", "MnuFatCob", "MnuRelCentroCusto", "MnuUtIBD"}) {
         SCOPED_TRACE(semAcao.toStdString());
         EXPECT_EQ(habilitado(*primeiro, semAcao), true);
         aciona(*primeiro, semAcao);
