@@ -38,6 +38,12 @@ std::optional<FalhaDeBanco> FalhaDoBanco(const db::Database& banco, Verificacao 
     return std::nullopt;
 }
 
+std::optional<QString> RecusaDoBancoRestaurado(const db::Database& banco) {
+    const auto falha = FalhaDoBanco(banco, Verificacao::Completa);
+    if (!falha) return std::nullopt;
+    return falha->motivo;
+}
+
 void ConfereBancoDoPrograma() {
     const QString caminho = CaminhoDoBancoConfigurado();
     const auto falha = FalhaDoBanco(db::Database::open(caminho), Verificacao::Rapida);

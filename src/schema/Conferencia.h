@@ -26,6 +26,10 @@ struct FalhaDeBanco {
 // engine finds nothing wrong. Tables and fields beyond the program's are no fault.
 std::optional<FalhaDeBanco> FalhaDoBanco(const db::Database& banco, Verificacao verificacao);
 
+// The check a restore puts to the database it extracted: the full one, the
+// reason alone. The program hands it to the backup at start-up.
+std::optional<QString> RecusaDoBancoRestaurado(const db::Database& banco);
+
 // At the start of the program: the database named in Servidor.ini opens, is
 // sound and has every table and field of the program. Throws db::Error whose
 // text names the file and the reason.

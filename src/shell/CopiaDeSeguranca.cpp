@@ -3,9 +3,9 @@
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/db/Backup.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/value/Clock.h"
-#include "schema/Conferencia.h"
 #include "shell/JanelaDeBackUp.h"
 
 #include <QDateTime>
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -33,6 +33,11 @@ const QString NomeDoConteudo = QStringLiteral("conteudo");
 // lock of a desk that cannot be asked whether it still runs is left over.
 constexpr std::chrono::hours TravaAbandonada{12};
 
+ConferenciaDaRestauracao& conferenciaDaRestauracao() {
+    static ConferenciaDaRestauracao conferencia;
+    return conferencia;
+}
+
 QString nomeDoBanco() {
     const db::Database& banco = Sessao().BancoDados;
     return QFileInfo(banco.isOpen() ? banco.name() : PathDataBase()).fileName();
@@ -45,18 +50,19 @@ QString bancoExtraido(const QString& pasta, const QStringList& extraidos, const 
     throw archive::Error(QStringLiteral("O BackUp '%1' não contém o banco de dados '%2'.").arg(arquivo, nome));
 }
 
-// The extracted database must be sound to the last index and hold every
-// table and field of this program before it takes the place of the one in use.
 void verificaBanco(const QString& caminho, const QString& arquivo) {
-    std::optional<FalhaDeBanco> falha;
+    const ConferenciaDaRestauracao& conferencia = conferenciaDaRestauracao();
+    // Restoring what nothing has looked at could replace the database in use with any file.
+    if (!conferencia) throw std::logic_error("the restore has no check of the extracted database");
+    std::optional<QString> motivo;
     try {
-        falha = FalhaDoBanco(db::Database::open(caminho), Verificacao::Completa);
+        motivo = conferencia(db::Database::open(caminho));
     } catch (const db::Error&) {
-        falha = FalhaDeBanco{db::ErrCannotOpen, QStringLiteral("não é um banco de dados")};
+        motivo = QStringLiteral("não é um banco de dados");
     }
-    if (falha)
+    if (motivo)
         throw archive::Error(QStringLiteral("O BackUp '%1' não contém um banco de dados deste sistema: o arquivo %2.")
-                                 .arg(arquivo, falha->motivo));
+                                 .arg(arquivo, *motivo));
 }
 
 // Moves the database with the engine's files beside it; false, with nothing
@@ -85,6 +91,10 @@ void troca(const QString& novo, const QString& atual) {
 }
 
 }  // namespace
+
+void DefineConferenciaDaRestauracao(ConferenciaDaRestauracao conferencia) {
+    conferenciaDaRestauracao() = std::move(conferencia);
+}
 
 QString NomeDaCopiaAnterior(const QString& caminho, const QDateTime& momento) {
     const QFileInfo banco(caminho);
