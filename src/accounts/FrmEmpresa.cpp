@@ -601,7 +601,8 @@ void FrmEmpresa::CmdGravar_Click() {
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] { return proximoCodigo(); }, [this, nome] { return !nomeGravado(nome); });
+        numeradaPela(*TxtCodigo, QStringLiteral("Empresa"), QStringLiteral("Codigo"), LarguraCodigo),
+        [this, nome] { return !nomeGravado(nome); });
     if (gravacao == Gravacao::Recusada) {
         recusaNomeRepetido();
         return;

@@ -849,10 +849,7 @@ void FrmCliente::GravaDados() {
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        });
+        numeradaPela(*TxtCodigo, QStringLiteral("Clientes"), QStringLiteral("Codigo"), 4));
     if (gravacao == Gravacao::Repetir) {
         GravaDados();
         return;

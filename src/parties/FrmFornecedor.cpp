@@ -754,10 +754,7 @@ void FrmFornecedor::GravaDados() {
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        },
+        numeradaPela(*TxtCodigo, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"), LarguraCodigo),
         [this] { return !nomeDeOutro(QString()); });
     if (gravacao == Gravacao::Recusada) {
         recusaNome();

@@ -333,7 +333,8 @@ bool FrmMotorista::GravaDados() {
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] { return haCodigoLivre(); });
+        Numerada{{QStringLiteral("Motorista"), QStringLiteral("codigo"), LarguraCodigo}, proximoCodigo(),
+                 [this](const QString& codigo) { CodigoNovo = codigo.toLongLong(); }});
     if (gravacao == Gravacao::Repetir) return GravaDados();
     return gravacao == Gravacao::Gravada;
 }

@@ -438,10 +438,7 @@ void FrmVendedor::CmdGravar_Click() {
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        });
+        numeradaPela(*TxtCodigo, QStringLiteral("Vendedor"), QStringLiteral("codigo"), 3));
     if (gravacao == Gravacao::Repetir) {
         CmdGravar_Click();
         return;
