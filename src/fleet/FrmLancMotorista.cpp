@@ -400,7 +400,7 @@ void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
     rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
     rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
     rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Historico")] = CodigoDigitado(TxtHistorico->text(), 3);
     rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();

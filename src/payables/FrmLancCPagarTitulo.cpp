@@ -335,8 +335,8 @@ void FrmLancCPagar::GravaDados(db::Recordset& rs) {
     rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
-    rs[QStringLiteral("ValorAtual")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
+    rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
     rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
     rs[QStringLiteral("Observacao")] = TxtObservacao->text();
@@ -363,7 +363,7 @@ void FrmLancCPagar::LancaFichaFornecedor() {
 void FrmLancCPagar::preencheFicha(db::Recordset& rs) {
     rs[QStringLiteral("Cliente")] = TxtFornecedor->text();
     rs[QStringLiteral("DescCliente")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtVencimento->text());
     rs[QStringLiteral("Responsavel")] = TxtAutoriza->text();
     rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();

@@ -46,7 +46,6 @@ const QString Zero = QStringLiteral("0,00");
 const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, LarguraLinha, AlturaLinha, 0, 2160, 2220, 1215,
                              3480, 3720, 1215, true, 10};
 
-std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
 
 int diz(const QString& texto, int estilo, bool bipa = false) {
     Session& sessao = Sessao();
@@ -109,7 +108,7 @@ void FrmParcelasCP::MontaParcelas() {
     const TituloParcelado titulo = Chamador->tituloParcelado();
     totalParcelas_ = std::clamp(titulo.parcela.toInt(), 0, MaximoParcelas);
     const int dias = titulo.diasEntreParcelas.toInt();
-    const std::optional<Currency> valor = valorDe(titulo.valor);
+    const std::optional<Currency> valor = Currency::parse(titulo.valor);
     QDate vencimento = QDate::fromString(titulo.vencimento, Formato);
     for (int i = 1; i <= totalParcelas_; ++i) {
         TxtVencimento[i]->setText(vencimento.isValid() ? vencimento.toString(Formato) : DataVazia);
@@ -149,7 +148,7 @@ void FrmParcelasCP::TxtValor_KeyPress(int i, int& keyAscii) {
     ui::TextBox* caixa = TxtValor[i];
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        if (caixa->text() != Zero && valorDe(caixa->text())) TxtVencimento[i]->setFocus();
+        if (caixa->text() != Zero && Currency::parse(caixa->text())) TxtVencimento[i]->setFocus();
         return;
     }
     if (keyAscii == '.' || keyAscii == ',') {
@@ -163,13 +162,13 @@ void FrmParcelasCP::TxtValor_KeyPress(int i, int& keyAscii) {
 
 void FrmParcelasCP::TxtValor_Change(int i) {
     const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto)) TxtValor[i]->clear();
 }
 
 void FrmParcelasCP::TxtValor_LostFocus(int i) {
     ui::TextBox* caixa = TxtValor[i];
     if (caixa->text().isEmpty()) return;
-    const std::optional<Currency> valor = valorDe(caixa->text());
+    const std::optional<Currency> valor = Currency::parse(caixa->text());
     if (valor) caixa->setText(valor->toString(2, true));
     if (valor && *valor > Currency()) return;
     diz(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."), 16,
@@ -204,7 +203,7 @@ void FrmParcelasCP::CmdFinalizar_MouseUp() {
 
 bool FrmParcelasCP::confereParcelas() {
     for (int i = 1; i <= MaximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
-        const std::optional<Currency> valor = valorDe(TxtValor[i]->text());
+        const std::optional<Currency> valor = Currency::parse(TxtValor[i]->text());
         if (!valor) {
             recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i),
                    TxtValor[i]);
@@ -277,8 +276,8 @@ void FrmParcelasCP::GravaParcela(const TituloParcelado& titulo, int i) {
             rs[QStringLiteral("Emissao")] = DataOuNulo(titulo.emissao);
             rs[QStringLiteral("Processamento")] = DataOuNulo(titulo.processamento);
             rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento[i]->text());
-            rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor[i]->text(), QVariant());
-            rs[QStringLiteral("ValorAtual")] = ValorOuPadrao(TxtValor[i]->text(), QVariant());
+            rs[QStringLiteral("Valor")] = Currency::parse(TxtValor[i]->text());
+            rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor[i]->text());
             rs[QStringLiteral("Autoriza")] = CodigoDigitado(titulo.autoriza, 3);
             rs[QStringLiteral("DescAutoriza")] = titulo.descAutoriza;
             rs[QStringLiteral("Observacao")] = titulo.observacao;

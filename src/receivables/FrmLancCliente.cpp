@@ -372,8 +372,8 @@ void FrmLancCliente::preencheRegistro(db::Recordset& rs) const {
     rs[QStringLiteral("Historico")] = TxtHistorico->text();
     rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Parcelas")] = ValorOuPadrao(TxtParcela->text(), QVariant()).isNull() ? QVariant() : QVariant(quantidadeParcelas());
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Parcelas")] = !Currency::parse(TxtParcela->text()) ? QVariant() : QVariant(quantidadeParcelas());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
     if (modo_ == Modo::Clientes) rs[QStringLiteral("CodigoVenda")] = numeroFatura();
 }

@@ -32,7 +32,6 @@ const QString Formato = QStringLiteral("dd/MM/yyyy");
 const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, LarguraLinha, AlturaLinha, 60, 1740, 1860, 1335,
                              3240, 3480, 1155};
 
-std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
 QString mostra(Currency valor) { return valor.toString(2, true); }
 QDate dataDe(const QString& texto) { return QDate::fromString(texto, Formato); }
 
@@ -141,7 +140,7 @@ void FrmParcelasLC::CalculaVencimentos() {
 
 std::vector<ValorParcela> FrmParcelasLC::valores() const {
     std::vector<ValorParcela> v;
-    for (int i = 1; i <= n_; ++i) v.push_back(valorDe(TxtValor[i]->text()));
+    for (int i = 1; i <= n_; ++i) v.push_back(Currency::parse(TxtValor[i]->text()));
     return v;
 }
 
@@ -180,7 +179,7 @@ void FrmParcelasLC::TxtValor_KeyPress(int i, int& keyAscii) {
     ui::TextBox& caixa = *TxtValor[i];
     if (keyAscii == '\r') {
         keyAscii = 0;
-        if (valorDe(caixa.text()) && caixa.text() != QStringLiteral("0,00")) TxtVencimento[i]->setFocus();
+        if (Currency::parse(caixa.text()) && caixa.text() != QStringLiteral("0,00")) TxtVencimento[i]->setFocus();
         return;
     }
     if (keyAscii == '.' || keyAscii == ',') {
@@ -196,13 +195,13 @@ void FrmParcelasLC::TxtValor_KeyPress(int i, int& keyAscii) {
 
 void FrmParcelasLC::TxtValor_Change(int i) {
     const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto)) TxtValor[i]->clear();
 }
 
 void FrmParcelasLC::TxtValor_LostFocus(int i) {
     if (!isVisible() || i >= n_) return;
     ui::TextBox& caixa = *TxtValor[i];
-    const auto valor = valorDe(caixa.text());
+    const auto valor = Currency::parse(caixa.text());
     if (valor) caixa.setText(mostra(*valor));
     if (!valor || caixa.text() == QStringLiteral("0,00")) {
         Beep();
@@ -249,7 +248,7 @@ void FrmParcelasLC::CmdFinalizar_MouseUp() { FinalizaParcelamento(); }
 
 bool FrmParcelasLC::confereParcelas() {
     for (int i = 1; i <= MaximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
-        const auto valor = valorDe(TxtValor[i]->text());
+        const auto valor = Currency::parse(TxtValor[i]->text());
         if (!valor) {
             recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i), TxtValor[i]);
             return false;
@@ -276,7 +275,7 @@ void FrmParcelasLC::FinalizaParcelamento() {
 std::vector<ParcelaGravada> FrmParcelasLC::parcelas() const {
     std::vector<ParcelaGravada> lista;
     for (int i = 1; i <= n_; ++i)
-        lista.push_back({valorDe(TxtValor[i]->text()).value_or(Currency()), dataDe(TxtVencimento[i]->text())});
+        lista.push_back({Currency::parse(TxtValor[i]->text()).value_or(Currency()), dataDe(TxtVencimento[i]->text())});
     return lista;
 }
 

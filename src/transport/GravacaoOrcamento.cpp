@@ -46,10 +46,10 @@ void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     rs["sugestao"] = texto(o.sugestao);
     // What the items give at the company freight, whatever the boxes last showed.
     const auto subTotal = SubTotalDosItens(o.itens, o.freteEmpresa);
-    const QVariant ajuste = ValorOuPadrao(o.ajuste, QVariant());
+    const std::optional<Currency> ajuste = Currency::parse(o.ajuste);
     rs["SubTotal"] = subTotal ? QVariant::fromValue(*subTotal) : QVariant();
     rs["Ajuste"] = ajuste;
-    rs["Total"] = subTotal ? QVariant::fromValue(*subTotal + (ajuste.isValid() ? ajuste.value<Currency>() : Currency()))
+    rs["Total"] = subTotal ? QVariant::fromValue(*subTotal + ajuste.value_or(Currency()))
                            : QVariant();
     rs["FormaPagamento"] = o.formaPagamento;
     rs["Observacao"] = o.observacao;
@@ -104,7 +104,7 @@ void gravaItens(const db::Database& banco, const OrcamentoParaGravar& o) {
         } else {
             rs.edit();
         }
-        rs["Valor"] = ValorOuPadrao(QuantidadeDaLinha(linha), QVariant());
+        rs["Valor"] = Currency::parse(QuantidadeDaLinha(linha));
         rs.update();
     }
     QString sql = QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo = ?");
