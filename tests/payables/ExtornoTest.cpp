@@ -241,7 +241,7 @@ TEST_F(Extorno, TheNoteMaintenanceAsksFirstThenReversesInItsTransaction) {
 TEST_F(Extorno, TheTillRowOfTheOtherPartGoesWithItsSettlement) {
     auto emOutros = [this](const QString& valor) {
         PagamentoDigitado p = baixas::pagamento(aberto());
-        p.emOutros = p.valorPago = valor;
+        p.emOutros = p.valorPago = Currency::parse(valor);
         return p;
     };
     const BaixaPostada primeira = paga(emOutros("60,00"));
