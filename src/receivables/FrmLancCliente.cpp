@@ -388,7 +388,7 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     if (inclusao) {
         for (lancamentos.seek({controle()}); !lancamentos.noMatch(); lancamentos.seek({controle()})) {
             const QString proximo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
-            if (proximo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+            if (proximo.isEmpty()) ErroCodigosEsgotados();
             TxtControle->setText(proximo);
         }
     } else {

@@ -16,7 +16,7 @@ constexpr int TentativasDeNumero = 10;
 
 QString numeroNovo(qint64 numero) {
     const QString codigo = FormataCodigo(numero, Digitos);
-    if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+    if (codigo.isEmpty()) ErroCodigosEsgotados();
     return codigo;
 }
 

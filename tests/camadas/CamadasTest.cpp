@@ -104,7 +104,9 @@ QStringList faltasDasInclusoes(const QDir& fontes) {
             faltas << QStringLiteral("%1: %2 or %3 stands on no floor").arg(inclusao.onde(), inclusao.de, inclusao.para);
         else if (para < de)
             faltas << QStringLiteral("%1: %2 includes %3, a floor above it").arg(inclusao.onde(), inclusao.de, inclusao.para);
-        else if (chega(inclusao.para, inclusao.de))
+        // A circle through floors has its upward include named above; one
+        // within a floor is named at each of its includes.
+        else if (para == de && chega(inclusao.para, inclusao.de))
             faltas << QStringLiteral("%1: %2 includes %3, which reaches back to %2").arg(inclusao.onde(), inclusao.de, inclusao.para);
     }
     return faltas;
