@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     ui::setUpApplication();
     RegistraTodasAsJanelas();
     DeclaraTabelasDeTrabalho();
+    DefineConferenciaDaRestauracao(PreparaBancoRestaurado);
     FrmSenha login(abreMenuPrincipal);
     try {
         RemoveRestauracoesInterrompidas();
