@@ -415,9 +415,7 @@ void RecordsetImpl::update() {
             insertColumns_ = dirty_;
         }
         Connection::Use use(*c_, insert_);
-        int position = 1;
-        for (size_t i = 0; i < buffer_.size(); ++i)
-            if (dirty_[i]) values::bind(insert_, position++, buffer_[i]);
+        values::bindMarked(insert_, buffer_, dirty_, insertText_);
         c_->finish(use, Activity::Write);
         mode_ = EditMode::None;
         buffer_.clear();
