@@ -6,7 +6,8 @@
 // One desk:  registro_soak BANCO NOMES INICIO_MS   saves from that moment
 //            (milliseconds since the epoch) and tells how many were refused
 // The check: registro_soak --confere BANCO  exits 1 when a name is stored twice
-#include "core/BancoDados.h"
+#include "MesaDeSoak.h"
+
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -16,11 +17,8 @@
 #include "registries/Numeracao.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 namespace {
 
@@ -34,23 +32,13 @@ int confere(const QString& banco) {
     return repetidas == 0 ? 0 : 1;
 }
 
-// Every desk starts saving at the same moment, so that their saves overlap.
-void esperaAte(qint64 momentoMs) {
-    const qint64 falta = momentoMs - QDateTime::currentMSecsSinceEpoch();
-    if (falta > 0) QThread::msleep(quint64(falta));
-}
-
 int mesa(const QString& banco, int nomes, qint64 inicioMs) {
     QTemporaryDir pasta;
-    QFile ini(pasta.filePath("Servidor.ini"));
-    if (!ini.open(QIODevice::WriteOnly)) return 2;
-    ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(banco).toUtf8());
-    ini.close();
-    DefinePastaPrograma(pasta.path());
+    if (!ApontaParaOBanco(pasta, banco)) return 2;
     ui::ScriptedDesktop respostas;
     FrmEspecie janela;
     janela.showModeless();
-    esperaAte(inicioMs);
+    EsperaAte(inicioMs);
     for (int i = 1; i <= nomes; ++i) {
         janela.BuscaCodigo();
         janela.TxtCodigo->setText(FormataCodigo(janela.NovoCodigo, 3));

@@ -50,6 +50,8 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
             rs["DescHistorico"] = descricao.toString();
             rs["Observacoes"] = QStringLiteral("Baixa de contas a pagar na forma OUTROS.");
         });
+    banco.execute(QStringLiteral("UPDATE ContaPagarBaixa SET CodigoCaixa = ? WHERE Codigo = ?"),
+                  {postada.codigoLancCaixa, postada.codigoBaixa});
 }
 
 void gravaBaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPostada& postada) {

@@ -171,6 +171,8 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
     if (baixa.eof()) return;
     if (const auto parte = parteBancaria(baixa)) devolveParteBancaria(banco, *parte, excluiCheque);
     devolveAoTitulo(banco, baixa);
+    // The money the "other" part took from the till goes back with it.
+    banco.execute(QStringLiteral("DELETE FROM LancCaixa WHERE Codigo = ?"), {baixa["CodigoCaixa"].toString()});
     banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});
 }
 

@@ -36,7 +36,8 @@ std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& 
 
 // Reverses one settlement in the caller's transaction: gives the bank part
 // back to its account and deletes its entry (and the issued cheque, when
-// `excluiCheque`), takes the settlement off the title's sums and deletes it.
+// `excluiCheque`), removes the cash-book row of its "other" part, takes the
+// settlement off the title's sums and deletes it.
 // A settlement that is not stored changes nothing. Throws RecusaNaBaixa when the bank
 // entry is gone or reconciled, db::Error for an engine error.
 void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payables/CaixaDeRegistro.h"
+#include "registries/CaixaDeRegistro.h"
 #include "payables/ParcelasCP.h"
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"

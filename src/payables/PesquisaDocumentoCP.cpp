@@ -2,7 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
-#include "payables/CaixaDeRegistro.h"
+#include "registries/CaixaDeRegistro.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"

@@ -90,6 +90,9 @@ void declaraContaPagarBaixa(db::Schema& schema) {
         .text("Historico", 3)
         .currency("EmNota")
         .text("NotaBaixa", 6)
+        // The cash-book row the settlement's "other" part wrote, which its
+        // reversal removes.
+        .text("CodigoCaixa", 6)
         .uniqueIndex("ContaPagarBaixa1", {"Codigo"})
         .index("ContaPagarBaixa2", {"Controle", "Data"})
         // The cheque window reads the settlements of one account, history

@@ -19,6 +19,11 @@ namespace {
 constexpr int LarguraDoCodigo = 6;
 constexpr int Sim = 6;
 
+// A picked note another desk settled, changed or deleted since it was listed.
+struct NotaMudou {
+    QString codigo;
+};
+
 // A step of the settlement that did not reach the database: the sentence
 // that says which, and the engine's error.
 struct FalhaNaBaixa {
@@ -52,6 +57,18 @@ public:
         const DadosDoCliente cliente = BuscaDadosDoCliente(banco, dados.cliente);
         nome_ = cliente.nome;
         cidade_ = cliente.cidade;
+    }
+
+    // Another desk may have settled, changed or deleted a picked note since it
+    // was listed here; money applied to old figures would pay it twice.
+    void confereNotas() {
+        executa(QStringLiteral("Ocorreu um erro no baixa de notas."), [&] {
+            db::Recordset tabela = abreNotas();
+            for (const NotaEmAberto& nota : dados_.notas) {
+                tabela.seek({nota.codigo});
+                if (!NotaComoMostrada(tabela, nota)) throw NotaMudou{nota.codigo};
+            }
+        });
     }
 
     void lancamentos(bool creditaSaldo, LancamentosDaBaixa& l) {
@@ -145,8 +162,7 @@ private:
         });
         aDistribuir_ = dados_.valorBaixado + dados_.desconto;
         descontoRestante_ = dados_.desconto;
-        db::Recordset tabela = banco_.openTable(QStringLiteral("Nota"));
-        tabela.setIndex(QStringLiteral("Nota1"));
+        db::Recordset tabela = abreNotas();
         db::Recordset itens = banco_.openTable(QStringLiteral("NotaBaixaItens"));
         for (const NotaEmAberto& nota : notas) {
             if (aDistribuir_ <= Currency()) break;
@@ -154,11 +170,15 @@ private:
         }
     }
 
+    db::Recordset abreNotas() {
+        db::Recordset tabela = banco_.openTable(QStringLiteral("Nota"));
+        tabela.setIndex(QStringLiteral("Nota1"));
+        return tabela;
+    }
+
+    // The note was found as it was listed, in this same transaction.
     void atualizaNota(db::Recordset& tabela, db::Recordset& itens, const QString& codigo, const QString& codigoBaixa) {
-        // Another desk may have removed the note since it was picked: its
-        // money stays for the next ones.
         tabela.seek({codigo});
-        if (tabela.noMatch()) return;
         auto ler = [&](const char* campo) {
             const db::Field f = tabela[QString::fromLatin1(campo)];
             return f.isNull() ? Currency() : f.toCurrency();
@@ -207,11 +227,17 @@ bool posta(const db::Database& banco, const DadosDaBaixa& dados, bool creditaSal
             db::Transaction transacao(banco);
             l = {};
             Postagem postagem(banco, dados);
+            postagem.confereNotas();
             postagem.lancamentos(creditaSaldo, l);
             postagem.baixa(creditaSaldo, l);
             postagem.distribui(l.codigoBaixa);
             transacao.commit();
             return true;
+        } catch (const NotaMudou& nota) {
+            pergunta(48, QStringLiteral("Atenção!!! A nota nº %1 foi baixada, alterada ou excluída em outra estação "
+                                        "depois de selecionada. Nenhuma nota foi baixada. Verifique.")
+                             .arg(nota.codigo));
+            return false;
         } catch (const FalhaNaBaixa& falha) {
             // Rolled back already: nobody else waits while the user reads.
             const QString texto = QStringLiteral("Atenção!!!\r\r%1\r\r'%2'\r\rDeseja tentar novamente?")

@@ -500,8 +500,20 @@ void FrmBaixaNota::CmdBaixar_Click() {
         return;
     const ui::BusyCursor ampulheta;
     CalculaTotais();
-    EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa());
-    LimpaCamposFoco();
+    if (EfetuaBaixa(Sessao().BancoDados, dadosDaBaixa())) {
+        LimpaCamposFoco();
+        return;
+    }
+    // Nothing was posted and what was typed stays; a picked note another
+    // desk settled or changed meanwhile sends the user back to the notes.
+    if (selecionadas_->ReleNotas()) voltaAsNotas();
+}
+
+void FrmBaixaNota::voltaAsNotas() {
+    LiberaPagamento(false);
+    mostraValorDasNotas();
+    CmdEfetuarBaixa->setEnabled(!selecionadas_->notas().empty());
+    CmdSelecionaNota->setFocus();
 }
 
 DadosDaBaixa FrmBaixaNota::dadosDaBaixa() const {

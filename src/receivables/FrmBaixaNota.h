@@ -164,6 +164,7 @@ private:
     void AbreTabela();
 
     void mostraValorDasNotas();
+    void voltaAsNotas();
     void formaMarcada(const FormaDePagamento& forma);
     QWidget* primeiraQuantiaMarcada(int depois = -1) const;
     bool algumaFormaMarcada() const;

@@ -5,6 +5,7 @@
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QUuid>
 
 namespace {
 
@@ -103,8 +103,7 @@ ui::PictureBox* painel(QWidget* pai, const char* objeto, int x, int y, int largu
 
 }  // namespace
 
-FrmFatura::FrmFatura(QWidget* parent)
-    : ui::Form(parent), estacao_(QUuid::createUuid().toString(QUuid::WithBraces)) {
+FrmFatura::FrmFatura(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmFatura"));
     setWindowTitle(QStringLiteral("Montagem de Fatura de Recebimento"));
     criaControles();
@@ -399,6 +398,7 @@ bool FrmFatura::AbreTabela() {
     for (;;) {
         try {
             for (const Tabela& t : tabelas) t.rs = Sessao().BancoDados.openTable(QString::fromUtf8(t.nome));
+            if (presenca_.id().isEmpty()) presenca_ = db::Presence::hold(Sessao().BancoDados.name());
             return true;
         } catch (const db::Error& erro) {
             if (!ConfirmaNovaTentativa(erro)) return false;
@@ -503,52 +503,81 @@ void FrmFatura::comandosDaFatura(bool guardada) {
 
 // ---- numbering ------------------------------------------------------------------------
 
-// The number after the highest closed invoice, past the numbers other desks
-// are assembling.
+// An assembly no living desk holds comes first, so that no number is lost
+// with the items a closed or killed desk left; otherwise the number after the
+// highest closed invoice, past the numbers other living desks hold. Either is
+// reserved for this desk as it is offered: two desks are never offered one
+// number.
 void FrmFatura::BuscaCodigo() {
     try {
         TabelaFatura = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
         TabelaFatura.setIndex(QStringLiteral("Fatura1"));
-        NovoNumero = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
-        while (reservadaPorOutra(FormataCodigo(NovoNumero, 6))) ++NovoNumero;
+        db::Transaction transacao(Sessao().BancoDados);
+        if (const auto deixada = montagemDeixada()) {
+            NovoNumero = *deixada;
+        } else {
+            NovoNumero = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Fatura"), QStringLiteral("Numero"));
+            while (!reserva(FormataCodigo(NovoNumero, 6))) ++NovoNumero;
+        }
+        transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
+}
+
+// The lowest number with items and no invoice that this desk can reserve.
+std::optional<qint64> FrmFatura::montagemDeixada() {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT DISTINCT Codigo FROM FaturaParametros WHERE Codigo NOT IN (SELECT Numero FROM Fatura) "
+                       "ORDER BY Codigo"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString numero = rs[QStringLiteral("Codigo")].toString();
+        bool valido = false;
+        const qint64 n = numero.toLongLong(&valido);
+        if (valido && reserva(numero)) return n;
+    }
+    return std::nullopt;
 }
 
 bool FrmFatura::faturaGuardada(const QString& numero) {
     return !numero.isEmpty() && procura(TabelaFatura, QStringLiteral("Fatura1"), {numero});
 }
 
+// A reservation counts only while the desk that made it is running: one that
+// ended without freeing its numbers holds nothing any more.
 bool FrmFatura::reservadaPorOutra(const QString& numero) {
     const db::Recordset rs = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT Estacao FROM FaturaReserva WHERE Numero = ?"), {numero});
-    return !rs.eof() && rs["Estacao"].toString() != estacao_;
+    if (rs.eof()) return false;
+    const QString mesa = rs["Estacao"].toString();
+    return mesa != estacao() && db::Presence::isAlive(Sessao().BancoDados.name(), mesa);
 }
 
-// Items go under a closed invoice or under a number this desk holds. When
-// another desk took the number first, the assembly moves on to the next free one.
+// Inside the caller's transaction: the number becomes this desk's unless a
+// living desk holds it. The items a gone desk left under it come along.
+bool FrmFatura::reserva(const QString& numero) {
+    if (reservadaPorOutra(numero)) return false;
+    Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaReserva WHERE Numero = ?"), {numero});
+    Sessao().BancoDados.execute(QStringLiteral("INSERT INTO FaturaReserva (Numero, Estacao) VALUES (?, ?)"),
+                                {numero, estacao()});
+    return true;
+}
+
+// Items go under the closed invoice on screen or under a number this desk
+// holds. When another desk closed or holds the number, the assembly moves on
+// to the next free one.
 bool FrmFatura::garanteNumero() {
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         const QString numero = numeroFatura();
-        if (faturaGuardada(numero)) return true;
+        if (!mostrada_.isEmpty() && mostrada_ == numero) return true;
         try {
-            db::Recordset reservas = Sessao().BancoDados.openTable(QStringLiteral("FaturaReserva"));
-            reservas.setIndex(QStringLiteral("FaturaReserva1"));
-            reservas.seek({numero});
-            if (reservas.noMatch()) {
-                reservas.addNew();
-                reservas["Numero"] = numero;
-                reservas["Estacao"] = estacao_;
-                reservas.update();
-                return true;
-            }
-            if (reservas["Estacao"].toString() == estacao_) return true;
+            db::Transaction transacao(Sessao().BancoDados);
+            const bool nossa = !faturaGuardada(numero) && reserva(numero);
+            transacao.commit();
+            if (nossa) return true;
         } catch (const db::Error& erro) {
-            if (erro.number() != db::ErrDuplicateKey) {
-                reportaErro(erro);
-                return false;
-            }
+            reportaErro(erro);
+            return false;
         }
         BuscaCodigo();
         TxtFatura->setText(FormataCodigo(NovoNumero, 6));
@@ -558,7 +587,7 @@ bool FrmFatura::garanteNumero() {
 
 void FrmFatura::liberaReservas() {
     try {
-        Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaReserva WHERE Estacao = ?"), {estacao_});
+        Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaReserva WHERE Estacao = ?"), {estacao()});
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Session.h"
+#include "platform/db/Presence.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -156,7 +157,7 @@ public:
     // The closed invoice on screen; empty while none is shown.
     const QString& faturaMostrada() const { return mostrada_; }
     // Identifies this window's assemblies to the other desks.
-    const QString& estacao() const { return estacao_; }
+    const QString& estacao() const { return presenca_.id(); }
 
 protected:
     void Form_Load() override;
@@ -200,6 +201,8 @@ private:
 
     // Assemblies of one desk.
     bool reservadaPorOutra(const QString& numero);
+    bool reserva(const QString& numero);
+    std::optional<qint64> montagemDeixada();
     bool garanteNumero();
     void liberaReservas();
 
@@ -263,6 +266,7 @@ private:
     db::Recordset TabelaFaturaParametros;
     db::Recordset TabelaFatura;
     QString mostrada_;
-    QString estacao_;
+    // Proves to the other desks that this one still holds its reservations.
+    db::Presence presenca_;
     bool escolhendoFatura_ = false;
 };

@@ -219,9 +219,11 @@ void FrmFatura::ligaDigitacao() {
 void FrmFatura::TxtFatura_GotFocus() {
     if (escolhendoFatura_) return;
     escolhendoFatura_ = true;
+    // The assembly under the old number is settled before a number is
+    // offered, so that abandoning it does not free the new one.
     if (Sessao().CodigoSelecionadoFatura.isEmpty()) {
-        BuscaCodigo();
         CmdLimpar_Click();
+        BuscaCodigo();
     }
     TxtFatura->setText(FormataCodigo(NovoNumero, 6));
     TxtFatura->selectAll();

@@ -50,12 +50,14 @@ void FrmFatura::CmdLimpar_Click() {
         OptPesquisa->isChecked() ? LimpaCampos2() : LimpaCampos4();
         return;
     }
-    // Another desk's assembly under the same number keeps its items.
+    // A living desk's assembly under the same number keeps its items.
     try {
+        db::Transaction transacao(Sessao().BancoDados);
         if (!reservadaPorOutra(numero)) {
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
-            liberaReservas();
+            Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaReserva WHERE Numero = ?"), {numero});
         }
+        transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return;
@@ -84,7 +86,10 @@ void FrmFatura::CmdFatura_Click() {
         (TxtCliente->isEnabled() ? static_cast<QWidget*>(TxtCliente) : TxtData)->setFocus();
         return;
     }
-    if (!TxtFatura->text().isEmpty()) TxtFatura->setText(FormataCodigo(NovoNumero, 6));
+    if (!TxtFatura->text().isEmpty()) {
+        BuscaCodigo();
+        TxtFatura->setText(FormataCodigo(NovoNumero, 6));
+    }
     comandosDaFatura(false);
     escolhendoFatura_ = true;
     TxtFatura->setFocus();
@@ -177,26 +182,33 @@ void FrmFatura::CmdFecharFatura_Click() {
     if (!camposDoFechamento()) return;
     if (vazio(TxtVencimento)) LblVencimento->setVisible(true);
     const QString numero = numeroFatura();
-    const bool nova = !faturaGuardada(numero);
+    // Only the invoice this desk showed is updated; any other number is a new
+    // one, which must still be free and this desk's when it is written.
+    const bool nova = mostrada_ != numero;
     if (nova && pergunta(QStringLiteral("Deseja acrescentar Obervação a Fatura?"))) CmdObs_Click();
+    bool recusada = false;
     try {
         const ui::BusyCursor ampulheta;
         db::Transaction transacao(Sessao().BancoDados);
         db::Recordset f = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
         f.setIndex(QStringLiteral("Fatura1"));
         f.seek({numero});
-        if (f.noMatch() != nova) {
-            mensagem(nova ? QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique.")
-                          : QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique."),
-                     16, true);
-            return;
+        recusada = f.noMatch() != nova || (nova && !reserva(numero));
+        if (!recusada) {
+            nova ? f.addNew() : f.edit();
+            GravaFatura(f, nova);
+            f.update();
+            transacao.commit();
         }
-        nova ? f.addNew() : f.edit();
-        GravaFatura(f, nova);
-        f.update();
-        transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
+        return;
+    }
+    // Told once the write is undone, so that no desk waits while this one reads.
+    if (recusada) {
+        mensagem(nova ? QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique.")
+                      : QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique."),
+                 16, true);
         return;
     }
     if (nova) liberaReservas();

@@ -85,6 +85,7 @@ private:
     void escondeData();
     void mensagem(const QString& texto, int estilo, bool bipa = false);
     QString notaSelecionada() const;
+    bool baixasComoMostradas(const db::Database& banco) const;
 
     db::Recordset TabelaNota;
     db::Recordset TabelaNotaBaixa;

@@ -29,9 +29,15 @@ const QString FalhaNasBaixas =
 const QString FalhaNaBaixa =
     QStringLiteral("Atenção!!! Não foi possível extornar uma das baixas de notas realizadas. Tente novamente.");
 
-// A failure met inside the transaction, shown once it has been rolled back.
+const QString BaixasAlteradas =
+    QStringLiteral("Atenção!!! As baixas desta nota foram alteradas em outra estação depois de exibidas nesta tela. "
+                   "Nenhuma baixa foi extornada. Verifique.");
+
+// A failure met inside the transaction, shown once it has been rolled back;
+// `relista` when the lists on screen no longer show what is stored.
 struct Recusa {
     QString texto;
+    bool relista = false;
 };
 
 Currency ouZero(const QVariant& valor) { return valor.isNull() ? Currency() : valor.value<Currency>(); }
@@ -94,6 +100,21 @@ bool FrmManutencaoNota::ExtornarContasPagar(const QString& codigo) {
     return !extorno.extorna || extorno.extorna(Sessao().BancoDados, codigo);
 }
 
+// Another desk may have settled the note again or reversed one of its
+// settlements since they were listed here: the reversal acts only on the
+// settlements the user saw.
+bool FrmManutencaoNota::baixasComoMostradas(const db::Database& banco) const {
+    QStringList mostradas, gravadas;
+    for (int i = 0; i < LstBaixas->count(); ++i) mostradas << LstBaixas->item(i)->text().left(6);
+    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo FROM NotaBaixaItens WHERE Nota = ?"),
+                                                {notaSelecionada()});
+         !rs.eof(); rs.moveNext())
+        gravadas << rs[QStringLiteral("Codigo")].toString().left(6);
+    mostradas.sort();
+    gravadas.sort();
+    return mostradas == gravadas;
+}
+
 // Whatever the payables side must ask is asked before the transaction, and a
 // failure is shown only after the roll-back, so that no desk waits on a
 // message while this one holds the database.
@@ -113,14 +134,15 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
     }
     bool recusado = false;
     try {
+        if (!baixasComoMostradas(banco)) recusa = Recusa{BaixasAlteradas, true};
         for (const QString& codigo : codigos) {
+            if (recusa || recusado) break;
             try {
                 extornaNotaBaixa(banco, codigo);
                 recusado = !ExtornarContasPagar(codigo);
             } catch (const db::Error& erro) {
                 recusa = Recusa{FalhaNaBaixa + QStringLiteral("\r\r") + erro.description()};
             }
-            if (recusa || recusado) break;
         }
         if (!recusa && !recusado) banco.commitTrans();
     } catch (const db::Error&) {
@@ -132,6 +154,7 @@ bool FrmManutencaoNota::ExtornarBaixasSelecionadas() {
         } catch (const db::Error&) {
         }
         if (recusa) mensagem(recusa->texto, 48);
+        if (recusa && recusa->relista) ListaNotas();
         return false;
     }
     if (!ReajustarDebitos(banco, TxtCliente->text()))

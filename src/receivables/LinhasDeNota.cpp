@@ -29,6 +29,13 @@ NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido) {
     return n;
 }
 
+bool NotaComoMostrada(const db::Recordset& nota, const NotaEmAberto& mostrada) {
+    if (nota.noMatch() || nota["Baixado"].toString() != QStringLiteral("N")) return false;
+    const NotaEmAberto agora = LeNotaEmAberto(nota, false);
+    return agora.vencimento == mostrada.vencimento && agora.valor == mostrada.valor && agora.saldo == mostrada.saldo &&
+           agora.juros == mostrada.juros;
+}
+
 QString LinhaNotaEmAberto(const NotaEmAberto& n) {
     return esquerda(n.codigo, 6) + u' ' + esquerda(data(n.vencimento), 10) + u' ' + valor(n.valor, 13) + u' ' +
            valor(n.saldo, 13) + u' ' + valor(n.juros, 10) + u' ' + valor(n.total, 13) + QStringLiteral("  ") +

@@ -26,6 +26,10 @@ struct NotaEmAberto {
 // the statement joined the sale in, and is empty otherwise.
 NotaEmAberto LeNotaEmAberto(const db::Recordset& nota, bool comPedido);
 
+// Whether the note's row still reads as `mostrada` showed it: stored, open,
+// with the same due date and amounts.
+bool NotaComoMostrada(const db::Recordset& nota, const NotaEmAberto& mostrada);
+
 // The line of the open-notes list and the line of the picked-notes list:
 // fixed-width columns for a fixed-pitch font. Amounts wider than their
 // column are shown whole.

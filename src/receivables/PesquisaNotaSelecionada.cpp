@@ -14,6 +14,8 @@
 
 #include <QCursor>
 
+#include <utility>
+
 namespace {
 
 constexpr int LarguraLinha = 70;
@@ -98,13 +100,36 @@ void PesquisaNotaSelecionada::InsereNota(const QString& nota) {
     if (NotaEstaInserida(nota) || !tabelaNota_.isOpen()) return;
     tabelaNota_.seek({nota});
     if (tabelaNota_.noMatch()) return;
-    const NotaEmAberto n = LeNotaEmAberto(tabelaNota_, false);
+    acrescenta(LeNotaEmAberto(tabelaNota_, false));
+    atualizaTotais();
+}
+
+void PesquisaNotaSelecionada::acrescenta(const NotaEmAberto& n) {
     LstDados->addItem(LinhaNotaSelecionada(n));
     notas_.push_back(n);
     totalValor_ += n.saldo;
     totalJuros_ += n.juros;
     totalGeral_ += n.total;
+}
+
+bool PesquisaNotaSelecionada::ReleNotas() {
+    if (!tabelaNota_.isOpen()) return false;
+    const std::vector<NotaEmAberto> mostradas = std::exchange(notas_, {});
+    LstDados->clear();
+    totalValor_ = totalJuros_ = totalGeral_ = Currency();
+    bool mudou = false;
+    for (const NotaEmAberto& mostrada : mostradas) {
+        tabelaNota_.seek({mostrada.codigo});
+        if (NotaComoMostrada(tabelaNota_, mostrada)) {
+            acrescenta(mostrada);
+            continue;
+        }
+        mudou = true;
+        if (!tabelaNota_.noMatch() && tabelaNota_["Baixado"].toString() == QStringLiteral("N"))
+            acrescenta(LeNotaEmAberto(tabelaNota_, false));
+    }
     atualizaTotais();
+    return mudou;
 }
 
 void PesquisaNotaSelecionada::RetiraNota(const QString& nota) {

@@ -21,6 +21,9 @@ public:
     void InsereNota(const QString& nota);
     bool NotaEstaInserida(const QString& nota);
     void RetiraNota(const QString& nota);
+    // Reads every picked note again: one no longer open leaves the list, the
+    // others show what is stored now. True when anything differed.
+    bool ReleNotas();
     bool Descarrega = false;
 
     // Where every change of the totals is written.
@@ -37,6 +40,7 @@ protected:
 
 private:
     void abreNotas();
+    void acrescenta(const NotaEmAberto& nota);
     void atualizaTotais();
 
     db::Recordset tabelaNota_;

@@ -491,8 +491,9 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     conhecimentos_.setIndex(QStringLiteral("Conhecimento1"));
     conhecimentos_.seek({numero});
     const bool existe = !conhecimentos_.noMatch();
-    if (novo && existe)
-        throw db::Error(db::ErrDuplicateKey, QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
+    // Raised under no engine number, so that this text and not the generic
+    // duplicate-key one is what the desk reads.
+    if (novo && existe) throw db::Error(0, QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
     if (!novo && !existe) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O conhecimento foi excluído."));
     // Another desk may have settled or cancelled it since it was shown here.
     if (!novo && conhecimentos_[QStringLiteral("Baixado")].toString() == QStringLiteral("S"))

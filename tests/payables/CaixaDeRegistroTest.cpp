@@ -1,6 +1,6 @@
 #include "Janela.h"
 
-#include "payables/CaixaDeRegistro.h"
+#include "registries/CaixaDeRegistro.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 

@@ -234,3 +234,28 @@ TEST_F(Extorno, TheNoteMaintenanceAsksFirstThenReversesInItsTransaction) {
     banco().rollback();
     EXPECT_EQ(baixas::linhas(banco(), "ContaPagarBaixa"), 1);
 }
+
+// The till row goes with the settlement whose "other" part wrote it, even
+// when another desk paid that settlement; the row of the settlement that
+// stays is kept.
+TEST_F(Extorno, TheTillRowOfTheOtherPartGoesWithItsSettlement) {
+    auto emOutros = [this](const QString& valor) {
+        PagamentoDigitado p = baixas::pagamento(aberto());
+        p.emOutros = p.valorPago = valor;
+        return p;
+    };
+    const BaixaPostada primeira = paga(emOutros("60,00"));
+    const BaixaPostada segunda = PostaBaixa(teste.outraEstacao(), emOutros("30,00"));
+    ASSERT_NE(primeira.codigoLancCaixa, segunda.codigoLancCaixa);
+    ASSERT_EQ(baixas::linhas(banco(), "LancCaixa"), 2);
+
+    EXPECT_TRUE(extorna(segunda.codigoBaixa));
+    db::Recordset caixa = banco().openRecordset("SELECT Codigo FROM LancCaixa");
+    ASSERT_FALSE(caixa.eof());
+    EXPECT_EQ(caixa["Codigo"].toString(), primeira.codigoLancCaixa);
+    caixa.moveNext();
+    EXPECT_TRUE(caixa.eof());
+
+    EXPECT_TRUE(extorna(primeira.codigoBaixa));
+    EXPECT_EQ(baixas::linhas(banco(), "LancCaixa"), 0);
+}

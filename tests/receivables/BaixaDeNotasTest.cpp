@@ -1,4 +1,5 @@
 #include "CarteiraDeTeste.h"
+#include "OutraMesa.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -135,6 +136,11 @@ protected:
     db::Recordset linhaDaBaixa(const char* codigo = "000001") {
         return banco().openRecordset("SELECT * FROM NotaBaixa WHERE Codigo = ?", {codigo});
     }
+    // A case of a table starts with no notes, settlements or ledger rows.
+    void recomeca() {
+        for (const char* tabela : {"Nota", "NotaBaixaItens", "NotaBaixa", "LancCliente"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+    }
     int contagem(const char* tabela) {
         return banco().openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(tabela))["n"].toInt();
     }
@@ -185,10 +191,7 @@ TEST_F(BaixaDeNotas, AnOverpaymentBecomesACreditOnlyWhenTheUserSaysSo) {
         {ui::vbNo, {"500001|072|100,00"}, "100,00", ""},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM NotaBaixaItens");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         nota("000001", -5, "100,00");
         ui::ScriptedDesktop mesa;
         mesa.queueAnswer(c.resposta);
@@ -240,10 +243,7 @@ TEST_F(BaixaDeNotas, InterestIsChargedFirstOrTakenOff) {
          {"000001|100,00|0,00", "000002|15,00|0,00"}},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM NotaBaixaItens");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         // Interest from an earlier readjustment; not overdue now, so the
         // readjustment afterwards leaves it.
         nota("000001", -10, "100,00", QVariant(), "10,00");
@@ -275,10 +275,7 @@ TEST_F(BaixaDeNotas, TheDiscountIsSpreadWithTheMoney) {
          {"000001|60,00|10,00", "000002|40,00|0,00"}, "S|60,00|10,00|Null", "S|40,00|0,00|Null"},
     };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM NotaBaixaItens");
-        banco().execute("DELETE FROM NotaBaixa");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         nota("000001", -1, "60,00");
         nota("000002", -2, "40,00");
         ui::ScriptedDesktop mesa;
@@ -381,6 +378,56 @@ TEST_F(BaixaDeNotas, TheCustomersInterestIsReadjustedAfterwards) {
     EXPECT_EQ(juros("000002"), "24,00");
     EXPECT_EQ(lancamentos("071").size(), 1);
     EXPECT_TRUE(lancamentos("071")[0].endsWith("|24,00"));
+}
+
+// Both desks listed the same open notes; the other one writes while this one
+// settles. This desk's settlement waits for it, finds a picked note no longer
+// as it was listed and posts nothing.
+TEST_F(BaixaDeNotas, ANoteAnotherDeskSettledChangedOrDeletedRefusesTheWholeSettlement) {
+    struct Caso {
+        const char* oQueAOutraFaz;
+        std::function<void(const db::Database&)> outra;
+        const char* nota;
+        int razaoDaOutra;  // the ledger rows the other desk's own write leaves
+    };
+    const Caso casos[] = {
+        {"settles the first note",
+         [this](const db::Database& outra) { EfetuaBaixa(outra, baixa({"000001"}, "100,00")); },
+         "000001", 1},
+        {"pays part of the second",
+         [](const db::Database& outra) {
+             outra.execute("UPDATE Nota SET ValorPago = 300000 WHERE Codigo = '000002'");
+         },
+         "000002", 0},
+        {"deletes the second",
+         [](const db::Database& outra) { outra.execute("DELETE FROM Nota WHERE Codigo = '000002'"); },
+         "000002", 0},
+        {"moves the first's due date",
+         [](const db::Database& outra) {
+             outra.execute("UPDATE Nota SET Vencimento = '2030-01-01' WHERE Codigo = '000001'");
+         },
+         "000001", 0},
+    };
+    for (const Caso& c : casos) {
+        recomeca();
+        nota("000001", -5, "100,00");
+        nota("000002", -6, "100,00");
+        const DadosDaBaixa listada = baixa({"000001", "000002"}, "200,00");
+        ui::ScriptedDesktop mesa;
+        bool baixou = true;
+        enquantoOutraMesaEscreve(
+            teste, c.outra,
+            [&] { baixou = EfetuaBaixa(banco(), listada); });
+        EXPECT_FALSE(baixou) << c.oQueAOutraFaz;
+        ASSERT_EQ(mesa.messages().size(), 1u) << c.oQueAOutraFaz;
+        EXPECT_EQ(mesa.messages()[0].text,
+                  QStringLiteral("Atenção!!! A nota nº %1 foi baixada, alterada ou excluída em outra estação depois de "
+                                 "selecionada. Nenhuma nota foi baixada. Verifique.")
+                      .arg(c.nota))
+            << c.oQueAOutraFaz;
+        EXPECT_EQ(razao().size(), c.razaoDaOutra) << c.oQueAOutraFaz;
+        EXPECT_EQ(contagem("NotaBaixa"), c.razaoDaOutra) << c.oQueAOutraFaz;
+    }
 }
 
 TEST_F(BaixaDeNotas, AFailedStepIsRolledBackBeforeTheQuestionAndYesPostsOnce) {

@@ -370,3 +370,30 @@ TEST_F(FrmBaixaNotaTest, CustomerCodesAndNames) {
 }
 
 }  // namespace
+
+// Another desk settles a picked note before this one posts: nothing is
+// posted, the pick list shows what is still open, and the window goes back
+// to the notes with what the user typed kept.
+TEST_F(FrmBaixaNotaTest, ANoteSettledElsewhereSendsTheUserBackToAFreshPickList) {
+    ui::ScriptedDesktop mesa;
+    paraOPagamento(mesa);
+    janela->ChkDinheiro->click();
+    janela->TxtDinheiro->setText("151,50");
+    janela->TxtData->setText(Hoje.toString("dd/MM/yyyy"));
+    janela->TxtAutoriza->setText("003");
+    janela->CalculaTotais();
+    teste.outraEstacao().execute("UPDATE Nota SET Baixado = 'S', ValorPago = 500000 WHERE Codigo = '000002'");
+    janela->CmdBaixar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! A nota nº 000002 foi baixada, alterada ou excluída em outra estação depois de "
+                             "selecionada. Nenhuma nota foi baixada. Verifique."));
+    EXPECT_TRUE(lancamentos("072").empty());
+    ASSERT_EQ(janela->notasSelecionadas().notas().size(), 1u);
+    EXPECT_EQ(janela->notasSelecionadas().notas()[0].codigo, "000001");
+    EXPECT_EQ(janela->LblValor->text(), "100,00");
+    EXPECT_TRUE(janela->CmdSelecionaNota->isEnabled());
+    EXPECT_TRUE(janela->CmdEfetuarBaixa->isEnabled());
+    EXPECT_FALSE(janela->CmdBaixar->isEnabled());
+    EXPECT_EQ(janela->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->TxtDinheiro->text(), "151,50");
+}

@@ -1,6 +1,8 @@
 #include "FaturaTeste.h"
 #include "Impressao.h"
+#include "OutraMesa.h"
 
+#include "platform/db/Presence.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -99,6 +101,91 @@ TEST_F(FaturaTeste, TwoDesksAssembleUnderTwoNumbers) {
     janela.reset();
     abre();
     EXPECT_EQ(janela->TxtFatura->text(), "000001");
+}
+
+// The number is this desk's from the moment it is offered: a second desk is
+// offered the next one, and neither adds items to, nor closes over, the
+// other's number.
+TEST_F(FaturaTeste, TwoDesksAreNeverOfferedOneNumberAndNeitherClosesOverTheOther) {
+    FrmFatura primeira;
+    primeira.showModeless();
+    primeira.TxtFatura->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(primeira.TxtFatura->text(), "000001");
+    abre();
+    EXPECT_EQ(janela->TxtFatura->text(), "000002") << "offered before either added an item";
+
+    // Typed over the first desk's number, this desk's close is refused and its
+    // items go under its own number.
+    cabecalho();
+    janela->TxtFatura->setText("000001");
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdFecharFatura_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique."));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 0);
+    pegaConhecimento("12");
+    ASSERT_EQ(itens().size(), 1u);
+    EXPECT_EQ(itens()[0].codigo, "000002");
+    primeira.unload();
+}
+
+// Another desk stores this desk's number after its items went in, or while
+// it closes: the close decides inside its own write, refuses, and the stored
+// invoice stays the other desk's, never offered to receivables from here.
+TEST_F(FaturaTeste, AnInvoiceStoredMeanwhileIsNeverClosedOver) {
+    for (const bool durante : {false, true}) {
+        teste.banco().execute("DELETE FROM Fatura");
+        abre();
+        cabecalho();
+        pegaConhecimento("12");
+        auto guarda = [](const db::Database& outra) {
+            insere(outra, "Fatura",
+                   {{"Numero", "000001"}, {"Data", QDate(2026, 3, 2)}, {"Cliente", "0002"}, {"ClienteP", "0002"}});
+        };
+        mesa.queueAnswer(ui::vbNo);
+        if (durante) {
+            enquantoOutraMesaEscreve(teste, guarda, [&] { janela->CmdFecharFatura_Click(); });
+        } else {
+            guarda(teste.outraEstacao());
+            janela->CmdFecharFatura_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique."))
+            << durante;
+        EXPECT_FALSE(mesa.messageTexts().contains(QStringLiteral("Deseja gerar o contas a receber da Fatura?")));
+        db::Recordset f = teste.banco().openTable("Fatura");
+        ASSERT_EQ(f.recordCount(), 1);
+        EXPECT_EQ(f["Cliente"].toString(), "0002");
+        EXPECT_EQ(f["Data"].toDate(), QDate(2026, 3, 2));
+        janela->unload();
+        janela.reset();
+        teste.banco().execute("DELETE FROM FaturaParametros");
+    }
+}
+
+// A desk that ended without freeing its number (here its presence simply
+// goes, as when the process is killed) holds it no longer: the next new
+// invoice is offered that number, with its items, even below invoices other
+// desks closed since, and may abandon them.
+TEST_F(FaturaTeste, ANumberLeftByADeskThatEndedComesBackWithItsItems) {
+    db::Presence morta = db::Presence::hold(teste.banco().name());
+    insere(teste.banco(), "FaturaReserva", {{"Numero", "000001"}, {"Estacao", morta.id()}});
+    insere(teste.banco(), "FaturaParametros", {{"Codigo", "000001"}, {"Conhecimento", "00012"}});
+    fatura(teste.banco(), "000002");
+    abre();
+    EXPECT_EQ(janela->TxtFatura->text(), "000003") << "held while that desk runs";
+    janela->unload();
+    janela.reset();
+
+    morta = db::Presence();
+    abre();
+    ASSERT_EQ(janela->TxtFatura->text(), "000001");
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdLimpar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("ATENÇÃO!!! Foi iniciada a montagem de uma fatura. Deseja desistir da fatura?"));
+    EXPECT_TRUE(itens().empty());
 }
 
 // ---- the value of a document ----------------------------------------------------------

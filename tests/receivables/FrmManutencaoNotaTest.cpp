@@ -377,3 +377,53 @@ TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 1);
     EXPECT_EQ(janela->LstBaixas->count(), 1);
 }
+
+// The other desk settles the listed note again, or reverses the listed
+// settlement, while this one reverses it: this desk waits, finds the note's
+// settlements no longer as listed, reverses nothing and lists them again.
+TEST_F(ManutencaoNota, ANoteWhoseSettlementsChangedMeanwhileIsNotReversed) {
+    struct Caso {
+        const char* oQueAOutraFaz;
+        const char* escrita;
+        int baixas;          // settlement items stored afterwards
+        const char* estado;  // the note as the other desk left it
+    };
+    const Caso casos[] = {
+        {"settles the rest of the note",
+         "INSERT INTO NotaBaixaItens (Codigo, Nota, Valor) VALUES ('000009', '000002', 500000);"
+         "UPDATE Nota SET ValorPago = 1500000, Baixado = 'S' WHERE Codigo = '000002'",
+         2, "150,00|Null|Null|S"},
+        {"reverses the listed settlement",
+         "DELETE FROM NotaBaixaItens WHERE Codigo = '000007';"
+         "UPDATE Nota SET ValorPago = NULL WHERE Codigo = '000002'",
+         0, "Null|Null|Null|N"},
+    };
+    for (const Caso& c : casos) {
+        banco().execute("DELETE FROM Nota");
+        banco().execute("DELETE FROM NotaBaixaItens");
+        banco().execute("DELETE FROM NotaBaixa");
+        nota("000002", -10, "150,00", "100,00");
+        baixa("000007", "100,00", QVariant(), {{"000002", "100,00", ""}});
+        abre();
+        selecionaNota(0);
+        ASSERT_EQ(janela->LstBaixas->count(), 1);
+        janela->LstBaixas->item(0)->setSelected(true);
+        mesa.queueAnswer(ui::vbYes);
+        enquantoOutraMesaEscreve(
+            teste,
+            [&](const db::Database& outra) {
+                for (const QString& sql : QString::fromUtf8(c.escrita).split(u';')) outra.execute(sql);
+            },
+            [&] { janela->CmdExtornar_Click(); });
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QStringLiteral("Atenção!!! As baixas desta nota foram alteradas em outra estação depois de exibidas "
+                                 "nesta tela. Nenhuma baixa foi extornada. Verifique."))
+            << c.oQueAOutraFaz;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixaItens"), c.baixas) << c.oQueAOutraFaz;
+        EXPECT_EQ(estado("000002"), c.estado) << c.oQueAOutraFaz;
+        EXPECT_EQ(janela->LstBaixas->count(), 0) << c.oQueAOutraFaz;
+        EXPECT_EQ(janela->LstNotas->count(), 1) << c.oQueAOutraFaz;
+        janela->unload();
+        janela.reset();
+    }
+}

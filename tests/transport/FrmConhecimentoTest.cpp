@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OutraMesa.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -232,12 +233,18 @@ TEST_F(Conhecimento, AFailureInTheLastPostingLeavesNothingWritten) {
     EXPECT_EQ(linhas("LancMotorista").size(), 1u);
 }
 
+// The other desk stores the same number while this one is saving: this desk
+// waits for it, then refuses with its own words instead of the generic ones.
 TEST_F(Conhecimento, ANumberAnotherDeskStoredFirstIsNeverOverwritten) {
-    insere(teste.outraEstacao(), "Conhecimento", {{"Conhecimento", "00012"}, {"DescRemetente", "Outra mesa"}});
     preenche("12", "ABC1234", "0001");
-    janela.CmdGravar_Click();
+    enquantoOutraMesaEscreve(
+        teste,
+        [](const db::Database& outra) {
+            insere(outra, "Conhecimento", {{"Conhecimento", "00012"}, {"DescRemetente", "Outra mesa"}});
+        },
+        [&] { janela.CmdGravar_Click(); });
     ASSERT_EQ(mesa.messages().size(), 1u);
-    EXPECT_EQ(mesa.messages()[0].text, QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!"));
+    EXPECT_EQ(mesa.messages()[0].text, QStringLiteral("Outro usuário já gravou um conhecimento com este número."));
     db::Recordset c = teste.banco().openTable("Conhecimento");
     EXPECT_EQ(c["DescRemetente"].toString(), "Outra mesa");
     EXPECT_TRUE(linhas("LancVeiculo").empty());

@@ -1,4 +1,4 @@
-#include "payables/CaixaDeRegistro.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
