@@ -263,8 +263,10 @@ void appendStoredDate(const QDate& date, std::string& utf8) {
 // Binds what the engine keeps as a number, a blob or null; false for the
 // values it keeps as text.
 bool bindUnlessText(sqlite3_stmt* stmt, int position, const QVariant& value) {
-    if (value.isNull()) { sqlite3_bind_null(stmt, position); return true; }
     const int id = value.metaType().id();
+    // Most values are texts: they leave here at once.
+    if (id == QMetaType::QString && !static_cast<const QString*>(value.constData())->isNull()) return false;
+    if (value.isNull()) { sqlite3_bind_null(stmt, position); return true; }
     if (id == qMetaTypeId<Currency>()) { sqlite3_bind_int64(stmt, position, value.value<Currency>().raw()); return true; }
     if (id == QMetaType::Bool) { sqlite3_bind_int(stmt, position, value.toBool() ? 1 : 0); return true; }
     if (isIntegral(id)) { sqlite3_bind_int64(stmt, position, value.toLongLong()); return true; }
@@ -508,10 +510,12 @@ QVariant toColumn(const QVariant& value, const ColumnInfo& column) {
     refuseNonFinite(value, column);
     switch (*column.type) {
     case FieldType::Text: case FieldType::Memo: {
-        const QString text = asText(value);
+        // Windows mostly assign text to text fields: that goes in as it is.
+        const bool isText = value.metaType().id() == QMetaType::QString;
+        const QString text = isText ? *static_cast<const QString*>(value.constData()) : asText(value);
         if (*column.type == FieldType::Text && column.size > 0 && text.size() > column.size)
             throw Error(ErrFieldTooSmall, QStringLiteral("O campo '%1' é pequeno demais para aceitar a quantidade de dados que você tentou adicionar.").arg(column.name));
-        return QVariant(text);
+        return isText ? value : QVariant(text);
     }
     case FieldType::Byte: return toWhole(value, column, 0, 255);
     case FieldType::Integer: return toWhole(value, column, -32768, 32767);
