@@ -18,7 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
-#include "receivables/FrmParcelasLC.h"
+#include "receivables/ParcelasLC.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 
@@ -167,10 +167,9 @@ void FrmLancCliente::tomaFatura() {
     TxtValor->setText(FormataCampo(QVariant::fromValue(fatura.TotalFatura), QStringLiteral("##,##0.00")));
 }
 
-// Esc closes whatever is held; the function keys need no modifier. F2 in a
-// date box takes the day picked in the calendar just shown, never an older one.
+// The function keys need no modifier. F2 in a date box takes the day picked
+// in the calendar just shown, never an older one.
 void FrmLancCliente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (fechaComEsc(keyCode)) return;
     QWidget* foco = QApplication::focusWidget();
     const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && (foco == TxtData || foco == TxtVencimento);
     if (f2NaData) Sessao().DataSelecionada.clear();
@@ -418,8 +417,8 @@ bool FrmLancCliente::GravaDados(bool inclusao) {
     if (TxtParcela->text().isEmpty() || !br::isNumeric(TxtParcela->text())) TxtParcela->setText(QStringLiteral("01"));
     std::vector<ParcelaGravada> parcelas;
     if (GeraContasReceber && quantidadeParcelas() > 1) {
-        FrmParcelasLC grade;
-        grade.FrmBack = this;
+        ParcelasLC modo(*this);
+        FrmParcelas grade(modo);
         grade.showModal();
         if (grade.Retorno == QStringLiteral("Finalizado"))
             parcelas = grade.parcelas();
