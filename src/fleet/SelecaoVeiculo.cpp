@@ -24,7 +24,7 @@ constexpr int Largura = 7575;
 SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int altura, QWidget* parent)
     : SelecaoRelatorio(nome, QStringLiteral("Relatório Gerencial"), parent), topoBotoes_(altura - 975) {
     setTeclasComModificadores(true);
-    setFechaSoComEsquerdo(true);
+    setFecha(Fecha::SoltandoOEsquerdo);
     ui::setWidthTwips(*this, Largura);
     ui::setHeightTwips(*this, altura);
 

@@ -42,7 +42,11 @@ SelecaoRelatorio::SelecaoRelatorio(const QString& nome, const QString& titulo, Q
     connect(CmdVideo, &ui::CommandButton::clicked, this, [this] { CmdVideo_Click(); });
     connect(CmdLimpar, &ui::CommandButton::clicked, this, [this] { LimpaCampos(); });
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (!fechaSoComEsquerdo_ || botao == Qt::LeftButton) unload();
+        if (fecha_ == Fecha::SoltandoQualquerBotao || (fecha_ == Fecha::SoltandoOEsquerdo && botao == Qt::LeftButton))
+            unload();
+    });
+    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
+        if (fecha_ == Fecha::NoClique) unload();
     });
 }
 

@@ -106,8 +106,10 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     // Every key reaches the function keys, with Shift, Ctrl or Alt as well.
     void setTeclasComModificadores(bool todas) { teclasComModificadores_ = todas; }
-    // "Fecha" closes on any mouse button released over it, or on the left one only.
-    void setFechaSoComEsquerdo(bool esquerdo) { fechaSoComEsquerdo_ = esquerdo; }
+    // "Fecha" closes on any mouse button released over it, or on the left one
+    // only, or on a click from the mouse or the keyboard.
+    enum class Fecha { SoltandoQualquerBotao, SoltandoOEsquerdo, NoClique };
+    void setFecha(Fecha fecha) { fecha_ = fecha; }
 
     // The controls of a selection window, in its fonts and colours; places
     // in twips.
@@ -142,5 +144,5 @@ private:
     ui::CommandButton* calFinal_ = nullptr;
     bool pressionouEnter_ = false;
     bool teclasComModificadores_ = false;
-    bool fechaSoComEsquerdo_ = false;
+    Fecha fecha_ = Fecha::SoltandoQualquerBotao;
 };

@@ -2,16 +2,18 @@
 
 #include "registries/PesquisaBase.h"
 
-const CamposDoDocumento CamposDaCarta{"CartaFrete",      "CartaFrete",       6,       "CF-",       "Origem",
-                                      "Destino",         "DescLocalColeta",  "DescLocalEntrega", "PesoSaida",
-                                      "FreteC",          "Frete",            true};
-const CamposDoDocumento CamposDoConhecimento{"Conhecimento", "Conhecimento", 5,           "CON-",         "Remetente",
-                                             "Destinatario", "LocalColeta",  "LocalEntrega", "Quantidade",
-                                             "FreteEmpresa", "FreteMotorista", false};
+const CamposDoDocumento CamposDaCarta{"CartaFrete", "CartaFrete",      6,                  "CF-",
+                                      "Origem",     "Destino",         "DescLocalColeta",  "DescLocalEntrega",
+                                      "PesoSaida",  "FreteC",          "Frete",            "DescOrigem",
+                                      "DescDestino", true};
+const CamposDoDocumento CamposDoConhecimento{"Conhecimento",   "Conhecimento", 5,             "CON-",
+                                             "Remetente",      "Destinatario", "LocalColeta", "LocalEntrega",
+                                             "Quantidade",     "FreteEmpresa", "FreteMotorista", "DescRemetente",
+                                             "DescDestinatario", false};
 
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita) {
-    tabela.setIndex(indice);
+    if (!indice.isEmpty()) tabela.setIndex(indice);
     if (tabela.bof() && tabela.eof()) return;
     for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
         if (!visita(tabela)) return;
@@ -34,9 +36,14 @@ bool DoCliente(const db::Recordset& linha, const CamposDoDocumento& campos, cons
     return (campos.clienteComZeros ? CodigoComZeros(guardado, 4) : guardado) == codigo;
 }
 
-QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos) {
+QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos, bool comZeros) {
+    const QString numero = linha[QString::fromLatin1(campos.numero)].toString();
     return QString::fromLatin1(campos.prefixo) +
-           linha[QString::fromLatin1(campos.numero)].toString().rightJustified(campos.digitos, u' ');
+           (comZeros ? CodigoComZeros(numero, campos.digitos) : numero.rightJustified(campos.digitos, u' '));
+}
+
+bool CanceladoNoPeriodo(const db::Recordset& linha, const QDate& inicio, const QDate& fim) {
+    return linha["Cancelada"].toBool() && NoPeriodo(linha, inicio, fim);
 }
 
 bool MesmoTexto(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -20,14 +20,17 @@ struct CamposDoDocumento {
     const char* peso;
     const char* freteEmpresa;
     const char* freteMotorista;
+    const char* nomeOrigem;   // the names as the document keeps them
+    const char* nomeDestino;
     bool clienteComZeros;    // the customer code stored unpadded is laid out to four digits
 };
 
 extern const CamposDoDocumento CamposDaCarta;
 extern const CamposDoDocumento CamposDoConhecimento;
 
-// Reads the whole table in the order of the index, handing each row to the
-// visitor until it answers false. Filtering is the caller's.
+// Reads the whole table in the order of the index (as stored without one),
+// handing each row to the visitor until it answers false. Filtering is the
+// caller's.
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita);
 
@@ -37,7 +40,9 @@ bool NaoCancelado(const db::Recordset& linha);
 bool NoPeriodo(const db::Recordset& linha, const QDate& inicio, const QDate& fim);
 // The customer field equals the four-digit code.
 bool DoCliente(const db::Recordset& linha, const CamposDoDocumento& campos, const char* campo, const QString& codigo);
-// "CF-" and the number right-aligned in its width.
-QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos);
+// "CF-" and the number right-aligned in its width, in blanks or zeros.
+QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos, bool comZeros = false);
+// Cancelled, in the period.
+bool CanceladoNoPeriodo(const db::Recordset& linha, const QDate& inicio, const QDate& fim);
 // Texts equal as the proper-case form of each: letter case aside.
 bool MesmoTexto(const QString& a, const QString& b);

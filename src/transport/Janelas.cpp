@@ -11,6 +11,7 @@
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
 #include "transport/PesquisaOC.h"
+#include "transport/RelEmbarqueE.h"
 #include "transport/RelEmbarqueL.h"
 
 void RegistraJanelasTransporte() {
@@ -24,5 +25,6 @@ void RegistraJanelasTransporte() {
     ui::registerForm("FrmOrcamento", [] { return std::make_unique<FrmOrcamento>(); });
     ui::registerForm("FrmMostraOrcamento", [] { return std::make_unique<FrmMostraOrcamento>(); });
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
+    ui::registerForm("RelEmbarqueE", [] { return std::make_unique<RelEmbarqueE>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
 }

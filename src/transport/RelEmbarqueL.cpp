@@ -71,8 +71,8 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     TxtCliente = caixaDeCodigo("TxtCliente", 1320, 720, 495);
     CmdCliente = botaoDePesquisa("CmdCliente", 1920, 720);
     LblDescCliente = descricao("LblDescCliente", 2400, 765, 4215);
-    OptColeta = opcao("OptColeta", QStringLiteral("Local Coleta"), 720, 1365, 1575);
-    OptEntrega = opcao("OptEntrega", QStringLiteral("Local Entrega"), 4440, 1365, 1695);
+    OptColeta = opcao("OptColeta", QStringLiteral("Local Coleta"), 720, 1365, 1695);
+    OptEntrega = opcao("OptEntrega", QStringLiteral("Local Entrega"), 4440, 1365, 1815);
     OptColeta->setChecked(true);
     LblProduto = rotulo("LblProduto", QStringLiteral("Local....:"), 240, 1725, 1095);
     TxtLocal = caixaDeCodigo("TxtLocal", 1320, 1680, 525);
@@ -91,7 +91,7 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     ui::setGeometryTwips(*txtFinal, 4080, 2280, 1335, 330);
     ui::setGeometryTwips(*CmdFinal, 5520, 2280, 360, 330);
     posicionaBotoes(2880, {120, 2880, 5640});
-    setFechaSoComEsquerdo(true);
+    setFecha(Fecha::SoltandoOEsquerdo);
     setTabOrder(TxtCliente, OptColeta);
     setTabOrder(OptColeta, OptEntrega);
     setTabOrder(OptEntrega, TxtLocal);
