@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
@@ -27,7 +28,6 @@
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QFocusEvent>
 #include <QFont>
 
@@ -686,7 +686,7 @@ void FrmFuncionario::validaDataDigitada(ui::MaskEdBox* caixa, int& keyAscii, QWi
 // An employee is admitted today unless told otherwise.
 void FrmFuncionario::TxtDataAdmissao_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn && TxtDataAdmissao->text() == DataVazia)
-        TxtDataAdmissao->setText(br::formatDate(QDate::currentDate()));
+        TxtDataAdmissao->setText(br::formatDate(Clock::today()));
     validaDataDigitada(TxtDataAdmissao, keyAscii, TxtDataDemissao, AnoDigitado::SeculoAtual);
 }
 
