@@ -1,7 +1,9 @@
 #include "BancoDeTeste.h"
+#include "Impressao.h"
 #include "Linhas.h"
 #include "Typing.h"
 
+#include "core/BancoDados.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "parties/FrmFuncionario.h"
@@ -9,6 +11,9 @@
 #include "parties/Janelas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/report/Runner.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
@@ -23,6 +28,7 @@
 #include "registries/Numeracao.h"
 #include "shell/Janelas.h"
 
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -373,4 +379,41 @@ TEST_F(Funcionario, AMissingPhotoDrawsNothing) {
     mostra("1");
     EXPECT_EQ(janela->lblArquivo->text(), "/nao/existe.jpg");
     EXPECT_TRUE(janela->PictureBox->picture().isNull());
+}
+
+TEST_F(Funcionario, TheSheetPrintsStraightToThePrinterOrNothingOnCancel) {
+    guarda("001", "Ana Maria", {{"cpf", "123.456.789-09"}, {"salario", 1234.5}, {"esposoa", "Beto"}});
+    guarda("002", "Bia");
+    abre();
+    print::PrinterDiversion impressora;
+    mostra("1");
+    mesa.queueAnswer(ui::vbOK);
+    janela->cmdImprimir_Click();
+    EXPECT_EQ(mesa.messages().back().text, "Pronto para imprimir?");
+    EXPECT_EQ(mesa.messages().back().style, 65);
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    const QStringList textos = impressora.printed()[0].texts(0);
+    EXPECT_TRUE(textos.contains("Ficha de Funcionario"));
+    EXPECT_TRUE(textos.contains("Ana Maria"));
+    EXPECT_TRUE(textos.contains("Beto"));
+    EXPECT_FALSE(textos.contains("Bia"));
+
+    mesa.queueAnswer(ui::vbCancel);
+    janela->cmdImprimir_Click();
+    EXPECT_EQ(impressora.printed().size(), 1u);
+    EXPECT_TRUE(janela->TxtFuncionario->text().isEmpty());
+}
+
+TEST_F(Funcionario, TheSheetRendersToPdf) {
+    guarda("001", "Ana Maria", {{"endereco", "Rua das Flores, 10"}, {"esposoa", "Eva"}});
+    const QString pdf = teste.pasta() + "/ficha.pdf";
+    report::Job job;
+    job.fileName = PastaBancoDados() + "FichaFuncionario.rpt";
+    job.database = Sessao().BancoDados;
+    job.selection = QStringLiteral("{Funcionarios.Codigo} = '001'");
+    print::Printer impressora(print::toPdf(pdf));
+    EXPECT_EQ(report::run(job, impressora), 1);
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
 }
