@@ -58,6 +58,10 @@ public:
     }
     // A new cheque typed in full, as the boxes hold it once checked.
     void preenche(const char* numero = "000123") {
+        // Nothing left in the account box checks itself when the focus moves.
+        janela.TxtConta->clear();
+        janela.CmdFechar->setFocus();
+        janela.NomeBancoAtual = "Banco Do Brasil";
         janela.TxtBanco->setText("001");
         janela.LblDescBanco->setText("BB");
         janela.TxtAgencia->setText("12a");
@@ -72,6 +76,11 @@ public:
         janela.TxTGrupo->setText("0101");
         janela.LblDescGrupo->setText("Pneus");
         janela.TxtNominal->setText("Pneus Sul Ltda");
+    }
+    // Enter in a box, as its key handler takes it.
+    void enter(void (FrmImpChequeA::*tecla)(int&)) {
+        int codigo = ui::vbKeyReturn;
+        (janela.*tecla)(codigo);
     }
     QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
@@ -167,8 +176,7 @@ TEST_F(Janela, YesToTheRetryWritesEverythingOnce) {
     abre();
     janela.OptSim->setChecked(true);
     janela.TxtCp->setText("1");
-    int enter = ui::vbKeyReturn;
-    janela.TxtCp_KeyPress(enter);
+    enter(&FrmImpChequeA::TxtCp_KeyPress);
     EXPECT_EQ(janela.LstDados->count(), 1);
     preenche();
     janela.TxtValor->setText("100,00");
@@ -245,8 +253,7 @@ TEST_F(Janela, AnIssuedChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
     abre();
     preenche("");
     janela.TxtCheque->setText("000123");
-    int enter = ui::vbKeyReturn;
-    janela.TxtCheque_KeyPress(enter);
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
     EXPECT_EQ(janela.TxtValor->text(), "150,50");
     EXPECT_FALSE(janela.TxtValor->isEnabled());
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
@@ -259,7 +266,7 @@ TEST_F(Janela, AnIssuedChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
 
     preenche("");
     janela.TxtCheque->setText("000123");
-    janela.TxtCheque_KeyPress(enter);
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
@@ -270,12 +277,11 @@ TEST_F(Janela, ANewNumberAfterAnIssuedChequeOpensTheDataAgain) {
     GravaCheque(teste.banco(), cheque(), {});
     abre();
     preenche("000123");
-    int enter = ui::vbKeyReturn;
-    janela.TxtCheque_KeyPress(enter);
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
     ASSERT_FALSE(janela.TxtData->isEnabled());
     janela.TxtCheque->setText("999");
-    janela.TxtCheque_KeyPress(enter);
-    EXPECT_TRUE(janela.TxtData->isEnabled());
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    EXPECT_TRUE(janela.TxtData->isEnabled()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
 }
 
@@ -284,8 +290,7 @@ TEST_F(Janela, ClosingLeavesNoPickBehind) {
     abre();
     janela.OptSim->setChecked(true);
     janela.TxtCp->setText("1");
-    int enter = ui::vbKeyReturn;
-    janela.TxtCp_KeyPress(enter);
+    enter(&FrmImpChequeA::TxtCp_KeyPress);
     EXPECT_EQ(janela.TxtValor->text(), "100,00");
     EXPECT_EQ(janela.TxtNominal->text(), "Pneus Sul Ltda");
     EXPECT_FALSE(janela.TxTGrupo->isEnabled());
