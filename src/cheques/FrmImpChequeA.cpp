@@ -1154,20 +1154,21 @@ void FrmImpChequeA::cmdImprimir_Click() {
         dados.bomPara = QStringLiteral("Bom P/ ") + vencimento.toString(QStringLiteral("dd/MM/yy"));
     const ImpressaoCheque cheque = PosicoesCheque(dados);
     const QString cr(QChar(13));
-    if (pergunta(QStringLiteral("Deseja imprimir o cheque?")) &&
-        !imprime(QStringLiteral("Cheque"), [&](print::Printer& p) { return ImprimeCheque(p, cheque); }))
+    const auto falhou = [&] {
         mensagem(QStringLiteral("Ocorreu um problema com a impressora.") + cr + cr +
                      QStringLiteral("A impressora não aceitou o documento.") + cr + cr +
                      QStringLiteral("Por favor, verifique as conecções e a configuração da impressora."),
                  EstiloImpressora);
+    };
+    if (pergunta(QStringLiteral("Deseja imprimir o cheque?")) &&
+        !imprime(QStringLiteral("Cheque"), [&](print::Printer& p) { return ImprimeCheque(p, cheque); }))
+        falhou();
+    // The back's failure is told as the face's: it is the same form in the printer.
     if (!TxtObservacao->text().isEmpty() &&
         pergunta(QStringLiteral("Deseja imprimir as observações de pagamento no verso do cheque?")) &&
         !imprime(QStringLiteral("Verso do cheque"),
                  [&](print::Printer& p) { return ImprimeVersoCheque(p, TxtObservacao->text()); }))
-        mensagem(QStringLiteral("Ocorreu um problema com a impressora.") + cr + cr +
-                     QStringLiteral("A impressora não aceitou o documento.") + cr + cr +
-                     QStringLiteral("Por favor, verifique as conecções e a configuração da impressora."),
-                 EstiloImpressora);
+        falhou();
     const DadosDaCopia copia{TxtCheque->text(), NomeBancoAtual, TxtConta->text(), TxtObservacao->text(),
                              LblDescAutoriza->text()};
     int estilo = EstiloPergunta;
