@@ -133,12 +133,12 @@ PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigit
     p.descAutoriza = t["DescAutoriza"].toString();
     p.observacao = c.observacao;
     p.observacaoOutros = t["Observacao"].toString();
-    p.valorAtual = emAberto.toString(2);
+    p.valorAtual = emAberto;
     p.pagamento = hoje;
-    p.valorPago = devido.toString(2);
-    p.juros = Currency().toString(2);
-    p.desconto = Currency().toString(2);
-    p.emBanco = devido.toString(2);
+    p.valorPago = devido;
+    p.juros = Currency();
+    p.desconto = Currency();
+    p.emBanco = devido;
     p.autorizaP = c.autoriza;
     p.banco = c.banco;
     p.agencia = c.agencia;
