@@ -533,6 +533,10 @@ void PesquisaBase::preencheLista() {
             textos.append(*texto);
         }
     }
+    for (const QString& final : linhasFinais()) {
+        valores_.anexa(QStringView());
+        textos.append(final);
+    }
     Lista->addItems(textos);
 }
 

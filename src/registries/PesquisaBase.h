@@ -214,6 +214,8 @@ protected:
     // The lines of an order that is not alphabetical, as the window lays them
     // out; they come as the table gave them.
     virtual void arrumaLinhas(std::vector<std::pair<QStringList, QString>>& registros) const;
+    // Lines under the rows (a total), which hand back nothing.
+    virtual QStringList linhasFinais() const { return {}; }
 
 private:
     void criaControles();

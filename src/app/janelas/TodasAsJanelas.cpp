@@ -2,6 +2,7 @@
 
 #include "accounts/Janelas.h"
 #include "banking/Janelas.h"
+#include "cheques/Janelas.h"
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
@@ -18,6 +19,7 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasContas();
     RegistraJanelasBancarias();
     RegistraJanelasPagar();
+    RegistraJanelasCheques();
     RegistraJanelasPessoas();
     RegistraJanelasFrota();
     RegistraJanelasTransporte();
