@@ -584,6 +584,7 @@ void PesquisaBase::Lista_Click() {
 }
 
 void PesquisaBase::Lista_DblClick() {
+    if (config_.soLeitura) return;
     Lista_Click();
     entrega(valorDaEdicao());
     unload();
@@ -608,6 +609,7 @@ void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
     if (keyCode == ui::vbKeyReturn) {
         keyCode = 0;
+        if (config_.soLeitura) return;
         entrega(valorDaEdicao());
         unload();
         return;

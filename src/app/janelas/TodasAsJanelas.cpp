@@ -2,6 +2,7 @@
 
 #include "accounts/Janelas.h"
 #include "banking/Janelas.h"
+#include "contacts/Janelas.h"
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
@@ -22,4 +23,5 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasFrota();
     RegistraJanelasTransporte();
     RegistraJanelasReceber();
+    RegistraJanelasContatos();
 }
