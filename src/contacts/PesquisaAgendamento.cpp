@@ -28,7 +28,7 @@ ConfiguracaoPesquisa configuracao() {
     c.cliqueEscolhe = false;
     c.soLeitura = true;
     c.pontosDaLista = 9.75;
-    c.largura = 7200;
+    c.largura = 7800;
     c.altura = 3450;
     return c;
 }

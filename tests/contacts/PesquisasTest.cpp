@@ -3,13 +3,16 @@
 #include "Typing.h"
 
 #include "contacts/PesquisaAgendamento.h"
+#include "contacts/PesquisaClienteRecibo.h"
 #include "contacts/PesquisaPOcorencia.h"
 #include "contacts/PesquisaRecibo.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
 
 #include <QDate>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,4 +143,33 @@ TEST_F(PesquisasDeContato, TheReceiptListShowsABlockPerReceipt) {
     listas::clicaDuasVezes(*janela.LstDocumento, 5);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(Sessao().CodigoSelecionadoRecibo, "00001");
+}
+
+// Every payer and receiver name once, whatever its letter case, as first met;
+// closing hands back the edit line, picked or typed.
+TEST_F(PesquisasDeContato, TheNameListShowsEachNameOnceAndHandsBackTheEditLine) {
+    const std::initializer_list<std::array<const char*, 3>> recibos = {
+        {"00002", "Ana", "JOSÉ SILVA"}, {"00001", "JOSÉ SILVA", "oficina"}, {"00003", "José Silva", "Ana"}};
+    for (const auto& [codigo, nome, nome2] : recibos) {
+        db::Recordset rs = teste.banco().openTable("Recibo");
+        rs.addNew();
+        rs["Codigo"] = codigo;
+        rs["Nome"] = QString::fromUtf8(nome);
+        rs["Nome2"] = QString::fromUtf8(nome2);
+        rs.update();
+    }
+    PesquisaClienteRecibo janela;
+    abre(janela);
+    EXPECT_EQ(listas::linhas(*janela.lstRecibo), QStringList({"Ana", QStringLiteral("JOSÉ SILVA"), "oficina"}));
+    listas::clica(*janela.lstRecibo, 2);
+    typing::press(Qt::Key_Escape);
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "oficina");
+
+    PesquisaClienteRecibo outra;
+    abre(outra);
+    outra.Edicao->setFocus();
+    typing::type("Jo");
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(outra.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "Jo");
 }
