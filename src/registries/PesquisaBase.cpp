@@ -616,6 +616,7 @@ void PesquisaBase::Lista_Click() {
 }
 
 void PesquisaBase::Lista_DblClick() {
+    if (config_.soLeitura) return;
     Lista_Click();
     entrega(valorDaEdicao());
     unload();
@@ -640,6 +641,7 @@ void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
     if (keyCode == ui::vbKeyReturn) {
         keyCode = 0;
+        if (config_.soLeitura) return;
         entrega(valorDaEdicao());
         unload();
         return;

@@ -90,6 +90,7 @@ struct ConfiguracaoPesquisa {
     QString dicaFechar;
     bool teclasDeFuncao = true;  // function keys reach the shortcut keys
     bool cliqueEscolhe = true;   // a click or the arrow keys pick; otherwise only a double click or Enter
+    bool soLeitura = false;      // a list for reading: a double click or Enter neither picks nor closes
     int largura = 5085;          // client area, in twips
     int altura = 3450;
     int topoLista = 120;

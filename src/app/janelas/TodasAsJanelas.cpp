@@ -3,6 +3,7 @@
 #include "accounts/Janelas.h"
 #include "banking/Janelas.h"
 #include "cheques/Janelas.h"
+#include "contacts/Janelas.h"
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
@@ -24,4 +25,5 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasFrota();
     RegistraJanelasTransporte();
     RegistraJanelasReceber();
+    RegistraJanelasContatos();
 }
