@@ -297,6 +297,9 @@ void FrmLancCPagarS::criaComandos() {
     CmdExtorna = novo("CmdExtorna", "E&xtorna");
     CmdGravar->setText(QStringLiteral("&Grava"));
     ui::setGeometryTwips(*CmdGravar, BotaoEsquerda, 120, BotaoLargura, BotaoAltura);
+    // The record buttons stand in the column below; the layout sets their tops.
+    for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar})
+        ui::setGeometryTwips(*b, BotaoEsquerda, 120, BotaoLargura, BotaoAltura);
     CmdGrupo = new ui::CommandButton(this);
     CmdGrupo->setObjectName(QStringLiteral("CmdGrupo"));
     CmdGrupo->setText(QStringLiteral("Gru&po"));
@@ -388,14 +391,16 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
 }
 
 void FrmLancCPagarS::DesabilitaBaixa() {
-    poeLayout(false);
-    CmdGeraCodigo2->setEnabled(true);
+    // Emptied before it is hidden: a box that gives up the focus on the way
+    // out must not check what it held.
     TxtPagamento->setText(DataVazia);
     for (ui::TextBox* c : {TxtJuros, TxtDesconto, TxtValorPago, TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtCheque,
                            TxtAutorizaP})
         c->clear();
     for (ui::Label* l : {LblDescAutorizaP, LblDescBanco, LblDescAgencia, LblDescConta, LblDescHistorico}) l->clear();
     TxtConciliar->setText(QStringLiteral("N"));
+    poeLayout(false);
+    CmdGeraCodigo2->setEnabled(true);
 }
 
 void FrmLancCPagarS::HabilitaBaixa() {
@@ -540,6 +545,9 @@ void FrmLancCPagarS::mostraPagamento() {
 }
 
 void FrmLancCPagarS::MostraBaixa() {
+    // The focus leaves the boxes before they are locked, so that none of
+    // them checks its code on the way out.
+    if (CmdGrupo->isEnabled()) CmdGrupo->setFocus();
     poeLayout(true);
     // The reconcile flag is not kept with the title: it stays out of view.
     LblConciliar->hide();
@@ -556,7 +564,6 @@ void FrmLancCPagarS::MostraBaixa() {
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
-    if (CmdGrupo->isEnabled()) CmdGrupo->setFocus();
 }
 
 // ---- what the instalment grid reads ---------------------------------------------------

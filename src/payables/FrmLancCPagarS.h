@@ -191,6 +191,7 @@ private:
     // for a new one.
     void procuraNumero();
     void propoeNumero();
+    void leProximoControle();
     void mostraTitulo();
     void mostraPagamento();
     // The entry checks of a save or a change; false after saying which failed.
@@ -218,4 +219,5 @@ private:
     // regroup act on it, whatever the control box holds since.
     QString carregado_;
     qint64 proximoControle_ = 1;
+    bool procurando_ = false;
 };

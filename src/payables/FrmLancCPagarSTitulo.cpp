@@ -23,6 +23,8 @@
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
@@ -211,15 +213,19 @@ void FrmLancCPagarS::ligaTitulo() {
 
 void FrmLancCPagarS::TxtControle_GotFocus() {
     if (TxtControle->text().isEmpty()) {
-        try {
-            proximoControle_ = ProximoControleCP(Sessao().BancoDados);
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-        }
+        leProximoControle();
         TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
     }
     aplicaEstado(EstadoCPagarS::Escolhendo);
     TxtControle->selectAll();
+}
+
+void FrmLancCPagarS::leProximoControle() {
+    try {
+        proximoControle_ = ProximoControleCP(Sessao().BancoDados);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
 }
 
 void FrmLancCPagarS::TxtControle_Click() {
@@ -235,6 +241,8 @@ void FrmLancCPagarS::TxtControle_KeyPress(int& keyAscii) {
 }
 
 void FrmLancCPagarS::TxtControle_LostFocus() {
+    // Read again: another desk may have saved titles since the proposal.
+    leProximoControle();
     // A number above the next free one falls back to the proposal.
     if (!TxtControle->text().isEmpty() && TxtControle->text().toLongLong() > proximoControle_) TxtControle->clear();
     procuraNumero();
@@ -246,6 +254,10 @@ void FrmLancCPagarS::propoeNumero() {
 }
 
 void FrmLancCPagarS::procuraNumero() {
+    // Showing a title moves the focus out of the control box, whose leaving
+    // would look the number up again in the middle of it.
+    if (procurando_) return;
+    const QScopedValueRollback<bool> procurando(procurando_, true);
     if (TxtControle->text().isEmpty()) {
         propoeNumero();
         return;

@@ -116,6 +116,7 @@ TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
     baixas::titulo(teste.banco(), "00008", "100,00");
     teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorPago = '100,00', ncheque = '77' "
                           "WHERE Controle = '00008'");
+    janela.LimpaCamposFoco();
     EXPECT_EQ(janela.TxtControle->text(), "00009");
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
 
@@ -129,6 +130,7 @@ TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
     EXPECT_FALSE(janela.TxtParcela->isEnabled());
 
     mostra("8");
+    EXPECT_EQ(janela.TxtControle->text(), "00008");
     EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Baixado);
     EXPECT_TRUE(janela.CmdExtorna->isVisible());
     EXPECT_FALSE(janela.CmdAlterar->isEnabled());
@@ -198,6 +200,7 @@ TEST_F(JanelaCPagarS, SavingATitle) {
 }
 
 TEST_F(JanelaCPagarS, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
+    janela.TxtControle_LostFocus();
     preenche();
     enquantoOutraMesaEscreve(
         teste, [](const db::Database& outra) { baixas::titulo(outra, "00001", "5,00"); },
