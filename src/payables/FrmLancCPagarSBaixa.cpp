@@ -31,7 +31,8 @@ constexpr int EstiloCritico = 16;
 constexpr int EstiloSimNao = 36;
 constexpr int EstiloRepetir = 20;
 
-Currency valorDe(const QLineEdit* caixa) { return ValorDaCaixa(caixa->text()); }
+// A box that holds no amount counts as nothing.
+Currency valorDe(const QLineEdit* caixa) { return Currency::parse(caixa->text().trimmed()).value_or(Currency()); }
 
 QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor), FormatoParte); }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
 #include <QScopedValueRollback>
@@ -454,7 +455,8 @@ void FrmLancCPagarS::GravaDados(db::Recordset& rs) {
     rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text().trimmed());
+    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
     rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
     rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
     rs[QStringLiteral("Observacao")] = TxtObservacao->text();
