@@ -178,7 +178,7 @@ void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty()) return;
     c_.caixa->setText(completa(c_.caixa->text()));
     if (!busca(c_.caixa->text())) {
-        diz(cfg_.recusa, 16);
+        if (!cfg_.recusa.isEmpty()) diz(cfg_.recusa, 16);
         c_.caixa->clear();
         c_.caixa->setFocus();
         return;
