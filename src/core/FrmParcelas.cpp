@@ -62,6 +62,9 @@ FrmParcelas::FrmParcelas(ModoParcelas& modo, QWidget* parent) : ui::Form(parent)
         if (botao == Qt::LeftButton) CmdFinalizar_MouseUp();
     });
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] { dica(config().dicaJanela); });
+    // Laid out for no rows until the opening counts them, so that a grid its
+    // caller refuses to open is never seen with its controls piled up.
+    ajustaJanela();
 }
 
 FrmParcelas::~FrmParcelas() = default;

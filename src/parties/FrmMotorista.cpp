@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <tuple>
 #include <QFocusEvent>
 #include <QFont>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ void FrmMotorista::criaControles() {
     criaEndereco();
     criaTelefones();
     criaPerguntas();
-    criaFoto();
+    criaFoto(8760, 240);
     criaFamilia();
 
     // The question step carries the window's questions; nobody clicks it.
@@ -288,44 +289,15 @@ void FrmMotorista::criaPerguntas() {
     }
 }
 
-void FrmMotorista::criaFoto() {
-    PictureBox = new ui::PictureBox(Frame1);
-    PictureBox->setObjectName("PictureBox");
-    PictureBox->setFrameShape(QFrame::Box);
-    ui::setGeometryTwips(*PictureBox, 8760, 240, 1800, 2400);
-    lblArquivo = new ui::Label(Frame1);
-    lblArquivo->setObjectName("lblArquivo");
-    lblArquivo->hide();
-    CmdProcurarPic = new ui::CommandButton(Frame1);
-    CmdProcurarPic->setObjectName("CmdProcurarPic");
-    CmdProcurarPic->setText(QStringLiteral("Foto 3 X 4"));
-    ui::setGeometryTwips(*CmdProcurarPic, 8760, 2700, 1800, 375);
-    cmdLimparPic = new ui::CommandButton(Frame1);
-    cmdLimparPic->setObjectName("cmdLimparPic");
-    cmdLimparPic->setText(QStringLiteral("Limpar"));
-    ui::setGeometryTwips(*cmdLimparPic, 8760, 3120, 1800, 375);
-    for (ui::CommandButton* botao : {CmdProcurarPic, cmdLimparPic}) botao->setAutoDefault(false);
-}
-
 // The family lives in boxes the window never shows; the family window edits them.
 void FrmMotorista::criaFamilia() {
-    const std::pair<ui::TextBox**, const char*> nomes[] = {{&TxtEsposoa, "TxtEsposoa"}, {&TxtFilho1, "TxtFilho1"},
-                                                           {&TxtFilho2, "TxtFilho2"},   {&TxtFilho3, "TxtFilho3"},
-                                                           {&TxtFilho4, "TxtFilho4"},   {&TxtFilho5, "TxtFilho5"},
-                                                           {&TxtTrabalho, "TxtTrabalho"}};
-    for (auto [caixa, nome] : nomes) {
-        *caixa = criaCaixa(this, QString::fromLatin1(nome), 50, QString());
-        (*caixa)->hide();
-    }
-    const std::pair<ui::MaskEdBox**, const char*> datas[] = {
-        {&TxtDataNasc1, "TxtDataNasc1"}, {&TxtDataNasc2, "TxtDataNasc2"}, {&TxtDataNasc3, "TxtDataNasc3"},
-        {&TxtDataNasc4, "TxtDataNasc4"}, {&TxtDataNasc5, "TxtDataNasc5"}, {&TxtDataNasc6, "TxtDataNasc6"},
-        {&TxtTelefoneT, "TxtTelefoneT"}};
-    for (auto [caixa, nome] : datas) {
-        *caixa = criaMascara(this, QString::fromLatin1(nome), caixa == &TxtTelefoneT ? MascaraTelefone : MascaraData, 0,
-                             0, 1680);
-        (*caixa)->hide();
-    }
+    familia_ = CaixasDaFamilia::criaOcultas(this);
+    std::tie(TxtEsposoa, TxtFilho1, TxtFilho2, TxtFilho3, TxtFilho4, TxtFilho5) =
+        std::tuple_cat(familia_.nomes);
+    std::tie(TxtDataNasc1, TxtDataNasc2, TxtDataNasc3, TxtDataNasc4, TxtDataNasc5, TxtDataNasc6) =
+        std::tuple_cat(familia_.datas);
+    TxtTrabalho = familia_.trabalho;
+    TxtTelefoneT = familia_.telefone;
     cgccpf = new ui::TextBox(this);
     cgccpf->setObjectName("cgccpf");
     cgccpf->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "parties/FrmMotoristaFamilia.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/RegistroBase.h"
 
@@ -62,10 +63,6 @@ public:
     ui::CommandButton* CmdPesquisa2;
     ui::Label* Label3;
     ui::MaskEdBox* txtCep;
-    ui::PictureBox* PictureBox;
-    ui::Label* lblArquivo;  // the photo's full path; hidden
-    ui::CommandButton* CmdProcurarPic;
-    ui::CommandButton* cmdLimparPic;
     ui::MaskEdBox* TxtTelefone;
     ui::MaskEdBox* TxtTelefoneR1;
     ui::MaskEdBox* TxtTelefoneR2;
@@ -171,8 +168,6 @@ public:
     void TxtComissao_Change();
     void TxtComissao_LostFocus();
 
-    void CmdProcurarPic_Click();
-    void cmdLimparPic_Click();
     void CmbEstadoCivil_KeyPress(int keyCode);
     void CmbEstadoCivil_LostFocus();
 
@@ -197,7 +192,6 @@ private:
     void criaEndereco();
     void criaTelefones();
     void criaPerguntas();
-    void criaFoto();
     void criaFamilia();
     void ligaEventos();
     void ligaCampos();
@@ -210,7 +204,6 @@ private:
     void guarda(ui::TextBox* caixa);
     void entraSemSelecao(ui::TextBox* caixa);
     void limpaControles();
-    void mostraFoto();
     void desmarca(ui::OptionButton* nao, ui::OptionButton* sim);
     void pintaEntrada(QWidget& controle);
     void pintaSaida(QWidget& controle);
@@ -250,6 +243,7 @@ private:
     // While the program itself blanks or fills the boxes, emptying the name
     // is no command to clear the window.
     bool preenchendo_ = false;
+    CaixasDaFamilia familia_;
     CaixaCidade cidade_{};
     CaixaCidade cidadeNasc_{};
 };

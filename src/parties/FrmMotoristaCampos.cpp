@@ -29,7 +29,6 @@ namespace {
 const QString CpfVazio = QStringLiteral("___.___.___-__");
 const QString TelefoneVazio = QStringLiteral("(__)____-____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
-const QString FiltroFoto = QStringLiteral("Imagens  (*.jpg;*.jpeg;*.gif;*.bmp)|*.jpg;*jpeg;*.bmp;*.gif");
 
 bool soDigitos(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
@@ -62,8 +61,6 @@ void FrmMotorista::ligaEventos() {
     connect(CmdPesquisar, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisar_Click);
     connect(CmdFamiliar, &ui::CommandButton::clicked, this, &FrmMotorista::CmdFamiliar_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPergunta_Click);
-    connect(CmdProcurarPic, &ui::CommandButton::clicked, this, &FrmMotorista::CmdProcurarPic_Click);
-    connect(cmdLimparPic, &ui::CommandButton::clicked, this, &FrmMotorista::cmdLimparPic_Click);
     CmbEstadoCivil->installEventFilter(this);
     CmbEstadoCivil->lineEdit()->installEventFilter(this);
 }
@@ -330,25 +327,4 @@ void FrmMotorista::recusaEstadoCivil() {
     CmbEstadoCivil->setCurrentIndex(-1);
     CmbEstadoCivil->setEditText(QString());
     CmbEstadoCivil->setFocus();
-}
-
-// ---- photo ------------------------------------------------------------------------------
-
-// Only a picture that can be read is kept with the driver.
-void FrmMotorista::CmdProcurarPic_Click() {
-    const QString caminho = ui::Desktop::current().openFileName(FiltroFoto);
-    if (caminho.isEmpty()) return;
-    const QString anterior = lblArquivo->text();
-    lblArquivo->setText(caminho);
-    mostraFoto();
-    if (!PictureBox->picture().isNull()) return;
-    lblArquivo->setText(anterior);
-    mostraFoto();
-    mensagem(QStringLiteral("Atenção!!! Este arquivo não é uma imagem que possa ser usada como foto. VERIFIQUE!!!"), 48,
-             true);
-}
-
-void FrmMotorista::cmdLimparPic_Click() {
-    PictureBox->setPicture(QPixmap());
-    lblArquivo->clear();
 }

@@ -23,8 +23,6 @@
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -69,19 +67,6 @@ ColunasDoRegistro colunas(const FrmMotorista& j) {
         {"datanasc6", TipoColuna::DataOpcional, j.TxtDataNasc6}, {"trabalho", TipoColuna::Texto, j.TxtTrabalho},
         {"telefonet", TipoColuna::Mascara, j.TxtTelefoneT},
     };
-}
-
-// Pictures larger than this are no photo of a driver, and would only slow the window down.
-constexpr qint64 TamanhoMaximoFoto = 16 * 1024 * 1024;
-constexpr int LadoMaximoFoto = 10000;
-
-QPixmap carregaFoto(const QString& caminho) {
-    const QFileInfo arquivo(caminho);
-    if (caminho.isEmpty() || !arquivo.isFile() || arquivo.size() > TamanhoMaximoFoto) return {};
-    QImageReader leitor(caminho);
-    const QSize tamanho = leitor.size();
-    if (!tamanho.isValid() || tamanho.width() > LadoMaximoFoto || tamanho.height() > LadoMaximoFoto) return {};
-    return QPixmap::fromImageReader(&leitor);
 }
 
 }  // namespace
@@ -158,13 +143,6 @@ void FrmMotorista::MostraDados() {
     preenchendo_ = false;
     codigoMostrado_ = TxtCodigo->text();
     mostraFoto();
-}
-
-void FrmMotorista::mostraFoto() {
-    const QPixmap foto = carregaFoto(lblArquivo->text());
-    PictureBox->setPicture(foto.isNull() ? foto
-                                         : foto.scaled(PictureBox->contentsRect().size(), Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
 }
 
 void FrmMotorista::LimpaCampos() {
@@ -349,7 +327,7 @@ void FrmMotorista::CmdPesquisar_Click() {
 
 void FrmMotorista::CmdFamiliar_Click() {
     if (semNome()) return;
-    FrmMotoristaFamilia familia(*this);
+    FrmMotoristaFamilia familia(familia_, FrmMotoristaFamilia::doMotorista());
     familia.showModal();
     TxtPai->setFocus();
 }

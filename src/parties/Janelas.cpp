@@ -2,6 +2,7 @@
 
 #include "parties/FrmCliente.h"
 #include "parties/FrmFornecedor.h"
+#include "parties/FrmFuncionario.h"
 #include "parties/FrmMotorista.h"
 #include "parties/FrmVendedor.h"
 #include "parties/PesquisaVendedor.h"
@@ -12,5 +13,6 @@ void RegistraJanelasPessoas() {
     ui::registerForm("FrmFornecedor", [] { return std::make_unique<FrmFornecedor>(); });
     ui::registerForm("FrmVendedor", [] { return std::make_unique<FrmVendedor>(); });
     ui::registerForm("PesquisaVendedor", [] { return std::make_unique<PesquisaVendedor>(); });
+    ui::registerForm("FrmFuncionario", [] { return std::make_unique<FrmFuncionario>(); });
     ui::registerForm("FrmMotorista", [] { return std::make_unique<FrmMotorista>(); });
 }

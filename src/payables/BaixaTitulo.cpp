@@ -49,57 +49,6 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
                   {postada.codigoLancCaixa, postada.codigoBaixa});
 }
 
-void gravaBaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPostada& postada) {
-    const bool comBanco = p.emBanco.has_value();
-    postada.codigoBaixa = InsereComProximoCodigo(
-        banco, QStringLiteral("ContaPagarBaixa"), QStringLiteral("Codigo"), LarguraBaixa, 1, [&](db::Recordset& rs) {
-            rs["Controle"] = p.controle;
-            rs["Data"] = DataOuNulo(p.pagamento);
-            rs["Valor"] = p.valorPago;
-            rs["Juros"] = p.juros;
-            rs["Desconto"] = p.desconto;
-            rs["Autoriza"] = p.autorizaP;
-            rs["EmDinheiro"] = p.emDinheiro;
-            rs["EmCheque"] = p.emCheque;
-            rs["EmBanco"] = p.emBanco;
-            rs["EmOutros"] = p.emOutros;
-            if (!comBanco) return;
-            rs["Banco"] = p.banco;
-            rs["Agencia"] = p.agencia;
-            rs["Conta"] = p.conta;
-            rs["Documento"] = p.documentoP;
-            rs["Historico"] = p.historico;
-        });
-}
-
-// The title as this desk showed it: another desk may have paid, changed or
-// deleted it since, and a payment typed against old figures would be wrong.
-void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
-    db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
-    titulo.setIndex(QStringLiteral("ContaPagar1"));
-    titulo.seek({p.controle});
-    if (titulo.noMatch())
-        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
-    const Currency emAberto = titulo["ValorAtual"].isNull() ? titulo["Valor"].toCurrency() : titulo["ValorAtual"].toCurrency();
-    if (emAberto != p.valorAtual.value_or(Currency()))
-        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
-                                    "Consulte-o novamente antes de efetuar a baixa."),
-                     true);
-    titulo.edit();
-    const Currency juros = somaOuZero(titulo["Juros"]) + p.juros.value_or(Currency());
-    const Currency desconto = somaOuZero(titulo["Desconto"]) + p.desconto.value_or(Currency());
-    const Currency pago = somaOuZero(titulo["ValorPago"]) + p.valorPago.value_or(Currency());
-    const Currency resto = titulo["Valor"].toCurrency() + juros - desconto - pago;
-    titulo["Juros"] = juros;
-    titulo["Desconto"] = desconto;
-    titulo["ValorPago"] = pago;
-    titulo["ValorAtual"] = pago > Currency() ? QVariant::fromValue(resto) : QVariant();
-    titulo["Baixado"] = resto <= Currency() ? "S" : "N";
-    titulo["DataPagamento"] = DataOuNulo(p.pagamento);
-    titulo["Observacao"] = p.observacaoOutros;
-    titulo.update();
-}
-
 // Only the cheques this desk picked: the work table is the desk's own.
 void baixaCheques(const db::Database& banco, const PagamentoDigitado& p, const QString& codigoBaixa) {
     banco.execute(QStringLiteral("UPDATE ChequeC SET Pagamento = ?, Baixado = 'S', Destino = ?, BaixaCP = ? "
@@ -149,23 +98,6 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
     const ContaBancaria conta{p.banco, p.agencia, p.conta};
     MovimentaContaNoSentido(banco, conta, Movimento::Lancamento, false, valor);
     if (p.conciliar == QStringLiteral("S")) MovimentaContaNoSentido(banco, conta, Movimento::Conciliacao, false, valor);
-}
-
-void lancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {
-    InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraLancamento,
-                           InicioDosLancamentos, [&](db::Recordset& rs) {
-                               rs["Cliente"] = p.fornecedor;
-                               rs["DescCliente"] = p.descFornecedor;
-                               rs["Valor"] = p.valorPago;
-                               rs["Processamento"] = DataOuNulo(p.pagamento);
-                               rs["Responsavel"] = p.autoriza;
-                               rs["DescResponsavel"] = p.descAutoriza;
-                               rs["Historico"] = HistoricosFixos::PagamentoFornecedor.Codigo.toString();
-                               rs["DescHistorico"] = HistoricosFixos::PagamentoFornecedor.Descricao.toString();
-                               rs["CodigoVenda"] = p.controle;
-                               rs["Observacoes"] =
-                                   p.observacao.isEmpty() ? QStringLiteral("Pagamento de Título") : p.observacao;
-                           });
 }
 
 QString fraseDaEtapa(EtapaDaBaixa etapa) {
@@ -218,16 +150,84 @@ QString TextoDaFalha(const FalhaNaEtapa& falha) {
            '\'' + cr + cr + QStringLiteral("Deseja tentar novamente?");
 }
 
+QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
+    const bool comBanco = p.emBanco.has_value();
+    return InsereComProximoCodigo(
+        banco, QStringLiteral("ContaPagarBaixa"), QStringLiteral("Codigo"), LarguraBaixa, 1, [&](db::Recordset& rs) {
+            rs["Controle"] = p.controle;
+            rs["Data"] = DataOuNulo(p.pagamento);
+            rs["Valor"] = p.valorPago;
+            rs["Juros"] = p.juros;
+            rs["Desconto"] = p.desconto;
+            rs["Autoriza"] = p.autorizaP;
+            rs["EmDinheiro"] = p.emDinheiro;
+            rs["EmCheque"] = p.emCheque;
+            rs["EmBanco"] = p.emBanco;
+            rs["EmOutros"] = p.emOutros;
+            if (!comBanco) return;
+            rs["Banco"] = p.banco;
+            rs["Agencia"] = p.agencia;
+            rs["Conta"] = p.conta;
+            rs["Documento"] = p.documentoP;
+            rs["Historico"] = p.historico;
+        });
+}
+
+// The title as this desk showed it: another desk may have paid, changed or
+// deleted it since, and a payment typed against old figures would be wrong.
+void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
+    db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+    titulo.setIndex(QStringLiteral("ContaPagar1"));
+    titulo.seek({p.controle});
+    if (titulo.noMatch())
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
+    const Currency emAberto = titulo["ValorAtual"].isNull() ? titulo["Valor"].toCurrency() : titulo["ValorAtual"].toCurrency();
+    if (emAberto != p.valorAtual.value_or(Currency()))
+        throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
+                                    "Consulte-o novamente antes de efetuar a baixa."),
+                     true);
+    titulo.edit();
+    const Currency juros = somaOuZero(titulo["Juros"]) + p.juros.value_or(Currency());
+    const Currency desconto = somaOuZero(titulo["Desconto"]) + p.desconto.value_or(Currency());
+    const Currency pago = somaOuZero(titulo["ValorPago"]) + p.valorPago.value_or(Currency());
+    const Currency resto = titulo["Valor"].toCurrency() + juros - desconto - pago;
+    titulo["Juros"] = juros;
+    titulo["Desconto"] = desconto;
+    titulo["ValorPago"] = pago;
+    titulo["ValorAtual"] = pago > Currency() ? QVariant::fromValue(resto) : QVariant();
+    titulo["Baixado"] = resto <= Currency() ? "S" : "N";
+    titulo["DataPagamento"] = DataOuNulo(p.pagamento);
+    titulo["Observacao"] = p.observacaoOutros;
+    titulo.update();
+}
+
+QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& p) {
+    return InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraLancamento,
+                           InicioDosLancamentos, [&](db::Recordset& rs) {
+                               rs["Cliente"] = p.fornecedor;
+                               rs["DescCliente"] = p.descFornecedor;
+                               rs["Valor"] = p.valorPago;
+                               rs["Processamento"] = DataOuNulo(p.pagamento);
+                               rs["Responsavel"] = p.autoriza;
+                               rs["DescResponsavel"] = p.descAutoriza;
+                               rs["Historico"] = HistoricosFixos::PagamentoFornecedor.Codigo.toString();
+                               rs["DescHistorico"] = HistoricosFixos::PagamentoFornecedor.Descricao.toString();
+                               rs["CodigoVenda"] = p.controle;
+                               rs["Observacoes"] =
+                                   p.observacao.isEmpty() ? QStringLiteral("Pagamento de Título") : p.observacao;
+                           });
+}
+
 BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     BaixaPostada postada;
     db::Transaction transacao(banco);
-    NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { gravaBaixa(banco, p, postada); });
+    postada.codigoBaixa = NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { return GravaBaixa(banco, p); });
     if (p.emOutros.value_or(Currency()) != Currency())
         NaEtapa(EtapaDaBaixa::LancaCaixa, [&] { lancaCaixa(banco, p, postada); });
-    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
+    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { EfetivaBaixa(banco, p); });
     if (p.emCheque.has_value()) NaEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
     if (p.emBanco.has_value()) NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
-    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { lancaPagamentoFornecedor(banco, p); });
+    NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { LancaPagamentoFornecedor(banco, p); });
     transacao.commit();
     return postada;
 }

@@ -116,6 +116,15 @@ struct BaixaPostada {
 // bank account holds the document already.
 BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
 
+// The steps of PostaBaixa, for the cheque window that settles the titles its
+// cheque pays inside its own transaction. Each throws db::Error.
+// The settlement row; its code.
+QString GravaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
+// The title's sums and flag; RecusaNaBaixa when it is gone or changed since shown.
+void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& pagamento);
+// The supplier's "021" row; its code.
+QString LancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado& pagamento);
+
 // The receipt of a posted payment: the company pays, the supplier receives.
 // Empty, writing nothing, when either is not registered. Throws db::Error.
 QString GeraRecibo(const db::Database& banco, const PagamentoDigitado& pagamento);

@@ -75,8 +75,30 @@ Currency menos(const db::Field& doTitulo, const db::Field& daBaixa) {
     return daBaixa.isNull() ? titulo : titulo - daBaixa.toCurrency();
 }
 
-// The title goes back to the sums of its other settlements.
-void devolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
+Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
+    db::Recordset baixa = leBaixa(banco, codigo);
+    if (baixa.eof()) return {};
+    Currency soma;
+    for (const char* campo : {"EmDinheiro", "EmCheque", "EmBanco", "EmOutros"})
+        if (!baixa[QString::fromLatin1(campo)].isNull()) soma += baixa[QString::fromLatin1(campo)].toCurrency();
+    return soma;
+}
+
+// The supplier's "021" row of the settlement, found by its amount.
+bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo& e, Currency valor) {
+    db::Recordset lancamentos = banco.openTable(QStringLiteral("LancFornecedor"));
+    lancamentos.setIndex(QStringLiteral("LancFornecedor14"));
+    lancamentos.seek({e.fornecedor, HistoricosFixos::PagamentoFornecedor.Codigo.toString(), QVariant::fromValue(valor), e.controle});
+    if (lancamentos.noMatch()) return false;
+    lancamentos.remove();
+    return true;
+}
+
+bool ehNumero(const QString& texto) { return Currency::parse(texto).has_value(); }
+
+}  // namespace
+
+void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
     const QString controle = baixa["Controle"].toString();
     db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
     titulo.setIndex(QStringLiteral("ContaPagar1"));
@@ -100,27 +122,6 @@ void devolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {
     titulo["ValorPago"] = nadaPago ? QVariant() : QVariant::fromValue(pago);
     titulo.update();
 }
-
-Currency formasDePagamento(const db::Database& banco, const QString& codigo) {
-    db::Recordset baixa = leBaixa(banco, codigo);
-    if (baixa.eof()) return {};
-    Currency soma;
-    for (const char* campo : {"EmDinheiro", "EmCheque", "EmBanco", "EmOutros"})
-        if (!baixa[QString::fromLatin1(campo)].isNull()) soma += baixa[QString::fromLatin1(campo)].toCurrency();
-    return soma;
-}
-
-// The supplier's "021" row of the settlement, found by its amount.
-bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo& e, Currency valor) {
-    db::Recordset lancamentos = banco.openTable(QStringLiteral("LancFornecedor"));
-    lancamentos.setIndex(QStringLiteral("LancFornecedor14"));
-    lancamentos.seek({e.fornecedor, HistoricosFixos::PagamentoFornecedor.Codigo.toString(), QVariant::fromValue(valor), e.controle});
-    if (lancamentos.noMatch()) return false;
-    lancamentos.remove();
-    return true;
-}
-
-}  // namespace
 
 std::optional<UltimaBaixa> UltimaBaixaDoTitulo(const db::Database& banco, const QString& controle) {
     db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo, NotaBaixa FROM ContaPagarBaixa WHERE Controle = ? "
@@ -168,7 +169,7 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
     db::Recordset baixa = leBaixa(banco, codigoBaixa);
     if (baixa.eof()) return;
     if (const auto parte = parteBancaria(baixa)) devolveParteBancaria(banco, *parte, excluiCheque);
-    devolveAoTitulo(banco, baixa);
+    DevolveAoTitulo(banco, baixa);
     // The money the "other" part took from the till goes back with it.
     banco.execute(QStringLiteral("DELETE FROM LancCaixa WHERE Codigo = ?"), {baixa["CodigoCaixa"].toString()});
     banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});

@@ -6,7 +6,8 @@
 
 namespace db {
 class Database;
-}
+class Recordset;
+}  // namespace db
 
 // Reversing a payable's settlement: the payables window reverses a title's
 // newest settlement; the note maintenance reverses the settlements that a
@@ -41,6 +42,11 @@ std::optional<QString> MotivoDaRecusa(const db::Database& banco, const QString& 
 // A settlement that is not stored changes nothing. Throws RecusaNaBaixa when the bank
 // entry is gone or reconciled, db::Error for an engine error.
 void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool excluiCheque);
+
+// Takes one settlement row off its title's sums, in the caller's
+// transaction: the title is open again and its payment date is that of its
+// latest other settlement. The row itself is left to the caller.
+void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa);
 
 // The title's newest settlement as the window showed it.
 struct ExtornoDoTitulo {

@@ -182,18 +182,6 @@ public:
     QString CodigoRecibo;        // the last receipt written
     QString CodigoLancCaixa;     // the last cash-book row written
 
-    // ---- date boxes (the payment date uses them too) ----------------------------
-    // A box that waits for `anterior` (sent the focus while that one is
-    // empty), fills today's date on Enter before `avanca`, and is completed
-    // and checked on leaving.
-    void ligaCaixaDeData(ui::MaskEdBox* caixa, QLineEdit* anterior, std::function<void()> avanca);
-    // A calendar button writing the chosen day into `destino`.
-    void ligaCalendario(ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,
-                        std::function<void()> avanca);
-    // True, after sending the focus there when it can take it, while the
-    // field is empty ("__/__/____" for a date).
-    static bool guardaCampo(QLineEdit* anterior);
-
     // ---- screens -----------------------------------------------------------------
     EstadoCPagar estadoCPagar() const { return estado_; }
     // The command buttons of a screen; the layout and the fields are set by

@@ -3,23 +3,13 @@
 // picked in the calendar.
 
 #include "payables/FrmLancCPagar.h"
+#include "payables/TituloCP.h"
 
-#include "core/Calendario.h"
-#include "core/ValidaData.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
-#include "platform/value/Clock.h"
 
 namespace {
-
-const QString DataVazia = QStringLiteral("__/__/____");
-
-bool vazia(const QLineEdit* caixa) {
-    const auto* data = qobject_cast<const ui::MaskEdBox*>(caixa);
-    return data ? data->text() == DataVazia : caixa->text().isEmpty();
-}
 
 // The first of the fields that can take the focus.
 void focaPrimeiro(std::initializer_list<QWidget*> campos) {
@@ -33,53 +23,22 @@ void focaPrimeiro(std::initializer_list<QWidget*> campos) {
 
 }  // namespace
 
-bool FrmLancCPagar::guardaCampo(QLineEdit* anterior) {
-    if (!anterior || !vazia(anterior)) return false;
-    if (anterior->isEnabled()) anterior->setFocus();
-    return true;
-}
-
-void FrmLancCPagar::ligaCaixaDeData(ui::MaskEdBox* caixa, QLineEdit* anterior, std::function<void()> avanca) {
-    connect(caixa, &ui::TextBox::gotFocus, this, [caixa, anterior] {
-        if (!guardaCampo(anterior)) caixa->selectAll();
-    });
-    connect(caixa, &ui::TextBox::keyPress, this, [caixa, avanca](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        if (caixa->text() == DataVazia) caixa->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-        avanca();
-    });
-    connect(caixa, &ui::TextBox::lostFocus, this, [caixa] {
-        if (caixa->text() == DataVazia || ValidaData(*caixa)) return;
-        caixa->setText(DataVazia);
-        caixa->setFocus();
-    });
-}
-
-void FrmLancCPagar::ligaCalendario(ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,
-                                   std::function<void()> avanca) {
-    connect(botao, &ui::CommandButton::clicked, this, [this, anterior, destino, avanca] {
-        if (guardaCampo(anterior)) return;
-        if (EscolheData(*destino))
-            avanca();
-        else
-            destino->setFocus();
-    });
-}
-
 void FrmLancCPagar::ligaDatasETextos() {
     auto aposProcessamento = [this] { focaPrimeiro({TxtParcela, TxtVencimento}); };
     auto aposVencimento = [this] { focaPrimeiro({TxtQtdParcelas, TxtValor}); };
-    ligaCaixaDeData(TxtEmissao, TxTGrupo, [this] { TxtData->setFocus(); });
-    ligaCaixaDeData(TxtData, TxtEmissao, aposProcessamento);
-    ligaCaixaDeData(TxtVencimento, TxtEmissao, aposVencimento);
-    ligaCalendario(CmdEmissao, TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); });
-    ligaCalendario(CmdData, TxtEmissao, TxtData, aposProcessamento);
-    ligaCalendario(CmdVencimento, TxtEmissao, TxtVencimento, aposVencimento);
+    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); });
+    LigaCaixaDeData(this, TxtData, TxtEmissao, true, aposProcessamento);
+    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, aposVencimento);
+    // A calendar closed without a day leaves the focus in its date box.
+    LigaCalendario(this, CmdEmissao, TxTGrupo, TxtEmissao, [this] { TxtData->setFocus(); },
+                   [this] { TxtEmissao->setFocus(); });
+    LigaCalendario(this, CmdData, TxtEmissao, TxtData, aposProcessamento, [this] { TxtData->setFocus(); });
+    LigaCalendario(this, CmdVencimento, TxtEmissao, TxtVencimento, aposVencimento,
+                   [this] { TxtVencimento->setFocus(); });
     TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
 
     connect(TxtDocumento, &ui::TextBox::gotFocus, this, [this] {
-        if (!guardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
+        if (!GuardaCampo(TxtEmpresa)) TxtDocumento->selectAll();
     });
     connect(TxtDocumento, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
@@ -87,7 +46,7 @@ void FrmLancCPagar::ligaDatasETextos() {
         TxTTipoDoc->setFocus();
     });
     connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (!guardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
+        if (!GuardaCampo(TxtAutoriza)) TxtObservacao->selectAll();
     });
     connect(TxtObservacao, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;

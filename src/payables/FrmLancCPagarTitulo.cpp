@@ -3,6 +3,7 @@
 // a title to another budget account, with its supplier-ledger row.
 
 #include "payables/FrmLancCPagar.h"
+#include "payables/TituloCP.h"
 
 #include "banking/GeraCodigo.h"
 #include "core/Consultas.h"
@@ -291,12 +292,9 @@ bool FrmLancCPagar::ValidaTitulo() {
 }
 
 void FrmLancCPagar::ChecaDocumento() {
-    if (!procura(TabContaPagar, QStringLiteral("ContaPagar11"),
-                 {TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text()}))
-        return;
     try {
-        if (FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")) ==
-            TxtControle->text())
+        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
+                                    TxtControle->text()))
             return;
     } catch (const db::Error& erro) {
         reportaErro(erro);
@@ -311,7 +309,7 @@ void FrmLancCPagar::ChecaDocumento() {
 
 qint64 FrmLancCPagar::ProximoControle() {
     try {
-        return ProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"));
+        return ProximoControleCP(Sessao().BancoDados);
     } catch (const db::Error& erro) {
         reportaErro(erro);
         return 1;

@@ -2,11 +2,13 @@
 
 #include "payables/ExtornoBaixa.h"
 #include "payables/FrmLancCPagar.h"
+#include "payables/FrmLancCPagarS.h"
 #include "payables/PesquisaDocumentoCP.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasPagar() {
     ui::registerForm("FrmLancCPagar", [] { return std::make_unique<FrmLancCPagar>(); });
+    ui::registerForm("FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); });
     ui::registerForm("PesquisaDocumentoCP", [] { return std::make_unique<PesquisaDocumentoCP>(); });
     DefineExtornoDasBaixasPorNota();
 }

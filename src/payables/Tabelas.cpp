@@ -93,6 +93,9 @@ void declaraContaPagarBaixa(db::Schema& schema) {
         // The cash-book row the settlement's "other" part wrote, which its
         // reversal removes.
         .text("CodigoCaixa", 6)
+        // The supplier-ledger row of a settlement made by an issued cheque,
+        // which deleting the cheque removes.
+        .text("CodigoFornecedor", 6)
         .uniqueIndex("ContaPagarBaixa1", {"Codigo"})
         .index("ContaPagarBaixa2", {"Controle", "Data"})
         // The cheque window reads the settlements of one account, history

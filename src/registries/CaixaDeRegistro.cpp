@@ -196,7 +196,7 @@ void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty()) return;
     c_.caixa->setText(completa(c_.caixa->text()));
     if (!busca(c_.caixa->text())) {
-        recusa();
+        if (!cfg_.recusa.isEmpty()) recusa();
         c_.caixa->clear();
         c_.caixa->setFocus();
         return;

@@ -29,7 +29,7 @@ struct ConfiguracaoCaixa {
     // on an unknown code refuses it as leaving the box does.
     QString cadastro;
     QString pergunta;  // Enter on a code not stored
-    QString recusa;    // leaving the box with a code not stored
+    QString recusa;    // leaving the box with a code not stored; none: emptied without a word
     QString dicaCaixa;
     QString dicaBotao;
     // The lookup button opens the lookup whatever the previous box holds.

@@ -71,7 +71,9 @@ public:
     bool buscaAgencia();
     bool buscaConta();
     bool procuraConta(const QString& banco, const QString& agencia, const QString& conta);
-    // The accounts' table, standing on the account found last.
+    // The tables, each standing on the entry found last.
+    db::Recordset& bancos() { return bancos_; }
+    db::Recordset& agencias() { return agencias_; }
     db::Recordset& contas() { return contas_; }
 
     // Enter on a typed bank or agency: the seek, and for one that is not

@@ -49,6 +49,10 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
+    case TipoColuna::Valor: {
+        const std::optional<double> valor = br::parseNumber(caixa(c).text());
+        return valor ? QVariant(*valor) : QVariant();
+    }
     case TipoColuna::Data:
         if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
         if (linhaNova) return QVariant();
@@ -82,6 +86,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
             desmarca(opcao(c));
         break;
     case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
+    case TipoColuna::Valor: caixa(c).setText(br::formatNumber(campo.toDouble(), 2)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
     }
@@ -91,7 +96,8 @@ void limpa(const ColunaDoRegistro& c) {
     switch (c.tipo) {
     case TipoColuna::Texto:
     case TipoColuna::Codigo:
-    case TipoColuna::Comissao: caixa(c).clear(); break;
+    case TipoColuna::Comissao:
+    case TipoColuna::Valor: caixa(c).clear(); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
     case TipoColuna::Data:

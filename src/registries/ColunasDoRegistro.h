@@ -26,6 +26,7 @@ enum class TipoColuna {
     Data,          // written only when a date was typed: a change keeps the stored date
     DataOpcional,  // an empty box stores no date
     Comissao,      // a number typed with a decimal comma; empty is 0
+    Valor,         // an amount typed with a decimal comma and thousands points; shown with both
     Opcao,         // an option button: on is true; off leaves it as clearing left it
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text

@@ -533,6 +533,10 @@ void PesquisaBase::preencheLista() {
             textos.append(*texto);
         }
     }
+    for (const QString& final : linhasFinais()) {
+        valores_.anexa(QStringView());
+        textos.append(final);
+    }
     Lista->addItems(textos);
 }
 
@@ -612,6 +616,7 @@ void PesquisaBase::Lista_Click() {
 }
 
 void PesquisaBase::Lista_DblClick() {
+    if (config_.soLeitura) return;
     Lista_Click();
     entrega(valorDaEdicao());
     unload();
@@ -636,6 +641,7 @@ void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
     if (keyCode == ui::vbKeyReturn) {
         keyCode = 0;
+        if (config_.soLeitura) return;
         entrega(valorDaEdicao());
         unload();
         return;

@@ -90,6 +90,7 @@ struct ConfiguracaoPesquisa {
     QString dicaFechar;
     bool teclasDeFuncao = true;  // function keys reach the shortcut keys
     bool cliqueEscolhe = true;   // a click or the arrow keys pick; otherwise only a double click or Enter
+    bool soLeitura = false;      // a list for reading: a double click or Enter neither picks nor closes
     int largura = 5085;          // client area, in twips
     int altura = 3450;
     int topoLista = 120;
@@ -214,6 +215,8 @@ protected:
     // The lines of an order that is not alphabetical, as the window lays them
     // out; they come as the table gave them.
     virtual void arrumaLinhas(std::vector<std::pair<QStringList, QString>>& registros) const;
+    // Lines under the rows (a total), which hand back nothing.
+    virtual QStringList linhasFinais() const { return {}; }
 
 private:
     void criaControles();

@@ -24,6 +24,8 @@
 #include "registries/Numeracao.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
 #include <QEvent>
 #include <QFont>
@@ -673,4 +675,70 @@ void RegistroBase::ordenaTabulacao(std::initializer_list<QWidget*> campos) {
     for (QWidget* campo : campos) segue(campo);
     for (QWidget* botao : {CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar})
         if (botao) segue(botao);
+}
+
+// ---- the photo ----------------------------------------------------------------
+
+namespace {
+
+const QString FiltroFoto = QStringLiteral("Imagens  (*.jpg;*.jpeg;*.gif;*.bmp)|*.jpg;*jpeg;*.bmp;*.gif");
+// Pictures larger than this are no photo of a person, and would only slow the window down.
+constexpr qint64 TamanhoMaximoFoto = 16 * 1024 * 1024;
+constexpr int LadoMaximoFoto = 10000;
+
+QPixmap carregaFoto(const QString& caminho) {
+    const QFileInfo arquivo(caminho);
+    if (caminho.isEmpty() || !arquivo.isFile() || arquivo.size() > TamanhoMaximoFoto) return {};
+    QImageReader leitor(caminho);
+    const QSize tamanho = leitor.size();
+    if (!tamanho.isValid() || tamanho.width() > LadoMaximoFoto || tamanho.height() > LadoMaximoFoto) return {};
+    return QPixmap::fromImageReader(&leitor);
+}
+
+}  // namespace
+
+void RegistroBase::criaFoto(int esquerda, int topo) {
+    PictureBox = new ui::PictureBox(Frame1);
+    PictureBox->setObjectName("PictureBox");
+    PictureBox->setFrameShape(QFrame::Box);
+    ui::setGeometryTwips(*PictureBox, esquerda, topo, 1800, 2400);
+    lblArquivo = new ui::Label(Frame1);
+    lblArquivo->setObjectName("lblArquivo");
+    lblArquivo->hide();
+    CmdProcurarPic = new ui::CommandButton(Frame1);
+    CmdProcurarPic->setObjectName("CmdProcurarPic");
+    CmdProcurarPic->setText(QStringLiteral("Foto 3 X 4"));
+    ui::setGeometryTwips(*CmdProcurarPic, esquerda, topo + 2460, 1800, 375);
+    cmdLimparPic = new ui::CommandButton(Frame1);
+    cmdLimparPic->setObjectName("cmdLimparPic");
+    cmdLimparPic->setText(QStringLiteral("Limpar"));
+    ui::setGeometryTwips(*cmdLimparPic, esquerda, topo + 2880, 1800, 375);
+    for (ui::CommandButton* botao : {CmdProcurarPic, cmdLimparPic}) botao->setAutoDefault(false);
+    connect(CmdProcurarPic, &ui::CommandButton::clicked, this, &RegistroBase::CmdProcurarPic_Click);
+    connect(cmdLimparPic, &ui::CommandButton::clicked, this, &RegistroBase::cmdLimparPic_Click);
+}
+
+void RegistroBase::mostraFoto() {
+    const QPixmap foto = carregaFoto(lblArquivo->text());
+    PictureBox->setPicture(foto.isNull() ? foto
+                                         : foto.scaled(PictureBox->contentsRect().size(), Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation));
+}
+
+void RegistroBase::CmdProcurarPic_Click() {
+    const QString caminho = ui::Desktop::current().openFileName(FiltroFoto);
+    if (caminho.isEmpty()) return;
+    const QString anterior = lblArquivo->text();
+    lblArquivo->setText(caminho);
+    mostraFoto();
+    if (!PictureBox->picture().isNull()) return;
+    lblArquivo->setText(anterior);
+    mostraFoto();
+    mensagem(QStringLiteral("Atenção!!! Este arquivo não é uma imagem que possa ser usada como foto. VERIFIQUE!!!"), 48,
+             true);
+}
+
+void RegistroBase::cmdLimparPic_Click() {
+    PictureBox->setPicture(QPixmap());
+    lblArquivo->clear();
 }

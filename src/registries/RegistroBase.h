@@ -72,6 +72,11 @@ public:
     ui::CommandButton* cmdImprimir = nullptr;  // when the window prints its entries
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
+    // The photo, in a registry that keeps one (see criaFoto).
+    ui::PictureBox* PictureBox = nullptr;
+    ui::Label* lblArquivo = nullptr;  // the photo's full path; hidden
+    ui::CommandButton* CmdProcurarPic = nullptr;
+    ui::CommandButton* cmdLimparPic = nullptr;
 
     virtual void LimpaCampos() = 0;
     virtual void LimpaCamposFoco() = 0;
@@ -83,6 +88,9 @@ public:
     void CmdFechar_Click();
     void CmdFechar_Mouse();
     void Image1_Click();
+    // Only a picture that can be read is kept as the photo.
+    void CmdProcurarPic_Click();
+    void cmdLimparPic_Click();
 
     EstadoRegistro estado() const;
     void setEstado(EstadoRegistro estado);
@@ -281,6 +289,12 @@ protected:
     // date box that has the focus, among `datas`). True when the key was one
     // of them.
     bool teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdBox*> datas);
+
+    // The photo box, its hidden path and its two buttons under it, on the frame.
+    void criaFoto(int esquerda, int topo);
+    // The picture named by lblArquivo, stretched to the box; nothing when the
+    // file is missing, unreadable or too large to be a photo.
+    void mostraFoto();
 
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);

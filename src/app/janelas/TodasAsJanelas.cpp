@@ -2,6 +2,8 @@
 
 #include "accounts/Janelas.h"
 #include "banking/Janelas.h"
+#include "cheques/Janelas.h"
+#include "contacts/Janelas.h"
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
 #include "parties/Janelas.h"
@@ -18,8 +20,10 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasContas();
     RegistraJanelasBancarias();
     RegistraJanelasPagar();
+    RegistraJanelasCheques();
     RegistraJanelasPessoas();
     RegistraJanelasFrota();
     RegistraJanelasTransporte();
     RegistraJanelasReceber();
+    RegistraJanelasContatos();
 }

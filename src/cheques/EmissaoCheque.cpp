@@ -1,0 +1,224 @@
+#include "cheques/EmissaoCheque.h"
+
+#include "banking/MovimentoConta.h"
+#include "payables/BaixaTitulo.h"
+#include "payables/ExtornoBaixa.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/value/Clock.h"
+#include "registries/HistoricosFixos.h"
+
+namespace {
+
+const QString Aberto = QStringLiteral("N");
+// The entries the cheque window posts carry this in place of a payable's key.
+const QString ControleDoCheque = QStringLiteral("99999");
+// A new entry keeps this much of the observation.
+constexpr int ObservacaoDoLancamento = 60;
+
+QString historicoCheque() { return HistoricosFixos::Cheque.Codigo.toString(); }
+
+ContaBancaria contaDo(const ChequeDigitado& c) { return {c.banco, c.agencia, c.conta}; }
+
+Currency somaOuZero(const db::Field& campo) { return campo.isNull() ? Currency() : campo.toCurrency(); }
+
+void insereCheque(const db::Database& banco, const ChequeDigitado& c) {
+    db::Recordset rs = banco.openTable(QStringLiteral("Cheque"));
+    rs.addNew();
+    rs["Banco"] = c.banco;
+    rs["DescBanco"] = c.descBanco;
+    rs["Agencia"] = c.agencia;
+    rs["DescAgencia"] = c.descAgencia;
+    rs["Conta"] = c.conta;
+    rs["Correntista"] = c.correntista;
+    rs["Cheque"] = c.cheque;
+    rs["Vencimento"] = c.vencimento;
+    rs["Processamento"] = c.processamento;
+    rs["Valor"] = c.valor;
+    rs["Extenso"] = c.extenso.left(100);
+    rs["Empresa"] = c.empresa;
+    rs["DescEmpresa"] = c.descEmpresa;
+    rs["Grupo"] = c.grupo;
+    rs["DescGrupo"] = c.descGrupo;
+    rs["TipoGrupo"] = c.tipoGrupo;
+    rs["Autoriza"] = c.autoriza;
+    rs["DescAutoriza"] = c.descAutoriza;
+    rs["Nominal"] = c.nominal;
+    rs["Observacao"] = c.observacao;
+    rs.update();
+}
+
+void preencheLancamento(db::Recordset& rs, const ChequeDigitado& c, const QString& observacao) {
+    rs["Banco"] = c.banco;
+    rs["DescBanco"] = c.descBanco;
+    rs["Agencia"] = c.agencia;
+    rs["DescAgencia"] = c.descAgencia;
+    rs["Conta"] = c.conta;
+    rs["DescConta"] = c.correntista;
+    rs["Historico"] = historicoCheque();
+    rs["DescHistorico"] = HistoricosFixos::Cheque.Descricao.toString();
+    rs["Documento"] = c.cheque;
+    rs["Data"] = c.vencimento;
+    rs["Processamento"] = c.processamento;
+    rs["Valor"] = c.valor;
+    rs["Empresa"] = c.empresa;
+    rs["DescEmpresa"] = c.descEmpresa;
+    rs["Grupo"] = c.grupo;
+    rs["DescGrupo"] = c.descGrupo;
+    rs["TipoGrupo"] = c.tipoGrupo;
+    rs["Observacao"] = observacao;
+    rs["Controle"] = ControleDoCheque;
+    rs["Conciliacao"] = Aberto;
+}
+
+// A cheque always debits its account, whatever the type stored for its history.
+void movimenta(const db::Database& banco, const ContaBancaria& conta, Movimento movimento, Currency valor) {
+    MovimentaContaNoSentido(banco, conta, movimento, false, valor);
+}
+
+db::Recordset lancamentoDo(const db::Database& banco, const ChaveCheque& chave) {
+    db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
+    rs.setIndex(QStringLiteral("Lancamento2"));
+    rs.seek({chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque});
+    return rs;
+}
+
+void lancaNaConta(const db::Database& banco, const ChequeDigitado& c) {
+    db::Recordset rs = lancamentoDo(banco, {c.banco, c.agencia, c.conta, c.cheque});
+    if (rs.noMatch()) {
+        rs.addNew();
+        preencheLancamento(rs, c, c.observacao.left(ObservacaoDoLancamento));
+        rs.update();
+        movimenta(banco, contaDo(c), Movimento::Lancamento, c.valor);
+        return;
+    }
+    // An entry the bank confirmed already is the bank's word: left as it is.
+    if (rs["Conciliacao"].toString() != Aberto) return;
+    const Currency anterior = somaOuZero(rs["Valor"]);
+    rs.edit();
+    preencheLancamento(rs, c, c.observacao);
+    rs.update();
+    if (anterior == c.valor) return;
+    movimenta(banco, contaDo(c), Movimento::Exclusao, anterior);
+    movimenta(banco, contaDo(c), Movimento::Lancamento, c.valor);
+}
+
+bool contaCadastrada(const db::Database& banco, const ContaBancaria& conta) {
+    db::Recordset rs = banco.openTable(QStringLiteral("ContaCorrente"));
+    rs.setIndex(QStringLiteral("ContaCorrente3"));
+    rs.seek({conta.banco, conta.agencia, conta.conta});
+    return !rs.noMatch();
+}
+
+// The title as it stands now: another desk may have settled it since it was
+// picked, and it is never paid twice.
+PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigitado& c, const QString& controle) {
+    db::Recordset t = banco.openTable(QStringLiteral("ContaPagar"));
+    t.setIndex(QStringLiteral("ContaPagar1"));
+    t.seek({controle});
+    if (t.noMatch() || t["Baixado"].toString() != Aberto)
+        throw RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 já foi baixado ou excluído por outro usuário. Retire-o "
+                                            "da seleção antes de gravar o cheque.")
+                                 .arg(controle));
+    const Currency valor = somaOuZero(t["Valor"]);
+    const Currency devido = valor + somaOuZero(t["Juros"]) - somaOuZero(t["Desconto"]) - somaOuZero(t["ValorPago"]);
+    const Currency emAberto = t["ValorAtual"].isNull() ? valor : t["ValorAtual"].toCurrency();
+    const QString hoje = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+    PagamentoDigitado p;
+    p.controle = controle;
+    p.fornecedor = t["Fornecedor"].toString();
+    p.descFornecedor = t["DescFornecedor"].toString();
+    p.autoriza = t["Autoriza"].toString();
+    p.descAutoriza = t["DescAutoriza"].toString();
+    p.observacao = c.observacao;
+    p.observacaoOutros = t["Observacao"].toString();
+    p.valorAtual = emAberto;
+    p.pagamento = hoje;
+    p.valorPago = devido;
+    p.juros = Currency();
+    p.desconto = Currency();
+    p.emBanco = devido;
+    p.autorizaP = c.autoriza;
+    p.banco = c.banco;
+    p.agencia = c.agencia;
+    p.conta = c.conta;
+    p.documentoP = c.cheque;
+    p.historico = historicoCheque();
+    return p;
+}
+
+void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const QString& controle) {
+    const PagamentoDigitado p = pagamentoDoTitulo(banco, c, controle);
+    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { EfetivaBaixa(banco, p); });
+    const QString ficha = NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { return LancaPagamentoFornecedor(banco, p); });
+    NaEtapa(EtapaDaBaixa::GravaBaixa, [&] {
+        const QString baixa = GravaBaixa(banco, p);
+        // Deleting the cheque removes this ledger row and no other of the title.
+        banco.execute(QStringLiteral("UPDATE ContaPagarBaixa SET CodigoFornecedor = ? WHERE Codigo = ?"), {ficha, baixa});
+    });
+}
+
+// The settlements the cheque paid, each taken off its title with its ledger row.
+void extornaBaixas(const db::Database& banco, const ChaveCheque& chave) {
+    QStringList codigos;
+    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Codigo FROM ContaPagarBaixa WHERE Banco = ? AND "
+                                                               "Agencia = ? AND Conta = ? AND Historico = ? AND "
+                                                               "Documento = ? ORDER BY Codigo"),
+                                                {chave.banco, chave.agencia, chave.conta, historicoCheque(), chave.cheque});
+         !rs.eof(); rs.moveNext())
+        codigos << rs["Codigo"].toString();
+    for (const QString& codigo : codigos) {
+        db::Recordset baixa =
+            banco.openRecordset(QStringLiteral("SELECT * FROM ContaPagarBaixa WHERE Codigo = ?"), {codigo});
+        DevolveAoTitulo(banco, baixa);
+        const QString ficha = baixa["CodigoFornecedor"].toString();
+        if (!ficha.isEmpty())
+            banco.execute(QStringLiteral("DELETE FROM LancFornecedor WHERE Codigo2 = ?"), {ficha});
+        banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigo});
+    }
+}
+
+}  // namespace
+
+void GravaCheque(const db::Database& banco, const ChequeDigitado& c, ModoDaEmissao modo) {
+    db::Transaction transacao(banco);
+    if (!contaCadastrada(banco, contaDo(c)))
+        throw RecusaDoCheque(QStringLiteral("O campo referente a conta corrente não deve ficar vazio."));
+    insereCheque(banco, c);
+    if (modo.lancaNaConta) lancaNaConta(banco, c);
+    if (modo.baixaTitulos)
+        for (const QString& controle : TitulosSelecionados(banco)) baixaTitulo(banco, c, controle);
+    transacao.commit();
+}
+
+void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave) {
+    db::Transaction transacao(banco);
+    db::Recordset cheque = banco.openTable(QStringLiteral("Cheque"));
+    cheque.setIndex(QStringLiteral("Cheque1"));
+    cheque.seek({chave.banco, chave.agencia, chave.conta, chave.cheque});
+    if (cheque.noMatch())
+        throw RecusaDoCheque(QStringLiteral("Atenção!!!. Você não deve modificar o campo de nº do cheque. Exclua o cheque "
+                                            "errado e cadastre outro com o nº correto."));
+    db::Recordset lancamento = lancamentoDo(banco, chave);
+    if (lancamento.noMatch())
+        throw RecusaDoCheque(QStringLiteral("Atenção!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ "
+                                            "baixa. Verifique!!!"));
+    if (lancamento["Conciliacao"].toString() != Aberto)
+        throw RecusaDoCheque(QStringLiteral("Atenção!!! O pagamento desta conta já se encontra conciliado no conta corrente. "
+                                            "P/ extornar o pagamento, vá ao conta corrente e extorne o conciliamento do "
+                                            "documento."));
+    movimenta(banco, {chave.banco, chave.agencia, chave.conta}, Movimento::Exclusao, somaOuZero(lancamento["Valor"]));
+    lancamento.remove();
+    cheque.remove();
+    extornaBaixas(banco, chave);
+    transacao.commit();
+}
+
+QStringList TitulosSelecionados(const db::Database& banco) {
+    QStringList controles;
+    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Controle FROM ContaSelecionada ORDER BY Controle"));
+         !rs.eof(); rs.moveNext())
+        controles << rs["Controle"].toString();
+    return controles;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace db {
+class Database;
+}
+
+// Issuing a cheque and taking it back, apart from the window that types it,
+// so that the tests reach every row it writes.
+
+// A cheque as the window holds it: its key, the descriptions shown beside
+// the codes and the data typed.
+struct ChequeDigitado {
+    QString banco, descBanco, agencia, descAgencia, conta, correntista;
+    QString cheque;
+    QDate vencimento, processamento;
+    Currency valor;
+    QString extenso;
+    QString empresa, descEmpresa, grupo, descGrupo, tipoGrupo;
+    QString autoriza, descAutoriza;
+    QString nominal, observacao;
+};
+
+// What the issuing refuses, with the message the window shows once the
+// transaction is undone (style 16, with a beep).
+class RecusaDoCheque : public std::runtime_error {
+public:
+    explicit RecusaDoCheque(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    const QString& mensagem() const { return mensagem_; }
+
+private:
+    QString mensagem_;
+};
+
+// How a save posts the cheque.
+struct ModoDaEmissao {
+    // The cheque's debit entry and its account's balances. The payables
+    // window posts them itself before it hands its cheque over.
+    bool lancaNaConta = true;
+    // The titles this desk picked (ContaSelecionada) are settled in full.
+    bool baixaTitulos = false;
+};
+
+// Stores the cheque in one transaction: its row, its debit entry on the
+// account (an unreconciled entry already stored under the cheque's number is
+// rewritten, the balance moved by the difference; a reconciled one is left
+// alone), and for each picked title its sums, its settlement row and its
+// supplier's "021" row. Nothing is written unless all are. Throws db::Error
+// for an engine error, FalhaNaEtapa for a failed settlement step, and
+// RecusaDoCheque when the account is no longer stored or a picked title is
+// no longer open.
+void GravaCheque(const db::Database& banco, const ChequeDigitado& cheque, ModoDaEmissao modo);
+
+// The key of an issued cheque.
+struct ChaveCheque {
+    QString banco, agencia, conta, cheque;
+    bool operator==(const ChaveCheque&) const = default;
+};
+
+// Deletes the cheque in one transaction with everything its save wrote: its
+// debit entry, whose value goes back to the account, and each settlement of
+// a title it paid, the title taking back what it still owed. Throws
+// RecusaDoCheque when the cheque is gone, or its entry is missing or
+// reconciled; db::Error for an engine error.
+void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave);
+
+// The picked titles of this desk, by their keys in the work table's order.
+QStringList TitulosSelecionados(const db::Database& banco);

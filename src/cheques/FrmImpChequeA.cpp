@@ -1,0 +1,1185 @@
+#include "cheques/FrmImpChequeA.h"
+
+#include "banking/ImpressaoCheque.h"
+#include "core/Calendario.h"
+#include "core/Extenso.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "payables/BaixaTitulo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
+
+#include <QApplication>
+#include <QFont>
+#include <functional>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+const QString DataVazia = QStringLiteral("__/__/____");
+const QString PelaBaixa = QStringLiteral("CPagar");
+constexpr int EstiloAviso = 64;
+constexpr int EstiloCritico = 16;
+constexpr int EstiloPergunta = 36;
+constexpr int EstiloPerguntaNaoPadrao = 292;
+constexpr int EstiloRepetir = 20;
+constexpr int EstiloRepetirBaixa = 52;
+constexpr int EstiloImpressora = 48;
+// A two-digit due year up to 50 lies in this century, the others in the last.
+constexpr int PivoDoVencimento = 51;
+
+constexpr int Legenda = 120;
+constexpr int Campo = 2040;
+constexpr int PrimeiraLinha = 300;
+constexpr int PassoLinha = 420;
+constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmImpChequeA");
+    c.titulo = QStringLiteral("Emissão de Cheques ");
+    c.largura = 9375;
+    c.altura = 8400;
+    c.topoBotoes = 8100;
+    c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.imprime = true;
+    return c;
+}
+
+bool semValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
+
+QString emFormaDeValor(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    return numero ? br::formatNumber(*numero, 2) : texto;
+}
+
+void emRepouso(QWidget* caixa) {
+    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
+        texto->setBackColor(ui::qbColor(15));
+        texto->setForeColor(ui::qbColor(0));
+    }
+}
+
+QString retry(const QString& primeira, const db::Error& erro, const QString& pergunta) {
+    return primeira + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta;
+}
+
+// The agency's key in the window's seeks: its bank first.
+ConfiguracaoCaixa caixa(const char* tabela, const char* indice, const char* campo, int largura, const char* pesquisa,
+                        QString Session::*variavel, const char* cadastro, const QString& pergunta, const QString& recusa,
+                        const QString& dicaCaixa, const QString& dicaBotao) {
+    ConfiguracaoCaixa c;
+    c.tabela = QString::fromLatin1(tabela);
+    c.indice = QString::fromLatin1(indice);
+    c.campo = QString::fromLatin1(campo);
+    c.largura = largura;
+    c.pesquisa = QString::fromLatin1(pesquisa);
+    c.variavel = variavel;
+    c.cadastro = QString::fromLatin1(cadastro);
+    c.pergunta = pergunta;
+    c.recusa = recusa;
+    c.dicaCaixa = dicaCaixa;
+    c.dicaBotao = dicaBotao;
+    return c;
+}
+
+}  // namespace
+
+FrmImpChequeA::FrmImpChequeA(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    chaves_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+    criaCaixasDeRegistro();
+    ligaEventos();
+}
+
+FrmImpChequeA::~FrmImpChequeA() = default;
+
+// ---- controls -----------------------------------------------------------------
+
+void FrmImpChequeA::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    ui::setGeometryTwips(*Frame1, 120, 60, 7920, 7980);
+    ui::setGeometryTwips(*Mensagem, 120, 8100, 7920, 255);
+    CmdAlterar->hide();
+
+    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, topo, largura);
+        rotulo->setFont(fixa);
+        return rotulo;
+    };
+    auto dado = [this, &fixa](const QString& nome, int esquerda, int topo, int largura, const QString& dica = {}) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(fixa);
+        if (!dica.isEmpty()) ui::setHint(*rotulo, dica);
+        return rotulo;
+    };
+    auto texto = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo - 30, largura);
+        nova->setDiscardLeadingSpace(true);
+        nova->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        return nova;
+    };
+    auto pesquisa = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
+        return criaBotaoPesquisa(Frame1, nome, dica, esquerda, topo - 30);
+    };
+
+    legenda(QStringLiteral("Banco....:"), Legenda, linha(0), 1800);
+    TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     Campo, linha(0), 495);
+    CmdBanco = pesquisa(QStringLiteral("CmdBanco"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
+                        2550, linha(0));
+    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 3000, linha(0), 2640);
+    CmdPesquisaContaC = new ui::CommandButton(Frame1);
+    CmdPesquisaContaC->setObjectName("CmdPesquisaContaC");
+    CmdPesquisaContaC->setText(QStringLiteral("Pesquisa Contas"));
+    CmdPesquisaContaC->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdPesquisaContaC, 5760, linha(0) - 45, 1920, 345);
+
+    legenda(QStringLiteral("Agência..:"), Legenda, linha(1), 1800);
+    TxtAgencia = texto(QStringLiteral("TxtAgencia"), 10,
+                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, linha(1), 1335);
+    CmdAgencia = pesquisa(QStringLiteral("CmdAgencia"), QStringLiteral("Abre uma janela de consulta de agências cadastradas."),
+                          3390, linha(1));
+    LblDescAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, linha(1), 3840);
+
+    legenda(QStringLiteral("Conta....:"), Legenda, linha(2), 1800);
+    TxtConta = texto(QStringLiteral("TxtConta"), 15,
+                     QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
+                     linha(2), 1935);
+    CmdConta = pesquisa(QStringLiteral("CmdConta"),
+                        QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, linha(2));
+    LblDescConta = dado(QStringLiteral("LblDescConta"), 4440, linha(2), 3240);
+
+    legenda(QStringLiteral("Baixar do Contas a Pagar.?"), Legenda, linha(3), 3000);
+    OptNao = criaOpcao(Frame1, QStringLiteral("OptNao"), QStringLiteral("Não"), QString(), 3120, linha(3) - 15, 720);
+    OptSim = criaOpcao(Frame1, QStringLiteral("OptSim"), QStringLiteral("Sim"), QString(), 3900, linha(3) - 15, 720);
+    OptNao->setChecked(true);
+    Label44 = legenda(QStringLiteral("Codigo no C.Pagar.:"), 4680, linha(3), 2160);
+    Label44->setObjectName("Label44");
+    TxtCp = texto(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 615);
+    CmdPesquisaCP = pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7470, linha(3));
+
+    legenda(QStringLiteral("N.º Cheque.....:"), Legenda, linha(4), 1800);
+    TxtCheque = texto(QStringLiteral("TxtCheque"), 10,
+                      QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."), Campo, linha(4),
+                      1335);
+    CmdCheque = pesquisa(QStringLiteral("CmdCheque"), QStringLiteral("Abre uma janela de consulta de documentos cadastrados."),
+                         3390, linha(4));
+
+    legenda(QStringLiteral("Vencimento.....:"), Legenda, linha(5), 1800);
+    LblMov1 = criaRotulo(Frame1, QString(), Campo - 45, linha(5) - 75, 1425);
+    LblMov1->setObjectName("LblMov1");
+    ui::setGeometryTwips(*LblMov1, Campo - 45, linha(5) - 75, 1425, 405);
+    ui::setHint(*LblMov1, QStringLiteral("Digite aqui a data de vencimento."));
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(5) - 30, 1335);
+    CmdCalendario1 = pesquisa(QStringLiteral("CmdCalendario1"),
+                              QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, linha(5));
+    legenda(QStringLiteral("Processamento.:"), 3960, linha(5), 1680);
+    LblProcessamento = dado(QStringLiteral("LblProcessamento"), 5640, linha(5), 1320,
+                            QStringLiteral("Informa a data em que foi processado o cheque."));
+
+    legenda(QStringLiteral("Valor..........:"), Legenda, linha(6), 1800);
+    TxtValor = texto(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(6),
+                     1455);
+    TxtValor->setAlignment(Qt::AlignRight);
+
+    legenda(QStringLiteral("Empresa.:"), Legenda, linha(7), 1800);
+    TxtEmpresa = texto(QStringLiteral("TxtEmpresa"), 3, QString(), Campo, linha(7), 495);
+    CmdEmpresa = pesquisa(QStringLiteral("CmdEmpresa"), QString(), 2550, linha(7));
+    LblDescEmpresa = dado(QStringLiteral("LblDescEmpresa"), 3000, linha(7), 4680);
+
+    legenda(QStringLiteral("Conta..........:"), Legenda, linha(8), 1800);
+    TxTGrupo = texto(QStringLiteral("TxTGrupo"), 4, QString(), Campo, linha(8), 615);
+    CmdGrupo = pesquisa(QStringLiteral("CmdGrupo"), QString(), 2670, linha(8));
+    LblDescGrupo = dado(QStringLiteral("LblDescGrupo"), 3120, linha(8), 4560);
+
+    legenda(QStringLiteral("Autoriza Pag...:"), Legenda, linha(9), 1800);
+    TxtAutoriza = texto(QStringLiteral("TxtAutoriza"), 3, QString(), Campo, linha(9), 495);
+    CmdAutoriza = pesquisa(QStringLiteral("CmdAutoriza"), QString(), 2550, linha(9));
+    LblDescAutoriza = dado(QStringLiteral("LblDescAutoriza"), 3000, linha(9), 4680);
+
+    legenda(QStringLiteral("Nominal........:"), Legenda, linha(10), 1800);
+    TxtNominal = texto(QStringLiteral("TxtNominal"), 50, QString(), Campo, linha(10), 5640);
+    TxtNominal->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    legenda(QStringLiteral("Observação.....:"), Legenda, linha(11), 1800);
+    TxtObservacao = texto(QStringLiteral("TxtObservacao"), 200,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(11), 5640);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    LstDados = new ui::ListBox(Frame1);
+    LstDados->setObjectName("LstDados");
+    LstDados->setFont(fixa);
+    ui::setGeometryTwips(*LstDados, Legenda, linha(12), 7680, 7860 - linha(12));
+    for (QWidget* escondido : std::initializer_list<QWidget*>{Label44, TxtCp, CmdPesquisaCP, LstDados}) escondido->hide();
+
+    criaBotoesDeComando();
+
+    QWidget* anterior = nullptr;
+    for (QWidget* proximo : std::initializer_list<QWidget*>{
+             TxtBanco, TxtAgencia, TxtConta, OptNao, OptSim, TxtCp, TxtCheque, TxtData, TxtValor, TxtEmpresa, TxTGrupo,
+             TxtAutoriza, TxtNominal, TxtObservacao, CmdGravar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar, CmdBanco,
+             CmdPesquisaContaC, CmdAgencia, CmdConta, CmdPesquisaCP, LstDados, CmdCheque, CmdCalendario1, CmdEmpresa,
+             CmdGrupo, CmdAutoriza}) {
+        if (anterior) setTabOrder(anterior, proximo);
+        anterior = proximo;
+    }
+}
+
+void FrmImpChequeA::criaBotoesDeComando() {
+    const std::pair<ui::CommandButton*, const char*> coluna[] = {
+        {CmdGravar, "&Grava"}, {CmdExcluir, "&Exclui"}, {cmdImprimir, "&Imprime"}, {CmdLimpar, "&Limpa"}, {CmdFechar, "Fecha"}};
+    int topo = 180;
+    for (auto [botao, legenda] : coluna) {
+        botao->setText(QString::fromUtf8(legenda));
+        ui::setGeometryTwips(*botao, 8160, topo, 1095, 375);
+        topo += 480;
+    }
+    ui::setHint(*CmdGravar, QStringLiteral("Grava o registro contido nos campos."));
+    ui::setHint(*CmdExcluir, QStringLiteral("Exclui o registro contido nos campos."));
+    ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
+}
+
+void FrmImpChequeA::criaCaixasDeRegistro() {
+    const QString atencao = QStringLiteral("Atenção!!! ");
+    empresa_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtEmpresa, LblDescEmpresa, CmdEmpresa},
+        caixa("Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &Session::CodigoSelecionadoEmpresa, "", QString(),
+              atencao + QStringLiteral("Esta empresa não está cadastrada. VERIFIQUE!!!"),
+              QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
+              QStringLiteral("Abre uma janela de consulta de empresas cadastradas.")));
+    grupo_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxTGrupo, LblDescGrupo, CmdGrupo},
+        caixa("PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &Session::CodigoSelecionadoPlanoConta,
+              "FrmPlanoConta", atencao + QStringLiteral("Esta conta não está cadastrada. Deseja cadastrar?"),
+              atencao + QStringLiteral("Esta conta não está cadastrada."),
+              QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."),
+              QStringLiteral("Abre uma janela de consulta de contas cadastradas.")));
+    autoriza_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
+        caixa("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &Session::CodigoSelecionadoAutorizador,
+              "FrmAutorizadores", atencao + QStringLiteral("Este autorizador não está cadastrado. Deseja cadastrá-lo?"),
+              atencao + QStringLiteral("Este autorizador não está cadastrado. VERIFIQUE!!!"), QString(), QString()));
+    // The company waits for a value, the budget account for the company, the
+    // authoriser for a value again.
+    empresa_->anterior = TxtValor;
+    empresa_->anteriorVazia = [this] { return semValor(TxtValor->text()); };
+    empresa_->proximas = {TxTGrupo, TxtAutoriza};
+    grupo_->anterior = TxtEmpresa;
+    grupo_->proximas = {TxtAutoriza};
+    grupo_->aoEncontrar = [this] { TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo")); };
+    autoriza_->anterior = TxtValor;
+    autoriza_->proximas = {TxtNominal};
+    autoriza_->aoEncontrar = [this] { TxtNominal->setFocus(); };
+    for (CaixaDeRegistro* membro : {empresa_.get(), grupo_.get(), autoriza_.get()}) membro->liga();
+    for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo, TxtAutoriza})
+        connect(codigo, &ui::TextBox::lostFocus, this, [this] {
+            if (!TxtEmpresa->text().isEmpty() || !TxTGrupo->text().isEmpty()) CmdLimpar->setEnabled(true);
+        });
+}
+
+void FrmImpChequeA::ligaEventos() {
+    auto clique = [this](QWidget* caixa, const std::function<void()>& handler) {
+        connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, handler);
+    };
+    auto tecla = [this](ui::TextBox* caixa, void (FrmImpChequeA::*handler)(int&)) {
+        connect(caixa, &ui::TextBox::keyPress, this, handler);
+    };
+    auto saida = [this](ui::TextBox* caixa, void (FrmImpChequeA::*handler)()) {
+        connect(caixa, &ui::TextBox::lostFocus, this, handler);
+    };
+    auto botao = [this](ui::CommandButton* b, void (FrmImpChequeA::*handler)()) {
+        connect(b, &ui::CommandButton::clicked, this, handler);
+    };
+
+    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeA::TxtBanco_GotFocus);
+    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmImpChequeA::TxtBanco_Change);
+    tecla(TxtBanco, &FrmImpChequeA::TxtBanco_KeyPress);
+    saida(TxtBanco, &FrmImpChequeA::TxtBanco_LostFocus);
+    tecla(TxtAgencia, &FrmImpChequeA::TxtAgencia_KeyPress);
+    saida(TxtAgencia, &FrmImpChequeA::TxtAgencia_LostFocus);
+    tecla(TxtConta, &FrmImpChequeA::TxtConta_KeyPress);
+    saida(TxtConta, &FrmImpChequeA::TxtConta_LostFocus);
+    for (auto [caixa, rotulo] : {std::pair{TxtAgencia, LblDescAgencia}, std::pair{TxtConta, LblDescConta}})
+        connect(caixa, &QLineEdit::textChanged, this, [caixa, rotulo] {
+            if (caixa->text().isEmpty()) rotulo->clear();
+        });
+    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtCheque}) clique(caixa, [caixa] { caixa->clear(); });
+    protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
+    protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
+    protegeEntrada(TxtCheque, {TxtConta}, [this] { TxtCheque_GotFocus(); });
+    protegeEntrada(TxtNominal, {TxtAutoriza});
+    protegeEntrada(TxtObservacao, {TxtAutoriza});
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtCheque->text().isEmpty()) TxtCheque->setFocus();
+        dataComEnter_ = false;
+    });
+    connect(TxtValor, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtData->text() == DataVazia) TxtData->setFocus();
+    });
+
+    connect(OptSim, &QRadioButton::toggled, this, [this](bool sim) { sim ? OptSim_Click() : OptNao_Click(); });
+    opcaoAvancaPara(OptSim, TxtCp);
+    opcaoAvancaPara(OptNao, TxtCheque);
+    tecla(TxtCp, &FrmImpChequeA::TxtCp_KeyPress);
+    connect(TxtCp, &QLineEdit::textChanged, this, [this] {
+        if (!TxtCp->text().isEmpty() && !br::isNumeric(TxtCp->text())) TxtCp->clear();
+    });
+    connect(LstDados, &QListWidget::itemDoubleClicked, this, &FrmImpChequeA::LstDados_DblClick);
+
+    tecla(TxtCheque, &FrmImpChequeA::TxtCheque_KeyPress);
+    saida(TxtCheque, &FrmImpChequeA::TxtCheque_LostFocus);
+    tecla(TxtData, &FrmImpChequeA::TxtData_KeyPress);
+    saida(TxtData, &FrmImpChequeA::TxtData_LostFocus);
+    tecla(TxtValor, &FrmImpChequeA::TxtValor_KeyPress);
+    saida(TxtValor, &FrmImpChequeA::TxtValor_LostFocus);
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] {
+        if (!TxtValor->text().isEmpty() && !br::isNumeric(TxtValor->text())) TxtValor->clear();
+    });
+    connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        TxtObservacao->setFocus();
+    });
+    tecla(TxtObservacao, &FrmImpChequeA::TxtObservacao_KeyPress);
+
+    botao(cmdImprimir, &FrmImpChequeA::cmdImprimir_Click);
+    botao(CmdBanco, &FrmImpChequeA::CmdBanco_Click);
+    botao(CmdAgencia, &FrmImpChequeA::CmdAgencia_Click);
+    botao(CmdConta, &FrmImpChequeA::CmdConta_Click);
+    botao(CmdPesquisaContaC, &FrmImpChequeA::CmdPesquisaContaC_Click);
+    botao(CmdCheque, &FrmImpChequeA::CmdCheque_Click);
+    botao(CmdCalendario1, &FrmImpChequeA::CmdCalendario1_Click);
+    botao(CmdPesquisaCP, &FrmImpChequeA::CmdPesquisaCP_Click);
+}
+
+// ---- loading, closing, keys -----------------------------------------------------
+
+void FrmImpChequeA::Form_Load() {
+    Session& sessao = Sessao();
+    pelaBaixa_ = sessao.OrigemChamada == PelaBaixa;
+    // The payables window's mode lasts this one opening.
+    if (pelaBaixa_) sessao.OrigemChamada.clear();
+    setEstado(EstadoRegistro::Ocioso);
+    CmdGravar->setEnabled(true);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    QtdeSelecionada = 0;
+    if (pelaBaixa_) recebeChequeDaBaixa();
+    centreOnScreen();
+    TxtBanco->setFocus();
+}
+
+// The payment the payables window posted, as it handed it over.
+void FrmImpChequeA::recebeChequeDaBaixa() {
+    const ChequeDaBaixa& c = Sessao().ChequeEntregue;
+    TxtBanco->setText(c.Banco);
+    LblDescBanco->setText(c.DescBanco);
+    TxtAgencia->setText(c.Agencia);
+    LblDescAgencia->setText(c.DescAgencia);
+    TxtConta->setText(c.Conta);
+    LblDescConta->setText(c.DescConta);
+    TxtCheque->setText(c.Cheque);
+    TxtValor->setText(c.Valor);
+    TxtData->setText(c.Data);
+    empresa_->mostra(c.Empresa);
+    LblDescEmpresa->setText(c.DescEmpresa);
+    TxTGrupo->setText(c.Grupo);
+    LblDescGrupo->setText(c.DescGrupo);
+    TxtAutoriza->setText(c.Autoriza);
+    LblDescAutoriza->setText(c.DescAutoriza);
+    TxtObservacao->setText(c.Observacao);
+    TxtNominal->setText(c.Nominal);
+    ParaExterno = true;
+}
+
+bool FrmImpChequeA::AbreTabela() {
+    if (!chaves_->abreTabelas()) return false;
+    cheques_ = abreTabela(QStringLiteral("Cheque"), QStringLiteral("Cheque1"));
+    if (!cheques_.isOpen()) return false;
+    try {
+        for (CaixaDeRegistro* membro : {empresa_.get(), grupo_.get(), autoriza_.get()}) membro->abre();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    return true;
+}
+
+void FrmImpChequeA::Form_Unload(bool& cancel) {
+    LimpaSelecao();
+    RegistroBase::Form_Unload(cancel);
+}
+
+void FrmImpChequeA::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && QApplication::focusWidget() == TxtData;
+    RegistroBase::Form_KeyDown(keyCode, shift);
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+}
+
+void FrmImpChequeA::focaComCores(QWidget* caixa) {
+    caixa->setFocus();
+    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
+        texto->setBackColor(ui::qbColor(1));
+        texto->setForeColor(ui::qbColor(15));
+        texto->selectAll();
+    }
+}
+
+// ---- clearing ------------------------------------------------------------------
+
+void FrmImpChequeA::limpaCheque() {
+    TxtCheque->clear();
+    TxtData->setText(DataVazia);
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    for (ui::TextBox* caixa : {TxtEmpresa, TxTGrupo, TxtValor, TxtAutoriza, TxtNominal, TxtObservacao}) caixa->clear();
+    for (ui::Label* rotulo : {LblDescEmpresa, LblDescGrupo, LblDescAutoriza}) rotulo->clear();
+    TipoGrupoAtual.clear();
+    carregado_.reset();
+}
+
+void FrmImpChequeA::habilitaDados(bool habilitados) {
+    for (QWidget* controle : std::initializer_list<QWidget*>{TxtData, TxtValor, TxtEmpresa, TxTGrupo, TxtObservacao,
+                                                             TxtAutoriza, TxtNominal, CmdEmpresa, CmdGrupo, CmdAutoriza})
+        controle->setEnabled(habilitados);
+}
+
+void FrmImpChequeA::LimpaCampos() {
+    limpaCheque();
+    OptNao->setChecked(true);
+    habilitaDados(true);
+    TxtCp->clear();
+    LstDados->clear();
+    LimpaSelecao();
+    QtdeSelecionada = 0;
+    OptNao->setFocus();
+    for (QWidget* caixa : std::initializer_list<QWidget*>{TxtCheque, TxtData, TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao})
+        emRepouso(caixa);
+}
+
+void FrmImpChequeA::LimpaCamposFoco() {
+    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta}) caixa->clear();
+    for (ui::Label* rotulo : {LblDescBanco, LblDescAgencia, LblDescConta}) rotulo->clear();
+    LimpaCampos();
+    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta}) emRepouso(caixa);
+    TxtBanco->setFocus();
+}
+
+void FrmImpChequeA::CmdLimpar_Click() {
+    CmdGravar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    cmdImprimir->setEnabled(false);
+    if (!TxtCheque->text().isEmpty() || OptSim->isChecked())
+        LimpaCampos();
+    else
+        LimpaCamposFoco();
+}
+
+// The titles this desk picked go: the work table is the desk's own.
+void FrmImpChequeA::LimpaSelecao() {
+    try {
+        Sessao().BancoDados.execute(QStringLiteral("DELETE FROM ContaSelecionada"));
+    } catch (const db::Error& erro) {
+        TrataErro(erro);
+    }
+}
+
+// ---- bank, agency and account -----------------------------------------------------
+
+void FrmImpChequeA::TxtBanco_GotFocus() {
+    if (ParaExterno) {
+        ParaExterno = false;
+        TxtData->setFocus();
+        return;
+    }
+    limpaCheque();
+}
+
+void FrmImpChequeA::TxtBanco_Change() {
+    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
+    if (TxtBanco->text().isEmpty()) LblDescBanco->clear();
+}
+
+void FrmImpChequeA::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    aposBanco(TxtBanco->text().isEmpty() ? chaves_->pesquisaBanco() : chaves_->confirmaBanco());
+}
+
+void FrmImpChequeA::TxtBanco_LostFocus() {
+    if (TxtBanco->text().isEmpty()) return;
+    if (!chaves_->buscaBanco()) {
+        TxtBanco->clear();
+        return;
+    }
+    NomeBancoAtual = chaves_->bancos()[QStringLiteral("Nome")].toString();
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmImpChequeA::aposBanco(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
+        NomeBancoAtual = chaves_->bancos()[QStringLiteral("Nome")].toString();
+        CmdLimpar->setEnabled(true);
+        TxtAgencia->setFocus();
+    } else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada) {
+        TxtBanco->setFocus();
+    }
+}
+
+void FrmImpChequeA::CmdBanco_Click() {
+    TxtBanco->clear();
+    limpaCheque();
+    aposBanco(chaves_->pesquisaBanco());
+}
+
+void FrmImpChequeA::TxtAgencia_GotFocus() {
+    TxtConta->clear();
+    limpaCheque();
+}
+
+void FrmImpChequeA::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    aposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
+}
+
+void FrmImpChequeA::TxtAgencia_LostFocus() {
+    if (TxtAgencia->text().isEmpty()) return;
+    if (chaves_->buscaAgencia())
+        CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
+    else
+        TxtAgencia->clear();
+}
+
+void FrmImpChequeA::aposAgencia(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
+        CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
+        TxtConta->setFocus();
+    } else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada) {
+        TxtAgencia->setFocus();
+    }
+}
+
+void FrmImpChequeA::CmdAgencia_Click() {
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    aposAgencia(chaves_->pesquisaAgencia());
+}
+
+void FrmImpChequeA::TxtConta_GotFocus() { limpaCheque(); }
+
+void FrmImpChequeA::TxtConta_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConta->text().isEmpty()) {
+        const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaConta();
+        if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtConta->clear();
+        aposConta(resultado);
+        return;
+    }
+    if (mostraConta()) return;
+    if (!pergunta(QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?"))) {
+        TxtConta->clear();
+        TxtConta->setFocus();
+        return;
+    }
+    aposConta(chaves_->cadastraConta());
+}
+
+void FrmImpChequeA::aposConta(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
+        mostraConta();
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada || TxtConta->text().isEmpty())
+        TxtConta->setFocus();
+}
+
+bool FrmImpChequeA::mostraConta() {
+    if (!chaves_->buscaConta()) return false;
+    OptNao->setFocus();
+    return true;
+}
+
+// An account that is not stored never stays in the box.
+void FrmImpChequeA::TxtConta_LostFocus() {
+    if (TxtConta->text().isEmpty() || mostraConta()) return;
+    TxtConta->clear();
+    TxtConta->setFocus();
+}
+
+void FrmImpChequeA::CmdConta_Click() {
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    limpaCheque();
+    aposConta(chaves_->pesquisaConta());
+}
+
+void FrmImpChequeA::CmdPesquisaContaC_Click() {
+    LimpaCamposFoco();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
+    TxtBanco->setText(sessao.CodigoSelecionadoBanco.trimmed());
+    if (!TxtBanco->text().isEmpty()) chaves_->buscaBanco();
+    TxtAgencia->setText(sessao.CodigoSelecionadoAgencia.trimmed());
+    if (!TxtAgencia->text().isEmpty()) chaves_->buscaAgencia();
+    TxtConta->setText(sessao.CodigoSelecionadoContaCorrente.trimmed());
+    if (TxtConta->text().isEmpty() || !mostraConta()) TxtBanco->setFocus();
+}
+
+// ---- picking the payables ----------------------------------------------------------
+
+void FrmImpChequeA::OptSim_Click() {
+    for (QWidget* controle : std::initializer_list<QWidget*>{Label44, TxtCp, CmdPesquisaCP, LstDados}) controle->show();
+}
+
+void FrmImpChequeA::OptNao_Click() {
+    for (QWidget* controle : std::initializer_list<QWidget*>{Label44, TxtCp, CmdPesquisaCP, LstDados}) controle->hide();
+}
+
+void FrmImpChequeA::TxtCp_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCp->text().isEmpty()) {
+        CmdPesquisaCP_Click();
+        return;
+    }
+    pegaTitulo(TxtCp->text().rightJustified(5, u'0'), true);
+}
+
+void FrmImpChequeA::CmdPesquisaCP_Click() {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoDocumento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
+    const QString controle = sessao.CodigoSelecionadoDocumento.trimmed();
+    if (controle.isEmpty()) {
+        TxtCheque->setFocus();
+        return;
+    }
+    pegaTitulo(controle.rightJustified(5, u'0'), false);
+}
+
+bool FrmImpChequeA::tituloSelecionado(const QString& controle) {
+    return !Sessao()
+                .BancoDados.openRecordset(QStringLiteral("SELECT 1 FROM ContaSelecionada WHERE Controle = ?"), {controle})
+                .eof();
+}
+
+// A title typed is refused with the reason; one picked in the lookup that is
+// not open is said to be so as well, since the lookup lists settled titles too.
+void FrmImpChequeA::pegaTitulo(const QString& controle, bool digitado) {
+    auto recusa = [this](const QString& texto) {
+        mensagem(texto, EstiloCritico, true);
+        TxtCp->clear();
+        TxtCp->setFocus();
+    };
+    try {
+        const db::Database& banco = Sessao().BancoDados;
+        db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+        titulo.setIndex(QStringLiteral("ContaPagar1"));
+        titulo.seek({controle});
+        if (titulo.noMatch())
+            return recusa(QStringLiteral("Atenção!!! Esta codigo de conta não está cadastrado no sistema. Verifique!!!"));
+        if (titulo["Baixado"].toString() != QStringLiteral("N"))
+            return recusa(QStringLiteral("Atenção!!! Este conta já foi baixada."));
+        if (tituloSelecionado(controle)) {
+            recusa(digitado ? QStringLiteral("Atenção!!! Este codigo de conta já foi selecionado para baixa.")
+                            : QStringLiteral("Atenção!!! Este código de conta já foi selecionado para baixa."));
+            ListaDados();
+            return;
+        }
+        banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle) VALUES (?)"), {controle});
+        ++QtdeSelecionada;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) reportaErro(erro);
+    }
+    ListaDados();
+    TxtCp->clear();
+    TxtCp->setFocus();
+}
+
+void FrmImpChequeA::LstDados_DblClick() {
+    QListWidgetItem* linha = LstDados->currentItem();
+    if (!linha) return;
+    const QString controle = linha->data(Qt::UserRole).toString();
+    if (controle.isEmpty()) return;
+    try {
+        Sessao().BancoDados.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle});
+        --QtdeSelecionada;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) reportaErro(erro);
+    }
+    ListaDados();
+    TxtCp->clear();
+}
+
+// One title gives the cheque its value (open to change), its budget
+// account, observation and payee; several give it their sum, fixed, and
+// leave the budget account to the user.
+void FrmImpChequeA::ListaDados() {
+    LstDados->clear();
+    Currency total;
+    int listados = 0;
+    try {
+        const db::Database& banco = Sessao().BancoDados;
+        db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
+        titulo.setIndex(QStringLiteral("ContaPagar1"));
+        for (const QString& controle : TitulosSelecionados(banco)) {
+            titulo.seek({controle});
+            if (titulo.noMatch()) continue;
+            const Currency valor = titulo["ValorAtual"].isNull() ? Currency() : titulo["ValorAtual"].toCurrency();
+            auto* linha = new QListWidgetItem(controle + QStringLiteral(" - ") +
+                                              titulo["DescFornecedor"].toString().left(40).leftJustified(40) +
+                                              QStringLiteral(" -") + valor.toString(2).rightJustified(13));
+            linha->setData(Qt::UserRole, controle);
+            LstDados->addItem(linha);
+            total += valor;
+            ++listados;
+            if (listados == 1) mostraTitulo(titulo);
+        }
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) reportaErro(erro);
+    }
+    if (listados == 0) {
+        for (ui::TextBox* caixa : {TxtValor, TxTGrupo, TxtNominal}) caixa->clear();
+        LblDescGrupo->clear();
+        TxtValor->setEnabled(true);
+        TxTGrupo->setEnabled(true);
+        CmdGrupo->setEnabled(true);
+        TxtCp->setFocus();
+    } else if (listados > 1) {
+        for (ui::TextBox* caixa : {TxTGrupo, TxtObservacao, TxtNominal}) caixa->clear();
+        LblDescGrupo->clear();
+        TxtValor->setEnabled(false);
+        TxTGrupo->setEnabled(true);
+        CmdGrupo->setEnabled(true);
+    }
+    if (listados > 0) TxtValor->setText(total.toString(2));
+    CmdLimpar->setEnabled(true);
+}
+
+// The one title picked: its account fixed, its supplier the payee.
+void FrmImpChequeA::mostraTitulo(const db::Recordset& titulo) {
+    TxTGrupo->setText(titulo["Grupo"].toString());
+    LblDescGrupo->setText(titulo["DescGrupo"].toString());
+    TipoGrupoAtual.clear();
+    TxtObservacao->setText(titulo["Observacao"].toString());
+    db::Recordset fornecedor = Sessao().BancoDados.openTable(QStringLiteral("Fornecedores"));
+    fornecedor.setIndex(QStringLiteral("Fornecedor3"));
+    fornecedor.seek({titulo["DescFornecedor"].toString()});
+    TxtNominal->setText(fornecedor.noMatch() ? QString() : fornecedor["Fornecedor"].toString());
+    TxtValor->setEnabled(true);
+    TxTGrupo->setEnabled(false);
+    CmdGrupo->setEnabled(false);
+}
+
+// ---- the cheque number -------------------------------------------------------------
+
+ChaveCheque FrmImpChequeA::chaveNaTela() const {
+    return {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()};
+}
+
+// Entering the number always starts a new cheque on screen.
+void FrmImpChequeA::TxtCheque_GotFocus() {
+    if (OptSim->isChecked() && TitulosSelecionados(Sessao().BancoDados).isEmpty()) OptNao->setChecked(true);
+    TxtData->setText(DataVazia);
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    if (OptNao->isChecked()) {
+        for (ui::TextBox* caixa : {TxtValor, TxTGrupo, TxtNominal}) caixa->clear();
+        LblDescGrupo->clear();
+    }
+    for (ui::TextBox* caixa : {TxtEmpresa, TxtAutoriza, TxtObservacao}) caixa->clear();
+    for (ui::Label* rotulo : {LblDescEmpresa, LblDescAutoriza}) rotulo->clear();
+    TipoGrupoAtual.clear();
+    novoCheque();
+}
+
+void FrmImpChequeA::novoCheque() {
+    CmdGravar->setEnabled(true);
+    CmdExcluir->setEnabled(false);
+    cmdImprimir->setEnabled(false);
+    CmdLimpar->setEnabled(true);
+}
+
+bool FrmImpChequeA::procuraCheque() {
+    if (!procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(),
+                                                     TxtCheque->text()})) {
+        novoCheque();
+        return false;
+    }
+    MostraCheque();
+    return true;
+}
+
+void FrmImpChequeA::MostraCheque() {
+    const auto data = [this](const char* campo) { return br::formatDate(cheques_[QString::fromLatin1(campo)].toDate()); };
+    TxtData->setText(cheques_["Vencimento"].isNull() ? DataVazia : data("Vencimento"));
+    LblProcessamento->setText(data("Processamento"));
+    TxtValor->setText(cheques_["Valor"].isNull() ? QString() : cheques_["Valor"].toCurrency().toString(2));
+    TxtEmpresa->setText(cheques_["Empresa"].toString());
+    LblDescEmpresa->setText(cheques_["DescEmpresa"].toString());
+    TxTGrupo->setText(cheques_["Grupo"].toString());
+    LblDescGrupo->setText(cheques_["DescGrupo"].toString());
+    TxtAutoriza->setText(cheques_["Autoriza"].toString());
+    LblDescAutoriza->setText(cheques_["DescAutoriza"].toString());
+    TxtNominal->setText(cheques_["Nominal"].toString());
+    TxtObservacao->setText(cheques_["Observacao"].toString());
+    carregado_ = chaveNaTela();
+    habilitaDados(false);
+    CmdGravar->setEnabled(false);
+    CmdExcluir->setEnabled(true);
+    cmdImprimir->setEnabled(true);
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCheque->text().trimmed().isEmpty()) {
+        if (cheques_.recordCount() == 0) {
+            mensagem(QStringLiteral("Não há nenhum cheque cadastrado."), EstiloAviso, true);
+            return;
+        }
+        LimpaCampos();
+        escolheCheque(FormataCampo(TxtBanco->text(), QStringLiteral("000")));
+        if (TxtCheque->text().isEmpty() || !procuraCheque()) {
+            TxtCheque->clear();
+            novoCheque();
+        } else {
+            CmdLimpar->setFocus();
+        }
+        return;
+    }
+    if (procuraCheque()) {
+        CmdLimpar->setFocus();
+        return;
+    }
+    // A new number after an issued cheque was shown: the data is typed again.
+    habilitaDados(true);
+    TxtData->setFocus();
+}
+
+void FrmImpChequeA::TxtCheque_LostFocus() {
+    if (!TxtCheque->text().isEmpty()) procuraCheque();
+}
+
+// The issued cheques of the account on screen, one chosen into the number box.
+void FrmImpChequeA::escolheCheque(const QString& banco) {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco = banco;
+    sessao.CodigoSelecionadoAgencia = TxtAgencia->text().trimmed();
+    sessao.CodigoSelecionadoContaCorrente = TxtConta->text().trimmed();
+    sessao.CodigoSelecionadoCheque.clear();
+    ui::showModalForm(QStringLiteral("PesquisaCheque"));
+    TxtCheque->setText(sessao.CodigoSelecionadoCheque.trimmed());
+    sessao.CodigoSelecionadoCheque.clear();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+}
+
+void FrmImpChequeA::CmdCheque_Click() {
+    if (TxtConta->text().isEmpty()) {
+        TxtConta->setFocus();
+        return;
+    }
+    habilitaDados(true);
+    limpaCheque();
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    escolheCheque(TxtBanco->text());
+    if (!TxtCheque->text().isEmpty() && procuraCheque()) {
+        CmdLimpar->setFocus();
+        return;
+    }
+    TxtCheque->clear();
+    novoCheque();
+    focaComCores(TxtCheque);
+}
+
+// ---- due date and value ---------------------------------------------------------
+
+void FrmImpChequeA::CmdCalendario1_Click() {
+    if (TxtCheque->text().isEmpty()) {
+        TxtCheque->setFocus();
+        return;
+    }
+    if (EscolheData(*TxtData) && TxtValor->isEnabled()) TxtValor->setFocus();
+}
+
+void FrmImpChequeA::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    dataComEnter_ = true;
+    (TxtValor->isEnabled() ? static_cast<QWidget*>(TxtValor) : TxTGrupo)->setFocus();
+}
+
+// A two-digit year is completed by the cheque's own pivot; the due date is
+// never before today.
+void FrmImpChequeA::TxtData_LostFocus() {
+    QString texto = TxtData->text();
+    if (texto == DataVazia) {
+        if (dataComEnter_) TxtData->setText(br::formatDate(Clock::today()));
+        return;
+    }
+    const QString ano = texto.mid(6, 4);
+    if (ano.contains(u'_')) {
+        bool ok = false;
+        const int doisDigitos = ano.left(2).toInt(&ok);
+        if (ok) texto = texto.left(6) + QString::number(br::completeYear(doisDigitos, PivoDoVencimento));
+    }
+    const std::optional<QDate> data = br::parseDate(texto);
+    auto recusa = [this](const QString& mensagemTexto, int estilo, bool bipa) {
+        mensagem(mensagemTexto, estilo, bipa);
+        TxtData->setText(DataVazia);
+        TxtData->setFocus();
+    };
+    if (!data || texto.contains(u'_'))
+        return recusa(QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'"), EstiloCritico, true);
+    if (*data < Clock::today())
+        return recusa(QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. "
+                                     "VERIFIQUE!!!"),
+                      EstiloAviso, false);
+    TxtData->setText(br::formatDate(*data));
+}
+
+void FrmImpChequeA::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtValor->text().isEmpty()) {
+        TxtValor->setText(Zero);
+        TxtEmpresa->setFocus();
+        return;
+    }
+    TxtValor->setText(emFormaDeValor(TxtValor->text()));
+    if (TxtValor->text() != Zero) TxtEmpresa->setFocus();
+}
+
+void FrmImpChequeA::TxtValor_LostFocus() {
+    if (!TxtValor->text().isEmpty()) TxtValor->setText(emFormaDeValor(TxtValor->text()));
+}
+
+void FrmImpChequeA::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (CmdGravar->isEnabled()) CmdGravar->setFocus();
+}
+
+void FrmImpChequeA::ChecaGrupo() {
+    if (grupo_->busca(TxTGrupo->text())) TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));
+}
+
+// ---- saving and deleting ---------------------------------------------------------
+
+bool FrmImpChequeA::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
+    if (!vazio) return false;
+    mensagem(texto, EstiloAviso, true);
+    focaComCores(caixa);
+    return true;
+}
+
+bool FrmImpChequeA::validaCampos() {
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text());
+    return !campoVazio(TxtBanco->text().isEmpty(), QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco) &&
+           !campoVazio(TxtAgencia->text().isEmpty(), QStringLiteral("O campo referente a agência não deve ficar vazio."),
+                       TxtAgencia) &&
+           !campoVazio(TxtConta->text().isEmpty() || !chaves_->buscaConta(),
+                       QStringLiteral("O campo referente a conta corrente não deve ficar vazio."), TxtConta) &&
+           !campoVazio(TxtCheque->text().isEmpty(),
+                       QStringLiteral("O campo referente ao número do cheque não deve ficar vazio."), TxtCheque) &&
+           !campoVazio(TxtData->text() == DataVazia || !br::parseDate(TxtData->text()),
+                       QStringLiteral("O campo referente a data do vencimento não deve ficar vazio."), TxtData) &&
+           !campoVazio(!valor || *valor <= Currency(),
+                       QStringLiteral("O campo referente ao valor não deve ficar vazio ou ser igual a zero."), TxtValor) &&
+           !campoVazio(TxtEmpresa->text().isEmpty(), QStringLiteral("O campo referente a empresa não deve ficar vazio."),
+                       TxtEmpresa) &&
+           !campoVazio(TxTGrupo->text().isEmpty(), QStringLiteral("O campo referente à conta não deve ficar vazio."), TxTGrupo);
+}
+
+ChequeDigitado FrmImpChequeA::chequeDigitado() {
+    if (TipoGrupoAtual.isEmpty()) ChecaGrupo();
+    ChequeDigitado c;
+    c.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+    c.descBanco = LblDescBanco->text();
+    c.agencia = TxtAgencia->text();
+    c.descAgencia = LblDescAgencia->text();
+    c.conta = TxtConta->text();
+    c.correntista = LblDescConta->text();
+    c.cheque = TxtCheque->text();
+    c.vencimento = br::parseDate(TxtData->text()).value_or(QDate());
+    c.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
+    c.valor = Currency::parse(TxtValor->text()).value_or(Currency());
+    c.extenso = ValorPorExtenso(TxtValor->text(), true);
+    c.empresa = TxtEmpresa->text();
+    c.descEmpresa = LblDescEmpresa->text();
+    c.grupo = TxTGrupo->text();
+    c.descGrupo = LblDescGrupo->text();
+    c.tipoGrupo = TipoGrupoAtual;
+    c.autoriza = TxtAutoriza->text();
+    c.descAutoriza = LblDescAutoriza->text();
+    c.nominal = TxtNominal->text();
+    c.observacao = TxtObservacao->text();
+    return c;
+}
+
+// Everything the save writes is one write; a failure is asked about once it
+// is undone, and Yes runs it all again.
+bool FrmImpChequeA::grava() {
+    const ChequeDigitado cheque = chequeDigitado();
+    const ModoDaEmissao modo{!pelaBaixa_, OptSim->isChecked()};
+    for (;;) {
+        try {
+            GravaCheque(Sessao().BancoDados, cheque, modo);
+            TxtBanco->setText(cheque.banco);
+            return true;
+        } catch (const RecusaDoCheque& recusa) {
+            mensagem(recusa.mensagem(), EstiloCritico, true);
+            return false;
+        } catch (const FalhaNaEtapa& falha) {
+            mensagem(TextoDaFalha(falha), EstiloRepetirBaixa);
+        } catch (const db::Error& erro) {
+            if (erro.number() == db::ErrDuplicateKey) {
+                TrataErro(erro);
+                return false;
+            }
+            mensagem(retry(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro,
+                           QStringLiteral("Deseja tentar a gravação novamente?")),
+                     EstiloRepetir);
+        }
+        if (Sessao().MsgResposta != ui::vbYes) return false;
+    }
+}
+
+void FrmImpChequeA::CmdGravar_Click() {
+    if (!permite(&Session::PermiteIncluir)) return;
+    if (!validaCampos() || !grava()) return;
+    cmdImprimir_Click();
+    CmdLimpar_Click();
+}
+
+void FrmImpChequeA::CmdExcluir_Click() {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!carregado_ || *carregado_ != chaveNaTela()) {
+        mensagem(QStringLiteral("Atenção!!!. Você não deve modificar o campo de nº do cheque. Exclua o cheque errado e "
+                                "cadastre outro com o nº correto."),
+                 EstiloCritico, true);
+        CmdLimpar_Click();
+        return;
+    }
+    if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?"))) exclui();
+    CmdLimpar_Click();
+}
+
+void FrmImpChequeA::exclui() {
+    for (;;) {
+        try {
+            ExcluiCheque(Sessao().BancoDados, *carregado_);
+            return;
+        } catch (const RecusaDoCheque& recusa) {
+            mensagem(recusa.mensagem(), EstiloCritico, true);
+            return;
+        } catch (const db::Error& erro) {
+            mensagem(retry(QStringLiteral("Atenção!!! Ocorreu um erro na exclusão deste registro."), erro,
+                           QStringLiteral("Deseja tentar novamente?")),
+                     EstiloRepetir);
+        }
+        if (Sessao().MsgResposta != ui::vbYes) return;
+    }
+}
+
+// ---- printing --------------------------------------------------------------------
+
+namespace {
+
+bool imprime(const QString& trabalho, const std::function<bool(print::Printer&)>& desenha) {
+    const ui::BusyCursor ampulheta;
+    print::Printer impressora(print::toSystemPrinter(trabalho));
+    return desenha(impressora);
+}
+
+}  // namespace
+
+void FrmImpChequeA::cmdImprimir_Click() {
+    const bool comNominal = pergunta(QStringLiteral("Preencher o nominal do cheque?"));
+    const QString banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+    if (!TemLayoutDeCheque(banco)) {
+        mensagem(QStringLiteral("Atenção!!! Não há modelo de impressão de cheque para este banco."), EstiloCritico, true);
+        return;
+    }
+    if (chaves_->buscaAgencia()) CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
+    DadosDoCheque dados;
+    dados.banco = banco;
+    dados.valor = TxtValor->text();
+    dados.nominal = comNominal ? TxtNominal->text() : QString();
+    dados.cidade = CidadeAgenciaAtual;
+    dados.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
+    const QDate vencimento = br::parseDate(TxtData->text()).value_or(QDate());
+    if (vencimento > dados.processamento &&
+        pergunta(QStringLiteral("Atenção!!! A data de vencimento que você informou é maior que a data de hoje, "
+                                "classificando assim o cheque como PRÉ-DATADO. Deseja imprimir a data de vencimento do "
+                                "cheque no mesmo?")))
+        dados.bomPara = QStringLiteral("Bom P/ ") + vencimento.toString(QStringLiteral("dd/MM/yy"));
+    const ImpressaoCheque cheque = PosicoesCheque(dados);
+    const QString cr(QChar(13));
+    const auto falhou = [&] {
+        mensagem(QStringLiteral("Ocorreu um problema com a impressora.") + cr + cr +
+                     QStringLiteral("A impressora não aceitou o documento.") + cr + cr +
+                     QStringLiteral("Por favor, verifique as conecções e a configuração da impressora."),
+                 EstiloImpressora);
+    };
+    if (pergunta(QStringLiteral("Deseja imprimir o cheque?")) &&
+        !imprime(QStringLiteral("Cheque"), [&](print::Printer& p) { return ImprimeCheque(p, cheque); }))
+        falhou();
+    // The back's failure is told as the face's: it is the same form in the printer.
+    if (!TxtObservacao->text().isEmpty() &&
+        pergunta(QStringLiteral("Deseja imprimir as observações de pagamento no verso do cheque?")) &&
+        !imprime(QStringLiteral("Verso do cheque"),
+                 [&](print::Printer& p) { return ImprimeVersoCheque(p, TxtObservacao->text()); }))
+        falhou();
+    const DadosDaCopia copia{TxtCheque->text(), NomeBancoAtual, TxtConta->text(), TxtObservacao->text(),
+                             LblDescAutoriza->text()};
+    int estilo = EstiloPergunta;
+    if (pergunta(QStringLiteral("Deseja imprimir a cópia do cheque?"))) {
+        estilo = EstiloPerguntaNaoPadrao;
+        do {
+            if (!imprime(QStringLiteral("Cópia do cheque"), [&](print::Printer& p) { return ImprimeCopiaCheque(p, cheque, copia); }))
+                mensagem(QStringLiteral("Erro 482.\r\n'A impressora não aceitou o documento.'"), EstiloImpressora);
+            mensagem(QStringLiteral("Deseja imprimir outra cópia do cheque?"), EstiloPerguntaNaoPadrao, true);
+        } while (Sessao().MsgResposta == ui::vbYes);
+    }
+    mensagem(QStringLiteral("Deseja efetuar o lançamento na ficha de cliente?"), estilo, true);
+    if (Sessao().MsgResposta == ui::vbYes) ui::showModalForm(QStringLiteral("FrmLancCliente"));
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "cheques/EmissaoCheque.h"
+#include "registries/CaixasContaBancaria.h"
+#include "registries/RegistroBase.h"
+
+#include <memory>
+#include <optional>
+
+class CaixaDeRegistro;
+
+namespace ui {
+class ListBox;
+}
+
+// The company's own cheques: one cheque drawn on one of its bank accounts,
+// keyed by bank, agency, account and number. A number that is stored shows
+// the issued cheque, which can only be printed or deleted; one that is not
+// starts a new cheque. Saving stores the cheque with its debit entry on the
+// account and settles the payable titles picked for it, all in one write,
+// then offers the printing. Deleting takes all of that back.
+class FrmImpChequeA : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmImpChequeA(QWidget* parent = nullptr);
+    ~FrmImpChequeA() override;
+
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdBanco;
+    ui::Label* LblDescBanco;
+    ui::CommandButton* CmdPesquisaContaC;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdAgencia;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::CommandButton* CmdConta;
+    ui::Label* LblDescConta;
+    ui::OptionButton* OptNao;
+    ui::OptionButton* OptSim;
+    ui::Label* Label44;
+    ui::TextBox* TxtCp;
+    ui::CommandButton* CmdPesquisaCP;
+    ui::ListBox* LstDados;
+    ui::TextBox* TxtCheque;
+    ui::CommandButton* CmdCheque;
+    ui::Label* LblMov1;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario1;
+    ui::Label* LblProcessamento;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtEmpresa;
+    ui::CommandButton* CmdEmpresa;
+    ui::Label* LblDescEmpresa;
+    ui::TextBox* TxTGrupo;
+    ui::CommandButton* CmdGrupo;
+    ui::Label* LblDescGrupo;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdAutoriza;
+    ui::Label* LblDescAutoriza;
+    ui::TextBox* TxtNominal;
+    ui::TextBox* TxtObservacao;
+
+    // Set by a caller that filled the window before showing it: the bank box
+    // then hands the focus to the due date, keeping what was filled.
+    bool ParaExterno = false;
+    QString TipoGrupoAtual;
+    int QtdeSelecionada = 0;
+    // Kept for the copy page: the bank's full name and the agency's city.
+    QString NomeBancoAtual;
+    QString CidadeAgenciaAtual;
+
+    bool AbreTabela();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void LimpaSelecao();
+    void MostraCheque();
+    void ChecaGrupo();
+    void ListaDados();
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override {}
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void cmdImprimir_Click();
+    void CmdBanco_Click();
+    void CmdAgencia_Click();
+    void CmdConta_Click();
+    void CmdPesquisaContaC_Click();
+    void CmdCheque_Click();
+    void CmdCalendario1_Click();
+    void CmdPesquisaCP_Click();
+    void OptSim_Click();
+    void OptNao_Click();
+
+    void TxtBanco_GotFocus();
+    void TxtBanco_Change();
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtBanco_LostFocus();
+    void TxtAgencia_GotFocus();
+    void TxtAgencia_KeyPress(int& keyAscii);
+    void TxtAgencia_LostFocus();
+    void TxtConta_GotFocus();
+    void TxtConta_KeyPress(int& keyAscii);
+    void TxtConta_LostFocus();
+    void TxtCp_KeyPress(int& keyAscii);
+    void LstDados_DblClick();
+    void TxtCheque_GotFocus();
+    void TxtCheque_KeyPress(int& keyAscii);
+    void TxtCheque_LostFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtData_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void criaBotoesDeComando();
+    void criaCaixasDeRegistro();
+    void ligaEventos();
+    void recebeChequeDaBaixa();
+
+    // The cheque below its account emptied, the processing date today.
+    void limpaCheque();
+    void habilitaDados(bool habilitados);
+    void novoCheque();
+    // The key boxes sought in the cheques: the issued one shown, or a new one.
+    bool procuraCheque();
+    void escolheCheque(const QString& banco);
+    ChaveCheque chaveNaTela() const;
+
+    void aposBanco(CaixasContaBancaria::Resultado resultado);
+    void aposAgencia(CaixasContaBancaria::Resultado resultado);
+    void aposConta(CaixasContaBancaria::Resultado resultado);
+    bool mostraConta();
+
+    void pegaTitulo(const QString& controle, bool digitado);
+    void mostraTitulo(const db::Recordset& titulo);
+    bool tituloSelecionado(const QString& controle);
+
+    bool validaCampos();
+    bool campoVazio(bool vazio, const QString& texto, QWidget* caixa);
+    ChequeDigitado chequeDigitado();
+    bool grava();
+    void exclui();
+    void focaComCores(QWidget* caixa);
+
+    std::unique_ptr<CaixasContaBancaria> chaves_;
+    std::unique_ptr<CaixaDeRegistro> empresa_;
+    std::unique_ptr<CaixaDeRegistro> grupo_;
+    std::unique_ptr<CaixaDeRegistro> autoriza_;
+    db::Recordset cheques_;
+    // Opened by the payables window with its payment posted already: the
+    // save then writes no entry and moves no balance. Read once, at loading.
+    bool pelaBaixa_ = false;
+    // The issued cheque on screen, by the key it was shown under.
+    std::optional<ChaveCheque> carregado_;
+    // Enter was what left the due date.
+    bool dataComEnter_ = false;
+};

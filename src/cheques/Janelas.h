@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cheque windows by name.
+void RegistraJanelasCheques();

@@ -1,0 +1,58 @@
+#include "contacts/PesquisaAgendamento.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <QFont>
+
+namespace {
+
+constexpr int LarguraData = 10;
+constexpr int LarguraPessoa = 40;
+constexpr int LarguraOcorrencia = 3;
+
+ConfiguracaoPesquisa configuracao() {
+    ConfiguracaoPesquisa c;
+    c.nome = QStringLiteral("PesquisaAgendamento");
+    c.lista = QStringLiteral("LstDados");
+    c.tabela = QStringLiteral("MovOcorrencia");
+    c.consulta = QStringLiteral(
+        "SELECT data, contato, dataproximo, proximocontato, ocorrencia FROM MovOcorrencia "
+        "WHERE cliente = ? AND feito = 0 ORDER BY cliente, data");
+    c.larguraTexto = 0;
+    c.dicaJanela = QStringLiteral("Tela de consulta de contatos agendados.");
+    c.dicaLista = QStringLiteral("Listagem dos contatos ainda não realizados.");
+    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
+    c.nomeFechar = QStringLiteral("cmdVoltar");
+    c.cliqueEscolhe = false;
+    c.soLeitura = true;
+    c.pontosDaLista = 9.75;
+    c.largura = 7800;
+    c.altura = 3450;
+    return c;
+}
+
+}  // namespace
+
+PesquisaAgendamento::PesquisaAgendamento(QWidget* parent) : PesquisaBase(configuracao(), parent), LstDados(Lista) {
+    QFont negrito = LstDados->font();
+    negrito.setBold(true);
+    LstDados->setFont(negrito);
+    Edicao->hide();
+}
+
+PesquisaAgendamento::~PesquisaAgendamento() = default;
+
+QVariantList PesquisaAgendamento::parametrosDaConsulta() const { return {Sessao().CodigoSelecionadoCliente}; }
+
+QString PesquisaAgendamento::textoDaLinha(const db::Recordset& rs) const {
+    const bool agendado = !rs["dataproximo"].isNull();
+    const QString data = rs[agendado ? QStringLiteral("dataproximo") : QStringLiteral("data")].toString();
+    const QString pessoa = rs[agendado ? QStringLiteral("proximocontato") : QStringLiteral("contato")].toString();
+    return QLatin1Char(' ') + ColunaFixa(data, LarguraData) + QStringLiteral("  |  ") + ColunaFixa(pessoa, LarguraPessoa) +
+           QStringLiteral(" | ") + ColunaFixa(rs["ocorrencia"].toString(), LarguraOcorrencia);
+}
+
+// The list is for reading: no line hands anything back.
+QString PesquisaAgendamento::valorDaLinha(const db::Recordset&) const { return QString(); }

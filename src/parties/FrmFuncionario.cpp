@@ -1,0 +1,853 @@
+#include "parties/FrmFuncionario.h"
+
+#include "core/BancoDados.h"
+#include "core/Calendario.h"
+#include "core/CpfCnpj.h"
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/report/Formula.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/Cep.h"
+#include "registries/ColunasDoRegistro.h"
+#include "registries/EventosDaCaixa.h"
+#include "registries/Numeracao.h"
+#include "shell/VisRelatorio.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+
+namespace {
+
+constexpr int LarguraCodigo = 3;
+constexpr int Coluna = 1320;  // where the boxes begin, right of their captions
+const QString DataVazia = QStringLiteral("__/__/____");
+const QString TelefoneVazio = QStringLiteral("(__)____-____");
+const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+const QStringList EstadosCivis = {QStringLiteral("Casado(a)"), QStringLiteral("Divorciado(a)"),
+                                  QStringLiteral("Solteiro(a)"), QStringLiteral("Viúvo(a)")};
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmFuncionario");
+    c.titulo = QStringLiteral("Cadastro de Funcionário");
+    c.largura = 11040;
+    c.altura = 7560;
+    c.topoBotoes = 7020;
+    c.topicoAjuda = QStringLiteral("Funcionario");
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de funcionários.");
+    c.imprime = true;
+    return c;
+}
+
+// The employee's columns in the order a new row is written.
+ColunasDoRegistro colunas(const FrmFuncionario& j) {
+    const CaixasDaFamilia& f = j.Familia;
+    return {
+        {"nome", TipoColuna::Texto, j.TxtFuncionario},
+        {"endereco", TipoColuna::Texto, j.TxtEndereco},
+        {"bairro", TipoColuna::Texto, j.TxtBairro},
+        {"cidade", TipoColuna::Texto, j.Txtcidade},
+        {"uf", TipoColuna::Rotulo, j.LblEstado},
+        {"cep", TipoColuna::Cep, j.txtCep},
+        {"telefone", TipoColuna::Mascara, j.TxtTelefone},
+        {"cpf", TipoColuna::Mascara, j.TxtCnpj},
+        {"rg", TipoColuna::Texto, j.TxtInscricao},
+        {"datanasc", TipoColuna::DataOpcional, j.TxtDataNasc},
+        {"celular", TipoColuna::Mascara, j.TxtCelular},
+        {"codcargo", TipoColuna::Texto, j.TxtCargo},
+        {"desccargo", TipoColuna::Rotulo, j.LblDescCargo},
+        {"coddep", TipoColuna::Texto, j.TxtDepartamento},
+        {"descdep", TipoColuna::Rotulo, j.LblDescDepartamento},
+        {"Foto", TipoColuna::Rotulo, j.lblArquivo},
+        {"dataadmissao", TipoColuna::DataOpcional, j.TxtDataAdmissao},
+        {"datademissao", TipoColuna::DataOpcional, j.TxtDataDemissao},
+        {"salario", TipoColuna::Valor, j.TxtSalario},
+        {"estcivil", TipoColuna::Lista, j.CmbEstadoCivil},
+        {"esposoa", TipoColuna::Texto, f.nomes[0]},
+        {"datanasc1", TipoColuna::DataOpcional, f.datas[0]},
+        {"filho1", TipoColuna::Texto, f.nomes[1]},
+        {"datanasc2", TipoColuna::DataOpcional, f.datas[1]},
+        {"filho2", TipoColuna::Texto, f.nomes[2]},
+        {"datanasc3", TipoColuna::DataOpcional, f.datas[2]},
+        {"filho3", TipoColuna::Texto, f.nomes[3]},
+        {"datanasc4", TipoColuna::DataOpcional, f.datas[3]},
+        {"filho4", TipoColuna::Texto, f.nomes[4]},
+        {"datanasc5", TipoColuna::DataOpcional, f.datas[4]},
+        {"filho5", TipoColuna::Texto, f.nomes[5]},
+        {"datanasc6", TipoColuna::DataOpcional, f.datas[5]},
+        {"titulo", TipoColuna::Texto, j.TxtTitulo},
+        {"pis", TipoColuna::Texto, j.TxtPis},
+        {"ctps", TipoColuna::Texto, j.TxtCTPS},
+        {"trabalho", TipoColuna::Texto, f.trabalho},
+        {"telefonet", TipoColuna::Mascara, f.telefone},
+        {"Banco", TipoColuna::Texto, j.TxtBanco},
+        {"DescBanco", TipoColuna::Rotulo, j.LblDescBanco},
+        {"Agencia", TipoColuna::Texto, j.TxtAgencia},
+        {"DescAgencia", TipoColuna::Rotulo, j.LblDescAgencia},
+        {"Conta", TipoColuna::Texto, j.TxtConta},
+        {"Correntista", TipoColuna::Texto, j.TxtCorrentista},
+    };
+}
+
+}  // namespace
+
+FrmFuncionario::FrmFuncionario(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    numeraPor(QStringLiteral("Funcionarios"), QStringLiteral("codigo"), LarguraCodigo, TxtCodigo);
+    ligaEventos();
+}
+
+FrmFuncionario::~FrmFuncionario() = default;
+
+// ---- the controls -----------------------------------------------------------
+
+void FrmFuncionario::criaControles() {
+    criaIdentificacao();
+    criaEndereco();
+    criaCargo();
+    criaBanco();
+    criaFoto(9000, 240);
+    Familia = CaixasDaFamilia::criaOcultas(this);
+    ordenaTabulacao({TxtCodigo,      cmdPesquisa,    TxtFuncionario, TxtCnpj,      TxtInscricao,   TxtDataNasc,
+                     CmbEstadoCivil, CmdFamiliar,    TxtTitulo,      TxtPis,       TxtCTPS,        TxtTelefone,
+                     TxtCelular,     TxtEndereco,    Txtcidade,      CmdPesquisa1, TxtBairro,      CmdPesquisa2,
+                     txtCep,         TxtCargo,       CmdCargo,       TxtDataAdmissao, CmdCalendario1, TxtDepartamento,
+                     CmdPesquisa4,   TxtDataDemissao, SSCommand3,    TxtBanco,     CmdPesquisa3,   TxtAgencia,
+                     SSCommand1,     TxtConta,       TxtCorrentista, TxtSalario,   CmdProcurarPic, cmdLimparPic});
+}
+
+void FrmFuncionario::criaIdentificacao() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
+        nova->setDiscardLeadingSpace(true);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 1000);
+    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), LarguraCodigo,
+                      QStringLiteral("Digite o código do funcionário ou Pressione <Enter> p/ sequencial aleatória."),
+                      Coluna, 270, 615);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."),
+                                    Coluna + 630, 270);
+    criaRotulo(Frame1, QStringLiteral("C.P.F."), 4800, 300, 700);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCpf, 5520, 270, 1900);
+    ui::setHint(*TxtCnpj, QStringLiteral("Digite aqui o nº do C.P.F. do funcionário."));
+
+    criaRotulo(Frame1, QStringLiteral("Nome"), 240, 720, 1000);
+    TxtFuncionario = caixa(QStringLiteral("TxtFuncionario"), 50,
+                           QStringLiteral("Digite aqui o nome do funcionário ou Pressione <Enter> p/ consultar."), Coluna,
+                           690, 6100);
+    TxtFuncionario->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    criaRotulo(Frame1, QStringLiteral("R.G."), 240, 1140, 1000);
+    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 25, QStringLiteral("Digite aqui o nº do RG do funcionário."),
+                         Coluna, 1110, 2295);
+    TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
+    criaRotulo(Frame1, QStringLiteral("Data Nasc."), 3780, 1140, 1000);
+    TxtDataNasc = criaMascara(Frame1, QStringLiteral("TxtDataNasc"), QStringLiteral("##/##/####"), 4800, 1110, 1140);
+
+    criaRotulo(Frame1, QStringLiteral("Estado Civil"), 240, 1560, 1080);
+    CmbEstadoCivil = new ui::ComboBox(Frame1);
+    CmbEstadoCivil->setObjectName("CmbEstadoCivil");
+    CmbEstadoCivil->setEditable(true);
+    ui::setGeometryTwips(*CmbEstadoCivil, Coluna, 1530, 1935, 315);
+    CmdFamiliar = new ui::CommandButton(Frame1);
+    CmdFamiliar->setObjectName("CmdFamiliar");
+    CmdFamiliar->setText(QStringLiteral("Dados &Familiares"));
+    CmdFamiliar->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdFamiliar, 3420, 1500, 1800, 375);
+
+    criaRotulo(Frame1, QStringLiteral("Título"), 240, 1980, 1000);
+    TxtTitulo = caixa(QStringLiteral("TxtTitulo"), 25, QStringLiteral("Digite aqui o nº do título de eleitor."), Coluna,
+                      1950, 1800);
+    criaRotulo(Frame1, QStringLiteral("PIS"), 3240, 1980, 500);
+    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 3780, 1950, 1800);
+    criaRotulo(Frame1, QStringLiteral("CTPS"), 5700, 1980, 600);
+    TxtCTPS = caixa(QStringLiteral("TxtCTPS"), 25, QStringLiteral("Digite aqui o nº da Carteira de Trabalho."), 6360,
+                    1950, 1800);
+
+    criaRotulo(Frame1, QStringLiteral("Telefone"), 240, 2400, 1000);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), Coluna, 2370, 1575);
+    ui::setHint(*TxtTelefone, QStringLiteral("Digite aqui o nº do telefone."));
+    criaRotulo(Frame1, QStringLiteral("Celular"), 3240, 2400, 700);
+    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4020, 2370, 1575);
+    ui::setHint(*TxtCelular, QStringLiteral("Digite aqui o nº do celular."));
+}
+
+void FrmFuncionario::criaEndereco() {
+    criaRotulo(Frame1, QStringLiteral("Endereço"), 240, 2880, 1000);
+    TxtEndereco = criaCaixa(Frame1, QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço."), Coluna,
+                            2850, 6100);
+    TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtEndereco->setDiscardLeadingSpace(true);
+
+    criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 3300, 1000);
+    Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("Txtcidade"));
+    ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*Txtcidade, Coluna, 3270, 4200, 315);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), Coluna + 4215,
+                                     3270);
+    criaRotulo(Frame1, QStringLiteral("Estado"), 6000, 3300, 660);
+    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6720, 3300, 500);
+
+    criaRotulo(Frame1, QStringLiteral("Bairro"), 240, 3720, 1000);
+    TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame1, QStringLiteral("TxtBairro"), Txtcidade);
+    ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
+    ui::setGeometryTwips(*TxtBairro, Coluna, 3690, 3375, 315);
+    CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
+                                     QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), Coluna + 3390,
+                                     3690);
+    criaRotulo(Frame1, QStringLiteral("Cep"), 5280, 3720, 500);
+    txtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("txtCep"));
+    ui::setGeometryTwips(*txtCep, 5820, 3690, 1335, 315);
+
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro});
+}
+
+void FrmFuncionario::criaCargo() {
+    auto caixa = [this](const QString& nome, const QString& dica, int topo) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, 3, dica, Coluna, topo, 495);
+        nova->setDiscardLeadingSpace(true);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Cargo"), 240, 4200, 1000);
+    TxtCargo = caixa(QStringLiteral("TxtCargo"),
+                     QStringLiteral("Digite aqui o cargo do funcionário ou Pressione <Enter> p/ consultar."), 4170);
+    CmdCargo = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCargo"),
+                                 QStringLiteral("Abre uma janela de consulta de cargos cadastrados."), Coluna + 510, 4170);
+    LblDescCargo = criaRotuloDeDados(Frame1, QStringLiteral("LblDescCargo"), Coluna + 960, 4200, 3000);
+    criaRotulo(Frame1, QStringLiteral("Data Adm."), 5880, 4200, 960);
+    TxtDataAdmissao = criaMascara(Frame1, QStringLiteral("TxtDataAdmissao"), QStringLiteral("##/##/####"), 6900, 4170, 1140);
+    CmdCalendario1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCalendario1"),
+                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 8055,
+                                       4170);
+
+    criaRotulo(Frame1, QStringLiteral("Departamento"), 240, 4620, 1080);
+    TxtDepartamento =
+        caixa(QStringLiteral("TxtDepartamento"),
+              QStringLiteral("Digite aqui o departamento do funcionário ou Pressione <Enter> p/ consultar."), 4590);
+    CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"),
+                                     QStringLiteral("Abre uma janela de consulta de departamentos cadastrados."),
+                                     Coluna + 510, 4590);
+    LblDescDepartamento = criaRotuloDeDados(Frame1, QStringLiteral("LblDescDepartamento"), Coluna + 960, 4620, 3000);
+    criaRotulo(Frame1, QStringLiteral("Data Dem."), 5880, 4620, 960);
+    TxtDataDemissao = criaMascara(Frame1, QStringLiteral("TxtDataDemissao"), QStringLiteral("##/##/####"), 6900, 4590, 1140);
+    SSCommand3 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand3"),
+                                   QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 8055, 4590);
+}
+
+void FrmFuncionario::criaBanco() {
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
+        nova->setDiscardLeadingSpace(true);
+        return nova;
+    };
+    criaRotulo(Frame1, QStringLiteral("Banco"), 240, 5100, 1000);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     Coluna, 5070, 495);
+    CmdPesquisa3 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa3"),
+                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), Coluna + 510, 5070);
+    LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), Coluna + 960, 5100, 3000);
+    criaRotulo(Frame1, QStringLiteral("Agência"), 5880, 5100, 960);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
+                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 6900, 5070, 1335);
+    SSCommand1 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand1"),
+                                   QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 8250, 5070);
+    LblDescAgencia = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAgencia"), 6900, 5460, 3600);
+
+    criaRotulo(Frame1, QStringLiteral("Conta"), 240, 5520, 1000);
+    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta do cliente."), Coluna, 5490,
+                     1935);
+    TxtConta->setCaseMode(ui::TextBox::CaseMode::Upper);
+    criaRotulo(Frame1, QStringLiteral("Correntista"), 240, 5940, 1000);
+    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40,
+                           QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5910, 4200);
+    TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
+    criaRotulo(Frame1, QStringLiteral("Salário"), 5880, 5940, 960);
+    TxtSalario = caixa(QStringLiteral("TxtSalario"), 14, QStringLiteral("Digite aqui o salário do funcionário."), 6900,
+                       5910, 1575);
+
+    banco_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
+        CaixasContaBancaria::Configuracao{QStringLiteral("Abreviacao"), QStringLiteral("ATENÇÃO!!!"), false});
+    banco_->conduz({CmdPesquisa3, SSCommand1, TxtFuncionario, TxtCorrentista});
+}
+
+// ---- the events -------------------------------------------------------------
+
+void FrmFuncionario::ligaEventos() {
+    using J = FrmFuncionario;
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &J::TxtCodigo_KeyPress);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &J::cmdPesquisa_Click);
+    ligaCaixa<J>(*this, TxtFuncionario, {.Edited = &J::TxtFuncionario_Change, .GotFocus = &J::TxtFuncionario_GotFocus,
+                                         .KeyPress = &J::TxtFuncionario_KeyPress});
+    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &J::TxtCnpj_LostFocus);
+    connect(CmdFamiliar, &ui::CommandButton::clicked, this, &J::CmdFamiliar_Click);
+    CmbEstadoCivil->installEventFilter(this);
+
+    // Nothing is typed about an employee before the name.
+    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
+             TxtCnpj, TxtInscricao, TxtDataNasc, TxtTitulo, TxtPis, TxtCTPS, TxtTelefone, TxtCelular, TxtEndereco,
+             Txtcidade, TxtCargo, TxtDepartamento, TxtDataAdmissao, TxtDataDemissao, TxtBanco, TxtCorrentista, TxtSalario})
+        protegeEntrada(caixa, {TxtFuncionario});
+    protegeEntrada(TxtBairro, {TxtFuncionario, Txtcidade});
+    protegeEntrada(txtCep, {TxtFuncionario}, [this] { CaixasDeEndereco::posicionaCep(*txtCep); });
+    protegeEntrada(TxtAgencia, {TxtFuncionario, TxtBanco});
+    protegeEntrada(TxtConta, {TxtFuncionario, TxtAgencia});
+
+    connect(Txtcidade, &ui::TextBox::keyPress, this, &J::Txtcidade_KeyPress);
+    connect(TxtBairro, &ui::TextBox::keyPress, this, &J::TxtBairro_KeyPress);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &J::CmdPesquisa1_Click);
+    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &J::CmdPesquisa2_Click);
+
+    cargo_ = {TxtCargo, LblDescCargo, QStringLiteral("Cargo"), QStringLiteral("Cargo1"), QStringLiteral("Descricao"),
+              QStringLiteral("PesquisaCargo"), QStringLiteral("FrmCargo"), &Session::CodigoSelecionadoCargo,
+              QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?"), TxtDataAdmissao};
+    departamento_ = {TxtDepartamento, LblDescDepartamento, QStringLiteral("Departamento"),
+                     QStringLiteral("Departamento1"), QStringLiteral("descricao"), QStringLiteral("PesquisaDepartamento"),
+                     QStringLiteral("FrmDepartamento"), &Session::CodigoSelecionadoDepartamento,
+                     QStringLiteral("Atenção!!! Este departamento não está cadastro. Deseja cadastrar?"), TxtDataDemissao};
+    ligaCaixa<J>(*this, TxtCargo, {.KeyPress = &J::TxtCargo_KeyPress, .LostFocus = &J::TxtCargo_LostFocus});
+    ligaCaixa<J>(*this, TxtDepartamento,
+                 {.KeyPress = &J::TxtDepartamento_KeyPress, .LostFocus = &J::TxtDepartamento_LostFocus});
+    connect(CmdCargo, &ui::CommandButton::clicked, this, &J::CmdCargo_Click);
+    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &J::CmdPesquisa4_Click);
+    for (ui::TextBox* codigo : {TxtCargo, TxtDepartamento}) connect(codigo, &ui::TextBox::keyPress, this, &filtraDigitos);
+
+    connect(TxtDataAdmissao, &ui::TextBox::keyPress, this, &J::TxtDataAdmissao_KeyPress);
+    connect(TxtDataDemissao, &ui::TextBox::keyPress, this, &J::TxtDataDemissao_KeyPress);
+    connect(TxtSalario, &ui::TextBox::keyPress, this, &J::TxtSalario_KeyPress);
+    connect(CmdCalendario1, &ui::CommandButton::clicked, this, [this] {
+        if (!focaSeVazia(*TxtFuncionario) && EscolheData(*TxtDataAdmissao)) TxtDepartamento->setFocus();
+    });
+    connect(SSCommand3, &ui::CommandButton::clicked, this, [this] {
+        if (!focaSeVazia(*TxtFuncionario) && EscolheData(*TxtDataDemissao)) TxtBanco->setFocus();
+    });
+    if (cmdImprimir) connect(cmdImprimir, &ui::CommandButton::clicked, this, &J::cmdImprimir_Click);
+    ligaEnter();
+}
+
+void FrmFuncionario::ligaEnter() {
+    const std::pair<ui::TextBox*, QWidget*> cadeia[] = {
+        {TxtCnpj, TxtInscricao},      {TxtInscricao, TxtDataNasc}, {TxtTitulo, TxtPis},     {TxtPis, TxtCTPS},
+        {TxtCTPS, TxtTelefone},       {TxtTelefone, TxtCelular},   {TxtCelular, TxtEndereco}, {TxtEndereco, Txtcidade},
+        {txtCep, TxtCargo},           {TxtConta, TxtCorrentista},  {TxtCorrentista, TxtSalario},
+    };
+    for (auto [caixa, destino] : cadeia) {
+        connect(caixa, &ui::TextBox::keyPress, this, [destino](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            destino->setFocus();
+        });
+    }
+    connect(TxtDataNasc, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        validaDataDigitada(TxtDataNasc, keyAscii, CmbEstadoCivil, AnoDigitado::Integral);
+    });
+}
+
+// The function keys first; Enter in the marital status checks it and moves on.
+void FrmFuncionario::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
+    if (teclaDaJanela(keyCode, {TxtDataNasc, TxtDataAdmissao, TxtDataDemissao}) || keyCode != ui::vbKeyReturn) return;
+    if (QApplication::focusWidget() != CmbEstadoCivil) return;
+    keyCode = 0;
+    TxtTitulo->setFocus();
+}
+
+// Leaving the marital status for another control of the window checks it;
+// opening its list or another window does not.
+bool FrmFuncionario::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CmbEstadoCivil && event->type() == QEvent::FocusOut) {
+        const auto razao = static_cast<QFocusEvent*>(event)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) CmbEstadoCivil_LostFocus();
+    }
+    return RegistroBase::eventFilter(watched, event);
+}
+
+// ---- loading and showing ------------------------------------------------------
+
+void FrmFuncionario::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    CmbEstadoCivil->addItems(EstadosCivis);
+    CmbEstadoCivil->setCurrentIndex(-1);
+    limpaTela();
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    funcionarios_ = abreTabela(QStringLiteral("Funcionarios"), QStringLiteral("funcionario1"));
+    cargos_ = abreTabela(QStringLiteral("Cargo"), QStringLiteral("Cargo1"));
+    departamentos_ = abreTabela(QStringLiteral("Departamento"), QStringLiteral("Departamento1"));
+    if (!funcionarios_.isOpen() || !cargos_.isOpen() || !departamentos_.isOpen() || !endereco_->abreTabelas() ||
+        !banco_->abreTabelas()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    BuscaCodigo();
+    TxtCodigo->setFocus();
+}
+
+bool FrmFuncionario::mostraCodigo(const QString& codigo) {
+    if (!procura(funcionarios_, QStringLiteral("funcionario1"), {codigo})) return false;
+    mostraFuncionario();
+    return true;
+}
+
+void FrmFuncionario::mostraFuncionario() {
+    Sessao().MostrandoDados = 1;
+    MostraDados();
+    Sessao().MostrandoDados = 0;
+    setEstado(EstadoRegistro::Existente);
+}
+
+// Every box is blanked before the row is written, so nothing of the employee
+// shown before survives.
+void FrmFuncionario::MostraDados() {
+    limpaTela();
+    TxtCodigo->setText(funcionarios_[QStringLiteral("codigo")].toString());
+    mostraColunas(funcionarios_, colunas(*this));
+    codigoMostrado_ = TxtCodigo->text();
+    mostraFoto();
+}
+
+// ---- clearing ---------------------------------------------------------------
+
+void FrmFuncionario::limpaTela() {
+    TxtCodigo->clear();
+    limpaColunas(colunas(*this));
+    cmdLimparPic_Click();
+    codigoMostrado_.clear();
+}
+
+void FrmFuncionario::LimpaCampos() {
+    limpaTela();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setFocus();
+}
+
+void FrmFuncionario::LimpaCamposFoco() {
+    limpaTela();
+    poeEmRepouso({TxtCodigo, TxtFuncionario, TxtInscricao, TxtDataNasc, TxtEndereco, TxtBairro, Txtcidade, txtCep,
+                  TxtTelefone, TxtCelular, TxtCargo, TxtDepartamento, TxtDataAdmissao, TxtDataDemissao, TxtSalario,
+                  TxtTitulo, TxtPis, TxtCTPS});
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setFocus();
+}
+
+// Before the lookup: the documents typed stay, as the user may be after them.
+void FrmFuncionario::LimpaCamposSFoco() {
+    const QString titulo = TxtTitulo->text(), pis = TxtPis->text(), ctps = TxtCTPS->text();
+    limpaTela();
+    TxtTitulo->setText(titulo);
+    TxtPis->setText(pis);
+    TxtCTPS->setText(ctps);
+}
+
+// ---- the code and the name ----------------------------------------------------
+
+// A code above the next free one is never kept: the next free one takes its place.
+void FrmFuncionario::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const QString codigo = TxtCodigo->text();
+    const bool tomado = codigo == codigoNovo() && procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
+    if (tomado) BuscaCodigo();
+    if (codigo.isEmpty() || tomado || codigo.toLongLong() > numeroNovo()) {
+        TxtCodigo->setText(codigoNovo());
+        setEstado(EstadoRegistro::Novo);
+    } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
+        TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), LarguraCodigo));
+        setEstado(EstadoRegistro::Novo);
+    }
+    TxtFuncionario->setFocus();
+}
+
+void FrmFuncionario::TxtFuncionario_GotFocus() {
+    if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
+}
+
+// Erasing the whole name starts the window over.
+void FrmFuncionario::TxtFuncionario_Change() {
+    if (TxtFuncionario->text().isEmpty()) CmdLimpar_Click();
+}
+
+void FrmFuncionario::TxtFuncionario_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const QString nome = TxtFuncionario->text();
+    if (nome.isEmpty()) {
+        cmdPesquisa_Click();
+        return;
+    }
+    if (procura(funcionarios_, QStringLiteral("funcionario2"), {nome})) {
+        mostraFuncionario();
+        TxtCnpj->setFocus();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do funcionário de um registro novo."), 16, true);
+        CmdLimpar_Click();
+        return;
+    }
+    TxtCnpj->setFocus();
+}
+
+void FrmFuncionario::cmdPesquisa_Click() {
+    LimpaCamposSFoco();
+    setEstado(EstadoRegistro::Ocioso);
+    const QString codigo = escolheEm(QStringLiteral("PesquisaFuncionario"), &Session::CodigoSelecionadoFuncionario).trimmed();
+    if (codigo.isEmpty() || !mostraCodigo(codigo)) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    TxtFuncionario->setFocus();
+}
+
+// ---- documents and marital status ---------------------------------------------
+
+// A CPF whose check digits are wrong may still be kept when the user says so;
+// a CPF another employee holds shows that employee instead.
+void FrmFuncionario::TxtCnpj_LostFocus() {
+    if (ValidaCpfCnpj(DocumentoSemPontuacao(TxtCnpj->text()))) {
+        if (TxtCnpj->text() != TxtCnpj->emptyText()) ChecaCpf();
+        return;
+    }
+    mensagem(QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?"), 68, true);
+    if (Sessao().MsgResposta == ui::vbYes) {
+        ChecaCpf();
+        return;
+    }
+    TxtCnpj->setText(TxtCnpj->emptyText());
+    TxtCnpj->setFocus();
+    TxtCnpj->setCursorPosition(0);
+}
+
+void FrmFuncionario::ChecaCpf() {
+    if (!procura(funcionarios_, QStringLiteral("funcionario5"), {TxtCnpj->text()})) return;
+    if (funcionarios_[QStringLiteral("codigo")].toString() == TxtCodigo->text()) return;
+    mensagem(QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!"), 16, true);
+    mostraFuncionario();
+    TxtInscricao->setFocus();
+}
+
+// Only one of the list's own items is a marital status.
+void FrmFuncionario::CmbEstadoCivil_LostFocus() {
+    const QString texto = CmbEstadoCivil->currentText();
+    if (texto.isEmpty() || EstadosCivis.contains(texto)) return;
+    mensagem(QStringLiteral("Atenção!!! Você deve somente selecionar um estado civil da listagem."), 16, true);
+    CmbEstadoCivil->setCurrentIndex(-1);
+    CmbEstadoCivil->setEditText(QString());
+    CmbEstadoCivil->setFocus();
+}
+
+void FrmFuncionario::CmdFamiliar_Click() {
+    if (focaSeVazia(*TxtFuncionario)) return;
+    FrmMotoristaFamilia familia(Familia, FrmMotoristaFamilia::doFuncionario());
+    familia.showModal();
+    TxtEndereco->setFocus();
+}
+
+// ---- the address ------------------------------------------------------------
+
+void FrmFuncionario::Txtcidade_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = Txtcidade->text().isEmpty();
+    switch (endereco_->confirmaCidade()) {
+    case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
+    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
+    // An empty box that opened the lookup and got nothing skips the address.
+    case CaixasDeEndereco::Resultado::Vazia: (pesquisa ? static_cast<QWidget*>(TxtCargo) : Txtcidade)->setFocus(); break;
+    case CaixasDeEndereco::Resultado::Recusada: Txtcidade->setFocus(); break;
+    }
+}
+
+void FrmFuncionario::CmdPesquisa1_Click() {
+    if (focaSeVazia(*TxtFuncionario)) return;
+    TxtBairro->clear();
+    if (endereco_->pesquisaCidade() == CaixasDeEndereco::Resultado::Mostrada) TxtBairro->setFocus();
+}
+
+void FrmFuncionario::TxtBairro_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
+    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
+        txtCep->setFocus();
+    else if (resultado == CaixasDeEndereco::Resultado::NaoEncontrada)
+        TxtBairro->clear();
+    else
+        TxtBairro->setFocus();
+}
+
+void FrmFuncionario::CmdPesquisa2_Click() {
+    if (focaSeVazia(*TxtFuncionario) || focaSeVazia(*Txtcidade)) return;
+    txtCep->setText(CepLimpo);
+    if (endereco_->pesquisaBairro() == CaixasDeEndereco::Resultado::Mostrada) txtCep->setFocus();
+}
+
+// ---- position and department ----------------------------------------------------
+
+bool FrmFuncionario::procuraDescricao(const CodigoComDescricao& codigo) {
+    db::Recordset& tabela = &codigo == &cargo_ ? cargos_ : departamentos_;
+    if (codigo.caixa->text().isEmpty()) return false;
+    codigo.caixa->setText(FormataCodigo(codigo.caixa->text().toLongLong(), 3));
+    if (!procura(tabela, codigo.indice, {codigo.caixa->text()})) return false;
+    codigo.descricao->setText(tabela[codigo.campoDescricao].toString());
+    return true;
+}
+
+// Enter: an empty box opens the lookup; a code not registered may be registered on the spot.
+void FrmFuncionario::confirmaCodigo(const CodigoComDescricao& codigo) {
+    if (codigo.caixa->text().isEmpty()) {
+        pesquisaCodigo(codigo);
+        return;
+    }
+    if (procuraDescricao(codigo)) {
+        codigo.seguinte->setFocus();
+        return;
+    }
+    if (!pergunta(codigo.pergunta)) {
+        codigo.caixa->clear();
+        codigo.descricao->clear();
+        return;
+    }
+    codigo.caixa->setText(escolheEm(codigo.cadastro, codigo.selecionado));
+    if (procuraDescricao(codigo)) codigo.seguinte->setFocus();
+}
+
+void FrmFuncionario::pesquisaCodigo(const CodigoComDescricao& codigo) {
+    if (focaSeVazia(*TxtFuncionario)) return;
+    codigo.caixa->setText(escolheEm(codigo.pesquisa, codigo.selecionado).trimmed());
+    if (procuraDescricao(codigo))
+        codigo.seguinte->setFocus();
+    else
+        codigo.caixa->setFocus();
+}
+
+// A code that is not registered does not stay, nor does its description.
+void FrmFuncionario::saiDoCodigo(const CodigoComDescricao& codigo) {
+    if (procuraDescricao(codigo)) return;
+    codigo.caixa->clear();
+    codigo.descricao->clear();
+}
+
+void FrmFuncionario::TxtCargo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    confirmaCodigo(cargo_);
+}
+
+void FrmFuncionario::TxtCargo_LostFocus() { saiDoCodigo(cargo_); }
+
+void FrmFuncionario::CmdCargo_Click() { pesquisaCodigo(cargo_); }
+
+void FrmFuncionario::TxtDepartamento_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    confirmaCodigo(departamento_);
+}
+
+void FrmFuncionario::TxtDepartamento_LostFocus() { saiDoCodigo(departamento_); }
+
+void FrmFuncionario::CmdPesquisa4_Click() { pesquisaCodigo(departamento_); }
+
+// ---- dates and salary -------------------------------------------------------------
+
+// Enter checks the date; an invalid one is emptied and the box keeps the focus.
+void FrmFuncionario::validaDataDigitada(ui::MaskEdBox* caixa, int& keyAscii, QWidget* proxima, AnoDigitado ano) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (caixa->text() == DataVazia || ValidaData(*caixa, ano, MensagemData)) {
+        proxima->setFocus();
+        return;
+    }
+    caixa->setText(DataVazia);
+    caixa->setFocus();
+    caixa->setCursorPosition(0);
+}
+
+// An employee is admitted today unless told otherwise.
+void FrmFuncionario::TxtDataAdmissao_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn && TxtDataAdmissao->text() == DataVazia)
+        TxtDataAdmissao->setText(br::formatDate(Clock::today()));
+    validaDataDigitada(TxtDataAdmissao, keyAscii, TxtDataDemissao, AnoDigitado::SeculoAtual);
+}
+
+void FrmFuncionario::TxtDataDemissao_KeyPress(int& keyAscii) {
+    validaDataDigitada(TxtDataDemissao, keyAscii, TxtBanco, AnoDigitado::SeculoAtual);
+}
+
+// Digits, one decimal comma (a point typed becomes one) and Backspace.
+void FrmFuncionario::TxtSalario_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+        return;
+    }
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii == ',' && TxtSalario->text().contains(QLatin1Char(','))) keyAscii = 0;
+    if (keyAscii != ',' && keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool FrmFuncionario::validaCampos() {
+    if (recusaCodigosEsgotados(*TxtCodigo)) return false;
+    struct Obrigatorio {
+        ui::TextBox* caixa;
+        bool vazia;
+        const char* mensagem;
+    };
+    const Obrigatorio obrigatorios[] = {
+        {TxtCodigo, TxtCodigo->text().isEmpty(), "O campo do código do funcionário não deve ficar vazio."},
+        {TxtFuncionario, TxtFuncionario->text().isEmpty(),
+         "O campo referente ao nome do funcionário não deve ficar vazio."},
+        {TxtDataAdmissao, TxtDataAdmissao->text() == DataVazia,
+         "O campo referente a data de admissão do funcionário não deve ficar vazio."},
+        {TxtSalario, TxtSalario->text().isEmpty(), "O campo referente ao salário do funcionário não deve ficar vazio."},
+    };
+    for (const Obrigatorio& o : obrigatorios) {
+        if (!o.vazia) continue;
+        mensagem(QString::fromUtf8(o.mensagem), 64, true);
+        o.caixa->setFocus();
+        return false;
+    }
+    // A salary that is no amount would be stored as nothing.
+    if (!br::parseNumber(TxtSalario->text())) {
+        mensagem(QStringLiteral("O campo referente ao salário do funcionário não deve ficar vazio."), 64, true);
+        TxtSalario->setFocus();
+        return false;
+    }
+    if (!datasValidas()) return false;
+    if (!banco_->confereAgencia()) {
+        TxtAgencia->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// A date typed only in part is never stored: the save stops at it, the
+// family sheet opened for a family date.
+bool FrmFuncionario::datasValidas() {
+    const std::pair<ui::MaskEdBox*, AnoDigitado> datas[] = {
+        {TxtDataNasc, AnoDigitado::Integral},     {TxtDataAdmissao, AnoDigitado::SeculoAtual},
+        {TxtDataDemissao, AnoDigitado::SeculoAtual}};
+    for (auto [data, ano] : datas) {
+        if (data->text() == DataVazia || ValidaData(*data, ano, MensagemData)) continue;
+        data->setFocus();
+        return false;
+    }
+    for (ui::MaskEdBox* data : Familia.datas) {
+        if (data->text() == DataVazia || ValidaData(*data, AnoDigitado::Integral, MensagemData)) continue;
+        FrmMotoristaFamilia familia(Familia, FrmMotoristaFamilia::doFuncionario());
+        familia.campoInicial = data->objectName();
+        familia.showModal();
+        return false;
+    }
+    return true;
+}
+
+bool FrmFuncionario::nomeDeOutro(const QString& codigo) {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT codigo FROM Funcionarios WHERE nome = ? AND codigo <> ?"),
+        {TxtFuncionario->text(), codigo});
+    return !rs.eof();
+}
+
+void FrmFuncionario::preencheLinha(db::Recordset& rs, bool nova) {
+    if (nova) rs[QStringLiteral("codigo")] = TxtCodigo->text();
+    gravaColunas(rs, colunas(*this), nova, "codigo");
+}
+
+void FrmFuncionario::recusaNome() {
+    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um funcionário já cadastrado no sistema com "
+                            "outro código. VERIFIQUE!!!"),
+             16, true);
+    LimpaCamposFoco();
+}
+
+// The name is checked again inside the write, and a code another desk
+// stored first is never overwritten: the save takes the next free one.
+void FrmFuncionario::CmdGravar_Click() {
+    if (!permite(&Session::PermiteIncluir)) return;
+    if (!validaCampos()) return;
+    const Gravacao gravacao =
+        gravaRegistroNovo(funcionarios_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+                          QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                          proximoCodigoEm(*TxtCodigo), [this] { return !nomeDeOutro(QString()); });
+    if (gravacao == Gravacao::Recusada) recusaNome();
+    if (gravacao != Gravacao::Gravada) return;
+    Sessao().CodigoSelecionadoFuncionario = TxtCodigo->text();
+    LimpaCamposFoco();
+    BuscaCodigo();
+}
+
+// A change acts on the employee shown: its code never changes, and it cannot
+// take the name of another employee. The checks run inside the write.
+void FrmFuncionario::CmdAlterar_Click() {
+    if (!permite(&Session::PermiteAlterar)) return;
+    if (!validaCampos()) return;
+    const QString codigo = codigoMostrado_;
+    enum class Recusa { Nenhuma, Nome, Ilegal } recusa = Recusa::Nenhuma;
+    const bool alterou = altera(funcionarios_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
+        if (nomeDeOutro(codigo))
+            recusa = Recusa::Nome;
+        else if (codigo.isEmpty() || codigo != TxtCodigo->text())
+            recusa = Recusa::Ilegal;
+        else {
+            funcionarios_.setIndex(QStringLiteral("funcionario1"));
+            funcionarios_.seek({codigo});
+            if (funcionarios_.noMatch()) recusa = Recusa::Ilegal;
+        }
+        return recusa == Recusa::Nenhuma;
+    });
+    if (recusa == Recusa::Nome) {
+        recusaNome();
+        return;
+    }
+    if (recusa == Recusa::Ilegal) {
+        recusaAlteracaoIlegal();
+        LimpaCampos();
+        return;
+    }
+    if (!alterou) return;
+    Sessao().CodigoSelecionadoFuncionario = codigo;
+    LimpaCampos();
+}
+
+void FrmFuncionario::CmdExcluir_Click() {
+    if (!permite(&Session::PermiteExcluir)) return;
+    excluiNumerado(funcionarios_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) {
+        return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
+    });
+}
+
+void FrmFuncionario::cmdImprimir_Click() {
+    if (TxtCodigo->text().isEmpty()) return;
+    VisRelatorio relatorio;
+    relatorio.Title = QStringLiteral("Ficha de Funcionario");
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("FichaFuncionario.rpt");
+    relatorio.SelectionFormula = QStringLiteral("{Funcionarios.Codigo} = ") + report::quoted(TxtCodigo->text());
+    mensagem(QStringLiteral("Pronto para imprimir?"), 65);
+    if (Sessao().MsgResposta == ui::vbOK)
+        relatorio.Imprimir();
+    else
+        LimpaCampos();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+// The settlement of a payable title from one bank account, as the payables
+// window with bank settlement writes it: the payment goes into the title row
+// itself and into one bank-account entry that carries the title's control
+// number and classification; the account's figures move with the entry.
+
+// The bank entry of a settlement: its account, history and document.
+struct LancamentoDaBaixa {
+    QString banco, agencia, conta, historico, documento;
+};
+
+// A settlement as the window's boxes and labels hold it. Amounts are
+// Brazilian amount text, dates "dd/mm/yyyy".
+struct BaixaBancaria {
+    QString controle;
+    LancamentoDaBaixa lancamento;
+    QString descBanco, descAgencia, descConta, descHistorico;
+    QString pagamento;
+    QString juros, desconto, valorPago;
+    QString autorizaP, descAutorizaP;
+    QString conciliar;  // "N": the entry waits for the bank; anything else: reconciled at once
+    // The title's, copied into the bank entry.
+    QString processamento;
+    QString empresa, descEmpresa;
+    QString grupo, descGrupo, tipoGrupo, subGrupo, descSubGrupo;
+    QString observacao;
+};
+
+// The account exists in ContaCorrente.
+bool ContaCadastrada(const db::Database& banco, const QString& bancoCodigo, const QString& agencia,
+                     const QString& conta);
+
+// Posts the settlement in one transaction: the account's figures (in the
+// direction of the history's stored type; another type, or a history not
+// stored, moves none), the bank entry, and the title marked settled with the
+// payment. Throws FalhaNaEtapa for an engine error, RecusaNaBaixa (nothing
+// written) when the title is gone or settled since it was shown, the account
+// is not stored or the account holds the document already.
+void PostaBaixaBancaria(const db::Database& banco, const BaixaBancaria& baixa);
+
+// Reverses the settlement of the title in one transaction: the figures moved
+// back, the title open again with its payment emptied, the entry deleted.
+// Refused (RecusaNaBaixa, nothing written) when the entry is not found, was
+// written by the cheque printing, is reconciled, or the title is no longer
+// settled.
+void ExtornaBaixaBancaria(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& lancamento,
+                          const QString& valorPago);
+
+// A title's new classification, carried into the bank entry of its settlement.
+struct Reagrupamento {
+    QString grupo, descGrupo, tipoGrupo, subGrupo, descSubGrupo, observacao;
+};
+// Rewrites the title's group, subgroup and observation, and the same in the
+// entry (when one is named and found), in one transaction. Refused when the
+// title is gone.
+void RegrupaTitulo(const db::Database& banco, const QString& controle, const LancamentoDaBaixa& lancamento,
+                   const Reagrupamento& novo);
+
+extern const char* const MensagemContaNaoCadastrada;

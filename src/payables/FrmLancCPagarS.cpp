@@ -1,0 +1,579 @@
+#include "payables/FrmLancCPagarS.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "payables/TituloCP.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr int Largura = 10875;
+constexpr int AlturaCompacta = 5310;
+constexpr int AlturaExpandida = 8370;
+constexpr int SubidaAoCentrar = 210;
+
+constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3180, 3600, 4020};
+constexpr int LinhaBaixa[] = {4620, 5040, 5460, 5880, 6300, 6720, 7140};
+constexpr int Legenda = 240;
+constexpr int Campo = 1860;
+constexpr int BotaoEsquerda = 9780;
+constexpr int BotaoLargura = 975;
+constexpr int BotaoAltura = 855;
+
+const QString DataVazia = QStringLiteral("__/__/____");
+const QString FormatoValor = QStringLiteral("##,###,###.00");
+const QString FormatoParte = QStringLiteral("##,###,##0.00");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancCPagarS");
+    c.titulo = QStringLiteral("Lançamento de Contas a Pagar");
+    c.largura = Largura;
+    c.altura = AlturaCompacta;
+    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+FrmLancCPagarS::FrmLancCPagarS(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    Frame1->hide();
+    criaTitulo();
+    criaBaixa();
+    criaComandos();
+    criaCaixasDeRegistro();
+    ligaTitulo();
+    ligaBaixa();
+    ordenaTabulacao({TxtControle,  TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor,  TxTGrupo,   TxtSubGrupo,
+                     TxtAutoriza,  TxtObservacao, TxtEmissao, TxtData,    TxtParcela,     TxtVencimento,
+                     TxtQtdParcelas, TxtValor, TxtPagamento, TxtJuros,  TxtDesconto,    TxtValorPago, TxtAutorizaP,
+                     TxtBanco,     TxtAgencia, TxtConta,     TxtHistorico, TxtConciliar, TxtCheque,  CmdGravar,
+                     CmdBaixar2,   CmdBaixar,  CmdExtorna});
+    for (QWidget* b : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar}) b->setEnabled(false);
+    DesabilitaBaixa();
+}
+
+FrmLancCPagarS::~FrmLancCPagarS() = default;
+
+// ---- controls ----------------------------------------------------------------------
+
+namespace {
+
+struct Codigo {
+    ui::TextBox* caixa;
+    ui::CommandButton* botao;
+    ui::Label* descricao;
+};
+
+}  // namespace
+
+void FrmLancCPagarS::criaTitulo() {
+    auto legenda = [this](const char* t, int esquerda, int topo, int largura) {
+        return criaRotulo(this, QString::fromUtf8(t), esquerda, topo + 30, largura);
+    };
+    auto caixa = [this](const char* nome, int maximo, const char* dica, int esquerda, int topo, int largura) {
+        return criaCaixa(this, QString::fromLatin1(nome), maximo, QString::fromUtf8(dica), esquerda, topo, largura);
+    };
+    // A registry code: caption, box, lookup button and the description up to the frame.
+    auto codigo = [&](const char* rotulo, const char* nomes[3], int maximo, int esquerdaLegenda, int larguraLegenda,
+                      int esquerda, int largura, int topo) {
+        legenda(rotulo, esquerdaLegenda, topo, larguraLegenda);
+        Codigo c;
+        c.caixa = caixa(nomes[0], maximo, "", esquerda, topo, largura);
+        c.botao = criaBotaoPesquisa(this, QString::fromLatin1(nomes[1]), QString(), esquerda + largura + 45, topo);
+        const int esquerdaDescricao = esquerda + largura + 465;
+        c.descricao = criaRotuloDeDados(this, QString::fromLatin1(nomes[2]), esquerdaDescricao, topo,
+                                        9540 - esquerdaDescricao);
+        return c;
+    };
+    auto data = [this](const char* nome, const char* borda, const char* dica, int esquerda, int topo,
+                       ui::MaskEdBox*& caixa, ui::Label*& rotulo) {
+        caixa = criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
+        rotulo = new ui::Label(this);
+        rotulo->setObjectName(QString::fromLatin1(borda));
+        ui::setHint(*rotulo, QString::fromUtf8(dica));
+        ui::setGeometryTwips(*rotulo, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
+        rotulo->lower();
+    };
+    const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
+
+    legenda("Controle.......:", Legenda, LinhaTitulo[0], 1560);
+    TxtControle = caixa("TxtControle", 5,
+                        "Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória.", Campo,
+                        LinhaTitulo[0], 735);
+    SSCommand1 = criaBotaoPesquisa(this, QStringLiteral("SSCommand1"), QString(), Campo + 780, LinhaTitulo[0]);
+
+    const char* empresa[] = {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"};
+    Codigo c = codigo("Empresa.:", empresa, 3, Legenda, 1560, Campo, 495, LinhaTitulo[1]);
+    std::tie(TxtEmpresa, CmdPesquisa1, LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
+
+    legenda("Documento nº...:", Legenda, LinhaTitulo[2], 1560);
+    TxtDocumento = caixa("TxtDocumento", 10, "Digite aqui o número do documento.", Campo, LinhaTitulo[2], 1335);
+    TxtDocumento->setAlignment(Qt::AlignRight);
+    TxtDocumento->setDiscardLeadingSpace(true);
+    CmdGeraCodigo2 = criaBotaoPesquisa(this, QStringLiteral("CmdGeraCodigo2"), QString(), 3240, LinhaTitulo[2]);
+    CmdGeraCodigo2->setText(QStringLiteral("&N#"));
+    CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
+    const char* tipo[] = {"TxTTipoDoc", "CmdPesquisa2", "LblDescTipoDoc"};
+    c = codigo("Tipo Doc.:", tipo, 3, 3840, 1000, 4860, 495, LinhaTitulo[2]);
+    std::tie(TxTTipoDoc, CmdPesquisa2, LblDescTipoDoc) = std::tie(c.caixa, c.botao, c.descricao);
+
+    const char* fornecedor[] = {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"};
+    c = codigo("Fornecedor.....:", fornecedor, 5, Legenda, 1560, Campo, 735, LinhaTitulo[3]);
+    std::tie(TxtFornecedor, CmdPesquisa3, LblDescFornecedor) = std::tie(c.caixa, c.botao, c.descricao);
+    const char* grupo[] = {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"};
+    c = codigo("Grupo R/D......:", grupo, 4, Legenda, 1560, Campo, 615, LinhaTitulo[4]);
+    std::tie(TxTGrupo, CmdPesquisa4, LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
+    const char* subGrupo[] = {"TxtSubGrupo", "CmdPesquisa5", "LblDescSubGrupo"};
+    c = codigo("Sub-Grupo......:", subGrupo, 4, Legenda, 1560, Campo, 615, LinhaTitulo[5]);
+    std::tie(TxtSubGrupo, CmdPesquisa5, LblDescSubGrupo) = std::tie(c.caixa, c.botao, c.descricao);
+    // The regroup button stands at the end of the subgroup's line.
+    LblDescSubGrupo->setFixedWidth(ui::twipsToPixels(8520 - 2940));
+    const char* autoriza[] = {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"};
+    c = codigo("Autoriza Compra:", autoriza, 3, Legenda, 1560, Campo, 495, LinhaTitulo[6]);
+    std::tie(TxtAutoriza, CmdPesquisa7, LblDescAutoriza) = std::tie(c.caixa, c.botao, c.descricao);
+
+    legenda("Observação.....:", Legenda, LinhaTitulo[7], 1560);
+    TxtObservacao = caixa("TxtObservacao", 60, "Digite aqui quaisquer informações sobre o lançamento.", Campo,
+                          LinhaTitulo[7], 7680);
+    TxtObservacao->setDiscardLeadingSpace(true);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    legenda("Emissão...:", Legenda, LinhaTitulo[8], 1100);
+    data("TxtEmissao", "Label18", "Digite aqui a data de emissão do documento.", 1380, LinhaTitulo[8], TxtEmissao,
+         Label18);
+    CmdCalendario1 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario1"), calendario, 2640, LinhaTitulo[8]);
+    legenda("Processamento:", 3120, LinhaTitulo[8], 1400);
+    data("TxtData", "Label12", "Digite aqui a data de processamento do documento.", 4560, LinhaTitulo[8], TxtData,
+         Label12);
+    CmdCalendario2 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario2"), calendario, 5820, LinhaTitulo[8]);
+    legenda("Qtd. de Parcelas...:", 6300, LinhaTitulo[8], 2160);
+    TxtParcela = caixa("TxtParcela", 2, "Informe a qtd. de parcelas para este título.", 8520, LinhaTitulo[8], 375);
+    TxtParcela->setAlignment(Qt::AlignCenter);
+    TxtParcela->setText(QStringLiteral("01"));
+
+    legenda("Vencimento:", Legenda, LinhaTitulo[9], 1100);
+    data("TxtVencimento", "Label19", "Digite aqui a data de vencimento do documento.", 1380, LinhaTitulo[9],
+         TxtVencimento, Label19);
+    CmdCalendario3 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario3"), calendario, 2640, LinhaTitulo[9]);
+    LblQtdParcelas = legenda("Qtd. Dias p/ demais Parcelas:", 3120, LinhaTitulo[9], 2900);
+    LblQtdParcelas->setObjectName(QStringLiteral("LblQtdParcelas"));
+    TxtQtdParcelas = caixa("TxtQtdParcelas", 2, "Informe a qtd. de dias p/ vencimento das demais parcelas.", 6060,
+                           LinhaTitulo[9], 375);
+    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
+    TxtQtdParcelas->setText(QStringLiteral("30"));
+    LblQtdParcelas->hide();
+    TxtQtdParcelas->hide();
+    legenda("Valor...:", 6600, LinhaTitulo[9], 900);
+    TxtValor = caixa("TxtValor", 10, "Digite aqui o valor do documento.", 7560, LinhaTitulo[9], 1335);
+    TxtValor->setAlignment(Qt::AlignRight);
+}
+
+void FrmLancCPagarS::criaBaixa() {
+    std::vector<QWidget*> legendas;
+    auto legenda = [this, &legendas](const char* nome, const char* t, int esquerda, int topo, int largura) {
+        ui::Label* l = criaRotulo(this, QString::fromUtf8(t), esquerda, topo + 30, largura);
+        l->setObjectName(QString::fromLatin1(nome));
+        return l;
+    };
+    auto caixa = [this](const char* nome, int maximo, const char* dica, int esquerda, int topo, int largura) {
+        return criaCaixa(this, QString::fromLatin1(nome), maximo, QString::fromUtf8(dica), esquerda, topo, largura);
+    };
+    auto valor = [&](const char* nome, const char* dica, int esquerda, int topo) {
+        ui::TextBox* v = caixa(nome, 10, dica, esquerda, topo, 1215);
+        v->setAlignment(Qt::AlignRight);
+        return v;
+    };
+    auto codigo = [this](const char* nomes[3], int maximo, int esquerda, int largura, int topo) {
+        Codigo c;
+        c.caixa = criaCaixa(this, QString::fromLatin1(nomes[0]), maximo, QString(), esquerda, topo, largura);
+        c.botao = criaBotaoPesquisa(this, QString::fromLatin1(nomes[1]), QString(), esquerda + largura + 45, topo);
+        const int esquerdaDescricao = esquerda + largura + 465;
+        c.descricao = criaRotuloDeDados(this, QString::fromLatin1(nomes[2]), esquerdaDescricao, topo,
+                                        9540 - esquerdaDescricao);
+        return c;
+    };
+
+    legenda("Label20", "Data Pagamento:", Legenda, LinhaBaixa[0], 1560);
+    TxtPagamento = criaMascara(this, QStringLiteral("TxtPagamento"), QStringLiteral("##/##/####"), Campo,
+                               LinhaBaixa[0], 1215);
+    Label21 = new ui::Label(this);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    ui::setHint(*Label21, QStringLiteral("Digite aqui a data de pagamento da conta."));
+    ui::setGeometryTwips(*Label21, Campo - 60, LinhaBaixa[0] - 60, 1335, 435);
+    Label21->lower();
+    CmdCalendario4 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario4"),
+                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3120,
+                                       LinhaBaixa[0]);
+    legenda("Label30", "Autoriza Pagto.:", 3600, LinhaBaixa[0], 1560);
+    const char* autorizaP[] = {"TxtAutorizaP", "CmdPesquisa12", "LblDescAutorizaP"};
+    Codigo c = codigo(autorizaP, 3, 5220, 495, LinhaBaixa[0]);
+    std::tie(TxtAutorizaP, CmdPesquisa12, LblDescAutorizaP) = std::tie(c.caixa, c.botao, c.descricao);
+
+    legenda("Label23", "Juros:", Legenda, LinhaBaixa[1], 700);
+    TxtJuros = valor("TxtJuros", "Digite aqui se houve acréscimos no valor do documento.", 1020, LinhaBaixa[1]);
+    legenda("Label22", "Desconto:", 2400, LinhaBaixa[1], 960);
+    TxtDesconto = valor("TxtDesconto", "Digite aqui se houve desconto no valor do documento.", 3420, LinhaBaixa[1]);
+    legenda("Label25", "Valor Pago....:", 4800, LinhaBaixa[1], 1560);
+    TxtValorPago = valor("TxtValorPago", "Informa o valor total pago no documento.", 6420, LinhaBaixa[1]);
+
+    const struct {
+        const char* legenda;
+        const char* texto;
+        const char* nomes[3];
+        int maximo, largura;
+        ui::TextBox** caixa;
+        ui::CommandButton** botao;
+        ui::Label** descricao;
+    } contas[] = {
+        {"Label9", "Banco....:", {"TxtBanco", "CmdPesquisa8", "LblDescBanco"}, 3, 495, &TxtBanco, &CmdPesquisa8,
+         &LblDescBanco},
+        {"Label8", "Agência..:", {"TxtAgencia", "CmdPesquisa9", "LblDescAgencia"}, 10, 1335, &TxtAgencia,
+         &CmdPesquisa9, &LblDescAgencia},
+        {"Label7", "Conta....:", {"TxtConta", "CmdPesquisa10", "LblDescConta"}, 15, 1815, &TxtConta, &CmdPesquisa10,
+         &LblDescConta},
+        {"Label28", "Histórico:", {"TxtHistorico", "CmdPesquisa11", "LblDescHistorico"}, 3, 495, &TxtHistorico,
+         &CmdPesquisa11, &LblDescHistorico},
+    };
+    for (std::size_t i = 0; i < std::size(contas); ++i) {
+        legenda(contas[i].legenda, contas[i].texto, Legenda, LinhaBaixa[2 + i], 1560);
+        const char* nomes[] = {contas[i].nomes[0], contas[i].nomes[1], contas[i].nomes[2]};
+        c = codigo(nomes, contas[i].maximo, Campo, contas[i].largura, LinhaBaixa[2 + i]);
+        *contas[i].caixa = c.caixa;
+        *contas[i].botao = c.botao;
+        *contas[i].descricao = c.descricao;
+    }
+
+    LblConciliar = legenda("LblConciliar", "Conciliar:", Legenda, LinhaBaixa[6], 1560);
+    TxtConciliar = caixa("TxtConciliar", 1, "Informe aqui se este lançamento será conciliado direto no Conta Corrente.",
+                         Campo, LinhaBaixa[6], 375);
+    TxtConciliar->setAlignment(Qt::AlignCenter);
+    TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
+    legenda("Label26", "Documento.:", 3600, LinhaBaixa[6], 1200);
+    TxtCheque = caixa("TxtCheque", 10, "Digite aqui o nº do documento.", 4860, LinhaBaixa[6], 1335);
+    TxtCheque->setAlignment(Qt::AlignRight);
+    TxtCheque->setDiscardLeadingSpace(true);
+    CmdGeraCodigo = criaBotaoPesquisa(this, QStringLiteral("CmdGeraCodigo"),
+                                      QStringLiteral("Gera internamente um nº p/ o seu documento."), 6240, LinhaBaixa[6]);
+    CmdGeraCodigo->setText(QStringLiteral("&N#"));
+    CmdGeraCodigo->setFixedWidth(ui::twipsToPixels(495));
+
+    const int topos[] = {4500, 4935, 5355, 7575};
+    for (std::size_t i = 0; i < Linhas.size(); ++i) {
+        Linhas[i] = new QFrame(this);
+        Linhas[i]->setObjectName(QStringLiteral("Line%1").arg(7 + i));
+        Linhas[i]->setFrameShape(QFrame::HLine);
+        Linhas[i]->setFrameShadow(QFrame::Sunken);
+        ui::setGeometryTwips(*Linhas[i], 120, topos[i], 9540, 30);
+    }
+}
+
+void FrmLancCPagarS::criaComandos() {
+    auto novo = [this](const char* nome, const char* legenda) {
+        auto* b = new ui::CommandButton(this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QString::fromUtf8(legenda));
+        b->setAutoDefault(false);
+        ui::setGeometryTwips(*b, BotaoEsquerda, 120, BotaoLargura, BotaoAltura);
+        return b;
+    };
+    CmdBaixar = novo("CmdBaixar", "&Baixar");
+    CmdBaixar2 = novo("CmdBaixar2", "&Confirma");
+    CmdExtorna = novo("CmdExtorna", "E&xtorna");
+    CmdGravar->setText(QStringLiteral("&Grava"));
+    ui::setGeometryTwips(*CmdGravar, BotaoEsquerda, 120, BotaoLargura, BotaoAltura);
+    // The record buttons stand in the column below; the layout sets their tops.
+    for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar})
+        ui::setGeometryTwips(*b, BotaoEsquerda, 120, BotaoLargura, BotaoAltura);
+    CmdGrupo = new ui::CommandButton(this);
+    CmdGrupo->setObjectName(QStringLiteral("CmdGrupo"));
+    CmdGrupo->setText(QStringLiteral("Gru&po"));
+    CmdGrupo->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdGrupo, 8580, LinhaTitulo[5] - 30, 960, 375);
+    for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
+    ui::setHint(*CmdGravar, QStringLiteral("Grava o registro contido nos campos."));
+    ui::setHint(*CmdAlterar, QStringLiteral("Grava a alteração feita no registro."));
+    ui::setHint(*CmdExcluir, QStringLiteral("Exclui o registro contido nos campos."));
+    ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
+}
+
+// ---- layouts and states -------------------------------------------------------------
+
+void FrmLancCPagarS::poeLayout(bool expandido) {
+    ui::setHeightTwips(*this, expandido ? AlturaExpandida : AlturaCompacta);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, SubidaAoCentrar);
+    ui::setTopTwips(*CmdAlterar, expandido ? 1800 : 1080);
+    ui::setTopTwips(*CmdExcluir, expandido ? 3480 : 2040);
+    ui::setTopTwips(*CmdLimpar, expandido ? 5160 : 3000);
+    ui::setTopTwips(*CmdFechar, expandido ? 6840 : 3960);
+    ui::setGeometryTwips(*Mensagem, 120, expandido ? 7680 : 4560, 10650, 255);
+    for (QWidget* w : camposDaBaixa()) w->setVisible(expandido);
+}
+
+std::vector<QWidget*> FrmLancCPagarS::camposDaBaixa() const {
+    std::vector<QWidget*> campos{TxtPagamento, CmdCalendario4, Label21,       TxtJuros,      TxtDesconto,
+                                 TxtValorPago, TxtAutorizaP,   CmdPesquisa12, LblDescAutorizaP, TxtBanco,
+                                 CmdPesquisa8, LblDescBanco,   TxtAgencia,    CmdPesquisa9,  LblDescAgencia,
+                                 TxtConta,     CmdPesquisa10,  LblDescConta,  TxtHistorico,  CmdPesquisa11,
+                                 LblDescHistorico, LblConciliar, TxtConciliar, TxtCheque,    CmdGeraCodigo};
+    for (QFrame* l : Linhas) campos.push_back(l);
+    for (const char* nome : {"Label20", "Label30", "Label23", "Label22", "Label25", "Label9", "Label8", "Label7",
+                             "Label28", "Label26"})
+        campos.push_back(findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly));
+    return campos;
+}
+
+std::vector<ui::TextBox*> FrmLancCPagarS::caixasDoTitulo() const {
+    return {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo,   TxtSubGrupo,
+            TxtEmissao,  TxtData,    TxtParcela,   TxtVencimento, TxtValor,   TxtAutoriza, TxtObservacao};
+}
+
+std::vector<ui::TextBox*> FrmLancCPagarS::caixasDaBaixa() const {
+    return {TxtPagamento, TxtJuros,  TxtDesconto, TxtValorPago, TxtBanco,     TxtAgencia,
+            TxtHistorico, TxtConta, TxtCheque,   TxtAutorizaP, TxtConciliar};
+}
+
+void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
+    estado_ = estado;
+    auto poe = [](ui::CommandButton* b, bool visivel, bool habilitado) {
+        b->setVisible(visivel);
+        b->setEnabled(habilitado);
+    };
+    switch (estado) {
+    case EstadoCPagarS::Escolhendo:
+        for (ui::CommandButton* b : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar}) b->setEnabled(false);
+        return;
+    case EstadoCPagarS::Novo:
+        // A number not stored starts a new title: only saving belongs to it.
+        carregado_.clear();
+        poe(CmdGravar, true, true);
+        for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
+        CmdAlterar->setEnabled(false);
+        CmdExcluir->setEnabled(false);
+        CmdLimpar->setEnabled(true);
+        return;
+    case EstadoCPagarS::Aberto:
+        poe(CmdGravar, false, false);
+        poe(CmdBaixar, true, true);
+        CmdBaixar2->hide();
+        CmdExtorna->hide();
+        for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, CmdLimpar}) b->setEnabled(true);
+        return;
+    case EstadoCPagarS::EmBaixa:
+        CmdAlterar->setEnabled(false);
+        CmdExcluir->setEnabled(false);
+        CmdBaixar->hide();
+        poe(CmdBaixar2, true, true);
+        return;
+    case EstadoCPagarS::Baixado:
+        for (ui::CommandButton* b : {CmdGravar, CmdBaixar, CmdBaixar2}) b->hide();
+        poe(CmdExtorna, true, true);
+        CmdAlterar->setEnabled(false);
+        CmdExcluir->setEnabled(false);
+        CmdLimpar->setEnabled(true);
+        return;
+    }
+}
+
+void FrmLancCPagarS::DesabilitaBaixa() {
+    // Emptied before it is hidden: a box that gives up the focus on the way
+    // out must not check what it held.
+    TxtPagamento->setText(DataVazia);
+    for (ui::TextBox* c : {TxtJuros, TxtDesconto, TxtValorPago, TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtCheque,
+                           TxtAutorizaP})
+        c->clear();
+    for (ui::Label* l : {LblDescAutorizaP, LblDescBanco, LblDescAgencia, LblDescConta, LblDescHistorico}) l->clear();
+    TxtConciliar->setText(QStringLiteral("N"));
+    poeLayout(false);
+    CmdGeraCodigo2->setEnabled(true);
+}
+
+void FrmLancCPagarS::HabilitaBaixa() {
+    poeLayout(true);
+    CmdGeraCodigo2->setEnabled(false);
+    for (ui::CommandButton* b : {CmdPesquisa8, CmdPesquisa9, CmdPesquisa10, CmdPesquisa11, CmdPesquisa12,
+                                 CmdCalendario4, CmdGeraCodigo})
+        b->setEnabled(true);
+    for (ui::TextBox* c : caixasDaBaixa()) c->setEnabled(true);
+    if (TxtPagamento->isEnabled()) TxtPagamento->setFocus();
+}
+
+void FrmLancCPagarS::LimpaCampos() {
+    for (ui::TextBox* c : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtSubGrupo,
+                           TxtValor, TxtAutoriza, TxtObservacao})
+        c->clear();
+    for (ui::Label* l : {LblDescEmpresa, LblDescTipoDoc, LblDescFornecedor, LblDescGrupo, LblDescSubGrupo,
+                         LblDescAutoriza})
+        l->clear();
+    TipoGrupoSelecionado.clear();
+    carregado_.clear();
+    TxtEmissao->setText(DataVazia);
+    TxtVencimento->setText(DataVazia);
+    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    LblQtdParcelas->hide();
+    TxtQtdParcelas->hide();
+    TxtParcela->setText(QStringLiteral("01"));
+    DesabilitaBaixa();
+    // A reversal or a regroup belongs to a title on screen: none is left.
+    CmdGravar->show();
+    for (ui::CommandButton* b : {CmdBaixar, CmdBaixar2, CmdExtorna}) b->hide();
+    CmdGrupo->setText(QStringLiteral("Gru&po"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
+                       CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3})
+        w->setEnabled(true);
+    for (ui::TextBox* c : caixasDoTitulo()) c->setEnabled(true);
+    for (ui::TextBox* c : caixasDaBaixa()) c->setEnabled(true);
+    TxtHistorico->setEnabled(false);
+    if (TxtControle->isEnabled()) TxtControle->setFocus();
+}
+
+void FrmLancCPagarS::LimpaCamposFoco() {
+    LimpaCampos();
+    poeEmRepouso({TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtEmissao, TxtData,
+                  TxtVencimento, TxtValor, TxtAutoriza, TxtObservacao});
+    // Entering the box proposes the next number; a box that kept the focus is not entered again.
+    if (TxtControle->hasFocus() && TxtControle->text().isEmpty()) TxtControle_GotFocus();
+}
+
+// ---- loading and keys ---------------------------------------------------------------
+
+bool FrmLancCPagarS::AbreTabela() {
+    constexpr int Tentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            TabContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
+            TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
+            for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(),
+                                Autoriza.get(), AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(),
+                                Historico.get()})
+                caixa->abre();
+            return true;
+        } catch (const db::Error& erro) {
+            const bool conhecido = TrataErro(erro);
+            if (tentativa < Tentativas) continue;
+            if (!conhecido) reportaErro(erro);
+            return false;
+        }
+    }
+}
+
+void FrmLancCPagarS::Form_Load() {
+    if (!abreBanco()) return;
+    AbreTabela();
+    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    poeLayout(false);
+    TxtControle->setFocus();
+}
+
+void FrmLancCPagarS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
+    teclaDaJanela(keyCode, {TxtEmissao, TxtData, TxtVencimento, TxtPagamento});
+}
+
+// ---- showing a title ----------------------------------------------------------------
+
+void FrmLancCPagarS::mostraTitulo() {
+    const db::Recordset& rs = TabContaPagar;
+    auto data = [](ui::MaskEdBox* caixa, const QVariant& v) { caixa->setText(AplicaMascara(v, 6)); };
+    TxtEmpresa->setText(texto(rs[QStringLiteral("Empresa")].value()));
+    LblDescEmpresa->setText(texto(rs[QStringLiteral("DescEmpresa")].value()));
+    TxtDocumento->setText(texto(rs[QStringLiteral("Documento")].value()));
+    TxTTipoDoc->setText(texto(rs[QStringLiteral("TipoDoc")].value()));
+    LblDescTipoDoc->setText(texto(rs[QStringLiteral("DescTipoDoc")].value()));
+    TxtFornecedor->setText(FormataCampo(rs[QStringLiteral("Fornecedor")].value(), QStringLiteral("00000")));
+    LblDescFornecedor->setText(texto(rs[QStringLiteral("DescFornecedor")].value()));
+    TxTGrupo->setText(texto(rs[QStringLiteral("Grupo")].value()));
+    LblDescGrupo->setText(texto(rs[QStringLiteral("DescGrupo")].value()));
+    TxtSubGrupo->setText(texto(rs[QStringLiteral("SubGrupo")].value()));
+    LblDescSubGrupo->setText(texto(rs[QStringLiteral("DescSubGrupo")].value()));
+    data(TxtEmissao, rs[QStringLiteral("Emissao")].value());
+    data(TxtData, rs[QStringLiteral("Processamento")].value());
+    data(TxtVencimento, rs[QStringLiteral("Data")].value());
+    const QVariant valor = rs[QStringLiteral("Valor")].value();
+    TxtValor->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
+    TxtAutoriza->setText(texto(rs[QStringLiteral("Autoriza")].value()));
+    LblDescAutoriza->setText(texto(rs[QStringLiteral("DescAutoriza")].value()));
+    TxtObservacao->setText(texto(rs[QStringLiteral("Observacao")].value()));
+    // Its group's type goes with the title into a settlement or a regroup.
+    ChecaGrupo();
+    carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+}
+
+void FrmLancCPagarS::MostraDados() {
+    try {
+        mostraTitulo();
+        TxtParcela->setText(texto(TabContaPagar[QStringLiteral("QuantidadeParcelas")].value()));
+        TxtParcela->setEnabled(false);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void FrmLancCPagarS::mostraPagamento() {
+    const db::Recordset& rs = TabContaPagar;
+    auto valor = [](ui::TextBox* caixa, const QVariant& v) {
+        caixa->setText(v.isNull() ? QString() : FormataCampo(v, FormatoParte));
+    };
+    TxtPagamento->setText(AplicaMascara(rs[QStringLiteral("DataPagamento")].value(), 6));
+    valor(TxtJuros, rs[QStringLiteral("Juros")].value());
+    valor(TxtDesconto, rs[QStringLiteral("Desconto")].value());
+    valor(TxtValorPago, rs[QStringLiteral("ValorPago")].value());
+    const std::pair<QLineEdit*, const char*> campos[] = {
+        {TxtHistorico, "Historico"}, {TxtBanco, "Banco"},         {TxtAgencia, "Agencia"},
+        {TxtConta, "ContaCorrente"}, {TxtCheque, "ncheque"},      {TxtAutorizaP, "autorizapag"}};
+    for (const auto& [caixa, campo] : campos) caixa->setText(texto(rs[QString::fromLatin1(campo)].value()));
+    const std::pair<ui::Label*, const char*> descricoes[] = {{LblDescHistorico, "DescHistorico"},
+                                                            {LblDescBanco, "DescBanco"},
+                                                            {LblDescAgencia, "DescAgencia"},
+                                                            {LblDescConta, "DescConta"},
+                                                            {LblDescAutorizaP, "descautorizapag"}};
+    for (const auto& [rotulo, campo] : descricoes) rotulo->setText(texto(rs[QString::fromLatin1(campo)].value()));
+}
+
+void FrmLancCPagarS::MostraBaixa() {
+    // The focus leaves the boxes before they are locked, so that none of
+    // them checks its code on the way out.
+    if (CmdGrupo->isEnabled()) CmdGrupo->setFocus();
+    poeLayout(true);
+    // The reconcile flag is not kept with the title: it stays out of view.
+    LblConciliar->hide();
+    TxtConciliar->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
+                       CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3, CmdPesquisa8, CmdPesquisa9,
+                       CmdPesquisa10, CmdPesquisa11, CmdPesquisa12, CmdCalendario4, CmdGeraCodigo})
+        w->setEnabled(false);
+    for (ui::TextBox* c : caixasDoTitulo()) c->setEnabled(false);
+    for (ui::TextBox* c : caixasDaBaixa()) c->setEnabled(false);
+    try {
+        mostraTitulo();
+        mostraPagamento();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// ---- what the instalment grid reads ---------------------------------------------------
+
+TituloParcelado FrmLancCPagarS::tituloParcelado() const {
+    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
+            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
+            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
+            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
+            LblDescAutoriza->text(), TxtObservacao->text()};
+}
+
+QLabel* FrmLancCPagarS::linhaDeDicas() const { return Mensagem; }

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "payables/ParcelasCP.h"
+#include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/RegistroBase.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QFrame;
+struct BaixaBancaria;
+struct LancamentoDaBaixa;
+
+// What the window shows, kept in the buttons that share the spot at its top
+// right (CmdGravar, CmdBaixar, CmdBaixar2, CmdExtorna) and the record buttons.
+enum class EstadoCPagarS {
+    Escolhendo,  // the control number being chosen
+    Novo,        // a number that is not stored: a new title
+    Aberto,      // an open title shown
+    EmBaixa,     // its settlement being typed
+    Baixado,     // a settled title shown, read-only
+};
+
+// The payables window with bank settlement: payable titles kept by control
+// number, saved as one title or split by the instalment grid, changed,
+// deleted and regrouped; an open title settled by one payment from one bank
+// account (the payment written into the title, one bank entry, the account's
+// figures moved), a settled one shown read-only and reversed.
+class FrmLancCPagarS : public RegistroBase, public ChamadorParcelasCP {
+    Q_OBJECT
+public:
+    explicit FrmLancCPagarS(QWidget* parent = nullptr);
+    ~FrmLancCPagarS() override;
+
+    // ---- the title -----------------------------------------------------------------
+    ui::TextBox* TxtControle;
+    ui::CommandButton* SSCommand1;
+    ui::TextBox* TxtEmpresa;
+    ui::CommandButton* CmdPesquisa1;
+    ui::Label* LblDescEmpresa;
+    ui::TextBox* TxtDocumento;
+    ui::CommandButton* CmdGeraCodigo2;
+    ui::TextBox* TxTTipoDoc;
+    ui::CommandButton* CmdPesquisa2;
+    ui::Label* LblDescTipoDoc;
+    ui::TextBox* TxtFornecedor;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescFornecedor;
+    ui::TextBox* TxTGrupo;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescGrupo;
+    ui::TextBox* TxtSubGrupo;
+    ui::CommandButton* CmdPesquisa5;
+    ui::Label* LblDescSubGrupo;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdPesquisa7;
+    ui::Label* LblDescAutoriza;
+    ui::TextBox* TxtObservacao;
+    ui::MaskEdBox* TxtEmissao;
+    ui::CommandButton* CmdCalendario1;
+    ui::Label* Label18;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario2;
+    ui::Label* Label12;
+    ui::TextBox* TxtParcela;
+    ui::MaskEdBox* TxtVencimento;
+    ui::CommandButton* CmdCalendario3;
+    ui::Label* Label19;
+    ui::Label* LblQtdParcelas;
+    ui::TextBox* TxtQtdParcelas;
+    ui::TextBox* TxtValor;
+
+    // ---- the settlement ---------------------------------------------------------------
+    ui::MaskEdBox* TxtPagamento;
+    ui::CommandButton* CmdCalendario4;
+    ui::Label* Label21;
+    ui::TextBox* TxtJuros;
+    ui::TextBox* TxtDesconto;
+    ui::TextBox* TxtValorPago;
+    ui::TextBox* TxtAutorizaP;
+    ui::CommandButton* CmdPesquisa12;
+    ui::Label* LblDescAutorizaP;
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdPesquisa8;
+    ui::Label* LblDescBanco;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa9;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::CommandButton* CmdPesquisa10;
+    ui::Label* LblDescConta;
+    ui::TextBox* TxtHistorico;
+    ui::CommandButton* CmdPesquisa11;
+    ui::Label* LblDescHistorico;
+    ui::Label* LblConciliar;
+    ui::TextBox* TxtConciliar;
+    ui::TextBox* TxtCheque;
+    ui::CommandButton* CmdGeraCodigo;
+    std::array<QFrame*, 4> Linhas{};  // Line7 to Line10
+
+    // ---- commands beside the record buttons ----------------------------------------------
+    ui::CommandButton* CmdBaixar;
+    ui::CommandButton* CmdBaixar2;
+    ui::CommandButton* CmdExtorna;
+    ui::CommandButton* CmdGrupo;
+
+    // ---- the registry-code boxes -----------------------------------------------------------
+    std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, SubGrupo, Autoriza;
+    std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
+
+    db::Recordset TabContaPagar;
+
+    // The type of the group in TxTGrupo, copied into the bank entry.
+    QString TipoGrupoSelecionado;
+
+    EstadoCPagarS estadoCPagarS() const { return estado_; }
+    // The command buttons of a state; the fields are set by what enters it.
+    void aplicaEstado(EstadoCPagarS estado);
+
+    bool AbreTabela();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void MostraDados();
+    void MostraBaixa();
+    void HabilitaBaixa();
+    void DesabilitaBaixa();
+    void ChecaDocumento();
+    void ChecaHistorico();
+    void ChecaGrupo();
+    void ChecaNumero();
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdGrupo_Click();
+    void CmdGeraCodigo_Click();
+    void CmdGeraCodigo2_Click();
+    void SSCommand1_Click();
+    void CmdBaixar_Click();
+    void CmdBaixar2_Click();
+    void CmdExtorna_Click();
+
+    void TxtControle_GotFocus();
+    void TxtControle_Click();
+    void TxtControle_KeyPress(int& keyAscii);
+    void TxtControle_LostFocus();
+    void TxtParcela_KeyPress(int& keyAscii);
+    void TxtParcela_LostFocus();
+    void TxtQtdParcelas_KeyPress(int& keyAscii);
+    void TxtQtdParcelas_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii);
+    void TxtJuros_LostFocus();
+    void TxtDesconto_LostFocus();
+    void TxtValorPago_GotFocus();
+    void TxtConciliar_KeyPress(int& keyAscii);
+    void TxtConciliar_LostFocus();
+    void TxtCheque_KeyPress(int& keyAscii);
+    void TxtCheque_LostFocus();
+
+    // ---- what the instalment grid reads of its caller ------------------------------------
+    TituloParcelado tituloParcelado() const override;
+    QLabel* linhaDeDicas() const override;
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaTitulo();
+    void criaBaixa();
+    void criaComandos();
+    void criaCaixasDeRegistro();
+    void ligaTitulo();
+    void ligaBaixa();
+    void ligaCodigosDaBaixa();
+    void poeLayout(bool expandido);
+    std::vector<QWidget*> camposDaBaixa() const;
+    std::vector<ui::TextBox*> caixasDoTitulo() const;
+    std::vector<ui::TextBox*> caixasDaBaixa() const;
+
+    // The number in the control box shown as the title it names, or taken
+    // for a new one.
+    void procuraNumero();
+    void propoeNumero();
+    void leProximoControle();
+    void mostraTitulo();
+    void mostraPagamento();
+    // The entry checks of a save or a change; false after saying which failed.
+    bool ValidaTitulo();
+    // Refuses a subgroup not stored under the group in the box.
+    bool subGrupoNoGrupo();
+    void GravaDados(db::Recordset& rs);
+    // One title, under the next free number; false when it was not stored.
+    bool GravaTitulo();
+    QString parcela();
+    // The settlement's checks, in their order; false after saying which failed.
+    bool ValidaBaixa();
+    BaixaBancaria baixaDigitada() const;
+    LancamentoDaBaixa lancamentoNaTela() const;
+    void propoeContaDaEmpresa();
+    void recalculaValorPago(bool comDesconto);
+    // Runs a write of the settlement family: a failed step asks to try again
+    // (style 20), a refusal is shown (style 16). True once it is written.
+    bool escreve(const std::function<void()>& escrita);
+    void avisa(ui::TextBox* campo, const char* texto);
+    void focaComando();
+
+    EstadoCPagarS estado_ = EstadoCPagarS::Escolhendo;
+    // The number of the title shown: change, delete, settle, reverse and
+    // regroup act on it, whatever the control box holds since.
+    QString carregado_;
+    qint64 proximoControle_ = 1;
+    bool procurando_ = false;
+};

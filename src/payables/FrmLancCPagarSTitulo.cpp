@@ -1,0 +1,589 @@
+// The title half of the payables window with bank settlement: the control
+// number and the display it leads to, the title's fields, saving, changing,
+// deleting and regrouping.
+
+#include "payables/FrmLancCPagarS.h"
+
+#include "banking/GeraCodigo.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "payables/BaixaBancaria.h"
+#include "payables/TituloCP.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+const QString DataVazia = QStringLiteral("__/__/____");
+const QString Zero = QStringLiteral("0,00");
+const QString FormatoDigitado = QStringLiteral("##,###,##0.00");
+constexpr int LarguraControle = 5;
+constexpr int MaximoParcelas = 12;
+const char* const MensagemParcelas = "Por favor, digite um valor maior que '0' e menor ou igual a '12'.";
+const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
+const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
+
+// The number formed by the leading digits of a text; 0 when it begins with none.
+int digitosIniciais(const QString& texto) {
+    int n = 0;
+    for (QChar c : texto) {
+        if (!c.isDigit()) break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+ConfiguracaoCaixa membro(const char* tabela, const char* indice, const char* campo, int largura, const char* pesquisa,
+                         QString Session::*variavel, const char* cadastro, const char* pergunta, const char* dica,
+                         const char* dicaBotao) {
+    ConfiguracaoCaixa c;
+    c.tabela = QString::fromLatin1(tabela);
+    c.indice = QString::fromLatin1(indice);
+    c.campo = QString::fromLatin1(campo);
+    c.largura = largura;
+    c.pesquisa = QString::fromLatin1(pesquisa);
+    c.variavel = variavel;
+    c.cadastro = QString::fromLatin1(cadastro);
+    c.pergunta = QString::fromUtf8(pergunta);
+    c.dicaCaixa = QString::fromUtf8(dica);
+    c.dicaBotao = QString::fromUtf8(dicaBotao);
+    return c;
+}
+
+}  // namespace
+
+// ---- the registry-code boxes -----------------------------------------------------
+
+void FrmLancCPagarS::criaCaixasDeRegistro() {
+    using S = Session;
+    const char* autorizadores = "Abre uma janela de consulta de autorizadores cadastrados.";
+    const char* autorizador = "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?";
+    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, ConfiguracaoCaixa c,
+                   QWidget* anterior, std::vector<QWidget*> proximas) {
+        auto m = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao}, std::move(c));
+        m->anterior = anterior;
+        m->proximas = std::move(proximas);
+        m->liga();
+        return m;
+    };
+    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdPesquisa1,
+                   membro("Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa,
+                          "FrmEmpresa", "ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+                          "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
+                          "Abre uma janela de consulta de empresas cadastradas."),
+                   TxtControle, {TxtDocumento});
+    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdPesquisa2,
+                   membro("TipoDocumento", "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
+                          &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento",
+                          "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
+                          "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
+                          "Abre uma janela de consulta de tipos de documentos cadastrados."),
+                   TxtDocumento, {TxtFornecedor});
+    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdPesquisa3,
+                      membro("Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor",
+                             &S::CodigoSelecionadoFornecedor, "FrmFornecedor",
+                             "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                             "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
+                             "Abre uma janela de consulta de fornecedores cadastrados."),
+                      TxTTipoDoc, {TxTGrupo});
+    Grupo = cria(TxTGrupo, LblDescGrupo, CmdPesquisa4,
+                 membro("GrupoF", "GrupoF1", "Descricao", 4, "PesquisaGrupoFA", &S::CodigoSelecionadoGrupoFA,
+                        "FrmGrupoFA", "ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
+                        "Digite aqui o grupo ou Pressione <Enter> p/ consultar.",
+                        "Abre uma janela de consulta de grupos cadastrados."),
+                 TxtFornecedor, {TxtSubGrupo});
+    SubGrupo = cria(TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5,
+                    membro("SubGrupof", "SubGrupof3", "DescSubGrupo", 4, "PesquisaSubGrupoFA",
+                           &S::CodigoSelecionadoSubGrupoFA, "FrmSubGrupoFA",
+                           "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
+                           "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.",
+                           "Abre uma janela de consulta de sub-grupos cadastrados."),
+                    TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
+    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdPesquisa7,
+                    membro("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador",
+                           &S::CodigoSelecionadoAutorizador, "FrmAutorizadores", autorizador,
+                           "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.", autorizadores),
+                    TxtSubGrupo, {TxtObservacao});
+    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdPesquisa12,
+                     membro("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador",
+                            &S::CodigoSelecionadoAutorizador, "FrmAutorizadores", autorizador,
+                            "Digite aqui código de quem autorizou o pagamento da conta.", autorizadores),
+                     nullptr, {TxtBanco});
+    Banco = cria(TxtBanco, LblDescBanco, CmdPesquisa8,
+                 membro("Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco",
+                        "ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
+                        "Digite aqui o código do banco ou Pressione <Enter> p/ consultar.",
+                        "Abre uma janela de consulta de bancos cadastrados."),
+                 TxtAutorizaP, {TxtAgencia});
+    Agencia = cria(TxtAgencia, LblDescAgencia, CmdPesquisa9,
+                   membro("Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia,
+                          "FrmAgencia", "ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
+                          "Digite aqui o código da agência ou Pressione <Enter> p/ consultar.",
+                          "Abre uma janela de consulta de agências cadastradas."),
+                   TxtBanco, {TxtConta});
+    Conta = cria(TxtConta, LblDescConta, CmdPesquisa10,
+                 membro("ContaCorrente", "ContaCorrente3", "Correntista", 0, "PesquisaConta",
+                        &S::CodigoSelecionadoContaCorrente, "FrmContaCorrente",
+                        "ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
+                        "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar.",
+                        "Abre uma janela de consulta de contas correntes cadastradas."),
+                 TxtAgencia, {TxtHistorico});
+    Historico = cria(TxtHistorico, LblDescHistorico, CmdPesquisa11,
+                     membro("Historico", "historico1", "Descricao", 3, "PesquisaHistorico",
+                            &S::CodigoSelecionadoHistorico, "FrmHistorico",
+                            "ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
+                            "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.",
+                            "Abre uma janela de consulta de históricos cadastrados."),
+                     TxtConta, {TxtConciliar});
+
+    Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
+    Grupo->aoEncontrar = [this] { TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo")); };
+    connect(TxTGrupo, &QLineEdit::textChanged, this, [this] {
+        if (!TxTGrupo->text().isEmpty()) return;
+        TxtSubGrupo->clear();
+        TipoGrupoSelecionado.clear();
+    });
+    // A subgroup exists only under its group: sought, listed and registered there.
+    SubGrupo->chave = [this](const QString& sub) { return QVariantList{TxTGrupo->text(), sub}; };
+    SubGrupo->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoFA = TxTGrupo->text(); };
+}
+
+// ---- wiring ---------------------------------------------------------------------------
+
+void FrmLancCPagarS::ligaTitulo() {
+    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancCPagarS::TxtControle_GotFocus);
+    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtControle_KeyPress);
+    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
+    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtControle_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancCPagarS::TxtControle_Click);
+
+    auto enterAvanca = [this](ui::TextBox* caixa, QWidget* proxima) {
+        connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            if (proxima->isEnabled()) proxima->setFocus();
+        });
+    };
+    protegeEntrada(TxtDocumento, {TxtEmpresa}, [this] { TxtDocumento->selectAll(); });
+    enterAvanca(TxtDocumento, TxTTipoDoc);
+    protegeEntrada(TxtObservacao, {TxtAutoriza}, [this] { TxtObservacao->selectAll(); });
+    enterAvanca(TxtObservacao, TxtEmissao);
+
+    LigaCaixaDeData(this, TxtEmissao, TxtSubGrupo, true, [this] { TxtData->setFocus(); });
+    LigaCaixaDeData(this, TxtData, TxtEmissao, false, [this] { TxtParcela->setFocus(); });
+    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, [this] {
+        (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus();
+    });
+    LigaCalendario(this, CmdCalendario1, TxtSubGrupo, TxtEmissao, {});
+    LigaCalendario(this, CmdCalendario2, TxtEmissao, TxtData, {});
+    LigaCalendario(this, CmdCalendario3, TxtEmissao, TxtVencimento, {});
+
+    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
+    });
+    connect(TxtParcela, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtParcela_KeyPress);
+    connect(TxtParcela, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtParcela_LostFocus);
+    connect(TxtQtdParcelas, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtQtdParcelas_KeyPress);
+    connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
+    connect(TxtQtdParcelas, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtQtdParcelas_LostFocus);
+    protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtValor_KeyPress);
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtValor_LostFocus);
+
+    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmLancCPagarS::SSCommand1_Click);
+    connect(CmdGrupo, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGrupo_Click);
+    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGeraCodigo2_Click);
+}
+
+// ---- the control number ----------------------------------------------------------------
+
+void FrmLancCPagarS::TxtControle_GotFocus() {
+    if (TxtControle->text().isEmpty()) {
+        leProximoControle();
+        TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    }
+    aplicaEstado(EstadoCPagarS::Escolhendo);
+    TxtControle->selectAll();
+}
+
+void FrmLancCPagarS::leProximoControle() {
+    try {
+        proximoControle_ = ProximoControleCP(Sessao().BancoDados);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void FrmLancCPagarS::TxtControle_Click() {
+    aplicaEstado(EstadoCPagarS::Escolhendo);
+    LimpaCampos();
+}
+
+void FrmLancCPagarS::TxtControle_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    procuraNumero();
+    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+}
+
+void FrmLancCPagarS::TxtControle_LostFocus() {
+    // Read again: another desk may have saved titles since the proposal.
+    leProximoControle();
+    // A number above the next free one falls back to the proposal.
+    if (!TxtControle->text().isEmpty() && TxtControle->text().toLongLong() > proximoControle_) TxtControle->clear();
+    procuraNumero();
+}
+
+void FrmLancCPagarS::propoeNumero() {
+    TxtControle->setText(FormataCodigo(proximoControle_, LarguraControle));
+    aplicaEstado(EstadoCPagarS::Novo);
+}
+
+void FrmLancCPagarS::procuraNumero() {
+    // Showing a title moves the focus out of the control box, whose leaving
+    // would look the number up again in the middle of it.
+    if (procurando_) return;
+    const QScopedValueRollback<bool> procurando(procurando_, true);
+    if (TxtControle->text().isEmpty()) {
+        propoeNumero();
+        return;
+    }
+    TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+        aplicaEstado(EstadoCPagarS::Novo);
+        return;
+    }
+    if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
+        aplicaEstado(EstadoCPagarS::Baixado);
+        MostraBaixa();
+        return;
+    }
+    MostraDados();
+    aplicaEstado(EstadoCPagarS::Aberto);
+}
+
+void FrmLancCPagarS::SSCommand1_Click() {
+    LimpaCampos();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoDocumento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
+    if (sessao.CodigoSelecionadoDocumento.isEmpty()) return;
+    TxtControle->setText(CodigoDigitado(sessao.CodigoSelecionadoDocumento, LarguraControle));
+    if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {TxtControle->text()})) {
+        propoeNumero();
+        return;
+    }
+    if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
+        aplicaEstado(EstadoCPagarS::Baixado);
+        MostraBaixa();
+        return;
+    }
+    MostraDados();
+    aplicaEstado(EstadoCPagarS::Aberto);
+    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+}
+
+// ---- instalments, days and amount ----------------------------------------------------
+
+void FrmLancCPagarS::TxtParcela_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtParcela->text().isEmpty()) return;
+    const int parcelas = digitosIniciais(TxtParcela->text());
+    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+    if (parcelas < 1 || parcelas > MaximoParcelas) {
+        mensagem(QString::fromUtf8(MensagemParcelas), 64, true);
+        TxtParcela->clear();
+        return;
+    }
+    if (parcelas > 1) {
+        LblQtdParcelas->show();
+        TxtQtdParcelas->show();
+    }
+    TxtVencimento->setFocus();
+}
+
+void FrmLancCPagarS::TxtParcela_LostFocus() {
+    if (TxtParcela->text().trimmed().isEmpty()) return;
+    const int parcelas = digitosIniciais(TxtParcela->text());
+    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+    if (parcelas >= 1 && parcelas <= MaximoParcelas) return;
+    mensagem(QString::fromUtf8(MensagemParcelas), 64, true);
+    TxtParcela->setFocus();
+    TxtParcela->clear();
+}
+
+void FrmLancCPagarS::TxtQtdParcelas_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtQtdParcelas->text().isEmpty())
+        TxtValor->setText(QStringLiteral("00"));
+    else
+        TxtQtdParcelas_LostFocus();
+    TxtValor->setFocus();
+}
+
+void FrmLancCPagarS::TxtQtdParcelas_LostFocus() {
+    if (!TxtQtdParcelas->text().isEmpty())
+        TxtQtdParcelas->setText(FormataCampo(digitosIniciais(TxtQtdParcelas->text()), QStringLiteral("00")));
+}
+
+void FrmLancCPagarS::focaComando() {
+    if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdBaixar, CmdBaixar2}) || !focusWidget() ||
+        !focusWidget()->isVisible())
+        CmdFechar->setFocus();
+}
+
+void FrmLancCPagarS::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtValor->text().isEmpty()) {
+        TxtValor->setText(Zero);
+        return;
+    }
+    TxtValor_LostFocus();
+    if (TxtValor->text() != Zero) focaComando();
+}
+
+void FrmLancCPagarS::TxtValor_LostFocus() {
+    const std::optional<double> valor = br::parseNumber(TxtValor->text());
+    if (valor) TxtValor->setText(FormataCampo(*valor, FormatoDigitado));
+}
+
+// ---- the title's checks -----------------------------------------------------------------
+
+void FrmLancCPagarS::avisa(ui::TextBox* campo, const char* texto) {
+    mensagem(QString::fromUtf8(texto), 64, true);
+    if (campo && campo->isEnabled() && campo->isVisible()) campo->setFocus();
+}
+
+bool FrmLancCPagarS::ValidaTitulo() {
+    const struct {
+        ui::TextBox* campo;
+        bool vazio;
+        const char* texto;
+    } exigencias[] = {
+        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao codigo do lançamento não deve ficar vazio."},
+        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente a empresa não deve ficar vazio."},
+        {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
+        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
+        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
+        {TxTGrupo, TxTGrupo->text().isEmpty(), MensagemGrupo},
+        {TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo},
+        {TxtEmissao, TxtEmissao->text() == DataVazia,
+         "O campo referente a data de emissao do documento não deve ficar vazio."},
+        {TxtData, TxtData->text() == DataVazia, "O campo referente a data de processamento não deve ficar vazio."},
+        {TxtVencimento, TxtVencimento->text() == DataVazia,
+         "O campo referente a data de vencimento não deve ficar vazio."},
+        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
+         "O campo referente ao valor não pode ser zerado."},
+        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
+         "O campo referente ao autorizador da compra não deve ficar vazio."},
+    };
+    for (const auto& e : exigencias) {
+        if (!e.vazio) continue;
+        avisa(e.campo, e.texto);
+        return false;
+    }
+    return subGrupoNoGrupo();
+}
+
+bool FrmLancCPagarS::subGrupoNoGrupo() {
+    if (SubGrupo->busca(TxtSubGrupo->text())) return true;
+    TxtSubGrupo->clear();
+    avisa(TxtSubGrupo, MensagemSubGrupo);
+    return false;
+}
+
+void FrmLancCPagarS::ChecaDocumento() {
+    try {
+        if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
+                                    TxtControle->text()))
+            return;
+        mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
+                                "em nossos arquivos. VERIFIQUE!!!"),
+                 16, true);
+        TxtControle->setText(FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
+        if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
+            aplicaEstado(EstadoCPagarS::Baixado);
+            MostraBaixa();
+            return;
+        }
+        MostraDados();
+        aplicaEstado(EstadoCPagarS::Aberto);
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+void FrmLancCPagarS::ChecaGrupo() {
+    TipoGrupoSelecionado = Grupo->busca(TxTGrupo->text()) ? Grupo->campoEncontrado(QStringLiteral("Tipo")) : QString();
+}
+
+// ---- writing a title ------------------------------------------------------------------------
+
+void FrmLancCPagarS::GravaDados(db::Recordset& rs) {
+    rs[QStringLiteral("Empresa")] = CodigoDigitado(TxtEmpresa->text(), 3);
+    rs[QStringLiteral("DescEmpresa")] = LblDescEmpresa->text();
+    rs[QStringLiteral("Documento")] = TxtDocumento->text();
+    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(TxTTipoDoc->text(), 3);
+    rs[QStringLiteral("DescTipoDoc")] = LblDescTipoDoc->text();
+    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(TxtFornecedor->text(), 5);
+    rs[QStringLiteral("DescFornecedor")] = LblDescFornecedor->text();
+    rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
+    rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
+    rs[QStringLiteral("SubGrupo")] = TxtSubGrupo->text();
+    rs[QStringLiteral("DescSubGrupo")] = LblDescSubGrupo->text();
+    rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
+    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
+    rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
+    const std::optional<Currency> valor = Currency::parse(TxtValor->text().trimmed());
+    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
+    rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
+    rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
+    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
+}
+
+bool FrmLancCPagarS::GravaTitulo() {
+    for (;;) {
+        try {
+            // Another desk may store the number first: the next one is taken.
+            const QString controle = InsereComProximoCodigo(
+                Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle, 1,
+                [this](db::Recordset& rs) { GravaDados(rs); });
+            TxtControle->setText(controle);
+            return true;
+        } catch (const db::Error& erro) {
+            if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
+                                         erro))
+                return false;
+        }
+    }
+}
+
+QString FrmLancCPagarS::parcela() {
+    ParcelasCP modo(*this);
+    FrmParcelas grade(modo);
+    grade.showModal();
+    return grade.Retorno;
+}
+
+void FrmLancCPagarS::CmdGravar_Click() {
+    if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
+    if (digitosIniciais(TxtParcela->text()) > 1) {
+        const QString retorno = parcela();
+        // Only the user's own choice saves one title; a grid that could not
+        // store its rows leaves the title on screen, unsaved.
+        if (retorno == QStringLiteral("Finalizado")) {
+            LimpaCamposFoco();
+            return;
+        }
+        if (retorno != QStringLiteral("Cancelado")) return;
+        TxtParcela->setText(QStringLiteral("01"));
+    }
+    if (GravaTitulo()) LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdAlterar_Click() {
+    if (!CmdAlterar->isEnabled() || carregado_.isEmpty() || !ValidaTitulo()) return;
+    const QString controle = carregado_;
+    bool aberto = true;
+    const bool gravado = altera(
+        TabContaPagar, [this](db::Recordset& rs) { GravaDados(rs); },
+        [this, &controle, &aberto] {
+            if (!procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle})) return false;
+            // A title settled meanwhile is changed no more here.
+            aberto = TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
+            return aberto;
+        });
+    if (!gravado && !aberto)
+        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro terminal. Verifique!!!"), 16, true);
+    if (gravado || !aberto) LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdExcluir_Click() {
+    if (!CmdExcluir->isEnabled() || carregado_.isEmpty()) return;
+    if (confirmaExclusao()) {
+        const QString controle = carregado_;
+        exclui(TabContaPagar, [this, &controle] {
+            return procura(TabContaPagar, QStringLiteral("ContaPagar1"), {controle}) &&
+                   TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("S");
+        });
+    }
+    LimpaCamposFoco();
+}
+
+void FrmLancCPagarS::CmdLimpar_Click() {
+    for (ui::CommandButton* b : {CmdGravar, CmdAlterar, CmdExcluir}) b->setEnabled(false);
+    CmdLimpar->setEnabled(!TxtBanco->text().isEmpty());
+    LimpaCamposFoco();
+}
+
+// ---- document number and regrouping -----------------------------------------------------------
+
+void FrmLancCPagarS::CmdGeraCodigo2_Click() {
+    if (focaSeVazia(*TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
+    try {
+        const std::optional<qint64> valor = TiraGeraCodigo(Sessao().BancoDados);
+        if (!valor) {
+            mensagem(MensagemCodigosEsgotados(), 16, true);
+            return;
+        }
+        TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    if (TxTTipoDoc->isEnabled()) TxTTipoDoc->setFocus();
+}
+
+void FrmLancCPagarS::CmdGrupo_Click() {
+    if (CmdGrupo->text() == QStringLiteral("Gru&po")) {
+        for (QWidget* w : std::initializer_list<QWidget*>{TxTGrupo, TxtSubGrupo, TxtObservacao, CmdPesquisa4, CmdPesquisa5})
+            w->setEnabled(true);
+        CmdGrupo->setText(QStringLiteral("&Regravar"));
+        TxTGrupo->setFocus();
+        return;
+    }
+    CmdGrupo->setText(QStringLiteral("Gru&po"));
+    // No stored title on screen: nothing to regroup.
+    if (carregado_.isEmpty()) {
+        LimpaCamposFoco();
+        return;
+    }
+    if (!Grupo->busca(TxTGrupo->text())) {
+        CmdGrupo->setText(QStringLiteral("&Regravar"));
+        TxTGrupo->clear();
+        avisa(TxTGrupo, MensagemGrupo);
+        return;
+    }
+    ChecaGrupo();
+    if (!subGrupoNoGrupo()) {
+        CmdGrupo->setText(QStringLiteral("&Regravar"));
+        return;
+    }
+    const Reagrupamento novo{TxTGrupo->text(),         LblDescGrupo->text(),    TipoGrupoSelecionado,
+                             TxtSubGrupo->text(),      LblDescSubGrupo->text(), TxtObservacao->text()};
+    const QString controle = carregado_;
+    const LancamentoDaBaixa lancamento = lancamentoNaTela();
+    if (escreve([&] { RegrupaTitulo(Sessao().BancoDados, controle, lancamento, novo); })) LimpaCamposFoco();
+}

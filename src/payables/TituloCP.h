@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QObject;
+
+namespace db {
+class Database;
+class Recordset;
+}  // namespace db
+
+namespace ui {
+class CommandButton;
+class MaskEdBox;
+}  // namespace ui
+
+// What every payables window does alike for the title it types: its next
+// control number, the document already entered for the supplier, and the
+// three date boxes with their calendar buttons.
+
+// The next free control number of the payable titles (five digits).
+qint64 ProximoControleCP(const db::Database& banco);
+
+// Seeks the supplier's document of this type in `contaPagar`. True, with the
+// record set on that title, when a title other than `controle` holds it.
+bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,
+                            const QString& fornecedor, const QString& controle);
+
+// True, after sending the focus there when it can take it, while the field
+// is empty ("__/__/____" for a date).
+bool GuardaCampo(QLineEdit* anterior);
+
+// A date box that waits for `anterior` (sent the focus while that one is
+// empty), is completed and checked on leaving (an invalid date empties it and
+// keeps the focus) and moves on with Enter through `avanca`; with
+// `hojeNoEnter`, Enter in the empty box first writes today's date.
+void LigaCaixaDeData(QObject* contexto, ui::MaskEdBox* caixa, QLineEdit* anterior, bool hojeNoEnter,
+                     std::function<void()> avanca);
+
+// A calendar button writing the chosen day into `destino` once `anterior`
+// is filled. A day chosen runs `escolhido`, a calendar closed without one
+// `semEscolha`; either may be left empty.
+void LigaCalendario(QObject* contexto, ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,
+                    std::function<void()> escolhido, std::function<void()> semEscolha = {});

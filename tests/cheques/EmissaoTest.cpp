@@ -1,0 +1,259 @@
+#include "BancoDeTeste.h"
+#include "Cheques.h"
+#include "Impressao.h"
+
+#include "cheques/EmissaoCheque.h"
+#include "core/Session.h"
+#include "payables/BaixaTitulo.h"
+#include "platform/db/Error.h"
+#include "platform/value/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cheques;
+
+class Emissao : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        cadastros(banco());
+    }
+    void TearDown() override { Clock::release(); }
+
+    db::Database& banco() { return teste.banco(); }
+    db::Recordset linha(const QString& sql, const QVariantList& valores = {}) { return banco().openRecordset(sql, valores); }
+
+    BancoDeTeste teste;
+};
+
+TEST_F(Emissao, ACheckStoresItsRowItsEntryAndMovesTheBalance) {
+    GravaCheque(banco(), cheque(), {});
+    db::Recordset c = linha("SELECT * FROM Cheque");
+    EXPECT_EQ(c["Banco"].toString(), "001");
+    EXPECT_EQ(c["Cheque"].toString(), "000123");
+    EXPECT_EQ(c["Vencimento"].toDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(c["Valor"].toCurrency().toString(2), "150,50");
+    EXPECT_EQ(c["TipoGrupo"].toString(), "D");
+    EXPECT_EQ(c["Correntista"].toString(), "Transportes Silva");
+    db::Recordset e = linha("SELECT * FROM LancContaCorrente");
+    EXPECT_EQ(e["Historico"].toString(), "001");
+    EXPECT_EQ(e["DescHistorico"].toString(), "CHEQUE");
+    EXPECT_EQ(e["Documento"].toString(), "000123");
+    EXPECT_EQ(e["Data"].toDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(e["Processamento"].toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(e["Controle"].toString(), "99999");
+    EXPECT_EQ(e["Conciliacao"].toString(), "N");
+    EXPECT_EQ(e["DescConta"].toString(), "Transportes Silva");
+    EXPECT_EQ(saldos(banco()), QStringList({"849,50", "350,50"}));
+    EXPECT_EQ(linhas(banco(), "ContaPagarBaixa"), 0);
+}
+
+TEST_F(Emissao, ANewEntryKeepsSixtyCharactersOfTheObservationARewrittenOneAll) {
+    ChequeDigitado c = cheque();
+    c.observacao = QString(75, u'a');
+    GravaCheque(banco(), c, {});
+    EXPECT_EQ(linha("SELECT Observacao FROM LancContaCorrente")["Observacao"].toString().size(), 60);
+    banco().execute("DELETE FROM Cheque");
+    c.valor = Currency::fromRaw(2000000);
+    GravaCheque(banco(), c, {});
+    EXPECT_EQ(linha("SELECT Observacao FROM LancContaCorrente")["Observacao"].toString().size(), 75);
+    // The rewritten entry moves the balance by the difference only.
+    EXPECT_EQ(saldos(banco()), QStringList({"800,00", "400,00"}));
+    EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 1);
+}
+
+TEST_F(Emissao, AReconciledEntryUnderTheNumberIsLeftAlone) {
+    GravaCheque(banco(), cheque(), {});
+    banco().execute("UPDATE LancContaCorrente SET Conciliacao = 'S'");
+    banco().execute("DELETE FROM Cheque");
+    ChequeDigitado c = cheque();
+    c.valor = Currency::fromUnits(999);
+    GravaCheque(banco(), c, {});
+    EXPECT_EQ(linha("SELECT Valor FROM LancContaCorrente")["Valor"].toCurrency().toString(2), "150,50");
+    EXPECT_EQ(saldos(banco()), QStringList({"849,50", "350,50"}));
+}
+
+TEST_F(Emissao, FromThePayablesWindowNoEntryIsWrittenAndNoBalanceMoves) {
+    titulo(banco(), "00001", "100,00");
+    seleciona(banco(), "00001");
+    GravaCheque(banco(), cheque(), {false, true});
+    EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 0);
+    EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
+    EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "S");
+}
+
+TEST_F(Emissao, AnAccountNoLongerStoredIsRefused) {
+    ChequeDigitado c = cheque();
+    c.conta = "nenhuma";
+    EXPECT_THROW(GravaCheque(banco(), c, {}), RecusaDoCheque);
+    EXPECT_EQ(linhas(banco(), "Cheque"), 0);
+}
+
+// The title pays what it still owes, interest added: its earlier payment stays counted.
+TEST_F(Emissao, EachPickedTitleIsSettledInFullWithItsLedgerAndSettlementRows) {
+    titulo(banco(), "00001", "500,00", {{"Juros", "10,00"}, {"ValorPago", "100,00"}, {"ValorAtual", "410,00"}});
+    titulo(banco(), "00002", "80,00");
+    seleciona(banco(), "00001");
+    seleciona(banco(), "00002");
+    ChequeDigitado c = cheque();
+    c.observacao.clear();
+    GravaCheque(banco(), c, {true, true});
+
+    db::Recordset t = linha("SELECT * FROM ContaPagar WHERE Controle = '00001'");
+    EXPECT_EQ(t["ValorPago"].toCurrency().toString(2), "510,00");
+    EXPECT_EQ(t["ValorAtual"].toCurrency().toString(2), "0,00");
+    EXPECT_EQ(t["Juros"].toCurrency().toString(2), "10,00");
+    EXPECT_EQ(t["Baixado"].toString(), "S");
+    EXPECT_EQ(t["DataPagamento"].toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(t["Observacao"].toString(), "Pneus novos");
+
+    db::Recordset f = linha("SELECT * FROM LancFornecedor ORDER BY Codigo2");
+    EXPECT_EQ(f["Codigo2"].toString(), "500001");
+    EXPECT_EQ(f["Valor"].toCurrency().toString(2), "410,00");
+    EXPECT_EQ(f["Historico"].toString(), "021");
+    EXPECT_EQ(f["DescHistorico"].toString(), "Pagamento Fornecedor");
+    EXPECT_EQ(f["CodigoVenda"].toString(), "00001");
+    EXPECT_EQ(f["Cliente"].toString(), "00012");
+    EXPECT_EQ(f["Responsavel"].toString(), "001");
+    EXPECT_EQ(f["Observacoes"].toString(), "Pagamento de Título");
+
+    db::Recordset b = linha("SELECT * FROM ContaPagarBaixa ORDER BY Codigo");
+    EXPECT_EQ(b["Codigo"].toString(), "000001");
+    EXPECT_EQ(b["Controle"].toString(), "00001");
+    EXPECT_EQ(b["Data"].toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(b["Valor"].toCurrency().toString(2), "410,00");
+    EXPECT_EQ(b["EmBanco"].toCurrency().toString(2), "410,00");
+    EXPECT_EQ(b["Juros"].toCurrency().toString(2), "0,00");
+    EXPECT_EQ(b["Desconto"].toCurrency().toString(2), "0,00");
+    EXPECT_TRUE(b["EmDinheiro"].isNull());
+    EXPECT_TRUE(b["EmCheque"].isNull());
+    EXPECT_EQ(b["Historico"].toString(), "001");
+    EXPECT_EQ(b["Documento"].toString(), "000123");
+    EXPECT_EQ(b["Autoriza"].toString(), "001");
+    EXPECT_EQ(b["CodigoFornecedor"].toString(), "500001");
+    b.moveNext();
+    EXPECT_EQ(b["Codigo"].toString(), "000002");
+    EXPECT_EQ(b["Valor"].toCurrency().toString(2), "80,00");
+}
+
+TEST_F(Emissao, CodesFollowTheHighestStored) {
+    grava(banco(), "LancFornecedor", {{"Codigo2", "500007"}, {"Historico", "020"}, {"CodigoVenda", "00009"}});
+    grava(banco(), "ContaPagarBaixa", {{"Codigo", "000041"}, {"Controle", "00009"}});
+    titulo(banco(), "00001", "100,00");
+    seleciona(banco(), "00001");
+    GravaCheque(banco(), cheque(), {true, true});
+    EXPECT_EQ(linha("SELECT MAX(Codigo2) AS m FROM LancFornecedor")["m"].toString(), "500008");
+    EXPECT_EQ(linha("SELECT MAX(Codigo) AS m FROM ContaPagarBaixa")["m"].toString(), "000042");
+}
+
+TEST_F(Emissao, AFailureInTheLastRowLeavesNothing) {
+    titulo(banco(), "00001", "100,00");
+    seleciona(banco(), "00001");
+    banco().execute("CREATE TRIGGER falha BEFORE INSERT ON ContaPagarBaixa BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+    EXPECT_THROW(GravaCheque(banco(), cheque(), {true, true}), FalhaNaEtapa);
+    for (const char* tabela : {"Cheque", "LancContaCorrente", "LancFornecedor", "ContaPagarBaixa"})
+        EXPECT_EQ(linhas(banco(), tabela), 0) << tabela;
+    EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
+    EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar")["Baixado"].toString(), "N");
+}
+
+// Another desk settled the title after this one picked it: it is not paid twice.
+TEST_F(Emissao, ATitleNoLongerOpenRefusesTheWholeSave) {
+    titulo(banco(), "00001", "100,00");
+    seleciona(banco(), "00001");
+    banco().execute("UPDATE ContaPagar SET Baixado = 'S'");
+    try {
+        GravaCheque(banco(), cheque(), {true, true});
+        FAIL() << "saved";
+    } catch (const RecusaDoCheque& recusa) {
+        EXPECT_TRUE(recusa.mensagem().contains("00001"));
+    }
+    EXPECT_EQ(linhas(banco(), "Cheque"), 0);
+}
+
+TEST_F(Emissao, EachDeskSettlesOnlyWhatItPicked) {
+    titulo(banco(), "00001", "100,00");
+    titulo(banco(), "00002", "70,00");
+    db::Database outra = teste.outraEstacao();
+    seleciona(banco(), "00001");
+    seleciona(outra, "00002");
+    GravaCheque(banco(), cheque("1"), {true, true});
+    GravaCheque(outra, cheque("2"), {true, true});
+    db::Recordset b = linha("SELECT Controle, Documento FROM ContaPagarBaixa ORDER BY Controle");
+    EXPECT_EQ(b["Controle"].toString() + b["Documento"].toString(), "000011");
+    b.moveNext();
+    EXPECT_EQ(b["Controle"].toString() + b["Documento"].toString(), "000022");
+}
+
+TEST_F(Emissao, DeletingTakesBackTheEntryTheBalanceAndOnlyThisChequesSettlements) {
+    titulo(banco(), "00001", "500,00", {{"Juros", "10,00"}, {"ValorPago", "100,00"}, {"ValorAtual", "410,00"},
+                                        {"DataPagamento", "01/03/2026"}});
+    grava(banco(), "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00001"}, {"Data", "01/03/2026"},
+                                       {"Valor", "100,00"}, {"EmDinheiro", "100,00"}});
+    grava(banco(), "LancFornecedor", {{"Codigo2", "500001"}, {"Historico", "020"}, {"CodigoVenda", "00001"}});
+    grava(banco(), "LancFornecedor", {{"Codigo2", "500002"}, {"Historico", "021"}, {"CodigoVenda", "00001"}, {"Valor", "100,00"}});
+    seleciona(banco(), "00001");
+    GravaCheque(banco(), cheque(), {true, true});
+    GravaCheque(banco(), cheque("777"), {});
+
+    ExcluiCheque(banco(), chave());
+
+    db::Recordset t = linha("SELECT * FROM ContaPagar");
+    EXPECT_EQ(t["Baixado"].toString(), "N");
+    EXPECT_EQ(t["ValorPago"].toCurrency().toString(2), "100,00");
+    EXPECT_EQ(t["ValorAtual"].toCurrency().toString(2), "410,00");
+    EXPECT_EQ(t["Juros"].toCurrency().toString(2), "10,00");
+    EXPECT_EQ(t["DataPagamento"].toDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(linha("SELECT COUNT(*) AS n FROM LancFornecedor")["n"].toInt(), 2);
+    EXPECT_EQ(linha("SELECT Codigo FROM ContaPagarBaixa")["Codigo"].toString(), "000001");
+    EXPECT_EQ(linhas(banco(), "ContaPagarBaixa"), 1);
+    // Cheque 777 and its entry stay.
+    EXPECT_EQ(linha("SELECT Cheque FROM Cheque")["Cheque"].toString(), "777");
+    EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 1);
+    EXPECT_EQ(saldos(banco()), QStringList({"849,50", "350,50"}));
+}
+
+TEST_F(Emissao, DeletingAChequeFromThePayablesWindowStillGivesItsEntryBack) {
+    grava(banco(), "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Historico", "001"},
+                                         {"Documento", "000123"}, {"Valor", "150,50"}, {"Conciliacao", "N"}});
+    db::Recordset conta = banco().openTable("ContaCorrente");
+    conta.setIndex("ContaCorrente3");
+    conta.seek({"001", "12a", "500-1"});
+    conta.edit();
+    conta["SaldoAtual"] = "849,50";
+    conta["TotalDebito"] = "350,50";
+    conta.update();
+    GravaCheque(banco(), cheque(), {false, false});
+    ExcluiCheque(banco(), chave());
+    EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"}));
+    EXPECT_EQ(linhas(banco(), "LancContaCorrente"), 0);
+}
+
+TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntry) {
+    const struct {
+        const char* preparo;
+        const char* motivo;
+    } casos[] = {
+        {"UPDATE LancContaCorrente SET Conciliacao = 'S'", "conciliado"},
+        {"DELETE FROM LancContaCorrente", "Não foi encontrado o lançamento"},
+        {"DELETE FROM Cheque", "Você não deve modificar"},
+    };
+    for (const auto& caso : casos) {
+        banco().execute("DELETE FROM Cheque");
+        banco().execute("DELETE FROM LancContaCorrente");
+        GravaCheque(banco(), cheque(), {});
+        banco().execute(caso.preparo);
+        const QStringList antes = saldos(banco());
+        try {
+            ExcluiCheque(banco(), chave());
+            ADD_FAILURE() << caso.preparo;
+        } catch (const RecusaDoCheque& recusa) {
+            EXPECT_TRUE(recusa.mensagem().contains(QString::fromUtf8(caso.motivo))) << recusa.mensagem().toStdString();
+        }
+        EXPECT_EQ(saldos(banco()), antes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include "BancoDeTeste.h"
+#include "Cheques.h"
+#include "Impressao.h"
+#include "Typing.h"
+
+#include "cheques/FrmImpChequeA.h"
+#include "cheques/Janelas.h"
+#include "core/Session.h"
+#include "platform/print/Output.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MessageStyle.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+
+#include <QApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cheques;
+
+// The desk: on the first retry question it lets the database take the write
+// again, as a lock that was released would.
+class Mesa : public ui::ScriptedDesktop {
+public:
+    std::function<void()> aoPerguntarDeNovo;
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (text.contains("Deseja tentar") && aoPerguntarDeNovo) std::exchange(aoPerguntarDeNovo, {})();
+        return ui::ScriptedDesktop::messageBox(text, style, title);
+    }
+};
+
+class Janela : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        RegistraJanelasCadastros();
+        RegistraJanelasCheques();
+        Sessao().MsgTitulo = "Transportes";
+        cadastros(teste.banco());
+    }
+    void TearDown() override {
+        if (janela.isVisible()) janela.unload();
+        Clock::release();
+    }
+
+    void abre() {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    // A new cheque typed in full, as the boxes hold it once checked.
+    void preenche(const char* numero = "000123") {
+        // Nothing left in the account box checks itself when the focus moves.
+        janela.TxtConta->clear();
+        janela.CmdFechar->setFocus();
+        janela.NomeBancoAtual = "Banco Do Brasil";
+        janela.TxtBanco->setText("001");
+        janela.LblDescBanco->setText("BB");
+        janela.TxtAgencia->setText("12a");
+        janela.LblDescAgencia->setText("Centro");
+        janela.TxtConta->setText("500-1");
+        janela.LblDescConta->setText("Transportes Silva");
+        janela.TxtCheque->setText(numero);
+        janela.TxtData->setText("20/03/2026");
+        janela.TxtValor->setText("150,50");
+        janela.TxtEmpresa->setText("001");
+        janela.LblDescEmpresa->setText("Silva");
+        janela.TxTGrupo->setText("0101");
+        janela.LblDescGrupo->setText("Pneus");
+        janela.TxtNominal->setText("Pneus Sul Ltda");
+    }
+    // Enter in a box, as its key handler takes it.
+    void enter(void (FrmImpChequeA::*tecla)(int&)) {
+        int codigo = ui::vbKeyReturn;
+        (janela.*tecla)(codigo);
+    }
+    QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+    BancoDeTeste teste;
+    Mesa mesa;
+    print::PrinterDiversion impressora;
+    FrmImpChequeA janela;
+};
+
+TEST_F(Janela, OpensOnTheBankWithNothingButSaveToDo) {
+    abre();
+    EXPECT_EQ(focado(), "TxtBanco");
+    EXPECT_EQ(janela.LblProcessamento->text(), "10/03/2026");
+    EXPECT_TRUE(janela.OptNao->isChecked());
+    EXPECT_FALSE(janela.LstDados->isVisible());
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+    EXPECT_FALSE(janela.cmdImprimir->isEnabled());
+}
+
+// The first field missing is named, in the window's order, and nothing is written.
+TEST_F(Janela, ASaveNamesTheFirstFieldMissing) {
+    const struct {
+        std::function<void(FrmImpChequeA&)> apaga;
+        const char* mensagem;
+        const char* foco;
+    } casos[] = {
+        {[](FrmImpChequeA& j) { j.TxtBanco->clear(); }, "O campo referente ao banco não deve ficar vazio.", "TxtBanco"},
+        {[](FrmImpChequeA& j) { j.TxtAgencia->clear(); }, "O campo referente a agência não deve ficar vazio.", "TxtAgencia"},
+        {[](FrmImpChequeA& j) { j.TxtConta->setText("nenhuma"); },
+         "O campo referente a conta corrente não deve ficar vazio.", "TxtConta"},
+        {[](FrmImpChequeA& j) { j.TxtCheque->clear(); }, "O campo referente ao número do cheque não deve ficar vazio.",
+         "TxtCheque"},
+        {[](FrmImpChequeA& j) { j.TxtData->setText("__/__/____"); },
+         "O campo referente a data do vencimento não deve ficar vazio.", "TxtData"},
+        {[](FrmImpChequeA& j) { j.TxtValor->setText("0,00"); },
+         "O campo referente ao valor não deve ficar vazio ou ser igual a zero.", "TxtValor"},
+        {[](FrmImpChequeA& j) { j.TxtEmpresa->clear(); }, "O campo referente a empresa não deve ficar vazio.", "TxtEmpresa"},
+        {[](FrmImpChequeA& j) { j.TxTGrupo->clear(); }, "O campo referente à conta não deve ficar vazio.", "TxTGrupo"},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        preenche();
+        caso.apaga(janela);
+        const size_t antes = mesa.messages().size();
+        janela.CmdGravar_Click();
+        ASSERT_EQ(mesa.messages().size(), antes + 1);
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_EQ(focado(), caso.foco);
+    }
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+}
+
+// Two year digits up to 50 are this century, the others the last; no due
+// date before today is taken.
+TEST_F(Janela, TheDueDateIsCompletedAndNeverBeforeToday) {
+    const struct {
+        const char* digitado;
+        const char* fica;
+        const char* mensagem;
+    } casos[] = {
+        {"15/03/50__", "15/03/2050", nullptr},
+        {"15/03/27__", "15/03/2027", nullptr},
+        {"15/03/51__", "__/__/____", "ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. VERIFIQUE!!!"},
+        {"09/03/2026", "__/__/____", "ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. VERIFIQUE!!!"},
+        {"10/03/2026", "10/03/2026", nullptr},
+        {"31/02/2030", "__/__/____", "Data inválida. Digite a data no formato 'dd/mm/aaaa'"},
+        {"15/03/2__9", "__/__/____", "Data inválida. Digite a data no formato 'dd/mm/aaaa'"},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        const size_t antes = mesa.messages().size();
+        janela.TxtData->setText(caso.digitado);
+        janela.TxtData_LostFocus();
+        EXPECT_EQ(janela.TxtData->text(), caso.fica);
+        if (caso.mensagem) {
+            ASSERT_EQ(mesa.messages().size(), antes + 1);
+            EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(caso.mensagem));
+        } else {
+            EXPECT_EQ(mesa.messages().size(), antes);
+        }
+    }
+}
+
+// A failure is asked about once the write is undone; Yes writes it all once.
+TEST_F(Janela, YesToTheRetryWritesEverythingOnce) {
+    titulo(teste.banco(), "00001", "100,00");
+    teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON ContaPagarBaixa BEGIN SELECT RAISE(ABORT, 'ocupada'); END");
+    mesa.aoPerguntarDeNovo = [this] { teste.banco().execute("DROP TRIGGER falha"); };
+    abre();
+    janela.OptSim->setChecked(true);
+    janela.TxtCp->setText("1");
+    enter(&FrmImpChequeA::TxtCp_KeyPress);
+    EXPECT_EQ(janela.LstDados->count(), 1);
+    preenche();
+    janela.TxtValor->setText("100,00");
+    mesa.queueAnswer(ui::vbYes);  // try again
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().at(0).style, 52);
+    for (const char* tabela : {"Cheque", "LancContaCorrente", "LancFornecedor", "ContaPagarBaixa"})
+        EXPECT_EQ(linhas(teste.banco(), tabela), 1) << tabela;
+    EXPECT_EQ(saldos(teste.banco()), QStringList({"900,00", "300,00"}));
+    // The save ends with the window cleared, the account kept and the picks gone.
+    EXPECT_TRUE(janela.TxtCheque->text().isEmpty());
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_EQ(linhas(teste.banco(), "ContaSelecionada"), 0);
+}
+
+TEST_F(Janela, ThePayablesWindowsChequeKeepsWhatItHandedOverAndPostsNothing) {
+    ChequeDaBaixa& c = Sessao().ChequeEntregue;
+    c = {};
+    c.Banco = "001";
+    c.DescBanco = "BB";
+    c.Agencia = "12a";
+    c.DescAgencia = "Centro";
+    c.Conta = "500-1";
+    c.DescConta = "Transportes Silva";
+    c.Cheque = "555";
+    c.Valor = "80,00";
+    c.Data = "12/03/2026";
+    c.Empresa = "001";
+    c.DescEmpresa = "Silva";
+    c.Grupo = "0101";
+    c.DescGrupo = "Pneus";
+    c.Nominal = "Pneus Sul Ltda";
+    Sessao().OrigemChamada = "CPagar";
+    abre();
+    EXPECT_EQ(focado(), "TxtData");
+    EXPECT_EQ(janela.TxtCheque->text(), "555");
+    EXPECT_EQ(janela.TxtValor->text(), "80,00");
+    EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+    EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
+}
+
+// Yes to every question of the print: the face with its post-dated mark, the
+// back, and one copy; the ledger question then comes as style 292.
+TEST_F(Janela, PrintingAsksInOrderAndPrintsFaceBackAndCopy) {
+    abre();
+    preenche();
+    janela.TxtObservacao->setText("Pneus Novos");
+    for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);  // another copy
+    mesa.queueAnswer(ui::vbNo);  // the ledger
+    janela.CmdGravar_Click();
+    const QStringList perguntas = mesa.messageTexts();
+    ASSERT_EQ(perguntas.size(), 7) << perguntas.join("\n").toStdString();
+    EXPECT_EQ(perguntas[0], "Preencher o nominal do cheque?");
+    EXPECT_TRUE(perguntas[1].contains("PRÉ-DATADO"));
+    EXPECT_EQ(perguntas[2], "Deseja imprimir o cheque?");
+    EXPECT_EQ(perguntas[3], "Deseja imprimir as observações de pagamento no verso do cheque?");
+    EXPECT_EQ(perguntas[4], "Deseja imprimir a cópia do cheque?");
+    EXPECT_EQ(perguntas[5], "Deseja imprimir outra cópia do cheque?");
+    EXPECT_EQ(perguntas[6], "Deseja efetuar o lançamento na ficha de cliente?");
+    EXPECT_EQ(mesa.messages()[6].style, 292);
+    ASSERT_EQ(impressora.printed().size(), 3u);
+    EXPECT_TRUE(impressora.printed()[0].texts(0).contains("Bom P/ 20/03/26"));
+    EXPECT_TRUE(impressora.printed()[0].texts(0).contains("PNEUS SUL LTDA"));
+    EXPECT_TRUE(impressora.printed()[1].texts(0).contains("PNEUS NOVOS"));
+    EXPECT_TRUE(impressora.printed()[2].texts(0).contains("BANCO DO BRASIL"));
+}
+
+TEST_F(Janela, AnIssuedChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
+    GravaCheque(teste.banco(), cheque(), {});
+    abre();
+    preenche("");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+    EXPECT_FALSE(janela.TxtValor->isEnabled());
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+
+    janela.TxtCheque->setText("000124");
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(mesa.messageTexts().back().contains("Você não deve modificar o campo de nº do cheque"));
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+
+    preenche("");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+    EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
+}
+
+TEST_F(Janela, ANewNumberAfterAnIssuedChequeOpensTheDataAgain) {
+    GravaCheque(teste.banco(), cheque(), {});
+    abre();
+    preenche("000123");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    ASSERT_FALSE(janela.TxtData->isEnabled());
+    janela.TxtCheque->setText("999");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    EXPECT_TRUE(janela.TxtData->isEnabled()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+}
+
+TEST_F(Janela, ClosingLeavesNoPickBehind) {
+    titulo(teste.banco(), "00001", "100,00");
+    abre();
+    janela.OptSim->setChecked(true);
+    janela.TxtCp->setText("1");
+    enter(&FrmImpChequeA::TxtCp_KeyPress);
+    EXPECT_EQ(janela.TxtValor->text(), "100,00");
+    EXPECT_EQ(janela.TxtNominal->text(), "Pneus Sul Ltda");
+    EXPECT_FALSE(janela.TxTGrupo->isEnabled());
+    janela.unload();
+    EXPECT_EQ(linhas(teste.banco(), "ContaSelecionada"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "BancoDeTeste.h"
+#include "Listas.h"
+#include "Typing.h"
+
+#include "contacts/PesquisaAgendamento.h"
+#include "contacts/PesquisaClienteRecibo.h"
+#include "contacts/PesquisaPOcorencia.h"
+#include "contacts/PesquisaRecibo.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+
+#include <QDate>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Contato {
+    QString cliente;
+    QString ocorrencia;
+    QDate data;
+    QString contato;
+    QVariant dataproximo;
+    QString proximocontato;
+    bool feito = false;
+};
+
+void grava(const db::Database& banco, const Contato& c) {
+    db::Recordset rs = banco.openTable("MovOcorrencia");
+    rs.addNew();
+    rs["cliente"] = c.cliente;
+    rs["ocorrencia"] = c.ocorrencia;
+    rs["data"] = c.data;
+    rs["contato"] = c.contato;
+    rs["dataproximo"] = c.dataproximo;
+    rs["proximocontato"] = c.proximocontato;
+    rs["feito"] = c.feito;
+    rs.update();
+}
+
+template <class Janela>
+void abre(Janela& janela) {
+    janela.showModeless();
+    EXPECT_TRUE(typing::showActive(janela));
+}
+
+class PesquisasDeContato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString longo = QStringLiteral("Maria Aparecida Dos Santos Oliveira Pereira");
+        for (const Contato& c : std::initializer_list<Contato>{
+                 {"0007", "001", QDate(2026, 3, 9), "Ana", QDate(2026, 4, 1), longo},
+                 {"0007", "001", QDate(2026, 3, 2), "Carlos", QVariant(), ""},
+                 {"0007", "002", QDate(2026, 3, 5), "Beto", QDate(2026, 3, 20), "Beto", true},
+                 {"0008", "001", QDate(2026, 3, 3), "Dora", QVariant(), ""},
+             })
+            grava(teste.banco(), c);
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+// Only the customer's contacts of the kind handed over, in date order; the
+// picked date goes back, and Esc before any pick leaves the date as it was.
+TEST_F(PesquisasDeContato, TheDateListShowsOneCustomersContactsOfOneKind) {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoCliente = "0007";
+    sessao.CodigoSelecionadoTipoContato = "001";
+    sessao.DataSelecionada = "01/01/2020";
+    PesquisaPOcorencia janela;
+    abre(janela);
+    EXPECT_EQ(listas::linhas(*janela.Lista), QStringList({"02/03/2026", "09/03/2026"}));
+    typing::press(Qt::Key_Escape);
+    EXPECT_EQ(sessao.DataSelecionada, "01/01/2020");
+
+    PesquisaPOcorencia outra;
+    abre(outra);
+    listas::clicaDuasVezes(*outra.Lista, 1);
+    EXPECT_FALSE(outra.isVisible());
+    EXPECT_EQ(sessao.DataSelecionada, "09/03/2026");
+
+    sessao.CodigoSelecionadoTipoContato = "003";
+    PesquisaPOcorencia vazia;
+    abre(vazia);
+    EXPECT_EQ(vazia.Lista->count(), 0);
+}
+
+// Contacts not yet done: the scheduled day and person where a next contact
+// is set, otherwise the contact's own; the person cut at 40 characters. The
+// list is for reading: Enter and a double click leave it open.
+TEST_F(PesquisasDeContato, TheScheduleShowsTheCustomersContactsNotYetDone) {
+    Sessao().CodigoSelecionadoCliente = "0007";
+    PesquisaAgendamento janela;
+    abre(janela);
+    EXPECT_EQ(listas::linhas(*janela.LstDados),
+              QStringList({" 02/03/2026  |  " + listas::pad("Carlos", 40) + " | 001",
+                           " 01/04/2026  |  Maria Aparecida Dos Santos Oliveira Pere | 001"}));
+    listas::clicaDuasVezes(*janela.LstDados, 0);
+    janela.LstDados->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela.isVisible());
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+}
+
+// Each receipt is a block of five lines, newest last; a line hands back its
+// first five characters, the number on the first line of a block. A field
+// without a value adds nothing to its line.
+TEST_F(PesquisasDeContato, TheReceiptListShowsABlockPerReceipt) {
+    db::Recordset rs = teste.banco().openTable("Recibo");
+    rs.addNew();
+    rs["Codigo"] = "00002";
+    rs["Nome"] = QStringLiteral("Transportes São Jorge");
+    rs["Valor"] = 1234.5;
+    rs["Data"] = QDate(2026, 3, 2);
+    rs["Nome2"] = "Oficina Central";
+    rs["Proveniente"] = "Conserto do caminhão";
+    rs.update();
+    rs.addNew();
+    rs["Codigo"] = "00001";
+    rs["Nome"] = "Ana";
+    rs["Data"] = QDate(2026, 3, 9);
+    rs.update();
+
+    const QString brancos(15, u' ');
+    const QString regua(101, u'-');
+    Sessao().CodigoSelecionadoRecibo.clear();
+    PesquisaRecibo janela;
+    abre(janela);
+    EXPECT_EQ(listas::linhas(*janela.LstDocumento),
+              QStringList({"00002" + brancos + "Valor..: 1.234,50" + brancos + "02/03/2026",
+                           QStringLiteral("Pagou...: Transportes São Jorge"), "Recebeu.: Oficina Central",
+                           QStringLiteral("Proveniente.: Conserto do caminhão"), regua,
+                           "00001" + brancos + "Valor..: " + brancos + "09/03/2026", "Pagou...: Ana", "Recebeu.: ",
+                           "Proveniente.: ", regua}));
+    listas::clica(*janela.LstDocumento, 6);
+    EXPECT_EQ(Sessao().CodigoSelecionadoRecibo, "Pagou");
+    listas::clicaDuasVezes(*janela.LstDocumento, 5);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoRecibo, "00001");
+}
+
+// Every payer and receiver name once, whatever its letter case, as first met;
+// closing hands back the edit line, picked or typed.
+TEST_F(PesquisasDeContato, TheNameListShowsEachNameOnceAndHandsBackTheEditLine) {
+    const std::initializer_list<std::array<const char*, 3>> recibos = {
+        {"00002", "Ana", "JOSÉ SILVA"}, {"00001", "JOSÉ SILVA", "oficina"}, {"00003", "José Silva", "Ana"}};
+    for (const auto& [codigo, nome, nome2] : recibos) {
+        db::Recordset rs = teste.banco().openTable("Recibo");
+        rs.addNew();
+        rs["Codigo"] = codigo;
+        rs["Nome"] = QString::fromUtf8(nome);
+        rs["Nome2"] = QString::fromUtf8(nome2);
+        rs.update();
+    }
+    PesquisaClienteRecibo janela;
+    abre(janela);
+    EXPECT_EQ(listas::linhas(*janela.lstRecibo), QStringList({"Ana", QStringLiteral("JOSÉ SILVA"), "oficina"}));
+    listas::clica(*janela.lstRecibo, 2);
+    typing::press(Qt::Key_Escape);
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "oficina");
+
+    PesquisaClienteRecibo outra;
+    abre(outra);
+    outra.Edicao->setFocus();
+    typing::type("Jo");
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(outra.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "Jo");
+}

@@ -1,0 +1,419 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "core/BancoDados.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "parties/FrmFuncionario.h"
+#include "parties/FrmMotoristaFamilia.h"
+#include "parties/Janelas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/report/Runner.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+#include "registries/Numeracao.h"
+#include "shell/Janelas.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+const QString NomeRepetido = QStringLiteral(
+    "Atenção!!! Você esta tentando gravar o nome de um funcionário já cadastrado no sistema com outro código. "
+    "VERIFIQUE!!!");
+
+class Funcionario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasShell();
+        RegistraJanelasCadastros();
+        RegistraJanelasPessoas();
+        Clock::fix(QDateTime(QDate(2026, 7, 14), QTime(10, 0)));
+        teste.banco();
+        grava(teste.banco(), "Cargo", {{"Codigo", "001"}, {"Descricao", "Motorista"}});
+        grava(teste.banco(), "Departamento", {{"codigo", "002"}, {"descricao", "Frota"}});
+    }
+    void TearDown() override {
+        if (janela) janela->unload();
+        Clock::release();
+    }
+    void abre() {
+        if (janela) janela->unload();
+        janela = std::make_unique<FrmFuncionario>();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+    void guarda(const QString& codigo, const QString& nome, const QList<QPair<QString, QVariant>>& campos = {}) {
+        db::Recordset rs = teste.banco().openTable("Funcionarios");
+        rs.addNew();
+        rs["codigo"] = codigo;
+        rs["nome"] = nome;
+        for (const auto& [campo, valor] : campos) rs[campo] = valor;
+        rs.update();
+    }
+    db::Recordset linha(const QString& codigo) {
+        db::Recordset rs = teste.banco().openTable("Funcionarios");
+        rs.setIndex("funcionario1");
+        rs.seek({codigo});
+        return rs;
+    }
+    int quantos() { return teste.banco().openTable("Funcionarios").recordCount(); }
+    void entraNoCodigo() {
+        janela->CmdFechar->setFocus();
+        janela->TxtCodigo->setFocus();
+    }
+    void mostra(const QString& codigo) {
+        entraNoCodigo();
+        typing::type(codigo);
+        typing::press(Qt::Key_Return);
+    }
+    // A new employee with what every save asks for: name, admission and salary.
+    void novo(const QString& nome) {
+        entraNoCodigo();
+        typing::press(Qt::Key_Return);
+        typing::type(nome);
+        janela->TxtDataAdmissao->setText("01/03/2024");
+        janela->TxtSalario->setText("1.234,50");
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<FrmFuncionario> janela;
+};
+
+}  // namespace
+
+TEST_F(Funcionario, TheNextCodeFollowsTheHighestStoredOne) {
+    struct Caso {
+        QStringList codigos;
+        QString proposto;
+    } casos[] = {
+        {{}, "001"},
+        {{"001", "002", "041"}, "042"},
+        {{"099"}, "100"},
+        {{"005", "150"}, "151"},
+    };
+    for (const Caso& c : casos) {
+        teste.banco().execute("DELETE FROM Funcionarios");
+        for (const QString& codigo : c.codigos) guarda(codigo, "F" + codigo);
+        abre();
+        entraNoCodigo();
+        EXPECT_EQ(janela->TxtCodigo->text(), c.proposto) << c.codigos.join(',').toStdString();
+    }
+}
+
+TEST_F(Funcionario, PastTheLastCodeNothingIsSaved) {
+    guarda("999", "Ultimo");
+    abre();
+    novo("Ana");
+    janela->TxtCodigo->clear();
+    const int antes = quantos();
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().back().text, MensagemCodigosEsgotados());
+    EXPECT_EQ(quantos(), antes);
+}
+
+TEST_F(Funcionario, ACodeAnotherDeskStoredMeanwhileIsNotOverwritten) {
+    abre();
+    novo("Ana");
+    EXPECT_EQ(janela->TxtCodigo->text(), "001");
+    guarda("001", "Outra Mesa");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(linha("001")["nome"].toString(), "Outra Mesa");
+    EXPECT_EQ(linha("002")["nome"].toString(), "Ana");
+    EXPECT_EQ(Sessao().CodigoSelecionadoFuncionario, "002");
+}
+
+TEST_F(Funcionario, ANewEmployeeIsStoredAndShownBackAsTyped) {
+    abre();
+    novo("ana maria");
+    EXPECT_EQ(janela->TxtFuncionario->text(), "Ana Maria");
+    janela->TxtCnpj->setText("123.456.789-09");
+    janela->TxtDataNasc->setText("05/06/1980");
+    janela->CmbEstadoCivil->setEditText(QStringLiteral("Casado(a)"));
+    janela->TxtCargo->setText("001");
+    janela->LblDescCargo->setText("Motorista");
+    janela->Familia.nomes[0]->setText("Beto");
+    janela->Familia.datas[0]->setText("07/08/1979");
+    janela->CmdGravar_Click();
+
+    db::Recordset rs = linha("001");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["nome"].toString(), "Ana Maria");
+    EXPECT_EQ(rs["cpf"].toString(), "123.456.789-09");
+    EXPECT_EQ(rs["datanasc"].toDate(), QDate(1980, 6, 5));
+    EXPECT_EQ(rs["dataadmissao"].toDate(), QDate(2024, 3, 1));
+    EXPECT_TRUE(rs["datademissao"].isNull());
+    EXPECT_DOUBLE_EQ(rs["salario"].toDouble(), 1234.5);
+    EXPECT_EQ(rs["estcivil"].toString(), "Casado(a)");
+    EXPECT_EQ(rs["desccargo"].toString(), "Motorista");
+    EXPECT_EQ(rs["esposoa"].toString(), "Beto");
+    EXPECT_EQ(rs["datanasc1"].toDate(), QDate(1979, 8, 7));
+    EXPECT_TRUE(rs["datanasc2"].isNull());
+    EXPECT_EQ(rs["cep"].toString(), "0__.___-___");
+    EXPECT_EQ(rs["telefonet"].toString(), "(__)____-____");
+    EXPECT_EQ(Sessao().CodigoSelecionadoFuncionario, "001");
+    EXPECT_TRUE(janela->TxtFuncionario->text().isEmpty());
+
+    mostra("1");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela->TxtSalario->text(), "1.234,50");
+    EXPECT_EQ(janela->TxtDataAdmissao->text(), "01/03/2024");
+    EXPECT_EQ(janela->TxtDataDemissao->text(), "__/__/____");
+    EXPECT_EQ(janela->Familia.nomes[0]->text(), "Beto");
+    EXPECT_EQ(janela->Familia.datas[1]->text(), "__/__/____");
+    EXPECT_EQ(janela->CmbEstadoCivil->currentText(), "Casado(a)");
+}
+
+TEST_F(Funcionario, EachMandatoryFieldStopsTheSave) {
+    abre();
+    struct Caso {
+        std::function<void(FrmFuncionario&)> esvazia;
+        QString mensagem;
+    } casos[] = {
+        {[](FrmFuncionario& j) { j.TxtDataAdmissao->setText("__/__/____"); },
+         "O campo referente a data de admissão do funcionário não deve ficar vazio."},
+        {[](FrmFuncionario& j) { j.TxtSalario->clear(); },
+         QStringLiteral("O campo referente ao salário do funcionário não deve ficar vazio.")},
+    };
+    for (const Caso& c : casos) {
+        novo("Ana");
+        c.esvazia(*janela);
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messages().back().text, c.mensagem);
+        EXPECT_EQ(quantos(), 0);
+    }
+}
+
+TEST_F(Funcionario, AnIncompleteDateIsRefusedAtSaveAndNothingIsWritten) {
+    abre();
+    struct Caso {
+        std::function<ui::MaskEdBox*(FrmFuncionario&)> caixa;
+        QString texto;
+        bool familia;
+    } casos[] = {
+        {[](FrmFuncionario& j) { return j.TxtDataNasc; }, "31/02/1980", false},
+        {[](FrmFuncionario& j) { return j.TxtDataDemissao; }, "12/1_/____", false},
+        {[](FrmFuncionario& j) { return j.Familia.datas[3]; }, "01/01/19__", true},
+    };
+    for (const Caso& c : casos) {
+        novo("Ana");
+        c.caixa(*janela)->setText(c.texto);
+        QString campoAberto;
+        mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
+            campoAberto = static_cast<FrmMotoristaFamilia&>(form).campoInicial;
+        });
+        janela->CmdGravar_Click();
+        EXPECT_EQ(mesa.messages().back().text, DataInvalida) << c.texto.toStdString();
+        EXPECT_EQ(quantos(), 0);
+        EXPECT_EQ(!campoAberto.isEmpty(), c.familia) << c.texto.toStdString();
+        janela->CmdLimpar_Click();
+    }
+}
+
+TEST_F(Funcionario, ChangeAndDeleteActOnTheEmployeeShown) {
+    guarda("001", "Ana", {{"salario", 100.0}, {"dataadmissao", QDate(2020, 1, 2)}});
+    guarda("002", "Bia", {{"salario", 100.0}, {"dataadmissao", QDate(2020, 1, 2)}});
+    abre();
+    mostra("1");
+    janela->TxtSalario->setText("2.000,00");
+    janela->CmdAlterar_Click();
+    EXPECT_DOUBLE_EQ(linha("001")["salario"].toDouble(), 2000.0);
+    EXPECT_EQ(Sessao().CodigoSelecionadoFuncionario, "001");
+
+    mostra("1");
+    janela->TxtFuncionario->setText("Bia");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().back().text, NomeRepetido);
+    EXPECT_EQ(linha("001")["nome"].toString(), "Ana");
+
+    for (int resposta : {ui::vbNo, ui::vbYes}) {
+        mostra("2");
+        mesa.queueAnswer(resposta);
+        janela->CmdExcluir_Click();
+        EXPECT_EQ(linha("002").noMatch(), resposta == ui::vbYes);
+    }
+}
+
+TEST_F(Funcionario, ANameStoredUnderAnotherCodeIsNotSavedAgain) {
+    guarda("001", "Ana");
+    abre();
+    entraNoCodigo();
+    typing::press(Qt::Key_Return);
+    janela->TxtFuncionario->setText("Ana Nova");
+    janela->TxtFuncionario->setText("Ana");
+    janela->TxtDataAdmissao->setText("01/03/2024");
+    janela->TxtSalario->setText("10");
+    janela->TxtCodigo->setText("002");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().back().text, NomeRepetido);
+    EXPECT_EQ(quantos(), 1);
+}
+
+TEST_F(Funcionario, TheCpfIsCheckedOnLeavingIt) {
+    guarda("001", "Ana", {{"cpf", "123.456.789-09"}, {"rg", "RG-1"}});
+    abre();
+    novo("Bia");
+    janela->TxtCnpj->setFocus();
+    janela->TxtCnpj->setText("123.456.789-00");
+    mesa.queueAnswer(ui::vbNo);
+    janela->TxtInscricao->setFocus();
+    EXPECT_EQ(mesa.messages().back().style, 68);
+    EXPECT_EQ(janela->TxtCnpj->text(), "___.___.___-__");
+
+    janela->TxtCnpj->setText("123.456.789-09");
+    janela->TxtInscricao->setFocus();
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!"));
+    EXPECT_EQ(janela->TxtFuncionario->text(), "Ana");
+    EXPECT_EQ(janela->TxtInscricao->text(), "RG-1");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+}
+
+TEST_F(Funcionario, LeavingAnUnknownPositionOrDepartmentEmptiesOnlyThatBox) {
+    abre();
+    novo("Ana");
+    struct Caso {
+        ui::TextBox* caixa;
+        ui::Label* descricao;
+        QString codigo;
+        QString esperado;
+        QString descricaoEsperada;
+    } casos[] = {
+        {janela->TxtCargo, janela->LblDescCargo, "1", "001", "Motorista"},
+        {janela->TxtCargo, janela->LblDescCargo, "9", "", ""},
+        {janela->TxtDepartamento, janela->LblDescDepartamento, "2", "002", "Frota"},
+        {janela->TxtDepartamento, janela->LblDescDepartamento, "8", "", ""},
+    };
+    for (const Caso& c : casos) {
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(c.codigo);
+        janela->TxtSalario->setFocus();
+        EXPECT_EQ(c.caixa->text(), c.esperado) << c.codigo.toStdString();
+        EXPECT_EQ(c.descricao->text(), c.descricaoEsperada);
+        EXPECT_EQ(janela->TxtSalario->text(), "1.234,50");
+    }
+}
+
+TEST_F(Funcionario, TheMaritalStatusIsOneOfTheList) {
+    abre();
+    novo("Ana");
+    janela->CmbEstadoCivil->setFocus();
+    janela->CmbEstadoCivil->setEditText("casado(a)x");
+    janela->TxtTitulo->setFocus();
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Você deve somente selecionar um estado civil da listagem."));
+    EXPECT_TRUE(janela->CmbEstadoCivil->currentText().isEmpty());
+}
+
+TEST_F(Funcionario, TheAdmissionDateCompletesItsCenturyAndTodayWhenEmpty) {
+    abre();
+    novo("Ana");
+    struct Caso {
+        ui::MaskEdBox* caixa;
+        QString digitado;
+        QString esperado;
+    } casos[] = {
+        {janela->TxtDataAdmissao, "__/__/____", "14/07/2026"},
+        {janela->TxtDataAdmissao, "01/02/24__", "01/02/2024"},
+        {janela->TxtDataDemissao, "__/__/____", "__/__/____"},
+        {janela->TxtDataDemissao, "31/12/25__", "31/12/2025"},
+    };
+    for (const Caso& c : casos) {
+        c.caixa->setFocus();
+        c.caixa->setText(c.digitado);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), c.esperado) << c.digitado.toStdString();
+    }
+}
+
+TEST_F(Funcionario, TheFamilySheetCopiesInAndBackOnEscOrTheMouseAndClears) {
+    abre();
+    novo("Ana");
+    janela->Familia.nomes[1]->setText("Caio");
+    mesa.onModal("FrmFamiliarC", [](ui::Form& form) {
+        auto& f = static_cast<FrmMotoristaFamilia&>(form);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Cadastro de Funcionário"));
+        EXPECT_EQ(f.TxtNomes[1]->text(), "Caio");
+        f.TxtNomes[0]->setText("Eva");
+        f.TxtDatas[0]->setText("01/02/1990");
+        f.CmdFechar->click();
+        EXPECT_EQ(f.Mensagem->text(), "Por favor clique com o mouse ou Pressione <Esc>.");
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    janela->CmdFamiliar->click();
+    EXPECT_EQ(janela->Familia.nomes[0]->text(), "Eva");
+    EXPECT_EQ(janela->Familia.datas[0]->text(), "01/02/1990");
+    EXPECT_TRUE(janela->TxtEndereco->hasFocus());
+
+    mesa.onModal("FrmFamiliarC", [](ui::Form& form) {
+        auto& f = static_cast<FrmMotoristaFamilia&>(form);
+        f.CmdLimpar_Click();
+        QTest::mouseClick(f.CmdFechar, Qt::LeftButton);
+    });
+    janela->CmdFamiliar->click();
+    EXPECT_TRUE(janela->Familia.nomes[0]->text().isEmpty());
+    EXPECT_EQ(janela->Familia.datas[0]->text(), "__/__/____");
+    EXPECT_TRUE(janela->Familia.nomes[1]->text().isEmpty());
+}
+
+TEST_F(Funcionario, AMissingPhotoDrawsNothing) {
+    guarda("001", "Ana", {{"Foto", "/nao/existe.jpg"}});
+    abre();
+    mostra("1");
+    EXPECT_EQ(janela->lblArquivo->text(), "/nao/existe.jpg");
+    EXPECT_TRUE(janela->PictureBox->picture().isNull());
+}
+
+TEST_F(Funcionario, TheSheetPrintsStraightToThePrinterOrNothingOnCancel) {
+    guarda("001", "Ana Maria", {{"cpf", "123.456.789-09"}, {"salario", 1234.5}, {"esposoa", "Beto"}});
+    guarda("002", "Bia");
+    abre();
+    print::PrinterDiversion impressora;
+    mostra("1");
+    mesa.queueAnswer(ui::vbOK);
+    janela->cmdImprimir_Click();
+    EXPECT_EQ(mesa.messages().back().text, "Pronto para imprimir?");
+    EXPECT_EQ(mesa.messages().back().style, 65);
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    const QStringList textos = impressora.printed()[0].texts(0);
+    EXPECT_TRUE(textos.contains("Ficha de Funcionario"));
+    EXPECT_TRUE(textos.contains("Ana Maria"));
+    EXPECT_TRUE(textos.contains("Beto"));
+    EXPECT_FALSE(textos.contains("Bia"));
+
+    mesa.queueAnswer(ui::vbCancel);
+    janela->cmdImprimir_Click();
+    EXPECT_EQ(impressora.printed().size(), 1u);
+    EXPECT_TRUE(janela->TxtFuncionario->text().isEmpty());
+}
+
+TEST_F(Funcionario, TheSheetRendersToPdf) {
+    guarda("001", "Ana Maria", {{"endereco", "Rua das Flores, 10"}, {"esposoa", "Eva"}});
+    const QString pdf = teste.pasta() + "/ficha.pdf";
+    report::Job job;
+    job.fileName = PastaBancoDados() + "FichaFuncionario.rpt";
+    job.database = Sessao().BancoDados;
+    job.selection = QStringLiteral("{Funcionarios.Codigo} = '001'");
+    print::Printer impressora(print::toPdf(pdf));
+    EXPECT_EQ(report::run(job, impressora), 1);
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
+}

@@ -1,0 +1,423 @@
+#include "BancoDeTeste.h"
+#include "Baixas.h"
+#include "OutraMesa.h"
+#include "Typing.h"
+
+#include "accounts/Janelas.h"
+#include "core/FrmParcelas.h"
+#include "core/Session.h"
+#include "parties/Janelas.h"
+#include "payables/FrmLancCPagarS.h"
+#include "payables/Janelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/Janelas.h"
+#include "shell/Janelas.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pagar::grava;
+using pagar::linhas;
+
+// The payables window with bank settlement over the payables registries,
+// group 0201 "Manutencao" (a debit group) with subgroup 0001 "Oficina", and
+// the bank account of Baixas.h (10.000,00; reconciled 8.000,00; debits 500,00).
+class JanelaCPagarS : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        Sessao().MsgTitulo = "Transportes";
+        RegistraJanelasCadastros();
+        RegistraJanelasContas();
+        RegistraJanelasPessoas();
+        RegistraJanelasPagar();
+        RegistraJanelasShell();
+        baixas::cadastros(teste.banco());
+        grava(teste.banco(), "GrupoF", {{"Codigo", "0201"}, {"Descricao", "Manutencao"}, {"Tipo", "D"}});
+        grava(teste.banco(), "SubGrupof",
+              {{"CodGrupo", "0201"}, {"CodSubGrupo", "0001"}, {"DescSubGrupo", "Oficina"}});
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override {
+        if (janela.isVisible()) janela.unload();
+        Clock::release();
+    }
+    QString focado() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // A whole title on screen, as the boxes hold it once typed.
+    void preenche(const QString& parcelas = QStringLiteral("01")) {
+        janela.TxtEmpresa->setText("001");
+        janela.LblDescEmpresa->setText("Silva");
+        janela.TxtDocumento->setText("NF777");
+        janela.TxTTipoDoc->setText("001");
+        janela.LblDescTipoDoc->setText("Nota Fiscal");
+        janela.TxtFornecedor->setText("00012");
+        janela.LblDescFornecedor->setText("Pneus Sul");
+        janela.TxTGrupo->setText("0201");
+        janela.LblDescGrupo->setText("Manutencao");
+        janela.TxtSubGrupo->setText("0001");
+        janela.LblDescSubGrupo->setText("Oficina");
+        janela.TxtEmissao->setText("05/12/2026");
+        janela.TxtData->setText("06/12/2026");
+        janela.TxtVencimento->setText("20/12/2026");
+        janela.TxtParcela->setText(parcelas);
+        janela.TxtQtdParcelas->setText("30");
+        janela.TxtValor->setText("1.000,00");
+        janela.TxtAutoriza->setText("001");
+        janela.LblDescAutoriza->setText("Carlos");
+        janela.TxtObservacao->setText("Revisao");
+    }
+    // A stored title brought up by its number.
+    void mostra(const QString& controle) {
+        janela.TxtControle->setFocus();
+        janela.TxtControle->setText(controle);
+        int enter = ui::vbKeyReturn;
+        janela.TxtControle_KeyPress(enter);
+    }
+    db::Recordset titulo(const QString& controle) {
+        db::Recordset rs = teste.banco().openTable("ContaPagar");
+        rs.setIndex("ContaPagar1");
+        rs.seek({controle});
+        return rs;
+    }
+    // Opens the settlement of the title shown with its company's account.
+    void abreBaixa(const QString& historico = QStringLiteral("001")) {
+        janela.CmdBaixar_Click();
+        janela.TxtPagamento->setText("16/12/2026");
+        janela.TxtAutorizaP->setText("001");
+        janela.LblDescAutorizaP->setText("Carlos");
+        janela.TxtHistorico->setText(historico);
+        janela.LblDescHistorico->setText("CHEQUE");
+        janela.TxtCheque->setText("161201");
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmLancCPagarS janela;
+};
+
+}  // namespace
+
+TEST_F(JanelaCPagarS, TheControlNumberBringsUpTheTitleInItsState) {
+    baixas::titulo(teste.banco(), "00007", "100,00");
+    baixas::titulo(teste.banco(), "00008", "100,00");
+    teste.banco().execute("UPDATE ContaPagar SET Baixado = 'S', ValorPago = '100,00', ncheque = '77' "
+                          "WHERE Controle = '00008'");
+    janela.LimpaCamposFoco();
+    EXPECT_EQ(janela.TxtControle->text(), "00009");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+
+    mostra("7");
+    EXPECT_EQ(janela.TxtControle->text(), "00007");
+    EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Aberto);
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00012");
+    EXPECT_TRUE(janela.CmdBaixar->isVisible());
+    EXPECT_FALSE(janela.CmdGravar->isVisible());
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela.TxtParcela->isEnabled());
+
+    mostra("8");
+    EXPECT_EQ(janela.TxtControle->text(), "00008");
+    EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Baixado);
+    EXPECT_TRUE(janela.CmdExtorna->isVisible());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela.TxtControle->isEnabled());
+    EXPECT_EQ(janela.TxtCheque->text(), "77");
+    EXPECT_EQ(janela.TxtValorPago->text(), "100,00");
+    EXPECT_EQ(focado(), "CmdGrupo");
+
+    // Clearing restores the compact window, with no reversal left to press.
+    janela.CmdLimpar_Click();
+    EXPECT_FALSE(janela.CmdExtorna->isVisible());
+    EXPECT_TRUE(janela.CmdGravar->isVisible());
+    EXPECT_FALSE(janela.TxtPagamento->isVisible());
+    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
+
+    // A number above the next free one falls back to it.
+    janela.TxtControle->setFocus();
+    janela.TxtControle->setText("90000");
+    janela.TxtControle_LostFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "00009");
+    EXPECT_EQ(janela.estadoCPagarS(), EstadoCPagarS::Novo);
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+}
+
+TEST_F(JanelaCPagarS, SavingATitle) {
+    struct Caso {
+        const char* nome;
+        const char* parcelas;
+        int respostaDaGrade;  // 0: the grid finishes, No or Yes to its closing question
+        QStringList documentos;
+    };
+    const Caso casos[] = {
+        {"one title", "01", 0, {"NF777"}},
+        {"grid finished", "02", -1, {"NF777/1", "NF777/2"}},
+        {"grid declined", "02", ui::vbNo, {"NF777"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        janela.LimpaCamposFoco();
+        janela.TxtControle_LostFocus();
+        preenche(QString::fromLatin1(c.parcelas));
+        if (c.respostaDaGrade == -1)
+            mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+        else if (c.respostaDaGrade != 0) {
+            mesa.onModal("FrmParcelasCP", [](ui::Form&) {});
+            mesa.queueAnswer(c.respostaDaGrade);
+        }
+        janela.CmdGravar_Click();
+        db::Recordset rs = teste.banco().openRecordset("SELECT * FROM ContaPagar ORDER BY Controle");
+        QStringList documentos;
+        for (; !rs.eof(); rs.moveNext()) documentos << rs["Documento"].toString();
+        EXPECT_EQ(documentos, c.documentos);
+        db::Recordset t = titulo("00001");
+        EXPECT_EQ(t["Valor"].toCurrency(), Currency::fromUnits(1000));
+        EXPECT_EQ(t["Baixado"].toString(), "N");
+        EXPECT_EQ(t["Data"].toDate(), QDate(2026, 12, 20));
+        if (c.respostaDaGrade != -1) {
+            EXPECT_EQ(t["SubGrupo"].toString(), "0001");
+            EXPECT_EQ(t["DescSubGrupo"].toString(), "Oficina");
+            EXPECT_TRUE(t["ValorAtual"].isNull());
+        }
+        EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+        EXPECT_EQ(focado(), "TxtControle");
+    }
+}
+
+TEST_F(JanelaCPagarS, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
+    janela.TxtControle_LostFocus();
+    preenche();
+    enquantoOutraMesaEscreve(
+        teste, [](const db::Database& outra) { baixas::titulo(outra, "00001", "5,00"); },
+        [this] { janela.CmdGravar_Click(); });
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(titulo("00001")["Documento"].toString(), "123");
+    EXPECT_EQ(titulo("00002")["Documento"].toString(), "NF777");
+}
+
+TEST_F(JanelaCPagarS, TheSaveRefusesMissingFieldsAndASubgroupOutsideItsGroup) {
+    janela.TxtControle_LostFocus();
+    preenche();
+    janela.TxtAutoriza->clear();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"O campo referente ao autorizador da compra não deve ficar vazio."});
+    janela.TxtAutoriza->setText("001");
+    janela.TxtSubGrupo->setText("0009");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "O campo referente ao sub-grupo não deve ficar vazio.");
+    EXPECT_TRUE(janela.TxtSubGrupo->text().isEmpty());
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+}
+
+TEST_F(JanelaCPagarS, ADuplicateDocumentShowsTheTitleThatHoldsIt) {
+    baixas::titulo(teste.banco(), "00004", "100,00");
+    baixas::titulo(teste.banco(), "00005", "200,00");
+    teste.banco().execute("UPDATE ContaPagar SET Documento = 'PAGO', Baixado = 'S' WHERE Controle = '00005'");
+    const QString mensagem = "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado "
+                             "em nossos arquivos. VERIFIQUE!!!";
+    struct Caso {
+        const char* documento;
+        const char* controle;
+        EstadoCPagarS estado;
+    };
+    for (const Caso& c : {Caso{"123", "00004", EstadoCPagarS::Aberto}, Caso{"PAGO", "00005", EstadoCPagarS::Baixado}}) {
+        SCOPED_TRACE(c.documento);
+        janela.CmdLimpar_Click();
+        janela.TxtControle_LostFocus();
+        janela.TxtEmpresa->setText("001");
+        janela.TxtDocumento->setText(QString::fromLatin1(c.documento));
+        janela.TxTTipoDoc->setText("001");
+        janela.TxtFornecedor->setText("00012");
+        janela.ChecaDocumento();
+        EXPECT_EQ(mesa.messageTexts().last(), mensagem);
+        EXPECT_EQ(janela.TxtControle->text(), c.controle);
+        EXPECT_EQ(janela.estadoCPagarS(), c.estado);
+        EXPECT_EQ(janela.TxtValor->text(), c.estado == EstadoCPagarS::Aberto ? "100,00" : "200,00");
+    }
+}
+
+TEST_F(JanelaCPagarS, TheSettlementChecksItsFieldsInOrderBeforeAsking) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    mostra("1");
+    janela.CmdBaixar_Click();
+    // The company's own account is proposed.
+    EXPECT_EQ(janela.TxtBanco->text(), "001");
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_EQ(janela.TxtValorPago->text(), "1.000,00");
+    EXPECT_TRUE(janela.CmdBaixar2->isVisible());
+    EXPECT_FALSE(janela.CmdGeraCodigo2->isEnabled());
+
+    struct Passo {
+        std::function<void()> corrige;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Passo passos[] = {
+        {[] {}, "O campo referente a data de pagamento do documento não deve ficar vazio.", "TxtPagamento"},
+        {[this] {
+             janela.TxtPagamento->setText("16/12/2026");
+             janela.TxtValorPago->setText("abc");
+         },
+         "O campo referente ao valor pago não deve ficar vazio.", "TxtValorPago"},
+        {[this] { janela.TxtValorPago->setText("-10,00"); },
+         "O campo referente ao autorizador do pagamento não deve ficar vazio.", "TxtAutorizaP"},
+        {[this] {
+             janela.TxtAutorizaP->setText("001");
+             janela.TxtConta->setText("999");
+         },
+         "O campo referente ao histórico bancário não deve ficar vazio.", "TxtHistorico"},
+        {[this] { janela.TxtHistorico->setText("001"); },
+         "O campo referente ao número do documento não deve ficar vazio.", "TxtCheque"},
+        // An account that is not stored is refused before anything is asked.
+        {[this] { janela.TxtCheque->setText("161201"); }, "O campo referente a conta corrente não deve ficar vazio.",
+         "TxtConta"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.mensagem);
+        p.corrige();
+        janela.CmdBaixar2_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(p.mensagem));
+        EXPECT_EQ(focado(), p.foco);
+    }
+    EXPECT_TRUE(janela.TxtConta->text().isEmpty());
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+}
+
+TEST_F(JanelaCPagarS, ASettlementConfirmedIsPostedAndItsReversalUndoesIt) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    mostra("1");
+    abreBaixa();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Confirma a BAIXA?"});
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 1);
+    EXPECT_EQ(focado(), "TxtControle");
+
+    mostra("1");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExtorna_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Confirma o EXTORNO?");
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+    EXPECT_EQ(linhas(teste.banco(), "LancContaCorrente"), 0);
+    db::Recordset conta = teste.banco().openTable("ContaCorrente");
+    EXPECT_EQ(conta["saldoatual"].toString(), "10.000,00");
+    EXPECT_EQ(conta["totaldebito"].toString(), "500,00");
+
+    // No to the question writes nothing and clears the window.
+    mostra("1");
+    abreBaixa();
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar2_Click();
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "N");
+    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+}
+
+TEST_F(JanelaCPagarS, TheValuePaidFollowsInterestAndDiscount) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    mostra("1");
+    janela.CmdBaixar_Click();
+    janela.TxtPagamento->setText("16/12/2026");
+    janela.TxtJuros->setText("10");
+    janela.TxtJuros_LostFocus();
+    EXPECT_EQ(janela.TxtJuros->text(), "10,00");
+    EXPECT_EQ(janela.TxtValorPago->text(), "1.010,00");
+    janela.TxtDesconto->setText("5");
+    janela.TxtDesconto_LostFocus();
+    EXPECT_EQ(janela.TxtValorPago->text(), "1.005,00");
+    // Interest back to zero leaves the value paid as it was, until the box is entered.
+    janela.TxtJuros->setText("0,00");
+    janela.TxtJuros_LostFocus();
+    EXPECT_EQ(janela.TxtValorPago->text(), "1.005,00");
+    janela.TxtValorPago_GotFocus();
+    EXPECT_EQ(janela.TxtValorPago->text(), "995,00");
+    janela.TxtDesconto->setText("2.000,00");
+    janela.TxtDesconto_LostFocus();
+    EXPECT_EQ(janela.TxtValorPago->text(), "-1.000,00");
+}
+
+TEST_F(JanelaCPagarS, ACreditHistoryCannotPayATitle) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    mostra("1");
+    janela.CmdBaixar_Click();
+    janela.TxtAutorizaP->setText("001");
+    janela.TxtHistorico->setFocus();
+    janela.TxtHistorico->setText("10");
+    janela.Historico->LostFocus();
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Histórico inválido."));
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    janela.TxtHistorico->setText("19");
+    janela.Historico->LostFocus();
+    EXPECT_EQ(janela.TxtHistorico->text(), "019");
+    EXPECT_EQ(janela.LblDescHistorico->text(), "Baixa Contas a Pagar Outros");
+}
+
+TEST_F(JanelaCPagarS, DocumentNumbersComeFromTheBankCounter) {
+    janela.CmdGeraCodigo2_Click();
+    EXPECT_EQ(focado(), "TxtEmpresa");
+    EXPECT_EQ(linhas(teste.banco(), "GeraCodigo"), 0);
+    janela.TxtControle_LostFocus();
+    janela.TxtEmpresa->setText("001");
+    janela.CmdGeraCodigo2_Click();
+    EXPECT_EQ(janela.TxtDocumento->text(), "16121");
+    janela.CmdGeraCodigo2_Click();  // a number already there stays
+    EXPECT_EQ(janela.TxtDocumento->text(), "16121");
+
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    janela.CmdLimpar_Click();
+    mostra("1");
+    abreBaixa();
+    janela.TxtCheque->clear();
+    janela.CmdGeraCodigo_Click();
+    EXPECT_EQ(janela.TxtCheque->text(), "16122");
+    db::Recordset rs = teste.banco().openRecordset("SELECT Codigo FROM GeraCodigo ORDER BY Codigo");
+    QStringList codigos;
+    for (; !rs.eof(); rs.moveNext()) codigos << rs["Codigo"].toString();
+    EXPECT_EQ(codigos, (QStringList{"000001", "000002"}));
+}
+
+TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
+    baixas::titulo(teste.banco(), "00001", "1.000,00");
+    grava(teste.banco(), "GrupoF", {{"Codigo", "0300"}, {"Descricao", "Impostos"}, {"Tipo", "C"}});
+    grava(teste.banco(), "SubGrupof", {{"CodGrupo", "0300"}, {"CodSubGrupo", "0007"}, {"DescSubGrupo", "Federais"}});
+    mostra("1");
+    abreBaixa();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdBaixar2_Click();
+
+    mostra("1");
+    janela.CmdGrupo_Click();
+    EXPECT_EQ(janela.CmdGrupo->text(), "&Regravar");
+    EXPECT_TRUE(janela.TxTGrupo->isEnabled());
+    EXPECT_FALSE(janela.TxtValor->isEnabled());
+    janela.TxTGrupo->setText("0300");
+    janela.LblDescGrupo->setText("Impostos");
+    janela.TxtSubGrupo->setText("0007");
+    janela.LblDescSubGrupo->setText("Federais");
+    janela.CmdGrupo_Click();
+    EXPECT_EQ(janela.CmdGrupo->text(), "Gru&po");
+    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    db::Recordset l = teste.banco().openTable("LancContaCorrente");
+    EXPECT_EQ(l["Grupo"].toString(), "0300");
+    EXPECT_EQ(l["TipoGrupo"].toString(), "C");
+    EXPECT_EQ(l["DescSubGrupo"].toString(), "Federais");
+    EXPECT_EQ(titulo("00001")["Grupo"].toString(), "0300");
+    EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+}
