@@ -34,6 +34,9 @@ struct ConfiguracaoCaixa {
     QString dicaBotao;
     // The lookup button opens the lookup whatever the previous box holds.
     bool botaoSemAnterior = false;
+    // Leaving the box with a code not stored only empties it, without a word,
+    // and lets the focus go where the user sent it.
+    bool saiSemAviso = false;
 };
 
 // A box holding the code of a registry entry, with the entry's description
