@@ -49,8 +49,8 @@ ConfiguracaoJanela configuracao() {
     c.nome = QStringLiteral("FrmLancCaixa");
     c.titulo = QStringLiteral("Lançamentos no Caixa");
     c.largura = 6840;
-    c.altura = 4020;
-    c.topoBotoes = 3480;
+    c.altura = 4200;
+    c.topoBotoes = 3660;
     c.dicaJanela = QStringLiteral("Tela para lançamentos no caixa.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.imprime = true;

@@ -16,6 +16,8 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/Janelas.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/ui/FormRegistry.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -211,7 +213,11 @@ TEST_F(LancCaixa, ACashTransferOpensTheBankEntryWithItsAmountAndDay) {
 TEST_F(LancCaixa, AnEmployeeAmountIsHandedToTheEmployeeEntry) {
     BaixaDeNotasEntregue entregue;
     mesa.onModal("FrmLancFuncionario", [&](ui::Form&) { entregue = Sessao().BaixaNotaEntregue; });
-    ui::registerForm("FrmLancFuncionario", [] { return std::make_unique<ui::Form>(); });
+    ui::registerForm("FrmLancFuncionario", [] {
+        auto janela = std::make_unique<ui::Form>();
+        janela->setObjectName("FrmLancFuncionario");
+        return janela;
+    });
     abre();
     novaEntrada("82", "vale");
     janela.CmdGravar->click();
