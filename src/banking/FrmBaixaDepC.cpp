@@ -1,12 +1,12 @@
 #include "banking/FrmBaixaDepC.h"
 
+#include "banking/CaixaDeValor.h"
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
 #include "core/Calendario.h"
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
-#include "core/ValidaData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -33,9 +33,7 @@
 
 namespace {
 
-const QString Zero = QStringLiteral("0,00");
 const QString ModoBaixaNota = QStringLiteral("BaixaNota");
-const QString DataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 const QString ContaVazia = QStringLiteral("O campo referente a conta corrente não deve ficar vazio.");
 const QString SoSouN = QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'.");
 
@@ -55,14 +53,6 @@ ConfiguracaoJanela configuracao() {
     c.dicaJanela = QStringLiteral("Tela para lançamento em conta corrente.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     return c;
-}
-
-bool semValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
-
-// An amount typed as the value box shows it: "1.234,50".
-QString emFormaDeValor(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, 2) : texto;
 }
 
 ConfiguracaoCaixa caixaDoHistorico() {
@@ -245,7 +235,7 @@ void FrmBaixaDepC::criaCaixasDeRegistro() {
     // The company and the budget account come after the history and a value;
     // a value the caller fixed counts as given.
     const auto faltaValor = [this] {
-        return TxtHistorico->text().isEmpty() || (TxtValor->isEnabled() && semValor(TxtValor->text()));
+        return TxtHistorico->text().isEmpty() || (TxtValor->isEnabled() && SemValor(TxtValor->text()));
     };
     empresa_->anteriorVazia = faltaValor;
     grupo_->anteriorVazia = faltaValor;
@@ -533,19 +523,13 @@ void FrmBaixaDepC::CmdPesquisaContaC_Click() {
 void FrmBaixaDepC::TxtData_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtData->text() == TxtData->emptyText()) {
-        TxtData->setText(br::formatDate(Clock::today()));
-        TxtConciliar->setFocus();
-        return;
+    if (TxtData->text() != TxtData->emptyText() && TxtHistorico->text().isEmpty()) return;
+    switch (ConfirmaData(*TxtData)) {
+    case DataConfirmada::Hoje:
+    case DataConfirmada::Aceita: TxtConciliar->setFocus(); break;
+    case DataConfirmada::Completada: break;
+    case DataConfirmada::Recusada: recusaData(); break;
     }
-    if (TxtHistorico->text().isEmpty()) return;
-    const QString ano = TxtData->text().mid(6, 4);
-    const bool anoInteiro = std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
-    if (!ValidaData(*TxtData, AnoDigitado::SeculoAtual, DataInvalida)) {
-        recusaData();
-        return;
-    }
-    if (anoInteiro) TxtConciliar->setFocus();
 }
 
 void FrmBaixaDepC::recusaData() {
@@ -582,16 +566,13 @@ void FrmBaixaDepC::TxtConciliar_LostFocus() {
 }
 
 void FrmBaixaDepC::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
+    PontoViraVirgula(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    TxtValor->setText(TxtValor->text().isEmpty() ? Zero : emFormaDeValor(TxtValor->text()));
-    if (TxtValor->text() != Zero) TxtEmpresa->setFocus();
+    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
 }
 
-void FrmBaixaDepC::TxtValor_LostFocus() {
-    if (!TxtValor->text().isEmpty()) TxtValor->setText(emFormaDeValor(TxtValor->text()));
-}
+void FrmBaixaDepC::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmBaixaDepC::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
@@ -614,7 +595,7 @@ bool FrmBaixaDepC::validaCampos() {
     };
     for (auto [caixa, texto] : obrigatorias) {
         const bool vazia = caixa == TxtData    ? TxtData->text() == TxtData->emptyText()
-                           : caixa == TxtValor ? semValor(TxtValor->text())
+                           : caixa == TxtValor ? SemValor(TxtValor->text())
                                                : caixa->text().isEmpty();
         if (!vazia) continue;
         mensagem(QString::fromUtf8(texto), 64, true);
@@ -623,7 +604,7 @@ bool FrmBaixaDepC::validaCampos() {
     }
     // A date typed in part and never confirmed would not be stored as a date.
     if (!br::parseDate(TxtData->text())) {
-        mensagem(DataInvalida, 16, true);
+        mensagem(DataInvalidaDoLancamento(), 16, true);
         recusaData();
         return false;
     }

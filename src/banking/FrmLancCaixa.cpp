@@ -1,5 +1,6 @@
 #include "banking/FrmLancCaixa.h"
 
+#include "banking/CaixaDeValor.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const QString Zero = QStringLiteral("0,00");
 constexpr int LarguraCodigo = 6;
 
 constexpr int Legenda = 240;
@@ -88,12 +88,6 @@ ConfiguracaoCaixa caixaDoHistorico() {
     c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
     c.saiSemAviso = true;
     return c;
-}
-
-// An amount typed as the value box shows it: "1.234,50".
-QString emFormaDeValor(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, 2) : texto;
 }
 
 // The levels "1" and "2" keep the processing date they were given; the
@@ -293,16 +287,13 @@ void FrmLancCaixa::MostraDados() {
 // ---- value, date, observation -------------------------------------------------------
 
 void FrmLancCaixa::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
+    PontoViraVirgula(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    TxtValor->setText(TxtValor->text().isEmpty() ? Zero : emFormaDeValor(TxtValor->text()));
-    if (TxtValor->text() != Zero) TxtData->setFocus();
+    if (ConfirmaValor(*TxtValor)) TxtData->setFocus();
 }
 
-void FrmLancCaixa::TxtValor_LostFocus() {
-    if (!TxtValor->text().isEmpty()) TxtValor->setText(emFormaDeValor(TxtValor->text()));
-}
+void FrmLancCaixa::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmLancCaixa::TxtData_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
@@ -347,7 +338,7 @@ bool FrmLancCaixa::validaCampos() {
         {TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
     };
     for (auto [caixa, texto] : obrigatorias) {
-        const bool vazia = caixa->text().isEmpty() || (caixa == TxtValor && caixa->text() == Zero);
+        const bool vazia = caixa == TxtValor ? SemValor(caixa->text()) : caixa->text().isEmpty();
         if (!vazia) continue;
         mensagem(QString::fromUtf8(texto), 64, true);
         caixa->setFocus();
@@ -403,7 +394,7 @@ void FrmLancCaixa::repassaAoBanco() {
     mensagem(QStringLiteral("Atenção!!! Deseja lançar este repasse na conta corrente?"), 36);
     if (Sessao().MsgResposta != ui::vbYes) return;
     Session& sessao = Sessao();
-    sessao.ValorSugerido = emFormaDeValor(TxtValor->text());
+    sessao.ValorSugerido = EmFormaDeValor(TxtValor->text());
     sessao.BaixaNotaEntregue = {};
     sessao.BaixaNotaEntregue.Data = TxtData->text();
     sessao.OrigemChamada = QStringLiteral("LancCaixa");
@@ -419,7 +410,7 @@ void FrmLancCaixa::lancaAoFuncionario() {
     e.DescAutoriza = LblDescAutoriza->text();
     e.Historico = TxtHistorico->text();
     e.DescHistorico = LblDescHistorico->text();
-    e.ValorOutros = emFormaDeValor(TxtValor->text());
+    e.ValorOutros = EmFormaDeValor(TxtValor->text());
     e.Data = TxtData->text();
     e.Observacao = TxtObservacao->text();
     ui::showModalForm(QStringLiteral("FrmLancFuncionario"));
