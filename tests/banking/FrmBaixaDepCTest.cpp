@@ -21,7 +21,6 @@
 
 namespace {
 
-using contas::grava;
 
 const QStringList FigurasIniciais{"50,00", "20,00", "10,00", "5,00"};
 

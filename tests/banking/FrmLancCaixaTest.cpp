@@ -25,7 +25,6 @@
 
 namespace {
 
-using contas::grava;
 
 void caixa(const db::Database& banco, const QString& codigo, const QVariant& data = Clock::today()) {
     grava(banco, "LancCaixa",
