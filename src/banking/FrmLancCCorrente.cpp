@@ -1,11 +1,11 @@
 #include "banking/FrmLancCCorrente.h"
 
+#include "banking/CaixaDeValor.h"
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
-#include "core/ValidaData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -36,7 +36,6 @@ const QString Conciliado = QStringLiteral("S");
 const QString ChaveMudada = QStringLiteral(
     "Atenção!!!. Você não deve modificar o campo de nº do documento. Exclua o documento errado e cadastre outro com o "
     "nº correto.");
-const QString DataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 
 // Where the rows of the window stand, in twips inside its frame.
 constexpr int Legenda = 120;
@@ -56,14 +55,6 @@ ConfiguracaoJanela configuracao() {
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     return c;
 }
-
-// An amount typed as the value box shows it: "1.234,50".
-QString emFormaDeValor(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, 2) : texto;
-}
-
-bool semValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
 
 void emRepouso(ui::TextBox& caixa) {
     caixa.setBackColor(ui::qbColor(15));
@@ -803,7 +794,7 @@ bool FrmLancCCorrente::faltaDocumentoOuValor() {
         TxtDocumento->setFocus();
         return true;
     }
-    if (!semValor(TxtValor->text())) return false;
+    if (!SemValor(TxtValor->text())) return false;
     TxtValor->setFocus();
     return true;
 }
@@ -874,16 +865,13 @@ void FrmLancCCorrente::CmdGrupo_Click() {
 }
 
 void FrmLancCCorrente::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
+    PontoViraVirgula(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    TxtValor->setText(TxtValor->text().isEmpty() ? Zero : emFormaDeValor(TxtValor->text()));
-    if (TxtValor->text() != Zero) TxtEmpresa->setFocus();
+    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
 }
 
-void FrmLancCCorrente::TxtValor_LostFocus() {
-    if (!TxtValor->text().isEmpty()) TxtValor->setText(emFormaDeValor(TxtValor->text()));
-}
+void FrmLancCCorrente::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmLancCCorrente::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
@@ -900,20 +888,16 @@ void FrmLancCCorrente::TxtData_GotFocus() { TxtData->setCursorPosition(0); }
 void FrmLancCCorrente::TxtData_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtData->text() == TxtData->emptyText()) {
-        TxtData->setText(br::formatDate(Clock::today()));
-        TxtValor->setFocus();
-        return;
-    }
-    if (TxtDocumento->text().isEmpty()) return;
-    const QString ano = TxtData->text().mid(6, 4);
-    const bool anoInteiro = std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
-    if (!ValidaData(*TxtData, AnoDigitado::SeculoAtual, DataInvalida)) {
+    if (TxtData->text() != TxtData->emptyText() && TxtDocumento->text().isEmpty()) return;
+    switch (ConfirmaData(*TxtData)) {
+    case DataConfirmada::Hoje:
+    case DataConfirmada::Aceita: TxtValor->setFocus(); break;
+    case DataConfirmada::Completada: break;
+    case DataConfirmada::Recusada:
         TxtData->setText(TxtData->emptyText());
         focaComCores(TxtData);
-        return;
+        break;
     }
-    if (anoInteiro) TxtValor->setFocus();
 }
 
 void FrmLancCCorrente::CmdCalendario1_Click() {
@@ -1119,7 +1103,7 @@ bool FrmLancCCorrente::validaCampos() {
     };
     for (auto [caixa, texto] : obrigatorias) {
         const bool vazia = caixa == TxtData ? TxtData->text() == TxtData->emptyText()
-                           : caixa == TxtValor ? semValor(TxtValor->text())
+                           : caixa == TxtValor ? SemValor(TxtValor->text())
                                                : caixa->text().isEmpty();
         if (!vazia) continue;
         mensagemComFoco(QString::fromUtf8(texto), 64, caixa);
@@ -1127,7 +1111,7 @@ bool FrmLancCCorrente::validaCampos() {
     }
     // A date typed in part and never confirmed would not be stored as a date.
     if (!br::parseDate(TxtData->text())) {
-        mensagemComFoco(DataInvalida, 16, TxtData);
+        mensagemComFoco(DataInvalidaDoLancamento(), 16, TxtData);
         return false;
     }
     return true;

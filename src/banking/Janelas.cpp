@@ -1,10 +1,14 @@
 #include "banking/Janelas.h"
 
+#include "banking/FrmBaixaDepC.h"
 #include "banking/FrmLancCCorrente.h"
+#include "banking/FrmLancCaixa.h"
 #include "banking/PesquisaDocumentoBancario.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasBancarias() {
+    ui::registerForm("FrmBaixaDepC", [] { return std::make_unique<FrmBaixaDepC>(); });
+    ui::registerForm("FrmLancCaixa", [] { return std::make_unique<FrmLancCaixa>(); });
     ui::registerForm("FrmLancCCorrente", [] { return std::make_unique<FrmLancCCorrente>(); });
     ui::registerForm("PesquisaDocumento", [] { return std::make_unique<PesquisaDocumentoBancario>(); });
 }

@@ -196,6 +196,10 @@ void CaixaDeRegistro::LostFocus() {
     if (c_.caixa->text().isEmpty()) return;
     c_.caixa->setText(completa(c_.caixa->text()));
     if (!busca(c_.caixa->text())) {
+        if (cfg_.saiSemAviso) {
+            c_.caixa->clear();
+            return;
+        }
         if (!cfg_.recusa.isEmpty()) recusa();
         c_.caixa->clear();
         c_.caixa->setFocus();

@@ -41,6 +41,9 @@ struct ConfiguracaoCaixa {
     QString campoCodigo;
     // A code refused beeps before its message.
     bool bipaNaRecusa = false;
+    // Leaving the box with a code not stored only empties it, without a word,
+    // and lets the focus go where the user sent it.
+    bool saiSemAviso = false;
 };
 
 // A box holding the code of a registry entry, with the entry's description

@@ -1,0 +1,51 @@
+#include "banking/CaixaDeValor.h"
+
+#include "core/ValidaData.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Zero = QStringLiteral("0,00");
+
+}  // namespace
+
+QString EmFormaDeValor(const QString& texto) {
+    const std::optional<double> numero = br::parseNumber(texto);
+    return numero ? br::formatNumber(*numero, 2) : texto;
+}
+
+bool SemValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
+
+bool ConfirmaValor(ui::TextBox& caixa) {
+    caixa.setText(caixa.text().isEmpty() ? Zero : EmFormaDeValor(caixa.text()));
+    return caixa.text() != Zero;
+}
+
+void FormataValorAoSair(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty()) caixa.setText(EmFormaDeValor(caixa.text()));
+}
+
+void PontoViraVirgula(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+}
+
+QString DataInvalidaDoLancamento() {
+    return QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+}
+
+DataConfirmada ConfirmaData(ui::MaskEdBox& caixa) {
+    if (caixa.text() == caixa.emptyText()) {
+        caixa.setText(br::formatDate(Clock::today()));
+        return DataConfirmada::Hoje;
+    }
+    const QString ano = caixa.text().mid(6, 4);
+    const bool anoInteiro = std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
+    if (!ValidaData(caixa, AnoDigitado::SeculoAtual, DataInvalidaDoLancamento()))
+        return DataConfirmada::Recusada;
+    return anoInteiro ? DataConfirmada::Aceita : DataConfirmada::Completada;
+}

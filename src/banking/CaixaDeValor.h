@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The amount and date boxes the bank and cash entries share.
+
+// An amount as the value boxes show it, "1.234,50"; text that is no number as typed.
+QString EmFormaDeValor(const QString& texto);
+// No amount: the empty box, or the zero the box writes itself.
+bool SemValor(const QString& texto);
+
+// Enter in a value box: "0,00" into the empty box, the amount laid out
+// otherwise; true when the box holds an amount the entry may go on with.
+bool ConfirmaValor(ui::TextBox& caixa);
+// Leaving a value box lays its amount out.
+void FormataValorAoSair(ui::TextBox& caixa);
+// A point typed into a value box is its decimal comma.
+void PontoViraVirgula(int& keyAscii);
+
+// What an entry's date box says of a text that is no date.
+QString DataInvalidaDoLancamento();
+
+// How Enter in an entry's date box ended.
+enum class DataConfirmada {
+    Hoje,       // the empty box took today's date
+    Completada, // a year typed short was completed and is shown for a second Enter
+    Aceita,     // a whole date
+    Recusada,   // no date: said so, the box is left as typed
+};
+// Enter in an entry's date box: today into the empty box; a year typed short
+// completed in this century; anything else checked as a date.
+DataConfirmada ConfirmaData(ui::MaskEdBox& caixa);

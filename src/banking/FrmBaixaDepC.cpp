@@ -1,0 +1,714 @@
+#include "banking/FrmBaixaDepC.h"
+
+#include "banking/CaixaDeValor.h"
+#include "banking/GeraCodigo.h"
+#include "banking/MovimentoConta.h"
+#include "core/Calendario.h"
+#include "core/Consultas.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/HistoricosFixos.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace {
+
+const QString ModoBaixaNota = QStringLiteral("BaixaNota");
+const QString ContaVazia = QStringLiteral("O campo referente a conta corrente não deve ficar vazio.");
+const QString SoSouN = QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'.");
+
+constexpr int Legenda = 120;
+constexpr int Campo = 2040;
+constexpr int PrimeiraLinha = 300;
+constexpr int PassoLinha = 450;
+constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmBaixaDepC");
+    c.titulo = QStringLiteral("Lançamentos Diretos em Conta Corrente");
+    c.largura = 8400;
+    c.altura = 5160;
+    c.topoBotoes = 4620;
+    c.dicaJanela = QStringLiteral("Tela para lançamento em conta corrente.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoHistorico() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Historico");
+    c.indice = QStringLiteral("historico1");
+    c.campo = QStringLiteral("Descricao");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaHistorico");
+    c.variavel = &Session::CodigoSelecionadoHistorico;
+    c.cadastro = QStringLiteral("FrmHistorico");
+    c.pergunta = QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDaEmpresa() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Empresa");
+    c.indice = QStringLiteral("empresa1");
+    c.campo = QStringLiteral("Abreviacao");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaEmpresa");
+    c.variavel = &Session::CodigoSelecionadoEmpresa;
+    c.recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!");
+    c.dicaCaixa = QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de empresas cadastradas.");
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoGrupo() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("PlanoConta");
+    c.indice = QStringLiteral("PlanoConta1");
+    c.campo = QStringLiteral("Descricao");
+    c.largura = 4;
+    c.pesquisa = QStringLiteral("PesquisaPlanoConta");
+    c.variavel = &Session::CodigoSelecionadoPlanoConta;
+    c.cadastro = QStringLiteral("FrmPlanoConta");
+    c.pergunta = QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?");
+    c.recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
+    c.dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.");
+    return c;
+}
+
+}  // namespace
+
+FrmBaixaDepC::FrmBaixaDepC(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    chaves_ = std::make_unique<CaixasContaBancaria>(
+        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
+    criaCaixasDeRegistro();
+    ligaEventos();
+}
+
+FrmBaixaDepC::~FrmBaixaDepC() = default;
+
+// ---- controls -----------------------------------------------------------------
+
+void FrmBaixaDepC::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, topo, largura);
+        rotulo->setFont(fixa);
+        return rotulo;
+    };
+    auto dado = [this](const QString& nome, int esquerda, int topo, int largura) {
+        return criaRotuloDeDados(Frame1, nome, esquerda, topo - 30, largura);
+    };
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo - 30, largura);
+        nova->setDiscardLeadingSpace(true);
+        return nova;
+    };
+    auto pesquisa = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
+        return criaBotaoPesquisa(Frame1, nome, dica, esquerda, topo - 30);
+    };
+
+    legenda(QStringLiteral("Banco....:"), Legenda, linha(0), 1800);
+    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     Campo, linha(0), 495);
+    CmdPesquisa3 = pesquisa(QStringLiteral("CmdPesquisa3"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
+                            2550, linha(0));
+    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 3000, linha(0), 2640);
+    CmdPesquisaContaC = new ui::CommandButton(Frame1);
+    CmdPesquisaContaC->setObjectName("CmdPesquisaContaC");
+    CmdPesquisaContaC->setText(QStringLiteral("Pesquisa Contas"));
+    CmdPesquisaContaC->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdPesquisaContaC, 5760, linha(0) - 45, 1920, 345);
+
+    legenda(QStringLiteral("Agência..:"), Legenda, linha(1), 1800);
+    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
+                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, linha(1), 1335);
+    CmdPesquisa4 = pesquisa(QStringLiteral("CmdPesquisa4"),
+                            QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 3390, linha(1));
+    LblDescAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, linha(1), 3840);
+
+    legenda(QStringLiteral("Conta....:"), Legenda, linha(2), 1800);
+    TxtConta = caixa(QStringLiteral("TxtConta"), 15,
+                     QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
+                     linha(2), 1935);
+    CmdPesquisa5 = pesquisa(QStringLiteral("CmdPesquisa5"),
+                            QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, linha(2));
+    LblDescConta = dado(QStringLiteral("LblDescConta"), 4440, linha(2), 3240);
+
+    legenda(QStringLiteral("Histórico......:"), Legenda, linha(3), 1800);
+    TxtHistorico = caixa(QStringLiteral("TxtHistorico"), 3, QString(), Campo, linha(3), 495);
+    CmdHistorico = pesquisa(QStringLiteral("CmdHistorico"), QString(), 2550, linha(3));
+    LblDescHistorico = dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 4680);
+
+    legenda(QStringLiteral("Data Vencimento:"), Legenda, linha(4), 1800);
+    Label12 = criaRotulo(Frame1, QString(), Campo - 45, linha(4) - 75, 1425);
+    Label12->setObjectName("Label12");
+    ui::setGeometryTwips(*Label12, Campo - 45, linha(4) - 75, 1425, 405);
+    ui::setHint(*Label12, QStringLiteral("Digite aqui a data de vencimento."));
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(4) - 30, 1335);
+    CmdCalendario1 = pesquisa(QStringLiteral("CmdCalendario1"),
+                              QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, linha(4));
+    Label15 = legenda(QStringLiteral("Conciliar:"), 4200, linha(4), 1200);
+    Label15->setObjectName("Label15");
+    const QString dicaConciliar =
+        QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente.");
+    ui::setHint(*Label15, dicaConciliar);
+    TxtConciliar = caixa(QStringLiteral("TxtConciliar"), 1, dicaConciliar, 5400, linha(4), 375);
+    TxtConciliar->setAlignment(Qt::AlignCenter);
+    TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtConciliar->setText(QStringLiteral("N"));
+
+    legenda(QStringLiteral("Valor..........:"), Legenda, linha(5), 1800);
+    TxtValor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(5),
+                     1455);
+    TxtValor->setAlignment(Qt::AlignRight);
+    legenda(QStringLiteral("Empresa.:"), 3600, linha(5), 1080);
+    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 3, QString(), 4680, linha(5), 495);
+    CmdEmpresa = pesquisa(QStringLiteral("CmdEmpresa"), QString(), 5190, linha(5));
+    LblDescEmpresa = dado(QStringLiteral("LblDescEmpresa"), 5640, linha(5), 2040);
+
+    legenda(QStringLiteral("Conta..........:"), Legenda, linha(6), 1800);
+    TxTGrupo = caixa(QStringLiteral("TxTGrupo"), 4, QString(), Campo, linha(6), 615);
+    CmdGrupo = pesquisa(QStringLiteral("CmdGrupo"), QString(), 2670, linha(6));
+    LblDescGrupo = dado(QStringLiteral("LblDescGrupo"), 3120, linha(6), 4560);
+
+    legenda(QStringLiteral("Observação.....:"), Legenda, linha(7), 1800);
+    TxtObservacao = caixa(QStringLiteral("TxtObservacao"), 0,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(7), 5640);
+    TxtObservacao->setMaxLength(32767);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    // Only saving and closing belong to this window.
+    for (ui::CommandButton* botao : {CmdAlterar, CmdExcluir, CmdLimpar}) botao->hide();
+    CmdGravar->setText(QStringLiteral("&Grava"));
+    CmdFechar->setText(QStringLiteral("Fecha"));
+    CmdFechar->move(CmdAlterar->pos());
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    ordenaTabulacao({TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtData, TxtConciliar, TxtValor, TxtEmpresa,
+                     TxTGrupo, TxtObservacao});
+}
+
+void FrmBaixaDepC::criaCaixasDeRegistro() {
+    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, ConfiguracaoCaixa c,
+                   QWidget* anterior, QWidget* proxima) {
+        auto membro = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao}, std::move(c));
+        membro->anterior = anterior;
+        membro->proximas = {proxima};
+        membro->liga();
+        return membro;
+    };
+    historico_ = cria(TxtHistorico, LblDescHistorico, CmdHistorico, caixaDoHistorico(), TxtConta, TxtData);
+    empresa_ = cria(TxtEmpresa, LblDescEmpresa, CmdEmpresa, caixaDaEmpresa(), TxtValor, TxTGrupo);
+    grupo_ = cria(TxTGrupo, LblDescGrupo, CmdGrupo, caixaDoGrupo(), TxtValor, TxtObservacao);
+    // The company and the budget account come after the history and a value;
+    // a value the caller fixed counts as given.
+    const auto faltaValor = [this] {
+        return TxtHistorico->text().isEmpty() || (TxtValor->isEnabled() && SemValor(TxtValor->text()));
+    };
+    empresa_->anteriorVazia = faltaValor;
+    grupo_->anteriorVazia = faltaValor;
+    grupo_->aoEncontrar = [this] { TipoGrupo = grupo_->campoEncontrado(QStringLiteral("Tipo")); };
+}
+
+void FrmBaixaDepC::ligaEventos() {
+    auto tecla = [this](ui::TextBox* caixa, void (FrmBaixaDepC::*handler)(int&)) {
+        connect(caixa, &ui::TextBox::keyPress, this, handler);
+    };
+    auto saida = [this](ui::TextBox* caixa, void (FrmBaixaDepC::*handler)()) {
+        connect(caixa, &ui::TextBox::lostFocus, this, handler);
+    };
+    auto botao = [this](ui::CommandButton* b, void (FrmBaixaDepC::*handler)()) {
+        connect(b, &ui::CommandButton::clicked, this, handler);
+    };
+    tecla(TxtBanco, &FrmBaixaDepC::TxtBanco_KeyPress);
+    saida(TxtBanco, &FrmBaixaDepC::TxtBanco_LostFocus);
+    tecla(TxtAgencia, &FrmBaixaDepC::TxtAgencia_KeyPress);
+    saida(TxtAgencia, &FrmBaixaDepC::TxtAgencia_LostFocus);
+    tecla(TxtConta, &FrmBaixaDepC::TxtConta_KeyPress);
+    saida(TxtConta, &FrmBaixaDepC::TxtConta_LostFocus);
+    tecla(TxtData, &FrmBaixaDepC::TxtData_KeyPress);
+    tecla(TxtConciliar, &FrmBaixaDepC::TxtConciliar_KeyPress);
+    saida(TxtConciliar, &FrmBaixaDepC::TxtConciliar_LostFocus);
+    tecla(TxtValor, &FrmBaixaDepC::TxtValor_KeyPress);
+    saida(TxtValor, &FrmBaixaDepC::TxtValor_LostFocus);
+    tecla(TxtObservacao, &FrmBaixaDepC::TxtObservacao_KeyPress);
+
+    // Only a number stays in the bank and value boxes; an emptied box takes
+    // the boxes after it along.
+    connect(TxtBanco, &QLineEdit::textChanged, this, [this] {
+        apagaSeNaoForNumero(*TxtBanco);
+        if (TxtBanco->text().isEmpty()) chaves_->limpa();
+    });
+    connect(TxtAgencia, &QLineEdit::textChanged, this, [this] {
+        if (!TxtAgencia->text().isEmpty()) return;
+        LblDescAgencia->clear();
+        TxtConta->clear();
+    });
+    connect(TxtConta, &QLineEdit::textChanged, this, [this] {
+        if (TxtConta->text().isEmpty()) LblDescConta->clear();
+    });
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, [this] { chaves_->limpa(); });
+    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, [this] { TxtConta->clear(); });
+
+    protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
+    protegeEntrada(TxtConta, {TxtAgencia});
+    protegeEntrada(TxtData, {TxtHistorico}, [this] { TxtData->setCursorPosition(0); });
+    protegeEntrada(TxtValor, {TxtHistorico});
+    protegeEntrada(TxtObservacao, {TxtHistorico});
+
+    botao(CmdPergunta, &FrmBaixaDepC::CmdPergunta_Click);
+    botao(CmdCalendario1, &FrmBaixaDepC::CmdCalendario1_Click);
+    botao(CmdPesquisa3, &FrmBaixaDepC::CmdPesquisa3_Click);
+    botao(CmdPesquisa4, &FrmBaixaDepC::CmdPesquisa4_Click);
+    botao(CmdPesquisa5, &FrmBaixaDepC::CmdPesquisa5_Click);
+    botao(CmdPesquisaContaC, &FrmBaixaDepC::CmdPesquisaContaC_Click);
+}
+
+// ---- loading, the caller's mode, keys and closing --------------------------------
+
+void FrmBaixaDepC::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!AbreTabela()) {
+        unload();
+        return;
+    }
+    centreOnScreen(0, 200);
+    modo_ = Sessao().OrigemChamada;
+    aplicaModo();
+    TxtBanco->setFocus();
+}
+
+bool FrmBaixaDepC::AbreTabela() {
+    if (!chaves_->abreTabelas()) return false;
+    try {
+        for (CaixaDeRegistro* caixa : {historico_.get(), empresa_.get(), grupo_.get()}) caixa->abre();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    lancamentos_ = abreTabela(QStringLiteral("LancContaCorrente"), QStringLiteral("Lancamento1"));
+    return lancamentos_.isOpen();
+}
+
+// What each caller hands over: the note settlement a deposit of a fixed
+// amount under its own history and observation, the cash book its amount and
+// its day. Every caller books under the first company.
+void FrmBaixaDepC::aplicaModo() {
+    const Session& sessao = Sessao();
+    const BaixaDeNotasEntregue& entregue = sessao.BaixaNotaEntregue;
+    if (modo_ == QStringLiteral("LancCaixa")) {
+        TxtValor->setText(sessao.ValorSugerido);
+        TxtData->setText(entregue.Data);
+    } else if (modo_ == QStringLiteral("BaixaCheque")) {
+        TxtValor->clear();
+        TxtData->setText(entregue.Data);
+    } else if (modo_ == ModoBaixaNota) {
+        TxtHistorico->setText(HistoricosFixos::DepositoCliente.Codigo.toString());
+        LblDescHistorico->setText(HistoricosFixos::DepositoCliente.Descricao.toString());
+        const std::optional<Currency> valor = Currency::parse(sessao.ValorALancar);
+        TxtValor->setText(valor ? valor->toString(2) : sessao.ValorALancar);
+        TxtValor->setEnabled(false);
+    } else if (modo_ == QStringLiteral("PagamentoDevolvido")) {
+        TxtValor->setText(sessao.ValorSugerido);
+    } else {
+        return;
+    }
+    TxtEmpresa->setText(QStringLiteral("001"));
+    LblDescEmpresa->setText(
+        BuscaCampo(QStringLiteral("Abreviacao"), QStringLiteral("Empresa"), QStringLiteral("Codigo"), TxtEmpresa->text(),
+                   QVariant())
+            .toString());
+    if (modo_ == ModoBaixaNota)
+        TxtObservacao->setText(!entregue.Observacao.isEmpty()
+                                   ? entregue.Observacao
+                                   : QStringLiteral("Recebimento do cliente ") + entregue.DescCliente);
+}
+
+// F2 in the date box writes the day chosen in the calendar the key opens.
+void FrmBaixaDepC::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && QApplication::focusWidget() == TxtData;
+    RegistroBase::Form_KeyDown(keyCode, shift);
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    Sessao().DataSelecionada.clear();
+}
+
+// A deposit of a note settlement is posted whole before the window closes,
+// however the user tries to close it.
+void FrmBaixaDepC::Form_Unload(bool& cancel) {
+    if (modo_ != ModoBaixaNota) return;
+    const Currency aLancar = Currency::parse(Sessao().ValorALancar).value_or(Currency());
+    if (aLancar.isZero()) return;
+    mensagem(QStringLiteral("Atenção!!!\r\rVocê informou a baixa de nota com lançamento em conta corrente no valor de "
+                            "R$ ") +
+                 aLancar.toString(2) +
+                 QStringLiteral(" e, no entanto, você não finalizou o lançamento. Só é permitido o encerramento desta "
+                                "tela com a digitação e gravação do lançamento."),
+             16);
+    TxtBanco->setFocus();
+    cancel = true;
+}
+
+void FrmBaixaDepC::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+void FrmBaixaDepC::focaComCores(ui::TextBox* caixa) {
+    caixa->setFocus();
+    caixa->setBackColor(ui::qbColor(1));
+    caixa->setForeColor(ui::qbColor(15));
+    caixa->selectAll();
+}
+
+// ---- bank, agency and account ---------------------------------------------------
+
+void FrmBaixaDepC::TxtBanco_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtBanco->text().isEmpty())
+        CmdPesquisa3_Click();
+    else
+        aposBanco(chaves_->confirmaBanco());
+}
+
+void FrmBaixaDepC::TxtBanco_LostFocus() {
+    if (!TxtBanco->text().isEmpty() && !chaves_->buscaBanco()) TxtBanco->clear();
+}
+
+void FrmBaixaDepC::aposBanco(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
+        TxtAgencia->setFocus();
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
+        TxtBanco->setFocus();
+}
+
+void FrmBaixaDepC::CmdPesquisa3_Click() { aposBanco(chaves_->pesquisaBanco()); }
+
+// Entering the agency starts the account over.
+void FrmBaixaDepC::TxtAgencia_GotFocus() { TxtConta->clear(); }
+
+void FrmBaixaDepC::TxtAgencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    aposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
+}
+
+void FrmBaixaDepC::TxtAgencia_LostFocus() {
+    if (!TxtAgencia->text().isEmpty() && !chaves_->buscaAgencia()) TxtAgencia->clear();
+}
+
+void FrmBaixaDepC::aposAgencia(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
+        TxtConta->setFocus();
+    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
+        TxtAgencia->setFocus();
+}
+
+void FrmBaixaDepC::CmdPesquisa4_Click() {
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    aposAgencia(chaves_->pesquisaAgencia());
+}
+
+bool FrmBaixaDepC::confirmaConta() {
+    if (!chaves_->buscaConta()) return false;
+    CmdGravar->setEnabled(true);
+    TxtHistorico->setFocus();
+    return true;
+}
+
+void FrmBaixaDepC::TxtConta_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtConta->text().isEmpty()) {
+        aposConta(chaves_->pesquisaConta());
+        return;
+    }
+    if (confirmaConta()) return;
+    if (!pergunta(QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?"))) {
+        TxtConta->clear();
+        TxtConta->setFocus();
+        return;
+    }
+    aposConta(chaves_->cadastraConta());
+}
+
+void FrmBaixaDepC::aposConta(CaixasContaBancaria::Resultado resultado) {
+    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
+        confirmaConta();
+        return;
+    }
+    TxtConta->clear();
+    TxtConta->setFocus();
+}
+
+// An account that is not stored does not stay; only Enter offers to register it.
+void FrmBaixaDepC::TxtConta_LostFocus() {
+    if (TxtConta->text().isEmpty() || confirmaConta()) return;
+    TxtConta->clear();
+    TxtConta->setFocus();
+}
+
+void FrmBaixaDepC::CmdPesquisa5_Click() {
+    if (TxtAgencia->text().isEmpty()) {
+        TxtAgencia->setFocus();
+        return;
+    }
+    aposConta(chaves_->pesquisaConta());
+}
+
+// Bank, agency and account picked together; a lookup closed without a
+// choice leaves the three empty.
+void FrmBaixaDepC::CmdPesquisaContaC_Click() {
+    chaves_->limpa();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
+    const QString banco = sessao.CodigoSelecionadoBanco.trimmed();
+    const QString agencia = sessao.CodigoSelecionadoAgencia.trimmed();
+    const QString conta = sessao.CodigoSelecionadoContaCorrente.trimmed();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    TxtBanco->setText(banco);
+    if (banco.isEmpty() || !chaves_->buscaBanco()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    TxtAgencia->setText(agencia);
+    chaves_->buscaAgencia();
+    TxtConta->setText(conta);
+    if (!confirmaConta()) TxtConta->setFocus();
+}
+
+// ---- date, reconcile flag, value, observation -------------------------------------
+
+// Enter takes today in an empty box and checks a typed date; a year typed
+// short is completed in this century and shown before the focus moves on.
+void FrmBaixaDepC::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() != TxtData->emptyText() && TxtHistorico->text().isEmpty()) return;
+    switch (ConfirmaData(*TxtData)) {
+    case DataConfirmada::Hoje:
+    case DataConfirmada::Aceita: TxtConciliar->setFocus(); break;
+    case DataConfirmada::Completada: break;
+    case DataConfirmada::Recusada: recusaData(); break;
+    }
+}
+
+void FrmBaixaDepC::recusaData() {
+    TxtData->setText(TxtData->emptyText());
+    focaComCores(TxtData);
+}
+
+void FrmBaixaDepC::CmdCalendario1_Click() {
+    if (TxtHistorico->text().isEmpty()) {
+        TxtHistorico->setFocus();
+        return;
+    }
+    if (EscolheData(*TxtData)) TxtValor->setFocus();
+}
+
+void FrmBaixaDepC::TxtConciliar_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const QString texto = TxtConciliar->text();
+    if (texto.isEmpty()) return;
+    if (texto == QStringLiteral("S") || texto == QStringLiteral("N"))
+        (TxtValor->isEnabled() ? TxtValor : TxtEmpresa)->setFocus();
+    else
+        TxtConciliar_LostFocus();
+}
+
+// The box is never left holding anything but "S" or "N".
+void FrmBaixaDepC::TxtConciliar_LostFocus() {
+    const QString texto = TxtConciliar->text();
+    if (texto == QStringLiteral("S") || texto == QStringLiteral("N")) return;
+    mensagem(SoSouN, 16);
+    TxtConciliar->clear();
+    TxtConciliar->setFocus();
+}
+
+void FrmBaixaDepC::TxtValor_KeyPress(int& keyAscii) {
+    PontoViraVirgula(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
+}
+
+void FrmBaixaDepC::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
+
+void FrmBaixaDepC::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    CmdGravar->setFocus();
+}
+
+// ---- saving -----------------------------------------------------------------------
+
+bool FrmBaixaDepC::validaCampos() {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtBanco, "O campo referente ao banco não deve ficar vazio."},
+        {TxtAgencia, "O campo referente a agência não deve ficar vazio."},
+        {TxtConta, "O campo referente a conta corrente não deve ficar vazio."},
+        {TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
+        {TxtData, "O campo referente a data não deve ficar vazio."},
+        {TxtValor, "O campo referente ao valor não pode ser zerado."},
+        {TxtEmpresa, "O campo referente a empresa não deve ficar vazio."},
+        {TxTGrupo, "O campo referente ao grupo não deve ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        const bool vazia = caixa == TxtData    ? TxtData->text() == TxtData->emptyText()
+                           : caixa == TxtValor ? SemValor(TxtValor->text())
+                                               : caixa->text().isEmpty();
+        if (!vazia) continue;
+        mensagem(QString::fromUtf8(texto), 64, true);
+        focaComCores(caixa);
+        return false;
+    }
+    // A date typed in part and never confirmed would not be stored as a date.
+    if (!br::parseDate(TxtData->text())) {
+        mensagem(DataInvalidaDoLancamento(), 16, true);
+        recusaData();
+        return false;
+    }
+    return true;
+}
+
+void FrmBaixaDepC::CmdGravar_Click() {
+    if (validaCampos()) GravaDados();
+}
+
+// A failed save keeps what was typed and may be tried again with a new
+// document number; the question comes once the write is undone.
+void FrmBaixaDepC::GravaDados() {
+    bool gravada = false;
+    try {
+        gravada = grava();
+    } catch (const db::Error& erro) {
+        cancelaEdicao(lancamentos_);
+        if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
+            GravaDados();
+        return;
+    }
+    if (!gravada) {
+        mensagem(ContaVazia, 64, true);
+        focaComCores(TxtConta);
+        return;
+    }
+    baixaValorALancar();
+    LimpaCampos();
+}
+
+bool FrmBaixaDepC::grava() {
+    const db::Database& banco = Sessao().BancoDados;
+    const ContaBancaria conta{TxtBanco->text(), TxtAgencia->text(), TxtConta->text()};
+    const Currency valor = Currency::parse(TxtValor->text()).value_or(Currency());
+    const bool conciliado = TxtConciliar->text() != QStringLiteral("N");
+    db::Transaction transacao(banco);
+    db::Recordset contas = banco.openTable(QStringLiteral("ContaCorrente"));
+    contas.setIndex(QStringLiteral("ContaCorrente3"));
+    contas.seek({conta.banco, conta.agencia, conta.conta});
+    if (contas.noMatch()) return false;
+    const std::optional<qint64> numero = TiraGeraCodigo(banco);
+    if (!numero) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+    const QString documento = DocumentoGerado(Clock::today(), *numero);
+
+    lancamentos_.addNew();
+    auto campo = [this](const char* nome) { return lancamentos_[QString::fromLatin1(nome)]; };
+    campo("Banco") = CodigoDigitado(TxtBanco->text(), 3);
+    campo("DescBanco") = LblDescBanco->text();
+    campo("Agencia") = TxtAgencia->text();
+    campo("DescAgencia") = LblDescAgencia->text();
+    campo("Conta") = TxtConta->text();
+    campo("DescConta") = LblDescConta->text();
+    campo("Historico") = TxtHistorico->text();
+    campo("DescHistorico") = LblDescHistorico->text();
+    campo("Documento") = documento;
+    campo("Data") = TxtData->text();
+    campo("Processamento") = QVariant(Clock::today());
+    campo("Valor") = TxtValor->text();
+    campo("Empresa") = TxtEmpresa->text();
+    campo("DescEmpresa") = LblDescEmpresa->text();
+    campo("Grupo") = TxTGrupo->text();
+    campo("DescGrupo") = LblDescGrupo->text();
+    campo("TipoGrupo") = TipoGrupo;
+    campo("Observacao") = TxtObservacao->text();
+    campo("Conciliacao") = conciliado ? QStringLiteral("S") : QStringLiteral("N");
+    if (conciliado) campo("DataConciliacao") = TxtData->text();
+    campo("Controle") = QStringLiteral("");
+    lancamentos_.update();
+
+    // Only a credit or a debit history moves the account; its type is read
+    // afresh, as another desk may have changed the history meanwhile.
+    const QString tipo = TipoDoHistorico(banco, CodigoDigitado(TxtHistorico->text(), 3));
+    if (tipo == QStringLiteral("C") || tipo == QStringLiteral("D")) {
+        const bool credito = tipo == QStringLiteral("C");
+        MovimentaContaNoSentido(banco, conta, Movimento::Lancamento, credito, valor);
+        if (conciliado) MovimentaContaNoSentido(banco, conta, Movimento::Conciliacao, credito, valor);
+    }
+    transacao.commit();
+    NumDocumento = documento;
+    return true;
+}
+
+// What the note settlement still has to post, as plain amount text; an
+// amount that is no number is left as it is.
+void FrmBaixaDepC::baixaValorALancar() {
+    QString& aLancar = Sessao().ValorALancar;
+    const std::optional<Currency> antes = Currency::parse(aLancar);
+    if (!antes) return;
+    const Currency resto = *antes - Currency::parse(TxtValor->text()).value_or(Currency());
+    aLancar = br::formatGeneral(resto.toDouble());
+}
+
+void FrmBaixaDepC::LimpaCampos() {
+    CmdGravar->setEnabled(false);
+    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtEmpresa, TxTGrupo, TxtValor,
+                               TxtObservacao})
+        caixa->clear();
+    for (ui::Label* rotulo : {LblDescBanco, LblDescAgencia, LblDescConta, LblDescHistorico, LblDescEmpresa, LblDescGrupo})
+        rotulo->clear();
+    TxtData->setText(TxtData->emptyText());
+    TipoGrupo.clear();
+    TxtBanco->setFocus();
+    poeEmRepouso({TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtData, TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao});
+}
+
+void FrmBaixaDepC::LimpaCamposFoco() { LimpaCampos(); }

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/CaixasContaBancaria.h"
+#include "registries/RegistroBase.h"
+
+#include <memory>
+
+class CaixaDeRegistro;
+
+// Entries posted straight into a bank account by the window that opened this
+// one: the note settlement deposits a customer's payment ("BaixaNota"), the
+// cash book hands cash over to the bank ("LancCaixa"). The mode found in
+// OrigemChamada at load presets the entry; each save stores the entry, its
+// document number and the account's balances in one write, and lowers the
+// amount the note settlement still has to post (ValorALancar). A deposit of
+// a note settlement cannot be left half-posted: the window stays open until
+// that amount is zero.
+class FrmBaixaDepC : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmBaixaDepC(QWidget* parent = nullptr);
+    ~FrmBaixaDepC() override;
+
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdPesquisa3;
+    ui::Label* LblDescBanco;
+    ui::CommandButton* CmdPesquisaContaC;
+    ui::TextBox* TxtAgencia;
+    ui::CommandButton* CmdPesquisa4;
+    ui::Label* LblDescAgencia;
+    ui::TextBox* TxtConta;
+    ui::CommandButton* CmdPesquisa5;
+    ui::Label* LblDescConta;
+    ui::TextBox* TxtHistorico;
+    ui::CommandButton* CmdHistorico;
+    ui::Label* LblDescHistorico;
+    ui::Label* Label12;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario1;
+    ui::Label* Label15;
+    ui::TextBox* TxtConciliar;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtEmpresa;
+    ui::CommandButton* CmdEmpresa;
+    ui::Label* LblDescEmpresa;
+    ui::TextBox* TxTGrupo;
+    ui::CommandButton* CmdGrupo;
+    ui::Label* LblDescGrupo;
+    ui::TextBox* TxtObservacao;
+    ui::CommandButton* CmdPergunta;
+
+    // The type of the budget account shown, written with the entry.
+    QString TipoGrupo;
+    // The document number of the entry saved last.
+    QString NumDocumento;
+
+    bool AbreTabela();
+    void GravaDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override {}
+    void CmdExcluir_Click() override {}
+    void CmdPergunta_Click();
+    void CmdCalendario1_Click();
+    void CmdPesquisa3_Click();
+    void CmdPesquisa4_Click();
+    void CmdPesquisa5_Click();
+    void CmdPesquisaContaC_Click();
+
+    void TxtBanco_KeyPress(int& keyAscii);
+    void TxtBanco_LostFocus();
+    void TxtAgencia_GotFocus();
+    void TxtAgencia_KeyPress(int& keyAscii);
+    void TxtAgencia_LostFocus();
+    void TxtConta_KeyPress(int& keyAscii);
+    void TxtConta_LostFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtConciliar_KeyPress(int& keyAscii);
+    void TxtConciliar_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void criaControles();
+    void criaCaixasDeRegistro();
+    void ligaEventos();
+    void aplicaModo();
+
+    void aposBanco(CaixasContaBancaria::Resultado resultado);
+    void aposAgencia(CaixasContaBancaria::Resultado resultado);
+    void aposConta(CaixasContaBancaria::Resultado resultado);
+    // A known account on screen: the entry may be saved.
+    bool confirmaConta();
+
+    // False, after naming the first empty field, when the save lacks one.
+    bool validaCampos();
+    // The entry, its counter row and the account's balances in one write;
+    // false, with nothing written, when the account is no longer stored.
+    // Throws db::Error.
+    bool grava();
+    void baixaValorALancar();
+    void focaComCores(ui::TextBox* caixa);
+    void recusaData();
+
+    std::unique_ptr<CaixasContaBancaria> chaves_;
+    std::unique_ptr<CaixaDeRegistro> historico_;
+    std::unique_ptr<CaixaDeRegistro> empresa_;
+    std::unique_ptr<CaixaDeRegistro> grupo_;
+    db::Recordset lancamentos_;
+    // The caller's mode as found at load: the quick registrations put their
+    // own markers in OrigemChamada meanwhile.
+    QString modo_;
+};

@@ -1,0 +1,495 @@
+#include "banking/FrmLancCaixa.h"
+
+#include "banking/CaixaDeValor.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/HistoricosFixos.h"
+#include "registries/Numeracao.h"
+#include "shell/VisRelatorio.h"
+#include "core/BancoDados.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace {
+
+constexpr int LarguraCodigo = 6;
+
+constexpr int Legenda = 240;
+constexpr int Campo = 1920;
+constexpr int PrimeiraLinha = 360;
+constexpr int PassoLinha = 450;
+constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
+
+// The stored fields a change or a delete must still find as they were shown.
+const char* const CamposDaLinha[] = {"Valor",         "Processamento", "Historico", "DescHistorico",
+                                     "Observacoes",   "Responsavel",   "DescResponsavel"};
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancCaixa");
+    c.titulo = QStringLiteral("Lançamentos no Caixa");
+    c.largura = 6840;
+    c.altura = 4200;
+    c.topoBotoes = 3660;
+    c.dicaJanela = QStringLiteral("Tela para lançamentos no caixa.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.imprime = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoAutorizador() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Autorizacao");
+    c.indice = QStringLiteral("Autorizacao1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaAutorizador");
+    c.variavel = &Session::CodigoSelecionadoAutorizador;
+    c.cadastro = QStringLiteral("FrmAutorizadores");
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
+    c.botaoSemAnterior = true;
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoHistorico() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Historico");
+    c.indice = QStringLiteral("historico1");
+    c.campo = QStringLiteral("Descricao");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaHistorico");
+    c.variavel = &Session::CodigoSelecionadoHistorico;
+    c.cadastro = QStringLiteral("FrmHistorico");
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
+    c.saiSemAviso = true;
+    return c;
+}
+
+// The levels "1" and "2" keep the processing date they were given; the
+// levels are compared as text, so "10" sorts with them.
+bool nivelDigitaData(const QString& nivel) { return nivel > QStringLiteral("2"); }
+
+}  // namespace
+
+FrmLancCaixa::FrmLancCaixa(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    criaCaixasDeRegistro();
+    ligaEventos();
+}
+
+FrmLancCaixa::~FrmLancCaixa() = default;
+
+// ---- controls -----------------------------------------------------------------
+
+void FrmLancCaixa::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    auto legenda = [this, &fixa](const QString& texto, int n) {
+        criaRotulo(Frame1, texto, Legenda, linha(n), 1620)->setFont(fixa);
+    };
+    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int n, int largura, int esquerda = Campo) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, linha(n) - 30, largura);
+        nova->setDiscardLeadingSpace(true);
+        return nova;
+    };
+
+    legenda(QStringLiteral("Código.......:"), 0);
+    TxtControle = caixa(QStringLiteral("TxtControle"), LarguraCodigo,
+                        QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."), 0, 855);
+    legenda(QStringLiteral("Resp. Lançam.:"), 1);
+    TxtAutoriza = caixa(QStringLiteral("TxtAutoriza"), 3, QString(), 1, 495);
+    CmdPesquisa7 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa7"), QString(), 2430, linha(1) - 30);
+    LblDescAutoriza = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAutoriza"), 2880, linha(1) - 30, 3480);
+    legenda(QStringLiteral("Histórico....:"), 2);
+    TxtHistorico = caixa(QStringLiteral("TxtHistorico"), 3, QString(), 2, 495);
+    CmdPesquisa11 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa11"), QString(), 2430, linha(2) - 30);
+    LblDescHistorico = criaRotuloDeDados(Frame1, QStringLiteral("LblDescHistorico"), 2880, linha(2) - 30, 3480);
+    legenda(QStringLiteral("Valor........:"), 3);
+    TxtValor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do lançamento."), 3, 1455);
+    TxtValor->setAlignment(Qt::AlignRight);
+    legenda(QStringLiteral("Processamento:"), 4);
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(4) - 30, 1335);
+    TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
+    legenda(QStringLiteral("Observação:"), 5);
+    TxtObservacao = caixa(QStringLiteral("TxtObservacao"), 80,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), 5, 4440);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    const std::pair<ui::CommandButton*, const char*> legendas[] = {
+        {CmdGravar, "&Grava"}, {CmdAlterar, "&Altera"}, {CmdExcluir, "&Exclui"},
+        {cmdImprimir, "&Imprime"}, {CmdLimpar, "&Limpa"}, {CmdFechar, "Fecha"},
+    };
+    for (auto [botao, texto] : legendas) botao->setText(QString::fromUtf8(texto));
+
+    // The question step carries the window's questions; nobody clicks it.
+    CmdPergunta = new ui::CommandButton(this);
+    CmdPergunta->setObjectName("CmdPergunta");
+    CmdPergunta->hide();
+
+    ordenaTabulacao({TxtControle, TxtAutoriza, CmdPesquisa7, TxtHistorico, CmdPesquisa11, TxtValor, TxtData,
+                     TxtObservacao});
+}
+
+void FrmLancCaixa::criaCaixasDeRegistro() {
+    autoriza_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador());
+    autoriza_->anterior = TxtControle;
+    autoriza_->proximas = {TxtHistorico};
+    autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
+    autoriza_->liga();
+    historico_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtHistorico, LblDescHistorico, CmdPesquisa11}, caixaDoHistorico());
+    historico_->anterior = TxtAutoriza;
+    historico_->proximas = {TxtValor};
+    historico_->liga();
+}
+
+void FrmLancCaixa::ligaEventos() {
+    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtControle_KeyPress);
+    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCaixa::TxtControle_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancCaixa::TxtControle_Click);
+    connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtValor_KeyPress);
+    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancCaixa::TxtValor_LostFocus);
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancCaixa::TxtData_LostFocus);
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtObservacao_KeyPress);
+    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmLancCaixa::cmdImprimir_Click);
+    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmLancCaixa::CmdPergunta_Click);
+
+    protegeEntrada(TxtControle, {}, [this] { TxtControle_GotFocus(); });
+    protegeEntrada(TxtValor, {TxtHistorico});
+    protegeEntrada(TxtData, {TxtValor});
+    protegeEntrada(TxtObservacao, {TxtAutoriza});
+}
+
+// ---- loading and keys -------------------------------------------------------------
+
+void FrmLancCaixa::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    TxtData->setText(br::formatDate(Clock::today()));
+    DataDeReferencia = TxtData->text();
+    if (!AbreTabela()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+}
+
+bool FrmLancCaixa::AbreTabela() {
+    lancamentos_ = abreTabela(QStringLiteral("LancCaixa"), QStringLiteral("LancCaixa1"));
+    try {
+        autoriza_->abre();
+        historico_->abre();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    return lancamentos_.isOpen();
+}
+
+// F2 in the date box takes the day chosen in the calendar the key opens, as Enter would.
+void FrmLancCaixa::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && QApplication::focusWidget() == TxtData;
+    RegistroBase::Form_KeyDown(keyCode, shift);
+    if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
+    TxtData->setText(Sessao().DataSelecionada);
+    TxtObservacao->setFocus();
+}
+
+void FrmLancCaixa::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
+
+// ---- the code -----------------------------------------------------------------------
+
+QString FrmLancCaixa::BuscaCodigo() {
+    qint64 codigo = 1;
+    buscaProximoCodigo(codigo, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"));
+    return FormataCodigo(codigo, LarguraCodigo);
+}
+
+// Every entry into the code box starts a blank entry under the next free code.
+void FrmLancCaixa::TxtControle_GotFocus() {
+    LimpaCamposFoco();
+    TxtControle->setBackColor(ui::qbColor(1));
+    TxtControle->setForeColor(ui::qbColor(15));
+    propoeCodigo(*TxtControle, BuscaCodigo());
+}
+
+void FrmLancCaixa::TxtControle_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmLancCaixa::TxtControle_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    decideCodigo();
+    TxtAutoriza->setFocus();
+}
+
+void FrmLancCaixa::TxtControle_LostFocus() { decideCodigo(); }
+
+void FrmLancCaixa::decideCodigo() {
+    if (!TxtControle->text().isEmpty()) {
+        TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraCodigo));
+        if (procura(lancamentos_, QStringLiteral("LancCaixa1"), {TxtControle->text()})) {
+            MostraDados();
+            setEstado(EstadoRegistro::Existente);
+            return;
+        }
+    }
+    carregado_.clear();
+    if (tomaProximoCodigo(*TxtControle, BuscaCodigo())) setEstado(EstadoRegistro::Novo);
+}
+
+// The stored amount is shown as plain text; the box formats it when left.
+void FrmLancCaixa::MostraDados() {
+    const db::Recordset& rs = lancamentos_;
+    auto texto = [&rs](const char* campo) { return rs[QString::fromLatin1(campo)].toString(); };
+    const db::Field valor = rs[QStringLiteral("Valor")];
+    TxtValor->setText(valor.isNull() ? QString() : br::formatGeneral(valor.toCurrency().toDouble()));
+    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")].value(), 6));
+    DataDeReferencia = TxtData->text();
+    TxtAutoriza->setText(texto("Responsavel"));
+    LblDescAutoriza->setText(texto("DescResponsavel"));
+    TxtHistorico->setText(texto("Historico"));
+    LblDescHistorico->setText(texto("DescHistorico"));
+    TxtObservacao->setText(texto("Observacoes"));
+    carregado_ = {TxtControle->text()};
+    for (const char* campo : CamposDaLinha) carregado_.append(rs[QString::fromLatin1(campo)].value());
+}
+
+// ---- value, date, observation -------------------------------------------------------
+
+void FrmLancCaixa::TxtValor_KeyPress(int& keyAscii) {
+    PontoViraVirgula(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (ConfirmaValor(*TxtValor)) TxtData->setFocus();
+}
+
+void FrmLancCaixa::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
+
+void FrmLancCaixa::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(br::formatDate(Clock::today()));
+    TxtObservacao->setFocus();
+}
+
+void FrmLancCaixa::TxtData_LostFocus() {
+    if (TxtData->text() == TxtData->emptyText()) return;
+    if (!ValidaData(*TxtData) || !dataPermitida()) recusaData();
+}
+
+// A date other than the one the box was given needs a level above "2".
+bool FrmLancCaixa::dataPermitida() {
+    if (TxtData->text() == DataDeReferencia || nivelDigitaData(Sessao().NivelAtual)) return true;
+    const bool deHoje = DataDeReferencia == br::formatDate(Clock::today());
+    mensagem(QStringLiteral("Data inválida. Seu nível não permite digitar um data diferente ") +
+                 (deHoje ? QStringLiteral("de hoje") : QStringLiteral("da armazenada")) + u'.',
+             16, true);
+    return false;
+}
+
+void FrmLancCaixa::recusaData() {
+    TxtData->setText(TxtData->emptyText());
+    TxtData->setFocus();
+}
+
+void FrmLancCaixa::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+// ---- commands -----------------------------------------------------------------------
+
+bool FrmLancCaixa::validaCampos() {
+    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
+        {TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
+        {TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
+        {TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
+    };
+    for (auto [caixa, texto] : obrigatorias) {
+        const bool vazia = caixa == TxtValor ? SemValor(caixa->text()) : caixa->text().isEmpty();
+        if (!vazia) continue;
+        mensagem(QString::fromUtf8(texto), 64, true);
+        caixa->setFocus();
+        caixa->setBackColor(ui::qbColor(1));
+        caixa->setForeColor(ui::qbColor(15));
+        return false;
+    }
+    return true;
+}
+
+void FrmLancCaixa::preenche(db::Recordset& rs) const {
+    rs[QStringLiteral("Valor")] = TxtValor->text();
+    rs[QStringLiteral("Processamento")] = TxtData->text();
+    rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
+    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
+    rs[QStringLiteral("Historico")] = TxtHistorico->text();
+    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
+    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
+}
+
+// A new entry takes the next free code at the moment it is written; a
+// failure keeps the screen as typed, and the user may try again.
+void FrmLancCaixa::CmdGravar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    QString codigo;
+    try {
+        codigo = InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"),
+                                        LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs); });
+    } catch (const db::Error& erro) {
+        if (perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro))
+            CmdGravar_Click();
+        return;
+    }
+    TxtControle->setText(codigo);
+    encaminha();
+    LimpaCampos();
+    CmdGravar->setEnabled(false);
+    CmdLimpar->setEnabled(false);
+}
+
+void FrmLancCaixa::encaminha() {
+    if (TxtHistorico->text() == HistoricosFixos::RepasseContaCorrente) repassaAoBanco();
+    if (TxtHistorico->text() == HistoricosFixos::LancamentoFuncionario) lancaAoFuncionario();
+}
+
+// The cash is stored before the bank entry opens; the bank entry takes the
+// amount and the day from here.
+void FrmLancCaixa::repassaAoBanco() {
+    mensagem(QStringLiteral("Atenção!!! Deseja lançar este repasse na conta corrente?"), 36);
+    if (Sessao().MsgResposta != ui::vbYes) return;
+    Session& sessao = Sessao();
+    sessao.ValorSugerido = EmFormaDeValor(TxtValor->text());
+    sessao.BaixaNotaEntregue = {};
+    sessao.BaixaNotaEntregue.Data = TxtData->text();
+    sessao.OrigemChamada = QStringLiteral("LancCaixa");
+    ui::showModalForm(QStringLiteral("FrmBaixaDepC"));
+    sessao.BaixaNotaEntregue = {};
+}
+
+// The amount also belongs on the employee's ledger, filled in as here.
+void FrmLancCaixa::lancaAoFuncionario() {
+    BaixaDeNotasEntregue& e = Sessao().BaixaNotaEntregue;
+    e = {};
+    e.Autoriza = TxtAutoriza->text();
+    e.DescAutoriza = LblDescAutoriza->text();
+    e.Historico = TxtHistorico->text();
+    e.DescHistorico = LblDescHistorico->text();
+    e.ValorOutros = EmFormaDeValor(TxtValor->text());
+    e.Data = TxtData->text();
+    e.Observacao = TxtObservacao->text();
+    ui::showModalForm(QStringLiteral("FrmLancFuncionario"));
+    e = {};
+}
+
+bool FrmLancCaixa::confereCarregado() {
+    if (carregado_.isEmpty() || carregado_.front().toString() != TxtControle->text()) {
+        recusaAlteracaoIlegal();
+        return false;
+    }
+    lancamentos_.setIndex(QStringLiteral("LancCaixa1"));
+    lancamentos_.seek({carregado_.front()});
+    if (lancamentos_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
+    for (int i = 0; i < int(std::size(CamposDaLinha)); ++i)
+        if (lancamentos_[QString::fromLatin1(CamposDaLinha[i])].value() != carregado_.at(i + 1))
+            throw db::Error(db::ErrCouldNotUpdateLocked, QString());
+    return true;
+}
+
+void FrmLancCaixa::CmdAlterar_Click() {
+    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
+        LimpaCampos();
+        return;
+    }
+    if (!validaCampos()) return;
+    if (!altera(lancamentos_, [this](db::Recordset& rs) { preenche(rs); }, [this] { return confereCarregado(); }))
+        return;
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmLancCaixa::CmdExcluir_Click() {
+    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
+        LimpaCampos();
+        return;
+    }
+    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
+    const bool elimina = Sessao().MsgResposta == ui::vbYes;
+    const bool excluido = elimina && exclui(lancamentos_, [this] { return confereCarregado(); });
+    if (elimina && !excluido) return;
+    for (ui::CommandButton* botao : {CmdExcluir, CmdAlterar, cmdImprimir, CmdLimpar}) botao->setEnabled(false);
+    if (elimina)
+        LimpaCampos();
+    else
+        LimpaCamposFoco();
+}
+
+void FrmLancCaixa::CmdLimpar_Click() {
+    for (ui::CommandButton* botao : {CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir}) botao->setEnabled(false);
+    LimpaCampos();
+}
+
+void FrmLancCaixa::cmdImprimir_Click() {
+    VisRelatorio relatorio;
+    relatorio.Title = QStringLiteral("Comprovante de Lançamento");
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("RelLancCaixa.rpt");
+    relatorio.DataFile = Sessao().BancoDados.name();
+    relatorio.SelectionFormula = QStringLiteral("{LancCaixa.Codigo} = '") + TxtControle->text() + u'\'';
+    relatorio.Visualizar();
+}
+
+// ---- clearing -------------------------------------------------------------------------
+
+void FrmLancCaixa::limpa() {
+    for (ui::TextBox* caixa : {TxtControle, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao}) caixa->clear();
+    LblDescAutoriza->clear();
+    LblDescHistorico->clear();
+    TxtData->setText(br::formatDate(Clock::today()));
+    DataDeReferencia = TxtData->text();
+    carregado_.clear();
+}
+
+void FrmLancCaixa::LimpaCampos() {
+    limpa();
+    TxtControle->setFocus();
+}
+
+void FrmLancCaixa::LimpaCamposFoco() {
+    limpa();
+    poeEmRepouso({TxtControle, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao});
+}

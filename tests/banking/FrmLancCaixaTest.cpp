@@ -1,0 +1,287 @@
+#include "BancoDeTeste.h"
+#include "Contas.h"
+#include "Typing.h"
+
+#include "accounts/Janelas.h"
+#include "banking/FrmBaixaDepC.h"
+#include "banking/FrmLancCaixa.h"
+#include "banking/Janelas.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/ui/FormRegistry.h"
+#include "shell/VisRelatorio.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+
+void caixa(const db::Database& banco, const QString& codigo, const QVariant& data = Clock::today()) {
+    grava(banco, "LancCaixa",
+          {{"Codigo", codigo}, {"Processamento", data}, {"Historico", "040"}, {"DescHistorico", "Suprimento"},
+           {"Valor", QVariant::fromValue(Currency::parse("1234,5").value())}, {"Observacoes", "Troco"},
+           {"Responsavel", "001"}, {"DescResponsavel", "Ana"}});
+}
+
+db::Recordset linha(const db::Database& banco, const QString& codigo) {
+    db::Recordset rs = banco.openTable("LancCaixa");
+    rs.setIndex("LancCaixa1");
+    rs.seek({codigo});
+    return rs;
+}
+
+class LancCaixa : public ::testing::Test {
+public:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasContas();
+        RegistraJanelasBancarias();
+        Session& sessao = Sessao();
+        sessao.MsgTitulo = "Transportes";
+        sessao.NivelAtual = "1";
+        sessao.PermiteIncluir = sessao.PermiteAlterar = sessao.PermiteExcluir = "S";
+        const db::Database& banco = teste.banco();
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Ana"}});
+        grava(banco, "Historico", {{"Codigo", "040"}, {"Descricao", "Suprimento"}, {"Tipo", "C"}});
+        grava(banco, "Historico", {{"Codigo", "082"}, {"Descricao", "Vale Funcionario"}, {"Tipo", "D"}});
+        grava(banco, "Historico", {{"Codigo", "083"}, {"Descricao", "Repasse"}, {"Tipo", "D"}});
+    }
+    void TearDown() override {
+        if (janela.isVisible()) janela.unload();
+    }
+
+    void abre() {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void digita(std::initializer_list<const char*> textos) {
+        for (const char* texto : textos) {
+            typing::type(QString::fromUtf8(texto));
+            typing::press(Qt::Key_Return);
+        }
+    }
+    // A new entry typed from the code box: responsible 001, the history,
+    // 1234,5 and today's date.
+    void novaEntrada(const char* historico = "40", const char* observacao = "pago a vista") {
+        janela.TxtControle->setFocus();
+        digita({"", "1", historico, "1234.5", "", observacao});
+    }
+    QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmLancCaixa janela;
+};
+
+}  // namespace
+
+// One sequence from 1, continued after the payables settlement's 500001 rows.
+TEST_F(LancCaixa, TheCodeBoxProposesTheNextCodeOfTheOneSequence) {
+    abre();
+    janela.TxtControle->setFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "000001");
+    caixa(teste.banco(), "500001");
+    janela.TxtAutoriza->setFocus();
+    janela.TxtControle->setFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "500002");
+}
+
+TEST_F(LancCaixa, ANewEntryIsStoredUnderTheNextFreeCode) {
+    abre();
+    novaEntrada();
+    EXPECT_EQ(focado(), "CmdGravar");
+    // Another desk takes the code proposed here before the save.
+    caixa(teste.outraEstacao(), "000001");
+    janela.CmdGravar->click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    db::Recordset rs = linha(teste.banco(), "000002");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1234,5").value());
+    EXPECT_EQ(rs["Processamento"].toDate(), Clock::today());
+    EXPECT_EQ(rs["Responsavel"].toString(), "001");
+    EXPECT_EQ(rs["DescResponsavel"].toString(), "Ana");
+    EXPECT_EQ(rs["Historico"].toString(), "040");
+    EXPECT_EQ(rs["DescHistorico"].toString(), "Suprimento");
+    EXPECT_EQ(rs["Observacoes"].toString(), "Pago A Vista");
+    EXPECT_EQ(linha(teste.banco(), "000001")["Observacoes"].toString(), "Troco");
+    EXPECT_EQ(focado(), "TxtControle");
+    EXPECT_EQ(janela.TxtControle->text(), "000003");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+}
+
+TEST_F(LancCaixa, TheChecksNameTheFirstFieldMissing) {
+    struct Caso {
+        ui::TextBox* FrmLancCaixa::*caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {&FrmLancCaixa::TxtControle, "", "O campo referente ao codigo do lançamento não deve ficar vazio."},
+        {&FrmLancCaixa::TxtAutoriza, "", "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {&FrmLancCaixa::TxtHistorico, "", "O campo referente ao histórico não deve ficar vazio."},
+        {&FrmLancCaixa::TxtValor, "0,00", "O campo referente ao valor do lançamento não deve ficar vazio."},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        novaEntrada();
+        (janela.*c.caixa)->setText(c.texto);
+        janela.CmdGravar_Click();
+        EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(focado(), (janela.*c.caixa)->objectName());
+    }
+    EXPECT_TRUE(linha(teste.banco(), "000001").noMatch());
+}
+
+// A stored entry is shown by its code, changed and deleted; a change acts on
+// the row as it was shown, and refuses one another desk changed meanwhile.
+TEST_F(LancCaixa, AStoredEntryIsShownChangedAndDeleted) {
+    caixa(teste.banco(), "000042");
+    abre();
+    janela.TxtControle->setFocus();
+    digita({"42"});
+    EXPECT_EQ(janela.TxtControle->text(), "000042");
+    EXPECT_EQ(janela.TxtValor->text(), "1234,5");
+    EXPECT_EQ(janela.LblDescAutoriza->text(), "Ana");
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    EXPECT_TRUE(janela.cmdImprimir->isEnabled());
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_EQ(focado(), "TxtAutoriza");
+
+    janela.TxtValor->setText("10,00");
+    janela.CmdAlterar->click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(linha(teste.banco(), "000042")["Valor"].toCurrency(), Currency::fromUnits(10));
+
+    janela.TxtControle->setFocus();
+    digita({"42"});
+    teste.outraEstacao().execute("UPDATE LancCaixa SET Observacoes = 'Outra' WHERE Codigo = '000042'");
+    janela.TxtValor->setText("20,00");
+    janela.CmdAlterar->click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(linha(teste.banco(), "000042")["Valor"].toCurrency(), Currency::fromUnits(10));
+
+    janela.TxtControle->setFocus();
+    digita({"42"});
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir->click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Elimina o registro atual?");
+    EXPECT_TRUE(linha(teste.banco(), "000042").noMatch());
+    EXPECT_EQ(janela.TxtControle->text(), "000001");
+}
+
+// Cash handed over to the bank: the cash row is stored first, and the bank
+// entry opens with its amount and day.
+TEST_F(LancCaixa, ACashTransferOpensTheBankEntryWithItsAmountAndDay) {
+    QString valor, data, modo;
+    mesa.onModal("FrmBaixaDepC", [&](ui::Form& f) {
+        auto& banco = static_cast<FrmBaixaDepC&>(f);
+        valor = banco.TxtValor->text();
+        data = banco.TxtData->text();
+        modo = Sessao().OrigemChamada;
+        EXPECT_FALSE(linha(teste.banco(), "000001").noMatch());
+    });
+    abre();
+    novaEntrada("83");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdGravar->click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Deseja lançar este repasse na conta corrente?"});
+    EXPECT_EQ(valor, "1.234,50");
+    EXPECT_EQ(data, br::formatDate(Clock::today()));
+    EXPECT_EQ(modo, "LancCaixa");
+    EXPECT_EQ(janela.TxtControle->text(), "000002");
+
+    novaEntrada("83");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar->click();
+    EXPECT_EQ(mesa.modalWindows().count("FrmBaixaDepC"), 1);
+    EXPECT_FALSE(linha(teste.banco(), "000002").noMatch());
+}
+
+// An amount for an employee's ledger is handed over to its entry window.
+TEST_F(LancCaixa, AnEmployeeAmountIsHandedToTheEmployeeEntry) {
+    BaixaDeNotasEntregue entregue;
+    mesa.onModal("FrmLancFuncionario", [&](ui::Form&) { entregue = Sessao().BaixaNotaEntregue; });
+    ui::registerForm("FrmLancFuncionario", [] {
+        auto janela = std::make_unique<ui::Form>();
+        janela->setObjectName("FrmLancFuncionario");
+        return janela;
+    });
+    abre();
+    novaEntrada("82", "vale");
+    janela.CmdGravar->click();
+    EXPECT_EQ(entregue.Autoriza, "001");
+    EXPECT_EQ(entregue.DescAutoriza, "Ana");
+    EXPECT_EQ(entregue.Historico, "082");
+    EXPECT_EQ(entregue.DescHistorico, "Vale Funcionario");
+    EXPECT_EQ(entregue.ValorOutros, "1.234,50");
+    EXPECT_EQ(entregue.Data, br::formatDate(Clock::today()));
+    EXPECT_EQ(entregue.Observacao, "Vale");
+    EXPECT_TRUE(Sessao().BaixaNotaEntregue.Historico.isEmpty());
+}
+
+TEST_F(LancCaixa, TheReceiptShowsTheEntryOnScreen) {
+    caixa(teste.banco(), "000042");
+    QString titulo, arquivo, selecao;
+    QStringList textos;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        auto& v = static_cast<VisRelatorio&>(f);
+        titulo = v.Title;
+        arquivo = v.FileName;
+        selecao = v.SelectionFormula.value_or(QString());
+        textos = v.CR->document().texts(0);
+    });
+    abre();
+    janela.TxtControle->setFocus();
+    digita({"42"});
+    janela.cmdImprimir->click();
+    EXPECT_EQ(titulo, "Comprovante de Lançamento");
+    EXPECT_TRUE(arquivo.endsWith("RelLancCaixa.rpt"));
+    EXPECT_EQ(selecao, "{LancCaixa.Codigo} = '000042'");
+    for (const char* esperado : {"000042", "Suprimento", "1.234,50", "Ana", "Troco"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+}
+
+// Levels compared as text: above "2" may type another processing date.
+TEST_F(LancCaixa, OnlyTheHigherLevelsTypeAnotherProcessingDate) {
+    const QDate ontem = Clock::today().addDays(-1);
+    caixa(teste.banco(), "000042", ontem.addDays(-1));
+    struct Caso {
+        const char* nivel;
+        bool guardado;
+        const char* recusa;  // "" when the date is taken
+    };
+    const Caso casos[] = {
+        {"1", false, "de hoje"}, {"2", true, "da armazenada"}, {"10", false, "de hoje"},
+        {"3", false, ""},        {"9", true, ""},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nivel) + (c.guardado ? " guardado" : " novo"));
+        Sessao().NivelAtual = c.nivel;
+        janela.TxtControle->setFocus();
+        digita({c.guardado ? "42" : ""});
+        janela.TxtData->setText(br::formatDate(ontem));
+        const size_t antes = mesa.messages().size();
+        janela.TxtData_LostFocus();
+        if (QString::fromLatin1(c.recusa).isEmpty()) {
+            EXPECT_EQ(mesa.messages().size(), antes);
+            EXPECT_EQ(janela.TxtData->text(), br::formatDate(ontem));
+        } else {
+            ASSERT_EQ(mesa.messages().size(), antes + 1);
+            EXPECT_EQ(mesa.messages().back().text,
+                      QStringLiteral("Data inválida. Seu nível não permite digitar um data diferente ") + c.recusa + ".");
+            EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+        }
+    }
+}
