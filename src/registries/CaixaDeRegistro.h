@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -34,6 +35,11 @@ struct ConfiguracaoCaixa {
     QString dicaBotao;
     // The lookup button opens the lookup whatever the previous box holds.
     bool botaoSemAnterior = false;
+    // A second key tried when the code index finds nothing (the vehicle's
+    // fleet number after its plate); the box then takes the row's code from
+    // `campoCodigo`.
+    QString indiceAlternativo;
+    QString campoCodigo;
 };
 
 // A box holding the code of a registry entry, with the entry's description
@@ -51,12 +57,17 @@ public:
         ui::TextBox* caixa = nullptr;
         ui::Label* descricao = nullptr;
         ui::CommandButton* botao = nullptr;
+        // A name box in place of the label, where the windows that find
+        // entries by name too show the description.
+        QLineEdit* nome = nullptr;
     };
 
     CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
 
     // The box before this one: empty, it takes the focus instead.
     QWidget* anterior = nullptr;
+    // Enter in the empty box moves here instead of opening the lookup.
+    QWidget* vaziaVaiPara = nullptr;
     // Whether the box before is empty; by default its text is.
     std::function<bool()> anteriorVazia;
     // Where a confirmed code sends the focus: the first one enabled.
@@ -94,6 +105,9 @@ public:
     QString descricaoEncontrada() const;
     // Another field of the row found last.
     QString campoEncontrado(const QString& campo) const;
+    // The code the box takes for what was sought: the row's own code when
+    // the second key found it.
+    QString codigoEncontrado(const QString& procurado) const;
     // Shows the code, completed, and its description; false when not stored.
     bool mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.
@@ -114,8 +128,10 @@ private:
     void enterNoCodigo();
     bool guardaAnterior();
     QString abreJanela(const QString& nome);
+    void escreveDescricao(const QString& texto);
 
     Controles c_;
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
+    bool pelaAlternativa_ = false;
 };
