@@ -30,7 +30,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
   echo "O programa precisa de uma tela gráfica: defina DISPLAY (veja o README)." >&2
   exit 1
 fi
-# A database made by an earlier build gains the tables and fields added since;
+# A database made by an earlier build is brought to this build's layout;
 # a database that cannot be upgraded is reported again by the program itself.
 "$bin/novobanco" --atualiza || echo "O banco de dados não foi atualizado." >&2
 exec "$bin/transportes"

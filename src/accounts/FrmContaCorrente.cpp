@@ -17,6 +17,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <optional>
@@ -65,13 +66,6 @@ FrmContaCorrente::FrmContaCorrente(QWidget* parent) : RegistroBase(configuracao(
 FrmContaCorrente::~FrmContaCorrente() = default;
 
 void FrmContaCorrente::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
 
     criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1200);
     TxtBanco = criaCaixa(Frame1, QStringLiteral("TxtBanco"), 3,
@@ -79,14 +73,14 @@ void FrmContaCorrente::criaControles() {
                          495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 2070, 270);
-    LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2520, 300, 4800);
+    LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), 2520, 270, 4800);
 
     criaRotulo(Frame1, QStringLiteral("Agência"), 240, 720, 1200);
     TxtAgencia = criaCaixa(Frame1, QStringLiteral("TxtAgencia"), 10,
                            QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 1560, 690, 1335);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 2910, 690);
-    LblDescAgencia = rotuloDeDados(QStringLiteral("LblDescAgencia"), 3360, 720, 3960);
+    LblDescAgencia = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAgencia"), 3360, 690, 3960);
 
     criaRotulo(Frame1, QStringLiteral("Conta"), 240, 1140, 1200);
     TxtConta = criaCaixa(Frame1, QStringLiteral("TxtConta"), 15,
@@ -123,10 +117,10 @@ void FrmContaCorrente::criaControles() {
                                     QStringLiteral("Digite aqui um saldo inicial conciliado p/ a conta."), 2640, 2790);
 
     criaRotulo(Frame1, QStringLiteral("Saldo Atual"), 240, 3240, 1200);
-    LblSaldoAtual = rotuloDeDados(QStringLiteral("LblSaldoAtual"), 1560, 3240, 1695);
+    LblSaldoAtual = criaRotuloDeDados(Frame1, QStringLiteral("LblSaldoAtual"), 1560, 3210, 1695);
     ui::setHint(*LblSaldoAtual, QStringLiteral("Informa o saldo atual da conta corrente em evidência."));
     criaRotulo(Frame1, QStringLiteral("Saldo Conciliado Atual"), 3360, 3240, 2160);
-    LblSaldoCAtual = rotuloDeDados(QStringLiteral("LblSaldoCAtual"), 5640, 3240, 1695);
+    LblSaldoCAtual = criaRotuloDeDados(Frame1, QStringLiteral("LblSaldoCAtual"), 5640, 3210, 1695);
     ui::setHint(*LblSaldoCAtual, QStringLiteral("Informa o saldo conciliado atual da conta corrente em evidência."));
     for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
         saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -150,23 +144,19 @@ ui::TextBox* FrmContaCorrente::caixaDeValor(const QString& nome, const QString& 
 }
 
 void FrmContaCorrente::ligaEventos() {
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmContaCorrente::TxtBanco_Change);
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtBanco_Click);
-    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmContaCorrente::TxtBanco_GotFocus);
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtBanco_KeyPress);
-    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtBanco_LostFocus);
+    using J = FrmContaCorrente;
+    ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
+                                   .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
+                                   .LostFocus = &J::TxtBanco_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmContaCorrente::cmdPesquisa_Click);
 
-    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmContaCorrente::TxtAgencia_Change);
-    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtAgencia_Click);
-    connect(TxtAgencia, &ui::TextBox::gotFocus, this, &FrmContaCorrente::TxtAgencia_GotFocus);
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtAgencia_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtAgencia_LostFocus);
+    ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
+                                     .GotFocus = &J::TxtAgencia_GotFocus, .KeyPress = &J::TxtAgencia_KeyPress,
+                                     .LostFocus = &J::TxtAgencia_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa1_Click);
 
-    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, &FrmContaCorrente::TxtConta_Click);
-    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmContaCorrente::TxtConta_KeyPress);
-    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmContaCorrente::TxtConta_LostFocus);
+    ligaCaixa<J>(*this, TxtConta, {.Click = &J::TxtConta_Click, .KeyPress = &J::TxtConta_KeyPress,
+                                   .LostFocus = &J::TxtConta_LostFocus});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa2_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPergunta_Click);
 
@@ -545,27 +535,18 @@ void FrmContaCorrente::preencheLinha(db::Recordset& rs, bool nova) {
 // The account is sought again inside the write: another desk may register
 // the same account while this one is typed.
 void FrmContaCorrente::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos(true)) return;
     const ChaveConta chave = chaveNaTela();
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         contas(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
         {}, [this, chave] { return !contaGravada(chave); });
     if (gravacao == Gravacao::Recusada) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar uma conta já cadastrado no sistema com o mesmo nº "
                                 "do banco e de agência. VERIFIQUE!!!"),
                  16, true);
         encerraComando();
-        return;
-    }
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
         return;
     }
     if (gravacao == Gravacao::Gravada) entregaConta();
@@ -581,10 +562,7 @@ bool FrmContaCorrente::contaGravada(const ChaveConta& chave) {
 // A change acts on the account shown, read again inside the write: another
 // desk may have deleted it meanwhile.
 void FrmContaCorrente::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(false)) return;
     enum class Recusa { Nenhuma, ChaveMudada, OutraGrafia };
     Recusa recusa = Recusa::Nenhuma;
@@ -635,18 +613,14 @@ void FrmContaCorrente::entregaConta() {
 }
 
 void FrmContaCorrente::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteExcluir)) return;
     const ChaveConta chave{TxtBanco->text(), TxtAgencia->text().trimmed(), TxtConta->text().trimmed()};
     if (temLancamentos(chave)) {
         mensagem(ContaMovimentada, 16, true);
         encerraComando(true);
         return;
     }
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!confirmaExclusao()) {
         setEstado(EstadoRegistro::Ocioso);
         LimpaCamposFoco();
         return;

@@ -20,6 +20,7 @@
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -169,26 +170,22 @@ void FrmEmpresa::criaDadosBancarios() {
 }
 
 void FrmEmpresa::ligaEventos() {
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmEmpresa::TxtCodigo_Change);
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmEmpresa::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCodigo_LostFocus);
+    using J = FrmEmpresa;
+    ligaCaixa<J>(*this, TxtCodigo, {.Change = &J::TxtCodigo_Change, .GotFocus = &J::TxtCodigo_GotFocus,
+                                    .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmEmpresa::cmdPesquisa_Click);
-    connect(TxtEmpresa, &QLineEdit::textChanged, this, &FrmEmpresa::TxtEmpresa_Change);
-    connect(TxtEmpresa, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtEmpresa_KeyPress);
+    ligaCaixa<J>(*this, TxtEmpresa, {.Change = &J::TxtEmpresa_Change, .KeyPress = &J::TxtEmpresa_KeyPress});
     connect(TxtFantasia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtFantasia_LostFocus);
     connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCnpj_LostFocus);
 
-    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmEmpresa::Txtcidade_Click);
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmEmpresa::Txtcidade_KeyPress);
+    ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
     connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBairro_KeyPress);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
 
     chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
-    connect(TxtConta, &QLineEdit::textChanged, this, &FrmEmpresa::TxtConta_Change);
-    connect(TxtConta, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtConta_KeyPress);
-    connect(TxtConta, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtConta_LostFocus);
+    ligaCaixa<J>(*this, TxtConta, {.Change = &J::TxtConta_Change, .KeyPress = &J::TxtConta_KeyPress,
+                                   .LostFocus = &J::TxtConta_LostFocus});
     connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
     connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
 
@@ -596,18 +593,12 @@ void FrmEmpresa::CmdGravar_Click() {
     if (!validaCampos(true)) return;
     if (!proximoCodigo()) return;
     const QString nome = TxtEmpresa->text();
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
         [this] { return proximoCodigo(); }, [this, nome] { return !nomeGravado(nome); });
     if (gravacao == Gravacao::Recusada) {
         recusaNomeRepetido();
-        return;
-    }
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
         return;
     }
     if (gravacao != Gravacao::Gravada) return;
@@ -668,8 +659,7 @@ void FrmEmpresa::CmdAlterar_Click() {
 }
 
 void FrmEmpresa::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?"))) {
         encerraComando(true);
         return;
     }

@@ -12,6 +12,12 @@
 // One row of an instalment grid: an amount when the box holds a number.
 using ValorParcela = std::optional<Currency>;
 
+// A row of the grid as it is finished: its amount and due date.
+struct ParcelaGravada {
+    Currency valor;
+    QDate vencimento;
+};
+
 enum class Distribuicao {
     Feita,
     Inalterada,       // the row is no number, or its sum still makes the total

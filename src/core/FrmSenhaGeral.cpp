@@ -44,8 +44,9 @@ void guardaNivelDaSessao() {
     marcador->deleteLater();
 }
 
-ui::TextBox* caixa(QWidget* pai, int maximo, int topo, int largura) {
+ui::TextBox* caixa(QWidget* pai, const char* nome, int maximo, int topo, int largura) {
     auto* c = new ui::TextBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
     c->setMaxLength(maximo);
     c->setFont(QFont(QStringLiteral("Courier New"), 9));
     c->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -73,9 +74,9 @@ FrmSenhaGeral::FrmSenhaGeral(QWidget* parent) : ui::Form(parent) {
     ui::setGeometryTwips(*Shp, 60, 60, Largura - 120, Altura - 120);
 
     lblNome = rotulo(this, QStringLiteral("Nome.:"), 180);
-    TxtNome = caixa(this, 30, 180, 2640);
+    TxtNome = caixa(this, "TxtNome", 30, 180, 2640);
     lblSenha = rotulo(this, QStringLiteral("Senha:"), 600);
-    txtSenha = caixa(this, 6, 600, 1095);
+    txtSenha = caixa(this, "txtSenha", 6, 600, 1095);
     txtSenha->setPasswordChar('*');
 
     connect(TxtNome, &ui::TextBox::keyPress, this, &FrmSenhaGeral::TxtNome_KeyPress);

@@ -21,6 +21,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/Cep.h"
 #include "registries/PesquisaBase.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,15 +77,12 @@ void FrmVeiculoT::ligaEventos() {
 // ---- the plate, the vehicle's name and the owner -------------------------------
 
 void FrmVeiculoT::ligaProprietario() {
-    connect(TxtPlaca, &ui::TextBox::gotFocus, this, &FrmVeiculoT::TxtPlaca_GotFocus);
-    connect(TxtPlaca, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtPlaca_KeyPress);
-    connect(TxtPlaca, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtPlaca_LostFocus);
-    connect(&ui::MouseEvents::of(*TxtPlaca), &ui::MouseEvents::click, this, &FrmVeiculoT::CmdLimpar_Click);
+    using J = FrmVeiculoT;
+    ligaCaixa<J>(*this, TxtPlaca, {.Click = &J::CmdLimpar_Click, .GotFocus = &J::TxtPlaca_GotFocus,
+                                   .KeyPress = &J::TxtPlaca_KeyPress, .LostFocus = &J::TxtPlaca_LostFocus});
     connect(TxtCaminhao, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtCaminhao_KeyPress);
-    connect(TxtNome, &ui::TextBox::gotFocus, this, &FrmVeiculoT::TxtNome_GotFocus);
-    connect(TxtNome, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtNome_Change);
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtNome_KeyPress);
-    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtNome_LostFocus);
+    ligaCaixa<J>(*this, TxtNome, {.Change = &J::TxtNome_Change, .GotFocus = &J::TxtNome_GotFocus,
+                                  .KeyPress = &J::TxtNome_KeyPress, .LostFocus = &J::TxtNome_LostFocus});
     connect(OptCnpj, &ui::OptionButton::toggled, this, [this](bool marcada) {
         if (marcada) OptCnpj_Click();
     });
@@ -102,9 +100,8 @@ void FrmVeiculoT::ligaProprietario() {
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    connect(TxtEstado, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtEstado_Change);
-    connect(TxtEstado, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtEstado_KeyPress);
-    connect(TxtEstado, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtEstado_LostFocus);
+    ligaCaixa<J>(*this, TxtEstado, {.Change = &J::TxtEstado_Change, .KeyPress = &J::TxtEstado_KeyPress,
+                                    .LostFocus = &J::TxtEstado_LostFocus});
     connect(TxtPis, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii == ',') keyAscii = '.';
     });
@@ -403,6 +400,7 @@ void FrmVeiculoT::SSCommand5_Click() {
 // ---- the other boxes: guards, case and Enter ------------------------------------------
 
 void FrmVeiculoT::ligaCampos() {
+    using J = FrmVeiculoT;
     for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
              TxtCnpj,    TxtData,     TxtPis,       TxtEndereco,  Txtcidade,    txtCep,       TxtTelefone,
              TxtTelefoneR1, TxtTelefoneR2, TxtCelular, TxtCelularR1, TxtCelularR2, TxtContato1, TxTContato2,
@@ -437,12 +435,11 @@ void FrmVeiculoT::ligaCampos() {
     enterLeva(TxtPlaca3, this, [this] { return TxtPlaca3->text().isEmpty() ? opcaoEmpresa() : TxtLocal3; });
     enterLeva(TxtPlaca4, this, [this] { return TxtPlaca4->text().isEmpty() ? opcaoEmpresa() : TxtLocal4; });
 
-    connect(TxtTipoVeiculo, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtTipoVeiculo_Change);
-    connect(TxtTipoVeiculo, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtTipoVeiculo_KeyPress);
-    connect(TxtTipoVeiculo, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtTipoVeiculo_LostFocus);
-    connect(TxtModeloChassi, &QLineEdit::textChanged, this, &FrmVeiculoT::TxtModeloChassi_Change);
-    connect(TxtModeloChassi, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtModeloChassi_KeyPress);
-    connect(TxtModeloChassi, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtModeloChassi_LostFocus);
+    ligaCaixa<J>(*this, TxtTipoVeiculo, {.Change = &J::TxtTipoVeiculo_Change, .KeyPress = &J::TxtTipoVeiculo_KeyPress,
+                                         .LostFocus = &J::TxtTipoVeiculo_LostFocus});
+    ligaCaixa<J>(*this, TxtModeloChassi, {.Change = &J::TxtModeloChassi_Change,
+                                          .KeyPress = &J::TxtModeloChassi_KeyPress,
+                                          .LostFocus = &J::TxtModeloChassi_LostFocus});
 }
 
 QWidget* FrmVeiculoT::gravarOuAlterar() const { return CmdGravar->isEnabled() ? CmdGravar : CmdAlterar; }

@@ -21,8 +21,8 @@
 #include "platform/ui/QBColor.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Cep.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/PesquisaBase.h"
-#include "registries/RegistroPadrao.h"
 #include "shell/VisRelatorio.h"
 
 #include <optional>
@@ -33,85 +33,47 @@ namespace {
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 
-// How a column of the vehicle's row is kept in its control.
-enum class Tipo {
-    Texto,     // a text box's text
-    Telefone,  // a phone box's whole text, literals and prompts included
-    Cep,       // the postcode box, blank with its leading 0
-    Rotulo,    // a label's caption
-    Codigo,    // a three-digit code
-    Data,      // written only when a date was typed
-    Opcao,     // an option button: on is true
-};
-
-struct Coluna {
-    const char* campo;
-    Tipo tipo;
-    QWidget* controle;
-};
-
 // The vehicle's columns in the order a new row is written; the owner's
 // document, kept in one box for two columns, is written apart.
-std::vector<Coluna> colunas(const FrmVeiculoT& j) {
+ColunasDoRegistro colunas(const FrmVeiculoT& j) {
     return {
-        {"placa", Tipo::Texto, j.TxtPlaca},          {"proprietario", Tipo::Texto, j.TxtNome},
-        {"endereco", Tipo::Texto, j.TxtEndereco},    {"bairro", Tipo::Texto, j.TxtBairro},
-        {"cidade", Tipo::Texto, j.Txtcidade},        {"uf", Tipo::Rotulo, j.LblEstado},
-        {"cep", Tipo::Cep, j.txtCep},                {"telefone", Tipo::Telefone, j.TxtTelefone},
-        {"telefone1", Tipo::Telefone, j.TxtTelefoneR1}, {"telefone2", Tipo::Telefone, j.TxtTelefoneR2},
-        {"telefone3", Tipo::Telefone, j.TxtTelefoneR3}, {"celular", Tipo::Telefone, j.TxtCelular},
-        {"celular1", Tipo::Telefone, j.TxtCelularR1}, {"celular2", Tipo::Telefone, j.TxtCelularR2},
-        {"celular3", Tipo::Telefone, j.TxtCelularR3}, {"pis", Tipo::Texto, j.TxtPis},
-        {"caminhao", Tipo::Texto, j.TxtCaminhao},    {"anocor1", Tipo::Texto, j.TxtAnoCor1},
-        {"codrenavam1", Tipo::Texto, j.TxtCodR1},    {"nchassis1", Tipo::Texto, j.TxtNChas1},
-        {"local1", Tipo::Texto, j.TxtLocal1},        {"UF1", Tipo::Rotulo, j.LblEstado1},
-        {"reboque", Tipo::Texto, j.TxtReboque},      {"anocor2", Tipo::Texto, j.TxtAnoCor2},
-        {"codrenavam2", Tipo::Texto, j.TxtcodR2},    {"nchassis2", Tipo::Texto, j.TxtNChas2},
-        {"placa2", Tipo::Texto, j.TxtPlaca2},        {"local2", Tipo::Texto, j.TxtLocal2},
-        {"UF2", Tipo::Rotulo, j.LblEstado2},         {"reboque2", Tipo::Texto, j.TxtReboque3},
-        {"anocor3", Tipo::Texto, j.TxtAnoCor3},      {"codrenavam3", Tipo::Texto, j.TxtCodR3},
-        {"nchassis3", Tipo::Texto, j.TxtNChas3},     {"placa3", Tipo::Texto, j.TxtPlaca3},
-        {"local3", Tipo::Texto, j.TxtLocal3},        {"UF3", Tipo::Rotulo, j.LblEstado3},
-        {"reboque4", Tipo::Texto, j.TxtReboque4},    {"anocor4", Tipo::Texto, j.TxtAnoCor4},
-        {"codrenavam4", Tipo::Texto, j.TxtCodR4},    {"nchassis4", Tipo::Texto, j.TxtNChas4},
-        {"placa4", Tipo::Texto, j.TxtPlaca4},        {"local4", Tipo::Texto, j.TxtLocal4},
-        {"UF4", Tipo::Rotulo, j.LblEstado4},         {"marca", Tipo::Texto, j.TxtMarca},
-        {"marca2", Tipo::Texto, j.TxtMarca2},        {"marca3", Tipo::Texto, j.TxtMarca3},
-        {"marca4", Tipo::Texto, j.TxtMarca4},        {"cor", Tipo::Texto, j.TxtCor},
-        {"cor2", Tipo::Texto, j.TxtCor2},            {"cor3", Tipo::Texto, j.TxtCor3},
-        {"cor4", Tipo::Texto, j.TxtCor4},            {"RG", Tipo::Texto, j.TxtRg},
-        {"Estadorg", Tipo::Texto, j.TxtEstado},      {"emissaorg", Tipo::Data, j.TxtData},
-        {"contato1", Tipo::Texto, j.TxtContato1},    {"contato2", Tipo::Texto, j.TxTContato2},
-        {"contato3", Tipo::Texto, j.TxtContato3},    {"contato4", Tipo::Texto, j.TxtContatoC1},
-        {"contato5", Tipo::Texto, j.TxtContatoC2},   {"contato6", Tipo::Texto, j.TxtContatoC3},
-        {"Capacidade", Tipo::Texto, j.TxtCapacidade}, {"tipoveiculo", Tipo::Codigo, j.TxtTipoVeiculo},
-        {"RastreadoS", Tipo::Opcao, j.OptSimR},      {"Rastreadon", Tipo::Opcao, j.OptNaoR},
-        {"FinanciadoS", Tipo::Opcao, j.OptSimF},     {"FinanciadoN", Tipo::Opcao, j.OptNaoF},
-        {"tiporastreador", Tipo::Texto, j.TxtTipoRastreador}, {"EmpresaS", Tipo::Opcao, j.OptSimE},
-        {"EmpresaN", Tipo::Opcao, j.OptNaoE},        {"ModeloChassi", Tipo::Codigo, j.TxtModeloChassi},
-        {"frota", Tipo::Texto, j.TxtFrota},
+        {"placa", TipoColuna::Texto, j.TxtPlaca},           {"proprietario", TipoColuna::Texto, j.TxtNome},
+        {"endereco", TipoColuna::Texto, j.TxtEndereco},     {"bairro", TipoColuna::Texto, j.TxtBairro},
+        {"cidade", TipoColuna::Texto, j.Txtcidade},         {"uf", TipoColuna::Rotulo, j.LblEstado},
+        {"cep", TipoColuna::CepMascarado, j.txtCep},        {"telefone", TipoColuna::Telefone, j.TxtTelefone},
+        {"telefone1", TipoColuna::Telefone, j.TxtTelefoneR1}, {"telefone2", TipoColuna::Telefone, j.TxtTelefoneR2},
+        {"telefone3", TipoColuna::Telefone, j.TxtTelefoneR3}, {"celular", TipoColuna::Telefone, j.TxtCelular},
+        {"celular1", TipoColuna::Telefone, j.TxtCelularR1}, {"celular2", TipoColuna::Telefone, j.TxtCelularR2},
+        {"celular3", TipoColuna::Telefone, j.TxtCelularR3}, {"pis", TipoColuna::Texto, j.TxtPis},
+        {"caminhao", TipoColuna::Texto, j.TxtCaminhao},     {"anocor1", TipoColuna::Texto, j.TxtAnoCor1},
+        {"codrenavam1", TipoColuna::Texto, j.TxtCodR1},     {"nchassis1", TipoColuna::Texto, j.TxtNChas1},
+        {"local1", TipoColuna::Texto, j.TxtLocal1},         {"UF1", TipoColuna::Rotulo, j.LblEstado1},
+        {"reboque", TipoColuna::Texto, j.TxtReboque},       {"anocor2", TipoColuna::Texto, j.TxtAnoCor2},
+        {"codrenavam2", TipoColuna::Texto, j.TxtcodR2},     {"nchassis2", TipoColuna::Texto, j.TxtNChas2},
+        {"placa2", TipoColuna::Texto, j.TxtPlaca2},         {"local2", TipoColuna::Texto, j.TxtLocal2},
+        {"UF2", TipoColuna::Rotulo, j.LblEstado2},          {"reboque2", TipoColuna::Texto, j.TxtReboque3},
+        {"anocor3", TipoColuna::Texto, j.TxtAnoCor3},       {"codrenavam3", TipoColuna::Texto, j.TxtCodR3},
+        {"nchassis3", TipoColuna::Texto, j.TxtNChas3},      {"placa3", TipoColuna::Texto, j.TxtPlaca3},
+        {"local3", TipoColuna::Texto, j.TxtLocal3},         {"UF3", TipoColuna::Rotulo, j.LblEstado3},
+        {"reboque4", TipoColuna::Texto, j.TxtReboque4},     {"anocor4", TipoColuna::Texto, j.TxtAnoCor4},
+        {"codrenavam4", TipoColuna::Texto, j.TxtCodR4},     {"nchassis4", TipoColuna::Texto, j.TxtNChas4},
+        {"placa4", TipoColuna::Texto, j.TxtPlaca4},         {"local4", TipoColuna::Texto, j.TxtLocal4},
+        {"UF4", TipoColuna::Rotulo, j.LblEstado4},          {"marca", TipoColuna::Texto, j.TxtMarca},
+        {"marca2", TipoColuna::Texto, j.TxtMarca2},         {"marca3", TipoColuna::Texto, j.TxtMarca3},
+        {"marca4", TipoColuna::Texto, j.TxtMarca4},         {"cor", TipoColuna::Texto, j.TxtCor},
+        {"cor2", TipoColuna::Texto, j.TxtCor2},             {"cor3", TipoColuna::Texto, j.TxtCor3},
+        {"cor4", TipoColuna::Texto, j.TxtCor4},             {"RG", TipoColuna::Texto, j.TxtRg},
+        {"Estadorg", TipoColuna::Texto, j.TxtEstado},       {"emissaorg", TipoColuna::Data, j.TxtData},
+        {"contato1", TipoColuna::Texto, j.TxtContato1},     {"contato2", TipoColuna::Texto, j.TxTContato2},
+        {"contato3", TipoColuna::Texto, j.TxtContato3},     {"contato4", TipoColuna::Texto, j.TxtContatoC1},
+        {"contato5", TipoColuna::Texto, j.TxtContatoC2},    {"contato6", TipoColuna::Texto, j.TxtContatoC3},
+        {"Capacidade", TipoColuna::Texto, j.TxtCapacidade}, {"tipoveiculo", TipoColuna::Codigo, j.TxtTipoVeiculo},
+        {"RastreadoS", TipoColuna::OpcaoDoPar, j.OptSimR},  {"Rastreadon", TipoColuna::OpcaoDoPar, j.OptNaoR},
+        {"FinanciadoS", TipoColuna::OpcaoDoPar, j.OptSimF}, {"FinanciadoN", TipoColuna::OpcaoDoPar, j.OptNaoF},
+        {"tiporastreador", TipoColuna::Texto, j.TxtTipoRastreador}, {"EmpresaS", TipoColuna::OpcaoDoPar, j.OptSimE},
+        {"EmpresaN", TipoColuna::OpcaoDoPar, j.OptNaoE},    {"ModeloChassi", TipoColuna::Codigo, j.TxtModeloChassi},
+        {"frota", TipoColuna::Texto, j.TxtFrota},
     };
-}
-
-ui::TextBox& caixa(const Coluna& c) { return *static_cast<ui::TextBox*>(c.controle); }
-ui::MaskEdBox& mascara(const Coluna& c) { return *static_cast<ui::MaskEdBox*>(c.controle); }
-ui::OptionButton& opcao(const Coluna& c) { return *static_cast<ui::OptionButton*>(c.controle); }
-
-// The control's value as the row keeps it, or nothing to write.
-std::optional<QVariant> valorDe(const Coluna& c, bool linhaNova) {
-    switch (c.tipo) {
-    case Tipo::Texto:
-    case Tipo::Codigo: return QVariant(caixa(c).text());
-    case Tipo::Telefone:
-    case Tipo::Cep: return QVariant(mascara(c).text());
-    case Tipo::Rotulo: return QVariant(static_cast<ui::Label*>(c.controle)->text());
-    case Tipo::Opcao: return QVariant(opcao(c).isChecked());
-    case Tipo::Data:
-        if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
-        if (linhaNova) return QVariant();
-        return std::nullopt;  // a change keeps the stored date
-    }
-    return std::nullopt;
 }
 
 // An option of a group cannot be turned off while the group excludes.
@@ -119,47 +81,6 @@ void desmarca(ui::OptionButton* opcao) {
     opcao->setAutoExclusive(false);
     opcao->setChecked(false);
     opcao->setAutoExclusive(true);
-}
-
-// The stored value in its control; Null leaves the control as clearing left it.
-void mostra(const Coluna& c, const db::Field& campo) {
-    if (campo.isNull()) return;
-    switch (c.tipo) {
-    case Tipo::Texto: caixa(c).setText(campo.toString()); break;
-    case Tipo::Codigo: caixa(c).setText(CodigoComZeros(campo.toString(), 3)); break;
-    case Tipo::Telefone: mascara(c).setText(AplicaMascara(campo.value(), 2)); break;
-    case Tipo::Cep: mascara(c).setText(AplicaMascara(campo.value(), 5)); break;
-    case Tipo::Rotulo: static_cast<ui::Label*>(c.controle)->setText(campo.toString()); break;
-    case Tipo::Opcao:
-        if (campo.toBool())
-            opcao(c).setChecked(true);
-        else
-            desmarca(&opcao(c));
-        break;
-    case Tipo::Data: mascara(c).setText(br::formatDate(campo.toDate())); break;
-    }
-}
-
-void limpa(const Coluna& c) {
-    switch (c.tipo) {
-    case Tipo::Texto:
-    case Tipo::Codigo: caixa(c).clear(); break;
-    case Tipo::Telefone:
-    case Tipo::Data: mascara(c).setText(mascara(c).emptyText()); break;
-    case Tipo::Cep: mascara(c).setText(CepLimpo); break;
-    case Tipo::Rotulo: static_cast<ui::Label*>(c.controle)->clear(); break;
-    case Tipo::Opcao: break;  // in pairs, below
-    }
-}
-
-// The refusals of a change or delete after the plate on screen was erased or typed over.
-const MensagensRegistro& recusasSemPlaca() {
-    static const MensagensRegistro recusas = [] {
-        MensagensRegistro m;
-        m.recusasSemCodigo(QStringLiteral("codigo"));
-        return m;
-    }();
-    return recusas;
 }
 
 void escolhe(ui::OptionButton* nao, ui::OptionButton* sim) {
@@ -209,7 +130,7 @@ void FrmVeiculoT::escolheCnpj() {
 
 void FrmVeiculoT::limpaControles() {
     preenchendo_ = true;
-    for (const Coluna& c : colunas(*this)) limpa(c);
+    limpaColunas(colunas(*this));
     escolheCnpj();
     escolhe(OptNaoR, OptSimR);
     escolhe(OptNaoF, OptSimF);
@@ -252,13 +173,7 @@ void FrmVeiculoT::MostraDados() {
     limpaControles();
     placaMostrada_.clear();
     preenchendo_ = true;
-    for (const Coluna& c : colunas(*this)) {
-        try {
-            mostra(c, veiculos_[QString::fromLatin1(c.campo)]);
-        } catch (const db::Error&) {
-            // The control stays blank, as for a column without a value.
-        }
-    }
+    mostraColunas(veiculos_, colunas(*this));
     try {
         if (veiculos_[QStringLiteral("optcpf")].toBool()) {
             OptCpf->setChecked(true);
@@ -303,14 +218,8 @@ void FrmVeiculoT::mostraVeiculo() {
 // ---- storing ----------------------------------------------------------------
 
 void FrmVeiculoT::preencheLinha(db::Recordset& rs, bool nova) {
-    for (const Coluna& c : colunas(*this)) {
-        const QString campo = QString::fromLatin1(c.campo);
-        if (campo == QLatin1String("placa")) {
-            if (nova) rs[campo] = TxtPlaca->text();
-            continue;
-        }
-        if (const auto valor = valorDe(c, nova)) rs[campo] = *valor;
-    }
+    if (nova) rs[QStringLiteral("placa")] = TxtPlaca->text();
+    gravaColunas(rs, colunas(*this), nova, "placa");
     // One box holds the document of the kind chosen; the other kind's column
     // keeps what it held.
     const bool cnpj = OptCnpj->isChecked();
@@ -323,11 +232,9 @@ void FrmVeiculoT::preencheLinha(db::Recordset& rs, bool nova) {
 
 bool FrmVeiculoT::GravaDados() {
     const QString placa = TxtPlaca->text();
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         veiculos_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
+        QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
         {},
         [this, placa] {
             // Another desk may have stored the plate since it was sought.
@@ -338,7 +245,6 @@ bool FrmVeiculoT::GravaDados() {
     if (gravacao == Gravacao::Recusada)
         mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar um veiculo já cadastrado no sistema. VERIFIQUE!!!"), 16,
                  true);
-    if (gravacao == Gravacao::Repetir) return GravaDados();
     return gravacao == Gravacao::Gravada;
 }
 
@@ -409,7 +315,7 @@ void FrmVeiculoT::CmdGravar_Click() {
 void FrmVeiculoT::CmdAlterar_Click() {
     if (!placaEProprietarioPreenchidos()) return;
     if (!placaMostradaNaCaixa()) {
-        mensagem(recusasSemPlaca().alteracaoIlegal, 16);
+        recusaAlteracaoIlegal();
         aposComando();
         return;
     }
@@ -420,13 +326,12 @@ void FrmVeiculoT::CmdAlterar_Click() {
 }
 
 void FrmVeiculoT::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!confirmaExclusao()) {
         aposComando(true);
         return;
     }
     if (!placaMostradaNaCaixa()) {
-        mensagem(recusasSemPlaca().exclusaoIlegal, 16);
+        recusaExclusaoIlegal();
         aposComando(true);
         return;
     }

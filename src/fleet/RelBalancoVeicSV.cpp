@@ -18,7 +18,12 @@
 #include "platform/value/Clock.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,6 +54,15 @@ ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, const QF
     return r;
 }
 
+// The list's width for the grid's columns in its font, frame and item margins
+// included: this font's characters are a little wider than the old screen's,
+// and the last month's column must show whole before any scrolling.
+int larguraParaAsColunas(const QListWidget& lista) {
+    const int margens = 2 * (lista.frameWidth() + lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return ui::pixelsToTwips(int(std::ceil(QFontMetricsF(lista.font()).horizontalAdvance(QString(LarguraLinha, u'0')))) +
+                             margens);
+}
+
 void pinta(ui::Label& rotulo, const QColor& fundo, const QColor& letra) {
     rotulo.setAutoFillBackground(true);
     QPalette cores = rotulo.palette();
@@ -61,7 +75,6 @@ void pinta(ui::Label& rotulo, const QColor& fundo, const QColor& letra) {
 
 RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* parent) : ui::Form(parent), selecao_(selecao) {
     setObjectName("RelBalancoVeicSV");
-    ui::setWidthTwips(*this, 14400);
     ui::setHeightTwips(*this, 8865);
     TxtVeiculo = new ui::TextBox(this);
     TxtVeiculo->setObjectName("TxtVeiculo");
@@ -89,11 +102,13 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     LstDescricao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The grid scrolls sideways with Barra, so its lines are never shortened.
     LstDescricao->setTextElideMode(Qt::ElideNone);
-    ui::setGeometryTwips(*LstDescricao, 120, 720, 14175, 6780);
+    const int larguraDaGrade = std::max(14175, larguraParaAsColunas(*LstDescricao));
+    ui::setGeometryTwips(*LstDescricao, 120, 720, larguraDaGrade, 6780);
     Barra = new QScrollBar(Qt::Horizontal, this);
     Barra->setObjectName("Barra");
     Barra->setRange(0, MaximoBarra);
-    ui::setGeometryTwips(*Barra, 130, 7515, 14160, 255);
+    ui::setGeometryTwips(*Barra, 130, 7515, larguraDaGrade - 15, 255);
+    ui::setWidthTwips(*this, 120 + larguraDaGrade + 105);
     CmdImpressora = new ui::CommandButton(this);
     CmdImpressora->setObjectName("CmdImpressora");
     CmdImpressora->setText(QStringLiteral("&Imprimir"));

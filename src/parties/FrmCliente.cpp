@@ -21,6 +21,7 @@
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <algorithm>
@@ -66,6 +67,7 @@ FrmCliente::FrmCliente(QWidget* parent) : RegistroBase(configuracao(), parent) {
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
     criaControles();
+    numeraPor(QStringLiteral("Clientes"), QStringLiteral("Codigo"), 4, TxtCodigo);
     ligaEventos();
 }
 
@@ -297,15 +299,11 @@ void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> dest
 }
 
 void FrmCliente::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmCliente::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmCliente::TxtCodigo_Click);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmCliente::TxtCodigo_Change);
+    using J = FrmCliente;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmCliente::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmCliente::TxtCodigo_LostFocus);
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmCliente::cmdPesquisa_Click);
-    connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmCliente::TxtCliente_GotFocus);
-    connect(TxtCliente, &QLineEdit::textEdited, this, &FrmCliente::TxtCliente_Change);
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmCliente::TxtCliente_KeyPress);
+    ligaCaixa<J>(*this, TxtCliente, {.Edited = &J::TxtCliente_Change, .GotFocus = &J::TxtCliente_GotFocus,
+                                     .KeyPress = &J::TxtCliente_KeyPress});
 
     // The person type lays out its documents however it is chosen.
     connect(OptCpf, &QAbstractButton::toggled, this, [this](bool marcada) {
@@ -461,12 +459,6 @@ void FrmCliente::AbreTabela() {
     clientes_ = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
 }
 
-void FrmCliente::BuscaCodigo() {
-    buscaProximoCodigo(NovoCodigo, QStringLiteral("Clientes"), QStringLiteral("Codigo"));
-}
-
-QString FrmCliente::codigoNovo() const { return FormataCodigo(NovoCodigo, 4); }
-
 bool FrmCliente::buscaCodigo(const QString& codigo) {
     return procura(clientes_, QStringLiteral("Cliente1"), {codigo.trimmed()});
 }
@@ -588,25 +580,13 @@ void FrmCliente::LimpaCamposFoco() {
 
 // ---- the code and the name --------------------------------------------------
 
-void FrmCliente::TxtCodigo_GotFocus() {
-    LimpaCamposSFoco();
-    BuscaCodigo();
-    propoeCodigo(*TxtCodigo, codigoNovo());
-}
-
-void FrmCliente::TxtCodigo_Click() { CmdLimpar_Click(); }
-
-void FrmCliente::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
-
-void FrmCliente::TxtCodigo_LostFocus() { completaCodigo(*TxtCodigo, codigoNovo(), 4); }
-
 // A code above the next free one is never kept: the next free one takes its place.
 void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
     const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo) {
+    if (codigo.isEmpty() || codigo.toLongLong() > numeroNovo()) {
         TxtCodigo->setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
         return;
@@ -626,15 +606,7 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     }
 }
 
-void FrmCliente::TxtCliente_GotFocus() {
-    const QString proximo = codigoNovo();
-    if (TxtCodigo->text() == proximo) {
-        setEstado(EstadoRegistro::Novo);
-    } else if (TxtCodigo->text().toLongLong() > NovoCodigo) {
-        TxtCodigo->setText(proximo);
-        setEstado(EstadoRegistro::Novo);
-    }
-}
+void FrmCliente::TxtCliente_GotFocus() { novoPeloCodigo(*TxtCodigo); }
 
 // Erasing the whole name starts the window over.
 void FrmCliente::TxtCliente_Change() {
@@ -765,10 +737,7 @@ void FrmCliente::CmdCelular_Click() {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmCliente::validaCampos() {
-    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
-        mensagem(MensagemCodigosEsgotados(), 16, true);
-        return false;
-    }
+    if (recusaCodigosEsgotados(*TxtCodigo)) return false;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo do código do cliente não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();
@@ -833,30 +802,16 @@ void FrmCliente::preencheLinha(db::Recordset& rs, bool nova) {
 }
 
 void FrmCliente::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
-    if (!validaCampos()) return;
+    if (!permite(&Session::PermiteIncluir) || !validaCampos()) return;
     GravaDados();
 }
 
 // A code that another desk stored first is never overwritten: the save takes
 // the next free code instead.
 void FrmCliente::GravaDados() {
-    const Gravacao gravacao = insere(
-        clientes_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        });
-    if (gravacao == Gravacao::Repetir) {
-        GravaDados();
-        return;
-    }
+    const Gravacao gravacao =
+        gravaRegistroNovo(clientes_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+                  QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), proximoCodigoEm(*TxtCodigo));
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoCliente = TxtCodigo->text();
     BuscaCodigo();
@@ -866,11 +821,7 @@ void FrmCliente::GravaDados() {
 // A change acts on the customer shown: its code never changes, and it cannot
 // take the name of another customer.
 void FrmCliente::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
-    if (!validaCampos()) return;
+    if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
     const QString codigo = codigoMostrado_;
     const bool renomeado = TxtCliente->text().compare(nomeMostrado_, Qt::CaseInsensitive) != 0;
     if (renomeado && procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()}) &&
@@ -897,25 +848,6 @@ void FrmCliente::AlteraDados() {
 }
 
 void FrmCliente::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        encerraComando(true);
-        return;
-    }
-    if (TxtCodigo->text().isEmpty()) {
-        recusaExclusaoIlegal();
-        BuscaCodigo();
-        encerraComando(true);
-        return;
-    }
-    const QString codigo = codigoMostrado_;
-    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && buscaCodigo(codigo)) {
-        if (!exclui(clientes_)) return;
-        BuscaCodigo();
-    }
-    encerraComando(true);
+    if (!permite(&Session::PermiteExcluir)) return;
+    excluiNumerado(clientes_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) { return buscaCodigo(codigo); });
 }

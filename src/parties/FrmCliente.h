@@ -97,7 +97,6 @@ public:
     QString DadosMostrados = QStringLiteral("Nao");
 
     void AbreTabela();
-    void BuscaCodigo();
     void MostraDados();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
@@ -116,11 +115,7 @@ public:
     void OptMesmo_Click();
     void OptOutro_Click();
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_Click();
-    void TxtCodigo_Change();
     void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
     void TxtCliente_GotFocus();
     void TxtCliente_Change();
     void TxtCliente_KeyPress(int& keyAscii);
@@ -150,10 +145,9 @@ private:
     // Enter in the box moves the focus where `destino` says.
     void enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino);
 
-    QString codigoNovo() const;
     bool buscaCodigo(const QString& codigo);
     void mostraCodigo(const QString& codigo);
-    void limpaTela();
+    void limpaTela() override;
     void aplicaPessoa(bool fisica);
     void sublinhaPessoa();
     QWidget* opcaoDeCobranca() const;
@@ -174,7 +168,6 @@ private:
     std::unique_ptr<CaixasDeEndereco> cobranca_;
     Endereco principal_{};
     Endereco segundo_{};
-    qint64 NovoCodigo = 0;
     // The code of the customer shown, as stored; empty when none is shown.
     QString codigoMostrado_;
     QString nomeMostrado_;

@@ -20,6 +20,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <QFrame>
@@ -73,6 +74,7 @@ FrmFornecedor::FrmFornecedor(QWidget* parent) : RegistroBase(configuracao(), par
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
     criaControles();
+    numeraPor(QStringLiteral("Fornecedores"), QStringLiteral("Codigo"), LarguraCodigo, TxtCodigo);
     ligaEventos();
 }
 
@@ -251,15 +253,11 @@ void FrmFornecedor::enterVaiPara(ui::TextBox* caixa, QWidget* destino) {
 }
 
 void FrmFornecedor::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmFornecedor::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmFornecedor::TxtCodigo_Click);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmFornecedor::TxtCodigo_Change);
+    using J = FrmFornecedor;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmFornecedor::TxtCodigo_LostFocus);
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmFornecedor::cmdPesquisa_Click);
-    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &FrmFornecedor::TxtFornecedor_GotFocus);
-    connect(TxtFornecedor, &QLineEdit::textEdited, this, &FrmFornecedor::TxtFornecedor_Change);
-    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtFornecedor_KeyPress);
+    ligaCaixa<J>(*this, TxtFornecedor, {.Edited = &J::TxtFornecedor_Change, .GotFocus = &J::TxtFornecedor_GotFocus,
+                                        .KeyPress = &J::TxtFornecedor_KeyPress});
 
     // The option chosen, by the user or by the window, lays out the number box.
     connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });
@@ -343,13 +341,6 @@ void FrmFornecedor::Form_Load() {
 }
 
 void FrmFornecedor::AbreTabela() { fornecedores_ = abreTabela(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1")); }
-
-void FrmFornecedor::BuscaCodigo() {
-    buscaProximoCodigo(NovoCodigo, QStringLiteral("Fornecedores"), QStringLiteral("Codigo"));
-}
-
-// Empty once the codes no longer fit the box.
-QString FrmFornecedor::codigoNovo() const { return FormataCodigo(NovoCodigo, LarguraCodigo); }
 
 bool FrmFornecedor::mostraCodigo(const QString& codigo) {
     if (!procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) return false;
@@ -449,18 +440,6 @@ void FrmFornecedor::LimpaCamposFoco() {
 
 // ---- the code and the names -------------------------------------------------
 
-void FrmFornecedor::TxtCodigo_GotFocus() {
-    limpaTela();
-    BuscaCodigo();
-    propoeCodigo(*TxtCodigo, codigoNovo());
-}
-
-void FrmFornecedor::TxtCodigo_Click() { CmdLimpar_Click(); }
-
-void FrmFornecedor::TxtCodigo_Change() { aceitaSoDigitos(*TxtCodigo); }
-
-void FrmFornecedor::TxtCodigo_LostFocus() { completaCodigo(*TxtCodigo, codigoNovo(), LarguraCodigo); }
-
 // A code above the next free one is never kept: the next free one takes its
 // place. A free code below it (a deleted supplier's) may be used again.
 void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
@@ -471,7 +450,7 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
     // desk's supplier to change: the next free code is proposed instead.
     const bool tomado = codigo == codigoNovo() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
     if (tomado) BuscaCodigo();
-    if (codigo.isEmpty() || tomado || codigo.toLongLong() > NovoCodigo) {
+    if (codigo.isEmpty() || tomado || codigo.toLongLong() > numeroNovo()) {
         TxtCodigo->setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
     } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
@@ -483,14 +462,7 @@ void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmFornecedor::TxtFornecedor_GotFocus() {
-    const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty()) return;
-    if (codigo == codigoNovo()) {
-        setEstado(EstadoRegistro::Novo);
-    } else if (codigo.toLongLong() > NovoCodigo) {
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-    }
+    if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
 }
 
 // Erasing the whole name starts the window over.
@@ -665,10 +637,7 @@ void FrmFornecedor::CmdCelular_Click() {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmFornecedor::validaCampos() {
-    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
-        mensagem(MensagemCodigosEsgotados(), 16, true);
-        return false;
-    }
+    if (recusaCodigosEsgotados(*TxtCodigo)) return false;
     struct Obrigatorio {
         ui::TextBox* caixa;
         const char* mensagem;
@@ -749,24 +718,11 @@ void FrmFornecedor::CmdGravar_Click() {
 // desk stored first is never overwritten: the save takes the next free code
 // instead. Only a stored supplier is handed back.
 void FrmFornecedor::GravaDados() {
-    const Gravacao gravacao = insere(
-        fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        },
-        [this] { return !nomeDeOutro(QString()); });
-    if (gravacao == Gravacao::Recusada) {
-        recusaNome();
-        return;
-    }
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+    const Gravacao gravacao =
+        gravaRegistroNovo(fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+                  QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), proximoCodigoEm(*TxtCodigo),
+                  [this] { return !nomeDeOutro(QString()); });
+    if (gravacao == Gravacao::Recusada) recusaNome();
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoFornecedor = TxtCodigo->text();
     encerraComando();
@@ -813,21 +769,7 @@ void FrmFornecedor::CmdAlterar_Click() {
 }
 
 void FrmFornecedor::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
-        encerraComando(true);
-        return;
-    }
-    if (TxtCodigo->text().isEmpty()) {
-        recusaExclusaoIlegal();
-        BuscaCodigo();
-        encerraComando(true);
-        return;
-    }
-    const QString codigo = codigoMostrado_;
-    if (!codigo.isEmpty() && codigo == TxtCodigo->text() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo})) {
-        if (!exclui(fornecedores_)) return;
-        BuscaCodigo();
-    }
-    encerraComando(true);
+    excluiNumerado(fornecedores_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) {
+        return procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
+    });
 }

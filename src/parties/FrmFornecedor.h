@@ -70,7 +70,6 @@ public:
     std::array<QString, 3> ContatosExtras;
 
     void AbreTabela();
-    void BuscaCodigo();
     void ChecaCnpj();
     void ChecaCpf();
     void MostraDados();
@@ -86,11 +85,7 @@ public:
     void CmdPesquisa1_Click();
     void CmdPesquisa2_Click();
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_Click();
-    void TxtCodigo_Change();
     void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
     void TxtFornecedor_GotFocus();
     void TxtFornecedor_Change();
     void TxtFornecedor_KeyPress(int& keyAscii);
@@ -112,8 +107,7 @@ private:
     // Enter in the box moves the focus to `destino`.
     void enterVaiPara(ui::TextBox* caixa, QWidget* destino);
 
-    QString codigoNovo() const;
-    void limpaTela();
+    void limpaTela() override;
     void aplicaDocumento(bool cnpj);
     // The supplier with the code replaces the whole screen; false, the screen
     // left as it was, when no row has it.
@@ -133,7 +127,6 @@ private:
     db::Recordset fornecedores_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     std::unique_ptr<CaixasContaBancaria> banco_;
-    qint64 NovoCodigo = 0;
     // The code of the supplier shown, as stored; empty when none is shown.
     QString codigoMostrado_;
 };

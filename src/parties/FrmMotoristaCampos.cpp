@@ -19,6 +19,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -68,15 +69,12 @@ void FrmMotorista::ligaEventos() {
 }
 
 void FrmMotorista::ligaCampos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmMotorista::TxtCodigo_Change);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmMotorista::CmdLimpar_Click);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtCodigo_LostFocus);
-    connect(TxtNome, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtNome_GotFocus);
-    connect(TxtNome, &QLineEdit::textChanged, this, &FrmMotorista::TxtNome_Change);
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmMotorista::TxtNome_KeyPress);
-    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtNome_LostFocus);
+    using J = FrmMotorista;
+    ligaCaixa<J>(*this, TxtCodigo, {.Change = &J::TxtCodigo_Change, .Click = &J::CmdLimpar_Click,
+                                    .GotFocus = &J::TxtCodigo_GotFocus, .KeyPress = &J::TxtCodigo_KeyPress,
+                                    .LostFocus = &J::TxtCodigo_LostFocus});
+    ligaCaixa<J>(*this, TxtNome, {.Change = &J::TxtNome_Change, .GotFocus = &J::TxtNome_GotFocus,
+                                  .KeyPress = &J::TxtNome_KeyPress, .LostFocus = &J::TxtNome_LostFocus});
 
     for (ui::TextBox* caixa :
          std::initializer_list<ui::TextBox*>{TxtCnpj,      TxtRg,        TxtEstado,    TxtData,      TxtDataNasc,
@@ -115,9 +113,8 @@ void FrmMotorista::ligaCampos() {
     enterLeva(TxtTempo, this, [this] { return TxtComissao; });
     enterLeva(TxtObservacao, this, [this] { return TxtVeiculo; });
 
-    connect(TxtComissao, &ui::TextBox::keyPress, this, &FrmMotorista::TxtComissao_KeyPress);
-    connect(TxtComissao, &QLineEdit::textChanged, this, &FrmMotorista::TxtComissao_Change);
-    connect(TxtComissao, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtComissao_LostFocus);
+    ligaCaixa<J>(*this, TxtComissao, {.Change = &J::TxtComissao_Change, .KeyPress = &J::TxtComissao_KeyPress,
+                                      .LostFocus = &J::TxtComissao_LostFocus});
 }
 
 // ---- code and name ------------------------------------------------------------

@@ -15,26 +15,26 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QLineEdit>
 #include <cmath>
 
 void FrmMotorista::ligaEndereco() {
+    using J = FrmMotorista;
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
     connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmMotorista::Txtcidade_KeyPress);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa1_Click);
     connect(&ui::MouseEvents::of(*TxtCidadeNasc), &ui::MouseEvents::click, this, [this] { TxtCidadeNasc->clear(); });
     connect(TxtCidadeNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCidadeNasc_KeyPress);
     connect(CmdCidadeNasc, &ui::CommandButton::clicked, this, &FrmMotorista::CmdCidadeNasc_Click);
-    connect(TxtBairro, &ui::TextBox::gotFocus, this, &FrmMotorista::TxtBairro_GotFocus);
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmMotorista::TxtBairro_KeyPress);
+    ligaCaixa<J>(*this, TxtBairro, {.GotFocus = &J::TxtBairro_GotFocus, .KeyPress = &J::TxtBairro_KeyPress});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa2_Click);
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    connect(TxtEstado, &QLineEdit::textChanged, this, &FrmMotorista::TxtEstado_Change);
-    connect(TxtEstado, &ui::TextBox::keyPress, this, &FrmMotorista::TxtEstado_KeyPress);
-    connect(TxtEstado, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtEstado_LostFocus);
+    ligaCaixa<J>(*this, TxtEstado, {.Change = &J::TxtEstado_Change, .KeyPress = &J::TxtEstado_KeyPress,
+                                    .LostFocus = &J::TxtEstado_LostFocus});
     connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmMotorista::SSCommand1_Click);
 }
 
@@ -158,9 +158,9 @@ void FrmMotorista::SSCommand1_Click() {
 // ---- the vehicle ----------------------------------------------------------------------
 
 void FrmMotorista::ligaVeiculo() {
-    connect(TxtVeiculo, &QLineEdit::textChanged, this, &FrmMotorista::TxtVeiculo_Change);
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmMotorista::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmMotorista::TxtVeiculo_LostFocus);
+    using J = FrmMotorista;
+    ligaCaixa<J>(*this, TxtVeiculo, {.Change = &J::TxtVeiculo_Change, .KeyPress = &J::TxtVeiculo_KeyPress,
+                                     .LostFocus = &J::TxtVeiculo_LostFocus});
     connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa3_Click);
 }
 

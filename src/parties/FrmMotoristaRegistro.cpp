@@ -19,8 +19,8 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Cep.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
-#include "registries/RegistroPadrao.h"
 #include "shell/VisRelatorio.h"
 
 #include <QFileInfo>
@@ -33,137 +33,42 @@ constexpr int LarguraCodigo = 4;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 
-// How a column of the driver's row is kept in its control.
-enum class Tipo {
-    Texto,     // a text box's text
-    Mascara,   // a masked box's whole text, literals and prompts included
-    Cep,       // the postcode box, blank with its leading 0
-    Rotulo,    // a label's caption
-    Data,      // an empty box keeps the stored date on a change
-    DataFamilia,  // an empty box stores no date
-    Comissao,  // a number typed with a decimal comma; empty is 0
-    Opcao,     // an option button: on is true
-    Lista,     // the combo box's text
-};
-
-struct Coluna {
-    const char* campo;
-    Tipo tipo;
-    QWidget* controle;
-};
-
 // The driver's columns in the order a new row is written.
-std::vector<Coluna> colunas(const FrmMotorista& j) {
+ColunasDoRegistro colunas(const FrmMotorista& j) {
     return {
-        {"codigo", Tipo::Texto, j.TxtCodigo},          {"nome", Tipo::Texto, j.TxtNome},
-        {"endereco", Tipo::Texto, j.TxtEndereco},      {"bairro", Tipo::Texto, j.TxtBairro},
-        {"cidade", Tipo::Texto, j.Txtcidade},          {"uf", Tipo::Rotulo, j.LblEstado},
-        {"cep", Tipo::Cep, j.txtCep},              {"telefone", Tipo::Mascara, j.TxtTelefone},
-        {"cpf", Tipo::Mascara, j.TxtCnpj},             {"rg", Tipo::Texto, j.TxtRg},
-        {"data", Tipo::Data, j.TxtData},               {"datanasc", Tipo::Data, j.TxtDataNasc},
-        {"cidadenasc", Tipo::Texto, j.TxtCidadeNasc},  {"ufnasc", Tipo::Rotulo, j.LblEstadoNasc},
-        {"registro", Tipo::Texto, j.TxtRegistro},      {"vencimento", Tipo::Data, j.TxtVenc},
-        {"categoria", Tipo::Texto, j.TxtCategoria},    {"pai", Tipo::Texto, j.TxtPai},
-        {"mae", Tipo::Texto, j.TxtMae},                {"contato1", Tipo::Texto, j.TxtContato1},
-        {"contato2", Tipo::Texto, j.TxTContato2},      {"contato3", Tipo::Texto, j.TxtContato3},
-        {"contato4", Tipo::Texto, j.TxtContato4},      {"contatoc1", Tipo::Texto, j.TxtContatoC1},
-        {"contatoc2", Tipo::Texto, j.TxtContatoC2},    {"contatoc3", Tipo::Texto, j.TxtContatoC3},
-        {"contatoc4", Tipo::Texto, j.TxtContatoC4},    {"comissao", Tipo::Comissao, j.TxtComissao},
-        {"tempo", Tipo::Texto, j.TxtTempo},            {"observacao", Tipo::Texto, j.TxtObservacao},
-        {"estcivil", Tipo::Lista, j.CmbEstadoCivil},   {"NaoE", Tipo::Opcao, j.OptNaoE},
-        {"simE", Tipo::Opcao, j.OptSimE},              {"Naoa", Tipo::Opcao, j.OptNaoA},
-        {"sima", Tipo::Opcao, j.OptSimA},              {"Naor", Tipo::Opcao, j.OptNaoR},
-        {"simr", Tipo::Opcao, j.OptSimR},              {"celular", Tipo::Mascara, j.TxtCelular},
-        {"veiculo", Tipo::Texto, j.TxtVeiculo},        {"descveiculo", Tipo::Rotulo, j.LblDescVeiculo},
-        {"cnh", Tipo::Texto, j.TxtCnh},                {"uf2", Tipo::Texto, j.TxtEstado},
-        {"telefone1", Tipo::Mascara, j.TxtTelefoneR1}, {"telefone2", Tipo::Mascara, j.TxtTelefoneR2},
-        {"telefone3", Tipo::Mascara, j.TxtTelefoneR3}, {"celular1", Tipo::Mascara, j.TxtCelularR1},
-        {"celular2", Tipo::Mascara, j.TxtCelularR2},   {"celular3", Tipo::Mascara, j.TxtCelularR3},
-        {"Foto", Tipo::Rotulo, j.lblArquivo},          {"esposoa", Tipo::Texto, j.TxtEsposoa},
-        {"datanasc1", Tipo::DataFamilia, j.TxtDataNasc1}, {"filho1", Tipo::Texto, j.TxtFilho1},
-        {"datanasc2", Tipo::DataFamilia, j.TxtDataNasc2}, {"filho2", Tipo::Texto, j.TxtFilho2},
-        {"datanasc3", Tipo::DataFamilia, j.TxtDataNasc3}, {"filho3", Tipo::Texto, j.TxtFilho3},
-        {"datanasc4", Tipo::DataFamilia, j.TxtDataNasc4}, {"filho4", Tipo::Texto, j.TxtFilho4},
-        {"datanasc5", Tipo::DataFamilia, j.TxtDataNasc5}, {"filho5", Tipo::Texto, j.TxtFilho5},
-        {"datanasc6", Tipo::DataFamilia, j.TxtDataNasc6}, {"trabalho", Tipo::Texto, j.TxtTrabalho},
-        {"telefonet", Tipo::Mascara, j.TxtTelefoneT},
+        {"codigo", TipoColuna::Texto, j.TxtCodigo},         {"nome", TipoColuna::Texto, j.TxtNome},
+        {"endereco", TipoColuna::Texto, j.TxtEndereco},     {"bairro", TipoColuna::Texto, j.TxtBairro},
+        {"cidade", TipoColuna::Texto, j.Txtcidade},         {"uf", TipoColuna::Rotulo, j.LblEstado},
+        {"cep", TipoColuna::Cep, j.txtCep},                 {"telefone", TipoColuna::Mascara, j.TxtTelefone},
+        {"cpf", TipoColuna::Mascara, j.TxtCnpj},            {"rg", TipoColuna::Texto, j.TxtRg},
+        {"data", TipoColuna::Data, j.TxtData},              {"datanasc", TipoColuna::Data, j.TxtDataNasc},
+        {"cidadenasc", TipoColuna::Texto, j.TxtCidadeNasc}, {"ufnasc", TipoColuna::Rotulo, j.LblEstadoNasc},
+        {"registro", TipoColuna::Texto, j.TxtRegistro},     {"vencimento", TipoColuna::Data, j.TxtVenc},
+        {"categoria", TipoColuna::Texto, j.TxtCategoria},   {"pai", TipoColuna::Texto, j.TxtPai},
+        {"mae", TipoColuna::Texto, j.TxtMae},               {"contato1", TipoColuna::Texto, j.TxtContato1},
+        {"contato2", TipoColuna::Texto, j.TxTContato2},     {"contato3", TipoColuna::Texto, j.TxtContato3},
+        {"contato4", TipoColuna::Texto, j.TxtContato4},     {"contatoc1", TipoColuna::Texto, j.TxtContatoC1},
+        {"contatoc2", TipoColuna::Texto, j.TxtContatoC2},   {"contatoc3", TipoColuna::Texto, j.TxtContatoC3},
+        {"contatoc4", TipoColuna::Texto, j.TxtContatoC4},   {"comissao", TipoColuna::Comissao, j.TxtComissao},
+        {"tempo", TipoColuna::Texto, j.TxtTempo},           {"observacao", TipoColuna::Texto, j.TxtObservacao},
+        {"estcivil", TipoColuna::Lista, j.CmbEstadoCivil},  {"NaoE", TipoColuna::Opcao, j.OptNaoE},
+        {"simE", TipoColuna::Opcao, j.OptSimE},             {"Naoa", TipoColuna::Opcao, j.OptNaoA},
+        {"sima", TipoColuna::Opcao, j.OptSimA},             {"Naor", TipoColuna::Opcao, j.OptNaoR},
+        {"simr", TipoColuna::Opcao, j.OptSimR},             {"celular", TipoColuna::Mascara, j.TxtCelular},
+        {"veiculo", TipoColuna::Texto, j.TxtVeiculo},       {"descveiculo", TipoColuna::Rotulo, j.LblDescVeiculo},
+        {"cnh", TipoColuna::Texto, j.TxtCnh},               {"uf2", TipoColuna::Texto, j.TxtEstado},
+        {"telefone1", TipoColuna::Mascara, j.TxtTelefoneR1}, {"telefone2", TipoColuna::Mascara, j.TxtTelefoneR2},
+        {"telefone3", TipoColuna::Mascara, j.TxtTelefoneR3}, {"celular1", TipoColuna::Mascara, j.TxtCelularR1},
+        {"celular2", TipoColuna::Mascara, j.TxtCelularR2},  {"celular3", TipoColuna::Mascara, j.TxtCelularR3},
+        {"Foto", TipoColuna::Rotulo, j.lblArquivo},         {"esposoa", TipoColuna::Texto, j.TxtEsposoa},
+        {"datanasc1", TipoColuna::DataOpcional, j.TxtDataNasc1}, {"filho1", TipoColuna::Texto, j.TxtFilho1},
+        {"datanasc2", TipoColuna::DataOpcional, j.TxtDataNasc2}, {"filho2", TipoColuna::Texto, j.TxtFilho2},
+        {"datanasc3", TipoColuna::DataOpcional, j.TxtDataNasc3}, {"filho3", TipoColuna::Texto, j.TxtFilho3},
+        {"datanasc4", TipoColuna::DataOpcional, j.TxtDataNasc4}, {"filho4", TipoColuna::Texto, j.TxtFilho4},
+        {"datanasc5", TipoColuna::DataOpcional, j.TxtDataNasc5}, {"filho5", TipoColuna::Texto, j.TxtFilho5},
+        {"datanasc6", TipoColuna::DataOpcional, j.TxtDataNasc6}, {"trabalho", TipoColuna::Texto, j.TxtTrabalho},
+        {"telefonet", TipoColuna::Mascara, j.TxtTelefoneT},
     };
-}
-
-ui::TextBox& caixa(const Coluna& c) { return *static_cast<ui::TextBox*>(c.controle); }
-ui::MaskEdBox& mascara(const Coluna& c) { return *static_cast<ui::MaskEdBox*>(c.controle); }
-
-bool temDigito(const QString& texto) {
-    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// The box's text as the row keeps it, or nothing to write.
-std::optional<QVariant> valorDe(const Coluna& c, bool linhaNova) {
-    switch (c.tipo) {
-    case Tipo::Texto: return QVariant(caixa(c).text());
-    case Tipo::Mascara:
-    case Tipo::Cep: return QVariant(mascara(c).text());
-    case Tipo::Rotulo: return QVariant(static_cast<ui::Label*>(c.controle)->text());
-    case Tipo::Lista: return QVariant(static_cast<ui::ComboBox*>(c.controle)->currentText());
-    case Tipo::Opcao: return QVariant(static_cast<ui::OptionButton*>(c.controle)->isChecked());
-    case Tipo::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
-    case Tipo::Data:
-        if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
-        if (linhaNova) return QVariant();
-        return std::nullopt;
-    case Tipo::DataFamilia: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
-    }
-    return std::nullopt;
-}
-
-// Writes the stored value into the control; Null, and a masked text without
-// any digit, leave the control blank.
-void mostra(const Coluna& c, const db::Field& campo) {
-    if (campo.isNull()) return;
-    switch (c.tipo) {
-    case Tipo::Texto: caixa(c).setText(campo.toString()); break;
-    case Tipo::Mascara:
-    case Tipo::Cep:
-        if (temDigito(campo.toString())) mascara(c).setText(campo.toString());
-        break;
-    case Tipo::Rotulo: static_cast<ui::Label*>(c.controle)->setText(campo.toString()); break;
-    case Tipo::Lista: static_cast<ui::ComboBox*>(c.controle)->setEditText(campo.toString()); break;
-    case Tipo::Opcao:
-        if (campo.toBool()) static_cast<ui::OptionButton*>(c.controle)->setChecked(true);
-        break;
-    case Tipo::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
-    case Tipo::Data:
-    case Tipo::DataFamilia: mascara(c).setText(br::formatDate(campo.toDate())); break;
-    }
-}
-
-void limpa(const Coluna& c) {
-    switch (c.tipo) {
-    case Tipo::Texto:
-    case Tipo::Comissao: caixa(c).clear(); break;
-    case Tipo::Mascara:
-    case Tipo::Data:
-    case Tipo::DataFamilia: mascara(c).setText(mascara(c).emptyText()); break;
-    case Tipo::Cep: mascara(c).setText(CepLimpo); break;
-    case Tipo::Rotulo: static_cast<ui::Label*>(c.controle)->clear(); break;
-    case Tipo::Lista: {
-        auto* lista = static_cast<ui::ComboBox*>(c.controle);
-        lista->setCurrentIndex(-1);
-        lista->setEditText(QString());
-        break;
-    }
-    case Tipo::Opcao: break;  // in pairs, below
-    }
-}
-
-// The refusals of a change or delete after the code on screen was erased or typed over.
-const MensagensRegistro& recusasSemCodigo() {
-    static const MensagensRegistro recusas = [] {
-        MensagensRegistro m;
-        m.recusasSemCodigo(QStringLiteral("codigo"));
-        return m;
-    }();
-    return recusas;
 }
 
 // Pictures larger than this are no photo of a driver, and would only slow the window down.
@@ -226,7 +131,7 @@ bool FrmMotorista::procuraNome(const QString& nome) { return procura(motoristas_
 
 void FrmMotorista::limpaControles() {
     preenchendo_ = true;
-    for (const Coluna& c : colunas(*this)) limpa(c);
+    limpaColunas(colunas(*this));
     desmarca(OptNaoE, OptSimE);
     desmarca(OptNaoA, OptSimA);
     desmarca(OptNaoR, OptSimR);
@@ -249,13 +154,7 @@ void FrmMotorista::MostraDados() {
     limpaControles();
     codigoMostrado_.clear();
     preenchendo_ = true;
-    for (const Coluna& c : colunas(*this)) {
-        try {
-            mostra(c, motoristas_[QString::fromLatin1(c.campo)]);
-        } catch (const db::Error&) {
-            // The box stays blank, as for a column without a value.
-        }
-    }
+    mostraColunas(motoristas_, colunas(*this));
     preenchendo_ = false;
     codigoMostrado_ = TxtCodigo->text();
     mostraFoto();
@@ -297,14 +196,8 @@ void FrmMotorista::mostraMotorista() {
 // ---- storing ----------------------------------------------------------------
 
 void FrmMotorista::preencheLinha(db::Recordset& rs, bool nova) {
-    for (const Coluna& c : colunas(*this)) {
-        const QString campo = QString::fromLatin1(c.campo);
-        if (campo == QLatin1String("codigo")) {
-            rs[campo] = nova ? proximoCodigo() : codigoMostrado_;
-            continue;
-        }
-        if (const auto valor = valorDe(c, nova)) rs[campo] = *valor;
-    }
+    rs[QStringLiteral("codigo")] = nova ? proximoCodigo() : codigoMostrado_;
+    gravaColunas(rs, colunas(*this), nova, "codigo");
 }
 
 // A date typed only in part is never stored: the save stops at it.
@@ -328,13 +221,10 @@ bool FrmMotorista::haCodigoLivre() {
 
 bool FrmMotorista::GravaDados() {
     if (!haCodigoLivre()) return false;
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         motoristas_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
+        QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
         [this] { return haCodigoLivre(); });
-    if (gravacao == Gravacao::Repetir) return GravaDados();
     return gravacao == Gravacao::Gravada;
 }
 
@@ -367,10 +257,7 @@ bool FrmMotorista::codigoENomePreenchidos() {
 }
 
 void FrmMotorista::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!haCodigoLivre() || !codigoENomePreenchidos()) return;
     if (procuraNome(TxtNome->text())) {
         mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um motorista já cadastrado no sistema com "
@@ -387,14 +274,11 @@ void FrmMotorista::CmdGravar_Click() {
 
 // A change acts on the driver that was shown, never on a code typed over it.
 void FrmMotorista::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!codigoENomePreenchidos()) return;
     const QString codigo = codigoMostrado_;
     if (codigo.isEmpty() || codigo != TxtCodigo->text()) {
-        mensagem(recusasSemCodigo().alteracaoIlegal, 16);
+        recusaAlteracaoIlegal();
         LimpaCampos();
         return;
     }
@@ -416,18 +300,14 @@ void FrmMotorista::CmdAlterar_Click() {
 }
 
 void FrmMotorista::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao()) {
         LimpaCamposFoco();
         return;
     }
     const QString codigo = codigoMostrado_;
     if (TxtCodigo->text().isEmpty() || codigo.isEmpty() || codigo != TxtCodigo->text()) {
-        mensagem(recusasSemCodigo().exclusaoIlegal, 16);
+        recusaExclusaoIlegal();
         BuscaCodigo();
         LimpaCamposFoco();
         return;

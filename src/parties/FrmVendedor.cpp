@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <optional>
 
@@ -43,6 +44,7 @@ void apagaSeNaoForNumero(ui::TextBox& caixa) {
 }  // namespace
 
 FrmVendedor::FrmVendedor(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    numeraPor(QStringLiteral("Vendedor"), QStringLiteral("codigo"), 3);
     criaControles();
     ligaEventos();
 }
@@ -83,14 +85,12 @@ void FrmVendedor::criaControles() {
 }
 
 void FrmVendedor::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmVendedor::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmVendedor::TxtCodigo_Click);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmVendedor::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmVendedor::TxtCodigo_LostFocus);
+    using J = FrmVendedor;
+    ligaCaixa<J>(*this, TxtCodigo, {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus,
+                                    .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmVendedor::cmdPesquisa_Click);
-    connect(TxtFuncionario, &QLineEdit::textChanged, this, &FrmVendedor::TxtFuncionario_Change);
-    connect(TxtFuncionario, &ui::TextBox::keyPress, this, &FrmVendedor::TxtFuncionario_KeyPress);
-    connect(TxtFuncionario, &ui::TextBox::lostFocus, this, &FrmVendedor::TxtFuncionario_LostFocus);
+    ligaCaixa<J>(*this, TxtFuncionario, {.Change = &J::TxtFuncionario_Change, .KeyPress = &J::TxtFuncionario_KeyPress,
+                                         .LostFocus = &J::TxtFuncionario_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmVendedor::CmdPesquisa1_Click);
     connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVendedor::TxtNome_KeyPress);
     protegeEntrada(TxtNome, {TxtCodigo});
@@ -134,16 +134,6 @@ void FrmVendedor::AbreTabela() {
     vendedores_ = abreTabela(QStringLiteral("Vendedor"), QStringLiteral("vendedor1"));
     funcionarios_ = abreTabela(QStringLiteral("Funcionarios"), QStringLiteral("funcionario1"));
 }
-
-void FrmVendedor::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Vendedor"), QStringLiteral("codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-}
-
-QString FrmVendedor::codigoNovo() const { return FormataCodigo(NovoCodigo, 3); }
 
 void FrmVendedor::propoeCodigo() {
     TxtCodigo->setText(codigoNovo());
@@ -192,11 +182,8 @@ void FrmVendedor::mostraVendedor(ui::TextBox* chave) {
 
 // Entering the code box starts over with the next free code.
 void FrmVendedor::TxtCodigo_GotFocus() {
-    BuscaCodigo();
     limpaTela();
-    TxtCodigo->setText(codigoNovo());
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigoNovo(*TxtCodigo);
 }
 
 void FrmVendedor::TxtCodigo_Click() {
@@ -363,10 +350,7 @@ void FrmVendedor::formataValor(ui::TextBox* caixa) {
 // ---- commands ---------------------------------------------------------------
 
 bool FrmVendedor::validaCampos() {
-    if (TxtCodigo->text().isEmpty() && codigoNovo().isEmpty()) {
-        mensagem(MensagemCodigosEsgotados(), 16, true);
-        return false;
-    }
+    if (recusaCodigosEsgotados(*TxtCodigo)) return false;
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo do código do vendedor não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();
@@ -424,28 +408,14 @@ void FrmVendedor::preencheLinha(db::Recordset& rs, bool nova) {
 
 // A new salesman always takes the next free code, whatever the box held.
 void FrmVendedor::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
-    if (!validaCampos()) return;
+    if (!permite(&Session::PermiteIncluir) || !validaCampos()) return;
     BuscaCodigo();
     if (!tomaProximoCodigo(*TxtCodigo, codigoNovo())) return;
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
     if (recusaRepetidos(QString())) return;
-    const Gravacao gravacao = insere(
-        vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtCodigo, codigoNovo());
-        });
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+    const Gravacao gravacao =
+        gravaRegistroNovo(vendedores_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+                  QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), proximoCodigoEm(*TxtCodigo));
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoVendedor = TxtCodigo->text();
     encerraComando();
@@ -454,11 +424,7 @@ void FrmVendedor::CmdGravar_Click() {
 // A change acts on the salesman shown. Its employee link may be removed, but
 // never set nor moved to another employee.
 void FrmVendedor::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
-    if (!validaCampos()) return;
+    if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
     const QString codigo = codigoMostrado_;
     TxtFuncionario->setText(tresDigitos(TxtFuncionario->text()));
     if (!TxtFuncionario->text().isEmpty() && !buscaVendedor(QStringLiteral("vendedor3"), TxtFuncionario->text())) {
@@ -480,12 +446,8 @@ void FrmVendedor::CmdAlterar_Click() {
 }
 
 void FrmVendedor::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao()) {
         encerraComando();
         return;
     }

@@ -24,7 +24,6 @@ public:
     ui::TextBox* TxtDesconto;
 
     void AbreTabela();
-    void BuscaCodigo();
     void LimpaCampos() override;
     void LimpaCamposFoco() override;
 
@@ -50,7 +49,6 @@ protected:
 private:
     void criaControles();
     void ligaEventos();
-    QString codigoNovo() const;
     void limpaTela();
     // The next free code in the code box, for a new salesman.
     void propoeCodigo();
@@ -73,6 +71,5 @@ private:
 
     db::Recordset vendedores_;
     db::Recordset funcionarios_;
-    qint64 NovoCodigo = 0;
     QString codigoMostrado_;
 };

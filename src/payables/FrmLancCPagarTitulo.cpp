@@ -8,7 +8,6 @@
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
-#include "payables/FrmParcelasCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -461,8 +460,8 @@ void FrmLancCPagar::CmdGravar_Click() {
 }
 
 QString FrmLancCPagar::parcela() {
-    FrmParcelasCP grade;
-    grade.Chamador = this;
+    ParcelasCP modo(*this);
+    FrmParcelas grade(modo);
     grade.showModal();
     return grade.Retorno;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FrmParcelas.h"
+
 #include <QString>
 
 class QLabel;
@@ -31,4 +33,25 @@ public:
     virtual TituloParcelado tituloParcelado() const = 0;
     // The caller's hint line, where the grid writes its hints.
     virtual QLabel* linhaDeDicas() const = 0;
+};
+
+// The grid as payables open it ("FrmParcelasCP"): one payable title split
+// into 2 to 24 instalments, each a title of its own. Every row proposes the
+// whole amount and a due date a fixed number of days after the row above;
+// the user corrects them and the finish writes the rows in one transaction.
+// "Cancelado" on No: the user chose to save one title instead.
+class ParcelasCP : public ModoParcelas {
+public:
+    static constexpr int MaximoParcelas = 24;
+
+    explicit ParcelasCP(const ChamadorParcelasCP& chamador) : chamador_(chamador) {}
+
+    const ConfiguracaoParcelas& configuracao() const override;
+    QLabel* linhaDeDicas() const override { return chamador_.linhaDeDicas(); }
+    int quantidade() const override;
+    bool propoe(FrmParcelas& grade, int n) override;
+    bool conclui(const std::vector<ParcelaGravada>& parcelas) override;
+
+private:
+    const ChamadorParcelasCP& chamador_;
 };

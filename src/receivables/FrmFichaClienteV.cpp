@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/EmptyMask.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
@@ -260,10 +261,10 @@ void FrmFichaClienteV::Cabecalho() {
         const bool fisica = !c.eof() && c["Fisica"].value().toBool();
         auto texto = [&](const char* campo) { return c.eof() ? QString() : c[campo].toString(); };
         if (fisica) {
-            p.printAt(1, QStringLiteral("CPF....: ") + AplicaMascara(texto("Cpf"), 1));
+            p.printAt(1, QStringLiteral("CPF....: ") + print::printable(AplicaMascara(texto("Cpf"), 1)));
             p.printAt(40, QStringLiteral("RG.: ") + texto("Rg"), Then::EndLine);
         } else {
-            p.printAt(1, QStringLiteral("CNPJ...: ") + AplicaMascara(texto("Cgc"), 0));
+            p.printAt(1, QStringLiteral("CNPJ...: ") + print::printable(AplicaMascara(texto("Cgc"), 0)));
             p.printAt(40, QStringLiteral("Inscrição.: ") + texto("Inscricao"), Then::EndLine);
         }
     } catch (const db::Error&) {

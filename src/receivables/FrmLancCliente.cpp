@@ -18,7 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
-#include "receivables/FrmParcelasLC.h"
+#include "receivables/ParcelasLC.h"
 #include "registries/CaixaQueCompleta.h"
 #include "registries/Numeracao.h"
 
@@ -418,8 +418,8 @@ bool FrmLancCliente::GravaDados(bool inclusao) {
     if (TxtParcela->text().isEmpty() || !br::isNumeric(TxtParcela->text())) TxtParcela->setText(QStringLiteral("01"));
     std::vector<ParcelaGravada> parcelas;
     if (GeraContasReceber && quantidadeParcelas() > 1) {
-        FrmParcelasLC grade;
-        grade.FrmBack = this;
+        ParcelasLC modo(*this);
+        FrmParcelas grade(modo);
         grade.showModal();
         if (grade.Retorno == QStringLiteral("Finalizado"))
             parcelas = grade.parcelas();

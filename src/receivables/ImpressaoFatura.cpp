@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/EmptyMask.h"
 #include "platform/print/Printer.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
@@ -12,6 +13,7 @@
 #include "registries/PesquisaBase.h"
 
 #include <QRectF>
+#include <algorithm>
 
 namespace {
 
@@ -26,11 +28,15 @@ class Formulario {
 public:
     explicit Formulario(print::Printer& impressora) : p_(impressora) {}
 
+    // A field with no value prints nothing, the mask of a document number
+    // left empty included.
     void texto(const QString& t, double x, double y, double largura, double altura, print::Align alinhamento) {
         const QRectF caixa((x + margemEsquerda) * print::TwipsPerMm, (y + margemSuperior) * print::TwipsPerMm,
                            largura * print::TwipsPerMm, altura * print::TwipsPerMm);
-        p_.drawText(caixa, t, alinhamento);
+        p_.drawText(caixa, print::printable(t), alinhamento);
     }
+
+    double largura(const QString& t) const { return p_.textWidth(t) / print::TwipsPerMm; }
 
     double margemEsquerda = 5.3;
     double margemSuperior = 7.0;
@@ -64,10 +70,7 @@ void blocoDoCliente(Formulario& f, const db::Recordset& c, bool cobranca) {
     f.texto(c[cobranca ? "Cidade2" : "Cidade"].toString(), 36, 94.5, 73, 4, Align::Left);
     f.texto(c[cobranca ? "Uf2" : "Uf"].toString(), 123, 94.5, 10, 4, Align::Left);
     f.texto(QStringLiteral("A mesma"), 51.5, 100, 144, 4, Align::Left);
-    // A customer without the number leaves the box blank, not the mask.
-    const db::Field documento = c[juridica ? "Cgc" : "Cpf"];
-    f.texto(documento.toString().isEmpty() ? QString() : AplicaMascara(documento.value(), juridica ? 0 : 1), 38, 106,
-            65, 4, Align::Left);
+    f.texto(AplicaMascara(c[juridica ? "Cgc" : "Cpf"].value(), juridica ? 0 : 1), 38, 106, 65, 4, Align::Left);
     f.texto(c[juridica ? "Inscricao" : "Rg"].toString(), 126, 106, 69, 4, Align::Left);
 }
 
@@ -101,6 +104,18 @@ void cabecalho(print::Printer& p, Formulario& f, const db::Database& banco, cons
     f.texto(linha2, 48, 119.5, 148, 7, Align::Left);
 }
 
+// The item's number is right-aligned where the waybill's five digits end;
+// the six of a freight letter would reach the date's column there, so such a
+// number moves right, short of the invoice column, to keep a blank after the
+// date.
+constexpr double FimDaData = 3 + 16;
+constexpr double FimDoNumero = 12 + 20;
+constexpr double InicioDaNotaFiscal = 33.2;
+
+double fimDoNumero(const Formulario& f, const QString& numero) {
+    return std::clamp(FimDaData + f.largura(u' ' + numero), FimDoNumero, InicioDaNotaFiscal);
+}
+
 struct Totais {
     qint64 saida = 0;
     qint64 chegada = 0;
@@ -116,7 +131,8 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
     const double valor = br::parseNumber(frete).value_or(0) * br::parseNumber(saida).value_or(0) / 1000;
     const QString textoValor = FormataCampo(valor, QStringLiteral("###,##0.00"));
     f.texto(data(item, "Data", "dd/MM/yy"), 3, y, 16, 4, Align::Centre);
-    f.texto(NumeroDoItem(item), 12, y, 20, 4, Align::Right);
+    const QString numero = NumeroDoItem(item);
+    f.texto(numero, fimDoNumero(f, numero) - 20, y, 20, 4, Align::Right);
     f.texto(item["NotaFiscal"].toString(), 33.2, y, 17.5, 4, Align::Right);
     f.texto(saida, 55.2, y, 23.5, 4, Align::Right);
     f.texto(chegada, 77, y, 23, 4, Align::Right);

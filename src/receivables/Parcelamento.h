@@ -44,11 +44,6 @@ public:
     virtual NotaDoLancamento notaDoLancamento(int i) const = 0;  // i = 1..12
 };
 
-struct ParcelaGravada {
-    Currency valor;
-    QDate vencimento;
-};
-
 // Writes the entry's instalments into Nota: note i of the entry is rewritten
 // in place, further ones are added under fresh codes. Runs inside the caller's
 // transaction, together with its ledger row. Throws db::Error: a note already

@@ -15,10 +15,11 @@
 
 namespace {
 
-// The monthly rate in per cent; a database without it charges nothing.
-double taxaMensal(const db::Database& banco) {
+// The monthly rate in per cent, or nothing when the settings hold none.
+std::optional<double> taxaMensal(const db::Database& banco) {
     db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Juros FROM Parametros"));
-    return rs.eof() ? 0.0 : rs[QStringLiteral("Juros")].value().toDouble();
+    if (rs.eof() || rs[QStringLiteral("Juros")].isNull()) return std::nullopt;
+    return rs[QStringLiteral("Juros")].value().toDouble();
 }
 
 // Interest of one note: its open amount times the whole days overdue times
@@ -29,9 +30,10 @@ Currency jurosDaNota(Currency aberto, qint64 dias, double taxa) {
 }
 
 // Recomputes the overdue notes and returns their total, or nothing when the
-// customer has none.
+// customer has none. Without a rate no interest can be reckoned: the notes
+// carry none and there is no total.
 std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& cliente, const QDate& hoje) {
-    const double taxa = taxaMensal(banco);
+    const std::optional<double> taxa = taxaMensal(banco);
     db::Recordset notas = banco.openRecordset(
         QStringLiteral("SELECT Codigo, Valor, ValorPago, Vencimento FROM Nota "
                        "WHERE Cliente = ? AND Baixado = 'N' AND Vencimento < ?"),
@@ -43,10 +45,10 @@ std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& 
                                   : notas[QStringLiteral("ValorPago")].toCurrency();
         const Currency aberto = notas[QStringLiteral("Valor")].toCurrency() - pago;
         const qint64 dias = notas[QStringLiteral("Vencimento")].toDate().daysTo(hoje);
-        const Currency juros = jurosDaNota(aberto, dias, taxa);
+        const std::optional<Currency> juros = taxa ? std::optional(jurosDaNota(aberto, dias, *taxa)) : std::nullopt;
         banco.execute(QStringLiteral("UPDATE Nota SET Juros = ? WHERE Codigo = ?"),
-                      {QVariant::fromValue(juros), notas[QStringLiteral("Codigo")].toString()});
-        total = total.value_or(Currency()) + juros;
+                      {juros ? QVariant::fromValue(*juros) : QVariant(), notas[QStringLiteral("Codigo")].toString()});
+        if (juros) total = total.value_or(Currency()) + *juros;
     }
     return total;
 }

@@ -20,6 +20,7 @@
 #include "registries/Cep.h"
 #include "registries/FrmTelefone1.h"
 #include "registries/Numeracao.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -61,13 +62,6 @@ FrmAgencia::FrmAgencia(QWidget* parent) : RegistroBase(configuracao(), parent) {
 FrmAgencia::~FrmAgencia() = default;
 
 void FrmAgencia::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto rotuloDeDados = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
 
     Label1 = criaRotulo(Frame1, QStringLiteral("Banco"), 240, 300, 1000);
     TxtBanco = criaCaixa(Frame1, QStringLiteral("TxtBanco"), 3,
@@ -75,7 +69,7 @@ void FrmAgencia::criaControles() {
                          495);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1830, 270);
-    LblDescBanco = rotuloDeDados(QStringLiteral("LblDescBanco"), 2280, 300, 3600);
+    LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), 2280, 270, 3600);
 
     Label2 = criaRotulo(Frame1, QStringLiteral("Nº. Agência"), 240, 720, 1000);
     TxtAgencia = criaCaixa(Frame1, QStringLiteral("TxtAgencia"), 10,
@@ -99,22 +93,22 @@ void FrmAgencia::criaControles() {
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
                                      QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), 6870, 1950);
 
-    Label6 = rotuloDeDados(QStringLiteral("Label6"), 240, 2400, 1000);
+    Label6 = criaRotuloDeDados(Frame1, QStringLiteral("Label6"), 240, 2370, 1000);
     Label6->setText(QStringLiteral("Cep"));
     ui::setHint(*Label6, QStringLiteral("Digite aqui o CEP."));
     TxtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("TxtCep"));
     ui::setGeometryTwips(*TxtCep, 1320, 2370, 1455, 315);
     Label7 = criaRotulo(Frame1, QStringLiteral("UF"), 2925, 2400, 300);
-    LblEstado = rotuloDeDados(QStringLiteral("LblEstado"), 3240, 2400, 400);
+    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 3240, 2370, 400);
     ui::setHint(*LblEstado, QStringLiteral("Sigla do estado da cidade selecionada."));
 
-    Label15 = rotuloDeDados(QStringLiteral("Label15"), 240, 2820, 1000);
+    Label15 = criaRotuloDeDados(Frame1, QStringLiteral("Label15"), 240, 2790, 1000);
     Label15->setText(QStringLiteral("Telefone"));
     ui::setHint(*Label15, QStringLiteral("Digite aqui o número de telefone da agência"));
     TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), 1320, 2790, 1695);
     CmdTelefoneR = criaBotaoPesquisa(Frame1, QStringLiteral("CmdTelefoneR"),
                                      QStringLiteral("Clique aqui para digitar mais telefones."), 3030, 2790);
-    Label14 = rotuloDeDados(QStringLiteral("Label14"), 3600, 2820, 600);
+    Label14 = criaRotuloDeDados(Frame1, QStringLiteral("Label14"), 3600, 2790, 600);
     Label14->setText(QStringLiteral("Fax"));
     ui::setHint(*Label14, QStringLiteral("Digite aqui o número do Fax"));
     TxtFax = criaMascara(Frame1, QStringLiteral("TxtFax"), QStringLiteral("####-####"), 4200, 2790, 1215);
@@ -129,21 +123,17 @@ void FrmAgencia::criaControles() {
 }
 
 void FrmAgencia::ligaEventos() {
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmAgencia::TxtBanco_Change);
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, &FrmAgencia::TxtBanco_Click);
-    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtBanco_GotFocus);
-    connect(TxtBanco, &ui::TextBox::keyPress, this, &FrmAgencia::TxtBanco_KeyPress);
-    connect(TxtBanco, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtBanco_LostFocus);
+    using J = FrmAgencia;
+    ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
+                                   .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
+                                   .LostFocus = &J::TxtBanco_LostFocus});
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmAgencia::cmdPesquisa_Click);
 
-    connect(TxtAgencia, &QLineEdit::textChanged, this, &FrmAgencia::TxtAgencia_Change);
-    connect(&ui::MouseEvents::of(*TxtAgencia), &ui::MouseEvents::click, this, &FrmAgencia::TxtAgencia_Click);
-    connect(TxtAgencia, &ui::TextBox::keyPress, this, &FrmAgencia::TxtAgencia_KeyPress);
-    connect(TxtAgencia, &ui::TextBox::lostFocus, this, &FrmAgencia::TxtAgencia_LostFocus);
+    ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
+                                     .KeyPress = &J::TxtAgencia_KeyPress, .LostFocus = &J::TxtAgencia_LostFocus});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa1_Click);
 
-    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmAgencia::Txtcidade_Click);
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmAgencia::Txtcidade_KeyPress);
+    ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
     connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa2_Click);
 
     connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmAgencia::CmdTelefoneR_Click);
@@ -532,10 +522,7 @@ void FrmAgencia::preencheLinha(db::Recordset& rs) {
 }
 
 void FrmAgencia::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos()) return;
     GravaDados();
 }
@@ -546,24 +533,15 @@ void FrmAgencia::GravaDados() {
         encerraComando();
         return;
     }
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         agencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        });
-    if (gravacao == Gravacao::Repetir) {
-        GravaDados();
-        return;
-    }
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao == Gravacao::Gravada) entregaAgencia();
 }
 
 // A change acts on the agency shown and never moves it to another bank or number.
 void FrmAgencia::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
     const ChaveAgencia chave = agenciaMostrada_;
     if (chave.agencia.isEmpty() || chave.agencia != TxtAgencia->text() || !buscaAgencia(chave)) {
@@ -591,12 +569,8 @@ void FrmAgencia::entregaAgencia() {
 }
 
 void FrmAgencia::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?"))) {
         encerraComando(true);
         return;
     }

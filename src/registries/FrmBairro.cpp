@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -45,6 +46,7 @@ FrmBairro::FrmBairro(QWidget* parent) : RegistroBase(configuracao(), parent) {
 FrmBairro::~FrmBairro() = default;
 
 void FrmBairro::criaControles() {
+    using J = FrmBairro;
     Image1->setObjectName("Image2");
     const QFont fixa(QStringLiteral("Courier New"), 9);
 
@@ -87,17 +89,13 @@ void FrmBairro::criaControles() {
         botao->setText(QStringLiteral("..."));
         botao->setAutoDefault(false);
     }
-    connect(Txtcidade, &QLineEdit::textChanged, this, &FrmBairro::Txtcidade_Change);
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmBairro::Txtcidade_KeyPress);
-    connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, &FrmBairro::Txtcidade_Click);
+    ligaCaixa<J>(*this, Txtcidade, {.Change = &J::Txtcidade_Change, .Click = &J::Txtcidade_Click,
+                                    .KeyPress = &J::Txtcidade_KeyPress});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa1_Click);
-    connect(TxtBairro, &QLineEdit::textChanged, this, &FrmBairro::TxtBairro_Change);
-    connect(TxtBairro, &ui::TextBox::gotFocus, this, &FrmBairro::TxtBairro_GotFocus);
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmBairro::TxtBairro_KeyPress);
-    connect(TxtBairro, &ui::TextBox::lostFocus, this, &FrmBairro::TxtBairro_LostFocus);
+    ligaCaixa<J>(*this, TxtBairro, {.Change = &J::TxtBairro_Change, .GotFocus = &J::TxtBairro_GotFocus,
+                                    .KeyPress = &J::TxtBairro_KeyPress, .LostFocus = &J::TxtBairro_LostFocus});
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa_Click);
-    connect(txtCep, &ui::TextBox::gotFocus, this, &FrmBairro::txtCep_GotFocus);
-    connect(txtCep, &ui::TextBox::keyPress, this, &FrmBairro::txtCep_KeyPress);
+    ligaCaixa<J>(*this, txtCep, {.GotFocus = &J::txtCep_GotFocus, .KeyPress = &J::txtCep_KeyPress});
     ordenaTabulacao({Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa, txtCep});
 }
 
@@ -310,10 +308,7 @@ void FrmBairro::preencheLinha(db::Recordset& rs) {
 }
 
 void FrmBairro::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."),
                       QStringLiteral("O campo do bairro não deve ficar vazio.")))
         return;
@@ -324,15 +319,9 @@ void FrmBairro::CmdGravar_Click() {
         encerraComando();
         return;
     }
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         bairros_, [this](db::Recordset& rs) { preencheLinha(rs); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        });
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoBairro = TxtBairro->text();
     Sessao().CodigoSelecionadoCidade.clear();
@@ -341,10 +330,7 @@ void FrmBairro::CmdGravar_Click() {
 
 // The district changed is the one on screen; it never moves to another city.
 void FrmBairro::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."),
                       QStringLiteral("O campo da descrição do bairro não deve ficar vazio.")))
         return;
@@ -365,12 +351,9 @@ void FrmBairro::CmdAlterar_Click() {
 }
 
 void FrmBairro::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    const bool lembrado = Sessao().MsgResposta == ui::vbYes && !lblChecaCid->text().isEmpty() &&
+    if (!permite(&Session::PermiteExcluir)) return;
+    const bool lembrado = confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?")) &&
+                          !lblChecaCid->text().isEmpty() &&
                           buscaBairro(lblChecaCid->text(), lblChecaBairro->text());
     if (lembrado) {
         const bool editado = bairros_[QStringLiteral("Cidade")].toString().toUpper() != Txtcidade->text().toUpper() ||

@@ -14,6 +14,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -38,6 +39,7 @@ FrmCidade::FrmCidade(QWidget* parent) : RegistroBase(configuracao(), parent) { c
 FrmCidade::~FrmCidade() = default;
 
 void FrmCidade::criaControles() {
+    using J = FrmCidade;
     Label4 = criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 300, 800);
     TxtCidade = criaCaixa(Frame1, QStringLiteral("TxtCidade"), 45, QStringLiteral("Digite aqui a cidade."));
     TxtCidade->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -70,16 +72,12 @@ void FrmCidade::criaControles() {
         botao->setText(QStringLiteral("..."));
         botao->setAutoDefault(false);
     }
-    connect(TxtCidade, &QLineEdit::textChanged, this, &FrmCidade::TxtCidade_Change);
-    connect(TxtCidade, &ui::TextBox::keyPress, this, &FrmCidade::TxtCidade_KeyPress);
+    ligaCaixa<J>(*this, TxtCidade, {.Change = &J::TxtCidade_Change, .KeyPress = &J::TxtCidade_KeyPress});
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa1_Click);
-    connect(TxtSigla, &ui::TextBox::gotFocus, this, &FrmCidade::TxtSigla_GotFocus);
-    connect(TxtSigla, &QLineEdit::textChanged, this, &FrmCidade::TxtSigla_Change);
-    connect(TxtSigla, &ui::TextBox::keyPress, this, &FrmCidade::TxtSigla_KeyPress);
-    connect(TxtSigla, &ui::TextBox::lostFocus, this, &FrmCidade::TxtSigla_LostFocus);
+    ligaCaixa<J>(*this, TxtSigla, {.Change = &J::TxtSigla_Change, .GotFocus = &J::TxtSigla_GotFocus,
+                                   .KeyPress = &J::TxtSigla_KeyPress, .LostFocus = &J::TxtSigla_LostFocus});
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa_Click);
-    connect(TxtCep, &ui::TextBox::gotFocus, this, &FrmCidade::TxtCep_GotFocus);
-    connect(TxtCep, &ui::TextBox::keyPress, this, &FrmCidade::TxtCep_KeyPress);
+    ligaCaixa<J>(*this, TxtCep, {.GotFocus = &J::TxtCep_GotFocus, .KeyPress = &J::TxtCep_KeyPress});
     ordenaTabulacao({TxtCidade, CmdPesquisa1, TxtSigla, CmdPesquisa, TxtCep});
 }
 
@@ -283,20 +281,11 @@ void FrmCidade::preencheLinha(db::Recordset& rs, bool nova) {
 }
 
 void FrmCidade::CmdGravar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteIncluir)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos(QStringLiteral("O campo da cidade não deve ficar vazio."))) return;
-    const Gravacao gravacao = insere(
+    const Gravacao gravacao = gravaRegistroNovo(
         cidades_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro);
-        });
-    if (gravacao == Gravacao::Repetir) {
-        CmdGravar_Click();
-        return;
-    }
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao != Gravacao::Gravada) return;
     Sessao().CodigoSelecionadoCidade = TxtCidade->text();
     encerraComando();
@@ -304,10 +293,7 @@ void FrmCidade::CmdGravar_Click() {
 
 // A change acts on the city shown and never renames it.
 void FrmCidade::CmdAlterar_Click() {
-    if (!VerificaAcesso(Sessao().PermiteAlterar)) {
-        LimpaCampos();
-        return;
-    }
+    if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos(QStringLiteral("O campo referente ao nome da cidade não deve ficar vazio."))) return;
     const QString cidade = cidadeMostrada_;
     if (cidade.isEmpty() || !buscaCidade(cidade)) {
@@ -323,12 +309,8 @@ void FrmCidade::CmdAlterar_Click() {
 }
 
 void FrmCidade::CmdExcluir_Click() {
-    if (!VerificaAcesso(Sessao().PermiteExcluir)) {
-        LimpaCampos();
-        return;
-    }
-    mensagem(QStringLiteral("Deseja excluir o registro atual?"), 36);
-    if (Sessao().MsgResposta != ui::vbYes) {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao(QStringLiteral("Deseja excluir o registro atual?"))) {
         setEstado(EstadoRegistro::Ocioso);
         LimpaCamposFoco();
         return;

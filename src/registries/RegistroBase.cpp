@@ -265,6 +265,74 @@ void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, con
     }
 }
 
+void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa) {
+    tabelaNumerada_ = tabela;
+    campoNumerado_ = campo;
+    larguraCodigo_ = largura;
+    caixaCodigo_ = caixa;
+    if (!caixa) return;
+    connect(caixa, &QLineEdit::textChanged, this, &RegistroBase::TxtCodigo_Change);
+    connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, &RegistroBase::TxtCodigo_Click);
+    connect(caixa, &ui::TextBox::gotFocus, this, &RegistroBase::TxtCodigo_GotFocus);
+    connect(caixa, &ui::TextBox::lostFocus, this, &RegistroBase::TxtCodigo_LostFocus);
+}
+
+void RegistroBase::TxtCodigo_GotFocus() {
+    limpaTela();
+    propoeCodigoNovo(*caixaCodigo_);
+}
+
+void RegistroBase::TxtCodigo_Click() { CmdLimpar_Click(); }
+
+void RegistroBase::TxtCodigo_Change() { aceitaSoDigitos(*caixaCodigo_); }
+
+void RegistroBase::TxtCodigo_LostFocus() { completaCodigoNovo(*caixaCodigo_); }
+
+void RegistroBase::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, tabelaNumerada_, campoNumerado_); }
+
+QString RegistroBase::codigoNovo() const { return FormataCodigo(NovoCodigo, larguraCodigo_); }
+
+void RegistroBase::propoeCodigoNovo(ui::TextBox& caixa) {
+    BuscaCodigo();
+    propoeCodigo(caixa, codigoNovo());
+}
+
+void RegistroBase::completaCodigoNovo(ui::TextBox& caixa) { completaCodigo(caixa, codigoNovo(), larguraCodigo_); }
+
+void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
+    const QString proximo = codigoNovo();
+    if (caixa.text() == proximo) {
+        setEstado(EstadoRegistro::Novo);
+    } else if (caixa.text().toLongLong() > NovoCodigo) {
+        caixa.setText(proximo);
+        setEstado(EstadoRegistro::Novo);
+    }
+}
+
+bool RegistroBase::recusaCodigosEsgotados(const ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() || !codigoNovo().isEmpty()) return false;
+    mensagem(MensagemCodigosEsgotados(), 16, true);
+    return true;
+}
+
+std::function<bool()> RegistroBase::proximoCodigoEm(ui::TextBox& caixa) {
+    return [this, &caixa] {
+        BuscaCodigo();
+        return tomaProximoCodigo(caixa, codigoNovo());
+    };
+}
+
+bool RegistroBase::permite(QString Session::*permissao) {
+    if (VerificaAcesso(Sessao().*permissao)) return true;
+    LimpaCampos();
+    return false;
+}
+
+bool RegistroBase::confirmaExclusao(const QString& pergunta) {
+    mensagem(pergunta, 36);
+    return Sessao().MsgResposta == ui::vbYes;
+}
+
 void RegistroBase::aceitaSoDigitos(ui::TextBox& caixa) {
     const QString texto = caixa.text();
     if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); })) caixa.clear();
@@ -451,6 +519,36 @@ bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const d
                                            const QString& pergunta) {
     mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta, 20);
     return Sessao().MsgResposta == ui::vbYes;
+}
+
+RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,
+                                                       const std::function<void(db::Recordset&)>& preenche,
+                                                       const QString& primeiraLinha, const ProximaChave& proximaChave,
+                                                       const Conferencia& confere) {
+    const Gravacao gravacao = insere(
+        rs, preenche, [this, &primeiraLinha](const db::Error& erro) { return perguntaRepetirGravacao(primeiraLinha, erro); },
+        proximaChave, confere);
+    if (gravacao == Gravacao::Repetir) CmdGravar_Click();
+    return gravacao;
+}
+
+void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
+                                  const std::function<bool(const QString&)>& localiza) {
+    if (!confirmaExclusao()) {
+        encerraComando(true);
+        return;
+    }
+    if (caixa.text().isEmpty()) {
+        recusaExclusaoIlegal();
+        BuscaCodigo();
+        encerraComando(true);
+        return;
+    }
+    if (!codigoMostrado.isEmpty() && codigoMostrado == caixa.text() && localiza(codigoMostrado)) {
+        if (!exclui(rs)) return;
+        BuscaCodigo();
+    }
+    encerraComando(true);
 }
 
 bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,

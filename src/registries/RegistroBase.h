@@ -85,6 +85,16 @@ public:
     EstadoRegistro estado() const;
     void setEstado(EstadoRegistro estado);
 
+    // The next free code read again, in a registry numbered by numeraPor.
+    void BuscaCodigo();
+    // The code box given to numeraPor: entering it starts a new entry with
+    // the next free code proposed, a click starts the window over, it holds
+    // digits or nothing, and leaving it writes the code at its full width.
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_Change();
+    void TxtCodigo_LostFocus();
+
 protected:
     // The address and bank boxes ask, seek and open their windows as the window does.
     friend class CaixasDeEndereco;
@@ -130,6 +140,37 @@ protected:
     // Opens a table on an index, trying again a few times; a closed record set
     // when it cannot be opened (each failure reported).
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
+
+    // The registry numbers its entries by the next free code of `campo` in
+    // `tabela`, written `largura` digits wide. With `caixa`, the base ties
+    // that box's entering, click, change and leaving (TxtCodigo_*).
+    void numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa = nullptr);
+    // Every box of the screen cleared, the focus left where it is; entering
+    // the code box given to numeraPor calls it.
+    virtual void limpaTela() {}
+    // The next free code, at the registry's width; empty once the codes no
+    // longer fit it.
+    QString codigoNovo() const;
+    qint64 numeroNovo() const { return NovoCodigo; }
+    // Entering the code box: the next free code read again and proposed (see propoeCodigo).
+    void propoeCodigoNovo(ui::TextBox& caixa);
+    // Leaving it: the code typed at the registry's width, or the proposal (see completaCodigo).
+    void completaCodigoNovo(ui::TextBox& caixa);
+    // Entering the name: the code box holding the next free code, or one
+    // above it (the next free one takes its place), starts a new entry.
+    void novoPeloCodigo(ui::TextBox& caixa);
+    // Before a save: true, after saying so, when the code box is empty and
+    // no code fits it any more.
+    bool recusaCodigosEsgotados(const ui::TextBox& caixa);
+    // After another desk stored the code in `caixa`: the next free one
+    // taken into it (see tomaProximoCodigo).
+    std::function<bool()> proximoCodigoEm(ui::TextBox& caixa);
+
+    // The permission gate of a command: false, with the screen cleared, when
+    // the user may not do it.
+    bool permite(QString Session::*permissao);
+    // The delete question (style 36); true on Yes.
+    bool confirmaExclusao(const QString& pergunta = QStringLiteral("Elimina o registro atual?"));
 
     // Desks that save at the same moment each take one code; past this many
     // the table is busier than any office makes it.
@@ -190,6 +231,19 @@ protected:
     // description and the question (style 20).
     bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                  const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));
+    // The save command's write of a new row: `insere` with the retry question
+    // opened by `primeiraLinha`; Yes to it runs CmdGravar_Click again from
+    // the start (and Repetir comes back, the rerun having done the rest).
+    Gravacao gravaRegistroNovo(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
+                               const QString& primeiraLinha, const ProximaChave& proximaChave = {},
+                               const Conferencia& confere = {});
+    // The delete command of a numbered registry: asked first; a code box left
+    // empty is refused; the entry shown, when its code is still the one in
+    // `caixa` and `localiza` finds it, is deleted and the next code read again.
+    // The screen is cleared to its resting colours, except when the delete
+    // failed (the entry stays on screen).
+    void excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
+                        const std::function<bool(const QString&)>& localiza);
     // Rewrites the current row under a lock; false, after the error's
     // message, when the change did not reach the database. With `confere`,
     // the check runs in the same write transaction and positions the record
@@ -240,4 +294,9 @@ private:
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
 
     ConfiguracaoJanela janela_;
+    ui::TextBox* caixaCodigo_ = nullptr;
+    QString tabelaNumerada_;
+    QString campoNumerado_;
+    int larguraCodigo_ = 0;
+    qint64 NovoCodigo = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/db/Backup.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/value/Clock.h"
 #include "schema/Conferencia.h"
@@ -45,18 +46,29 @@ QString bancoExtraido(const QString& pasta, const QStringList& extraidos, const 
     throw archive::Error(QStringLiteral("O BackUp '%1' não contém o banco de dados '%2'.").arg(arquivo, nome));
 }
 
-// The extracted database must be sound to the last index and hold every
-// table and field of this program before it takes the place of the one in use.
-void verificaBanco(const QString& caminho, const QString& arquivo) {
-    std::optional<FalhaDeBanco> falha;
+[[noreturn]] void recusaBackUp(const QString& arquivo, const QString& motivo) {
+    throw archive::Error(
+        QStringLiteral("O BackUp '%1' não contém um banco de dados deste sistema: o arquivo %2.").arg(arquivo, motivo));
+}
+
+// The extracted database must be this system's and sound to the last index.
+// One of an earlier version is brought to today's layout here, before the
+// swap, so that an upgrade that fails leaves the database in use as it was.
+void preparaBanco(const QString& caminho, const QString& arquivo) {
+    db::Database banco;
     try {
-        falha = FalhaDoBanco(db::Database::open(caminho), Verificacao::Completa);
+        banco = db::Database::open(caminho);
     } catch (const db::Error&) {
-        falha = FalhaDeBanco{db::ErrCannotOpen, QStringLiteral("não é um banco de dados")};
+        recusaBackUp(arquivo, QStringLiteral("não é um banco de dados"));
     }
-    if (falha)
-        throw archive::Error(QStringLiteral("O BackUp '%1' não contém um banco de dados deste sistema: o arquivo %2.")
-                                 .arg(arquivo, falha->motivo));
+    std::optional<QString> motivo;
+    try {
+        motivo = PreparaBancoRestaurado(banco);
+    } catch (const db::Error& erro) {
+        throw archive::Error(QStringLiteral("O banco de dados do BackUp '%1' não pôde ser atualizado para esta versão do programa: %2")
+                                 .arg(arquivo, erro.description()));
+    }
+    if (motivo) recusaBackUp(arquivo, *motivo);
 }
 
 // Moves the database with the engine's files beside it; false, with nothing
@@ -115,7 +127,7 @@ void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, con
     QDir().mkpath(conteudo);
     const QStringList extraidos = archive::Archiver(programas).extract(arquivo, conteudo);
     const QString novo = bancoExtraido(conteudo, extraidos, arquivo);
-    verificaBanco(novo, arquivo);
+    preparaBanco(novo, arquivo);
     troca(novo, pasta + nomeDoBanco());
 }
 

@@ -17,8 +17,9 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
 // named as the program's database) must be a database of this program. The
 // open database is then closed, kept under a dated name beside the new one,
 // and the files swapped; on any failure the database in use stays as it was
-// and open. The extracted database must pass the engine's full check and hold
-// every table and field of the program. Throws archive::Error with what went
+// and open. The extracted database must pass the engine's full check and be
+// this system's; one made by an earlier version is first brought to today's
+// layout, as the database tool does. Throws archive::Error with what went
 // wrong.
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas);
 

@@ -11,10 +11,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/Twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,8 +77,9 @@ bool VisRelatorio::Visualizar() {
     }
     if (rodou) {
         CR->setDocument(std::move(paginas));
-        const QRect tela = QGuiApplication::primaryScreen()->geometry();
-        ui::setGeometryTwips(*this, 0, 0, ui::pixelsToTwips(tela.width()), ui::pixelsToTwips(tela.height()) - 420);
+        // The preview fills the screen's working area, frame and title bar
+        // included, whatever the window manager draws around it.
+        setWindowState(windowState() | Qt::WindowMaximized);
         CR->zoomToActualSize();
         ampulheta.release();
         showModal();

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/EmptyMask.h"
 #include "platform/print/Printer.h"
 
 #include <QDate>
@@ -30,7 +31,8 @@ void Folha::campo(const QString& texto, double x, double y, double largura, doub
                   print::Align alinhamento, bool quebra) {
     const QRectF caixa((x + ajusteX_) * print::TwipsPerMm, (y + ajusteY_) * print::TwipsPerMm,
                        largura * print::TwipsPerMm, altura * print::TwipsPerMm);
-    p_.drawText(caixa, maiusculas_ ? texto.toUpper() : texto, alinhamento, quebra);
+    const QString valor = print::printable(texto);
+    p_.drawText(caixa, maiusculas_ ? valor.toUpper() : valor, alinhamento, quebra);
 }
 
 QString texto(const db::Recordset& rs, const char* campo) { return rs[QString::fromUtf8(campo)].toString().toUpper(); }

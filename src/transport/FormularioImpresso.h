@@ -35,7 +35,8 @@ public:
         : p_(impressora), ajusteX_(ajusteX), ajusteY_(ajusteY), maiusculas_(maiusculas) {}
 
     // Text in a box; with `maiusculas` every text goes in capitals, accented
-    // letters included.
+    // letters included. A field with no value prints nothing, the mask of a
+    // box left empty included.
     void campo(const QString& texto, double x, double y, double largura, double altura,
                print::Align alinhamento = print::Align::Left, bool quebra = false);
 

@@ -510,7 +510,7 @@ void FrmCartaFrete::CmdExcluir_Click() {
 void FrmCartaFrete::cmdImprimir_Click() {
     QApplication::processEvents();
     imprime(
-        QStringLiteral("Carta Frete"),
+        QStringLiteral("Carta Frete ") + TxtCartaFrete->text(),
         [this](print::Printer& impressora) {
             ImprimeCartaFrete(Sessao().BancoDados, impressora, TxtCartaFrete->text(), Sessao().UsuarioAtual);
         },

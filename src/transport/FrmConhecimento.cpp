@@ -628,7 +628,7 @@ void FrmConhecimento::CmdExcluir_Click() {
 
 void FrmConhecimento::cmdImprimir_Click() {
     imprime(
-        QStringLiteral("Conhecimento"),
+        QStringLiteral("Conhecimento ") + TxtConhecimento->text(),
         [this](print::Printer& impressora) {
             ImprimeConhecimento(Sessao().BancoDados, impressora, TxtConhecimento->text(), Sessao().UsuarioAtual);
         },

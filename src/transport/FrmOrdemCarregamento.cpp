@@ -530,7 +530,7 @@ void FrmOrdemCarregamento::CmdExcluir_Click() {
 void FrmOrdemCarregamento::cmdImprimir_Click() {
     const QString numero = TxtCartaFrete->text();
     imprime(
-        QStringLiteral("Ordem Carregamento"),
+        QStringLiteral("Ordem Carregamento ") + numero,
         [numero](print::Printer& impressora) {
             ImprimeOrdemCarregamento(Sessao().BancoDados, impressora, numero, Sessao().UsuarioAtual);
         },

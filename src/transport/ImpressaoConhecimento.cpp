@@ -163,7 +163,9 @@ void rodape(Folha& f, const db::Recordset& c, const db::Recordset& m, const db::
     f.campo(data(m, "Data", "MM"), 187, 294.5, 10, 4, Align::Centre);
     f.campo(data(m, "Data", "yyyy"), 198, 294.5, 10, 4, Align::Centre);
     f.campo(texto(m, "Endereco"), 20, 294.5, 75, 4);
-    f.campo(usuario.toUpper(), 188, 296, 75, 4);
+    // The operator's name lies beyond the form's right edge, clear of the
+    // driver's date; it reaches paper only on a page wider than the form.
+    f.campo(usuario.toUpper(), 288, 296, 75, 4);
 }
 
 }  // namespace

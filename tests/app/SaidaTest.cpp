@@ -1,3 +1,5 @@
+#include "LayoutAnterior.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,7 +11,8 @@
 
 // The program itself, started on a new database without a display and left
 // by each way out a person has; each way ends it with status 0, and a
-// database that cannot be opened ends it with status 1.
+// database that cannot be opened, or is of an earlier version, ends it with
+// status 1.
 
 namespace {
 
@@ -69,11 +72,14 @@ TEST(SaidaTest, EveryWayOutEndsTheProgramCleanly) {
     QTemporaryDir pasta;
     const QString banco = novoBanco(pasta);
     ASSERT_FALSE(banco.isEmpty());
+    const QString anterior = pasta.filePath(QStringLiteral("Anterior.mdb"));
+    CriaBancoAnterior(anterior);
     struct Caminho {
         const char* nome;
         QString roteiro;
         int status;
         bool semBanco = false;
+        QString banco = {};
     };
     const std::vector<Caminho> caminhos = {
         {"Esc at the login", QStringLiteral("espera:FrmSenha;tecla:Escape"), 0},
@@ -88,9 +94,10 @@ TEST(SaidaTest, EveryWayOutEndsTheProgramCleanly) {
                                 "foco:TxtNomeBck;tecla:Return;foco:CmdIniciar;tecla:Return;espera:caixa;tecla:Return"),
          0},
         {"a database that cannot be opened", QStringLiteral("espera:caixa;tecla:Return"), 1, true},
+        {"a database of an earlier version", QStringLiteral("espera:caixa;tecla:Return"), 1, false, anterior},
     };
     // All at once: each waits three seconds for the login's boxes.
     std::vector<std::unique_ptr<Estacao>> estacoes;
-    for (const Caminho& c : caminhos) estacoes.push_back(std::make_unique<Estacao>(banco, c.roteiro, c.semBanco));
+    for (const Caminho& c : caminhos) estacoes.push_back(std::make_unique<Estacao>(c.banco.isEmpty() ? banco : c.banco, c.roteiro, c.semBanco));
     for (size_t i = 0; i < caminhos.size(); ++i) EXPECT_EQ(estacoes[i]->termina(), caminhos[i].status) << caminhos[i].nome;
 }

@@ -117,6 +117,12 @@ TEST_F(SenhaGeral, OneAttemptAnswersInSenhaConfirmadaAndNivelAtual) {
     }
 }
 
+TEST(SenhaGeralCaixas, TheBoxesAreFoundByTheirNames) {
+    FrmSenhaGeral dialogo;
+    EXPECT_EQ(dialogo.findChild<ui::TextBox*>("TxtNome"), dialogo.TxtNome);
+    EXPECT_EQ(dialogo.findChild<ui::TextBox*>("txtSenha"), dialogo.txtSenha);
+}
+
 TEST_F(SenhaGeral, EnterInAnEmptyBoxDoesNothing) {
     Sessao().UsuarioSelecionado = "";
     EXPECT_TRUE(pede([](FrmSenhaGeral& d) {

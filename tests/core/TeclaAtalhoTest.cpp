@@ -36,21 +36,21 @@ protected:
             ui::registerForm(nome, [nome] { return std::make_unique<JanelaFalsa>(nome); });
         ReiniciaSessao();
         Sessao().MsgTitulo = "TRANSPORTES TESTE";
-        print::choosePrinter("Matricial");
-        anterior = FrmImpressora::trocaDialogo([this](const QString& atual) {
-            dialogos << atual;
+        print::choosePrinter({"Matricial", false, {}});
+        anterior = print::replacePrinterDialog([this](const print::PrinterChoice& atual, const QString&) {
+            dialogos << atual.printer;
             return respostaDoDialogo;
         });
     }
     void TearDown() override {
-        FrmImpressora::trocaDialogo(anterior);
-        print::choosePrinter("");
+        print::replacePrinterDialog(anterior);
+        print::choosePrinter({});
     }
 
     ui::ScriptedDesktop mesa;
     QStringList dialogos;  // the printer in use each time the printer dialog opened
-    std::optional<QString> respostaDoDialogo;
-    FrmImpressora::DialogoImpressora anterior;
+    std::optional<print::PrinterChoice> respostaDoDialogo;
+    print::PrinterDialog anterior;
 };
 
 }  // namespace
@@ -153,13 +153,18 @@ TEST_F(Atalhos, KeysInTheShortcutList) {
 
 TEST_F(Atalhos, ThePrinterChosenInTheSetUpIsTheOneInUseAndCancelKeepsIt) {
     FrmImpressora impressora;
-    respostaDoDialogo = QString("Laser do Escritorio");
+    respostaDoDialogo = print::PrinterChoice{"Laser do Escritorio", false, {}};
     impressora.Configurar();
-    EXPECT_EQ(print::chosenPrinterName(), "Laser do Escritorio");
+    EXPECT_EQ(print::chosenPrinter().printer, "Laser do Escritorio");
 
     respostaDoDialogo.reset();
     TeclaAtalho("123");
     EXPECT_EQ(dialogos, QStringList({"Matricial", "Laser do Escritorio"}));  // the dialog opens on the printer in use
-    EXPECT_EQ(print::chosenPrinterName(), "Laser do Escritorio");
+    EXPECT_EQ(print::chosenPrinter().printer, "Laser do Escritorio");
+
+    const print::PrinterChoice pdf{QString(), true, "/tmp/impressos/saida.pdf"};
+    respostaDoDialogo = pdf;
+    TeclaAtalho("123");
+    EXPECT_EQ(print::chosenPrinter(), pdf) << "a PDF file is one of the choices the set-up keeps";
     EXPECT_TRUE(mesa.messages().empty());
 }

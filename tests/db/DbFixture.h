@@ -15,6 +15,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("teste.db");
+        db::OpenOptions options;
+        options.create = true;
+        options.busyTimeoutMs = 50;
+        database = db::Database::open(path, options);
+        layout().create(database);
+    }
+
+    static db::Schema layout() {
         db::Schema schema;
         schema.table("Pessoa")
             .text("Codigo", 4).text("Nome", 20).text("Cidade", 20)
@@ -22,11 +30,7 @@ protected:
             .uniqueIndex("Pessoa1", {"Codigo"})
             .index("Pessoa2", {"Nome"})
             .index("Pessoa3", {"Cidade", "Nome"});
-        db::OpenOptions options;
-        options.create = true;
-        options.busyTimeoutMs = 50;
-        database = db::Database::open(path, options);
-        schema.create(database);
+        return schema;
     }
 
     db::Database second() const {

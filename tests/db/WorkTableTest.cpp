@@ -59,7 +59,7 @@ TEST_F(WorkTableTest, TheFileNeverHoldsThemAndNeedsNone) {
     EXPECT_NE(nova.table("Escolha"), nullptr);
     EXPECT_EQ(db::schemaGaps(nova, schema).tables, QStringList({"Lugar"}));
     db::upgradeSchema(nova, schema);
-    EXPECT_TRUE(db::schemaGaps(nova, schema).isEmpty());
+    EXPECT_FALSE(db::schemaGaps(nova, schema).needsUpgrade());
     EXPECT_TRUE(nova.openRecordset("SELECT name FROM sqlite_schema WHERE name = 'Escolha'").eof());
     EXPECT_NE(schema.find("ESCOLHA"), nullptr);
 }

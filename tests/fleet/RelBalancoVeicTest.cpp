@@ -17,6 +17,9 @@
 #include "platform/value/Clock.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QListWidget>
+#include <cmath>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -177,6 +180,12 @@ TEST_F(Balanco, TheSixMonthBalance) {
                   QStringLiteral("Balancete Semestral de Veículo. Período de Setembro/2025 a Fevereiro/2026."));
         EXPECT_EQ(relatorio.lblMes2->text(), "Janeiro/2026");
         grade = itens(*relatorio.LstDescricao);
+        // The last month's column shows whole before any scrolling, inside the window.
+        const QListWidget& lista = *relatorio.LstDescricao;
+        const QRect linha = lista.visualItemRect(lista.item(1));
+        const int texto = int(std::ceil(QFontMetricsF(lista.font()).horizontalAdvance(grade[1])));
+        EXPECT_LE(linha.left() + texto, lista.viewport()->width());
+        EXPECT_LE(lista.geometry().right(), relatorio.width());
         QTest::keyClick(relatorio.LstDescricao, Qt::Key_Right);
         QTest::keyClick(relatorio.LstDescricao, Qt::Key_Right);
         EXPECT_EQ(relatorio.Barra->value(), 2);

@@ -1,7 +1,7 @@
 #include "Janela.h"
 #include "OutraMesa.h"
 
-#include "payables/FrmParcelasCP.h"
+#include "core/FrmParcelas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Panel.h"
@@ -17,11 +17,11 @@ using pagar::linhas;
 class Parcelas : public JanelaCPagar {
 public:
     // Saves the title on screen in `n` instalments; `script` acts on the grid.
-    void gravaEm(const char* n, std::function<void(FrmParcelasCP&)> script) {
+    void gravaEm(const char* n, std::function<void(FrmParcelas&)> script) {
         preenche("0101", QString::fromLatin1(n));
         mesa.onModal("FrmParcelasCP", [script](ui::Form& janela) {
             EXPECT_TRUE(typing::showActive(janela));
-            script(static_cast<FrmParcelasCP&>(janela));
+            script(static_cast<FrmParcelas&>(janela));
         });
         janela.CmdGravar_Click();
     }
@@ -41,7 +41,7 @@ public:
 TEST_F(Parcelas, EveryRowProposesTheWholeAmountAndDatesStepByTheDays) {
     abre();
     QStringList datas, valores;
-    gravaEm("03", [&](FrmParcelasCP& grade) {
+    gravaEm("03", [&](FrmParcelas& grade) {
         for (int i = 1; i <= 3; ++i) {
             datas << grade.TxtVencimento[i]->text();
             valores << grade.TxtValor[i]->text();
@@ -74,7 +74,7 @@ TEST_F(Parcelas, TheRowsAreCheckedBeforeAnythingIsWritten) {
     abre();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
-        gravaEm("02", [&c, this](FrmParcelasCP& grade) {
+        gravaEm("02", [&c, this](FrmParcelas& grade) {
             grade.TxtValor[2]->setText(QString::fromUtf8(c.valor));
             grade.TxtVencimento[2]->setText(QString::fromLatin1(c.data));
             grade.CmdFinalizar_MouseUp();
@@ -91,7 +91,7 @@ TEST_F(Parcelas, TheRowsAreCheckedBeforeAnythingIsWritten) {
 TEST_F(Parcelas, ClosingAsksWhetherToSplitAndNoSavesOneTitle) {
     abre();
     mesa.queueAnswer(ui::vbNo);
-    gravaEm("03", [](FrmParcelasCP& grade) {
+    gravaEm("03", [](FrmParcelas& grade) {
         // Esc from an amount box closes the grid, after the question.
         grade.TxtValor[1]->setFocus();
         typing::press(Qt::Key_Escape);
@@ -103,7 +103,7 @@ TEST_F(Parcelas, ClosingAsksWhetherToSplitAndNoSavesOneTitle) {
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
 
     mesa.queueAnswer(ui::vbYes);
-    gravaEm("02", [](FrmParcelasCP&) {});
+    gravaEm("02", [](FrmParcelas&) {});
     EXPECT_EQ(titulos("Documento"), (QStringList{"NF12345678", "NF12345/1", "NF12345/2"}));
     EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
 }
@@ -113,7 +113,7 @@ TEST_F(Parcelas, AFailedWriteAnsweredNoStoresNothingAndKeepsTheTitleOnScreen) {
     abre();
     mesa.queueAnswer(ui::vbYes);  // try again: fails again
     mesa.queueAnswer(ui::vbNo);
-    gravaEm("02", [](FrmParcelasCP& grade) { grade.CmdFinalizar_MouseUp(); });
+    gravaEm("02", [](FrmParcelas& grade) { grade.CmdFinalizar_MouseUp(); });
     ASSERT_EQ(mesa.messages().size(), 2u);
     for (const auto& m : mesa.messages()) {
         EXPECT_TRUE(m.text.startsWith("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r"));
@@ -127,7 +127,7 @@ TEST_F(Parcelas, AFailedWriteAnsweredNoStoresNothingAndKeepsTheTitleOnScreen) {
 
 TEST_F(Parcelas, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
     abre();
-    gravaEm("02", [this](FrmParcelasCP& grade) {
+    gravaEm("02", [this](FrmParcelas& grade) {
         enquantoOutraMesaEscreve(
             teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); },
             [&grade] { grade.CmdFinalizar_MouseUp(); });
@@ -138,7 +138,7 @@ TEST_F(Parcelas, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
 
 TEST_F(Parcelas, TypingInTheRows) {
     abre();
-    gravaEm("02", [this](FrmParcelasCP& grade) {
+    gravaEm("02", [this](FrmParcelas& grade) {
         grade.TxtValor[1]->setFocus();
         grade.TxtValor[1]->selectAll();
         typing::type("12.5");

@@ -1,12 +1,17 @@
 #include "platform/print/Document.h"
+#include "platform/print/EmptyMask.h"
 #include "platform/print/Output.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/Printer.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ScriptedDesktop.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -194,4 +199,154 @@ TEST(Preview, ShowsThePagesInAModalWindowThatPagesFromTheKeyboard) {
     EXPECT_EQ(desk.modalWindows(), QStringList{"Visualizacao"});
     EXPECT_EQ(pages, 2);
     EXPECT_EQ(pageAfterCtrlEnd, 2);
+}
+
+TEST(EmptyMask, TheMaskOfABoxLeftEmptyPrintsNothingAndAnyOtherTextAsItIs) {
+    struct Caso {
+        const char* texto;
+        bool vazia;
+    };
+    const Caso casos[] = {
+        {"(__)____-____", true},   {"____-____", true},       {"__.___.___/____-__", true},
+        {"___.___.___-__", true},  {"0__.___-___", true},     {"___.___-___", true},
+        {" (__)____-____ ", true}, {"(44)3522-1234", false},  {"(44)____-____", false},
+        {"87.300-000", false},     {"______________", false},  // a blank to be filled in by hand
+        {"", false},               {"-", false},              {"0", false},
+    };
+    for (const Caso& c : casos) {
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(print::isEmptyMask(texto), c.vazia) << c.texto;
+        EXPECT_EQ(print::printable(texto), c.vazia ? QString() : texto) << c.texto;
+    }
+}
+
+namespace {
+
+// The printer set-up's choice and dialog, put back as they were.
+class PrinterChoices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = print::chosenPrinter();
+        previousDialog = print::replacePrinterDialog([this](const print::PrinterChoice& current, const QString& name) {
+            opened.push_back({current, name});
+            if (answers.empty()) return std::optional<print::PrinterChoice>();
+            const std::optional<print::PrinterChoice> answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        });
+        print::choosePrinter({});
+        document.pages.push_back(print::Page{print::PageSetup(), {}});
+        print::Item item;
+        item.text = "Pagina";
+        item.rect = QRectF(1000, 1000, 2000, 300);
+        document.pages.back().items.push_back(item);
+    }
+    void TearDown() override {
+        print::replacePrinterDialog(previousDialog);
+        print::choosePrinter(saved);
+    }
+
+    static bool isPdf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(5).startsWith("%PDF");
+    }
+
+    QTemporaryDir dir;
+    ui::ScriptedDesktop desk;
+    print::Document document;
+    std::vector<std::optional<print::PrinterChoice>> answers;
+    std::vector<std::pair<print::PrinterChoice, QString>> opened;  // the choice each dialog opened on, and the document named
+
+private:
+    print::PrinterChoice saved;
+    print::PrinterDialog previousDialog;
+};
+
+}  // namespace
+
+TEST_F(PrinterChoices, WithNoPrinterInstalledAPrintBecomesThePdfFileTheUserNames) {
+    print::PrinterDiversion noPrinter(print::PrinterDiversion::Printers::None);
+    const QString pdf = dir.filePath("conhecimento.pdf");
+    desk.queueFileName(pdf);
+    Printer printer(print::toSystemPrinter("Conhecimento 00012/2026"));
+    EXPECT_DOUBLE_EQ(printer.pageWidth(), print::PageSetup().paper.width()) << "a PDF file has no margins";
+    printer.print("impresso");
+    EXPECT_TRUE(printer.endDoc());
+    EXPECT_TRUE(isPdf(pdf));
+    EXPECT_TRUE(noPrinter.printed().empty());
+    ASSERT_EQ(desk.proposedFileNames().size(), 1u);
+    EXPECT_EQ(QFileInfo(desk.proposedFileNames()[0]).fileName(), "Conhecimento 00012-2026.pdf");
+    EXPECT_EQ(desk.fileDialogs(), QStringList{"Arquivo PDF|*.pdf"});
+
+    // The next is proposed beside it; declining to name one prints nothing
+    // and is no failure, a file that cannot be written is one.
+    printer.print("recusado");
+    EXPECT_TRUE(printer.endDoc());
+    EXPECT_EQ(desk.proposedFileNames()[1], dir.filePath("Conhecimento 00012-2026.pdf"));
+    desk.queueFileName("/pasta-que-nao-existe/saida.pdf");
+    printer.print("perdido");
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_TRUE(desk.messages().empty());
+}
+
+TEST_F(PrinterChoices, APdfFileChosenInTheSetUpTakesThePrintsEvenWithAPrinterInstalled) {
+    print::PrinterDiversion printers;
+    print::choosePrinter({QString(), true, dir.filePath("escolhido/configurado.pdf")});
+    QDir(dir.path()).mkdir("escolhido");
+    desk.queueFileName(dir.filePath("escolhido/fatura.pdf"));
+    EXPECT_TRUE(print::printOnSystemPrinter(document, "Fatura"));
+    EXPECT_EQ(desk.proposedFileNames(), QStringList{dir.filePath("escolhido/Fatura.pdf")});
+    EXPECT_TRUE(isPdf(dir.filePath("escolhido/fatura.pdf")));
+    EXPECT_TRUE(printers.printed().empty());
+
+    print::choosePrinter({"Laser", false, {}});
+    EXPECT_TRUE(print::printOnSystemPrinter(document, "Fatura"));
+    EXPECT_EQ(printers.printers(), std::vector<QString>{"Laser"});
+    EXPECT_EQ(desk.proposedFileNames().size(), 1u);
+}
+
+TEST_F(PrinterChoices, ThePreviewPrintsWhereItsDialogSaysAndExportsToAPdfFile) {
+    print::PrinterDiversion printers;
+    print::choosePrinter({"Matricial", false, {}});
+    print::PreviewPane pane;
+    pane.setWindowTitle("Recibo");
+    pane.setDocument(document);
+    int failures = 0;
+    QObject::connect(&pane, &print::PreviewPane::printFailed, [&] { ++failures; });
+    const QString named = dir.filePath("no-dialogo.pdf");
+    const QString asked = dir.filePath("perguntado.pdf");
+    answers = {print::PrinterChoice{"Laser", false, {}}, print::PrinterChoice{QString(), true, named}, std::nullopt,
+               print::PrinterChoice{QString(), true, QString()}};
+    desk.queueFileName(asked);
+
+    pane.CmdImprimir->click();                                       // a printer
+    EXPECT_TRUE(pane.handleKey(ui::vbKeyA + ('P' - 'A'), Qt::ControlModifier));  // Ctrl+P: a PDF file named there
+    pane.CmdImprimir->click();                                       // cancelled
+    pane.CmdImprimir->click();                                       // a PDF file named afterwards
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[0].first.printer, "Matricial") << "the dialog opens on the printer in use";
+    EXPECT_EQ(opened[0].second, "Recibo");
+    EXPECT_EQ(printers.printers(), std::vector<QString>{"Laser"});
+    EXPECT_TRUE(isPdf(named));
+    EXPECT_TRUE(isPdf(asked));
+    EXPECT_EQ(desk.proposedFileNames(), QStringList{dir.filePath("Recibo.pdf")}) << "beside the last PDF file";
+    EXPECT_EQ(print::chosenPrinter().printer, "Matricial") << "the printer in use stays";
+    EXPECT_EQ(failures, 0);
+
+    printers.failPrinting(true);
+    answers = {print::PrinterChoice{"Laser", false, {}}};
+    pane.CmdImprimir->click();
+    EXPECT_EQ(failures, 1);
+
+    const QString exported = dir.filePath("exportado.pdf");
+    desk.queueFileName(exported);
+    pane.CmdExportar->click();
+    EXPECT_TRUE(isPdf(exported));
+    EXPECT_TRUE(desk.messages().empty());
+    desk.queueFileName("/pasta-que-nao-existe/exportado.pdf");
+    pane.CmdExportar->click();
+    ASSERT_EQ(desk.messages().size(), 1u);
+    EXPECT_EQ(desk.messages()[0].text, QStringLiteral("Não foi possível gravar o arquivo."));
+    EXPECT_EQ(desk.messages()[0].style, 48);
+    EXPECT_EQ(desk.messages()[0].title, "Recibo");
 }

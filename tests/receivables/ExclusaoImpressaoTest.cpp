@@ -11,6 +11,7 @@
 #include "shell/VisRelatorio.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -154,6 +155,15 @@ TEST_F(Fechada, TheTwentySeventhItemGoesToASecondPageUnderTheHeaderAgain) {
     EXPECT_NE(texto(d, 1, "36.000"), nullptr);
 }
 
+// A CPF or CNPJ box saved empty stores its mask; the form leaves the field blank.
+TEST_F(Fechada, ADocumentNumberLeftAsItsEmptyMaskPrintsNothing) {
+    teste.banco().execute("UPDATE Clientes SET Cpf = '___.___.___-__', Cgc = '__.___.___/____-__'");
+    for (const char* numero : {"000010", "000011"}) {
+        const print::Document d = imprime(numero);
+        EXPECT_TRUE(d.texts(0).filter(QStringLiteral("_")).isEmpty()) << numero;
+    }
+}
+
 TEST_F(Fechada, AnInvoiceWithoutItemsPrintsOnlyItsTotals) {
     teste.banco().execute("DELETE FROM FaturaParametros");
     const print::Document d = imprime("000010");
@@ -172,8 +182,19 @@ TEST_F(Fechada, TheWindowPrintsOnlyAClosedInvoiceAndPreviewsTheOneShown) {
 
     mostra("11");
     QStringList textos;
-    mesa.onModal("VisRelatorio", [&](ui::Form& f) { textos = static_cast<VisRelatorio&>(f).CR->document().texts(0); });
+    print::Document tela;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        tela = static_cast<VisRelatorio&>(f).CR->document();
+        textos = tela.texts(0);
+    });
     janela->CmdVisualiza_Click();
+    // The last heading shows whole, clear of the one before it.
+    const print::Item* valor = texto(tela, 0, "Valor Cobrado");
+    const print::Item* icms = texto(tela, 0, "Icms");
+    ASSERT_TRUE(valor && icms);
+    const double largura = QFontMetricsF(valor->font.qfont()).horizontalAdvance(valor->text);
+    EXPECT_LE(largura, valor->rect.width());
+    EXPECT_LT(icms->rect.right(), valor->rect.right() - largura);
     EXPECT_TRUE(textos.contains(QStringLiteral("Cerealista Bom Grão")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Ana Souza")));
     EXPECT_TRUE(textos.contains(QStringLiteral("00014")));
@@ -248,6 +269,17 @@ TEST_F(Fechada, TheFreightLetterLookupListsByPartyAndThePrintShowsTheLettersNumb
            {{"Codigo", "000010"}, {"CFrete", "000021"}, {"Conhecimento", ""}, {"Data", QDate(2026, 3, 6)},
             {"PesoSaida", "30000"}, {"Frete", "50"}});
     const print::Document d = imprime("000010");
-    EXPECT_NE(texto(d, 0, "000021"), nullptr);
     EXPECT_NE(texto(d, 0, "2.749,07"), nullptr);
+    // Six digits keep a blank after the date's column and stay short of the
+    // invoice's; the waybill's five stay where they were.
+    const auto inicio = [](const print::Item& i) {
+        return mm(i.rect.right() - QFontMetricsF(i.font.qfont()).horizontalAdvance(i.text));
+    };
+    const print::Item* carta = texto(d, 0, "000021");
+    const print::Item* data = texto(d, 0, "06/03/26");
+    ASSERT_TRUE(carta && data);
+    const double espaco = mm(QFontMetricsF(carta->font.qfont()).horizontalAdvance(u' '));
+    EXPECT_GE(inicio(*carta) - mm(data->rect.right()), espaco * 0.7);
+    EXPECT_LE(mm(carta->rect.right()), 33.2 - 3 + 0.01);
+    EXPECT_NEAR(mm(texto(d, 0, "00012")->rect.right()), 32 - 3, 0.01);
 }

@@ -7,7 +7,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
-#include "receivables/FrmParcelasLC.h"
+#include "receivables/ParcelasLC.h"
 
 #include <QTest>
 
@@ -18,7 +18,6 @@ namespace {
 class Grade : public ::testing::Test {
 protected:
     void abre() {
-        janela.FrmBack = &chamador;
         ASSERT_TRUE(janela.load());
         janela.show();
     }
@@ -41,7 +40,8 @@ protected:
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     ChamadorDeTeste chamador;
-    FrmParcelasLC janela;
+    ParcelasLC modo{chamador};
+    FrmParcelas janela{modo};
 };
 
 TEST_F(Grade, ANewEntryShowsItsRowsSpreadWithDatesByTheDayStep) {
@@ -90,7 +90,6 @@ TEST_F(Grade, EditedRowsSpreadTheRestAndBadAmountsAreRefused) {
 TEST_F(Grade, ATotalThatCannotBeSplitIsRefusedOnOpening) {
     for (const Currency total : {Currency(), Currency::fromUnits(-5), *Currency::parse("0,02")}) {
         chamador.total = total;
-        janela.FrmBack = &chamador;
         EXPECT_FALSE(janela.load());
         EXPECT_EQ(janela.Retorno, "Cancelado");
     }

@@ -89,6 +89,17 @@ TEST_F(ReajusteDebitos, RateZeroStillWritesTheRow) {
     EXPECT_EQ(lancamentos("071"), QStringList{"500001|0,00"});
 }
 
+// With no rate in the settings no interest is reckoned: the notes carry none
+// and no row is written, not a row of 0,00.
+TEST_F(ReajusteDebitos, NoRateWritesNoRow) {
+    taxa(QVariant());
+    nota("000001", 40, "100,00", QVariant(), "5,00");
+    banco().execute("INSERT INTO LancCliente (Codigo2, Cliente, Historico, Valor) VALUES ('500001', '0001', '071', 30000)");
+    EXPECT_TRUE(::ReajustarDebitos(banco(), Cliente));
+    EXPECT_EQ(juros("000001"), "Null");
+    EXPECT_TRUE(lancamentos("071").isEmpty());
+}
+
 TEST_F(ReajusteDebitos, AFailureIsToldAndChangesNothing) {
     nota("000001", 45, "1.000,00", "200,00", "1,00");
     banco().execute("INSERT INTO LancCliente (Codigo2, Cliente, Historico, Valor) VALUES ('500001', '0001', '071', 30000)");

@@ -1,3 +1,5 @@
+#include "TextoDoPdf.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
@@ -9,9 +11,7 @@
 #include "platform/report/Runner.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         banco = db::Database::open(dir.filePath("dados.db"), {.create = true});
         db::Schema schema;
-        schema.table("Clientes").text("Codigo", 4).text("Nome", 40);
+        schema.table("Clientes").text("Codigo", 4).text("Nome", 40).text("Telefone", 13);
         schema.table("Fatura").text("Numero", 6).text("Cliente", 4).date("Emissao").currency("Valor");
         schema.create(banco);
         cliente("0001", "Ana Transportes");
@@ -131,6 +131,25 @@ protected:
 };
 
 }  // namespace
+
+// A phone box saved empty stores its mask; the report prints nothing for it,
+// while a blank drawn by the definition itself stays.
+TEST_F(Relatorio, AFieldHoldingOnlyItsEmptyMaskPrintsNothing) {
+    banco.execute("UPDATE Clientes SET Telefone = '(__)____-____' WHERE Codigo = '0001'");
+    banco.execute("UPDATE Clientes SET Telefone = '(44)3522-1234' WHERE Codigo = '0002'");
+    definicao("Telefones.rpt", R"(
+[Dados]
+Tabela = Clientes
+Ordem = {Clientes.Codigo}
+
+[Detalhe]
+Campo = 0, 0, 3000, {Clientes.Nome}
+Campo = 3000, 0, 2000, {Clientes.Telefone}
+Campo = 5000, 0, 2000, '______________'
+)");
+    EXPECT_EQ(roda(job("Telefones.rpt")), (QStringList{"Ana Transportes", "", "______________", "Bento & Filhos",
+                                                       "(44)3522-1234", "______________"}));
+}
 
 TEST_F(Relatorio, GroupsCarryTheirHeadersSumsAndCountsAndTheReportItsTotal) {
     report::Job j = job();
@@ -222,12 +241,7 @@ TEST_F(Relatorio, ALongListingRunsOverTwoPagesOfAPdfFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")), 2);
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    QProcess process;
-    process.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(process.waitForFinished());
-    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    const QStringList pages = TextoDoPdf(pdf);
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains("Faturas de 2009"));
     EXPECT_TRUE(pages[0].contains("Ana Transportes"));

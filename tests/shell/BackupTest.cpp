@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "LayoutAnterior.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "schema/Esquema.h"
 #include "shell/CopiaDeSeguranca.h"
 #include "shell/FrmBackUp.h"
 #include "shell/FrmBackUp2.h"
@@ -450,10 +452,19 @@ QString arquivoCom(const QString& pasta, const std::function<void(const QString&
 
 }  // namespace
 
-// A database whose pages are damaged, or a file of another program that has
-// only a table of the same name, never takes the place of the one in use.
-TEST_F(BackUp, ARestoredDatabaseMustBeSoundAndHoldTheWholeLayout) {
+// Damaged pages, a file of another program (a table that is not this
+// system's, one of its names without the fields its rows are known by, no
+// users) or the database of a later version never take the place of the one
+// in use, neither through the restore nor through the import.
+TEST_F(BackUp, ARestoredDatabaseMustBeSoundAndThisSystemsInThisLayoutOrAnEarlierOne) {
     struct Caso { const char* descricao; std::function<void(const QString&)> prepara; QString motivo; };
+    auto copiaCom = [this](const QString& sql) {
+        return [this, sql](const QString& banco) {
+            QFile::copy(teste.caminho(), banco);
+            const db::Database copia = db::Database::open(banco);
+            for (const QString& comando : sql.split(';')) copia.execute(comando);
+        };
+    };
     const Caso casos[] = {
         {"damaged pages",
          [this](const QString& banco) {
@@ -464,38 +475,95 @@ TEST_F(BackUp, ARestoredDatabaseMustBeSoundAndHoldTheWholeLayout) {
              file.seek(4 * 4096);
              file.write(QByteArray(2 * 4096, '\x5a'));
          },
-         "está danificado"},
+         "o arquivo está danificado"},
+        {"not a database", [](const QString& banco) { escreve(banco, QByteArray(8192, 'x')); }, "o arquivo não é um banco de dados."},
         {"another program's file",
          [](const QString& banco) {
              db::OpenOptions criar;
              criar.create = true;
              db::Database::open(banco, criar).execute("CREATE TABLE Parametros (Titulo TEXT)");
          },
-         "não tem as tabelas"},
-        {"a field missing",
-         [this](const QString& banco) {
-             QFile::copy(teste.caminho(), banco);
-             db::Database::open(banco).execute("ALTER TABLE Usuario DROP COLUMN Nivel");
+         "o arquivo não tem a tabela 'Usuario'."},
+        {"a table that is not ours", copiaCom("CREATE TABLE Alheia (x INTEGER)"),
+         "o arquivo tem a tabela 'Alheia', que não é deste sistema."},
+        {"one of our tables without its key", copiaCom("DROP TABLE Cor;CREATE TABLE Cor (Descricao TEXT)"),
+         "o arquivo não tem o campo-chave 'Cor.Codigo'."},
+        {"a later version's database",
+         [](const QString& banco) {
+             db::Schema futuro = EsquemaDoBanco();
+             futuro.table("Futura").text("Codigo", 3);
+             db::OpenOptions criar;
+             criar.create = true;
+             futuro.create(db::Database::open(banco, criar));
          },
-         "não tem o campo 'Usuario.Nivel'"},
+         "o arquivo é de uma versão mais nova do programa (tem 'Futura', 'Futura.Codigo', que esta versão não conhece)."},
     };
     for (const Caso& c : casos) {
-        arquivoCom(pastaDados(), c.prepara);
-        ui::ScriptedDesktop desk;
-        FrmBackUp2 janela;
-        restauraPrimeiro(janela, desk);
+        for (const bool importa : {false, true}) {
+            arquivoCom(pastaDados(), c.prepara);
+            ui::ScriptedDesktop desk;
+            std::unique_ptr<FrmBackUp2> janela = importa ? std::make_unique<FrmImportarBD>() : std::make_unique<FrmBackUp2>();
+            restauraPrimeiro(*janela, desk);
 
-        ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
-        const QString mensagem = desk.messages()[2].text;
-        EXPECT_TRUE(mensagem.contains("não contém um banco de dados deste sistema")) << mensagem.toStdString();
-        EXPECT_TRUE(mensagem.contains(c.motivo)) << mensagem.toStdString();
-        EXPECT_FALSE(mensagem.contains("restauracao-")) << mensagem.toStdString();
-        EXPECT_EQ(encerramentos, 0) << c.descricao;
-        EXPECT_EQ(titulo(Sessao().BancoDados), "Antes") << c.descricao;
-        EXPECT_EQ(conteudoDados(),
-                  (QStringList{"BackUp", "Banco.mdb", "origem"})) << c.descricao;
-        janela.unload();
+            ASSERT_EQ(desk.messages().size(), 3u) << c.descricao;
+            const QString mensagem = desk.messages()[2].text;
+            EXPECT_TRUE(mensagem.contains("O BackUp '" + pastaDados() + "/BackUp/copia.zip' não contém um banco de dados deste sistema: "
+                                          + c.motivo))
+                << c.descricao << ": " << mensagem.toStdString();
+            EXPECT_EQ(encerramentos, 0) << c.descricao;
+            EXPECT_EQ(titulo(Sessao().BancoDados), "Antes") << c.descricao;
+            EXPECT_EQ(conteudoDados(), (QStringList{"BackUp", "Banco.mdb", "origem"})) << c.descricao;
+            janela->unload();
+        }
     }
+}
+
+// A backup taken before an upgrade is this system's: it comes back in
+// today's layout with every row, by the restore and by the import alike.
+TEST_F(BackUp, ABackUpOfAnEarlierVersionIsRestoredInTodaysLayout) {
+    for (const bool importa : {false, true}) {
+        arquivoCom(pastaDados(), CriaBancoAnterior);
+        ui::ScriptedDesktop desk;
+        std::unique_ptr<FrmBackUp2> janela = importa ? std::make_unique<FrmImportarBD>() : std::make_unique<FrmBackUp2>();
+        restauraPrimeiro(*janela, desk);
+
+        EXPECT_EQ(desk.messages().size(), 2u) << desk.messageTexts().join('|').toStdString();
+        EXPECT_EQ(encerramentos, importa ? 2 : 1);
+        const db::Database restaurado = db::Database::open(teste.caminho());
+        EXPECT_TRUE(LayoutDeBancoNovo(restaurado));
+        EXPECT_EQ(titulo(restaurado), "Antiga");
+        EXPECT_EQ(restaurado.openTable("Cor").recordCount(), 2);
+        EXPECT_EQ(restaurado.openTable("Usuario").recordCount(), 1);
+        AbreBancoDados();
+        escreveTitulo("Antes");
+        Clock::fix(Clock::now().addSecs(1));  // the next restore keeps the replaced database under a name of its own
+    }
+}
+
+// A backup of an earlier version whose rows break an index of today's layout
+// cannot be upgraded: the database in use stays as it was and the message says why.
+TEST_F(BackUp, AnUpgradeThatFailsLeavesTheDatabaseInUseAsItWas) {
+    arquivoCom(pastaDados(), [](const QString& banco) {
+        CriaBancoAnterior(banco);
+        const db::Database anterior = db::Database::open(banco);
+        anterior.execute("DROP INDEX Cor_Cor1");
+        anterior.execute("INSERT INTO Cor (Codigo, Descricao) VALUES ('001', 'Outro azul')");
+    });
+    FrmBackUp2 janela;
+    restauraPrimeiro(janela, mesa);
+
+    ASSERT_EQ(mesa.messages().size(), 3u);
+    const QString mensagem = mesa.messages()[2].text;
+    EXPECT_TRUE(mensagem.contains("O banco de dados do BackUp '" + pastaDados()
+                                  + "/BackUp/copia.zip' não pôde ser atualizado para esta versão do programa: "
+                                    "As alterações não foram bem-sucedidas porque criariam valores duplicados no índice."))
+        << mensagem.toStdString();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(encerramentos, 0);
+    EXPECT_TRUE(Sessao().BancoDados.isOpen());
+    EXPECT_EQ(titulo(Sessao().BancoDados), "Antes");
+    EXPECT_TRUE(LayoutDeBancoNovo(Sessao().BancoDados));
+    EXPECT_EQ(conteudoDados(), (QStringList{"BackUp", "Banco.mdb", "origem"}));
 }
 
 // A restore killed midway leaves its folder beside the database; the next

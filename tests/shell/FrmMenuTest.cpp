@@ -1,10 +1,10 @@
 #include "BancoDeTeste.h"
 #include "Typing.h"
 
-#include "core/FrmImpressora.h"
 #include "core/Janelas.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
@@ -237,9 +237,9 @@ TEST_F(Menus, FunctionKeysWhateverTheShiftStateAndNoF12) {
         {Qt::Key_F12, Qt::NoModifier, {}},
     };
     int dialogos = 0;
-    const auto anterior = FrmImpressora::trocaDialogo([&](const QString&) {
+    const auto anterior = print::replacePrinterDialog([&](const print::PrinterChoice&, const QString&) {
         ++dialogos;
-        return std::optional<QString>();
+        return std::optional<print::PrinterChoice>();
     });
     for (const bool segundo : {false, true}) {
         std::unique_ptr<ui::Form> menu = segundo ? std::unique_ptr<ui::Form>(abre<FrmMenu2>()) : abre<FrmMenu>();
@@ -253,7 +253,7 @@ TEST_F(Menus, FunctionKeysWhateverTheShiftStateAndNoF12) {
             EXPECT_TRUE(desk.messages().empty());
         }
     }
-    FrmImpressora::trocaDialogo(anterior);
+    print::replacePrinterDialog(anterior);
     EXPECT_EQ(dialogos, 0);
 }
 

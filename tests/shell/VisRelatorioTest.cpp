@@ -1,10 +1,13 @@
 #include "BancoDeTeste.h"
+#include "TextoDoPdf.h"
 
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/VisRelatorio.h"
 
@@ -157,6 +160,49 @@ TEST_F(Visualizador, APreviewThatFailsSaysWhereAndWhyAndReportsFailure) {
     }
     EXPECT_EQ(Sessao().MsgTexto, "anterior");
     EXPECT_EQ(Sessao().MsgEstilo, 48);
+}
+
+// The report printed with no printer becomes a PDF file named after it,
+// which reads back.
+TEST_F(Visualizador, WithNoPrinterTheReportBecomesAPdfThatReadsBack) {
+    print::PrinterDiversion semImpressora(print::PrinterDiversion::Printers::None);
+    const QString pdf = teste.pasta() + "/usuarios.pdf";
+    mesa.queueFileName(pdf);
+    VisRelatorio vis;
+    prepara(vis, "ListUsuario.rpt");
+    EXPECT_TRUE(vis.Imprimir());
+    EXPECT_TRUE(mesa.messages().empty());
+    ASSERT_EQ(mesa.proposedFileNames().size(), 1u);
+    EXPECT_TRUE(mesa.proposedFileNames()[0].endsWith(QStringLiteral("/Lista de Usuários.pdf")));
+    const QStringList paginas = TextoDoPdf(pdf);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Lista de Usuários")));
+    EXPECT_TRUE(paginas[0].contains("Caio"));
+    EXPECT_TRUE(paginas[1].contains("Eva"));
+}
+
+// The preview's print button opens the printer dialog on the report's title
+// and reports a printer that fails as a print does.
+TEST_F(Visualizador, ThePreviewPrintsFromItsButtonAndSaysWhenThePrinterFails) {
+    print::PrinterDiversion impressora;
+    impressora.failPrinting(true);
+    QString documento;
+    const print::PrinterDialog anterior = print::replacePrinterDialog([&](const print::PrinterChoice&, const QString& nome) {
+        documento = nome;
+        return std::optional<print::PrinterChoice>(print::PrinterChoice{"Laser", false, {}});
+    });
+    VisRelatorio vis;
+    prepara(vis, "ListUsuario.rpt");
+    mesa.onModal("VisRelatorio", [&](ui::Form& janela) {
+        auto& v = static_cast<VisRelatorio&>(janela);
+        EXPECT_EQ(v.CR->CmdImprimir->text(), "&Imprimir...");
+        EXPECT_EQ(v.CR->CmdExportar->text(), "&Exportar...");
+        v.CR->CmdImprimir->click();
+    });
+    EXPECT_TRUE(vis.Visualizar());
+    print::replacePrinterDialog(anterior);
+    EXPECT_EQ(documento, "Lista de Usuários");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Error Number: 20545\rNão foi possível enviar o relatório à impressora."});
 }
 
 TEST_F(Visualizador, PrintingGoesToThePrinterOrSaysWhyItCouldNot) {

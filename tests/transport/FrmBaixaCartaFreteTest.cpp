@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,22 @@ TEST_F(BaixaCartaFrete, NumberLeftIsNormalisedAndSought) {
         EXPECT_EQ(janela.TxtOrigem->text(), QString::fromUtf8(k.origem)) << k.digitado;
     }
     EXPECT_TRUE(mesa.messages().empty());
+}
+
+// A letter whose number ends in a letter is picked from the list and shown.
+TEST_F(BaixaCartaFrete, ALetterEndingInALetterIsPickedFromTheList) {
+    grava(teste.banco(), "CartaFrete", {{"CartaFrete", "000123X"}, {"Origem", "0003"}, {"Baixado", "N"}});
+    mesa.onModal("PesquisaCartaFrete", [](ui::Form& lista) {
+        auto* linhas = lista.findChild<QListWidget*>("LstDocumento");
+        const QList<QListWidgetItem*> achadas = linhas->findItems("000123X", Qt::MatchStartsWith);
+        ASSERT_EQ(achadas.size(), 1);
+        linhas->setCurrentItem(achadas.first());
+        QTest::keyClick(linhas, Qt::Key_Return);
+    });
+    digita("");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCartaFrete->text(), "000123X");
+    EXPECT_EQ(janela.TxtOrigem->text(), "0003");
 }
 
 TEST_F(BaixaCartaFrete, SettledLetterIsShownReadOnly) {

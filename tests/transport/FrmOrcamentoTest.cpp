@@ -421,9 +421,11 @@ TEST_F(Orcamento, VisualizacaoEscolheORelatorioEASelecao) {
         bool carta;
         const char* arquivo;
         const char* selecao;
+        const char* cabecalho;
     };
-    const Caso casos[] = {{false, "RelOrcam.rpt", "{OrcamentoItens.Codigo} = '000001'"},
-                          {true, "RelOrcamCarta.rpt", "{Orcamento.Codigo} = '000001'"}};
+    const Caso casos[] = {{false, "RelOrcam.rpt", "{OrcamentoItens.Codigo} = '000001'", "Orçamento de Frete"},
+                          {true, "RelOrcamCarta.rpt", "{Orcamento.Codigo} = '000001'",
+                           "Proposta de Prestação de Serviço de Transporte"}};
     for (const Caso& c : casos) {
         QString arquivo, selecao, titulo;
         QStringList textos;
@@ -439,6 +441,8 @@ TEST_F(Orcamento, VisualizacaoEscolheORelatorioEASelecao) {
         EXPECT_EQ(arquivo, PastaBancoDados() + QString::fromUtf8(c.arquivo));
         EXPECT_EQ(selecao, QString::fromUtf8(c.selecao));
         EXPECT_EQ(titulo, QStringLiteral("Visualização do Orçamento N.º 000001."));
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(c.cabecalho))) << textos.join('|').toStdString();
+        EXPECT_FALSE(textos.contains(titulo)) << "the window's caption does not head the paper";
         EXPECT_TRUE(textos.contains("MARIA SILVA")) << textos.join('|').toStdString();
     }
 }

@@ -125,6 +125,19 @@ TEST_F(ImpressaoCartaFrete, NoAdvancePrintsNaoHouveAndTheFiller) {
         << d.texts(0).join('|').toStdString();
 }
 
+// A phone, CPF or CNPJ box saved empty stores its mask; the form shows
+// nothing there, as for a field that has no value.
+TEST_F(ImpressaoCartaFrete, AFieldThatHoldsOnlyItsEmptyMaskPrintsNothing) {
+    const db::Database& banco = teste.banco();
+    banco.execute("UPDATE Clientes SET Cpf = '___.___.___-__', Cgc = '__.___.___/____-__', Telefone = '(__)____-____'");
+    banco.execute("UPDATE Motorista SET Cpf = '___.___.___-__', Telefone = '(__)____-____'");
+    banco.execute("UPDATE Veiculo SET Cgc = '__.___.___/____-__'");
+    const print::Document d = imprime();
+    for (const QString& texto : d.texts(0)) EXPECT_FALSE(texto.contains(u'_')) << texto.toStdString();
+    EXPECT_TRUE(caixa(d, "ANA SOUZA"));
+    EXPECT_TRUE(caixa(d, "55.666"));
+}
+
 TEST_F(ImpressaoCartaFrete, AMissingDriverStopsThePrintNamingIt) {
     teste.banco().execute("DELETE FROM Motorista");
     ui::ScriptedDesktop mesa;

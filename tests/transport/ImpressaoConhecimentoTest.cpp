@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "TextoDoPdf.h"
 
 #include "core/Session.h"
 #include "platform/db/Error.h"
@@ -11,7 +12,6 @@
 #include "transport/FrmConhecimento.h"
 #include "transport/ImpressaoConhecimento.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -87,11 +87,12 @@ TEST_F(ImpressaoConhecimento, EachFieldFallsAtItsPlaceOnTheForm) {
         EXPECT_NEAR(mm(item->rect.left()), e.x - 8, 0.01) << e.texto;
         EXPECT_NEAR(mm(item->rect.top()), e.y - 14, 0.01) << e.texto;
     }
-    // The operator's name closes the form inside the page.
+    // The operator's name closes the form beyond the page's right edge, clear
+    // of the driver's date below the name.
     const print::Item& ultima = d.pages[0].items.back();
     EXPECT_EQ(ultima.text, "MARIA");
-    EXPECT_NEAR(mm(ultima.rect.left()), 188 - 8, 0.01);
-    EXPECT_LT(mm(ultima.rect.left()), 225);
+    EXPECT_NEAR(mm(ultima.rect.left()), 288 - 8, 0.01);
+    EXPECT_GT(mm(ultima.rect.left()), 225);
     // A company prints its corporate name, registration and CNPJ.
     EXPECT_TRUE(caixa(d, QStringLiteral("CEREALISTA BOM GRÃO LTDA")));
     EXPECT_TRUE(caixa(d, "123.456"));
@@ -145,15 +146,30 @@ TEST_F(ImpressaoConhecimento, AMissingPartyStopsThePrintNamingIt) {
     janela.unload();
 }
 
-TEST_F(ImpressaoConhecimento, AWaybillPrintsToARealPdf) {
+// With no printer the print becomes a PDF file named after the waybill,
+// which reads back; a printer that fails still says so in the waybill's words.
+TEST_F(ImpressaoConhecimento, WithNoPrinterTheWaybillBecomesAPdfThatReadsBack) {
+    ui::ScriptedDesktop mesa;
+    FrmConhecimento janela;
+    janela.showModeless();
+    janela.TxtConhecimento->setText("00012");
     const QString pdf = teste.pasta() + "/conhecimento.pdf";
     {
-        print::Printer impressora(print::toPdf(pdf));
-        ImprimeConhecimento(teste.banco(), impressora, "00012", "maria");
-        ASSERT_TRUE(impressora.endDoc());
+        print::PrinterDiversion semImpressora(print::PrinterDiversion::Printers::None);
+        mesa.queueFileName(pdf);
+        janela.cmdImprimir_Click();
     }
-    QFile arquivo(pdf);
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
-    EXPECT_GT(arquivo.size(), 1000);
+    EXPECT_TRUE(mesa.messages().empty());
+    ASSERT_EQ(mesa.proposedFileNames().size(), 1u);
+    EXPECT_TRUE(mesa.proposedFileNames()[0].endsWith("/Conhecimento 00012.pdf"));
+    const QStringList paginas = TextoDoPdf(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    for (const char* texto : {"ANA SOUZA", "CEREALISTA BOM GRÃO LTDA", "11.222.333/0001-81", "JOÃO LIMA", "1.500,00"})
+        EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(texto))) << texto << "\n" << paginas[0].toStdString();
+
+    print::PrinterDiversion impressora;
+    impressora.failPrinting(true);
+    janela.cmdImprimir_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{QStringLiteral("ERRO: A impressora não pôde receber o conhecimento..")});
+    janela.unload();
 }

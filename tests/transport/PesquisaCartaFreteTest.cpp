@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "transport/PesquisaCartaFrete.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,4 +84,25 @@ TEST_F(PesquisaCartaFreteTeste, ALetterShowsFourLinesAndAnyOfThemHandsBackItsNum
         EXPECT_EQ(Sessao().CodigoSelecionadoCartaFrete, linha < 4 ? "000010" : "000030") << linha;
     }
     janela.unload();
+}
+
+// A settlement's letter may carry a letter after its six digits: every line
+// of it hands back the whole number.
+TEST_F(PesquisaCartaFreteTeste, ANumberEndingInALetterIsHandedBackWhole) {
+    db::Recordset rs = teste.banco().openTable("CartaFrete");
+    rs.addNew();
+    rs["CartaFrete"] = "000060X";
+    rs["Baixado"] = "N";
+    rs.update();
+    janela.showModeless();
+    ASSERT_EQ(linhas().size(), 8);
+    EXPECT_TRUE(linhas().at(4).startsWith("000060X "));
+    for (int linha : {4, 5}) {
+        Sessao().CodigoSelecionadoCartaFrete.clear();
+        janela.Lista->setCurrentRow(linha);
+        EXPECT_EQ(Sessao().CodigoSelecionadoCartaFrete, "000060X") << linha;
+    }
+    janela.Lista->setCurrentRow(4);
+    QTest::keyClick(janela.Lista, Qt::Key_Return);
+    EXPECT_EQ(Sessao().CodigoSelecionadoCartaFrete, "000060X");
 }

@@ -1,34 +1,41 @@
 #include "Atualizacao.h"
 
-#include "platform/db/Check.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "schema/Esquema.h"
+#include "schema/Conferencia.h"
 
-Atualizacao AtualizaBanco(const QString& caminho) {
-    Atualizacao resultado;
+namespace {
+
+void descreve(QStringList& linhas, const QString& inicio, const QStringList& nomes, const QString& objeto) {
+    for (const QString& nome : nomes) linhas << inicio + objeto + ' ' + nome;
+}
+
+QStringList linhas(const db::SchemaGaps& feito) {
+    QStringList linhas;
+    const QString acrescentado = QStringLiteral("Acrescentado ao banco de dados: ");
+    descreve(linhas, acrescentado, feito.tables, QStringLiteral("tabela"));
+    descreve(linhas, acrescentado, feito.fields, QStringLiteral("campo"));
+    descreve(linhas, acrescentado, feito.indexes, QStringLiteral("índice"));
+    descreve(linhas, acrescentado, feito.queries, QStringLiteral("consulta"));
+    const QString refeito = QStringLiteral("Refeito como esta versão o declara: ");
+    descreve(linhas, refeito, feito.otherIndexes, QStringLiteral("índice"));
+    descreve(linhas, refeito, feito.otherQueries, QStringLiteral("consulta"));
+    if (!feito.needsUpgrade()) linhas << QStringLiteral("Nada a atualizar: o banco de dados já tem o formato desta versão.");
+    // A field holds rows; changing its type could lose them, so it is only told.
+    for (const QString& campo : feito.otherFields)
+        linhas << QStringLiteral("Atenção: o campo %1 tem outro tipo ou tamanho no banco de dados e foi mantido como está.").arg(campo);
+    return linhas;
+}
+
+}  // namespace
+
+RelatorioDeAtualizacao AtualizaArquivo(const QString& caminho) {
     try {
-        const db::Database banco = db::Database::open(caminho);
-        const QStringList problemas = db::integrityProblems(banco);
-        if (!problemas.isEmpty()) {
-            resultado.falha = QStringLiteral("O banco de dados '%1' está danificado e não foi alterado:\n%2")
-                                  .arg(caminho, problemas.mid(0, 10).join('\n'));
-            return resultado;
-        }
-        // Every database of this program has its settings table from the start;
-        // a file without it belongs to something else and is not made over.
-        if (!banco.table(QStringLiteral("Parametros"))) {
-            resultado.falha = QStringLiteral("O arquivo '%1' não é um banco de dados deste programa (não tem a tabela "
-                                             "'Parametros') e não foi alterado.")
-                                  .arg(caminho);
-            return resultado;
-        }
-        const db::SchemaGaps acrescentados = db::upgradeSchema(banco, EsquemaDoBanco());
-        for (const QString& tabela : acrescentados.tables) resultado.acrescimos << QStringLiteral("tabela %1").arg(tabela);
-        for (const QString& campo : acrescentados.fields) resultado.acrescimos << QStringLiteral("campo %1").arg(campo);
-        for (const QString& indice : acrescentados.indexes) resultado.acrescimos << QStringLiteral("índice %1").arg(indice);
+        const Atualizacao atualizacao = AtualizaBanco(db::Database::open(caminho));
+        if (atualizacao.recusa)
+            return {QStringLiteral("O banco de dados '%1' %2.\nNada foi alterado.").arg(caminho, atualizacao.recusa->motivo), {}};
+        return {QString(), linhas(atualizacao.feito)};
     } catch (const db::Error& erro) {
-        resultado.falha = QStringLiteral("O banco de dados '%1' não foi atualizado: %2").arg(caminho, erro.description());
+        return {QStringLiteral("O banco de dados '%1' não foi atualizado: %2").arg(caminho, erro.description()), {}};
     }
-    return resultado;
 }

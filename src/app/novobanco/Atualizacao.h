@@ -3,15 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// The check and upgrade of a database made by an earlier build of the
-// program: the engine's full check (with the program's text comparison
-// loaded, which a stock engine cannot load), then the tables, fields and
-// indexes this build declares and the file lacks, added in one transaction.
-// Nothing is dropped or rewritten; a damaged file, or one without the
-// settings table every database of the program has, is left as it is.
-struct Atualizacao {
-    QString falha;           // empty when done
-    QStringList acrescimos;  // what was added, one line each
+// The tool's upgrade of a database file made by an earlier build (the
+// program's own upgrade, reported line by line). A file that is damaged, not
+// this system's or of a later version is left as it is.
+struct RelatorioDeAtualizacao {
+    QString falha;       // empty when done
+    QStringList linhas;  // what was added, made again or found otherwise, one line each
 };
 
-Atualizacao AtualizaBanco(const QString& caminho);
+RelatorioDeAtualizacao AtualizaArquivo(const QString& caminho);

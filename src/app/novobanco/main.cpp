@@ -1,7 +1,7 @@
 // novobanco ARQUIVO: creates a new database file for the program, asking for
 // the firm's name and the first user's name and password.
 // novobanco --atualiza [ARQUIVO]: checks an existing database (by default the
-// one named in Servidor.ini beside the program) and adds what this build needs.
+// one named in Servidor.ini beside the program) and brings it to this build's layout.
 #include "Atualizacao.h"
 #include "NovoBanco.h"
 
@@ -37,13 +37,13 @@ QString pergunta(const QString& texto, bool oculta = false) {
 }
 
 int atualiza(const QString& caminho) {
-    const Atualizacao atualizacao = AtualizaBanco(caminho);
-    if (!atualizacao.falha.isEmpty()) {
-        QTextStream(stderr) << atualizacao.falha << "\n";
+    const RelatorioDeAtualizacao relatorio = AtualizaArquivo(caminho);
+    if (!relatorio.falha.isEmpty()) {
+        QTextStream(stderr) << relatorio.falha << "\n";
         return 1;
     }
     QTextStream out(stdout);
-    for (const QString& acrescimo : atualizacao.acrescimos) out << "Acrescentado ao banco de dados: " << acrescimo << "\n";
+    for (const QString& linha : relatorio.linhas) out << linha << "\n";
     out << "Banco de dados verificado: " << caminho << "\n";
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -11,6 +13,7 @@ class Recordset;
 class TableDef;
 struct FieldDef;
 struct IndexDef;
+struct QueryDef;
 struct TableInfo;
 
 struct OpenOptions {
@@ -43,10 +46,22 @@ public:
 
     // What the file holds (names matched without regard to case); null when absent.
     const TableInfo* table(const QString& name) const;
+    // Every table of the file by name, but for the engine's own.
+    QStringList tableNames() const;
+    // The saved query of the file by that name, with the statement it was
+    // made with; none when the file has no such query.
+    std::optional<QueryDef> savedQuery(const QString& name) const;
+
     void createTable(const TableDef& def) const;
-    // One index or one field of the table's layout, added to the table the file holds.
+    // One index or one field of the table's layout, added to the table the
+    // file holds; one saved query, added to the file.
     void createIndex(const TableDef& def, const IndexDef& index) const;
     void addField(const TableDef& def, const FieldDef& field) const;
+    void createQuery(const QueryDef& query) const;
+    // An index or saved query the file holds otherwise, made again as
+    // declared: neither holds rows of its own.
+    void replaceIndex(const TableDef& def, const IndexDef& index) const;
+    void replaceQuery(const QueryDef& query) const;
 
     Connection* connection() const { return c_.get(); }
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/Layout.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 
 namespace db {
@@ -31,13 +33,19 @@ QString tableSql(const TableDef& def, bool temporary) {
     return QStringLiteral("CREATE %1TABLE %2 (%3)").arg(temporary ? "TEMP " : "", quoted(def.name()), columns.join(", "));
 }
 
+QString storedIndexName(const TableDef& def, const IndexDef& index) { return quoted(def.name() + '_' + index.name); }
+
 QString indexSql(const TableDef& def, const IndexDef& index, bool temporary) {
     QStringList fields;
     for (const auto& f : index.fields) fields << quoted(f);
     return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
-        .arg(index.unique ? "UNIQUE " : "", temporary ? "temp." : "", quoted(def.name() + '_' + index.name), quoted(def.name()),
+        .arg(index.unique ? "UNIQUE " : "", temporary ? "temp." : "", storedIndexName(def, index), quoted(def.name()),
              fields.join(", "));
 }
+
+// The file keeps the whole statement that made a saved query; past this head
+// it is the statement the query was declared with.
+QString queryHead(const QString& name) { return QStringLiteral("CREATE VIEW %1 AS ").arg(quoted(name)); }
 
 }  // namespace
 
@@ -58,7 +66,8 @@ void Schema::create(const Database& database) const {
     database.beginTrans();
     try {
         for (const auto& t : tables_) database.createTable(t);
-        for (const auto& q : queries_) database.execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(quoted(q.name), q.sql));
+        for (const auto& q : queries_) database.createQuery(q);
+        recordLayout(database, *this);
         database.commitTrans();
     } catch (...) {
         database.rollback();
@@ -92,6 +101,39 @@ void Database::createIndex(const TableDef& def, const IndexDef& index) const {
 void Database::addField(const TableDef& def, const FieldDef& field) const {
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(def.name()), columnSql(field)));
     c_->forgetTable(def.name());
+}
+
+void Database::createQuery(const QueryDef& query) const {
+    execute(queryHead(query.name) + query.sql);
+    c_->forgetTable(query.name);
+}
+
+void Database::replaceIndex(const TableDef& def, const IndexDef& index) const {
+    execute(QStringLiteral("DROP INDEX %1").arg(storedIndexName(def, index)));
+    createIndex(def, index);
+}
+
+void Database::replaceQuery(const QueryDef& query) const {
+    execute(QStringLiteral("DROP VIEW %1").arg(quoted(query.name)));
+    createQuery(query);
+}
+
+QStringList Database::tableNames() const {
+    QStringList names;
+    Recordset rs = openRecordset(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' "
+                                                "AND name <> ? COLLATE NOCASE ORDER BY name"),
+                                 {layoutTable()});
+    for (; !rs.eof(); rs.moveNext()) names << rs.field(0).toString();
+    return names;
+}
+
+std::optional<QueryDef> Database::savedQuery(const QString& name) const {
+    Recordset rs = openRecordset(QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'view' AND name = ? COLLATE NOCASE"), {name});
+    if (rs.eof()) return std::nullopt;
+    const QString stored = rs.field(0).toString();
+    const QString sql = rs.field(1).toString();
+    const QString head = queryHead(stored);
+    return QueryDef{stored, sql.startsWith(head) ? sql.mid(head.size()) : sql};
 }
 
 }  // namespace db

@@ -3,12 +3,15 @@
 #include "platform/print/Document.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrinterChoice.h"
+#include "platform/ui/Desktop.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace print {
 
@@ -19,13 +22,42 @@ PrinterDiversion*& currentDiversion() {
     return diversion;
 }
 
+bool writePdf(const Document& document, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("Transportes"));
+    if (document.render(writer, true)) return true;
+    QFile::remove(path);
+    return false;
+}
+
+bool printOn(const QString& printerName, const Document& document, const QString& jobName) {
+    if (PrinterDiversion* diversion = currentDiversion()) return diversion->take(document, printerName);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    printer.setDocName(jobName);
+    return document.render(printer, false);
+}
+
+// The file is kept as the last one, for the next to be proposed beside it.
+bool writeLastPdf(const Document& document, const QString& path) {
+    PrinterChoice choice = chosenPrinter();
+    choice.pdfPath = path;
+    choosePrinter(choice);
+    return writePdf(document, path);
+}
+
+bool printToPdfFile(const Document& document, const QString& jobName) {
+    return saveAsPdf(document, jobName, QStringLiteral("Imprimir em arquivo PDF"));
+}
+
 class SystemPrinterOutput : public Output {
 public:
     explicit SystemPrinterOutput(QString jobName) : jobName_(std::move(jobName)) {}
 
-    // The printer keeps its own margins: nothing can be drawn under them.
+    // The printer keeps its own margins: nothing can be drawn under them. A
+    // PDF file has none.
     QSizeF printableSize(const PageSetup& setup) const override {
-        if (currentDiversion()) return Output::printableSize(setup);
+        if (currentDiversion() || printsToPdfFile()) return Output::printableSize(setup);
         QPrinter printer(QPrinter::HighResolution);
         applyChoice(printer);
         printer.setPageSize(QPageSize(setup.paper / TwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -44,13 +76,7 @@ class PdfOutput : public Output {
 public:
     explicit PdfOutput(QString path) : path_(std::move(path)) {}
 
-    bool deliver(const Document& document) override {
-        QPdfWriter writer(path_);
-        writer.setCreator(QStringLiteral("Transportes"));
-        if (document.render(writer, true)) return true;
-        QFile::remove(path_);
-        return false;
-    }
+    bool deliver(const Document& document) override { return writePdf(document, path_); }
 
 private:
     QString path_;
@@ -95,20 +121,43 @@ std::unique_ptr<Output> toPdf(const QString& path) { return std::make_unique<Pdf
 std::unique_ptr<Output> toPreview(const QString& caption) { return std::make_unique<PreviewOutput>(caption); }
 std::unique_ptr<Output> toRecording(Document& into) { return std::make_unique<RecordingOutput>(into); }
 
-bool printOnSystemPrinter(const Document& document, const QString& jobName) {
-    if (PrinterDiversion* diversion = currentDiversion()) {
-        if (diversion->fail_) return false;
-        diversion->printed_.push_back(document);
-        return true;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    applyChoice(printer);
-    printer.setDocName(jobName);
-    return document.render(printer, false);
+bool printsToPdfFile() {
+    if (chosenPrinter().pdf) return true;
+    if (const PrinterDiversion* diversion = currentDiversion()) return !diversion->hasPrinter();
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return true;
+    return chosenPrinter().printer.isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty();
 }
 
-PrinterDiversion::PrinterDiversion() : previous_(currentDiversion()) { currentDiversion() = this; }
+bool printOnSystemPrinter(const Document& document, const QString& jobName) {
+    if (printsToPdfFile()) return printToPdfFile(document, jobName);
+    return printOn(chosenPrinter().printer, document, jobName);
+}
+
+// The dialog names the PDF file itself.
+bool printWithDialog(const Document& document, const QString& jobName) {
+    const std::optional<PrinterChoice> choice = askPrinter(jobName);
+    if (!choice) return true;
+    if (!choice->pdf) return printOn(choice->printer, document, jobName);
+    return choice->pdfPath.isEmpty() ? printToPdfFile(document, jobName) : writeLastPdf(document, choice->pdfPath);
+}
+
+bool saveAsPdf(const Document& document, const QString& jobName, const QString& title) {
+    const QString path =
+        ui::Desktop::current().saveFileName(title, QStringLiteral("Arquivo PDF|*.pdf"), proposedPdfPath(jobName));
+    return path.isEmpty() || writeLastPdf(document, path);
+}
+
+PrinterDiversion::PrinterDiversion(Printers printers) : previous_(currentDiversion()), installed_(printers) {
+    currentDiversion() = this;
+}
 
 PrinterDiversion::~PrinterDiversion() { currentDiversion() = previous_; }
+
+bool PrinterDiversion::take(const Document& document, const QString& printer) {
+    if (fail_) return false;
+    printed_.push_back(document);
+    printers_.push_back(printer);
+    return true;
+}
 
 }  // namespace print

@@ -1,9 +1,12 @@
 #include "platform/print/PreviewPane.h"
 
 #include "platform/print/Output.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 
 #include <QAbstractScrollArea>
+#include <QHBoxLayout>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
@@ -12,10 +15,36 @@
 
 namespace print {
 
-PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent), view_(new QPrintPreviewWidget(this)) {
+namespace {
+
+ui::CommandButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new ui::CommandButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+PreviewPane::PreviewPane(QWidget* parent)
+    : QWidget(parent), CmdImprimir(button(this, "CmdImprimir", QStringLiteral("&Imprimir..."))),
+      CmdExportar(button(this, "CmdExportar", QStringLiteral("&Exportar..."))), view_(new QPrintPreviewWidget(this)) {
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 4, 4, 4);
+    buttons->addWidget(CmdImprimir);
+    buttons->addWidget(CmdExportar);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(buttons);
     layout->addWidget(view_);
+    connect(CmdImprimir, &QPushButton::clicked, this, [this] {
+        if (!printDocument()) emit printFailed();
+    });
+    connect(CmdExportar, &QPushButton::clicked, this, &PreviewPane::exportDocument);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         document_.render(*printer, true);
     });
@@ -70,7 +99,13 @@ void PreviewPane::zoomToActualSize() {
     showTopOfFirstPage();
 }
 
-bool PreviewPane::printDocument() { return printOnSystemPrinter(document_, window()->windowTitle()); }
+bool PreviewPane::printDocument() { return printWithDialog(document_, window()->windowTitle()); }
+
+void PreviewPane::exportDocument() {
+    const QString title = window()->windowTitle();
+    if (!saveAsPdf(document_, title, QStringLiteral("Exportar para arquivo PDF")))
+        ui::Desktop::current().messageBox(QStringLiteral("Não foi possível gravar o arquivo."), 48, title);
+}
 
 bool PreviewPane::handleKey(int keyCode, Qt::KeyboardModifiers shift) {
     shift &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
@@ -93,9 +128,7 @@ bool PreviewPane::handleKey(int keyCode, Qt::KeyboardModifiers shift) {
     case ui::vbKeyPageUp: previousPage(); return true;
     case ui::vbKeyPageDown: nextPage(); return true;
     case ui::vbKeyEnd: lastPage(); return true;
-    case ui::vbKeyA + ('P' - 'A'):
-        if (!printDocument()) emit printFailed();
-        return true;
+    case ui::vbKeyA + ('P' - 'A'): CmdImprimir->click(); return true;
     default: return false;
     }
 }

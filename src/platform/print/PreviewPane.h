@@ -8,11 +8,17 @@ class QAbstractScrollArea;
 class QPrintPreviewWidget;
 class QPrinter;
 
+namespace ui {
+class CommandButton;
+}
+
 namespace print {
 
 // The pages of a document on screen: scrolled by line, by page and to either
-// end, leafed through page by page, shown at their real size, and printed on
-// the chosen printer.
+// end, leafed through page by page, shown at their real size, printed on the
+// printer picked in the printer dialog (a PDF file among them) and exported
+// to a PDF file, both from the buttons above the pages. The buttons take no
+// focus, so that the keys stay with the pages; their access keys work.
 class PreviewPane : public QWidget {
     Q_OBJECT
 public:
@@ -31,13 +37,21 @@ public:
     void lastPage();
     void scroll(Scroll how);
     void zoomToActualSize();
-    // Prints the pages on the chosen printer; false when they could not be.
+    // Prints the pages on the printer picked in the printer dialog, under the
+    // window's title; false when they could not be printed (cancelling the
+    // dialog is no failure).
     bool printDocument();
+    // Writes the pages to a PDF file the user names, the window's title
+    // proposed; a file that cannot be written is said so here.
+    void exportDocument();
+
+    ui::CommandButton* const CmdImprimir;
+    ui::CommandButton* const CmdExportar;
 
     // The keys of a preview: arrows, Page Up/Down, Home and End scroll; with
     // Ctrl alone Home, Page Up, Page Down and End go to the first, previous,
-    // next and last page and P prints. True when the key was one of them;
-    // printing that fails emits printFailed.
+    // next and last page and P presses the print button. True when the key
+    // was one of them; printing that fails emits printFailed.
     bool handleKey(int keyCode, Qt::KeyboardModifiers shift);
 
 signals:

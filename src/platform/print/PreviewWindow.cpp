@@ -3,8 +3,6 @@
 #include "platform/print/PreviewPane.h"
 #include "platform/ui/Desktop.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace print {
@@ -21,8 +19,9 @@ PreviewWindow::PreviewWindow(const Document& document, QWidget* parent)
     });
 }
 
+// The pages fill the screen's working area, frame and title bar included.
 void PreviewWindow::Form_Load() {
-    setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
     pane_->zoomToActualSize();
 }
 

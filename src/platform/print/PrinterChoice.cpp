@@ -1,21 +1,77 @@
 #include "platform/print/PrinterChoice.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <utility>
 
 namespace print {
 
 namespace {
-QString& chosen() {
-    static QString name;
-    return name;
+
+PrinterChoice& chosen() {
+    static PrinterChoice choice;
+    return choice;
 }
+
+// Printer, paper and orientation, and a PDF file among the printers; the
+// page range and copies of a print job are not offered, every print being
+// the whole document once.
+std::optional<PrinterChoice> systemDialog(const PrinterChoice& current, const QString& documentName) {
+    QPrinter printer;
+    if (current.pdf || QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(proposedPdfPath(documentName));
+    } else if (!current.printer.isEmpty()) {
+        printer.setPrinterName(current.printer);
+    }
+    printer.setDocName(documentName);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(documentName.isEmpty() ? QStringLiteral("Configurar impressora") : QStringLiteral("Imprimir"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (printer.outputFormat() == QPrinter::PdfFormat) return PrinterChoice{QString(), true, printer.outputFileName()};
+    return PrinterChoice{printer.printerName(), false, QString()};
+}
+
+PrinterDialog& dialogInUse() {
+    static PrinterDialog dialog = systemDialog;
+    return dialog;
+}
+
 }  // namespace
 
-QString chosenPrinterName() { return chosen(); }
-void choosePrinter(const QString& name) { chosen() = name; }
+PrinterChoice chosenPrinter() { return chosen(); }
+void choosePrinter(const PrinterChoice& choice) { chosen() = choice; }
 
 void applyChoice(QPrinter& printer) {
-    if (!chosen().isEmpty()) printer.setPrinterName(chosen());
+    if (!chosen().printer.isEmpty()) printer.setPrinterName(chosen().printer);
+}
+
+// Beside the last PDF file, or among the user's documents before any.
+QString proposedPdfPath(const QString& jobName) {
+    const QString last = chosen().pdfPath;
+    QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                    : QFileInfo(last).absolutePath();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QString name = jobName.trimmed();
+    // A job's name may hold what a file name cannot ("Ficha 12/2026").
+    for (QChar& c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'-';
+    while (name.endsWith(u'.')) name.chop(1);
+    if (name.isEmpty()) name = QStringLiteral("Documento");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+std::optional<PrinterChoice> askPrinter(const QString& documentName) { return dialogInUse()(chosen(), documentName); }
+
+PrinterDialog replacePrinterDialog(PrinterDialog dialog) {
+    if (!dialog) dialog = systemDialog;
+    return std::exchange(dialogInUse(), std::move(dialog));
 }
 
 }  // namespace print

@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableInfo.h"
+#include "platform/print/EmptyMask.h"
 #include "platform/print/Printer.h"
 #include "platform/report/Definition.h"
 #include "platform/report/Error.h"
@@ -178,7 +179,7 @@ QString formatted(const QVariant& v, const Element& e) {
     case QMetaType::QDate: return br::formatDate(v.toDate());
     case QMetaType::QDateTime: return br::formatDate(v.toDateTime().date());
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
-    default: return v.toString();
+    default: return print::printable(v.toString());
     }
 }
 

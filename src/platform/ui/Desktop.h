@@ -32,6 +32,10 @@ public:
     // The open-file dialog. The filter is written "Description|*.a;*.b";
     // returns the full path chosen, or "" when the user cancels.
     virtual QString openFileName(const QString& filter) = 0;
+    // The save-file dialog under its title, opening on the path proposed,
+    // with a filter written as for openFileName; a name typed without an
+    // extension takes the filter's. Returns the full path chosen, or "".
+    virtual QString saveFileName(const QString& title, const QString& filter, const QString& proposed) = 0;
 
     // The desktop in use: the one last installed, the system desktop before.
     static Desktop& current();

@@ -43,6 +43,11 @@ QString ScriptedDesktop::openFileName(const QString& filter) {
     return path;
 }
 
+QString ScriptedDesktop::saveFileName(const QString&, const QString& filter, const QString& proposed) {
+    proposedFileNames_.append(proposed);
+    return openFileName(filter);
+}
+
 void ScriptedDesktop::queueAnswer(int answer) { answers_.push_back(answer); }
 
 void ScriptedDesktop::queueFileName(const QString& path) { fileNames_.push_back(path); }

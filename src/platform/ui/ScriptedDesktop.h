@@ -42,6 +42,8 @@ public:
     void showModal(Form& form) override;
     // The next file queued, or "" (the user cancels) when none is.
     QString openFileName(const QString& filter) override;
+    // The same queue answers the save dialogs.
+    QString saveFileName(const QString& title, const QString& filter, const QString& proposed) override;
 
     void queueAnswer(int answer);
     void queueFileName(const QString& path);
@@ -54,6 +56,8 @@ public:
     const QStringList& modalWindows() const { return modalWindows_; }
     // The filters of the file dialogs shown, in order.
     const QStringList& fileDialogs() const { return fileDialogs_; }
+    // The paths the save dialogs proposed, in order.
+    const QStringList& proposedFileNames() const { return proposedFileNames_; }
     int pendingAnswers() const { return int(answers_.size()); }
 
 private:
@@ -62,6 +66,7 @@ private:
     std::deque<int> answers_;
     std::deque<QString> fileNames_;
     QStringList fileDialogs_;
+    QStringList proposedFileNames_;
     int beeps_ = 0;
     QStringList modalWindows_;
     QHash<QString, Script> scripts_;

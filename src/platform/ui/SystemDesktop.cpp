@@ -42,6 +42,13 @@ void reactivate(QWidget* window) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
+// Qt reads the patterns from the parentheses that end each filter.
+QString qtFilter(const QString& filter) {
+    const QString description = filter.section(u'|', 0, 0);
+    const QString patterns = filter.section(u'|', 1, 1).replace(u';', u' ');
+    return patterns.isEmpty() ? description : description + QStringLiteral(" (") + patterns + u')';
+}
+
 }  // namespace
 
 void SystemDesktop::configure(QMessageBox& box, const QString& text, int style, const QString& title) {
@@ -82,11 +89,19 @@ void SystemDesktop::showModal(Form& form) {
 }
 
 QString SystemDesktop::openFileName(const QString& filter) {
-    // Qt reads the patterns from the parentheses that end each filter.
-    const QString description = filter.section(u'|', 0, 0);
-    const QString patterns = filter.section(u'|', 1, 1).replace(u';', u' ');
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                        patterns.isEmpty() ? description : description + QStringLiteral(" (") + patterns + u')');
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
+}
+
+QString SystemDesktop::saveFileName(const QString& title, const QString& filter, const QString& proposed) {
+    QWidget* caller = QApplication::activeWindow();
+    QFileDialog dialog(caller, title, QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // "*.pdf" gives "pdf".
+    dialog.setDefaultSuffix(filter.section(u'|', 1, 1).section(u';', 0, 0).section(u'.', -1));
+    dialog.selectFile(proposed);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    reactivate(caller);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@ public:
     void beep() override;
     void showModal(Form& form) override;
     QString openFileName(const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& proposed) override;
 
     // Sets up a message box for a style number, with Portuguese captions; each
     // button carries its answer (answerOf).

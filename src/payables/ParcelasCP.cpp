@@ -1,0 +1,131 @@
+#include "payables/ParcelasCP.h"
+
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+
+#include <optional>
+
+namespace {
+
+// Desks that save at the same moment each take one number; past this many
+// the table is busier than any office makes it.
+constexpr int TentativasDeCodigo = 10;
+const QString DataVazia = QStringLiteral("__/__/____");
+const QString Formato = QStringLiteral("dd/MM/yyyy");
+
+const ConfiguracaoParcelas Configuracao{
+    .nome = QStringLiteral("FrmParcelasCP"), .titulo = QStringLiteral("Parcelamento de Contas a Pagar"),
+    .dicaJanela = QStringLiteral("Tela de parcelamento de Contas a Pagar"), .legendaBotao = QStringLiteral("Gravar"),
+    .maximoParcelas = ParcelasCP::MaximoParcelas,
+    .medidas = {240, 240, 405, 4995, 375, 0, 2160, 2220, 1215, 3480, 3720, 1215, true, 10},
+    .mensagemData = {}, .atalhosComModificador = false,
+    .perguntaAoFechar = QStringLiteral("Atenção!!! Deseja gerar o parcelamento?")};
+
+// The rows written so far were undone with the transaction; Yes writes them all again.
+bool repeteAposFalha(const db::Error& erro) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 52;
+    sessao.MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a pagar.\r\r") +
+                      erro.description() + QStringLiteral("\r\rDeseja tentar novamente?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbYes;
+}
+
+void avisaFalha(const db::Error& erro) {
+    Sessao().MsgEstilo = 48;
+    Sessao().MsgTexto = QStringLiteral("Atenção!!! Ocorreu um erro na geração das parcelas de contas a pagar.\r\r'") +
+                        erro.description() + QStringLiteral("'");
+    MostraMensagem();
+}
+
+// A row's write failed; the question comes after the transaction was undone.
+struct FalhaNaParcela {
+    db::Error erro;
+};
+
+void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
+    const db::Database& banco = Sessao().BancoDados;
+    // Another desk may store the number first: the next one, silently.
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            const QString controle =
+                FormataCodigo(ProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle")), 5);
+            if (controle.isEmpty()) throw db::Error(db::ErrFieldTooSmall, MensagemCodigosEsgotados());
+            db::Recordset rs = banco.openTable(QStringLiteral("ContaPagar"));
+            rs.addNew();
+            rs[QStringLiteral("Controle")] = controle;
+            rs[QStringLiteral("Empresa")] = CodigoDigitado(titulo.empresa, 3);
+            rs[QStringLiteral("DescEmpresa")] = titulo.descEmpresa;
+            rs[QStringLiteral("Documento")] = titulo.documento.left(7) + QStringLiteral("/%1").arg(i);
+            rs[QStringLiteral("TipoDoc")] = CodigoDigitado(titulo.tipoDoc, 3);
+            rs[QStringLiteral("DescTipoDoc")] = titulo.descTipoDoc;
+            rs[QStringLiteral("Fornecedor")] = CodigoDigitado(titulo.fornecedor, 5);
+            rs[QStringLiteral("DescFornecedor")] = titulo.descFornecedor;
+            rs[QStringLiteral("Grupo")] = CodigoDigitado(titulo.grupo, 4);
+            rs[QStringLiteral("DescGrupo")] = titulo.descGrupo;
+            rs[QStringLiteral("Emissao")] = DataOuNulo(titulo.emissao);
+            rs[QStringLiteral("Processamento")] = DataOuNulo(titulo.processamento);
+            rs[QStringLiteral("Data")] = parcela.vencimento;
+            rs[QStringLiteral("Valor")] = parcela.valor;
+            rs[QStringLiteral("ValorAtual")] = parcela.valor;
+            rs[QStringLiteral("Autoriza")] = CodigoDigitado(titulo.autoriza, 3);
+            rs[QStringLiteral("DescAutoriza")] = titulo.descAutoriza;
+            rs[QStringLiteral("Observacao")] = titulo.observacao;
+            rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
+            rs[QStringLiteral("Baixado")] = QStringLiteral("N");
+            rs.update();
+            return;
+        } catch (const db::Error& erro) {
+            if (erro.number() == db::ErrDuplicateKey && tentativa < TentativasDeCodigo) continue;
+            throw FalhaNaParcela{erro};
+        }
+    }
+}
+
+}  // namespace
+
+const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
+
+int ParcelasCP::quantidade() const { return chamador_.tituloParcelado().parcela.toInt(); }
+
+// Every row proposes the whole amount; the user splits it.
+bool ParcelasCP::propoe(FrmParcelas& grade, int n) {
+    const TituloParcelado titulo = chamador_.tituloParcelado();
+    const int dias = titulo.diasEntreParcelas.toInt();
+    const std::optional<Currency> valor = Currency::parse(titulo.valor.trimmed());
+    QDate vencimento = QDate::fromString(titulo.vencimento, Formato);
+    for (int i = 1; i <= n; ++i) {
+        grade.TxtVencimento[i]->setText(vencimento.isValid() ? vencimento.toString(Formato) : DataVazia);
+        vencimento = vencimento.addDays(dias);
+        grade.TxtValor[i]->setText(valor ? valor->toString(2, true) : QString());
+    }
+    return true;
+}
+
+bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
+    const db::Database& banco = Sessao().BancoDados;
+    const TituloParcelado titulo = chamador_.tituloParcelado();
+    for (;;) {
+        try {
+            db::Transaction escrita(banco);
+            for (std::size_t i = 0; i < parcelas.size(); ++i) gravaParcela(titulo, parcelas[i], int(i) + 1);
+            escrita.commit();
+            return true;
+        } catch (const FalhaNaParcela& falha) {
+            if (!repeteAposFalha(falha.erro)) return false;
+        } catch (const db::Error& erro) {
+            avisaFalha(erro);
+            return false;
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "registries/ColunasDoRegistro.h"
+
+#include "core/Formatacao.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/Cep.h"
+#include "registries/PesquisaBase.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString DataVazia = QStringLiteral("__/__/____");
+
+ui::TextBox& caixa(const ColunaDoRegistro& c) { return *static_cast<ui::TextBox*>(c.controle); }
+ui::MaskEdBox& mascara(const ColunaDoRegistro& c) { return *static_cast<ui::MaskEdBox*>(c.controle); }
+ui::Label& rotulo(const ColunaDoRegistro& c) { return *static_cast<ui::Label*>(c.controle); }
+ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::OptionButton*>(c.controle); }
+ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
+
+bool temDigito(const QString& texto) {
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// An option of a group cannot be turned off while the group excludes.
+void desmarca(ui::OptionButton& botao) {
+    botao.setAutoExclusive(false);
+    botao.setChecked(false);
+    botao.setAutoExclusive(true);
+}
+
+// The control's value as the row keeps it, or nothing to write.
+std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
+    switch (c.tipo) {
+    case TipoColuna::Texto:
+    case TipoColuna::Codigo: return QVariant(caixa(c).text());
+    case TipoColuna::Mascara:
+    case TipoColuna::Telefone:
+    case TipoColuna::Cep:
+    case TipoColuna::CepMascarado: return QVariant(mascara(c).text());
+    case TipoColuna::Rotulo: return QVariant(rotulo(c).text());
+    case TipoColuna::Lista: return QVariant(lista(c).currentText());
+    case TipoColuna::Opcao:
+    case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
+    case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
+    case TipoColuna::Data:
+        if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
+        if (linhaNova) return QVariant();
+        return std::nullopt;
+    case TipoColuna::DataOpcional: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
+    }
+    return std::nullopt;
+}
+
+// The stored value in its control; Null leaves the control as clearing left it.
+void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
+    if (campo.isNull()) return;
+    switch (c.tipo) {
+    case TipoColuna::Texto: caixa(c).setText(campo.toString()); break;
+    case TipoColuna::Codigo: caixa(c).setText(CodigoComZeros(campo.toString(), 3)); break;
+    case TipoColuna::Mascara:
+    case TipoColuna::Cep:
+        if (temDigito(campo.toString())) mascara(c).setText(campo.toString());
+        break;
+    case TipoColuna::Telefone: mascara(c).setText(AplicaMascara(campo.value(), 2)); break;
+    case TipoColuna::CepMascarado: mascara(c).setText(AplicaMascara(campo.value(), 5)); break;
+    case TipoColuna::Rotulo: rotulo(c).setText(campo.toString()); break;
+    case TipoColuna::Lista: lista(c).setEditText(campo.toString()); break;
+    case TipoColuna::Opcao:
+        if (campo.toBool()) opcao(c).setChecked(true);
+        break;
+    case TipoColuna::OpcaoDoPar:
+        if (campo.toBool())
+            opcao(c).setChecked(true);
+        else
+            desmarca(opcao(c));
+        break;
+    case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
+    case TipoColuna::Data:
+    case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
+    }
+}
+
+void limpa(const ColunaDoRegistro& c) {
+    switch (c.tipo) {
+    case TipoColuna::Texto:
+    case TipoColuna::Codigo:
+    case TipoColuna::Comissao: caixa(c).clear(); break;
+    case TipoColuna::Mascara:
+    case TipoColuna::Telefone:
+    case TipoColuna::Data:
+    case TipoColuna::DataOpcional: mascara(c).setText(mascara(c).emptyText()); break;
+    case TipoColuna::Cep:
+    case TipoColuna::CepMascarado: mascara(c).setText(CepLimpo); break;
+    case TipoColuna::Rotulo: rotulo(c).clear(); break;
+    case TipoColuna::Lista:
+        lista(c).setCurrentIndex(-1);
+        lista(c).setEditText(QString());
+        break;
+    case TipoColuna::Opcao:
+    case TipoColuna::OpcaoDoPar: break;
+    }
+}
+
+}  // namespace
+
+void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linhaNova, const char* chave) {
+    for (const ColunaDoRegistro& c : colunas) {
+        if (qstrcmp(c.campo, chave) == 0) continue;
+        if (const auto valor = valorDe(c, linhaNova)) rs[QString::fromLatin1(c.campo)] = *valor;
+    }
+}
+
+void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
+    for (const ColunaDoRegistro& c : colunas) {
+        try {
+            mostra(c, rs[QString::fromLatin1(c.campo)]);
+        } catch (const db::Error&) {
+            // The control stays blank, as for a column without a value.
+        }
+    }
+}
+
+void limpaColunas(const ColunasDoRegistro& colunas) {
+    for (const ColunaDoRegistro& c : colunas) limpa(c);
+}

@@ -1,0 +1,69 @@
+#include "LayoutAnterior.h"
+
+#include "platform/db/Database.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The database tool's upgrade, as scripts/run.sh runs it before every start.
+
+namespace {
+
+struct Execucao {
+    int status = -1;
+    QStringList saida;
+    QString erro;
+};
+
+Execucao atualiza(const QString& caminho) {
+    QProcess tool;
+    tool.start(QStringLiteral(NOVOBANCO), {QStringLiteral("--atualiza"), caminho});
+    if (!tool.waitForFinished(60000)) return {};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
+QByteArray conteudo(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(NovoBanco, UpgradesADatabaseOfAnEarlierVersionOnceAndThenSaysThereIsNothingToDo) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("Dados.mdb");
+    CriaBancoAnterior(caminho);
+
+    const Execucao primeira = atualiza(caminho);
+    EXPECT_EQ(primeira.status, 0) << primeira.erro.toStdString();
+    EXPECT_EQ(primeira.saida, (QStringList{"Acrescentado ao banco de dados: tabela Vendedor",
+                                           "Acrescentado ao banco de dados: campo Usuario.Nivel",
+                                           "Acrescentado ao banco de dados: índice Parametros.Parametros1",
+                                           "Acrescentado ao banco de dados: consulta FilhosPorConta",
+                                           "Refeito como esta versão o declara: índice Usuario.Usuario2",
+                                           "Banco de dados verificado: " + caminho}));
+    EXPECT_TRUE(LayoutDeBancoNovo(db::Database::open(caminho)));
+
+    const Execucao segunda = atualiza(caminho);
+    EXPECT_EQ(segunda.status, 0);
+    EXPECT_EQ(segunda.saida, (QStringList{"Nada a atualizar: o banco de dados já tem o formato desta versão.",
+                                          "Banco de dados verificado: " + caminho}));
+}
+
+TEST(NovoBanco, LeavesAFileThatIsNotThisSystemsAsItWas) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("Outro.db");
+    db::OpenOptions criar;
+    criar.create = true;
+    db::Database::open(caminho, criar).execute("CREATE TABLE Alheia (x INTEGER)");
+    const QByteArray antes = conteudo(caminho);
+
+    const Execucao execucao = atualiza(caminho);
+    EXPECT_EQ(execucao.status, 1);
+    EXPECT_EQ(execucao.erro, "O banco de dados '" + caminho + "' tem a tabela 'Alheia', que não é deste sistema.\nNada foi alterado.\n");
+    EXPECT_TRUE(execucao.saida.isEmpty());
+    EXPECT_EQ(conteudo(caminho), antes);
+}

@@ -1,0 +1,125 @@
+#include "BancoDeTeste.h"
+#include "LayoutAnterior.h"
+#include "Typing.h"
+
+#include "accounts/FrmPlanoConta.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "schema/Conferencia.h"
+#include "schema/Esquema.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray conteudo(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+QString erroDe(const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const db::Error& erro) {
+        return erro.description();
+    }
+    return {};
+}
+
+QStringList colunas(const db::Database& banco, const QString& sql) {
+    QStringList valores;
+    for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) valores << rs.field(0).toString();
+    return valores;
+}
+
+// The program's database, as named in Servidor.ini, made by an earlier build;
+// nothing has opened it yet.
+class BancoAnterior : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::remove(teste.caminho()));
+        CriaBancoAnterior(teste.caminho());
+    }
+    db::Database arquivo() const { return db::Database::open(teste.caminho()); }
+
+    BancoDeTeste teste;
+};
+
+}  // namespace
+
+TEST_F(BancoAnterior, TheUpgradeLaysItOutAsANewDatabaseKeepsItsRowsAndASecondRunChangesNothing) {
+    EXPECT_FALSE(LayoutDeBancoNovo(arquivo()));
+    const Atualizacao primeira = AtualizaBanco(arquivo());
+    ASSERT_FALSE(primeira.recusa) << primeira.recusa->motivo.toStdString();
+    EXPECT_EQ(primeira.feito.tables, QStringList{"Vendedor"});
+    EXPECT_EQ(primeira.feito.fields, QStringList{"Usuario.Nivel"});
+    EXPECT_EQ(primeira.feito.indexes, QStringList{"Parametros.Parametros1"});
+    EXPECT_EQ(primeira.feito.queries, QStringList{"FilhosPorConta"});
+    EXPECT_EQ(primeira.feito.otherIndexes, QStringList{"Usuario.Usuario2"});
+    EXPECT_TRUE(primeira.feito.otherFields.isEmpty());
+    EXPECT_TRUE(LayoutDeBancoNovo(arquivo()));
+
+    const QByteArray depoisDaPrimeira = conteudo(teste.caminho());
+    const Atualizacao segunda = AtualizaBanco(arquivo());
+    EXPECT_FALSE(segunda.recusa);
+    EXPECT_FALSE(segunda.feito.needsUpgrade());
+    EXPECT_EQ(conteudo(teste.caminho()), depoisDaPrimeira);
+
+    EXPECT_EQ(colunas(arquivo(), "SELECT Titulo FROM Parametros"), QStringList{"Antiga"});
+    EXPECT_EQ(colunas(arquivo(), "SELECT Nome FROM Usuario"), QStringList{"Admin"});
+    EXPECT_EQ(colunas(arquivo(), "SELECT Descricao FROM Cor ORDER BY Codigo"), (QStringList{"Azul", "Verde"}));
+}
+
+TEST_F(BancoAnterior, TheProgramRefusesToStartOnItAndNamesTheToolThatUpgradesIt) {
+    const QString erro = erroDe(ConfereBancoDoPrograma);
+    EXPECT_TRUE(erro.startsWith("O banco de dados '" + teste.caminho() + "' é de uma versão anterior do programa"))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.contains("tabela 'Vendedor'")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("consulta 'FilhosPorConta'")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("novobanco --atualiza \"" + teste.caminho() + "\"")) << erro.toStdString();
+
+    AtualizaBanco(arquivo());
+    EXPECT_EQ(erroDe(ConfereBancoDoPrograma), "");
+}
+
+// A desk whose program is older than the database's layout must not take it
+// for an old database: its tool would undo what the newer build made.
+TEST_F(BancoAnterior, ADatabaseOfALaterLayoutIsNeitherOpenedNorUpgraded) {
+    db::Schema futuro = EsquemaDoBanco();
+    futuro.table("Futura").text("Codigo", 3).uniqueIndex("Futura1", {"Codigo"});
+    db::upgradeSchema(arquivo(), futuro);
+    const QByteArray antes = conteudo(teste.caminho());
+
+    const Atualizacao atualizacao = AtualizaBanco(arquivo());
+    ASSERT_TRUE(atualizacao.recusa);
+    EXPECT_EQ(atualizacao.recusa->motivo,
+              "é de uma versão mais nova do programa (tem 'Futura', 'Futura.Codigo', 'Futura.Futura1', que esta versão não conhece)");
+    EXPECT_EQ(conteudo(teste.caminho()), antes);
+    EXPECT_TRUE(erroDe(ConfereBancoDoPrograma).contains("é de uma versão mais nova do programa"));
+}
+
+TEST_F(BancoAnterior, TheChartOfAccountsSavesOnTheUpgradedDatabase) {
+    AtualizaBanco(arquivo());
+    teste.banco();
+    ui::ScriptedDesktop mesa;
+    FrmPlanoConta janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const auto& [codigo, descricao, pai] : {std::tuple{"0001", "Receitas", ""}, {"0002", "Fretes", "0001"}}) {
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->setText(codigo);
+        janela.TxtDescricao->setText(descricao);
+        janela.TxtPai->setText(pai);
+        janela.CmdGravar_Click();
+    }
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(colunas(teste.banco(), "SELECT Codigo || ' ' || Contabil FROM PlanoConta ORDER BY Codigo"),
+              (QStringList{"0001 1", "0002 1.1"}));
+    janela.unload();
+}
