@@ -29,45 +29,9 @@ namespace {
 
 constexpr int Largura = 10680;
 constexpr int Altura = 7080;
-constexpr int AlturaCaixa = 315;
-
-ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setText(texto);
-    ui::setGeometryTwips(*r, x, y + 30, largura, 255);
-    return r;
-}
-
-template <typename Caixa = ui::TextBox>
-Caixa* caixa(QWidget* pai, const char* nome, int maximo, int x, int y, int largura, const QString& dica = {}) {
-    auto* c = new Caixa(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    if (maximo > 0) c->setMaxLength(maximo);
-    ui::setGeometryTwips(*c, x, y, largura, AlturaCaixa);
-    if (!dica.isEmpty()) ui::setHint(*c, dica);
-    return c;
-}
-
-ui::CompletingTextBox* caixaDeNome(QWidget* pai, const char* nome, int maximo, const QString& tabela,
-                                   const QString& campo, int x, int y, int largura) {
-    auto* c = CriaCaixaQueCompleta(pai, QString::fromLatin1(nome), maximo, tabela, campo);
-    ui::setGeometryTwips(*c, x, y, largura, AlturaCaixa);
-    return c;
-}
-
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
-                         const QString& dica = {}) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setAutoDefault(false);
-    ui::setGeometryTwips(*b, x, y, largura, texto.isEmpty() ? AlturaCaixa : 375);
-    if (!dica.isEmpty()) ui::setHint(*b, dica);
-    return b;
-}
 
 ui::TextBox* total(QWidget* pai, const char* nome, int x, int y, const QString& dica) {
-    auto* c = caixa(pai, nome, 0, x, y, 1500, dica);
+    auto* c = CaixaDaNota(pai, nome, 0, x, y, 1500, dica);
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignRight);
     c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
@@ -96,64 +60,62 @@ FrmManutencao::~FrmManutencao() = default;
 // ---- layout ---------------------------------------------------------------------------------------
 
 void FrmManutencao::criaCabecalho() {
-    rotulo(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200)->setObjectName("LblFornecedor");
-    TxtFornecedor = caixa(this, "TxtFornecedor", 5, 1380, 120, 700);
-    CmdFornecedor = botao(this, "CmdFornecedor", {}, 2095, 120, 375);
-    TxtDescFornecedor = caixaDeNome(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
+    RotuloDaNota(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200)->setObjectName("LblFornecedor");
+    TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1380, 120, 700);
+    CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2095, 120, 375);
+    TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
                                     QStringLiteral("Fantasia"), 2490, 120, 4560);
-    rotulo(this, QStringLiteral("&Data:"), 7200, 120, 600)->setObjectName("LblData");
-    TxtData = caixa<ui::MaskEdBox>(this, "TxtData", 0, 7800, 120, 1200);
-    TxtData->setMask(QStringLiteral("##/##/####"));
-    CmdData = botao(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
-    MovData = rotulo(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
+    RotuloDaNota(this, QStringLiteral("&Data:"), 7200, 120, 600)->setObjectName("LblData");
+    TxtData = DataDaNota(this, 7800, 120);
+    CmdData = BotaoDaNota(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
+    MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
     MovData->setObjectName("MovData");
     ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
 
-    rotulo(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200)->setObjectName("LblDocumento");
-    TxtDocumento = caixa(this, "TxtDocumento", 8, 1380, 510, 1100, QStringLiteral("Digite o n.º do documento."));
-    rotulo(this, QStringLiteral("&Veículo:"), 2700, 510, 900)->setObjectName("LblVeiculo");
-    TxtVeiculo = caixa(this, "TxtVeiculo", 7, 3600, 510, 1000);
+    RotuloDaNota(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200)->setObjectName("LblDocumento");
+    TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1380, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    RotuloDaNota(this, QStringLiteral("&Veículo:"), 2700, 510, 900)->setObjectName("LblVeiculo");
+    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 3600, 510, 1000);
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
-    CmdVeiculo = botao(this, "CmdVeiculo", {}, 4615, 510, 375);
-    TxtDescVeiculo = caixaDeNome(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 5010,
+    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 4615, 510, 375);
+    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 5010,
                                  510, 4380);
 
-    rotulo(this, QStringLiteral("&Km.........:"), 120, 900, 1200)->setObjectName("LblKilometragem");
-    TxtKilometragem = caixa(this, "TxtKilometragem", 6, 1380, 900, 1100, QStringLiteral("Digite a quilometragem do veículo."));
-    TxtKilometragem->setAlignment(Qt::AlignRight);
-    rotulo(this, QStringLiteral("&Histórico:"), 2700, 900, 900)->setObjectName("LblHistorico");
-    TxtHistorico = caixa(this, "TxtHistorico", 3, 3600, 900, 1000);
-    CmdHistorico = botao(this, "CmdHistorico", {}, 4615, 900, 375);
-    TxtDescHistorico = caixaDeNome(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
+    RotuloDaNota(this, QStringLiteral("&Km.........:"), 120, 900, 1200)->setObjectName("LblKilometragem");
+    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 1380, 900, 1100, QStringLiteral("Digite a quilometragem do veículo."));
+    RotuloDaNota(this, QStringLiteral("&Histórico:"), 2700, 900, 900)->setObjectName("LblHistorico");
+    TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 3600, 900, 1000);
+    CmdHistorico = BotaoDaNota(this, "CmdHistorico", {}, 4615, 900, 375);
+    TxtDescHistorico = NomeDaNota(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
                                    QStringLiteral("Descricao"), 5010, 900, 4380);
 }
 
 void FrmManutencao::criaItem() {
     const int y = 1620;
-    rotulo(this, QStringLiteral("Produto"), 120, 1350, 1000);
-    rotulo(this, QStringLiteral("Descrição"), 1135, 1350, 2000);
-    rotulo(this, QStringLiteral("Marca"), 3850, 1350, 1000);
-    rotulo(this, QStringLiteral("Emb."), 5265, 1350, 600);
-    rotulo(this, QStringLiteral("Vlr. Unitário"), 5880, 1350, 1200);
-    rotulo(this, QStringLiteral("Quantidade"), 7095, 1350, 1000);
-    rotulo(this, QStringLiteral("Desconto"), 8110, 1350, 900);
-    rotulo(this, QStringLiteral("Vlr. Total"), 9230, 1350, 1200);
-    TxtProduto = caixa(this, "TxtProduto", 8, 120, y, 1000);
-    TxtDescProduto = caixaDeNome(this, "TxtDescProduto", 30, QStringLiteral("ProdutoM"), QStringLiteral("Descricao"),
+    RotuloDaNota(this, QStringLiteral("Produto"), 120, 1350, 1000);
+    RotuloDaNota(this, QStringLiteral("Descrição"), 1135, 1350, 2000);
+    RotuloDaNota(this, QStringLiteral("Marca"), 3850, 1350, 1000);
+    RotuloDaNota(this, QStringLiteral("Emb."), 5265, 1350, 600);
+    RotuloDaNota(this, QStringLiteral("Vlr. Unitário"), 5880, 1350, 1200);
+    RotuloDaNota(this, QStringLiteral("Quantidade"), 7095, 1350, 1000);
+    RotuloDaNota(this, QStringLiteral("Desconto"), 8110, 1350, 900);
+    RotuloDaNota(this, QStringLiteral("Vlr. Total"), 9230, 1350, 1200);
+    TxtProduto = CaixaDaNota(this, "TxtProduto", 8, 120, y, 1000);
+    TxtDescProduto = NomeDaNota(this, "TxtDescProduto", 30, QStringLiteral("ProdutoM"), QStringLiteral("Descricao"),
                                  1135, y, 2700);
-    TxtMarca = caixaDeNome(this, "TxtMarca", 30, QStringLiteral("Marca"), QStringLiteral("Descricao"), 3850, y, 1400);
-    TxtEmbalagem = caixaDeNome(this, "TxtEmbalagem", 4, QStringLiteral("Embalagem"), QStringLiteral("Abreviacao"),
+    TxtMarca = NomeDaNota(this, "TxtMarca", 30, QStringLiteral("Marca"), QStringLiteral("Descricao"), 3850, y, 1400);
+    TxtEmbalagem = NomeDaNota(this, "TxtEmbalagem", 4, QStringLiteral("Embalagem"), QStringLiteral("Abreviacao"),
                                5265, y, 600);
     TxtEmbalagem->setCaseMode(ui::TextBox::CaseMode::Upper);
-    TxtValorUnitario = caixa(this, "TxtValorUnitario", 12, 5880, y, 1200,
+    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 12, 5880, y, 1200,
                              QStringLiteral("Informa o valor unitário do produto que está selecionado."));
-    TxtQuantidade = caixa(this, "TxtQuantidade", 10, 7095, y, 1000, QStringLiteral("Informe a quantidade a vender."));
+    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 10, 7095, y, 1000, QStringLiteral("Informe a quantidade a vender."));
     TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    TxtDesconto = caixa(this, "TxtDesconto", 10, 8110, y, 900,
+    TxtDesconto = CaixaDaNota(this, "TxtDesconto", 10, 8110, y, 900,
                         QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
-    LblPercD = rotulo(this, QStringLiteral("%"), 9030, y, 190);
+    LblPercD = RotuloDaNota(this, QStringLiteral("%"), 9030, y, 190);
     LblPercD->setObjectName("LblPercD");
-    TxtValorTotal = caixa(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
+    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
     TxtValorTotal->setReadOnly(true);
     for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtDesconto, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
 }
@@ -164,13 +126,13 @@ void FrmManutencao::criaListaETotais() {
     LstProduto->setFont(QFont(QStringLiteral("Courier New"), 9));
     ui::setGeometryTwips(*LstProduto, 120, 2040, Largura - 240, 2700);
     ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
-    LblItens = rotulo(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);
+    LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);
     LblItens->setObjectName("LblItens");
-    rotulo(this, QStringLiteral("Sub-Total:"), 7800, 4800, 1100);
+    RotuloDaNota(this, QStringLiteral("Sub-Total:"), 7800, 4800, 1100);
     TxtSubTotal = total(this, "TxtSubTotal", 8960, 4800, QStringLiteral("Informa o valor total bruto da venda."));
-    rotulo(this, QStringLiteral("Descontos:"), 7800, 5160, 1100);
+    RotuloDaNota(this, QStringLiteral("Descontos:"), 7800, 5160, 1100);
     TxtDescontos = total(this, "TxtDescontos", 8960, 5160, QStringLiteral("informa o valor total em descontos."));
-    rotulo(this, QStringLiteral("Total:"), 7800, 5520, 1100);
+    RotuloDaNota(this, QStringLiteral("Total:"), 7800, 5520, 1100);
     TxtTotal = total(this, "TxtTotal", 8960, 5520, QStringLiteral("Informa o valor total líquido da venda."));
 }
 
@@ -180,15 +142,15 @@ void FrmManutencao::criaDesconto() {
     ShpAjuste->setFrameShape(QFrame::Box);
     ShpAjuste->setAutoFillBackground(true);
     ui::setGeometryTwips(*ShpAjuste, 120, 5160, 7500, 480);
-    LblAjuste = rotulo(this, QStringLiteral("Desconto de.............:"), 240, 5235, 2600);
+    LblAjuste = RotuloDaNota(this, QStringLiteral("Desconto de.............:"), 240, 5235, 2600);
     LblAjuste->setObjectName("LblAjuste");
-    TxtAjuste = caixa(this, "TxtAjuste", 9, 2880, 5235, 1100);
+    TxtAjuste = CaixaDaNota(this, "TxtAjuste", 9, 2880, 5235, 1100);
     TxtAjuste->setAlignment(Qt::AlignRight);
-    LblPercJ = rotulo(this, QStringLiteral("%"), 4000, 5235, 200);
+    LblPercJ = RotuloDaNota(this, QStringLiteral("%"), 4000, 5235, 200);
     LblPercJ->setObjectName("LblPercJ");
-    LblEm = rotulo(this, QStringLiteral("em"), 4300, 5235, 300);
+    LblEm = RotuloDaNota(this, QStringLiteral("em"), 4300, 5235, 300);
     LblEm->setObjectName("LblEm");
-    TxtBase = caixa(this, "TxtBase", 0, 4700, 5235, 1500);
+    TxtBase = CaixaDaNota(this, "TxtBase", 0, 4700, 5235, 1500);
     TxtBase->setReadOnly(true);
     TxtBase->setAlignment(Qt::AlignRight);
     TxtBase->setFocusPolicy(Qt::NoFocus);
@@ -197,23 +159,16 @@ void FrmManutencao::criaDesconto() {
 
 void FrmManutencao::criaComandos() {
     const int y = 6000;
-    CmdExcluir = botao(this, "CmdExcluir", QStringLiteral("&Excluir Item"), 120, y, 1500,
+    CmdExcluir = BotaoDaNota(this, "CmdExcluir", QStringLiteral("&Excluir Item"), 120, y, 1500,
                        QStringLiteral("Clique aqui para excluir o item selecionado."));
-    CmdDesconto = botao(this, "CmdDesconto", QStringLiteral("&Desconto"), 1700, y, 1400);
-    CmdFecharNota = botao(this, "CmdFecharNota", QStringLiteral("&Fechamento da Nota"), 3180, y, 2300,
+    CmdDesconto = BotaoDaNota(this, "CmdDesconto", QStringLiteral("&Desconto"), 1700, y, 1400);
+    CmdFecharNota = BotaoDaNota(this, "CmdFecharNota", QStringLiteral("&Fechamento da Nota"), 3180, y, 2300,
                           QStringLiteral("Vai para tela de fechamento desta Nota de Manutenção."));
-    CmdExcluirNota = botao(this, "CmdExcluirNota", QStringLiteral("E&xcluir"), 5560, y, 1400);
-    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpar"), 7040, y, 1400,
+    CmdExcluirNota = BotaoDaNota(this, "CmdExcluirNota", QStringLiteral("E&xcluir"), 5560, y, 1400);
+    CmdLimpar = BotaoDaNota(this, "CmdLimpar", QStringLiteral("&Limpar"), 7040, y, 1400,
                       QStringLiteral("Limpa os campos gradativamente."));
-    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fechar"), 8520, y, 1400, QStringLiteral("Fecha a janela atual."));
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName("Mensagem");
-    Mensagem->setAlignment(Qt::AlignCenter);
-    Mensagem->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 0, 128); font-weight: bold;"));
-    ui::setGeometryTwips(*Mensagem, 120, 6600, Largura - 240, 255);
-    setHintLabel(Mensagem);
-    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
-            [this] { Mensagem->setText(QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos.")); });
+    CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 8520, y, 1400, QStringLiteral("Fecha a janela atual."));
+    Mensagem = MensagemDaNota(this, 6600, QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos."));
 
     connect(CmdFecharNota, &QPushButton::clicked, this, &FrmManutencao::CmdFecharNota_Click);
     connect(CmdExcluirNota, &QPushButton::clicked, this, &FrmManutencao::CmdExcluirNota_Click);
@@ -246,8 +201,7 @@ void FrmManutencao::Form_Load() {
     ui::BusyCursor ampulheta;
     AbreBancoDados();
     try {
-        for (auto& c : codigos_) c->abre();
-        for (auto& n : nomes_) n->abre();
+        caixas_.abre();
     } catch (const db::Error& erro) {
         // The boxes open their tables again on their first search.
         if (!TrataErro(erro)) {
@@ -403,7 +357,7 @@ void FrmManutencao::LstProduto_Click() {
     const int linha = LstProduto->currentRow();
     if (linha < 0) return;
     TxtProduto->setText(itens_[std::size_t(linha)].produto);
-    codigos_[3]->LostFocus();
+    produto_->LostFocus();
 }
 
 // ---- stored notes ---------------------------------------------------------------------------------
@@ -416,7 +370,7 @@ void FrmManutencao::MostraNota(const NotaGravada& nota) {
     TxtVeiculo->setText(c.veiculo);
     TxtKilometragem->setText(c.kilometragem ? QStringLiteral("%1").arg(*c.kilometragem, 6, 10, QChar(u'0')) : QString());
     TxtHistorico->setText(c.historico);
-    for (int i : {0, 1, 2}) codigos_[std::size_t(i)]->LostFocus();
+    for (CaixaDeRegistro* c : cabecalho_) c->LostFocus();
     itens_ = nota.itens;
     mostraLinhas();
     gDescontoReal = c.descontoReal;

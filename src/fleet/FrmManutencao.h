@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fleet/CaixasDaNota.h"
 #include "fleet/NotaDeManutencao.h"
 #include "platform/ui/Form.h"
 
@@ -8,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-class CaixaDeNome;
-class CaixaDeRegistro;
 class QFrame;
 
 namespace ui {
@@ -115,8 +114,6 @@ public:
     void CmdDesconto_Click();
 
     void TxtDocumento_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
     void TxtValorUnitario_LostFocus();
     void TxtQuantidade_LostFocus();
     void TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
@@ -144,9 +141,6 @@ private:
     void ligaItem();
     void ordemDeTabulacao();
 
-    void portao(ui::TextBox* caixa, QWidget* anterior, QWidget* destino = nullptr);
-    void caixaDeValor(ui::TextBox* caixa, bool decimal);
-    void enterVai(ui::TextBox* caixa, QWidget* destino, bool soComTexto);
     void limpaItem();
     void produtoEncontrado();
     void mostraLinhas();
@@ -158,8 +152,11 @@ private:
     int pergunta(const QString& texto, int estilo);
 
     std::vector<ItemDaNota> itens_;
-    std::vector<std::unique_ptr<CaixaDeRegistro>> codigos_;
-    std::vector<std::unique_ptr<CaixaDeNome>> nomes_;
+    CaixasDaNota caixas_;
+    // The header's code boxes, run again when a stored note is shown, and
+    // the product's, run when a line of the list is chosen.
+    std::vector<CaixaDeRegistro*> cabecalho_;
+    CaixaDeRegistro* produto_ = nullptr;
     // The stored note on screen: its key and what it held when shown.
     QString fornecedorMostrado_;
     QString documentoMostrado_;

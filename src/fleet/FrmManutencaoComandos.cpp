@@ -133,12 +133,7 @@ void FrmManutencao::CmdData_Click() {
         TxtDocumento->setFocus();
         return;
     }
-    if (EscolheData(*TxtData)) {
-        Sessao().DataSelecionada.clear();
-        TxtVeiculo->setFocus();
-    } else {
-        TxtData->setFocus();
-    }
+    if (!EscolheDataDaNota(*TxtData, TxtVeiculo)) TxtData->setFocus();
 }
 
 // ---- note discount ---------------------------------------------------------------------------------

@@ -193,7 +193,7 @@ void GravaCabecalho(const db::Database& banco, const CabecalhoDaNota& nota, Tipo
     try {
         rs.setIndex(QStringLiteral("Manutencao1"));
         rs.seek({nota.fornecedor, nota.documento});
-        if (rs.noMatch())
+        if (rs.noMatch() || tipo == TipoDeNota::Abastecimento)
             rs.addNew();
         else
             rs.edit();

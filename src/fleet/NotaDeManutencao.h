@@ -121,7 +121,8 @@ public:
     NotaAlteradaEmOutraMesa();
 };
 
-// Edits the stored header of the key, or adds it.
+// Edits the stored header of the key, or adds it; a fuelling note is always
+// added, so that a stored key is refused as a duplicate.
 void GravaCabecalho(const db::Database& banco, const CabecalhoDaNota& nota, TipoDeNota tipo, const QString& usuario);
 // Writes the item rows and removes the stored items no longer listed.
 void GravaItens(const db::Database& banco, const QString& fornecedor, const QString& documento,

@@ -9,11 +9,14 @@
 #include "fleet/Janelas.h"
 #include "fleet/NotaDeManutencao.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
 #include "platform/print/Printer.h"
+#include "platform/print/PreviewPane.h"
 #include "platform/report/Runner.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -69,7 +72,7 @@ TEST(NotaDeManutencaoContas, ItensETotais) {
     const Nota notas[] = {
         {{"1.000,00", "234,50"}, "10", false, "1.234,50", "123,45", "1.111,05"},
         {{"20,00"}, "50", true, "20,00", "50,00", "-30,00"},  // loaded as stored, whatever the subtotal
-        {{"0,05"}, "50", false, "0,05", "0,03", "0,02"},      // 0,025 is kept to four decimals, shown rounded
+        {{"0,05"}, "50", false, "0,05", "0,03", "0,03"},      // 0,025 is kept to four decimals, shown rounded
     };
     for (const Nota& n : notas) {
         std::vector<ItemDaNota> lista;
@@ -247,8 +250,11 @@ TEST_F(Manutencao, ItensContagemEDescontoDaNota) {
     janela.MostraItem(1);
     janela.TxtQuantidade->setText("5");
     janela.TxtQuantidade_LostFocus();
+    ASSERT_EQ((QStringList{janela.TxtProduto->text(), janela.TxtQuantidade->text(), janela.TxtValorTotal->text()}),
+              (QStringList{"00000002", "5", "20,00"}));
     mesa.queueAnswer(ui::vbOK);
     mesa.queueAnswer(ui::vbYes);
+    enter = '\r';
     janela.TxtValorTotal_KeyPress(enter);
     EXPECT_EQ(mesa.messageTexts().last(), "Deseja alterar este produto?");
     EXPECT_EQ(janela.LstProduto->count(), 2);
@@ -314,17 +320,17 @@ TEST_F(Manutencao, DistribuicaoEVencimentos) {
             EXPECT_EQ(f.TxtVencimento[2]->text(), "09/02/2009");
             EXPECT_EQ(f.TxtVencimento[3]->text(), "11/03/2009");
             // An edited row spreads what is left; the two refusals empty it.
-            f.TxtValor[1]->setText("50");
-            f.TxtValor_LostFocus(1);
+            f.TxtValor[1]->setText("50,00");
+            f.DistribuiParcelas(1);
             EXPECT_EQ(f.TxtValor[2]->text(), "25,00");
             EXPECT_EQ(f.TxtValor[3]->text(), "25,00");
-            f.TxtValor[1]->setText("100");
-            f.TxtValor_LostFocus(1);
+            f.TxtValor[1]->setText("100,00");
+            f.DistribuiParcelas(1);
             EXPECT_EQ(mesa.messageTexts().last(),
                       "Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato.");
             EXPECT_TRUE(f.TxtValor[1]->text().isEmpty());
             f.TxtValor[1]->setText("99,99");
-            f.TxtValor_LostFocus(1);
+            f.DistribuiParcelas(1);
             EXPECT_EQ(mesa.messageTexts().last(),
                       "Atenção!!! O valor que você digitou para a 1ª parcela é inválido, pois não é possivel "
                       "distribuir valores nas parcelas restantes.");
@@ -446,7 +452,11 @@ TEST_F(Manutencao, NotaAlteradaEmOutraMesaERecusada) {
     mostra("123");
     teste.outraEstacao().execute("UPDATE Manutencao SET Kilometragem = 99");
     item("00000002", "1", "20");
-    fecha("01", "30");
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbOK);
+    janela.CmdFecharNota_Click();
     EXPECT_TRUE(mesa.messageTexts().join('|').contains("alterada ou excluída em outro terminal"));
     EXPECT_EQ(itensGravados(), QStringList({"00000001 1,000 100,00"}));
 }
