@@ -42,20 +42,19 @@ ComboSimples::ComboSimples(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Texto);
     layout->addWidget(Lista);
     setFocusProxy(Texto);
-    connect(Lista, &ui::ListBox::itemClicked, this, [this](QListWidgetItem* item) { escolhe(Lista->row(item)); });
+    connect(Lista, &ui::ListBox::Click, this, &ComboSimples::mostraEscolhido);
     connect(Texto, &ui::TextBox::keyDown, this, [this](int& keyCode, Qt::KeyboardModifiers) {
         if (keyCode != ui::vbKeyUp && keyCode != ui::vbKeyDown) return;
         if (Lista->count() == 0) return;
         const int passo = keyCode == ui::vbKeyDown ? 1 : -1;
         keyCode = 0;
         const int linha = qBound(0, Lista->currentRow() + passo, Lista->count() - 1);
-        if (linha != Lista->currentRow()) escolhe(linha);
+        if (linha != Lista->currentRow()) Lista->setCurrentRow(linha);
     });
 }
 
-void ComboSimples::escolhe(int linha) {
-    Lista->setCurrentRow(linha);
-    Texto->setText(Lista->item(linha)->text());
+void ComboSimples::mostraEscolhido() {
+    Texto->setText(Lista->currentItem()->text());
     Texto->selectAll();
     emit click();
 }

@@ -29,7 +29,7 @@ signals:
     void click();
 
 private:
-    void escolhe(int linha);
+    void mostraEscolhido();
 };
 
 // The pick list of all user names. The caller clears UsuarioSelecionado,

@@ -36,14 +36,15 @@ std::optional<QDate> DataCompletada(const QString& s) {
     return br::parseDate(s);
 }
 
-// Once the year is incomplete only its first two places count, in the
-// current century: "05/03/24__" is 2024 and "05/03/20_4" 2020.
+// A year of two digits is completed in the current century: "05/03/24__" is
+// 2024. Three digits are a slip ("200" for "2000"), never a year to guess.
 std::optional<QDate> DataNoSeculo(const QString& s) {
     if (s.size() != 10) return std::nullopt;
     const QString ano = s.mid(6, 4);
-    if (std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); })) return DataDigitada(s);
+    const auto digitos = std::count_if(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
+    if (digitos == 4) return DataDigitada(s);
     const QString dezena = s.mid(6, 2);
-    if (!dezena.at(0).isDigit() || !dezena.at(1).isDigit()) return std::nullopt;
+    if (digitos != 2 || !dezena.at(0).isDigit() || !dezena.at(1).isDigit()) return std::nullopt;
     return DataDigitada(s.left(6) + QString::number(br::completeYear(dezena.toInt(), 100)));
 }
 

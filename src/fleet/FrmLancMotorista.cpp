@@ -170,9 +170,7 @@ void FrmLancMotorista::Form_Load() {
     TxtCodigo->setFocus();
 }
 
-// Esc closes the window from any box, the code boxes' digit filter notwithstanding.
 void FrmLancMotorista::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (fechaComEsc(keyCode)) return;
     const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
     if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
     if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;

@@ -205,7 +205,6 @@ void FrmLancVeiculo::Form_Load() {
 }
 
 void FrmLancVeiculo::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (fechaComEsc(keyCode)) return;
     const bool f2NaData = keyCode == ui::vbKeyF2 && QApplication::focusWidget() == TxtData;
     if (shift == Qt::NoModifier || !ui::isFunctionKey(keyCode)) ui::Form::Form_KeyDown(keyCode, shift);
     // After the calendar the date box takes the day chosen there.

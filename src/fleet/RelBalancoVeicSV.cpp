@@ -85,7 +85,9 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     pinta(*Label11, ui::qbColor(1), Qt::white);
     ui::setGeometryTwips(*Label11, 120, 120, 1455, 270);
     LblVeiculo = rotulo(this, "LblVeiculo", QString(), QFont(QStringLiteral("Courier New"), 12, QFont::Bold));
-    ui::setGeometryTwips(*LblVeiculo, 1560, 120, 12735, 270);
+    // A pixel taller than the title beside it: the stand-in font's bold 12
+    // points needs it.
+    ui::setGeometryTwips(*LblVeiculo, 1560, 120, 12735, 285);
     const QFont cabecalho(QStringLiteral("Courier New"), 9, QFont::Bold);
     for (const Cabeca& c : Cabecas) {
         ui::Label* r = this->*c.rotulo = rotulo(this, c.nome, QString(), cabecalho);

@@ -357,7 +357,7 @@ void FrmFatura::criaBotoes() {
     connect(CmdDataD, &ui::CommandButton::clicked, this, &FrmFatura::CmdDataD_Click);
     connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmFatura::CmdConhecimento_Click);
     connect(CmdCartaFrete, &ui::CommandButton::clicked, this, &FrmFatura::CmdCartaFrete_Click);
-    connect(LstDados, &QListWidget::itemClicked, this, &FrmFatura::LstDados_Click);
+    connect(LstDados, &ui::ListBox::Click, this, &FrmFatura::LstDados_Click);
 }
 
 // ---- opening and closing ---------------------------------------------------------

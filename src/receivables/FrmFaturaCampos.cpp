@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QRegularExpression>
 
-#include <algorithm>
 
 // The invoice's boxes as the user edits them: the header, the document
 // numbers with their checks, the charge and typed-document fields, and the
@@ -47,13 +46,12 @@ QString formata(const QString& texto, const char* formato) {
     return FormataCampo(numero(texto), QString::fromUtf8(formato));
 }
 
-// A two-digit year typed into a date takes the current century.
+// A two-digit year typed into a date takes the current century; three digits
+// are left as typed, to be refused.
 QString dataCompleta(const QString& texto) {
-    const QString ano = texto.mid(6, 4);
-    const bool digitos = std::all_of(ano.begin(), ano.end(), [](QChar c) { return c.isDigit(); });
-    if (digitos) return texto;
     const QString curto = texto.mid(6, 2);
-    if (curto.size() != 2 || !curto[0].isDigit() || !curto[1].isDigit()) return texto;
+    if (texto.mid(8) != QStringLiteral("__") || curto.size() != 2 || !curto[0].isDigit() || !curto[1].isDigit())
+        return texto;
     return texto.left(6) + QString::number(br::completeYear(curto.toInt(), 100));
 }
 

@@ -167,10 +167,9 @@ void FrmLancCliente::tomaFatura() {
     TxtValor->setText(FormataCampo(QVariant::fromValue(fatura.TotalFatura), QStringLiteral("##,##0.00")));
 }
 
-// Esc closes whatever is held; the function keys need no modifier. F2 in a
-// date box takes the day picked in the calendar just shown, never an older one.
+// The function keys need no modifier. F2 in a date box takes the day picked
+// in the calendar just shown, never an older one.
 void FrmLancCliente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (fechaComEsc(keyCode)) return;
     QWidget* foco = QApplication::focusWidget();
     const bool f2NaData = keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && (foco == TxtData || foco == TxtVencimento);
     if (f2NaData) Sessao().DataSelecionada.clear();

@@ -190,7 +190,7 @@ void FrmManutencaoNota::ligaEventos() {
     connect(TxtDescCliente, &QLineEdit::textChanged, this, [this] {
         if (TxtDescCliente->text().isEmpty()) TxtCliente->clear();
     });
-    connect(LstNotas, &QListWidget::itemClicked, this, &FrmManutencaoNota::LstNotas_Click);
+    connect(LstNotas, &ui::ListBox::Click, this, &FrmManutencaoNota::LstNotas_Click);
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (TxtCliente->text().isEmpty()) TxtCliente->setFocus();
     });

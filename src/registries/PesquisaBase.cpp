@@ -332,10 +332,7 @@ void PesquisaBase::criaControles() {
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { Mensagem->setText(config_.dicaJanela); });
     connect(&ui::MouseEvents::of(*Image1), &ui::MouseEvents::click, this, &PesquisaBase::Image1_Click);
-    // A pick is a selection by the mouse or the arrow keys; the list taking
-    // the focus makes its first line current without picking it.
-    connect(Lista, &QListWidget::itemSelectionChanged, this, &PesquisaBase::Lista_Click);
-    connect(Lista, &QListWidget::itemClicked, this, &PesquisaBase::Lista_Click);
+    connect(Lista, &ui::ListBox::Click, this, &PesquisaBase::Lista_Click);
     connect(Lista, &QListWidget::itemDoubleClicked, this, &PesquisaBase::Lista_DblClick);
     setTabOrder(Lista, Edicao);
     criaTitulos();

@@ -627,14 +627,7 @@ bool RegistroBase::teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdB
         keyCode = 0;
         return true;
     }
-    return fechaComEsc(keyCode);
-}
-
-bool RegistroBase::fechaComEsc(int& keyCode) {
-    if (keyCode != ui::vbKeyEscape) return false;
-    keyCode = 0;
-    unload();
-    return true;
+    return false;
 }
 
 bool RegistroBase::focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes) {

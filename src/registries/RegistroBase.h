@@ -270,12 +270,9 @@ protected:
 
     // The keys every wide registry takes before its controls, whatever Shift,
     // Ctrl and Alt: the function keys (F2 writes the calendar's date into the
-    // date box that has the focus, among `datas`) and Esc, which closes the
-    // window. True when the key was one of them.
+    // date box that has the focus, among `datas`). True when the key was one
+    // of them.
     bool teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdBox*> datas);
-    // Esc closes the window from any box: taken here, before the box's key
-    // filter could drop it. True when the key was Esc.
-    bool fechaComEsc(int& keyCode);
 
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);

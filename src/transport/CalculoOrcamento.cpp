@@ -63,6 +63,13 @@ std::optional<Currency> SubTotalDosItens(const QStringList& linhas, const QStrin
     return soma;
 }
 
+TotaisDoOrcamento TotaisDosItens(const QStringList& linhas, const QString& freteEmpresa, const QString& ajuste) {
+    const auto soma = SubTotalDosItens(linhas, freteEmpresa);
+    if (!soma) return {};
+    const Currency subTotal = soma->rounded(2);
+    return {subTotal, (subTotal + Currency::parse(ajuste).value_or(Currency())).rounded(2)};
+}
+
 QString TextoDosItens(int quantidade) {
     if (quantidade == 0) return QStringLiteral("Nenhum item incluído.");
     if (quantidade == 1) return QStringLiteral("1 item incluído.");

@@ -45,6 +45,15 @@ int ProcuraItem(const QStringList& linhas, const QString& codigo);
 // per line, each rounded to the currency's four places); an empty or
 // unreadable freight counts as 0. Empty when the list is empty.
 std::optional<Currency> SubTotalDosItens(const QStringList& linhas, const QString& freteEmpresa);
+// The subtotal and total as the worksheet shows and stores them, to the cent,
+// so that what is stored is what the person saw; both empty for an empty
+// list, and an adjustment that is no number adds nothing.
+struct TotaisDoOrcamento {
+    std::optional<Currency> subTotal;
+    std::optional<Currency> total;
+    bool operator==(const TotaisDoOrcamento&) const = default;
+};
+TotaisDoOrcamento TotaisDosItens(const QStringList& linhas, const QString& freteEmpresa, const QString& ajuste);
 // "Nenhum item incluído.", "1 item incluído.", "3 itens incluídos."
 QString TextoDosItens(int quantidade);
 

@@ -11,7 +11,6 @@
 // An amount, weight or percentage box.
 struct FrmCartaFrete::Valor {
     ui::TextBox* caixa = nullptr;
-    int limite = 10;          // characters the user may type; computed texts may be longer
     QString zero;             // what an empty box shows once left: "0,00", "0"
     int decimais = 2;
     bool milhares = true;     // thousands points in its picture

@@ -3,6 +3,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
 
 namespace documento {
 
@@ -42,6 +43,15 @@ ui::OptionButton* opcao(QWidget* pai, const char* nome, const QString& legenda, 
     if (!dica.isEmpty()) ui::setHint(*o, dica);
     ui::setGeometryTwips(*o, x, y, largura, altura);
     return o;
+}
+
+void limitaSoADigitacao(ui::TextBox& caixa) {
+    const int limite = caixa.maxLength();
+    caixa.setMaxLength(32767);
+    QObject::connect(&caixa, &ui::TextBox::keyPress, &caixa, [&caixa, limite](int& keyAscii) {
+        const bool cabe = caixa.text().size() - caixa.selectedText().size() < limite;
+        if (keyAscii >= ' ' && !cabe) keyAscii = 0;
+    });
 }
 
 }  // namespace documento

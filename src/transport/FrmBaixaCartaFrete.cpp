@@ -146,36 +146,9 @@ void FrmBaixaCartaFrete::criaDados() {
 }
 
 void FrmBaixaCartaFrete::criaSituacao() {
-    rotulo(this, QStringLiteral("Controle de Baixa de Adiantamento e Saldo de Frete"), 240, 3750, 4800)
-        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     CmdBaixaAd = botao(this, "CmdBaixaAd", QStringLiteral("Baixar &Adiantamento"), 5400, 3690, 1860, 375);
     CmdBaixaSD = botao(this, "CmdBaixaSD", QStringLiteral("Baixar &Saldo"), 7380, 3690, 1860, 375);
-    struct Linha {
-        const char* legenda;
-        ui::Label*& situacao;
-        const char* nomeSituacao;
-        ui::Label*& local;
-        const char* nomeLocal;
-        ui::Label*& data;
-        const char* nomeData;
-    };
-    const Linha linhas[] = {
-        {"Adiantamento:", LblAdiantamentoBaixado, "LblAdiantamentoBaixado", LblLTAdiantamento, "LblLTAdiantamento",
-         LblDataPGAD, "LblDataPGAD"},
-        {"Saldo.......:", LblSaldoBaixado, "LblSaldoBaixado", LblLTSaldo, "LblLTSaldo", LblDataPGSD, "LblDataPGSD"},
-    };
-    int y = 4230;
-    for (const Linha& l : linhas) {
-        rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1080);
-        rotulo(this, QStringLiteral("Situação:"), 1320, y, 720);
-        l.situacao = documento::descricao(this, l.nomeSituacao, 2040, y, 1080);
-        l.situacao->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
-        l.local = documento::descricao(this, l.nomeLocal, 4260, y, 3300);
-        rotulo(this, QStringLiteral("Data:"), 7680, y, 480);
-        l.data = documento::descricao(this, l.nomeData, 8160, y, 1080);
-        y += 390;
-    }
+    criaBlocoDeSituacao(3750, 4800, 4230, 3300);
 }
 
 void FrmBaixaCartaFrete::criaSecao() {

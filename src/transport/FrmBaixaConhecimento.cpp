@@ -23,6 +23,8 @@
 #include <QEvent>
 #include <QFrame>
 
+#include <utility>
+
 namespace {
 
 const QString MensagemBaixado = QStringLiteral(
@@ -185,37 +187,13 @@ void FrmBaixaConhecimento::criaValores() {
 }
 
 void FrmBaixaConhecimento::criaSituacao() {
-    rotulo(this, QStringLiteral("Controle de Baixa de Adiantamento e Saldo de Frete"), 240, 5250, 5000)
-        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    struct Linha {
-        const char* legenda;
-        ui::Label*& situacao;
-        const char* nomeSituacao;
-        ui::Label*& local;
-        const char* nomeLocal;
-        ui::Label*& data;
-        const char* nomeData;
-        ui::CommandButton*& extorna;
-        const char* nomeExtorna;
-    };
-    const Linha linhas[] = {
-        {"Adiantamento:", LblAdiantamentoBaixado, "LblAdiantamentoBaixado", LblLTAdiantamento, "LblLTAdiantamento",
-         LblDataPGAD, "LblDataPGAD", CmdExtornaBA, "CmdExtornaBA"},
-        {"Saldo.......:", LblSaldoBaixado, "LblSaldoBaixado", LblLTSaldo, "LblLTSaldo", LblDataPGSD, "LblDataPGSD",
-         CmdExtornaBS, "CmdExtornaBS"},
-    };
-    int y = 5610;
-    for (const Linha& l : linhas) {
-        rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1080);
-        rotulo(this, QStringLiteral("Situação:"), 1320, y, 720);
-        l.situacao = documento::descricao(this, l.nomeSituacao, 2040, y, 1080);
-        l.situacao->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
-        l.local = documento::descricao(this, l.nomeLocal, 4260, y, 3600);
-        rotulo(this, QStringLiteral("Data:"), 7980, y, 480);
-        l.data = documento::descricao(this, l.nomeData, 8460, y, 1080);
-        l.extorna = botao(this, l.nomeExtorna, QStringLiteral("Extorna"), 9660, y, 840, documento::AlturaLinha);
-        l.extorna->setEnabled(false);
+    constexpr int yLinhas = 5610;
+    criaBlocoDeSituacao(5250, 5000, yLinhas, 3600);
+    // Each row has its reversal beside it.
+    int y = yLinhas;
+    for (auto [extorna, nome] : {std::pair{&CmdExtornaBA, "CmdExtornaBA"}, std::pair{&CmdExtornaBS, "CmdExtornaBS"}}) {
+        *extorna = botao(this, nome, QStringLiteral("Extorna"), 9660, y, 840, documento::AlturaLinha);
+        (*extorna)->setEnabled(false);
         y += 390;
     }
 }

@@ -3,7 +3,6 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -199,20 +198,18 @@ void FrmCartaFrete::criaValores() {
 }
 
 void FrmCartaFrete::criaBotoes() {
-    JanelaDeTransporte::criaBotoes({{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos."},
-                                    {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro."},
-                                    {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos."},
-                                    {cmdImprimir, "cmdImprimir", "&Imprime", ""},
-                                    {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela."},
-                                    {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual."}},
-                                   6060);
+    JanelaDeTransporte::criaBotoes(
+        {{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos.",
+          clique(&FrmCartaFrete::CmdGravar_Click)},
+         {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro.",
+          clique(&FrmCartaFrete::CmdAlterar_Click)},
+         {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos.",
+          clique(&FrmCartaFrete::CmdExcluir_Click)},
+         {cmdImprimir, "cmdImprimir", "&Imprime", "", clique(&FrmCartaFrete::cmdImprimir_Click)},
+         {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela.", clique(&FrmCartaFrete::CmdLimpar_Click)},
+         {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual.", clique(&FrmCartaFrete::CmdFechar_Click)}},
+        6060);
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdGravar_Click);
-    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdAlterar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdExcluir_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmCartaFrete::cmdImprimir_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdFechar_Click);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa1_Click);
     connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdCalendario_Click);
 }
@@ -220,12 +217,7 @@ void FrmCartaFrete::criaBotoes() {
 // ---- opening --------------------------------------------------------------------
 
 void FrmCartaFrete::Form_Load() {
-    const ui::BusyCursor ampulheta;
-    centreOnScreen(0, 200);
-    if (!AbreTabela()) {
-        unload();
-        return;
-    }
+    if (!carrega([this] { return AbreTabela(); })) return;
     TxtData->setText(TxtData->emptyText());
     TxtCartaFrete->setFocus();
 }

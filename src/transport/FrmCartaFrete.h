@@ -71,13 +71,6 @@ public:
     ui::TextBox* TxtSeguro;
     ui::TextBox* TxtSaldoFrete;
     ui::TextBox* TxtObservacao;
-    ui::CommandButton* CmdGravar;
-    ui::CommandButton* CmdAlterar;
-    ui::CommandButton* CmdExcluir;
-    ui::CommandButton* cmdImprimir;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
-    ui::Label* Mensagem;
 
     // The record procedures: the letter on screen written over the row the
     // table stands on, appended as a new row, and the current row shown.

@@ -1,4 +1,5 @@
 #include "transport/CamposDaCartaFrete.h"
+#include "transport/ControlesDeDocumento.h"
 
 #include "core/Calendario.h"
 #include "platform/db/Error.h"
@@ -159,42 +160,18 @@ void FrmCartaFrete::TxtObservacao_KeyPress(int& keyAscii) {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmCartaFrete::ligaCadastros() {
-    cadastros_ = {
-        {.caixa = TxtOrigem, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescOrigem, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
-         .botao = CmdPesquisa2, .portaoDoBotao = TxtData, .depoisDoBotao = TxtColeta},
-        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
-         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtDestino},
-        {.caixa = TxtDestino, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescDestino, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
-         .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
-         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtEntrega},
-        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
-         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtProduto},
+    cadastros_ = cadastrosDaRota({TxtOrigem, LblDescOrigem, CmdPesquisa2, TxtColeta, CmdPesquisa8, TxtDestino,
+                                  LblDescDestino, CmdPesquisa3, TxtEntrega, CmdPesquisa9, TxtData, TxtProduto},
+                                 clientes_, locais_);
+    cadastros_.insert(cadastros_.end(), {
         {.caixa = TxtProduto, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao", .digitos = 3,
          .rotulo = LblDescProduto, .variavel = &Session::CodigoSelecionadoProduto, .pesquisa = "PesquisaProdutoT",
          .registro = "FrmProdutoT",
          .pergunta = QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
          .aviso = QStringLiteral("Atenção!!! Este produto não está cadastro."), .proximo = TxtNotaFiscal,
          .botao = CmdPesquisa4, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtNotaFiscal},
-        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
-         .registro = "FrmMotorista",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto, .depoisDoBotao = TxtVeiculo},
-    };
+        cadastroDoMotorista(TxtMotorista, LblDescMotorista, CmdPesquisa5, motoristas_, TxtProduto, TxtVeiculo),
+    });
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;
         // A place is completed from the registry as the user types it.
@@ -242,14 +219,14 @@ void FrmCartaFrete::ligaValores() {
         {.caixa = TxtPesoSaida, .zero = QStringLiteral("0"), .decimais = 0, .proximo = TxtValorCarga,
          .aoEnter = [this] { calculaValorDaCarga(); }, .aoSair = [this] { calculaValorDaCarga(); }},
         {.caixa = TxtValorCarga, .zero = zero, .soCores = true, .proximo = TxtPAdiantamento},
-        {.caixa = TxtPAdiantamento, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
+        {.caixa = TxtPAdiantamento, .zero = zero, .milhares = false, .proximo = TxtAdiantamento,
          .aoEnter = [this] { parteDaCarga(TxtPAdiantamento, TxtAdiantamento); }},
         {.caixa = TxtAdiantamento, .zero = zero, .proximo = TxtValor, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtAdiantamento, TxtPAdiantamento); }},
         {.caixa = TxtValor, .zero = zero, .soCores = true, .proximo = TxtIcms},
         {.caixa = TxtIcms, .zero = zero, .proximo = TxtTolerancia},
-        {.caixa = TxtTolerancia, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
-        {.caixa = TxtPSeguro, .limite = 5, .zero = zero, .milhares = false, .proximo = TxtSeguro,
+        {.caixa = TxtTolerancia, .zero = zero, .milhares = false, .proximo = TxtPSeguro},
+        {.caixa = TxtPSeguro, .zero = zero, .milhares = false, .proximo = TxtSeguro,
          .aoEnter = [this] { parteDaCarga(TxtPSeguro, TxtSeguro); }},
         {.caixa = TxtSeguro, .zero = zero, .proximo = TxtSaldoFrete, .zeroDigitadoFica = true,
          .aoSair = [this] { percentualDaCarga(TxtSeguro, TxtPSeguro); }},
@@ -258,8 +235,7 @@ void FrmCartaFrete::ligaValores() {
     for (Valor& v : valores_) {
         Valor* valor = &v;
         v.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        // A percentage of 1.500,00 is written whole; only typing keeps to the limit.
-        v.caixa->setMaxLength(32767);
+        documento::limitaSoADigitacao(*v.caixa);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, valor](int& k) { valorTeclado(*valor, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, valor] { valorMudou(*valor); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, valor] { valorSaiu(*valor); });
@@ -283,8 +259,6 @@ void FrmCartaFrete::reescreve(Valor& v) {
 void FrmCartaFrete::valorTeclado(Valor& v, int& keyAscii) {
     // Either key types the decimal comma.
     if (keyAscii == '.') keyAscii = ',';
-    const bool cabe = v.caixa->text().size() - v.caixa->selectedText().size() < v.limite;
-    if (keyAscii >= ' ' && !cabe) keyAscii = 0;
     if (!enter(keyAscii)) return;
     const bool digitado = !v.caixa->text().isEmpty();
     reescreve(v);

@@ -266,21 +266,18 @@ void FrmConhecimento::criaMotorista() {
 }
 
 void FrmConhecimento::criaBotoes() {
-    JanelaDeTransporte::criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
-                                    {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro."},
-                                    {CmdCancelar, "CmdCancelar", "&Cancelar", ""},
-                                    {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado."},
-                                    {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
-                                    {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
-                                    {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
-                                   6120);
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdGravar_Click);
-    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdAlterar_Click);
-    connect(CmdCancelar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdCancelar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdExcluir_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmConhecimento::cmdImprimir_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdFechar_Click);
+    JanelaDeTransporte::criaBotoes(
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos.",
+          clique(&FrmConhecimento::CmdGravar_Click)},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro.",
+          clique(&FrmConhecimento::CmdAlterar_Click)},
+         {CmdCancelar, "CmdCancelar", "&Cancelar", "", clique(&FrmConhecimento::CmdCancelar_Click)},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado.",
+          clique(&FrmConhecimento::CmdExcluir_Click)},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmConhecimento::cmdImprimir_Click)},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela.", clique(&FrmConhecimento::CmdLimpar_Click)},
+         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual.", clique(&FrmConhecimento::CmdFechar_Click)}},
+        6120);
     connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdConhecimento_Click);
     connect(CmdData, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdData_Click);
 }
@@ -288,12 +285,7 @@ void FrmConhecimento::criaBotoes() {
 // ---- opening ------------------------------------------------------------------
 
 void FrmConhecimento::Form_Load() {
-    const ui::BusyCursor ampulheta;
-    centreOnScreen(0, 200);
-    if (!AbreTabela()) {
-        unload();
-        return;
-    }
+    if (!carrega([this] { return AbreTabela(); })) return;
     TxtData->setText(TxtData->emptyText());
     TxtConhecimento->setFocus();
 }

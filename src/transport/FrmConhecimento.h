@@ -96,14 +96,7 @@ public:
     ui::TextBox* TxtPSeguro;
     ui::TextBox* TxtSeguro;
     ui::TextBox* TxtSaldo;
-    ui::CommandButton* CmdGravar;
-    ui::CommandButton* CmdAlterar;
     ui::CommandButton* CmdCancelar;
-    ui::CommandButton* CmdExcluir;
-    ui::CommandButton* cmdImprimir;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
-    ui::Label* Mensagem;
 
     // Shows the current row of the waybills.
     void MostraDados();

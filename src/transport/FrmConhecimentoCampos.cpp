@@ -16,6 +16,7 @@
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
 #include "transport/CamposDeTransporte.h"
+#include "transport/ControlesDeDocumento.h"
 
 // The waybill's boxes as the user edits them: the number and the date, the
 // boxes that name a registry entry, and the amounts with what they compute.
@@ -337,6 +338,7 @@ void FrmConhecimento::ligaCaixasDeValor() {
     connect(TxtFreteMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtFreteMotorista_LostFocus);
     for (CaixaValor& v : valores_) {
         CaixaValor* c = &v;
+        documento::limitaSoADigitacao(*v.caixa);
         connect(v.caixa, &ui::TextBox::keyPress, this, [this, c](int& k) { valorTeclado(*c, k); });
         connect(v.caixa, &QLineEdit::textChanged, this, [this, c] { valorMudou(*c); });
         connect(v.caixa, &ui::TextBox::lostFocus, this, [this, c] { valorSaiu(*c); });

@@ -287,7 +287,8 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
         .coleta = o.TxtColeta->text(), .entrega = o.TxtEntrega->text(), .distancia = o.TxtDistancia->text(),
         .freteEmpresa = o.TxtFreteEmpresa->text(), .pedagio = o.TxtPedagio->text(), .icms = o.TxtIcms->text(),
         .margemLucro = o.TxtMargemLucro->text(), .sugestao = o.TxtSugestao->text(), .ajuste = o.TxtAjuste->text(),
-        .itens = o.linhasDosItens(), .formaPagamento = TxtPagamento->text(), .observacao = TxtObs->toPlainText(),
+        .mantemMargem = o.margemMantida(), .itens = o.linhasDosItens(), .subTotal = o.TxtSubTotal->text(),
+        .total = o.TxtTotal->text(), .formaPagamento = TxtPagamento->text(), .observacao = TxtObs->toPlainText(),
         .banco = TxtBanco->text(), .agencia = TxtAgencia->text(), .conta = TxtConta->text()};
     const db::Database& banco = Sessao().BancoDados;
     QString retorno = Cancelado;
@@ -297,9 +298,10 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
             const ui::BusyCursor ampulheta;
             banco.beginTrans();
             const ResultadoFechamento r = GravaFechamento(banco, tentativa);
-            if (r == ResultadoFechamento::Aprovado) {
+            if (r != ResultadoFechamento::Gravado) {
                 banco.rollback();
-                mensagem(MensagemOrcamentoAprovado(), 16);
+                mensagem(r == ResultadoFechamento::Aprovado ? MensagemOrcamentoAprovado() : MensagemTotalDiferente(),
+                         16);
                 break;
             }
             banco.commitTrans();

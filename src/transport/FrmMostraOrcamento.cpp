@@ -57,8 +57,7 @@ FrmMostraOrcamento::FrmMostraOrcamento(QWidget* parent) : JanelaDeTransporte(par
     Mensagem = criaMensagem(6060, QStringLiteral("Tela de listagem de Orçamentos Elaborados."));
     connect(Option1, &QRadioButton::clicked, this, &FrmMostraOrcamento::ListaPorNumero);
     connect(Option2, &QRadioButton::clicked, this, &FrmMostraOrcamento::ListaPorCliente);
-    connect(LstDados, &QListWidget::itemClicked, this, &FrmMostraOrcamento::LstDados_Click);
-    connect(LstDados, &QListWidget::currentRowChanged, this, &FrmMostraOrcamento::LstDados_Click);
+    connect(LstDados, &ui::ListBox::Click, this, &FrmMostraOrcamento::LstDados_Click);
     connect(LstDados, &QListWidget::itemDoubleClicked, this, &FrmMostraOrcamento::voltaAPlanilha);
     LstDados->installEventFilter(this);
 }

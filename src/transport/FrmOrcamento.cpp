@@ -195,6 +195,7 @@ void FrmOrcamento::criaRotaEPreco() {
         const int y = 3390 + (i / 3) * 390;
         rotulo(this, QString::fromUtf8(campos[i].legenda), x, y + 30, 1560);
         campos[i].caixa = caixa(this, campos[i].nome, 10, QString::fromUtf8(campos[i].dica), x + 1560, y, 1500, true);
+        limitaSoADigitacao(*campos[i].caixa);
     }
     CmdPergunta = new ui::CommandButton(this);
     CmdPergunta->setObjectName(QStringLiteral("CmdPergunta"));
@@ -215,6 +216,7 @@ void FrmOrcamento::criaItens() {
     ui::setGeometryTwips(*TxtDescServico, 735, 4500, 6950, AlturaLinha);
     TxtValor = caixa(this, "TxtValor", 13, QStringLiteral("Digite a quantidade do produto em questão."), 7700, 4500,
                      1600, true);
+    limitaSoADigitacao(*TxtValor);
     LstItens = new ui::ListBox(this);
     LstItens->setObjectName(QStringLiteral("LstItens"));
     LstItens->setFont(QFont(QStringLiteral("Courier New"), 9));
@@ -245,6 +247,7 @@ void FrmOrcamento::criaItens() {
         auto* legenda = rotulo(this, QString::fromUtf8(totais[i].legenda), 9000, y + 30, 1260);
         totais[i].caixa = caixa(this, totais[i].nome, totais[i].maximo, QString::fromUtf8(totais[i].dica), 10260, y,
                                 1800, true);
+        limitaSoADigitacao(*totais[i].caixa);
         legenda->setBuddy(totais[i].caixa);
     }
     TxtSubTotal->setReadOnly(true);
@@ -265,23 +268,20 @@ void FrmOrcamento::criaItens() {
 }
 
 void FrmOrcamento::criaComandos() {
-    criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro."},
-                {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro."},
-                {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado."},
-                {CmdAprovar, "CmdAprovar", "Apro&var", ""},
-                {CmdExtornar, "CmdExtornar", "Ext&ornar",
-                 "Extornar as contas a rebceber geradas pela aprovação do orçamento."},
-                {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
-                {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos."},
-                {CmdFechar, "CmdFechar", "Fechar", "Fecha a janela atual."}},
-               7680);
-    connect(CmdGravar, &QPushButton::clicked, this, &FrmOrcamento::CmdGravar_Click);
-    connect(CmdAlterar, &QPushButton::clicked, this, &FrmOrcamento::CmdAlterar_Click);
-    connect(CmdExcluir, &QPushButton::clicked, this, &FrmOrcamento::CmdExcluir_Click);
-    connect(CmdAprovar, &QPushButton::clicked, this, &FrmOrcamento::CmdAprovar_Click);
-    connect(CmdExtornar, &QPushButton::clicked, this, &FrmOrcamento::CmdExtornar_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &FrmOrcamento::cmdImprimir_Click);
-    connect(CmdLimpar, &QPushButton::clicked, this, &FrmOrcamento::CmdLimpar_Click);
+    criaBotoes(
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro.",
+          clique(&FrmOrcamento::CmdGravar_Click)},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro.",
+          clique(&FrmOrcamento::CmdAlterar_Click)},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado.",
+          clique(&FrmOrcamento::CmdExcluir_Click)},
+         {CmdAprovar, "CmdAprovar", "Apro&var", "", clique(&FrmOrcamento::CmdAprovar_Click)},
+         {CmdExtornar, "CmdExtornar", "Ext&ornar", "Extornar as contas a rebceber geradas pela aprovação do orçamento.",
+          clique(&FrmOrcamento::CmdExtornar_Click)},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmOrcamento::cmdImprimir_Click)},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos.", clique(&FrmOrcamento::CmdLimpar_Click)},
+         {CmdFechar, "CmdFechar", "Fechar", "Fecha a janela atual."}},
+        7680);
     connect(CmdFechar, &QPushButton::clicked, this,
             [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>.")); });
 }
@@ -289,21 +289,14 @@ void FrmOrcamento::criaComandos() {
 // ---- the window -------------------------------------------------------------
 
 void FrmOrcamento::Form_Load() {
-    bool aberta = false;
-    {
-        const ui::BusyCursor ampulheta;
-        aberta = abreTabelas({{TabelaOrcamento, "Orcamento"},
-                              {TabelaClientes, "Clientes"},
-                              {TabelaAutorizacao, "Autorizacao"},
-                              {TabelaEmpresa, "Empresa"},
-                              {TabelaProdutot, "Produtot"},
-                              {TabelaLocalEC, "LocalEC"}});
-        centreOnScreen(0, 210);
-    }
-    if (!aberta) {
-        unload();
-        return;
-    }
+    const bool aberta = carrega(
+        [this] {
+            return abreTabelas({{TabelaOrcamento, "Orcamento"}, {TabelaClientes, "Clientes"},
+                                {TabelaAutorizacao, "Autorizacao"}, {TabelaEmpresa, "Empresa"},
+                                {TabelaProdutot, "Produtot"}, {TabelaLocalEC, "LocalEC"}});
+        },
+        210);
+    if (!aberta) return;
     Alterado = false;
     LimpaCampos(false);
     escreve(TxtCodigo, FormataCodigo(gCodigo(), Digitos));
@@ -341,6 +334,10 @@ qint64 FrmOrcamento::gCodigo() {
 
 QString FrmOrcamento::numeroDoOrcamento() const { return mostrado_.isEmpty() ? TxtCodigo->text() : mostrado_; }
 
+bool FrmOrcamento::margemMantida() const {
+    return mostrandoGravado() && br::parseNumber(TxtMargemLucro->text()) == br::parseNumber(margemMostrada_);
+}
+
 void FrmOrcamento::escreve(QLineEdit* caixa, const QString& texto) {
     const bool antes = escrevendo_;
     escrevendo_ = true;
@@ -363,7 +360,7 @@ void FrmOrcamento::MostraDados() {
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
     TxtEmpresa->setText(o["Empresa"].toString());
     if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()))
-        LblDescEmpresa->setText(TabelaEmpresa["Empresa"].toString());
+        LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
     TxtAC->setText(o["AC"].toString());
     TxtTelefone->setText(AplicaMascara(o["Telefone"].value(), 2));
     TxtAutoriza->setText(o["Responsavel"].toString());
@@ -377,6 +374,7 @@ void FrmOrcamento::MostraDados() {
     TxtPedagio->setText(formatado(o["pedagio"], "###,##0.00"));
     TxtIcms->setText(formatado(o["icms"], "###,##0.00"));
     TxtMargemLucro->setText(formatado(o["margemlucro"], "##0"));
+    margemMostrada_ = TxtMargemLucro->text();
     TxtSugestao->setText(formatado(o["sugestao"], "###,##0.00"));
     TxtDataPrevisao->setText(AplicaMascara(o["DataPrevisao"].value(), 6));
     tagDataPrevisao_ = TxtDataPrevisao->text();

@@ -76,15 +76,8 @@ public:
     ui::CommandButton* CmdDataPrevisao;
     ui::OptionButton* OptRpt;
     ui::OptionButton* OptCarta;
-    ui::CommandButton* CmdGravar;
-    ui::CommandButton* CmdAlterar;
-    ui::CommandButton* CmdExcluir;
     ui::CommandButton* CmdAprovar;
     ui::CommandButton* CmdExtornar;
-    ui::CommandButton* cmdImprimir;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
-    ui::Label* Mensagem;
 
     // Answers of the closing and approval windows, and the payment data of
     // the quote shown, handed between the worksheet and the closing window.
@@ -107,6 +100,9 @@ public:
     // The quote the commands act on: the stored one on screen, whatever the
     // number box holds since, or the new number.
     QString numeroDoOrcamento() const;
+    // The margin box still holds the stored margin as it was shown, rounded
+    // to a whole number, so a save leaves the stored one as it is.
+    bool margemMantida() const;
 
     void MostraDados();
     bool LimpaCampos(bool foco = true);
@@ -198,6 +194,7 @@ private:
 
     // Commands.
     void GravaOrcamento();
+    bool excluiMostrado();
     void visualiza(const QString& numero);
 
     void limpaCaixas();
@@ -213,6 +210,7 @@ private:
     QString SaldoLiquido;
     double SugestaoCalculada = 0;
     QString mostrado_;          // the stored quote on screen
+    QString margemMostrada_;    // its margin as the box showed it
     QString tagData_;           // the date boxes' text when last left
     QString tagDataPrevisao_;
     std::vector<QWidget*> ativaveis_;

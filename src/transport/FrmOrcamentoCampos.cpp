@@ -139,6 +139,10 @@ void FrmOrcamento::ligaPreco() {
             if (!br::isNumeric(t)) caixa->clear();
         });
     }
+    // The subtotal is the items at this freight: the totals follow every change of it.
+    connect(TxtFreteEmpresa, &QLineEdit::textChanged, this, [this] {
+        if (!escrevendo_) AtualizaTotais();
+    });
     connect(TxtFreteEmpresa, &ui::TextBox::lostFocus, this,
             [this] { sugestaoSaiu(*TxtFreteEmpresa, QStringLiteral("###,##0.00")); });
     connect(TxtPedagio, &ui::TextBox::lostFocus, this, [this] {

@@ -16,6 +16,7 @@
 #include "shell/VisRelatorio.h"
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
+#include "transport/GravacaoOrcamento.h"
 
 #include <QApplication>
 
@@ -73,25 +74,28 @@ void FrmOrcamento::CmdExcluir_Click() {
         LimpaCampos();
         return;
     }
-    if (pergunta(QStringLiteral("Deseja excluir este orçamento?"))) {
-        const ui::BusyCursor ampulheta;
-        const db::Database& banco = Sessao().BancoDados;
-        // An approved quote loses nothing, also when another desk approved it just now.
-        try {
-            db::Transaction transacao(banco);
-            banco.execute(QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo IN "
-                                         "(SELECT Codigo FROM Orcamento WHERE Codigo = ? AND Aprovado = ?)"),
-                          {mostrado_, false});
-            banco.execute(QStringLiteral("DELETE FROM Orcamento WHERE Codigo = ? AND Aprovado = ?"),
-                          {mostrado_, false});
-            transacao.commit();
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-            return;
-        }
-    }
+    if (pergunta(QStringLiteral("Deseja excluir este orçamento?")) && !excluiMostrado()) return;
     Alterado = false;
     LimpaCampos();
+}
+
+// An approved quote loses nothing, also when another desk approved it just
+// now; a delete that removed nothing says so and leaves the screen as it is.
+bool FrmOrcamento::excluiMostrado() {
+    ResultadoExclusao resultado;
+    try {
+        const ui::BusyCursor ampulheta;
+        const db::Database& banco = Sessao().BancoDados;
+        db::Transaction transacao(banco);
+        resultado = ExcluiOrcamento(banco, mostrado_);
+        transacao.commit();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    if (resultado == ResultadoExclusao::Excluido) return true;
+    mensagem(resultado == ResultadoExclusao::Aprovado ? MensagemOrcamentoAprovado() : MensagemOrcamentoExcluido(), 16);
+    return false;
 }
 
 void FrmOrcamento::cmdImprimir_Click() {

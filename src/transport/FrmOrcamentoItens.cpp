@@ -69,7 +69,7 @@ void FrmOrcamento::ligaItens() {
         else TxtValor->clear();
     });
 
-    connect(LstItens, &QListWidget::itemClicked, this, &FrmOrcamento::LstItens_Click);
+    connect(LstItens, &ui::ListBox::Click, this, &FrmOrcamento::LstItens_Click);
     connect(LstItens, &QListWidget::itemDoubleClicked, this, [this] {
         if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
     });
@@ -82,7 +82,9 @@ void FrmOrcamento::ligaItens() {
     connect(TxtAjuste, &QLineEdit::textChanged, this, [this](const QString& t) {
         const bool parcial = t == QStringLiteral("-") || t == QStringLiteral(",") || t == QStringLiteral("-,");
         if (!numero(t) && !parcial) TxtAjuste->clear();
-        if (!escrevendo_) Alterado = true;
+        if (escrevendo_) return;
+        Alterado = true;
+        AtualizaTotais();
     });
     connect(TxtAjuste, &ui::TextBox::keyPress, this, [this](int& k) {
         if (!enter(k)) {
@@ -104,15 +106,9 @@ QStringList FrmOrcamento::linhasDosItens() const {
 void FrmOrcamento::AtualizaTotais() {
     const QStringList linhas = linhasDosItens();
     LblItens->setText(TextoDosItens(int(linhas.size())));
-    const auto soma = SubTotalDosItens(linhas, TxtFreteEmpresa->text());
-    if (!soma) {
-        TxtSubTotal->clear();
-        TxtTotal->clear();
-        return;
-    }
-    TxtSubTotal->setText(soma->toString());
-    const auto ajuste = Currency::parse(TxtAjuste->text());
-    TxtTotal->setText((ajuste ? *soma + *ajuste : *soma).toString());
+    const TotaisDoOrcamento totais = TotaisDosItens(linhas, TxtFreteEmpresa->text(), TxtAjuste->text());
+    TxtSubTotal->setText(totais.subTotal ? totais.subTotal->toString() : QString());
+    TxtTotal->setText(totais.total ? totais.total->toString() : QString());
 }
 
 void FrmOrcamento::IncluiItem() {
@@ -241,14 +237,9 @@ void FrmOrcamento::TxtValor_KeyPress(int& keyAscii) {
 }
 
 void FrmOrcamento::TxtAjuste_LostFocus() {
-    if (!numero(TxtAjuste->text())) {
-        TxtAjuste->clear();
-        TxtTotal->setText(TxtSubTotal->text());
-        return;
-    }
-    TxtAjuste->setText(formataQuantidade(TxtAjuste->text()));
-    const auto subTotal = Currency::parse(TxtSubTotal->text());
-    if (subTotal) TxtTotal->setText((*subTotal + *Currency::parse(TxtAjuste->text())).toString());
+    if (numero(TxtAjuste->text())) TxtAjuste->setText(formataQuantidade(TxtAjuste->text()));
+    else TxtAjuste->clear();
+    AtualizaTotais();
 }
 
 void FrmOrcamento::LstItens_Click() {

@@ -7,7 +7,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
@@ -224,19 +223,18 @@ void FrmOrdemCarregamento::criaMotoristaEValores() {
 }
 
 void FrmOrdemCarregamento::criaBotoes() {
-    JanelaDeTransporte::criaBotoes({{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
-                                    {CmdAlterar, "CmdAlterar", "&Alterar", "Grava a alteração feita no registro."},
-                                    {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o registro contido nos campos."},
-                                    {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
-                                    {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
-                                    {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
-                                   5580);
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdGravar_Click);
-    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdAlterar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdExcluir_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::cmdImprimir_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdFechar_Click);
+    JanelaDeTransporte::criaBotoes(
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos.",
+          clique(&FrmOrdemCarregamento::CmdGravar_Click)},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava a alteração feita no registro.",
+          clique(&FrmOrdemCarregamento::CmdAlterar_Click)},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o registro contido nos campos.",
+          clique(&FrmOrdemCarregamento::CmdExcluir_Click)},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmOrdemCarregamento::cmdImprimir_Click)},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela.",
+          clique(&FrmOrdemCarregamento::CmdLimpar_Click)},
+         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual.", clique(&FrmOrdemCarregamento::CmdFechar_Click)}},
+        5580);
     connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdPesquisa1_Click);
     connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdCalendario_Click);
 }
@@ -244,11 +242,12 @@ void FrmOrdemCarregamento::criaBotoes() {
 void FrmOrdemCarregamento::ordemDeTabulacao() {
     QWidget* anterior = TxtCartaFrete;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             TxtData, TxtLocal, TxtOrigem, TxtColeta, TxtDestino, TxtEntrega, TxtProduto, TxtEspecie, TxtPedido,
-             TxtPesoSaida, TxtProduto2, TxtEspecie2, TxtPedido2, TxtPesoSaida2, TxtProduto3, TxtEspecie3, TxtPedido3,
-             TxtPesoSaida3, TxtMotorista, TxtVeiculo, TxtFreteEmpresa, TxtFreteMotorista, TxtAdiantamento,
-             TxtTolerancia, TxtAdiantP, TxtSaldoP, CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar,
-             CmdFechar}) {
+             TxtData,      TxtLocal,      TxtOrigem,       TxtColeta,         TxtDestino,      TxtEntrega,
+             TxtProduto,   TxtEspecie,    TxtPedido,       TxtPesoSaida,      TxtProduto2,     TxtEspecie2,
+             TxtPedido2,   TxtPesoSaida2, TxtProduto3,     TxtEspecie3,       TxtPedido3,      TxtPesoSaida3,
+             TxtMotorista, TxtVeiculo,    TxtFreteEmpresa, TxtFreteMotorista, TxtAdiantamento, TxtTolerancia,
+             TxtAdiantP,   TxtSaldoP,     CmdGravar,       CmdAlterar,        CmdExcluir,      cmdImprimir,
+             CmdLimpar,    CmdFechar}) {
         setTabOrder(anterior, w);
         anterior = w;
     }
@@ -257,24 +256,12 @@ void FrmOrdemCarregamento::ordemDeTabulacao() {
 // ---- opening and keys -----------------------------------------------------------
 
 void FrmOrdemCarregamento::Form_Load() {
-    bool aberta = false;
-    {
-        const ui::BusyCursor ampulheta;
-        aberta = abreTabelas({{clientes_, "Clientes"},
-                              {produtos_, "Produtot"},
-                              {motoristas_, "Motorista"},
-                              {veiculos_, "Veiculo"},
-                              {especies_, "Especie"},
-                              {cidades_, "Cidade"},
-                              {ordens_, "OrdemCarregamento"},
-                              {locais_, "LocalEC"}});
-        centreOnScreen(0, 200);
-    }
-    if (!aberta) {
-        unload();
-        return;
-    }
-    LimpaTela();
+    const bool aberta = carrega([this] {
+        return abreTabelas({{clientes_, "Clientes"}, {produtos_, "Produtot"}, {motoristas_, "Motorista"},
+                            {veiculos_, "Veiculo"}, {especies_, "Especie"}, {cidades_, "Cidade"},
+                            {ordens_, "OrdemCarregamento"}, {locais_, "LocalEC"}});
+    });
+    if (aberta) LimpaTela();
 }
 
 void FrmOrdemCarregamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

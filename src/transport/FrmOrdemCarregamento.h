@@ -82,13 +82,6 @@ public:
     ui::TextBox* TxtTolerancia;
     ui::TextBox* TxtAdiantP;
     ui::TextBox* TxtSaldoP;
-    ui::CommandButton* CmdGravar;
-    ui::CommandButton* CmdAlterar;
-    ui::CommandButton* CmdExcluir;
-    ui::CommandButton* cmdImprimir;
-    ui::CommandButton* CmdLimpar;
-    ui::CommandButton* CmdFechar;
-    ui::Label* Mensagem;
 
     // Shows the current row of the loading orders.
     void MostraDados();

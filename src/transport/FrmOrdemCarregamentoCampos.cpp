@@ -13,6 +13,7 @@
 #include "core/Formatacao.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
+#include "transport/ControlesDeDocumento.h"
 
 
 // The loading order's boxes as the user edits them: the number and the date,
@@ -103,7 +104,6 @@ void FrmOrdemCarregamento::TxtData_KeyPress(int& keyAscii) {
 // ---- boxes that name a registry entry -------------------------------------------
 
 void FrmOrdemCarregamento::ligaCadastros() {
-    const QString clienteNovo = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?");
     auto produto = [this](ui::TextBox* caixa, ui::Label* rotulo, QWidget* especie, QWidget* semEscolha,
                           ui::CommandButton* botao, QWidget* pedido) {
         return Cadastro{.caixa = caixa, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao",
@@ -130,42 +130,19 @@ void FrmOrdemCarregamento::ligaCadastros() {
          .pergunta = QStringLiteral("ATENÇÃO!!! Esta cidade não está cadastra. Deseja cadastrar?"), .aviso = {},
          .proximo = TxtOrigem, .semEscolha = TxtLocal, .botao = CmdLocal, .portaoDoBotao = TxtCartaFrete,
          .depoisDoBotao = TxtOrigem},
-        {.caixa = TxtOrigem, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescOrigem, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente", .pergunta = clienteNovo,
-         .aviso = QStringLiteral("Atenção!!! Este cliente não está cadastrado."), .proximo = TxtColeta,
-         .botao = CmdPesquisa2, .portaoDoBotao = TxtData, .depoisDoBotao = TxtColeta},
-        {.caixa = TxtColeta, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC",
-         .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de coleta não está cadastrado."), .proximo = TxtDestino,
-         .botao = CmdPesquisa8, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtDestino},
-        {.caixa = TxtDestino, .tabela = &clientes_, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescDestino, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-         .registro = "FrmCliente",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?"),
-         .aviso = QStringLiteral("ATENÇÃO!!! Este cliente não está cadastrado."), .proximo = TxtEntrega,
-         .botao = CmdPesquisa3, .portaoDoBotao = TxtOrigem, .depoisDoBotao = TxtEntrega},
-        {.caixa = TxtEntrega, .tabela = &locais_, .nomeDaTabela = "LocalEC", .indice = "Local2",
-         .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC, .pesquisa = "PesquisaLocalEC",
-         .registro = "FrmLocalEC",
-         .pergunta = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este local de entrega não está cadastrado."), .proximo = TxtProduto,
-         .botao = CmdPesquisa9, .portaoDoBotao = TxtDestino, .depoisDoBotao = TxtProduto},
         produto(TxtProduto, LblDescProduto, TxtEspecie, nullptr, CmdPesquisa4, TxtPedido),
         produto(TxtProduto2, LblDescProduto2, TxtEspecie2, TxtMotorista, SSCommand1, TxtPedido2),
         produto(TxtProduto3, LblDescProduto3, TxtEspecie3, TxtMotorista, SSCommand3, TxtPedido3),
         especie(TxtEspecie, LblDescEspecie, TxtPedido, CmdEspecie, TxtProduto),
         especie(TxtEspecie2, LblDescEspecie2, TxtPedido2, SSCommand2, TxtProduto2),
         especie(TxtEspecie3, LblDescEspecie3, TxtPedido3, SSCommand4, TxtProduto3),
-        {.caixa = TxtMotorista, .tabela = &motoristas_, .indice = "Motorista1", .campoNome = "Nome", .digitos = 4,
-         .rotulo = LblDescMotorista, .variavel = &Session::CodigoSelecionadoMotorista, .pesquisa = "PesquisaMotorista",
-         .registro = "FrmMotorista",
-         .pergunta = QStringLiteral("ATENÇÃO!!! Este motorista não está cadastro. Deseja cadastrar?"),
-         .aviso = QStringLiteral("Atenção!!! Este motorista não está cadastrado."), .proximo = TxtVeiculo,
-         .semEscolha = TxtVeiculo, .botao = CmdPesquisa5, .portaoDoBotao = TxtProduto, .depoisDoBotao = TxtVeiculo},
+        cadastroDoMotorista(TxtMotorista, LblDescMotorista, CmdPesquisa5, motoristas_, TxtProduto, TxtVeiculo),
     };
+    const std::vector<Cadastro> rota =
+        cadastrosDaRota({TxtOrigem, LblDescOrigem, CmdPesquisa2, TxtColeta, CmdPesquisa8, TxtDestino, LblDescDestino,
+                         CmdPesquisa3, TxtEntrega, CmdPesquisa9, TxtData, TxtProduto},
+                        clientes_, locais_);
+    cadastros_.insert(cadastros_.begin() + 1, rota.begin(), rota.end());
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;
         ligaCaixaDeCadastro(c);
@@ -249,6 +226,7 @@ void FrmOrdemCarregamento::ligaNumeros() {
     };
     for (Numero& n : numeros_) {
         Numero* num = &n;
+        documento::limitaSoADigitacao(*n.caixa);
         n.caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
         connect(n.caixa, &QLineEdit::textChanged, this, [this, num] { numeroMudou(*num); });
         connect(n.caixa, &ui::TextBox::gotFocus, this, [this, num] {

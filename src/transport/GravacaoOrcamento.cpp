@@ -27,6 +27,16 @@ void cancela(db::Recordset& rs) {
 // A box's text for the column to read by the regional conventions; an empty box stays Null.
 QVariant texto(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t); }
 
+TotaisDoOrcamento totaisDosItens(const OrcamentoParaGravar& o) {
+    return TotaisDosItens(o.itens, o.freteEmpresa, o.ajuste);
+}
+
+bool totaisDaTelaConferem(const OrcamentoParaGravar& o) {
+    return totaisDosItens(o) == TotaisDoOrcamento{Currency::parse(o.subTotal), Currency::parse(o.total)};
+}
+
+QVariant valorOuNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
+
 void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     rs["Data"] = DataOuNulo(o.data);
     rs["Cliente"] = o.cliente;
@@ -42,15 +52,12 @@ void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     rs["freteempresa"] = texto(o.freteEmpresa);
     rs["pedagio"] = texto(o.pedagio);
     rs["icms"] = texto(o.icms);
-    rs["margemlucro"] = texto(o.margemLucro);
+    if (!o.mantemMargem) rs["margemlucro"] = texto(o.margemLucro);
     rs["sugestao"] = texto(o.sugestao);
-    // What the items give at the company freight, whatever the boxes last showed.
-    const auto subTotal = SubTotalDosItens(o.itens, o.freteEmpresa);
-    const QVariant ajuste = ValorOuPadrao(o.ajuste, QVariant());
-    rs["SubTotal"] = subTotal ? QVariant::fromValue(*subTotal) : QVariant();
-    rs["Ajuste"] = ajuste;
-    rs["Total"] = subTotal ? QVariant::fromValue(*subTotal + (ajuste.isValid() ? ajuste.value<Currency>() : Currency()))
-                           : QVariant();
+    const TotaisDoOrcamento totais = totaisDosItens(o);
+    rs["SubTotal"] = valorOuNulo(totais.subTotal);
+    rs["Ajuste"] = ValorOuPadrao(o.ajuste, QVariant());
+    rs["Total"] = valorOuNulo(totais.total);
     rs["FormaPagamento"] = o.formaPagamento;
     rs["Observacao"] = o.observacao;
     rs["Banco"] = o.banco;
@@ -131,7 +138,7 @@ void gravaNota(const db::Database& banco, const AprovacaoParaGravar& a, int i) {
     });
 }
 
-QVariant valorOuNulo(Currency valor) { return valor > Currency() ? QVariant::fromValue(valor) : QVariant(); }
+QVariant positivoOuNulo(Currency valor) { return valor > Currency() ? QVariant::fromValue(valor) : QVariant(); }
 
 }  // namespace
 
@@ -159,7 +166,13 @@ qint64 ProximoOrcamento(const db::Database& banco) {
     return ProximoCodigo(banco, QStringLiteral("Orcamento"), QStringLiteral("Codigo"));
 }
 
+QString MensagemTotalDiferente() {
+    return QStringLiteral("Atenção!!! Os totais mostrados não conferem com os itens deste orçamento. "
+                          "Nada foi gravado.");
+}
+
 ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o) {
+    if (!totaisDaTelaConferem(o)) return ResultadoFechamento::TotalDiferente;
     if (!gravaOrcamento(banco, o)) return ResultadoFechamento::Aprovado;
     try {
         gravaItens(banco, o);
@@ -167,6 +180,21 @@ ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGrav
         throw ErroNosItens(erro);
     }
     return ResultadoFechamento::Gravado;
+}
+
+ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const QString& codigo) {
+    banco.execute(QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo IN "
+                                 "(SELECT Codigo FROM Orcamento WHERE Codigo = ? AND Aprovado = ?)"),
+                  {codigo, false});
+    if (banco.execute(QStringLiteral("DELETE FROM Orcamento WHERE Codigo = ? AND Aprovado = ?"), {codigo, false}) > 0)
+        return ResultadoExclusao::Excluido;
+    const db::Recordset rs =
+        banco.openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM Orcamento WHERE Codigo = ?"), {codigo});
+    return rs["n"].toInt() > 0 ? ResultadoExclusao::Aprovado : ResultadoExclusao::Ausente;
+}
+
+QString MensagemOrcamentoExcluido() {
+    return QStringLiteral("Atenção!!! Este orçamento já foi excluído por outro usuário.");
 }
 
 ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoParaGravar& a) {
@@ -191,8 +219,8 @@ ResultadoAprovacao GravaAprovacao(const db::Database& banco, const AprovacaoPara
         orcamentos.edit();
         orcamentos["Aprovado"] = true;
         orcamentos["DataAprovacao"] = DataOuNulo(a.dataAprovacao);
-        orcamentos["Dinheiro"] = valorOuNulo(dinheiro);
-        orcamentos["Duplicata"] = valorOuNulo(duplicata);
+        orcamentos["Dinheiro"] = positivoOuNulo(dinheiro);
+        orcamentos["Duplicata"] = positivoOuNulo(duplicata);
         orcamentos.update();
     } catch (const db::Error& erro) {
         throw ErroNaMarcaDeAprovacao(erro);

@@ -49,11 +49,18 @@ struct OrcamentoParaGravar {
     bool novo = true;  // the worksheet showed no stored quote
     QString data, cliente, empresa, ac, telefone, responsavel, historico, dataPrevisao;
     QString coleta, entrega, distancia, freteEmpresa, pedagio, icms, margemLucro, sugestao, ajuste;
+    // The box shows a stored margin as a whole number: rewriting it from the
+    // box would lose its decimals when the person left it as it was.
+    bool mantemMargem = false;
     QStringList itens;  // the worksheet's item lines
+    QString subTotal, total;
     QString formaPagamento, observacao, banco, agencia, conta;
 };
 
-enum class ResultadoFechamento { Gravado, Aprovado };
+enum class ResultadoFechamento { Gravado, Aprovado, TotalDiferente };
+
+// Shown when the totals on screen are not what the items give: nothing is stored.
+QString MensagemTotalDiferente();
 
 // The next quote number: the highest stored one plus one.
 qint64 ProximoOrcamento(const db::Database& banco);
@@ -61,8 +68,17 @@ qint64 ProximoOrcamento(const db::Database& banco);
 // Stores the quote row and its item rows and removes the stored items no
 // longer listed. A new quote whose number another desk stored meanwhile takes
 // the next free number (left in o.codigo); a quote approved meanwhile is not
-// touched. The subtotal and total are worked out again from the items.
+// touched. The subtotal and total are worked out again from the items and
+// must be those the worksheet shows, or nothing is written.
 ResultadoFechamento GravaFechamento(const db::Database& banco, OrcamentoParaGravar& o);
+
+enum class ResultadoExclusao { Excluido, Aprovado, Ausente };
+
+// Deletes the quote and its items unless it was approved meanwhile; one
+// another desk deleted meanwhile is reported absent.
+ResultadoExclusao ExcluiOrcamento(const db::Database& banco, const QString& codigo);
+// Said when a delete found the quote already gone.
+QString MensagemOrcamentoExcluido();
 
 struct ParcelaAprovada {
     Currency valor;

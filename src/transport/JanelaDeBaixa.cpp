@@ -106,6 +106,38 @@ void JanelaDeBaixa::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 // ---- shared services --------------------------------------------------------
 
 // The window's own focus moves go only to a control the user could reach.
+void JanelaDeBaixa::criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLinhas, int larguraLocal) {
+    rotulo(this, QStringLiteral("Controle de Baixa de Adiantamento e Saldo de Frete"), 240, yTitulo, larguraTitulo)
+        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    struct Linha {
+        const char* legenda;
+        ui::Label*& situacao;
+        const char* nomeSituacao;
+        ui::Label*& local;
+        const char* nomeLocal;
+        ui::Label*& data;
+        const char* nomeData;
+    };
+    const Linha linhas[] = {
+        {"Adiantamento:", LblAdiantamentoBaixado, "LblAdiantamentoBaixado", LblLTAdiantamento, "LblLTAdiantamento",
+         LblDataPGAD, "LblDataPGAD"},
+        {"Saldo.......:", LblSaldoBaixado, "LblSaldoBaixado", LblLTSaldo, "LblLTSaldo", LblDataPGSD, "LblDataPGSD"},
+    };
+    const int xData = 4260 + larguraLocal + 120;
+    int y = yLinhas;
+    for (const Linha& l : linhas) {
+        rotulo(this, QString::fromUtf8(l.legenda), 240, y, 1080);
+        rotulo(this, QStringLiteral("Situação:"), 1320, y, 720);
+        l.situacao = documento::descricao(this, l.nomeSituacao, 2040, y, 1080);
+        l.situacao->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        rotulo(this, QStringLiteral("Local Troca: "), 3240, y, 1020);
+        l.local = documento::descricao(this, l.nomeLocal, 4260, y, larguraLocal);
+        rotulo(this, QStringLiteral("Data:"), xData, y, 480);
+        l.data = documento::descricao(this, l.nomeData, xData + 480, y, 1080);
+        y += 390;
+    }
+}
+
 void JanelaDeBaixa::foco(QWidget* controle) {
     if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
 }
@@ -411,6 +443,9 @@ void JanelaDeBaixa::ligaSecao() {
         connect(d, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::data_GotFocus);
         connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
     }
+    for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta,
+                                TxtDescQuebra, TxtAjuste, TxtSaldo})
+        documento::limitaSoADigitacao(*numero);
     connect(TxtPesoChegada, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtPesoChegada_GotFocus);
     connect(TxtFalta, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtFalta_GotFocus);
     connect(TxtDescQuebra, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtDescQuebra_GotFocus);

@@ -52,9 +52,6 @@ public:
     ui::CommandButton* CmdBaixaAd = nullptr;
     ui::CommandButton* CmdBaixaSD = nullptr;
     ui::CommandButton* CmdBaixar = nullptr;
-    ui::CommandButton* CmdLimpar = nullptr;
-    ui::CommandButton* CmdFechar = nullptr;
-    ui::Label* Mensagem = nullptr;
 
     void CmdPesquisa2_Click();
     // Writes the settlement being entered into the document's current row.
@@ -82,6 +79,10 @@ protected:
     static ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& legenda, int x, int y, int largura,
                                     int altura);
     static QFrame* linha(QWidget* pai, const char* nome, int forma);
+
+    // The status block: its bold heading, then the advance and balance rows,
+    // each with its status, exchange place (as wide as given) and payment date.
+    void criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLinhas, int larguraLocal);
 
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QVariant;
 
@@ -31,6 +32,17 @@ class TextBox;
 // at the foot of the window.
 class JanelaDeTransporte : public ui::Form {
     Q_OBJECT
+public:
+    // The command row at the foot of a document window and its hint line;
+    // each window makes those it shows (criaBotoes, criaMensagem).
+    ui::CommandButton* CmdGravar = nullptr;
+    ui::CommandButton* CmdAlterar = nullptr;
+    ui::CommandButton* CmdExcluir = nullptr;
+    ui::CommandButton* cmdImprimir = nullptr;
+    ui::CommandButton* CmdLimpar = nullptr;
+    ui::CommandButton* CmdFechar = nullptr;
+    ui::Label* Mensagem = nullptr;
+
 protected:
     using ui::Form::Form;
 
@@ -41,17 +53,27 @@ protected:
     // Reopens the database and the window's tables, offering to try again;
     // false, the user told why, when the window cannot work.
     bool abreTabelas(std::initializer_list<Tabela> tabelas);
+    // The window's loading: its tables opened under the hourglass and the
+    // window centred below the menu bar; false, the window unloaded, when
+    // the tables cannot be opened.
+    bool carrega(const std::function<bool()>& abreTabela, int alturaDoMenu = 200);
 
     struct Botao {
         ui::CommandButton*& botao;
         const char* nome;
         const char* legenda;
         const char* dica;
+        std::function<void()> clique = {};  // what a click runs
     };
-    // The command buttons in one centred row at that height. The close
-    // button, CmdFechar, closes on a mouse click only, so a key pressed on it
-    // never loses a document being typed.
+    // The command buttons in one centred row at that height, each wired to
+    // its click. The close button, CmdFechar, closes on a mouse click only,
+    // so a key pressed on it never loses a document being typed.
     void criaBotoes(std::initializer_list<Botao> botoes, int y);
+    // A handler of the window, for a button's click.
+    template <typename Janela>
+    std::function<void()> clique(void (Janela::*handler)()) {
+        return [janela = static_cast<Janela*>(this), handler] { (janela->*handler)(); };
+    }
     // The hint line at the foot of the window.
     ui::Label* criaMensagem(int y, const QString& dicaJanela);
 
@@ -128,6 +150,28 @@ protected:
     void saiDeCadastro(Cadastro& c);
     // The lookup button; true when it filled the box.
     bool botaoDeCadastro(Cadastro& c);
+
+    // The route of a trip as the freight letter and the loading order name
+    // it: the origin customer, its pickup place, the destination customer
+    // and its delivery place, each box with its name label and lookup button.
+    struct Rota {
+        ui::TextBox* origem;
+        ui::Label* descOrigem;
+        ui::CommandButton* botaoOrigem;
+        ui::TextBox* coleta;
+        ui::CommandButton* botaoColeta;
+        ui::TextBox* destino;
+        ui::Label* descDestino;
+        ui::CommandButton* botaoDestino;
+        ui::TextBox* entrega;
+        ui::CommandButton* botaoEntrega;
+        QWidget* antes;   // the box the origin's button waits for
+        QWidget* depois;  // the box after the delivery place
+    };
+    std::vector<Cadastro> cadastrosDaRota(const Rota& rota, db::Recordset& clientes, db::Recordset& locais);
+    // The driver of a trip, the vehicle box after it.
+    Cadastro cadastroDoMotorista(ui::TextBox* caixa, ui::Label* rotulo, ui::CommandButton* botao,
+                                 db::Recordset& motoristas, QWidget* portaoDoBotao, QWidget* veiculo);
 
     // The vehicle box of a trip: a plate typed in capitals, or the fleet
     // number a vehicle is also known by, with the truck's name beside it,

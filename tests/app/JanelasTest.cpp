@@ -1,18 +1,36 @@
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
+#include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "core/FrmSenha.h"
+#include "fleet/RelBalancoVeicP.h"
+#include "fleet/RelBalancoVeicPV.h"
+#include "fleet/RelBalancoVeicS.h"
+#include "fleet/RelBalancoVeicSV.h"
+#include "payables/FrmParcelasCP.h"
+#include "receivables/FrmParcelasLC.h"
+#include "transport/FrmAprovacao.h"
+#include "transport/FrmFechaOrcamento.h"
+#include "transport/FrmOrcamento.h"
+#include "platform/report/Definition.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
 #include "shell/FrmMenu.h"
 #include "shell/FrmMenu2.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLayout>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 // Every window of the program, opened as its menu opens it on a new database
 // with nothing in it, must show all its captions whole and all its controls
@@ -22,12 +40,30 @@ namespace {
 
 using Fabrica = ui::FormFactory;
 
+// A window its caller makes as an object, reading the caller's boxes: made
+// here with a caller of its own, which it takes along when it goes.
+template <class Janela, class Chamador>
+Fabrica comChamador() {
+    return [] {
+        auto chamador = std::make_unique<Chamador>();
+        auto janela = std::make_unique<Janela>(*chamador);
+        chamador.release()->setParent(janela.get(), Qt::Window);
+        return janela;
+    };
+}
+
 // The windows the program opens itself rather than by name.
-const std::map<QString, Fabrica>& janelasDaEntrada() {
+const std::map<QString, Fabrica>& janelasSemNome() {
     static const std::map<QString, Fabrica> todas = {
         {"FrmSenha", [] { return std::make_unique<FrmSenha>([](const QString&) {}); }},
         {"FrmMenu", [] { return std::make_unique<FrmMenu>([] {}); }},
         {"FrmMenu2", [] { return std::make_unique<FrmMenu2>([] {}); }},
+        {"FrmParcelasLC", [] { return std::make_unique<FrmParcelasLC>(); }},
+        {"FrmParcelasCP", [] { return std::make_unique<FrmParcelasCP>(); }},
+        {"RelBalancoVeicPV", comChamador<RelBalancoVeicPV, RelBalancoVeicP>()},
+        {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
+        {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
+        {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
     };
     return todas;
 }
@@ -35,27 +71,64 @@ const std::map<QString, Fabrica>& janelasDaEntrada() {
 std::vector<std::string> nomesDasJanelas() {
     RegistraTodasAsJanelas();
     std::vector<std::string> nomes;
-    for (const auto& [nome, fabrica] : janelasDaEntrada()) nomes.push_back(nome.toStdString());
+    for (const auto& [nome, fabrica] : janelasSemNome()) nomes.push_back(nome.toStdString());
     for (const QString& nome : ui::registeredForms()) nomes.push_back(nome.toStdString());
     return nomes;
 }
 
 std::unique_ptr<ui::Form> cria(const QString& nome) {
-    const auto entrada = janelasDaEntrada().find(nome);
-    return entrada != janelasDaEntrada().end() ? entrada->second() : ui::createForm(nome);
+    const auto entrada = janelasSemNome().find(nome);
+    return entrada != janelasSemNome().end() ? entrada->second() : ui::createForm(nome);
 }
 
-class CadaJanela : public ::testing::TestWithParam<std::string> {};
+// Each window made as its opener makes it, on a new database with nothing in it.
+class CadaJanela : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        teste.banco();
+        janela = cria(QString::fromStdString(GetParam()));
+        ASSERT_TRUE(janela) << GetParam();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<ui::Form> janela;
+};
+
+// Counts the window's closes and keeps it open, so that one window is tried
+// from each of its boxes.
+class FechosContados : public QObject {
+public:
+    explicit FechosContados(QWidget& janela) : janela_(janela) { janela.installEventFilter(this); }
+    int vezes() const { return vezes_; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (alvo != &janela_ || evento->type() != QEvent::Close) return false;
+        ++vezes_;
+        evento->ignore();
+        return true;
+    }
+
+private:
+    QWidget& janela_;
+    int vezes_ = 0;
+};
+
+// Esc as the person presses it: to the control with the focus, or to the
+// window when none has it.
+void pressionaEsc(ui::Form& janela) {
+    QWidget* foco = QApplication::focusWidget();
+    QWidget* alvo = foco && foco->window() == &janela ? foco : &janela;
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(alvo, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(alvo, &solta);
+}
 
 }  // namespace
 
 TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
-    BancoDeTeste teste;
-    teste.banco();
-    ui::ScriptedDesktop mesa;
-    const QString nome = QString::fromStdString(GetParam());
-    std::unique_ptr<ui::Form> janela = cria(nome);
-    ASSERT_TRUE(janela) << GetParam();
     // A window that closes itself on a new database is still looked at as it
     // was laid out.
     if (janela->load()) janela->show();
@@ -65,5 +138,118 @@ TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
     janela->hide();
 }
 
+// A window that Esc closes closes from every box it has, whatever key filter
+// the box keeps: each box that takes the focus is tried in turn.
+TEST_P(CadaJanela, EscClosesTheWindowFromEveryBox) {
+    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
+    FechosContados fechos(*janela);
+    janela->setFocus();
+    pressionaEsc(*janela);
+    if (fechos.vezes() == 0) GTEST_SKIP() << "Esc does not close this window";
+    for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
+        if (!caixa->isVisibleTo(janela.get()) || !caixa->isEnabled() || caixa->isReadOnly()) continue;
+        caixa->setFocus();
+        if (QApplication::focusWidget() != caixa) continue;
+        const int antes = fechos.vezes();
+        pressionaEsc(*janela);
+        EXPECT_EQ(fechos.vezes(), antes + 1) << caixa->objectName().toStdString();
+    }
+    janela->removeEventFilter(&fechos);
+    janela->hide();
+}
+
+namespace {
+
+// Who listens to a list's signals.
+struct ListaOuvida : ui::ListBox {
+    using QObject::receivers;
+};
+
+// The signals a handler could take in place of Click: the mouse's own, and a
+// row change that Click already covers.
+const char* const sinaisEmVezDoClick[] = {
+    SIGNAL(itemClicked(QListWidgetItem*)),  SIGNAL(itemPressed(QListWidgetItem*)),
+    SIGNAL(itemSelectionChanged()),         SIGNAL(currentRowChanged(int)),
+    SIGNAL(currentItemChanged(QListWidgetItem*, QListWidgetItem*)), SIGNAL(currentTextChanged(QString)),
+    SIGNAL(clicked(QModelIndex)),           SIGNAL(pressed(QModelIndex)),
+};
+
+int ouvintes(const ui::ListBox& lista, const char* sinal) {
+    return static_cast<const ListaOuvida&>(lista).receivers(sinal);
+}
+
+}  // namespace
+
+// A keyboard user reaches every list handler a mouse user does: the windows
+// hang them on the list's Click, which every change of selection raises; a
+// list of a window has no more listeners on the other signals than a list
+// of its own.
+TEST_P(CadaJanela, HangsEveryListHandlerOnTheListsClick) {
+    const ui::ListBox semJanela;
+    for (const ui::ListBox* lista : janela->findChildren<ui::ListBox*>()) {
+        for (const char* sinal : sinaisEmVezDoClick)
+            EXPECT_EQ(ouvintes(*lista, sinal), ouvintes(semJanela, sinal)) << lista->objectName().toStdString() << " " << sinal + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programa, CadaJanela, ::testing::ValuesIn(nomesDasJanelas()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// What a report would read from a row or a caller: none of it is fixed text.
+struct NadaFixo {};
+class SoTextoFixo : public report::Scope {
+public:
+    QVariant field(const QString&, const QString&) const override { throw NadaFixo{}; }
+    QVariant formula(const QString&) const override { throw NadaFixo{}; }
+};
+
+// The fixed text an element prints, if its formula reads nothing else.
+std::optional<QString> textoFixo(const report::Element& elemento) {
+    if (elemento.kind != report::Element::Kind::Value) return std::nullopt;
+    try {
+        const QVariant valor = elemento.formula.evaluate(SoTextoFixo());
+        if (valor.typeId() != QMetaType::QString) return std::nullopt;
+        return valor.toString();
+    } catch (const NadaFixo&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<const report::Band*> faixas(const report::Definition& d) {
+    std::vector<const report::Band*> todas = {&d.reportHeader, &d.pageHeader, &d.detail, &d.pageFooter, &d.reportFooter};
+    for (const report::Group& g : d.groups) {
+        todas.push_back(&g.header);
+        todas.push_back(&g.footer);
+    }
+    return todas;
+}
+
+}  // namespace
+
+// Every heading and fixed text of every report fits its box: a text wider
+// than its box is cut, or runs into its neighbour's heading.
+TEST(CadaRelatorio, PrintsEveryFixedTextWhole) {
+    BancoDeTeste teste;
+    const QDir pasta(QDir(teste.pasta()).filePath(QStringLiteral("Dados")));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    ASSERT_FALSE(arquivos.isEmpty());
+    for (const QString& arquivo : arquivos) {
+        const report::Definition definicao = report::loadDefinition(pasta.filePath(arquivo));
+        for (const report::Band* faixa : faixas(definicao)) {
+            for (const report::Element& elemento : faixa->elements) {
+                const std::optional<QString> texto = textoFixo(elemento);
+                if (!texto) continue;
+                print::Font fonte = definicao.font;
+                if (elemento.fontSize > 0) fonte.size = elemento.fontSize;
+                fonte.bold = elemento.bold;
+                fonte.italic = elemento.italic;
+                const double largura = QFontMetricsF(fonte.qfont()).horizontalAdvance(*texto);
+                EXPECT_LE(largura, elemento.box.width())
+                    << arquivo.toStdString() << ": \"" << texto->toStdString() << "\" at " << elemento.box.x();
+            }
+        }
+    }
+}

@@ -144,6 +144,8 @@ TEST_F(Lancamentos, ASaveNamesTheFirstFieldMissing) {
          "O campo referente a data não deve ficar vazio.", "TxtData"},
         {[](FrmLancCCorrente& j) { j.TxtData->setText("05/03/____"); },
          "Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>", "TxtData"},
+        {[](FrmLancCCorrente& j) { j.TxtData->setText("05/03/200_"); },
+         "Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>", "TxtData"},
         {[](FrmLancCCorrente& j) { j.TxtValor->setText("0,00"); }, "O campo referente ao valor não pode ser zerado.",
          "TxtValor"},
         {[](FrmLancCCorrente& j) {

@@ -43,7 +43,7 @@ TEST_F(ValidaDataTest, CompletesWhatTheUserLeftOut) {
 TEST_F(ValidaDataTest, AnInvalidDateIsReportedAndTheBoxLeftAsItIs) {
     for (const QString& typed : {QStringLiteral("31/02/2009"), QStringLiteral("05/03/9___"),
                                  QStringLiteral("05/13/____"), QStringLiteral("__/03/2009"),
-                                 QStringLiteral("32/__/____"),
+                                 QStringLiteral("32/__/____"), QStringLiteral("05/03/200_"),
                                  // 2026 has no 29 February.
                                  QStringLiteral("29/02/____")}) {
         caixa.setText(typed);
@@ -52,7 +52,7 @@ TEST_F(ValidaDataTest, AnInvalidDateIsReportedAndTheBoxLeftAsItIs) {
         EXPECT_EQ(desk.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'."));
         EXPECT_EQ(desk.messages().back().style, 16);
     }
-    EXPECT_EQ(desk.beeps(), 6);
+    EXPECT_EQ(desk.beeps(), 7);
     EXPECT_EQ(Sessao().MsgResposta, ui::vbOK);
 }
 
@@ -66,7 +66,8 @@ TEST_F(ValidaDataTest, AYearCanBeCompletedInTheCurrentCenturyOrRequiredInFull) {
     const Caso casos[] = {
         {AnoDigitado::SeculoAtual, "05/03/24__", "05/03/2024"},
         {AnoDigitado::SeculoAtual, "05/03/98__", "05/03/2098"},
-        {AnoDigitado::SeculoAtual, "05/03/20_4", "05/03/2020"},
+        {AnoDigitado::SeculoAtual, "05/03/200_", ""},
+        {AnoDigitado::SeculoAtual, "05/03/20_4", ""},
         {AnoDigitado::SeculoAtual, "05/03/1985", "05/03/1985"},
         {AnoDigitado::SeculoAtual, "05/03/____", ""},
         {AnoDigitado::SeculoAtual, "31/02/24__", ""},

@@ -309,11 +309,12 @@ TEST_F(LancVeiculo, TheHistoryLookupClosedWithoutAChoice) {
     }
 }
 
-// Two-digit years are taken in the current century; an empty box is today.
+// Two-digit years are taken in the current century; three digits are a slip;
+// an empty box is today.
 TEST_F(LancVeiculo, TheDateBoxCompletesTheCentury) {
     abre();
     const std::pair<const char*, const char*> casos[] = {
-        {"05/03/09__", "05/03/2009"}, {"05/03/209_", "05/03/2020"}, {"__/__/____", "15/03/2026"},
+        {"05/03/09__", "05/03/2009"}, {"05/03/209_", "__/__/____"}, {"__/__/____", "15/03/2026"},
         {"05/03/____", "__/__/____"}, {"31/02/2009", "__/__/____"},
     };
     for (auto [digitado, esperado] : casos) {

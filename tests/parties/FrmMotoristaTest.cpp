@@ -406,11 +406,12 @@ TEST_F(Motorista, DatesAreCompletedAndCheckedOnEnter) {
         }
     }
 
-    // Only the first two year places count once the year is incomplete.
+    // A year of three digits is refused, not completed.
     janela.TxtData->setText("05/03/20_4");
     janela.TxtData->setFocus();
     typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela.TxtData->text(), "05/03/2020");
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_EQ(mesa.messages().back().text, DataInvalida);
 
     // A date left half typed is refused at the save, and nothing is stored.
     janela.TxtVenc->setText("05/03/20__");

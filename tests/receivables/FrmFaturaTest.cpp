@@ -347,6 +347,7 @@ TEST_F(FaturaTeste, ADateTypedWithTwoYearDigitsTakesTheCurrentCentury) {
         {"150898", "15/08/" + seculo + "98"},
         {"31022009", "__/__/____"},
         {"05032", "__/__/____"},
+        {"0503200", "__/__/____"},
         {"", br::formatDate(Clock::today())},
     };
     for (const Caso& c : casos) {
@@ -357,7 +358,7 @@ TEST_F(FaturaTeste, ADateTypedWithTwoYearDigitsTakesTheCurrentCentury) {
         typing::press(Qt::Key_Return);
         EXPECT_EQ(janela->TxtData->text(), c.fica) << c.digitado;
     }
-    EXPECT_EQ(mesa.messageTexts().count(QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")), 2);
+    EXPECT_EQ(mesa.messageTexts().count(QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")), 3);
     janela->TxtVencimento->setFocus();
     typing::press(Qt::Key_Return);
     EXPECT_TRUE(janela->LblVencimento->isVisible());

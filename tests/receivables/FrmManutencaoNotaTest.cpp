@@ -92,9 +92,11 @@ protected:
         }
     }
 
+    // Down the list from the keyboard: every row reached is clicked.
     void selecionaNota(int linha) {
-        janela->LstNotas->setCurrentRow(linha);
-        janela->LstNotas_Click();
+        janela->LstNotas->setFocus();
+        typing::press(Qt::Key_Home);
+        for (int i = 0; i < linha; ++i) typing::press(Qt::Key_Down);
     }
 
     // "ValorPago|Desconto|Juros|Baixado" of a note.

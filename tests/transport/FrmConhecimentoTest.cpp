@@ -371,6 +371,16 @@ TEST_F(Conhecimento, TheAmountsComputeAsTheyAreLeft) {
     EXPECT_TRUE(janela.TxtAdiantamento->text().isEmpty());
     EXPECT_EQ(janela.focusWidget(), janela.TxtPAdiantamento);
 
+    // The typing limit of five holds for the user only: an advance equal to
+    // the freight shows its percentage whole.
+    typing::type("123456");
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "12345");
+    janela.TxtPAdiantamento->clear();
+    janela.TxtAdiantamento->setFocus();
+    typing::type("1000");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "100,00");
+
     janela.TxtPSeguro->setFocus();
     typing::type("150");
     janela.TxtSeguro->setFocus();

@@ -133,11 +133,17 @@ TEST_F(Orcamento, ProximoNumeroENumeroDigitado) {
 }
 
 TEST_F(Orcamento, AprovadoApareceSomenteParaLeitura) {
-    grava(teste.banco(), "Orcamento", {{"Codigo", "000007"}, {"Cliente", "0012"}, {"Aprovado", true},
-                                       {"DataAprovacao", QDate(2009, 1, 18)}});
+    grava(teste.banco(), "Orcamento", {{"Codigo", "000007"}, {"Cliente", "0012"}, {"Empresa", "004"},
+                                       {"Aprovado", true}, {"DataAprovacao", QDate(2009, 1, 18)}});
+    janela.TxtCliente->setFocus();  // a box left once carries the colours of leaving
     abre("7");
     EXPECT_EQ(mesa.messageTexts(), QStringList{Aprovado});
     EXPECT_FALSE(janela.TxtCliente->isEnabled());
+    // Disabled, the box is drawn in the platform's grey, not in the colours its focus left.
+    const QPalette sistema = QApplication::palette(janela.TxtCliente);
+    EXPECT_EQ(janela.TxtCliente->palette().color(QPalette::Disabled, QPalette::Base),
+              sistema.color(QPalette::Disabled, QPalette::Base));
+    EXPECT_EQ(janela.LblDescEmpresa->text(), "TBL");  // the short name, as typing the code shows it
     EXPECT_FALSE(janela.CmdAprovar->isVisibleTo(&janela));
     EXPECT_TRUE(janela.CmdExtornar->isVisibleTo(&janela));
     EXPECT_FALSE(janela.CmdExcluir->isEnabled());
@@ -557,10 +563,17 @@ namespace {
 TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
     struct Caso {
         int resposta;
-        bool aprovadoPorOutraMesa;
+        const char* outraMesa;
         int orcamentosDepois;
+        QString ultimaMensagem;
+        bool limpa;
     };
-    const Caso casos[] = {{ui::vbNo, false, 1}, {ui::vbYes, true, 1}, {ui::vbYes, false, 0}};
+    const QString pergunta = QStringLiteral("Deseja excluir este orçamento?");
+    const Caso casos[] = {
+        {ui::vbNo, "", 1, pergunta, true},
+        {ui::vbYes, "UPDATE Orcamento SET Aprovado = 1", 1, Aprovado, false},
+        {ui::vbYes, "", 0, pergunta, true},
+    };
     preenche({{"1", "2"}});
     salva();
     for (const Caso& c : casos) {
@@ -568,13 +581,91 @@ TEST_F(Orcamento, ExcluirSoApagaOrcamentoNaoAprovado) {
         teste.banco().execute("UPDATE Orcamento SET Aprovado = 0");
         abre("1");
         ASSERT_TRUE(janela.CmdExcluir->isEnabled());
-        if (c.aprovadoPorOutraMesa) teste.outraEstacao().execute("UPDATE Orcamento SET Aprovado = 1");
+        if (*c.outraMesa) teste.outraEstacao().execute(c.outraMesa);
         mesa.queueAnswer(c.resposta);
         janela.CmdExcluir_Click();
-        EXPECT_EQ(mesa.messageTexts().last(), "Deseja excluir este orçamento?");
+        EXPECT_EQ(mesa.messageTexts().last(), c.ultimaMensagem);
         EXPECT_EQ(linhas("Orcamento"), c.orcamentosDepois);
         EXPECT_EQ(linhas("OrcamentoItens"), c.orcamentosDepois);
-        EXPECT_TRUE(janela.CmdGravar->isEnabled());  // cleared whatever the answer
+        EXPECT_EQ(janela.CmdGravar->isEnabled(), c.limpa);  // a delete that removed nothing keeps the quote shown
+    }
+}
+
+TEST_F(Orcamento, ExcluirOQueOutraMesaJaExcluiuAvisa) {
+    preenche({{"1", "2"}});
+    salva();
+    abre("1");
+    teste.outraEstacao().execute("DELETE FROM Orcamento");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Este orçamento já foi excluído por outro usuário."));
+    EXPECT_EQ(janela.TxtCodigo->text(), "000001");
+}
+
+// The person sees the totals follow the company freight and the adjustment,
+// and what is stored is what was on screen, to the cent.
+TEST_F(Orcamento, TotaisSeguemOFreteEGravamOQueFoiMostrado) {
+    preenche({{"1", "10,25"}, {"2", "10,25"}});
+    ASSERT_EQ(janela.TxtTotal->text(), "205,00");
+    janela.TxtFreteEmpresa->setFocus();
+    janela.TxtFreteEmpresa->setText("15,00");
+    EXPECT_EQ(janela.TxtSubTotal->text(), "307,50");
+    janela.TxtFreteEmpresa->setText("2,33");  // 47,765 to the cent as shown
+    EXPECT_EQ(janela.TxtSubTotal->text(), "47,77");
+    janela.TxtAjuste->setFocus();
+    janela.TxtAjuste->setText("-2");
+    EXPECT_EQ(janela.TxtTotal->text(), "45,77");
+    salva();
+    db::Recordset o = teste.banco().openRecordset("SELECT * FROM Orcamento");
+    ASSERT_FALSE(o.eof());
+    EXPECT_EQ(o["SubTotal"].toCurrency().toString(4), "47,7700");
+    EXPECT_EQ(o["Total"].toCurrency().toString(4), "45,7700");
+}
+
+TEST_F(Orcamento, TotalQueNaoConfereComOsItensNaoEGravado) {
+    preenche({{"1", "10"}});
+    mesa.onModal("FrmFechaOrcamento", [this](ui::Form& f) {
+        janela.TxtTotal->setText("99,00");  // what the items do not give
+        auto& fecha = static_cast<FrmFechaOrcamento&>(f);
+        fecha.TxtPagamento->setText("03");
+        fecha.FinalizaOrcamento();
+    });
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QStringLiteral("Atenção!!! Os totais mostrados não conferem com os itens deste orçamento. "
+                             "Nada foi gravado."));
+    EXPECT_EQ(linhas("Orcamento"), 0);
+    EXPECT_EQ(linhas("OrcamentoItens"), 0);
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+}
+
+// The box shows the stored margin as a whole number; a save keeps the stored
+// decimals unless the person typed another margin.
+TEST_F(Orcamento, RegravarMantemAMargemQueNaoFoiMudada) {
+    struct Caso {
+        const char* digitada;  // nullptr: the box left as shown
+        const char* gravada;
+    };
+    const Caso casos[] = {{nullptr, "16,27"}, {"16", "16,27"}, {"17", "17,00"}};
+    preenche({{"1", "2"}});
+    salva();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.gravada);
+        teste.banco().execute("UPDATE Orcamento SET margemlucro = 162700");
+        abre("1");
+        ASSERT_EQ(janela.TxtMargemLucro->text(), "16");
+        if (c.digitada) {
+            janela.TxtMargemLucro->setFocus();
+            janela.TxtMargemLucro->setText(QString::fromUtf8(c.digitada));
+            janela.TxtHistorico->setFocus();
+        }
+        janela.Alterado = true;
+        mesa.onModal("FrmFechaOrcamento", [](ui::Form& f) { static_cast<FrmFechaOrcamento&>(f).FinalizaOrcamento(); });
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdAlterar_Click();
+        const db::Recordset o = teste.banco().openRecordset("SELECT margemlucro FROM Orcamento");
+        EXPECT_EQ(o["margemlucro"].toCurrency().toString(), QString::fromUtf8(c.gravada));
     }
 }
 

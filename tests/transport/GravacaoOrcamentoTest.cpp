@@ -26,8 +26,15 @@ protected:
         o.freteEmpresa = "10,00";
         o.ajuste = "-5,00";
         o.itens = {LinhaDoItem("001", "Soja", "2,00"), LinhaDoItem("002", "Milho", "1.000,50")};
+        mostra(o, "10.025,00", "10.020,00");
         o.formaPagamento = "03";
         return o;
+    }
+
+    // The totals as the worksheet shows them beside its items.
+    static void mostra(OrcamentoParaGravar& o, const QString& subTotal, const QString& total) {
+        o.subTotal = subTotal;
+        o.total = total;
     }
 
     ResultadoFechamento fecha(OrcamentoParaGravar& o, const db::Database& banco) {
@@ -63,6 +70,7 @@ TEST_F(GravacaoOrcamento, NovoDepoisAlteradoComItemRetirado) {
     o.novo = false;
     o.freteEmpresa = "";  // an empty company freight counts as 0
     o.itens = {LinhaDoItem("002", "Milho", "3,00"), LinhaDoItem("005", "Trigo", "")};
+    mostra(o, "0,00", "-5,00");
     EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Gravado);
     EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM Orcamento")["n"].toInt(), 1);
     rs = teste.banco().openRecordset("SELECT * FROM Orcamento");
@@ -88,6 +96,7 @@ TEST_F(GravacaoOrcamento, AprovadoPorOutraMesaNaoEReescrito) {
     teste.outraEstacao().execute("UPDATE Orcamento SET Aprovado = 1");
     o.novo = false;
     o.itens = {LinhaDoItem("003", "Arroz", "1,00")};
+    mostra(o, "10,00", "5,00");
     EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Aprovado);
     EXPECT_EQ(itens("000001"), (QStringList{"001=2,00", "002=1.000,50"}));
 }
@@ -95,6 +104,7 @@ TEST_F(GravacaoOrcamento, AprovadoPorOutraMesaNaoEReescrito) {
 TEST_F(GravacaoOrcamento, FalhaNosItensNaoDeixaRastro) {
     OrcamentoParaGravar o = orcamento("000001");
     o.itens << LinhaDoItem("666", "Falha", "1,00");
+    mostra(o, "10.035,00", "10.030,00");
     teste.banco().execute(
         "CREATE TRIGGER falha BEFORE INSERT ON OrcamentoItens WHEN NEW.Servico = '666' "
         "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");

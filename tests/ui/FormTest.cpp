@@ -134,6 +134,22 @@ TEST(FormTest, EscClosesTheWindowThroughUnload) {
     EXPECT_FALSE(window.form.isLoaded());
 }
 
+// A box's digit filter drops every other key, Esc among them; the window
+// still closes. Enter dropped there stays in the box.
+TEST(FormTest, EscDroppedByABoxKeyFilterStillClosesTheWindow) {
+    ShownWindow window;
+    QObject::connect(window.form.TxtPrimeiro, &ui::TextBox::keyPress, [](int& keyAscii) {
+        if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+    });
+    typing::type(QStringLiteral("1a2"));
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(window.form.TxtPrimeiro->text(), QStringLiteral("12"));
+    EXPECT_TRUE(window.form.TxtPrimeiro->hasFocus());
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(window.form.isVisible());
+    EXPECT_EQ(window.form.unloads, 1);
+}
+
 TEST(FormTest, EscWithoutAnyFocusedControlAlsoCloses) {
     FrmTeste form;
     for (QWidget* control : std::initializer_list<QWidget*>{form.TxtPrimeiro, form.TxtSegundo, form.CmdGravar})

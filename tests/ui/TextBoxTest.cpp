@@ -130,6 +130,20 @@ TEST(TextBoxTest, FocusShowsWhiteOnDarkBlueWithTheTextSelected) {
     EXPECT_EQ(window.other->selectedText(), QStringLiteral("Texto"));
 }
 
+// Clicking into a box holding an amount and typing replaces the amount, as
+// Tab and typing do; a second click places the caret.
+TEST(TextBoxTest, ABoxEnteredByTheMouseIsTypedOver) {
+    BoxWindow window;
+    window.other->setText(QStringLiteral("1.000,00"));
+    QTest::mouseClick(window.other, Qt::LeftButton, {}, QPoint(8, 5));
+    ASSERT_TRUE(window.other->hasFocus());
+    EXPECT_EQ(window.other->selectedText(), QStringLiteral("1.000,00"));
+    typing::type(QStringLiteral("37,45"));
+    EXPECT_EQ(window.other->text(), QStringLiteral("37,45"));
+    QTest::mouseClick(window.other, Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_FALSE(window.other->hasSelectedText());
+}
+
 TEST(TextBoxTest, LeavingRestoresTheChosenColours) {
     struct Case {
         TextBox::LeaveColours leave;

@@ -10,7 +10,9 @@ class Form;
 enum MessageAnswer : int {
     vbOK = 1,
     vbCancel = 2,
+    vbAbort = 3,
     vbRetry = 4,
+    vbIgnore = 5,
     vbYes = 6,
     vbNo = 7,
 };
@@ -22,9 +24,10 @@ class Desktop {
 public:
     virtual ~Desktop();
 
-    // style: buttons (0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No) + icon
+    // style: buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore, 3 Yes/No/Cancel,
+    // 4 Yes/No, 5 Retry/Cancel) + icon
     // (16 critical, 32 question, 48 exclamation, 64 information) + 256 to
-    // make the second button the default. Returns the answer (1, 2, 6, 7).
+    // make the second button the default. Returns the answer (1 to 7).
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
     virtual void beep() = 0;
     // Loads the window, shows it modally and returns when it is closed.

@@ -9,6 +9,7 @@ namespace {
 std::vector<int> buttonsOf(int buttonsPart) {
     switch (buttonsPart) {
     case 1: return {vbOK, vbCancel};
+    case 2: return {vbAbort, vbRetry, vbIgnore};
     case 3: return {vbYes, vbNo, vbCancel};
     case 4: return {vbYes, vbNo};
     case 5: return {vbRetry, vbCancel};
@@ -26,6 +27,8 @@ MessageIcon iconOf(int iconPart) {
     }
 }
 
+// As the system's own boxes: Esc is Cancel where there is one and OK in a
+// box with OK alone; Yes/No and Abort/Retry/Ignore must be answered.
 int escapeOf(const std::vector<int>& answers) {
     if (answers.size() == 1) return answers.front();
     for (int answer : answers)
@@ -47,10 +50,12 @@ MessageStyle MessageStyle::decode(int style) {
 
 QString buttonCaption(int answer) {
     switch (answer) {
-    case vbCancel: return QStringLiteral("Cancelar");
-    case vbYes: return QStringLiteral("Sim");
-    case vbNo: return QStringLiteral("Não");
-    case vbRetry: return QStringLiteral("Repetir");
+    case vbCancel: return QStringLiteral("&Cancelar");
+    case vbAbort: return QStringLiteral("&Anular");
+    case vbRetry: return QStringLiteral("&Repetir");
+    case vbIgnore: return QStringLiteral("&Ignorar");
+    case vbYes: return QStringLiteral("&Sim");
+    case vbNo: return QStringLiteral("&Não");
     default: return QStringLiteral("OK");
     }
 }

@@ -18,7 +18,8 @@ struct MessageStyle {
     static MessageStyle decode(int style);
 };
 
-// "OK", "Cancelar", "Sim", "Não", "Repetir".
+// "OK", "&Cancelar", "&Sim", "&Não", "&Repetir", "&Anular", "&Ignorar": the
+// underlined letter alone answers the box.
 QString buttonCaption(int answer);
 
 }  // namespace ui

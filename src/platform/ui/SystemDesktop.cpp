@@ -4,12 +4,20 @@
 #include "platform/ui/MessageStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVariant>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -33,13 +41,76 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 // moved there by the caller reaches no control, and the control that held the
 // focus before the modal window never hears that it was left. So the caller
 // goes on only once its window is active again.
-void reactivate(QWidget* window) {
+void waitUntilActive(QWidget* window) {
     if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
     window->activateWindow();
     QElapsedTimer waited;
     waited.start();
     while (QApplication::activeWindow() != window && waited.elapsed() < 500)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
+// The window manager cuts a title wider than its box: a short message under
+// the firm's name would lose the name. The box grows to the title's width,
+// in the bold type of ten points or more that title bars use, with room for
+// the icon and the buttons beside it.
+void makeRoomForTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || title.isEmpty()) return;
+    constexpr int titleBarControls = 120;
+    QFont bold = box.font();
+    bold.setBold(true);
+    bold.setPointSizeF(std::max(bold.pointSizeF(), 10.0));
+    const int width = QFontMetrics(bold).horizontalAdvance(title) + titleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// The person goes on typing as soon as a modal window closes, while the
+// caller still works on what it answered (and may move the focus, or let
+// events through on the way). Those keys wait until the program is idle
+// again and then go where the focus is by then, in the order typed, as if
+// typed at that moment: none lands in the box the caller is leaving.
+class TypeAhead : public QObject {
+public:
+    static void holdUntilIdle() {
+        static TypeAhead* typeAhead = new TypeAhead(qApp);
+        if (typeAhead->holding_) return;
+        typeAhead->holding_ = true;
+        qApp->installEventFilter(typeAhead);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, typeAhead,
+                &TypeAhead::release, Qt::SingleShotConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!isKey || !watched->isWidgetType()) return false;
+        held_.push_back(std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(event->clone())));
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+
+    void release() {
+        qApp->removeEventFilter(this);
+        holding_ = false;
+        const std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(held_);
+        held_.clear();
+        for (const std::unique_ptr<QKeyEvent>& key : keys) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            if (target) QApplication::sendEvent(target, key.get());
+        }
+    }
+
+    std::vector<std::unique_ptr<QKeyEvent>> held_;
+    bool holding_ = false;
+};
+
+void reactivate(QWidget* window) {
+    waitUntilActive(window);
+    TypeAhead::holdUntilIdle();
 }
 
 // Qt reads the patterns from the parentheses that end each filter.
@@ -56,6 +127,7 @@ void SystemDesktop::configure(QMessageBox& box, const QString& text, int style, 
     box.setText(text);
     box.setWindowTitle(title);
     box.setIcon(qtIcon(decoded.icon));
+    makeRoomForTitle(box, title);
     for (int answer : decoded.answers) {
         // One role for all keeps the buttons in the order of the style and
         // leaves Esc to the button chosen below, not to Qt's guess.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -20,6 +21,15 @@ bool separatesWords(QChar c) {
 // is no focus change inside the window.
 bool isWindowSwitch(const QFocusEvent& event) {
     return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+// The colours of a box in use; a disabled box keeps the platform's grey, so
+// that it looks disabled whatever colours its focus left on it.
+void setEnabledColour(QLineEdit& box, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Active, role, colour);
+    colours.setColor(QPalette::Inactive, role, colour);
+    box.setPalette(colours);
 }
 
 }  // namespace
@@ -39,17 +49,9 @@ void TextBox::setPasswordChar(QChar shown) {
 QColor TextBox::backColor() const { return palette().color(QPalette::Base); }
 QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
 
-void TextBox::setBackColor(const QColor& colour) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colour);
-    setPalette(colours);
-}
+void TextBox::setBackColor(const QColor& colour) { setEnabledColour(*this, QPalette::Base, colour); }
 
-void TextBox::setForeColor(const QColor& colour) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, colour);
-    setPalette(colours);
-}
+void TextBox::setForeColor(const QColor& colour) { setEnabledColour(*this, QPalette::Text, colour); }
 
 QString TextBox::properCase(const QString& text) {
     QString folded = text;
@@ -87,6 +89,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         ascii = 0;
     else if (ascii != 0)
         emit keyPress(ascii);
+    // The window sees Esc before its boxes, as on the original desk: a key
+    // filter that drops every key it does not want drops Esc only for the
+    // box, and the window still closes. Only keyDown keeps Esc from it.
+    if (typed == vbKeyEscape && ascii == 0) {
+        event->ignore();
+        return;
+    }
     if (typed != 0 && ascii == 0) {
         event->accept();
         return;
@@ -127,8 +136,19 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         setBackColor(qbColor(1));
         setForeColor(qbColor(15));
         selectAll();
+        selectOnMousePress_ = event->reason() == Qt::MouseFocusReason;
     }
     emit gotFocus();
+}
+
+// The press that brought the focus would put the caret where it fell and
+// drop the selection: a box entered by the mouse is typed over like one
+// entered by Tab.
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (!selectOnMousePress_) return;
+    selectOnMousePress_ = false;
+    selectAll();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {

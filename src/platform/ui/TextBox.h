@@ -5,6 +5,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace ui {
 
@@ -13,16 +14,19 @@ namespace ui {
 //   of the text, the whole text is turned into upper or proper case (first
 //   letter of each word upper, the rest lower). Text the program sets is left
 //   as it is.
-// - Focus look: on getting the focus the box turns white on dark blue and
-//   selects its whole text; on leaving it goes back to the system colours, to
+// - Focus look: on getting the focus, by the keyboard, the mouse or the
+//   program, the box turns white on dark blue and selects its whole text; on
+//   leaving it goes back to the system colours, to
 //   black on white, or stays as it is for the window to decide.
 // - Events: gotFocus and lostFocus (not for a switch to another window and
 //   back; a box that had the focus when its window was left is left when the
 //   focus comes back to another control of the window), keyDown and keyPress before the box acts on the key (set the code
 //   to 0 to drop the key; a changed character code types that character
 //   instead), and Qt's textChanged as the change event.
-// - Enter and Esc the box leaves to its window (next field, close) unless a
-//   keyDown or keyPress handler drops them.
+// - Enter and Esc the box leaves to its window (next field, close). A keyDown
+//   handler keeps either from the window; a keyPress handler keeps Enter, but
+//   Esc dropped there still reaches the window (a digits-only filter must not
+//   keep the window open).
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -63,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void typeWithCaseFolding(QKeyEvent* event);
@@ -75,6 +80,7 @@ private:
     bool discardLeadingSpace_ = false;
     bool focusHighlight_ = true;
     bool holdsFocus_ = false;
+    bool selectOnMousePress_ = false;
 };
 
 }  // namespace ui
