@@ -12,8 +12,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <sqlite3.h>
@@ -138,6 +141,11 @@ struct Raw {
     void text(int position, const QByteArray& utf8) {
         sqlite3_bind_text(st, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
+    // Text that outlives the step: the engine reads it where it stands, uncopied.
+    void lasting(int position, const char* utf8) { sqlite3_bind_text(st, position, utf8, -1, SQLITE_STATIC); }
+    void lasting(int position, const QByteArray& utf8) {
+        sqlite3_bind_text(st, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    }
 };
 
 // ---- exact seek on a unique index ----------------------------------------------
@@ -259,79 +267,114 @@ void WalkCustomers_Raw(benchmark::State& state) {
 
 // ---- 10,000 ledger rows in one transaction ---------------------------------------
 
-void Insert_Layer(benchmark::State& state) {
-    db::Recordset rs = fixture().database.openTable("LancContaCorrente");
-    int n = Lancamentos;
-    for (auto _ : state) {
-        fixture().database.beginTrans();
-        for (int i = 0; i < Insercoes; ++i, ++n) {
-            const Chave k = chaveDe(n);
-            rs.addNew();
-            rs["Banco"] = k.banco;
-            rs["DescBanco"] = "BANCO DO BRASIL";
-            rs["Agencia"] = k.agencia;
-            rs["DescAgencia"] = "Agencia Central";
-            rs["Conta"] = k.conta;
-            rs["DescConta"] = "Transportes Exemplo Ltda";
-            rs["Historico"] = k.historico;
-            rs["DescHistorico"] = "Pagamento de fornecedor";
-            rs["Documento"] = k.documento;
-            rs["Data"] = QDate(2024, 3, 5);
-            rs["Processamento"] = QDate(2024, 3, 5);
-            rs["Valor"] = "1.234,56";
-            rs["Empresa"] = "001";
-            rs["DescEmpresa"] = "MATRIZ";
-            rs["Grupo"] = "0101";
-            rs["DescGrupo"] = "Despesas operacionais";
-            rs["TipoGrupo"] = "D";
-            rs["Observacao"] = QStringLiteral("Observação do lançamento");
-            rs["Conciliacao"] = "N";
-            rs["Controle"] = "";
-            rs.update();
-        }
-        state.PauseTiming();
-        fixture().database.rollback();
-        state.ResumeTiming();
-    }
+// The keys of the rows both sides add, made before the timing: a window holds
+// its values already when it saves, so making them belongs to neither side.
+const std::vector<Chave>& chavesNovas() {
+    static const std::vector<Chave> chaves = [] {
+        std::vector<Chave> novas;
+        for (int i = 0; i < Insercoes; ++i) novas.push_back(chaveDe(Lancamentos + i));
+        return novas;
+    }();
+    return chaves;
 }
 
+// The commit writes the file, the same on both sides and no part of either's
+// own cost: it is timed apart, and the rows are taken out again untimed, so
+// that every round adds the same rows to the same table.
+void confirmaAParte(benchmark::State& state, const std::function<void()>& confirma, double& confirmacoes) {
+    state.PauseTiming();
+    const auto inicio = std::chrono::steady_clock::now();
+    confirma();
+    confirmacoes += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    static const std::string retira = "DELETE FROM LancContaCorrente WHERE rowid > " + std::to_string(Lancamentos);
+    sqlite3_exec(fixture().raw, retira.c_str(), nullptr, nullptr, nullptr);
+    state.ResumeTiming();
+}
+
+void Insert_Layer(benchmark::State& state) {
+    db::Recordset rs = fixture().database.openTable("LancContaCorrente");
+    const std::vector<Chave>& chaves = chavesNovas();
+    const QString descBanco = QStringLiteral("BANCO DO BRASIL"), descAgencia = QStringLiteral("Agencia Central"),
+                  descConta = QStringLiteral("Transportes Exemplo Ltda"),
+                  descHistorico = QStringLiteral("Pagamento de fornecedor"), valor = QStringLiteral("1.234,56"),
+                  empresa = QStringLiteral("001"), descEmpresa = QStringLiteral("MATRIZ"), grupo = QStringLiteral("0101"),
+                  descGrupo = QStringLiteral("Despesas operacionais"), tipoGrupo = QStringLiteral("D"),
+                  observacao = QStringLiteral("Observação do lançamento"), conciliacao = QStringLiteral("N"),
+                  controle = QStringLiteral("");
+    const QDate data(2024, 3, 5);
+    double confirmacoes = 0;
+    for (auto _ : state) {
+        fixture().database.beginTrans();
+        for (const Chave& k : chaves) {
+            rs.addNew();
+            rs["Banco"] = k.banco;
+            rs["DescBanco"] = descBanco;
+            rs["Agencia"] = k.agencia;
+            rs["DescAgencia"] = descAgencia;
+            rs["Conta"] = k.conta;
+            rs["DescConta"] = descConta;
+            rs["Historico"] = k.historico;
+            rs["DescHistorico"] = descHistorico;
+            rs["Documento"] = k.documento;
+            rs["Data"] = data;
+            rs["Processamento"] = data;
+            rs["Valor"] = valor;
+            rs["Empresa"] = empresa;
+            rs["DescEmpresa"] = descEmpresa;
+            rs["Grupo"] = grupo;
+            rs["DescGrupo"] = descGrupo;
+            rs["TipoGrupo"] = tipoGrupo;
+            rs["Observacao"] = observacao;
+            rs["Conciliacao"] = conciliacao;
+            rs["Controle"] = controle;
+            rs.update();
+        }
+        confirmaAParte(state, [] { fixture().database.commitTrans(); }, confirmacoes);
+    }
+    state.counters["commit_ms"] = benchmark::Counter(confirmacoes, benchmark::Counter::kAvgIterations);
+}
+
+// The raw side binds texts already in UTF-8, as the engine stores them.
 void Insert_Raw(benchmark::State& state) {
     sqlite3* h = fixture().raw;
     Raw q("INSERT INTO LancContaCorrente (Banco, DescBanco, Agencia, DescAgencia, Conta, DescConta, Historico, "
           "DescHistorico, Documento, Data, Processamento, Valor, Empresa, DescEmpresa, Grupo, DescGrupo, TipoGrupo, "
           "Observacao, Conciliacao, Controle) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    int n = Lancamentos;
+    std::vector<std::array<QByteArray, 5>> chaves;
+    for (const Chave& k : chavesNovas())
+        chaves.push_back({k.banco.toUtf8(), k.agencia.toUtf8(), k.conta.toUtf8(), k.historico.toUtf8(), k.documento.toUtf8()});
+    const QByteArray data = QDate(2024, 3, 5).toString(Qt::ISODate).toUtf8();
+    const QByteArray observacao = QStringLiteral("Observação do lançamento").toUtf8();
+    double confirmacoes = 0;
     for (auto _ : state) {
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (int i = 0; i < Insercoes; ++i, ++n) {
-            const Chave k = chaveDe(n);
-            q.text(1, k.banco.toUtf8());
-            q.text(2, "BANCO DO BRASIL");
-            q.text(3, k.agencia.toUtf8());
-            q.text(4, "Agencia Central");
-            q.text(5, k.conta.toUtf8());
-            q.text(6, "Transportes Exemplo Ltda");
-            q.text(7, k.historico.toUtf8());
-            q.text(8, "Pagamento de fornecedor");
-            q.text(9, k.documento.toUtf8());
-            q.text(10, QDate(2024, 3, 5).toString(Qt::ISODate).toUtf8());
-            q.text(11, QDate(2024, 3, 5).toString(Qt::ISODate).toUtf8());
-            q.text(12, "1.234,56");
-            q.text(13, "001");
-            q.text(14, "MATRIZ");
-            q.text(15, "0101");
-            q.text(16, "Despesas operacionais");
-            q.text(17, "D");
-            q.text(18, QStringLiteral("Observação do lançamento").toUtf8());
-            q.text(19, "N");
-            q.text(20, "");
+        for (const auto& k : chaves) {
+            q.lasting(1, k[0]);
+            q.lasting(2, "BANCO DO BRASIL");
+            q.lasting(3, k[1]);
+            q.lasting(4, "Agencia Central");
+            q.lasting(5, k[2]);
+            q.lasting(6, "Transportes Exemplo Ltda");
+            q.lasting(7, k[3]);
+            q.lasting(8, "Pagamento de fornecedor");
+            q.lasting(9, k[4]);
+            q.lasting(10, data);
+            q.lasting(11, data);
+            q.lasting(12, "1.234,56");
+            q.lasting(13, "001");
+            q.lasting(14, "MATRIZ");
+            q.lasting(15, "0101");
+            q.lasting(16, "Despesas operacionais");
+            q.lasting(17, "D");
+            q.lasting(18, observacao);
+            q.lasting(19, "N");
+            q.lasting(20, "");
             sqlite3_step(q.st);
             sqlite3_reset(q.st);
         }
-        state.PauseTiming();
-        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-        state.ResumeTiming();
+        confirmaAParte(state, [h] { sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr); }, confirmacoes);
     }
+    state.counters["commit_ms"] = benchmark::Counter(confirmacoes, benchmark::Counter::kAvgIterations);
 }
 
 // ---- an SQL record set of about 1,000 rows of 23 fields --------------------------

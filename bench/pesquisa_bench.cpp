@@ -1,7 +1,9 @@
 // Pick lists and completion at office size: a customer lookup over 100,000
 // customers (open and fill, change of order) and the completing boxes' prefix
 // query over 100,000 city names, a keystroke at several places in the
-// alphabet. Times are CPU time of the program's thread. Run with -DTRANSPORTES_BENCH=ON:
+// alphabet. The first open of a new process is reported apart: a person
+// meets it once a session. Times are CPU time of the program's thread. Run
+// with -DTRANSPORTES_BENCH=ON:
 //   QT_QPA_PLATFORM=offscreen ./build/bin/pesquisa_bench
 #include "core/BancoDados.h"
 #include "core/Session.h"
@@ -10,20 +12,25 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/OptionButton.h"
 #include "registries/Numeracao.h"
+#include "registries/PesquisaBase.h"
 #include "registries/PesquisaCliente.h"
 #include "schema/Esquema.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -56,8 +63,7 @@ void enche(sqlite3* raw, const char* sql, int colunas, const std::function<QStri
 // The CPU time of this thread: other work on a shared machine does not count.
 struct Cronometro {
     timespec inicio{};
-    void restart() { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &inicio); }
-    void start() { restart(); }
+    void start() { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &inicio); }
 };
 
 double ms(const Cronometro& c) {
@@ -66,74 +72,116 @@ double ms(const Cronometro& c) {
     return double(agora.tv_sec - c.inicio.tv_sec) * 1e3 + double(agora.tv_nsec - c.inicio.tv_nsec) / 1e6;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ReiniciaSessao();
-    const QString caminho = dir.filePath("Banco.mdb");
+// The database of the measures: 100,000 customers and 100,000 city names,
+// with the Servidor.ini that points the program to it.
+void criaBanco(const QString& pasta) {
+    const QString caminho = QDir(pasta).filePath("Banco.mdb");
     db::OpenOptions criar;
     criar.create = true;
-    {
-        db::Database banco = db::Database::open(caminho, criar);
-        EsquemaDoBanco().create(banco);
-        sqlite3* raw = banco.connection()->handle();
-        std::mt19937 gen(7);
-        enche(raw,
-              "INSERT INTO Clientes (Codigo, Nome, Fazenda, Razao, Cidade, Fisica, Juridica) "
-              "VALUES (?, ?, ?, ?, ?, ?1 % 2, 1 - ?1 % 2)",
-              5, [&gen](int i, int c) {
-                  if (c == 0) return QString::number(i).rightJustified(4, u'0');
-                  if (c == 4) return QStringLiteral("Cidade %1").arg(i % 300);
-                  return nomeAleatorio(gen);
-              });
-        enche(raw, "INSERT INTO Cidade (Municipio, Estado) VALUES (?, ?)", 2, [&gen](int, int c) {
-            return c == 0 ? nomeAleatorio(gen) : QStringLiteral("SP");
-        });
-    }
-    QFile ini(dir.filePath("Servidor.ini"));
+    db::Database banco = db::Database::open(caminho, criar);
+    EsquemaDoBanco().create(banco);
+    sqlite3* raw = banco.connection()->handle();
+    std::mt19937 gen(7);
+    enche(raw,
+          "INSERT INTO Clientes (Codigo, Nome, Fazenda, Razao, Cidade, Fisica, Juridica) "
+          "VALUES (?, ?, ?, ?, ?, ?1 % 2, 1 - ?1 % 2)",
+          5, [&gen](int i, int c) {
+              if (c == 0) return QString::number(i).rightJustified(4, u'0');
+              if (c == 4) return QStringLiteral("Cidade %1").arg(i % 300);
+              return nomeAleatorio(gen);
+          });
+    enche(raw, "INSERT INTO Cidade (Municipio, Estado) VALUES (?, ?)", 2, [&gen](int, int c) {
+        return c == 0 ? nomeAleatorio(gen) : QStringLiteral("SP");
+    });
+    QFile ini(QDir(pasta).filePath("Servidor.ini"));
     if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
         ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(caminho).toUtf8());
-    ini.close();
-    DefinePastaPrograma(dir.path());
-    AbreBancoDados();
+}
 
-    // Each is timed several times: on a shared machine the least is the
-    // nearest to what the program itself costs.
-    constexpr int Vezes = 5;
-    auto imprime = [](const char* oque, const std::vector<double>& tempos) {
-        std::printf("PesquisaCliente, %d rows: %s %.1f ms (least of", Linhas, oque,
-                    *std::min_element(tempos.begin(), tempos.end()));
-        for (double tempo : tempos) std::printf(" %.1f", tempo);
-        std::printf(")\n");
-    };
+void imprime(const char* oque, std::vector<double> tempos) {
+    std::sort(tempos.begin(), tempos.end());
+    std::printf("PesquisaCliente, %d rows: %s: median %.1f ms, least %.1f ms (", Linhas, oque, tempos[tempos.size() / 2],
+                tempos.front());
+    for (double tempo : tempos) std::printf(" %.1f", tempo);
+    std::printf(" )\n");
+}
+
+// The pick list from the moment it is asked for until it stands filled on
+// screen: made, loaded, shown and painted. Not inlined, so that callgrind can
+// count the opens: --toggle-collect='*abreEMostra*'.
+struct Aberta {
+    std::unique_ptr<PesquisaCliente> janela;
+    double ms = 0;
+};
+
+// The first touches of fresh memory this thread has paid so far: the price
+// of the heap's growth, which the time alone does not tell apart.
+long faltasDePagina() {
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_minflt;
+}
+
+[[gnu::noinline]] Aberta abreEMostra() {
     Cronometro t;
+    t.start();
+    auto janela = std::make_unique<PesquisaCliente>(nullptr);
+    janela->showModeless();
+    QApplication::processEvents();
+    return {std::move(janela), ms(t)};
+}
+
+// The session's first open, apart so that callgrind counts it alone:
+// --toggle-collect='*abreAPrimeira*'.
+[[gnu::noinline]] Aberta abreAPrimeira() { return abreEMostra(); }
+
+[[gnu::noinline]] double mudaDeOrdem(PesquisaCliente& janela, ui::OptionButton* ordem) {
+    Cronometro t;
+    t.start();
+    ordem->setChecked(true);
+    QApplication::processEvents();
+    return ms(t);
+}
+
+// A session as the program starts it: the database opened as the login opens
+// it, then the pick lists, the first of them the one a person waits for most.
+int mede(int argc, char** argv, const QString& pasta) {
+    QApplication app(argc, argv);
+    ReiniciaSessao();
+    DefinePastaPrograma(pasta);
+    AbreBancoDados();
+    Cronometro preparo;
+    preparo.start();
+    PreparaPesquisas();
+    std::printf("Pick lists readied at start-up, while the login waits for the name: %.1f ms\n", ms(preparo));
+
+    // Each is timed several times: on a shared machine the median and the
+    // least are nearer to what the program itself costs than any one time.
+    constexpr int Vezes = 5;
+    {
+        const long faltas = faltasDePagina();
+        Aberta aberta = abreAPrimeira();
+        std::printf("PesquisaCliente, %d rows: first open and fill of the session: %.1f ms (%ld page faults)\n", Linhas,
+                    aberta.ms, faltasDePagina() - faltas);
+        aberta.janela->unload();
+    }
     std::vector<double> abertura, ordem;
     for (int i = 0; i < Vezes; ++i) {
-        PesquisaCliente outra(nullptr);
-        t.start();
-        outra.showModeless();
-        QApplication::processEvents();
-        abertura.push_back(ms(t));
-        outra.unload();
+        Aberta outra = abreEMostra();
+        abertura.push_back(outra.ms);
+        outra.janela->unload();
     }
-    imprime("open and fill", abertura);
-    PesquisaCliente janela(nullptr);
-    janela.showModeless();
-    QApplication::processEvents();
+    imprime("later opens and fills", abertura);
+    Aberta aberta = abreEMostra();
+    PesquisaCliente& janela = *aberta.janela;
     janela.Lista->setCurrentRow(Linhas / 2);
-    for (int i = 0; i < Vezes; ++i) {
-        t.restart();
-        (i % 2 == 0 ? janela.OptRazao : janela.OptFantasia)->setChecked(true);
-        QApplication::processEvents();
-        ordem.push_back(ms(t));
-    }
+    for (int i = 0; i < Vezes; ++i) ordem.push_back(mudaDeOrdem(janela, i % 2 == 0 ? janela.OptRazao : janela.OptFantasia));
     imprime("change of order", ordem);
 
     for (const QString prefixo : {QStringLiteral("A"), QStringLiteral("Mel"), QStringLiteral("Silva Souza"),
                                   QStringLiteral("Zuleica Zul"), QStringLiteral("zz"), QStringLiteral("Ér")}) {
-        t.restart();
+        Cronometro t;
+        t.start();
         constexpr int Teclas = 20;
         int achados = 0;
         for (int i = 0; i < Teclas; ++i)
@@ -145,4 +193,20 @@ int main(int argc, char** argv) {
     janela.unload();
     ReiniciaSessao();
     return 0;
+}
+
+}  // namespace
+
+// Makes the database in a folder of its own, or in the folder given (kept
+// there for another run, under callgrind say), then measures in a new process
+// of its own, so that the first open is a session's first. With --pasta
+// FOLDER it measures, in this process, on the database already there.
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--pasta") == 0) return mede(argc, argv, QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
+    QTemporaryDir temporaria;
+    const QString pasta = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : temporaria.path();
+    if (!QFile::exists(QDir(pasta).filePath("Servidor.ini"))) criaBanco(pasta);
+    std::fflush(stdout);
+    return QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--pasta"), pasta});
 }

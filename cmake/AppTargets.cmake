@@ -30,6 +30,25 @@ function(app_library name)
   app_use_pch(${name})
 endfunction()
 
+# Test files share a precompiled header of their own: on top of the
+# program's, the test framework, Qt's test helpers and the few headers of the
+# program and of tests/support that nearly every test includes. Test code is
+# compiled with light optimisation: it runs once per test, while the program's
+# libraries it exercises keep the release build's. Built once, by test_pch.
+set(TEST_PCH_HEADERS ${APP_PCH_HEADERS} <gtest/gtest.h> <QTest> <QApplication> <functional>
+    [["platform/db/Recordset.h"]] [["platform/ui/ScriptedDesktop.h"]] [["platform/ui/TextBox.h"]]
+    [["core/Session.h"]] [["BancoDeTeste.h"]] [["Typing.h"]])
+set(TEST_OPTIMISATION -O1)
+
+function(app_test_pch)
+  file(WRITE ${CMAKE_BINARY_DIR}/test_pch.cpp "")
+  add_library(test_pch STATIC ${CMAKE_BINARY_DIR}/test_pch.cpp)
+  set_target_properties(test_pch PROPERTIES AUTOMOC OFF)
+  target_link_libraries(test_pch PUBLIC test_main)
+  target_compile_options(test_pch PUBLIC -Wall -Wextra -Winvalid-pch ${TEST_OPTIMISATION})
+  target_precompile_headers(test_pch PRIVATE ${TEST_PCH_HEADERS})
+endfunction()
+
 # A test folder's executable: every .cpp of the folder, linked to the
 # libraries named after the test's name.
 function(app_test name)
@@ -38,8 +57,8 @@ function(app_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_main ${ARGN})
-  app_use_pch(${name})
+  target_link_libraries(${name} PRIVATE test_pch test_main ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM test_pch)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -596,7 +596,8 @@ void FrmEmpresa::CmdGravar_Click() {
     const Gravacao gravacao = gravaRegistroNovo(
         empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
-        [this] { return proximoCodigo(); }, [this, nome] { return !nomeGravado(nome); });
+        numeradaPela(*TxtCodigo, QStringLiteral("Empresa"), QStringLiteral("Codigo"), LarguraCodigo),
+        [this, nome] { return !nomeGravado(nome); });
     if (gravacao == Gravacao::Recusada) {
         recusaNomeRepetido();
         return;

@@ -2,6 +2,7 @@
 #include "core/FrmSenha.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Application.h"
+#include "registries/PesquisaBase.h"
 #include "schema/Conferencia.h"
 #include "schema/Esquema.h"
 #include "shell/CopiaDeSeguranca.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -27,11 +29,14 @@ int main(int argc, char** argv) {
     ui::setUpApplication();
     RegistraTodasAsJanelas();
     DeclaraTabelasDeTrabalho();
+    DefineConferenciaDaRestauracao(PreparaBancoRestaurado);
     FrmSenha login(abreMenuPrincipal);
     try {
         RemoveRestauracoesInterrompidas();
         ConfereBancoDoPrograma();
         login.showModeless();
+        // Once the login stands on screen, while the user types the name.
+        QTimer::singleShot(0, &PreparaPesquisas);
     } catch (const db::Error& erro) {
         // Without its database the program cannot start; say which file and why.
         QMessageBox::critical(nullptr, QStringLiteral("Erro ao abrir o banco de dados"),

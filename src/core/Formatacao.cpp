@@ -475,11 +475,6 @@ QVariant DataOuNulo(const QString& texto) {
     return {};
 }
 
-QVariant ValorOuPadrao(const QString& texto, const QVariant& padrao) {
-    if (const auto valor = Currency::parse(texto)) return QVariant::fromValue(*valor);
-    return padrao;
-}
-
 QDate PrimeiroDiaMes(const QDate& data) { return QDate(data.year(), data.month(), 1); }
 
 QDate UltimoDiaMes(const QDate& data) { return QDate(data.year(), data.month(), data.daysInMonth()); }

@@ -23,8 +23,6 @@ void QuebraTexto(const QString& texto, QString& parte1, QString& parte2, int pos
 
 // A date field's value: the typed date, or Null when the text is no date.
 QVariant DataOuNulo(const QString& texto);
-// An amount field's value: the typed amount as Currency, or `padrao` unchanged.
-QVariant ValorOuPadrao(const QString& texto, const QVariant& padrao);
 
 QDate PrimeiroDiaMes(const QDate& data);
 QDate UltimoDiaMes(const QDate& data);

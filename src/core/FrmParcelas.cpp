@@ -29,7 +29,6 @@ const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 const QString Zero = QStringLiteral("0,00");
 
-std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
 QString mostra(Currency valor) { return valor.toString(2, true); }
 QDate dataDe(const QString& texto) { return QDate::fromString(texto, Formato); }
 
@@ -136,7 +135,7 @@ void FrmParcelas::ajustaComBotaoAbaixo() {
 
 std::vector<ValorParcela> FrmParcelas::valores() const {
     std::vector<ValorParcela> v;
-    for (int i = 1; i <= n_; ++i) v.push_back(valorDe(TxtValor[i]->text()));
+    for (int i = 1; i <= n_; ++i) v.push_back(Currency::parse(TxtValor[i]->text()));
     return v;
 }
 
@@ -179,7 +178,7 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
     ui::TextBox& caixa = *TxtValor[i];
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        if (caixa.text() != Zero && valorDe(caixa.text())) TxtVencimento[i]->setFocus();
+        if (caixa.text() != Zero && Currency::parse(caixa.text())) TxtVencimento[i]->setFocus();
         return;
     }
     // One decimal comma: a point types it too.
@@ -196,7 +195,7 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
 
 void FrmParcelas::TxtValor_Change(int i) {
     const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto)) TxtValor[i]->clear();
 }
 
 // Where the rows share a total, the last row is never typed and an empty
@@ -206,7 +205,7 @@ void FrmParcelas::TxtValor_LostFocus(int i) {
     if (dividido && (!isVisible() || i >= n_)) return;
     ui::TextBox& caixa = *TxtValor[i];
     if (!dividido && caixa.text().isEmpty()) return;
-    const std::optional<Currency> valor = valorDe(caixa.text());
+    const std::optional<Currency> valor = Currency::parse(caixa.text());
     if (valor) caixa.setText(mostra(*valor));
     if (!valor || *valor <= Currency()) {
         Beep();
@@ -250,7 +249,7 @@ void FrmParcelas::CmdFinalizar_MouseUp() {
 
 bool FrmParcelas::confereParcelas() {
     for (int i = 1; i <= config().maximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
-        const std::optional<Currency> valor = valorDe(TxtValor[i]->text());
+        const std::optional<Currency> valor = Currency::parse(TxtValor[i]->text());
         if (!valor) {
             recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i), TxtValor[i]);
             return false;
@@ -281,7 +280,7 @@ bool FrmParcelas::FinalizaParcelamento() {
 std::vector<ParcelaGravada> FrmParcelas::parcelas() const {
     std::vector<ParcelaGravada> lista;
     for (int i = 1; i <= n_; ++i)
-        lista.push_back({valorDe(TxtValor[i]->text()).value_or(Currency()), dataDe(TxtVencimento[i]->text())});
+        lista.push_back({Currency::parse(TxtValor[i]->text()).value_or(Currency()), dataDe(TxtVencimento[i]->text())});
     return lista;
 }
 

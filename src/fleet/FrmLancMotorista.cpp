@@ -398,7 +398,7 @@ void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
     rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
     rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
     rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Historico")] = CodigoDigitado(TxtHistorico->text(), 3);
     rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
@@ -408,18 +408,16 @@ void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
 // The code on screen, or the next free one when another desk took it; the
 // codes end at 999999.
 bool FrmLancMotorista::GravaDados() {
+    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
     // A refused code leaves the box as it was, so that nothing typed is lost.
-    auto proximaChave = [this] {
+    if (procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
         const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
         if (codigo.isEmpty()) {
             mensagem(MensagemCodigosEsgotados(), 16, true);
             return false;
         }
         TxtCodigo->setText(codigo);
-        return true;
-    };
-    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
-    if (procura(TabelaLancamento, Indice, {TxtCodigo->text()}) && !proximaChave()) return false;
+    }
     const Gravacao gravacao = insere(
         TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
         [this](const db::Error& erro) {
@@ -428,7 +426,7 @@ bool FrmLancMotorista::GravaDados() {
                      52);
             return Sessao().MsgResposta == ui::vbYes;
         },
-        proximaChave);
+        numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo));
     if (gravacao == Gravacao::Repetir) return GravaDados();
     return gravacao == Gravacao::Gravada;
 }

@@ -31,6 +31,7 @@ const QString Indice = QStringLiteral("LancVeiculo1");
 // Hand entries share their series with the waybill postings, which start at
 // 500001: the code has at least five digits and at most the column's six.
 constexpr qint64 MaiorCodigo = 999999;
+constexpr int LarguraCodigo = 6;
 
 QString cincoDigitos(qint64 numero) {
     if (numero > MaiorCodigo) return QString();
@@ -635,10 +636,8 @@ bool FrmLancVeiculo::GravaDados() {
         [this](const db::Error& erro) {
             return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
         },
-        [this] {
-            BuscaCodigo();
-            return tomaProximoCodigo(*TxtControle, codigoNovo());
-        });
+        Numerada{{QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"), LarguraCodigo, 1, 5}, TxtControle->text(),
+                 [this](const QString& codigo) { TxtControle->setText(codigo); }});
     if (gravacao == Gravacao::Repetir) return GravaDados();
     return gravacao == Gravacao::Gravada;
 }

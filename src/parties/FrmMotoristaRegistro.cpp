@@ -224,7 +224,8 @@ bool FrmMotorista::GravaDados() {
     const Gravacao gravacao = gravaRegistroNovo(
         motoristas_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
-        [this] { return haCodigoLivre(); });
+        Numerada{{QStringLiteral("Motorista"), QStringLiteral("codigo"), LarguraCodigo}, proximoCodigo(),
+                 [this](const QString& codigo) { CodigoNovo = codigo.toLongLong(); }});
     return gravacao == Gravacao::Gravada;
 }
 

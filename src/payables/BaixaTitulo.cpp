@@ -20,11 +20,6 @@ constexpr int LarguraRecibo = 5;
 // The cash book and the supplier ledger number their postings from here.
 constexpr qint64 InicioDosLancamentos = 500001;
 
-// A box's amount for a field: Null when it holds no number.
-QVariant valorOuNulo(const QString& texto) { return ValorOuPadrao(texto, QVariant()); }
-
-bool temValor(const QString& texto) { return Currency::parse(texto).has_value(); }
-
 // One field of the row the index finds for the key; Null when there is none.
 QVariant campoDe(const db::Database& banco, const QString& tabela, const QString& indice, const QString& chave,
                  const QString& campo) {
@@ -42,7 +37,7 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
     postada.codigoLancCaixa = InsereComProximoCodigo(
         banco, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"), LarguraLancamento, InicioDosLancamentos,
         [&](db::Recordset& rs) {
-            rs["Valor"] = valorOuNulo(p.emOutros);
+            rs["Valor"] = p.emOutros;
             rs["Processamento"] = DataOuNulo(p.pagamento);
             rs["Responsavel"] = p.autorizaP;
             rs["DescResponsavel"] = p.descAutorizaP;
@@ -55,19 +50,19 @@ void lancaCaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPost
 }
 
 void gravaBaixa(const db::Database& banco, const PagamentoDigitado& p, BaixaPostada& postada) {
-    const bool comBanco = temValor(p.emBanco);
+    const bool comBanco = p.emBanco.has_value();
     postada.codigoBaixa = InsereComProximoCodigo(
         banco, QStringLiteral("ContaPagarBaixa"), QStringLiteral("Codigo"), LarguraBaixa, 1, [&](db::Recordset& rs) {
             rs["Controle"] = p.controle;
             rs["Data"] = DataOuNulo(p.pagamento);
-            rs["Valor"] = valorOuNulo(p.valorPago);
-            rs["Juros"] = valorOuNulo(p.juros);
-            rs["Desconto"] = valorOuNulo(p.desconto);
+            rs["Valor"] = p.valorPago;
+            rs["Juros"] = p.juros;
+            rs["Desconto"] = p.desconto;
             rs["Autoriza"] = p.autorizaP;
-            rs["EmDinheiro"] = valorOuNulo(p.emDinheiro);
-            rs["EmCheque"] = valorOuNulo(p.emCheque);
-            rs["EmBanco"] = valorOuNulo(p.emBanco);
-            rs["EmOutros"] = valorOuNulo(p.emOutros);
+            rs["EmDinheiro"] = p.emDinheiro;
+            rs["EmCheque"] = p.emCheque;
+            rs["EmBanco"] = p.emBanco;
+            rs["EmOutros"] = p.emOutros;
             if (!comBanco) return;
             rs["Banco"] = p.banco;
             rs["Agencia"] = p.agencia;
@@ -86,14 +81,14 @@ void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     if (titulo.noMatch())
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
     const Currency emAberto = titulo["ValorAtual"].isNull() ? titulo["Valor"].toCurrency() : titulo["ValorAtual"].toCurrency();
-    if (emAberto != ValorDaCaixa(p.valorAtual))
+    if (emAberto != p.valorAtual.value_or(Currency()))
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
                                     "Consulte-o novamente antes de efetuar a baixa."),
                      true);
     titulo.edit();
-    const Currency juros = somaOuZero(titulo["Juros"]) + ValorDaCaixa(p.juros);
-    const Currency desconto = somaOuZero(titulo["Desconto"]) + ValorDaCaixa(p.desconto);
-    const Currency pago = somaOuZero(titulo["ValorPago"]) + ValorDaCaixa(p.valorPago);
+    const Currency juros = somaOuZero(titulo["Juros"]) + p.juros.value_or(Currency());
+    const Currency desconto = somaOuZero(titulo["Desconto"]) + p.desconto.value_or(Currency());
+    const Currency pago = somaOuZero(titulo["ValorPago"]) + p.valorPago.value_or(Currency());
     const Currency resto = titulo["Valor"].toCurrency() + juros - desconto - pago;
     titulo["Juros"] = juros;
     titulo["Desconto"] = desconto;
@@ -119,7 +114,7 @@ void lancaContaCorrente(const db::Database& banco, const PagamentoDigitado& p) {
     if (DocumentoNaContaCorrente(banco, p.banco, p.agencia, p.conta, p.historico, p.documentoP))
         throw RecusaNaBaixa(QString::fromUtf8(MensagemDocumentoExistente), true);
     const bool conciliado = p.conciliar != QStringLiteral("N");
-    const Currency valor = ValorDaCaixa(p.emBanco);
+    const Currency valor = p.emBanco.value_or(Currency());
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
     rs.addNew();
     rs["Controle"] = p.controle;
@@ -161,7 +156,7 @@ void lancaPagamentoFornecedor(const db::Database& banco, const PagamentoDigitado
                            InicioDosLancamentos, [&](db::Recordset& rs) {
                                rs["Cliente"] = p.fornecedor;
                                rs["DescCliente"] = p.descFornecedor;
-                               rs["Valor"] = valorOuNulo(p.valorPago);
+                               rs["Valor"] = p.valorPago;
                                rs["Processamento"] = DataOuNulo(p.pagamento);
                                rs["Responsavel"] = p.autoriza;
                                rs["DescResponsavel"] = p.descAutoriza;
@@ -196,14 +191,10 @@ QString fraseDaEtapa(EtapaDaBaixa etapa) {
 const char* const MensagemDocumentoExistente =
     "Atenção!!! Este histórico com este número de documento já existe no conta corrente.";
 
-Currency ValorDaCaixa(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
-
-TotaisDaBaixa ConfereTotais(const QString& valorAtual, const QString& juros, const QString& desconto,
-                            const QString& emDinheiro, const QString& emCheque, const QString& emBanco,
-                            const QString& emOutros) {
+TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p) {
     TotaisDaBaixa t;
-    t.total = ValorDaCaixa(valorAtual) + ValorDaCaixa(juros) - ValorDaCaixa(desconto);
-    t.pago = ValorDaCaixa(emDinheiro) + ValorDaCaixa(emCheque) + ValorDaCaixa(emBanco) + ValorDaCaixa(emOutros);
+    t.total = p.valorAtual.value_or(Currency()) + p.juros.value_or(Currency()) - p.desconto.value_or(Currency());
+    t.pago = p.emDinheiro.value_or(Currency()) + p.emCheque.value_or(Currency()) + p.emBanco.value_or(Currency()) + p.emOutros.value_or(Currency());
     t.restante = t.total - t.pago;
     return t;
 }
@@ -231,12 +222,11 @@ BaixaPostada PostaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     BaixaPostada postada;
     db::Transaction transacao(banco);
     NaEtapa(EtapaDaBaixa::GravaBaixa, [&] { gravaBaixa(banco, p, postada); });
-    const QString outros = p.emOutros.trimmed();
-    if (!outros.isEmpty() && outros != QStringLiteral("0,00"))
+    if (p.emOutros.value_or(Currency()) != Currency())
         NaEtapa(EtapaDaBaixa::LancaCaixa, [&] { lancaCaixa(banco, p, postada); });
     NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
-    if (temValor(p.emCheque)) NaEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
-    if (temValor(p.emBanco)) NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
+    if (p.emCheque.has_value()) NaEtapa(EtapaDaBaixa::BaixaCheques, [&] { baixaCheques(banco, p, postada.codigoBaixa); });
+    if (p.emBanco.has_value()) NaEtapa(EtapaDaBaixa::LancaContaCorrente, [&] { lancaContaCorrente(banco, p); });
     NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { lancaPagamentoFornecedor(banco, p); });
     transacao.commit();
     return postada;
@@ -255,8 +245,8 @@ QString GeraRecibo(const db::Database& banco, const PagamentoDigitado& p) {
                                   [&](db::Recordset& rs) {
                                       rs["Nome"] = empresa["Empresa"].toString();
                                       rs["Endereco"] = empresa["Endereco"].toString();
-                                      rs["Valor"] = valorOuNulo(p.valorPago);
-                                      rs["Extenso"] = ValorPorExtenso(p.valorPago, true);
+                                      rs["Valor"] = p.valorPago;
+                                      rs["Extenso"] = ValorPorExtenso(QVariant::fromValue(p.valorPago.value_or(Currency())), true);
                                       rs["Proveniente"] = p.observacao;
                                       rs["Data"] = DataOuNulo(p.processamento);
                                       rs["Nome2"] = p.descFornecedor;

@@ -4,6 +4,7 @@
 #include "platform/value/Currency.h"
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace db {
@@ -14,8 +15,9 @@ class Database;
 // that types them, so that the note maintenance and the tests reach them too.
 
 // A payment as the settlement area holds it: the texts of its boxes and the
-// captions beside them. Amounts are Brazilian amount text; an amount box that
-// holds no number is a part not paid.
+// captions beside them. Amounts are read from their boxes once, when the
+// payment is taken from the screen; an amount box that holds no number is a
+// part not paid (no value).
 struct PagamentoDigitado {
     QString controle;
     QString empresa, descEmpresa;
@@ -24,18 +26,15 @@ struct PagamentoDigitado {
     QString autoriza, descAutoriza;  // who authorised the purchase
     QString observacao;              // the title's
     QString processamento;           // the title's processing date
-    QString valorAtual;              // the open amount shown when the settlement began
+    std::optional<Currency> valorAtual;  // the open amount shown when the settlement began
     QString pagamento;               // payment date "dd/mm/yyyy"
-    QString valorPago, juros, desconto;
-    QString emDinheiro, emCheque, emBanco, emOutros;
+    std::optional<Currency> valorPago, juros, desconto;
+    std::optional<Currency> emDinheiro, emCheque, emBanco, emOutros;
     QString autorizaP, descAutorizaP;  // who authorised the payment
     QString banco, descBanco, agencia, descAgencia, conta, descConta;
     QString historico, descHistorico, documentoP, conciliar;
     QString observacaoOutros;  // the settlement's
 };
-
-// An amount box's value: its text as an amount, 0 when it holds no number.
-Currency ValorDaCaixa(const QString& texto);
 
 // The three derived figures of the settlement area.
 struct TotaisDaBaixa {
@@ -44,9 +43,7 @@ struct TotaisDaBaixa {
     Currency restante;  // total - paid
     bool excede() const { return pago > total; }
 };
-TotaisDaBaixa ConfereTotais(const QString& valorAtual, const QString& juros, const QString& desconto,
-                            const QString& emDinheiro, const QString& emCheque, const QString& emBanco,
-                            const QString& emOutros);
+TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p);
 
 // The received cheques this desk picked for the payment being typed.
 Currency TotalChequesSelecionados(const db::Database& banco);

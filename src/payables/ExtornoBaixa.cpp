@@ -120,8 +120,6 @@ bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo
     return true;
 }
 
-bool ehNumero(const QString& texto) { return Currency::parse(texto).has_value(); }
-
 }  // namespace
 
 std::optional<UltimaBaixa> UltimaBaixaDoTitulo(const db::Database& banco, const QString& controle) {
@@ -185,7 +183,7 @@ bool ExtornaTitulo(const db::Database& banco, const ExtornoDoTitulo& e) {
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Os pagamentos deste título foram alterados por outro usuário depois de "
                                     "exibidos nesta tela. Consulte-o novamente."),
                      true);
-    if (ultima && ehNumero(ultima->notaBaixa))
+    if (ultima && Currency::parse(ultima->notaBaixa))
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! O pagamento desta conta foi efetuada mediante contas a receber. Portanto, só "
                                     "deve ser extornada na tela de manutenção de notas."),
                      false);

@@ -214,9 +214,9 @@ public:
     bool ValidaTitulo();
     void ChecaDocumento();
     qint64 ProximoControle();
-    qint64 ProximoLancFornecedor();
     void GravaDados(db::Recordset& rs);
     bool GravaTitulo(bool novo);
+    void insereTitulo();
 
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
@@ -328,6 +328,7 @@ private:
     void registraDocumentoGerado();
     // The "020" row of the title on screen, in the open write.
     void LancaFichaFornecedor();
+    void preencheFicha(db::Recordset& rs);
     // Inside a write: the title shown, read again; why it may not be written
     // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
     QString recusaDoTitulo(bool aceitaPago);

@@ -202,15 +202,15 @@ PagamentoDigitado FrmLancCPagar::pagamentoDigitado() const {
     p.descAutoriza = LblDescAutoriza->text();
     p.observacao = TxtObservacao->text();
     p.processamento = TxtData->text();
-    p.valorAtual = TxtValorAtual->text();
+    p.valorAtual = Currency::parse(TxtValorAtual->text());
     p.pagamento = TxtPagamento->text();
-    p.valorPago = TxtValorPago->text();
-    p.juros = TxtJuros->text();
-    p.desconto = TxtDesconto->text();
-    p.emDinheiro = TxtEmDinheiro->text();
-    p.emCheque = TxtEmCheque->text();
-    p.emBanco = TxtEmBanco->text();
-    p.emOutros = TxtEmOutros->text();
+    p.valorPago = Currency::parse(TxtValorPago->text());
+    p.juros = Currency::parse(TxtJuros->text());
+    p.desconto = Currency::parse(TxtDesconto->text());
+    p.emDinheiro = Currency::parse(TxtEmDinheiro->text());
+    p.emCheque = Currency::parse(TxtEmCheque->text());
+    p.emBanco = Currency::parse(TxtEmBanco->text());
+    p.emOutros = Currency::parse(TxtEmOutros->text());
     p.autorizaP = TxtAutorizaP->text();
     p.descAutorizaP = LblDescAutorizaP->text();
     p.banco = TxtBanco->text();
@@ -322,9 +322,7 @@ void FrmLancCPagar::mostraRecibo() {
 
 bool FrmLancCPagar::ConfereValores() {
     if (!br::isNumeric(TxtValor->text())) return true;
-    const TotaisDaBaixa t = ConfereTotais(TxtValorAtual->text(), TxtJuros->text(), TxtDesconto->text(),
-                                          TxtEmDinheiro->text(), TxtEmCheque->text(), TxtEmBanco->text(),
-                                          TxtEmOutros->text());
+    const TotaisDaBaixa t = ConfereTotais(pagamentoDigitado());
     TxtValorTotal->setText(formata(t.total));
     TxtValorPago->setText(formata(t.pago));
     TxtValorRestante->setText(formata(t.restante));
@@ -383,7 +381,7 @@ void FrmLancCPagar::ParteDaBaixa_LostFocus(ui::TextBox* caixa) {
         return;
     }
     caixa->setText(FormataCampo(caixa->text(), FormatoParte));
-    if (ValorDaCaixa(caixa->text()) > Currency()) {
+    if (Currency::parse(caixa->text()).value_or(Currency()) > Currency()) {
         if (ConfereValores()) return;
         caixa->clear();
         if (caixa == TxtEmCheque)
@@ -415,7 +413,7 @@ bool FrmLancCPagar::ValidaBaixa() {
         return falha(QStringLiteral("O campo referente a data de pagamento do documento não deve ficar vazio."), TxtPagamento);
     if (TxtAutorizaP->text().isEmpty())
         return falha(QStringLiteral("O campo referente ao autorizador do pagamento não deve ficar vazio."), TxtAutorizaP);
-    if (ValorDaCaixa(TxtValorPago->text()) <= Currency())
+    if (Currency::parse(TxtValorPago->text()).value_or(Currency()) <= Currency())
         return falha(QStringLiteral("Você deve informar valores para alguma forma de pagamento."), TxtEmDinheiro);
     if (!br::isNumeric(TxtEmBanco->text())) return true;
     if (TxtBanco->text().isEmpty()) return falha(QStringLiteral("O campo referente ao banco não deve ficar vazio."), TxtBanco);

@@ -38,9 +38,6 @@ constexpr int LarguraControle = 5;
 constexpr int LarguraFicha = 6;
 constexpr qint64 PrimeiraFicha = 500001;
 constexpr int MaximoParcelas = 24;
-// Desks that save at the same moment each take one code; past this many the
-// table is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 
 // Which write of a save failed, for the question that follows.
 enum class Passo { Titulo, Ficha };
@@ -321,11 +318,6 @@ qint64 FrmLancCPagar::ProximoControle() {
     }
 }
 
-qint64 FrmLancCPagar::ProximoLancFornecedor() {
-    return ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"),
-                         PrimeiraFicha);
-}
-
 // ---- writing -------------------------------------------------------------------------
 
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
@@ -342,8 +334,8 @@ void FrmLancCPagar::GravaDados(db::Recordset& rs) {
     rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
-    rs[QStringLiteral("ValorAtual")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
+    rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
     rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
     rs[QStringLiteral("Observacao")] = TxtObservacao->text();
@@ -357,16 +349,20 @@ void FrmLancCPagar::LancaFichaFornecedor() {
     rs.setIndex(QStringLiteral("LancFornecedor7"));
     rs.seek({TxtControle->text()});
     if (rs.noMatch()) {
-        const QString codigo = FormataCodigo(ProximoLancFornecedor(), LarguraFicha);
-        if (codigo.isEmpty()) throw db::Error(db::ErrFieldTooSmall, MensagemCodigosEsgotados());
-        rs.addNew();
-        rs[QStringLiteral("Codigo2")] = codigo;
-    } else {
-        rs.edit();
+        InsereComProximoCodigo(Sessao().BancoDados, rs,
+                               {QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraFicha, PrimeiraFicha},
+                               QString(), [this](db::Recordset& ficha) { preencheFicha(ficha); });
+        return;
     }
+    rs.edit();
+    preencheFicha(rs);
+    rs.update();
+}
+
+void FrmLancCPagar::preencheFicha(db::Recordset& rs) {
     rs[QStringLiteral("Cliente")] = TxtFornecedor->text();
     rs[QStringLiteral("DescCliente")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtVencimento->text());
     rs[QStringLiteral("Responsavel")] = TxtAutoriza->text();
     rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
@@ -374,7 +370,6 @@ void FrmLancCPagar::LancaFichaFornecedor() {
     rs[QStringLiteral("DescHistorico")] = DescHistoricoTitulo;
     rs[QStringLiteral("CodigoVenda")] = TxtControle->text();
     rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
-    rs.update();
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
@@ -389,22 +384,21 @@ QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
 
 bool FrmLancCPagar::GravaTitulo(bool novo) {
     const db::Database& banco = Sessao().BancoDados;
-    int duplicados = 0;
     for (;;) {
         Passo passo = Passo::Titulo;
         QString recusa;
         try {
             db::Transaction escrita(banco);
-            if (!novo) {
+            if (novo) {
+                insereTitulo();
+            } else {
                 recusa = recusaDoTitulo(false);
                 if (!recusa.isEmpty()) throw Recusa{};
                 TxtControle->setText(carregado_);
                 TabContaPagar.edit();
-            } else {
-                TabContaPagar.addNew();
+                GravaDados(TabContaPagar);
+                TabContaPagar.update();
             }
-            GravaDados(TabContaPagar);
-            TabContaPagar.update();
             passo = Passo::Ficha;
             LancaFichaFornecedor();
             escrita.commit();
@@ -415,18 +409,6 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);
             cancelaEdicao(TabLancFornecedor);
-            // Another desk stored the same number first: the next one, silently.
-            if (erro.number() == db::ErrDuplicateKey && ++duplicados < TentativasDeCodigo) {
-                if (passo == Passo::Titulo && novo) {
-                    const QString proximo = FormataCodigo(ProximoControle(), LarguraControle);
-                    if (proximo.isEmpty()) {
-                        mensagem(MensagemCodigosEsgotados(), 16);
-                        return false;
-                    }
-                    TxtControle->setText(proximo);
-                }
-                continue;
-            }
             const QString primeira =
                 passo == Passo::Ficha
                     ? QStringLiteral(
@@ -438,6 +420,17 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             if (Sessao().MsgResposta != ui::vbYes) return false;
         }
     }
+}
+
+void FrmLancCPagar::insereTitulo() {
+    // The number on screen first; when another desk stored it meanwhile, the
+    // next free one, shown in its place.
+    InsereComProximoCodigo(Sessao().BancoDados, TabContaPagar,
+                           {QStringLiteral("ContaPagar"), QStringLiteral("Controle"), LarguraControle},
+                           CodigoDigitado(TxtControle->text(), LarguraControle), [this](db::Recordset& rs) {
+        TxtControle->setText(rs[QStringLiteral("Controle")].toString());
+        GravaDados(rs);
+    });
 }
 
 // ---- the commands ----------------------------------------------------------------------

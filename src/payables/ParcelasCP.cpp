@@ -17,9 +17,6 @@
 
 namespace {
 
-// Desks that save at the same moment each take one number; past this many
-// the table is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 
@@ -54,16 +51,9 @@ struct FalhaNaParcela {
 };
 
 void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
-    const db::Database& banco = Sessao().BancoDados;
-    // Another desk may store the number first: the next one, silently.
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            const QString controle =
-                FormataCodigo(ProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle")), 5);
-            if (controle.isEmpty()) throw db::Error(db::ErrFieldTooSmall, MensagemCodigosEsgotados());
-            db::Recordset rs = banco.openTable(QStringLiteral("ContaPagar"));
-            rs.addNew();
-            rs[QStringLiteral("Controle")] = controle;
+    try {
+        InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
+                               [&](db::Recordset& rs) {
             rs[QStringLiteral("Empresa")] = CodigoDigitado(titulo.empresa, 3);
             rs[QStringLiteral("DescEmpresa")] = titulo.descEmpresa;
             rs[QStringLiteral("Documento")] = titulo.documento.left(7) + QStringLiteral("/%1").arg(i);
@@ -83,12 +73,9 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
             rs[QStringLiteral("Observacao")] = titulo.observacao;
             rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
             rs[QStringLiteral("Baixado")] = QStringLiteral("N");
-            rs.update();
-            return;
-        } catch (const db::Error& erro) {
-            if (erro.number() == db::ErrDuplicateKey && tentativa < TentativasDeCodigo) continue;
-            throw FalhaNaParcela{erro};
-        }
+        });
+    } catch (const db::Error& erro) {
+        throw FalhaNaParcela{erro};
     }
 }
 

@@ -64,8 +64,6 @@ QString formata(const QVariant& valor, const char* formato) { return FormataCamp
 // A field formatted as it was shown; Null shows nothing.
 QString mostrado(const db::Field& f, const char* formato) { return f.isNull() ? QString() : formata(f.value(), formato); }
 
-Currency moeda(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
-
 const Fonte& fonteDe(int documento) { return documento == 0 ? CartasFrete : Conhecimentos; }
 
 // Rounded to the whole number, halves to the even neighbour.
@@ -351,7 +349,7 @@ void FrmFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtValorCobrar->text().isEmpty()) TxtValorCobrar->setText(Zero);
     TxtValorCobrar->setText(formata(numero(TxtValorCobrar->text()), "###,##0.00"));
-    if (moeda(TxtValorCobrar->text()) > moeda(TxtValor->text())) {
+    if (Currency::parse(TxtValorCobrar->text()).value_or(Currency()) > Currency::parse(TxtValor->text()).value_or(Currency())) {
         mensagem(QStringLiteral("Valor de adiantamento maior que o valor não é permitido."), 16, true);
         TxtPAdiantamento->clear();
         TxtValorCobrar->clear();
@@ -416,9 +414,9 @@ void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
     rs["NotaFiscal"] = Item.NotaFiscal;
     rs["PesoSaida"] = numero(Item.PesoSaida);
     if (!Item.PesoChegada.isEmpty()) rs["PesoChegada"] = numero(Item.PesoChegada);
-    rs["Frete"] = moeda(Item.Frete);
-    rs["Icms"] = moeda(Item.Icms);
-    rs["ValorCobrado"] = moeda(Item.ValorCobrado);
+    rs["Frete"] = Currency::parse(Item.Frete).value_or(Currency());
+    rs["Icms"] = Currency::parse(Item.Icms).value_or(Currency());
+    rs["ValorCobrado"] = Currency::parse(Item.ValorCobrado).value_or(Currency());
 }
 
 // The row comes from the document the number box names, as it stands now,
@@ -590,9 +588,9 @@ void FrmFatura::gravaDigitado() {
         rs["NotaFiscal"] = TxtNotaFiscalD->text();
         rs["PesoSaida"] = std::round(numero(TxtPesoSaidaD->text()));
         rs["PesoChegada"] = std::round(numero(TxtPesoChegadaD->text()));
-        rs["Frete"] = moeda(formata(numero(TxtFreteD->text()), "###,##0.00"));
-        rs["Icms"] = moeda(formata(numero(TxtIcmsD->text()), "###,##0.00"));
-        rs["ValorCobrado"] = moeda(formata(numero(TxtValorCobrar->text()), "###,##0.00"));
+        rs["Frete"] = Currency::parse(formata(numero(TxtFreteD->text()), "###,##0.00")).value_or(Currency());
+        rs["Icms"] = Currency::parse(formata(numero(TxtIcmsD->text()), "###,##0.00")).value_or(Currency());
+        rs["ValorCobrado"] = Currency::parse(formata(numero(TxtValorCobrar->text()), "###,##0.00")).value_or(Currency());
         rs.update();
         transacao.commit();
     } catch (const db::Error& erro) {

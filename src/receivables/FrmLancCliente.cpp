@@ -371,8 +371,8 @@ void FrmLancCliente::preencheRegistro(db::Recordset& rs) const {
     rs[QStringLiteral("Historico")] = TxtHistorico->text();
     rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
     rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Parcelas")] = ValorOuPadrao(TxtParcela->text(), QVariant()).isNull() ? QVariant() : QVariant(quantidadeParcelas());
-    rs[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+    rs[QStringLiteral("Parcelas")] = !Currency::parse(TxtParcela->text()) ? QVariant() : QVariant(quantidadeParcelas());
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
     if (modo_ == Modo::Clientes) rs[QStringLiteral("CodigoVenda")] = numeroFatura();
 }
@@ -387,7 +387,7 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     if (inclusao) {
         for (lancamentos.seek({controle()}); !lancamentos.noMatch(); lancamentos.seek({controle()})) {
             const QString proximo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
-            if (proximo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+            if (proximo.isEmpty()) ErroCodigosEsgotados();
             TxtControle->setText(proximo);
         }
     } else {

@@ -37,6 +37,13 @@ QString semCoringas(QString texto) {
     return texto;
 }
 
+QString proximoDaSerie(const db::Database& banco, const SerieDeCodigos& serie) {
+    const qint64 numero = ProximoCodigo(banco, serie.tabela, serie.campo, serie.inicio);
+    const QString codigo = QStringLiteral("%1").arg(numero, serie.digitos ? serie.digitos : serie.largura, 10, QChar(u'0'));
+    if (codigo.size() > serie.largura) ErroCodigosEsgotados();
+    return codigo;
+}
+
 }  // namespace
 
 qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, qint64 inicio) {
@@ -49,20 +56,27 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 
 QString InsereComProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, int largura,
                                qint64 inicio, const std::function<void(db::Recordset&)>& preenche) {
-    constexpr int Tentativas = 10;
     db::Recordset rs = banco.openTable(tabela);
+    return InsereComProximoCodigo(banco, rs, {tabela, campo, largura, inicio}, QString(), preenche);
+}
+
+QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, const SerieDeCodigos& serie,
+                               const QString& primeiro,
+                               const std::function<void(db::Recordset&)>& preenche) {
+    constexpr int Tentativas = 10;
+    QString codigo = primeiro;
     for (int tentativa = 1;; ++tentativa) {
-        const QString codigo = FormataCodigo(ProximoCodigo(banco, tabela, campo, inicio), largura);
-        if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+        if (codigo.isEmpty()) codigo = proximoDaSerie(banco, serie);
         try {
             rs.addNew();
-            rs[campo] = codigo;
+            rs[serie.campo] = codigo;
             preenche(rs);
             rs.update();
             return codigo;
         } catch (const db::Error& erro) {
             if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
             if (erro.number() != db::ErrDuplicateKey || tentativa == Tentativas) throw;
+            codigo.clear();
         }
     }
 }
@@ -81,6 +95,12 @@ QString CodigoDigitado(const QString& texto, int largura) {
 
 QString MensagemCodigosEsgotados() {
     return QStringLiteral("Atenção!!! Não há mais códigos livres neste cadastro: o próximo código não cabe no campo.");
+}
+
+void ErroCodigosEsgotados() { throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados()); }
+
+bool SaoCodigosEsgotados(const db::Error& erro) {
+    return erro.number() == db::ErrNumericOverflow && erro.description() == MensagemCodigosEsgotados();
 }
 
 QStringList NomesComPrefixo(const db::Database& banco, const QString& tabela, const QString& campo,

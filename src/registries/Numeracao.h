@@ -7,6 +7,7 @@
 
 namespace db {
 class Database;
+class Error;
 class Recordset;
 }
 
@@ -22,9 +23,27 @@ qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QSt
 // ProximoCodigo gives it, zero-padded to the width), filled by `preenche`.
 // When another desk stores that code first, the next one is taken, a bounded
 // number of times. Returns the code stored. Throws db::Error: the duplicate
-// key once the tries run out, the exhausted codes, or what the filling raises.
+// key once the tries run out, ErroCodigosEsgotados, or what the filling raises.
 QString InsereComProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, int largura,
                                qint64 inicio, const std::function<void(db::Recordset&)>& preenche);
+
+// A series of codes in one field of a table.
+struct SerieDeCodigos {
+    QString tabela;
+    QString campo;
+    int largura = 0;   // the most digits a code may have
+    qint64 inicio = 1;  // the first code of an empty table
+    // The zeros go up to this many digits; 0 for the width. (The vehicle
+    // ledger writes five where its field takes six.)
+    int digitos = 0;
+};
+
+// The same on a table record set the caller holds open, `primeiro` (the code
+// the user was shown, when there is one) tried before the next free codes.
+// `preenche` finds the code taken already in the row.
+QString InsereComProximoCodigo(const db::Database& banco, db::Recordset& rs, const SerieDeCodigos& serie,
+                               const QString& primeiro,
+                               const std::function<void(db::Recordset&)>& preenche);
 
 // The number as a zero-padded code of the width; empty when it no longer fits.
 QString FormataCodigo(qint64 numero, int largura);
@@ -35,6 +54,11 @@ QString CodigoDigitado(const QString& texto, int largura);
 
 // Shown when a numbered registry has no code of its width left.
 QString MensagemCodigosEsgotados();
+
+// The error every insert raises when its series has no code of its width
+// left: the engine's overflow with the message above.
+[[noreturn]] void ErroCodigosEsgotados();
+bool SaoCodigosEsgotados(const db::Error& erro);
 
 // A further condition on the names sought: the field holds the value.
 struct CampoIgual {

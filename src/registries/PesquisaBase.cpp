@@ -20,8 +20,13 @@
 #include <QPainter>
 #include <QPixmap>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
 #include <utility>
@@ -212,6 +217,29 @@ std::vector<size_t> ordemPelaPrimeiraLinha(const RegistrosLidos& registros) {
 }
 
 }  // namespace
+
+// A list of a hundred thousand customers takes about 90 MB while it is
+// built. Fresh memory costs a page fault a page on its first touch, a third
+// of the time of the whole open; memory freed back to the heap does not.
+void PreparaPesquisas() {
+#if defined(__GLIBC__)
+    constexpr size_t Memoria = size_t(96) << 20;
+    constexpr size_t Pedaco = size_t(1) << 20;
+    constexpr size_t Pagina = 4096;
+    // Blocks up to 32 MB come from the heap and the heap keeps what is freed,
+    // so that the memory touched here is the memory the lists get.
+    mallopt(M_MMAP_THRESHOLD, int(32) << 20);
+    mallopt(M_TRIM_THRESHOLD, int(256) << 20);
+    std::vector<void*> pedacos;
+    for (size_t feito = 0; feito < Memoria; feito += Pedaco) {
+        auto* pedaco = static_cast<volatile char*>(std::malloc(Pedaco));
+        if (!pedaco) break;
+        for (size_t i = 0; i < Pedaco; i += Pagina) pedaco[i] = 0;
+        pedacos.push_back(const_cast<char*>(pedaco));
+    }
+    for (void* pedaco : pedacos) std::free(pedaco);
+#endif
+}
 
 QString ColunaFixa(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
 

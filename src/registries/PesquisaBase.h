@@ -132,6 +132,12 @@ QString CodigoComZeros(const QString& codigo, int digitos);
 // letter case aside, ties as they came.
 std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos);
 
+// Readies the memory the long pick lists are built in (the customers' can
+// hold a hundred thousand lines): called once at start-up, while nobody
+// waits, so that the session's first list does not pay the first touch of
+// fresh memory, which the later ones find ready.
+void PreparaPesquisas();
+
 // Many short texts written one after another in one text: a long list of
 // them costs no allocation per text. A null text stays null.
 class TextosSeguidos {

@@ -315,11 +315,13 @@ bool RegistroBase::recusaCodigosEsgotados(const ui::TextBox& caixa) {
     return true;
 }
 
-std::function<bool()> RegistroBase::proximoCodigoEm(ui::TextBox& caixa) {
-    return [this, &caixa] {
-        BuscaCodigo();
-        return tomaProximoCodigo(caixa, codigoNovo());
+RegistroBase::Numerada RegistroBase::proximoCodigoEm(ui::TextBox& caixa) {
+    Numerada numerada = numeradaPela(caixa, tabelaNumerada_, campoNumerado_, larguraCodigo_);
+    numerada.toma = [this, &caixa](const QString& codigo) {
+        caixa.setText(codigo);
+        NovoCodigo = codigo.toLongLong();
     };
+    return numerada;
 }
 
 bool RegistroBase::permite(QString Session::*permissao) {
@@ -478,41 +480,51 @@ db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& ind
 }
 
 RegistroBase::Gravacao RegistroBase::insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                                            const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave,
+                                            const PerguntaRepetir& perguntaRepetir, const std::optional<Numerada>& numerada,
                                             const Conferencia& confere) {
     const db::Database& banco = Sessao().BancoDados;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            banco.beginTrans();
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-            return Gravacao::NaoGravada;
+    try {
+        banco.beginTrans();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return Gravacao::NaoGravada;
+    }
+    bool preparada = false;
+    try {
+        if (confere && !confere()) {
+            desfaz(banco);
+            return Gravacao::Recusada;
         }
-        bool preparada = false;
-        try {
-            if (confere && !confere()) {
-                desfaz(banco);
-                return Gravacao::Recusada;
-            }
+        if (numerada) {
+            InsereComProximoCodigo(banco, rs, numerada->serie, numerada->primeiro, [&](db::Recordset& linha) {
+                numerada->toma(linha[numerada->serie.campo].toString());
+                preenche(linha);
+                preparada = true;
+            });
+        } else {
             rs.addNew();
             preenche(rs);
             preparada = true;
             rs.update();
-            banco.commitTrans();
-            return Gravacao::Gravada;
-        } catch (const db::Error& erro) {
-            cancelaEdicao(rs);
-            desfaz(banco);
-            if (!preparada) return perguntaRepetir(erro) ? Gravacao::Repetir : Gravacao::NaoGravada;
-            const bool outraEstacaoUsou = erro.number() == db::ErrDuplicateKey && proximaChave;
-            if (outraEstacaoUsou && tentativa < TentativasDeCodigo) {
-                if (!proximaChave()) return Gravacao::NaoGravada;
-                continue;
-            }
-            reportaErro(erro);
+        }
+        banco.commitTrans();
+        return Gravacao::Gravada;
+    } catch (const db::Error& erro) {
+        cancelaEdicao(rs);
+        desfaz(banco);
+        if (SaoCodigosEsgotados(erro)) {
+            mensagem(MensagemCodigosEsgotados(), 16, true);
             return Gravacao::NaoGravada;
         }
+        if (!preparada) return perguntaRepetir(erro) ? Gravacao::Repetir : Gravacao::NaoGravada;
+        reportaErro(erro);
+        return Gravacao::NaoGravada;
     }
+}
+
+RegistroBase::Numerada RegistroBase::numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo,
+                                                 int largura) {
+    return {{tabela, campo, largura}, caixa.text(), [&caixa](const QString& codigo) { caixa.setText(codigo); }};
 }
 
 bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
@@ -523,11 +535,11 @@ bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const d
 
 RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,
                                                        const std::function<void(db::Recordset&)>& preenche,
-                                                       const QString& primeiraLinha, const ProximaChave& proximaChave,
+                                                       const QString& primeiraLinha, const std::optional<Numerada>& numerada,
                                                        const Conferencia& confere) {
     const Gravacao gravacao = insere(
         rs, preenche, [this, &primeiraLinha](const db::Error& erro) { return perguntaRepetirGravacao(primeiraLinha, erro); },
-        proximaChave, confere);
+        numerada, confere);
     if (gravacao == Gravacao::Repetir) CmdGravar_Click();
     return gravacao;
 }

@@ -2,11 +2,13 @@
 
 #include "core/Session.h"
 #include "platform/ui/Form.h"
+#include "registries/Numeracao.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace db {
 class Error;
@@ -162,9 +164,6 @@ protected:
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
-    // After another desk stored the code in `caixa`: the next free one
-    // taken into it (see tomaProximoCodigo).
-    std::function<bool()> proximoCodigoEm(ui::TextBox& caixa);
 
     // The permission gate of a command: false, with the screen cleared, when
     // the user may not do it.
@@ -209,9 +208,19 @@ protected:
     // The end of a command: the screen cleared (the boxes back to their
     // resting colours too, when asked) and the window idle.
     void encerraComando(bool limpaComCores = false);
-    // Takes the next code after another desk stored the one on screen; false
-    // when there is none.
-    using ProximaChave = std::function<bool()>;
+    // How a numbered registry keys a new row: the code on screen first and,
+    // when another desk stored it meanwhile, the next free code of the
+    // series; `toma` hears the code the row gets before it is filled.
+    struct Numerada {
+        SerieDeCodigos serie;
+        QString primeiro;
+        std::function<void(const QString&)> toma;
+    };
+    // The numbering of a registry whose code box shows the code.
+    static Numerada numeradaPela(ui::TextBox& caixa, const QString& tabela, const QString& campo, int largura);
+    // The numbering of the window's own series, shown in `caixa`: the code
+    // taken there, and kept as the next one proposed.
+    Numerada proximoCodigoEm(ui::TextBox& caixa);
     // The next free code into the code box; false, after saying so, when it
     // no longer fits the box.
     bool tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo);
@@ -220,12 +229,11 @@ protected:
     using Conferencia = std::function<bool()>;
     // Adds a row filled by `preenche`, in one write transaction with the
     // check `confere`, so that two desks never both pass the check and both
-    // write (Recusada, nothing written, when it fails). A duplicate key takes
-    // the next key and tries again, a bounded number of times, when the
-    // registry numbers its keys; any other failure is reported and nothing is
-    // written. No message is shown while the transaction is open.
+    // write (Recusada, nothing written, when it fails). A numbered registry
+    // takes its key as `numerada` says; any other failure is reported and
+    // nothing is written. No message is shown while the transaction is open.
     Gravacao insere(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                    const PerguntaRepetir& perguntaRepetir, const ProximaChave& proximaChave = {},
+                    const PerguntaRepetir& perguntaRepetir, const std::optional<Numerada>& numerada = {},
                     const Conferencia& confere = {});
     // The retry question of a failed save: the first line, the engine's
     // description and the question (style 20).
@@ -235,7 +243,7 @@ protected:
     // opened by `primeiraLinha`; Yes to it runs CmdGravar_Click again from
     // the start (and Repetir comes back, the rerun having done the rest).
     Gravacao gravaRegistroNovo(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
-                               const QString& primeiraLinha, const ProximaChave& proximaChave = {},
+                               const QString& primeiraLinha, const std::optional<Numerada>& numerada = {},
                                const Conferencia& confere = {});
     // The delete command of a numbered registry: asked first; a code box left
     // empty is refused; the entry shown, when its code is still the one in

@@ -97,7 +97,7 @@ bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
         const Gravacao gravacao = insere(
             tabela(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
             [this](const db::Error& erro) { return perguntaNovaTentativa(erro); },
-            numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave());
+            numeracao());
         if (gravacao == Gravacao::Repetir) return gravaRegistro(novo);
         if (gravacao != Gravacao::Gravada) return false;
         entregaChave(TxtChave->text());

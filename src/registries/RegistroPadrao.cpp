@@ -434,7 +434,7 @@ void RegistroPadrao::gravaNovo() {
     const Gravacao gravacao = insere(
         tabela_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         [this](const db::Error& erro) { return perguntaRepetirGravacao(textos().erroGravacao, erro, textos().perguntaRepetir); },
-        numerada() ? ProximaChave([this] { return tomaProximoCodigo(); }) : ProximaChave(),
+        numeracao(),
         [this] { return !descricaoGravada(TxtDescricao->text()); });
     if (gravacao == Gravacao::Recusada) {
         recusaDescricaoDuplicada();
@@ -570,6 +570,11 @@ QString RegistroPadrao::proposta() const { return FormataCodigo(NovoCodigo, conf
 void RegistroPadrao::propoeCodigo() {
     BuscaCodigo();
     TxtChave->setText(proposta());
+}
+
+std::optional<RegistroBase::Numerada> RegistroPadrao::numeracao() {
+    if (!numerada()) return std::nullopt;
+    return numeradaPela(*TxtChave, config_.tabela, config_.campoChave, config_.larguraChave);
 }
 
 bool RegistroPadrao::tomaProximoCodigo() {

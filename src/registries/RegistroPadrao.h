@@ -138,6 +138,8 @@ protected:
     const MensagensRegistro& textos() const { return config_.mensagens; }
     db::Recordset& tabela() { return tabela_; }
     bool numerada() const { return config_.tipoChave == TipoChave::Numerada; }
+    // How a new row takes its key: by the series of the key field when numbered.
+    std::optional<Numerada> numeracao();
 
     void adicionaCampo(CampoExtra campo);
 

@@ -35,7 +35,8 @@ struct Atualizacao {
 // Throws db::Error, with nothing changed, when the upgrade cannot finish.
 Atualizacao AtualizaBanco(const db::Database& banco);
 
-// A restore's step, on the database it extracted: the upgrade above. Empty
+// A restore's step, on the database it extracted: the upgrade above. The
+// program hands it to the backup at start-up. Empty
 // when the database may take the place of the one in use; otherwise why not,
 // in words that follow "o arquivo ...". Throws db::Error when the upgrade
 // cannot finish.

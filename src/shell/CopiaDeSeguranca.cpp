@@ -6,7 +6,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/value/Clock.h"
-#include "schema/Conferencia.h"
 #include "shell/JanelaDeBackUp.h"
 
 #include <QDateTime>
@@ -17,7 +16,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -33,6 +32,11 @@ const QString NomeDoConteudo = QStringLiteral("conteudo");
 // A restore at another desk holds its lock far less than this; past it, a
 // lock of a desk that cannot be asked whether it still runs is left over.
 constexpr std::chrono::hours TravaAbandonada{12};
+
+ConferenciaDaRestauracao& conferenciaDaRestauracao() {
+    static ConferenciaDaRestauracao conferencia;
+    return conferencia;
+}
 
 QString nomeDoBanco() {
     const db::Database& banco = Sessao().BancoDados;
@@ -52,9 +56,13 @@ QString bancoExtraido(const QString& pasta, const QStringList& extraidos, const 
 }
 
 // The extracted database must be this system's and sound to the last index.
-// One of an earlier version is brought to today's layout here, before the
-// swap, so that an upgrade that fails leaves the database in use as it was.
+// One of an earlier version is brought to today's layout by the check the
+// program handed over, before the swap, so that an upgrade that fails leaves
+// the database in use as it was.
 void preparaBanco(const QString& caminho, const QString& arquivo) {
+    const ConferenciaDaRestauracao& conferencia = conferenciaDaRestauracao();
+    // Restoring what nothing has looked at could replace the database in use with any file.
+    if (!conferencia) throw std::logic_error("the restore has no check of the extracted database");
     db::Database banco;
     try {
         banco = db::Database::open(caminho);
@@ -63,7 +71,7 @@ void preparaBanco(const QString& caminho, const QString& arquivo) {
     }
     std::optional<QString> motivo;
     try {
-        motivo = PreparaBancoRestaurado(banco);
+        motivo = conferencia(banco);
     } catch (const db::Error& erro) {
         throw archive::Error(QStringLiteral("O banco de dados do BackUp '%1' não pôde ser atualizado para esta versão do programa: %2")
                                  .arg(arquivo, erro.description()));
@@ -97,6 +105,10 @@ void troca(const QString& novo, const QString& atual) {
 }
 
 }  // namespace
+
+void DefineConferenciaDaRestauracao(ConferenciaDaRestauracao conferencia) {
+    conferenciaDaRestauracao() = std::move(conferencia);
+}
 
 QString NomeDaCopiaAnterior(const QString& caminho, const QDateTime& momento) {
     const QFileInfo banco(caminho);

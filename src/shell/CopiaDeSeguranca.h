@@ -2,8 +2,24 @@
 
 #include "platform/archive/Archiver.h"
 
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 class QDateTime;
-class QString;
+
+namespace db {
+class Database;
+}
+
+// What a restore asks of the database it extracted before that takes the
+// place of the one in use: nothing when it may serve this program, else why
+// not, in words that follow "o arquivo ..." ("não tem a tabela 'Cidade'").
+// The tables it is checked against are gathered on a floor above this one,
+// so the program hands the check over at start-up.
+using ConferenciaDaRestauracao = std::function<std::optional<QString>(const db::Database& banco)>;
+void DefineConferenciaDaRestauracao(ConferenciaDaRestauracao conferencia);
 
 // Writes the open database (whose file is banco) into the archive under the
 // file's name: a copy of one moment, taken beside the database while other
@@ -17,9 +33,9 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
 // named as the program's database) must be a database of this program. The
 // open database is then closed, kept under a dated name beside the new one,
 // and the files swapped; on any failure the database in use stays as it was
-// and open. The extracted database must pass the engine's full check and be
-// this system's; one made by an earlier version is first brought to today's
-// layout, as the database tool does. Throws archive::Error with what went
+// and open. The extracted database must pass the check handed over by
+// DefineConferenciaDaRestauracao, which may first bring one made by an
+// earlier version to today's layout. Throws archive::Error with what went
 // wrong.
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas);
 

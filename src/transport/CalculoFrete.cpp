@@ -34,7 +34,6 @@ constexpr Exato Escala = Currency::Scale;
 
 }  // namespace
 
-std::optional<Currency> valor(const QString& texto) { return Currency::parse(texto); }
 
 std::optional<Currency> quantidade(const QString& texto) {
     const auto numero = Currency::parse(texto);

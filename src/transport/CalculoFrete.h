@@ -13,8 +13,6 @@
 // the box it would fill stays as it is.
 namespace frete {
 
-// The amount a box holds, or nothing when its text is no number.
-std::optional<Currency> valor(const QString& texto);
 // A quantity or weight box: its number as a whole number of kilograms.
 std::optional<Currency> quantidade(const QString& texto);
 

@@ -406,7 +406,7 @@ void FrmBaixaCartaFrete::GravaDados() {
     c.edit();
     if (CmdBaixaSD->isEnabled()) {
         gravaSaldo(c);
-        c[QStringLiteral("Valor")] = ValorOuPadrao(TxtValor->text(), QVariant());
+        c[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     } else {
         c[QStringLiteral("Baixado")] = "N";
         gravaAdiantamento(c);

@@ -377,7 +377,6 @@ bool FrmCartaFrete::camposObrigatorios() {
 }
 
 void FrmCartaFrete::escreveCampos(db::Recordset& rs) {
-    auto valor = [](ui::TextBox* caixa) { return ValorOuPadrao(caixa->text(), QVariant()); };
     rs[QStringLiteral("Conhecimento")] = TxtConhecimento->text();
     rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Origem")] = TxtOrigem->text();
@@ -400,7 +399,7 @@ void FrmCartaFrete::escreveCampos(db::Recordset& rs) {
     for (const Montante& m : {Montante{"FreteC", TxtFreteEmpresa}, {"Frete", TxtFreteMotorista}, {"Icms", TxtIcms},
                               {"Adiantamento", TxtAdiantamento}, {"outros", TxtSeguro}, {"saldofrete", TxtSaldoFrete},
                               {"Tolerancia", TxtTolerancia}, {"Valor", TxtValor}, {"PesoSaida", TxtPesoSaida}})
-        rs[QString::fromUtf8(m.campo)] = valor(m.caixa);
+        rs[QString::fromUtf8(m.campo)] = Currency::parse(m.caixa->text());
     rs[QStringLiteral("Observacao")] = TxtObservacao->text();
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
     rs[QStringLiteral("BaixadoRecebido")] = QStringLiteral("N");

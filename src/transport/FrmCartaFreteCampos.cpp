@@ -248,7 +248,7 @@ void FrmCartaFrete::reescreve(Valor& v) {
         v.caixa->setText(v.zero);
         return;
     }
-    const auto numero = frete::valor(v.caixa->text());
+    const auto numero = Currency::parse(v.caixa->text());
     if (!numero) {
         v.caixa->clear();
         return;
@@ -287,7 +287,7 @@ void FrmCartaFrete::valorSaiu(Valor& v) {
 
 // The load's freight: the driver's rate per tonne over the weight leaving.
 void FrmCartaFrete::calculaValorDaCarga() {
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
+    const auto taxa = Currency::parse(TxtFreteMotorista->text());
     const auto peso = frete::quantidade(TxtPesoSaida->text());
     if (!taxa || !peso) return;
     if (const auto valor = frete::freteDoMotorista(*peso, *taxa)) TxtValorCarga->setText(frete::texto(*valor));
@@ -295,8 +295,8 @@ void FrmCartaFrete::calculaValorDaCarga() {
 
 // A percentage of the load's freight fills its amount (the advance, the insurance).
 void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
-    const auto p = frete::valor(percentual->text());
-    const auto base = frete::valor(TxtValorCarga->text());
+    const auto p = Currency::parse(percentual->text());
+    const auto base = Currency::parse(TxtValorCarga->text());
     if (!p || !base) return;
     if (const auto parte = frete::parteDe(*base, *p)) valor->setText(frete::texto(*parte));
 }
@@ -304,8 +304,8 @@ void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
 // And back: what the amount is of the load's freight, in percent; a zero
 // freight leaves the percentage as it stands.
 void FrmCartaFrete::percentualDaCarga(ui::TextBox* valor, ui::TextBox* percentual) {
-    const auto v = frete::valor(valor->text());
-    const auto base = frete::valor(TxtValorCarga->text());
+    const auto v = Currency::parse(valor->text());
+    const auto base = Currency::parse(TxtValorCarga->text());
     if (!v || !base) return;
     if (const auto p = frete::percentualDe(*v, *base)) percentual->setText(frete::texto(*p));
 }

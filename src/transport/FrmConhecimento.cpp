@@ -432,7 +432,7 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     v.motorista = TxtMotorista->text();
     v.descMotorista = LblDescMotorista->text();
     v.observacoes = ObservacoesDaViagem(TxtColeta->text(), TxtEntrega->text());
-    const auto valorFrete = frete::valor(TxtValorFrete->text());
+    const auto valorFrete = Currency::parse(TxtValorFrete->text());
     if (procura(veiculos_, QStringLiteral("Veiculo1"), TxtVeiculo->text()) &&
         veiculos_[QStringLiteral("EmpresaS")].toBool())
         v.frete = valorFrete;
@@ -441,7 +441,7 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     if (taxa.isNull() || taxa.toCurrency().isZero()) return v;
     if (TxtSeguro->text().isEmpty()) TxtSeguro->setText(QStringLiteral("0"));
     if (valorFrete)
-        v.comissao = frete::comissao(taxa.toCurrency(), *valorFrete, frete::valor(TxtSeguro->text()).value_or(Currency()));
+        v.comissao = frete::comissao(taxa.toCurrency(), *valorFrete, Currency::parse(TxtSeguro->text()).value_or(Currency()));
     return v;
 }
 
@@ -505,7 +505,6 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
 }
 
 void FrmConhecimento::GravaDados(db::Recordset& rs) {
-    auto valor = [](ui::TextBox* caixa) { return ValorOuPadrao(caixa->text(), QVariant()); };
     rs[QStringLiteral("Conhecimento")] = CodigoDigitado(TxtConhecimento->text(), 5);
     rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
     rs[QStringLiteral("Operacao")] = TxtNatureza->text();
@@ -519,13 +518,13 @@ void FrmConhecimento::GravaDados(db::Recordset& rs) {
     rs[QStringLiteral("LocalEntrega")] = TxtEntrega->text();
     rs[QStringLiteral("Produto")] = tag(*TxtProduto);
     rs[QStringLiteral("DescProduto")] = TxtProduto->text();
-    rs[QStringLiteral("Quantidade")] = valor(TxtQuantidade);
+    rs[QStringLiteral("Quantidade")] = Currency::parse(TxtQuantidade->text());
     rs[QStringLiteral("Especie")] = tag(*TxtEspecie);
     rs[QStringLiteral("DescEspecie")] = TxtEspecie->text();
-    rs[QStringLiteral("Peso")] = valor(TxtPeso);
-    rs[QStringLiteral("Volume")] = valor(TxtVolume);
+    rs[QStringLiteral("Peso")] = Currency::parse(TxtPeso->text());
+    rs[QStringLiteral("Volume")] = Currency::parse(TxtVolume->text());
     rs[QStringLiteral("NotaFiscal")] = TxtNotaFiscal->text();
-    rs[QStringLiteral("Valor")] = valor(TxtValor);
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     rs[QStringLiteral("Marcas")] = TxtMarca->text();
     struct Montante {
         const char* campo;
@@ -535,7 +534,7 @@ void FrmConhecimento::GravaDados(db::Recordset& rs) {
                               {"Despesas", TxtDespesas}, {"Pedagio", TxtPedagio}, {"Outros", TxtOutros},
                               {"TotalPrestacao", TxtTotalPrestacao}, {"BaseCalculo", TxtBaseCalculo},
                               {"Aliquota", TxtAliquota}, {"Icms", TxtIcms}, {"Tarifa", TxtTarifa}})
-        rs[QString::fromUtf8(m.campo)] = valor(m.caixa);
+        rs[QString::fromUtf8(m.campo)] = Currency::parse(m.caixa->text());
     rs[QStringLiteral("Observacao")] = TxtObservacao->text();
     rs[QStringLiteral("Motorista")] = TxtMotorista->text();
     rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
@@ -546,7 +545,7 @@ void FrmConhecimento::GravaDados(db::Recordset& rs) {
                               {"Rendimentos", TxtRendimentos}, {"Adiantamento", TxtAdiantamento}, {"Inss", TxtInss},
                               {"Irrf", TxtIrrf}, {"QuebraPeso", TxtQuebraPeso}, {"Classificacao", TxtClassificacao},
                               {"Outros2", TxtSeguro}, {"SaldoPagar", TxtSaldo}})
-        rs[QString::fromUtf8(m.campo)] = valor(m.caixa);
+        rs[QString::fromUtf8(m.campo)] = Currency::parse(m.caixa->text());
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
     rs[QStringLiteral("BaixadoRecebido")] = QStringLiteral("N");
 }

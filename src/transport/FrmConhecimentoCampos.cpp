@@ -383,7 +383,7 @@ void FrmConhecimento::valorMudou(CaixaValor& c) {
 // Leaving rewrites a number in the box's pattern; anything else is emptied.
 void FrmConhecimento::valorSaiu(CaixaValor& c) {
     if (c.formato.isEmpty()) return;
-    const auto numero = frete::valor(c.caixa->text());
+    const auto numero = Currency::parse(c.caixa->text());
     if (!numero) {
         c.caixa->clear();
         return;
@@ -396,27 +396,27 @@ void FrmConhecimento::escreve(ui::TextBox* caixa, const std::optional<Currency>&
 }
 
 void FrmConhecimento::TxtFreteMotorista_LostFocus() {
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
+    const auto taxa = Currency::parse(TxtFreteMotorista->text());
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
     if (taxa && quantidade) escreve(TxtValorFrete, frete::freteDoMotorista(*quantidade, *taxa));
 }
 
 void FrmConhecimento::TxtAliquota_LostFocus() {
-    const auto aliquota = frete::valor(TxtAliquota->text());
-    const auto base = frete::valor(TxtBaseCalculo->text());
+    const auto aliquota = Currency::parse(TxtAliquota->text());
+    const auto base = Currency::parse(TxtBaseCalculo->text());
     if (aliquota && base) escreve(TxtIcms, frete::parteDe(*base, *aliquota));
 }
 
 void FrmConhecimento::TxtIcms_LostFocus() {
-    const auto icms = frete::valor(TxtIcms->text());
-    const auto base = frete::valor(TxtBaseCalculo->text());
+    const auto icms = Currency::parse(TxtIcms->text());
+    const auto base = Currency::parse(TxtBaseCalculo->text());
     if (icms && base && *base > Currency()) escreve(TxtAliquota, frete::percentualDe(*icms, *base));
 }
 
 std::optional<Currency> FrmConhecimento::recalculaPercentualDoAdiantamento() {
-    const auto adiantamento = frete::valor(TxtAdiantamento->text());
+    const auto adiantamento = Currency::parse(TxtAdiantamento->text());
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
+    const auto taxa = Currency::parse(TxtFreteMotorista->text());
     if (!adiantamento || !quantidade || !taxa) return std::nullopt;
     const auto percentual = frete::percentualDoFrete(*adiantamento, *quantidade, *taxa);
     escreve(TxtPAdiantamento, percentual);
@@ -437,8 +437,8 @@ void FrmConhecimento::TxtPSeguro_LostFocus() {
 }
 
 void FrmConhecimento::TxtTarifa_LostFocus() {
-    const auto tarifa = frete::valor(TxtTarifa->text());
-    const auto peso = frete::valor(TxtPeso->text());
+    const auto tarifa = Currency::parse(TxtTarifa->text());
+    const auto peso = Currency::parse(TxtPeso->text());
     if (tarifa && peso && TxtFreteValor->text().isEmpty()) escreve(TxtFreteValor, frete::freteDaTarifa(*peso, *tarifa));
 }
 
@@ -450,7 +450,7 @@ void FrmConhecimento::TxtPAdiantamento_LostFocus() {
 // A percentage of the driver's freight fills its amount; above 100 % it is
 // refused and typed again.
 void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa) {
-    const auto percentual = frete::valor(caixaPercentual->text());
+    const auto percentual = Currency::parse(caixaPercentual->text());
     if (!percentual) return;
     if (frete::acimaDeCem(*percentual)) {
         mensagem(recusa, 64);
@@ -459,6 +459,6 @@ void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextB
         return;
     }
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
-    const auto taxa = frete::valor(TxtFreteMotorista->text());
+    const auto taxa = Currency::parse(TxtFreteMotorista->text());
     if (quantidade && taxa) escreve(caixaValor, frete::parteDoFrete(*percentual, *quantidade, *taxa));
 }

@@ -16,7 +16,7 @@ constexpr int TentativasDeNumero = 10;
 
 QString numeroNovo(qint64 numero) {
     const QString codigo = FormataCodigo(numero, Digitos);
-    if (codigo.isEmpty()) throw db::Error(db::ErrNumericOverflow, MensagemCodigosEsgotados());
+    if (codigo.isEmpty()) ErroCodigosEsgotados();
     return codigo;
 }
 
@@ -34,8 +34,6 @@ TotaisDoOrcamento totaisDosItens(const OrcamentoParaGravar& o) {
 bool totaisDaTelaConferem(const OrcamentoParaGravar& o) {
     return totaisDosItens(o) == TotaisDoOrcamento{Currency::parse(o.subTotal), Currency::parse(o.total)};
 }
-
-QVariant valorOuNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
 void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     rs["Data"] = DataOuNulo(o.data);
@@ -55,9 +53,9 @@ void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     if (!o.mantemMargem) rs["margemlucro"] = texto(o.margemLucro);
     rs["sugestao"] = texto(o.sugestao);
     const TotaisDoOrcamento totais = totaisDosItens(o);
-    rs["SubTotal"] = valorOuNulo(totais.subTotal);
-    rs["Ajuste"] = ValorOuPadrao(o.ajuste, QVariant());
-    rs["Total"] = valorOuNulo(totais.total);
+    rs["SubTotal"] = totais.subTotal;
+    rs["Ajuste"] = Currency::parse(o.ajuste);
+    rs["Total"] = totais.total;
     rs["FormaPagamento"] = o.formaPagamento;
     rs["Observacao"] = o.observacao;
     rs["Banco"] = o.banco;
@@ -111,7 +109,7 @@ void gravaItens(const db::Database& banco, const OrcamentoParaGravar& o) {
         } else {
             rs.edit();
         }
-        rs["Valor"] = ValorOuPadrao(QuantidadeDaLinha(linha), QVariant());
+        rs["Valor"] = Currency::parse(QuantidadeDaLinha(linha));
         rs.update();
     }
     QString sql = QStringLiteral("DELETE FROM OrcamentoItens WHERE Codigo = ?");

@@ -522,11 +522,11 @@ void JanelaDeBaixa::gravaSaldo(db::Recordset& c) {
     c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
     const auto peso = br::parseNumber(TxtPesoChegada->text());
     c[QStringLiteral("PesoChegada")] = peso ? QVariant(*peso) : QVariant();
-    c[QStringLiteral("Saldo")] = ValorOuPadrao(TxtSaldo->text(), QVariant());
+    c[QStringLiteral("Saldo")] = Currency::parse(TxtSaldo->text());
     const auto falta = br::parseNumber(TxtFalta->text());
     c[QStringLiteral("Falta")] = falta ? QVariant(*falta) : QVariant();
-    c[QStringLiteral("Quebra")] = ValorOuPadrao(TxtDescQuebra->text(), QVariant());
-    c[QStringLiteral("Ajuste")] = ValorOuPadrao(TxtAjuste->text(), QVariant());
+    c[QStringLiteral("Quebra")] = Currency::parse(TxtDescQuebra->text());
+    c[QStringLiteral("Ajuste")] = Currency::parse(TxtAjuste->text());
     for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
     c[QStringLiteral("saldopg")] = true;
     // A balance settled without an exchange date has no payment date.
@@ -539,7 +539,7 @@ void JanelaDeBaixa::gravaAdiantamento(db::Recordset& c) {
     c[QStringLiteral("adiantamentopg")] = true;
     c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
     c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
-    c[QStringLiteral("adiantamentopago")] = ValorOuPadrao(TxtAdiantamento->text(), QVariant());
+    c[QStringLiteral("adiantamentopago")] = Currency::parse(TxtAdiantamento->text());
 }
 
 bool JanelaDeBaixa::recusa(const char* texto, QWidget* campo) {

@@ -11,9 +11,6 @@ namespace {
 
 // Postings start their series here in an empty ledger.
 constexpr qint64 InicioDosLancamentos = 500001;
-// Desks that post at the same moment each take one code; past this many the
-// ledger is busier than any office makes it.
-constexpr int TentativasDeCodigo = 10;
 constexpr int LarguraDoCodigo = 6;
 
 const QString LinhaFrete = QStringLiteral("Ocorreu um erro no lançamento do frete na ficha do veículo.");
@@ -22,40 +19,18 @@ const QString LinhaComissaoVeiculo =
 const QString LinhaComissaoMotorista =
     QStringLiteral("Ocorreu um erro no lançamento da comissão do frete na ficha do motorista.");
 
-// The vehicle ledger writes its waybill codes with at least five digits, the
-// driver ledger with six; neither takes a seventh.
-QString codigoDoLancamento(qint64 numero, int digitos) {
-    const QString codigo = QStringLiteral("%1").arg(numero, digitos, 10, QChar(u'0'));
-    if (codigo.size() > LarguraDoCodigo) throw db::Error(db::ErrFieldTooSmall, MensagemCodigosEsgotados());
-    return codigo;
-}
-
-void cancela(db::Recordset& rs) {
-    try {
-        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
-    } catch (const db::Error&) {
-        // The row being prepared is dropped either way.
-    }
-}
-
-// Adds one row under the next code of the ledger.
+// Adds one row under the next code of the ledger. The vehicle ledger writes
+// its waybill codes with at least five digits, the driver ledger with six;
+// neither takes a seventh.
 void insere(const db::Database& banco, const QString& tabela, int digitos, const QString& linha,
             const std::function<void(db::Recordset&)>& preenche) {
-    for (int tentativa = 1;; ++tentativa) {
-        db::Recordset rs;
-        try {
-            rs = banco.openTable(tabela);
-            rs.addNew();
-            rs[QStringLiteral("Codigo")] =
-                codigoDoLancamento(ProximoCodigo(banco, tabela, QStringLiteral("Codigo"), InicioDosLancamentos), digitos);
-            preenche(rs);
-            rs.update();
-            return;
-        } catch (const db::Error& erro) {
-            cancela(rs);
-            if (erro.number() == db::ErrDuplicateKey && tentativa < TentativasDeCodigo) continue;
-            throw FalhaNoLancamento{linha, erro};
-        }
+    try {
+        db::Recordset rs = banco.openTable(tabela);
+        InsereComProximoCodigo(banco, rs,
+                               {tabela, QStringLiteral("Codigo"), LarguraDoCodigo, InicioDosLancamentos, digitos},
+                               QString(), preenche);
+    } catch (const db::Error& erro) {
+        throw FalhaNoLancamento{linha, erro};
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "OutraMesa.h"
 #include "Typing.h"
 
@@ -21,15 +22,6 @@
 #include <utility>
 
 namespace {
-
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-void grava(const db::Database& banco, const QString& tabela, Campos campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
-    rs.update();
-}
 
 db::Recordset empresa(const db::Database& banco, const QString& codigo) {
     db::Recordset rs = banco.openTable("Empresa");

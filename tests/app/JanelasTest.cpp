@@ -8,8 +8,11 @@
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelBalancoVeicSV.h"
-#include "payables/FrmParcelasCP.h"
-#include "receivables/FrmParcelasLC.h"
+#include "core/FrmParcelas.h"
+#include "payables/FrmLancCPagar.h"
+#include "payables/ParcelasCP.h"
+#include "receivables/FrmLancCliente.h"
+#include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
@@ -52,14 +55,30 @@ Fabrica comChamador() {
     };
 }
 
+// The instalment grid as an entry window opens it: the grid's mode over that
+// window, both kept by the grid while it lives.
+template <class Modo, class Chamador>
+Fabrica gradeDeParcelas() {
+    return [] {
+        struct Dono : QObject {
+            Chamador chamador;
+            Modo modo{chamador};
+        };
+        auto* dono = new Dono;
+        auto janela = std::make_unique<FrmParcelas>(dono->modo);
+        dono->setParent(janela.get());
+        return janela;
+    };
+}
+
 // The windows the program opens itself rather than by name.
 const std::map<QString, Fabrica>& janelasSemNome() {
     static const std::map<QString, Fabrica> todas = {
         {"FrmSenha", [] { return std::make_unique<FrmSenha>([](const QString&) {}); }},
         {"FrmMenu", [] { return std::make_unique<FrmMenu>([] {}); }},
         {"FrmMenu2", [] { return std::make_unique<FrmMenu2>([] {}); }},
-        {"FrmParcelasLC", [] { return std::make_unique<FrmParcelasLC>(); }},
-        {"FrmParcelasCP", [] { return std::make_unique<FrmParcelasCP>(); }},
+        {"FrmParcelasLC", gradeDeParcelas<ParcelasLC, FrmLancCliente>()},
+        {"FrmParcelasCP", gradeDeParcelas<ParcelasCP, FrmLancCPagar>()},
         {"RelBalancoVeicPV", comChamador<RelBalancoVeicPV, RelBalancoVeicP>()},
         {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},

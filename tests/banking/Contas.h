@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Linhas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -10,15 +11,6 @@
 
 // Rows the bank-entry tests start from.
 namespace contas {
-
-using Campos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-inline void grava(const db::Database& banco, const QString& tabela, Campos campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
-    rs.update();
-}
 
 // Bank 001 "BB", agency 12a "Centro", account 500-1 with its four figures;
 // histories 010 credit, 020 debit, 030 of a lower-case type; company 001;

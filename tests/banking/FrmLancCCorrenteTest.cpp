@@ -28,7 +28,6 @@
 
 namespace {
 
-using contas::grava;
 
 const QString Trancada = QStringLiteral("Atenção!!! Não foi possivel executar esta operação. Verifique!!!");
 

@@ -87,14 +87,14 @@ TEST_F(Servicos, TheCounterCountsOnPastValuesTakenMeanwhileAndStopsAtItsLast) {
     const db::Database& banco = teste.banco();
     EXPECT_EQ(ProximoValorGeraCodigo(banco), 1);
     EXPECT_EQ(TiraGeraCodigo(banco), 1);
-    contas::grava(banco, "GeraCodigo", {{"Codigo", "000041"}});
+    grava(banco, "GeraCodigo", {{"Codigo", "000041"}});
     EXPECT_EQ(TiraGeraCodigo(banco), 42);
     // A number shown before its save: another desk recorded it meanwhile.
     const qint64 mostrado = ProximoValorGeraCodigo(banco);
-    contas::grava(teste.outraEstacao(), "GeraCodigo", {{"Codigo", "000043"}});
+    grava(teste.outraEstacao(), "GeraCodigo", {{"Codigo", "000043"}});
     EXPECT_EQ(RegistraGeraCodigo(banco, mostrado), 44);
     EXPECT_EQ(TiraGeraCodigo(banco), 45);
-    contas::grava(banco, "GeraCodigo", {{"Codigo", "999999"}});
+    grava(banco, "GeraCodigo", {{"Codigo", "999999"}});
     EXPECT_EQ(TiraGeraCodigo(banco), std::nullopt);
 
     db::Recordset rs = banco.openRecordset("SELECT Codigo FROM GeraCodigo ORDER BY Codigo");

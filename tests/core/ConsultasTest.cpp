@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 
 #include "core/Consultas.h"
 #include "core/Session.h"
@@ -11,21 +12,11 @@
 namespace {
 
 void historico(db::Database& banco, const QString& codigo, const QVariant& descricao, const QString& tipo) {
-    db::Recordset h = banco.openTable("Historico");
-    h.addNew();
-    h["Codigo"] = codigo;
-    h["Descricao"] = descricao;
-    h["Tipo"] = tipo;
-    h.update();
+    grava(banco, "Historico", {{"Codigo", codigo}, {"Descricao", descricao}, {"Tipo", tipo}});
 }
 
 void lancamento(db::Database& banco, const QString& placa, const QString& hist, const QString& valor) {
-    db::Recordset l = banco.openTable("LancVeiculo");
-    l.addNew();
-    l["Placa"] = placa;
-    l["Historico"] = hist;
-    l["Valor"] = valor;
-    l.update();
+    grava(banco, "LancVeiculo", {{"Placa", placa}, {"Historico", hist}, {"Valor", valor}});
 }
 
 bool vazio(const QVariant& v) { return !v.isNull() && v.toString().isEmpty(); }

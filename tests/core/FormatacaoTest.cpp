@@ -170,17 +170,6 @@ TEST(DataOuNuloTest, DayAndMonthTakeTheCurrentYear) {
     Clock::release();
 }
 
-TEST(ValorOuPadraoTest, GivesTheAmountOrTheDefaultUnchanged) {
-    const QVariant amount = ValorOuPadrao("1.234,56", 0);
-    ASSERT_EQ(amount.typeId(), qMetaTypeId<Currency>());
-    EXPECT_EQ(amount.value<Currency>(), Currency::fromRaw(12345600));
-    EXPECT_EQ(ValorOuPadrao("-0,5", 0).value<Currency>(), Currency::fromRaw(-5000));
-
-    EXPECT_EQ(ValorOuPadrao("abc", 0), QVariant(0));
-    EXPECT_EQ(ValorOuPadrao("", 1), QVariant(1));
-    EXPECT_TRUE(ValorOuPadrao("1,2,3", QVariant()).isNull());
-}
-
 TEST(DiasDoMesTest, FirstAndLastDayOfTheMonth) {
     for (int day = 1; day <= 29; ++day) EXPECT_EQ(UltimoDiaMes(QDate(2008, 2, day)), QDate(2008, 2, 29));
     EXPECT_EQ(UltimoDiaMes(QDate(2009, 2, 10)), QDate(2009, 2, 28));

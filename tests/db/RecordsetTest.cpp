@@ -120,6 +120,15 @@ TEST_F(DbTest, NullAndEmptyTextStayApart) {
     rs.seek({"0002"});
     EXPECT_TRUE(rs["Nome"].isNull());
     EXPECT_EQ(rs["Nome"].toString(), "");
+
+    // An amount box that holds no number leaves its field Null.
+    rs.edit();
+    rs["Saldo"] = Currency::parse("1.234,56");
+    rs["Peso"] = Currency::parse("abc");
+    rs.update();
+    rs.seek({"0002"});
+    EXPECT_EQ(rs["Saldo"].toCurrency(), Currency::fromRaw(12345600));
+    EXPECT_TRUE(rs["Peso"].isNull());
 }
 
 TEST_F(DbTest, AssignedValuesTakeTheColumnsKindAsTheOfficeWritesThem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Linhas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -17,29 +18,15 @@ inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << text
 namespace lancamentos {
 
 inline void veiculo(const db::Database& banco, const char* placa, const char* caminhao, const char* frota = "") {
-    db::Recordset rs = banco.openTable("Veiculo");
-    rs.addNew();
-    rs["placa"] = placa;
-    rs["caminhao"] = caminhao;
-    rs["frota"] = frota;
-    rs.update();
+    grava(banco, "Veiculo", {{"placa", placa}, {"caminhao", caminhao}, {"frota", frota}});
 }
 
 inline void historico(const db::Database& banco, const char* codigo, const QString& descricao, const char* tipo) {
-    db::Recordset rs = banco.openTable("Historico");
-    rs.addNew();
-    rs["Codigo"] = codigo;
-    rs["Descricao"] = descricao;
-    rs["Tipo"] = tipo;
-    rs.update();
+    grava(banco, "Historico", {{"Codigo", codigo}, {"Descricao", descricao}, {"Tipo", tipo}});
 }
 
 inline void codigoENome(const db::Database& banco, const char* tabela, const char* codigo, const char* nome) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    rs["codigo"] = codigo;
-    rs["nome"] = nome;
-    rs.update();
+    grava(banco, tabela, {{"codigo", codigo}, {"nome", nome}});
 }
 
 inline void doVeiculo(const db::Database& banco, const QString& codigo, const char* placa, const char* historico,

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -22,14 +23,8 @@ inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << text
 namespace {
 
 void gravaVendedor(const db::Database& banco, const char* codigo, const char* nome, const char* funcionario = "") {
-    db::Recordset rs = banco.openTable("Vendedor");
-    rs.addNew();
-    rs["codigo"] = codigo;
-    rs["nome"] = nome;
-    rs["funcionario"] = funcionario;
-    rs["comissao"] = "1,00";
-    rs["desconto"] = "2,00";
-    rs.update();
+    grava(banco, "Vendedor",
+          {{"codigo", codigo}, {"nome", nome}, {"funcionario", funcionario}, {"comissao", "1,00"}, {"desconto", "2,00"}});
 }
 
 class Vendedor : public ::testing::Test {

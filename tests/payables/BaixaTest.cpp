@@ -35,10 +35,10 @@ public:
     // Pays the title in cash, its open amount read as the window shows it.
     BaixaPostada paga(const QString& valor, const QString& juros = "0,00", const QString& desconto = "0,00") {
         PagamentoDigitado p = baixas::pagamento(valorAtual());
-        p.emDinheiro = valor;
-        p.valorPago = valor;
-        p.juros = juros;
-        p.desconto = desconto;
+        p.emDinheiro = Currency::parse(valor);
+        p.valorPago = Currency::parse(valor);
+        p.juros = Currency::parse(juros);
+        p.desconto = Currency::parse(desconto);
         return PostaBaixa(banco(), p);
     }
     static QString texto(const db::Field& f) { return f.isNull() ? QStringLiteral("<nulo>") : f.toString(); }
@@ -63,7 +63,15 @@ TEST(TotaisDaBaixa, FollowTheOpenAmountInterestDiscountAndParts) {
         {"1.234,50", "0,00", "0,00", "1.000,00", "234,50", "", "", "1.234,50", "1.234,50", "0,00", false},
     };
     for (const Caso& c : casos) {
-        const TotaisDaBaixa t = ConfereTotais(c.atual, c.juros, c.desconto, c.dinheiro, c.cheque, c.banco, c.outros);
+        PagamentoDigitado p;
+        p.valorAtual = Currency::parse(c.atual);
+        p.juros = Currency::parse(c.juros);
+        p.desconto = Currency::parse(c.desconto);
+        p.emDinheiro = Currency::parse(c.dinheiro);
+        p.emCheque = Currency::parse(c.cheque);
+        p.emBanco = Currency::parse(c.banco);
+        p.emOutros = Currency::parse(c.outros);
+        const TotaisDaBaixa t = ConfereTotais(p);
         EXPECT_EQ(t.total.toString(), c.total) << c.atual << ' ' << c.dinheiro;
         EXPECT_EQ(t.pago.toString(), c.pago) << c.atual << ' ' << c.dinheiro;
         EXPECT_EQ(t.restante.toString(), c.restante) << c.atual << ' ' << c.dinheiro;
@@ -148,9 +156,9 @@ TEST_F(Baixa, TheOtherPartGoesToTheCashBook) {
         banco().execute("DELETE FROM LancCaixa");
         banco().execute("UPDATE ContaPagar SET ValorAtual = Valor, Baixado = 'N', Juros = NULL, Desconto = NULL, ValorPago = NULL");
         PagamentoDigitado p = baixas::pagamento("100,00");
-        p.emOutros = c.outros;
-        p.emDinheiro = "10,00";
-        p.valorPago = "10,01";
+        p.emOutros = Currency::parse(c.outros);
+        p.emDinheiro = Currency::parse("10,00");
+        p.valorPago = Currency::parse("10,01");
         PostaBaixa(banco(), p);
         EXPECT_EQ(baixas::linhas(banco(), "LancCaixa"), c.linhasNoCaixa) << c.outros;
     }
@@ -181,7 +189,7 @@ TEST_F(Baixa, TheBankPartDebitsTheAccountReconciledOrNot) {
         banco().execute("UPDATE ContaPagar SET ValorAtual = '1.234,56', Valor = '1.234,56', Baixado = 'N', ValorPago = NULL");
         PagamentoDigitado p = baixas::pagamento("1.234,56");
         baixas::pelaConta(p, "1.234,56", "001", "4711");
-        p.valorPago = "1.234,56";
+        p.valorPago = Currency::parse("1.234,56");
         p.conciliar = c.conciliar;
         PostaBaixa(banco(), p);
         EXPECT_EQ(baixas::figuras(banco()), c.figuras) << c.conciliar;
@@ -204,7 +212,7 @@ TEST_F(Baixa, TheBankPartDebitsTheAccountReconciledOrNot) {
 TEST_F(Baixa, APaymentNeverCreditsTheAccount) {
     PagamentoDigitado p = baixas::pagamento("100,00");
     baixas::pelaConta(p, "100,00", "010", "9");
-    p.valorPago = "100,00";
+    p.valorPago = Currency::parse("100,00");
     PostaBaixa(banco(), p);
     EXPECT_EQ(baixas::figuras(banco()), QStringList({"9.900,00", "8.000,00", "600,00"}));
 }
@@ -221,8 +229,8 @@ TEST_F(Baixa, OnlyTheChequesThisDeskPickedAreMarkedPaid) {
     EXPECT_EQ(TotalChequesSelecionados(banco()).toString(), "20,00");
 
     PagamentoDigitado p = baixas::pagamento("100,00");
-    p.emCheque = "20,00";
-    p.valorPago = "20,00";
+    p.emCheque = Currency::parse("20,00");
+    p.valorPago = Currency::parse("20,00");
     const BaixaPostada postada = PostaBaixa(banco(), p);
 
     db::Recordset c = banco().openRecordset("SELECT * FROM ChequeC ORDER BY Cheque");
@@ -241,8 +249,8 @@ TEST_F(Baixa, ADocumentAnotherDeskPostedMeanwhileRefusesTheWholeSettlement) {
                   {"Valor", "5,00"}, {"Conciliacao", "N"}});
     PagamentoDigitado p = baixas::pagamento("100,00");
     baixas::pelaConta(p, "50,00", "001", "4711");
-    p.emOutros = "50,00";
-    p.valorPago = "100,00";
+    p.emOutros = Currency::parse("50,00");
+    p.valorPago = Currency::parse("100,00");
     try {
         PostaBaixa(banco(), p);
         FAIL() << "posted";
@@ -258,7 +266,7 @@ TEST_F(Baixa, ADocumentAnotherDeskPostedMeanwhileRefusesTheWholeSettlement) {
 
 TEST_F(Baixa, ATitlePaidOrDeletedElsewhereSinceShownIsRefused) {
     PagamentoDigitado p = baixas::pagamento("100,00");
-    p.emDinheiro = p.valorPago = "100,00";
+    p.emDinheiro = p.valorPago = Currency::parse("100,00");
     banco().execute("UPDATE ContaPagar SET ValorAtual = '40,00', ValorPago = '60,00'");
     EXPECT_THROW(PostaBaixa(banco(), p), RecusaNaBaixa);
     banco().execute("DELETE FROM ContaPagar");
@@ -271,7 +279,7 @@ TEST_F(Baixa, AnEngineErrorNamesItsStepAndLeavesNothing) {
     banco().execute("UPDATE ContaCorrente SET saldoatual = 'muito'");
     PagamentoDigitado p = baixas::pagamento("100,00");
     baixas::pelaConta(p, "100,00", "001", "4711");
-    p.valorPago = "100,00";
+    p.valorPago = Currency::parse("100,00");
     try {
         PostaBaixa(banco(), p);
         FAIL() << "posted";
@@ -287,7 +295,7 @@ TEST_F(Baixa, AnEngineErrorNamesItsStepAndLeavesNothing) {
 
 TEST_F(Baixa, TheReceiptNamesTheCompanyAsPayerAndTheSupplierAsPayee) {
     PagamentoDigitado p = baixas::pagamento("100,00");
-    p.emDinheiro = p.valorPago = "1.234,56";
+    p.emDinheiro = p.valorPago = Currency::parse("1.234,56");
     EXPECT_EQ(GeraRecibo(banco(), p), "00001");
     EXPECT_EQ(GeraRecibo(banco(), p), "00002");
     db::Recordset r = banco().openRecordset("SELECT * FROM Recibo WHERE Codigo = '00001'");

@@ -68,10 +68,10 @@ inline PagamentoDigitado pagamento(const QString& valorAtual) {
     p.descAutoriza = "Carlos";
     p.observacao = "NF 123";
     p.processamento = "01/12/2026";
-    p.valorAtual = valorAtual;
+    p.valorAtual = Currency::parse(valorAtual);
     p.pagamento = Clock::today().toString("dd/MM/yyyy");
-    p.juros = "0,00";
-    p.desconto = "0,00";
+    p.juros = Currency::parse("0,00");
+    p.desconto = Currency::parse("0,00");
     p.autorizaP = "001";
     p.descAutorizaP = "Carlos";
     p.conciliar = "N";
@@ -81,7 +81,7 @@ inline PagamentoDigitado pagamento(const QString& valorAtual) {
 
 // The bank part of a payment from account 001 / 12a / 500-1.
 inline void pelaConta(PagamentoDigitado& p, const QString& valor, const QString& historico, const QString& documento) {
-    p.emBanco = valor;
+    p.emBanco = Currency::parse(valor);
     p.banco = "001";
     p.descBanco = "BB";
     p.agencia = "12a";

@@ -45,15 +45,15 @@ public:
     BaixaPostada paga(PagamentoDigitado p) { return PostaBaixa(banco(), p); }
     BaixaPostada pagaEmDinheiro(const QString& valor, const QString& juros, const QString& desconto) {
         PagamentoDigitado p = baixas::pagamento(aberto());
-        p.emDinheiro = p.valorPago = valor;
-        p.juros = juros;
-        p.desconto = desconto;
+        p.emDinheiro = p.valorPago = Currency::parse(valor);
+        p.juros = Currency::parse(juros);
+        p.desconto = Currency::parse(desconto);
         return paga(p);
     }
     BaixaPostada pagaPelaConta(const QString& conciliar) {
         PagamentoDigitado p = baixas::pagamento(aberto());
         baixas::pelaConta(p, "100,00", "001", "4711");
-        p.valorPago = "100,00";
+        p.valorPago = Currency::parse("100,00");
         p.conciliar = conciliar;
         return paga(p);
     }
@@ -92,8 +92,8 @@ TEST_F(Extorno, GivesTheBankPartBackAndFreesTheCheques) {
     pagar::grava(banco(), "ChequeSelecionado", {{"Codigo", "237"}, {"Agencia", "10"}, {"Conta", "77"}, {"Cheque", "1"}, {"Valor", "10,00"}});
     PagamentoDigitado p = baixas::pagamento("100,00");
     baixas::pelaConta(p, "90,00", "020", "55");
-    p.emCheque = "10,00";
-    p.valorPago = "100,00";
+    p.emCheque = Currency::parse("10,00");
+    p.valorPago = Currency::parse("100,00");
     const BaixaPostada postada = paga(p);
     EXPECT_EQ(baixas::figuras(banco()), QStringList({"9.910,00", "8.000,00", "590,00"}));
 
@@ -173,7 +173,7 @@ TEST_F(Extorno, TheIssuedChequeGoesOnlyWhenTheUserSaidSo) {
     }
     PagamentoDigitado p = baixas::pagamento("100,00");
     baixas::pelaConta(p, "100,00", "031", "4711");
-    p.valorPago = "100,00";
+    p.valorPago = Currency::parse("100,00");
     pagar::grava(banco(), "Cheque", {{"Banco", "001"}, {"Agencia", "12a"}, {"Conta", "500-1"}, {"Cheque", "4711"}});
     EXPECT_FALSE(ChequeEmitidoNaBaixa(banco(), paga(p).codigoBaixa));
 }
@@ -241,7 +241,7 @@ TEST_F(Extorno, TheNoteMaintenanceAsksFirstThenReversesInItsTransaction) {
 TEST_F(Extorno, TheTillRowOfTheOtherPartGoesWithItsSettlement) {
     auto emOutros = [this](const QString& valor) {
         PagamentoDigitado p = baixas::pagamento(aberto());
-        p.emOutros = p.valorPago = valor;
+        p.emOutros = p.valorPago = Currency::parse(valor);
         return p;
     };
     const BaixaPostada primeira = paga(emOutros("60,00"));

@@ -385,7 +385,7 @@ TEST_F(Pagamento, TheReversalUndoesTheSettlementShownAfterTheChequeQuestion) {
 
 TEST_F(Pagamento, TheReceiptPrintsToARealPdf) {
     PagamentoDigitado p = baixas::pagamento("100,00");
-    p.emDinheiro = p.valorPago = "100,00";
+    p.emDinheiro = p.valorPago = Currency::parse("100,00");
     const QString codigo = GeraRecibo(banco(), p);
     QTemporaryDir pasta;
     const QString arquivo = qEnvironmentVariableIsSet("RECIBO_PDF") ? qEnvironmentVariable("RECIBO_PDF") : pasta.filePath("recibo.pdf");

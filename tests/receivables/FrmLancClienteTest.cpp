@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "OutraMesa.h"
 #include "Typing.h"
 
@@ -30,25 +31,18 @@ namespace {
 
 using Modo = FrmLancCliente::Modo;
 
-void insere(const db::Database& banco, const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
-    db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
-    rs.addNew();
-    for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
-    rs.update();
-}
-
 class LancCliente : public ::testing::Test {
 protected:
     void SetUp() override {
         RegistraJanelasCadastros();
         RegistraJanelasReceber();
         db::Database& banco = teste.banco();
-        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
-        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bruno Lima"}});
-        insere(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
-        insere(banco, "Historico", {{"Codigo", "010"}, {"Descricao", "Venda a Prazo"}, {"Tipo", "D"}});
-        insere(banco, "Historico", {{"Codigo", "020"}, {"Descricao", "Credito"}, {"Tipo", "C"}});
-        insere(banco, "Historico", {{"Codigo", "053"}, {"Descricao", "Frete"}, {"Tipo", "D"}});
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bruno Lima"}});
+        grava(banco, "Autorizacao", {{"codigo", "001"}, {"nome", "Carlos"}});
+        grava(banco, "Historico", {{"Codigo", "010"}, {"Descricao", "Venda a Prazo"}, {"Tipo", "D"}});
+        grava(banco, "Historico", {{"Codigo", "020"}, {"Descricao", "Credito"}, {"Tipo", "C"}});
+        grava(banco, "Historico", {{"Codigo", "053"}, {"Descricao", "Frete"}, {"Tipo", "D"}});
     }
     void TearDown() override {
         if (janela) janela->unload();
@@ -123,10 +117,10 @@ protected:
 // Leaving the code box: the next code when empty, a stored entry shown, a
 // free code below the next one kept, one beyond it replaced.
 TEST_F(LancCliente, TheCodeBoxProposesShowsKeepsOrReplaces) {
-    insere(teste.banco(), "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0002"}});
+    grava(teste.banco(), "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0002"}});
     abre();
     EXPECT_EQ(janela->TxtControle->text(), "000001");
-    insere(teste.banco(), "LancCliente",
+    grava(teste.banco(), "LancCliente",
            {{"Codigo", "000150"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
             {"DescHistorico", "Credito"}, {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}});
     struct Caso {
@@ -374,7 +368,7 @@ TEST_F(LancCliente, ACodeTakenByAnotherDeskMovesTheWholeSave) {
     enquantoOutraMesaEscreve(
         teste,
         [](const db::Database& outra) {
-            insere(outra, "LancCliente", {{"Codigo", "000001"}, {"Cliente", "0002"}});
+            grava(outra, "LancCliente", {{"Codigo", "000001"}, {"Cliente", "0002"}});
         },
         [this] { janela->CmdGravar_Click(); });
     EXPECT_EQ(lancamento("000001")["Cliente"].toString(), "0002");

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 
 #include "core/Consultas.h"
 #include "platform/db/Recordset.h"
@@ -25,14 +26,8 @@ QMap<QString, Historico> historicos(const db::Database& banco) {
 }
 
 void lancaVeiculo(const db::Database& banco, const QString& codigo, const QString& historico, const QString& valor) {
-    db::Recordset rs = banco.openTable("LancVeiculo");
-    rs.addNew();
-    rs["Codigo"] = codigo;
-    rs["Codigo2"] = codigo;
-    rs["Placa"] = "ABC1234";
-    rs["Historico"] = historico;
-    rs["Valor"] = valor;
-    rs.update();
+    grava(banco, "LancVeiculo",
+          {{"Codigo", codigo}, {"Codigo2", codigo}, {"Placa", "ABC1234"}, {"Historico", historico}, {"Valor", valor}});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Listas.h"
 #include "Impressao.h"
 #include "Typing.h"
@@ -34,13 +35,6 @@
 namespace {
 
 using Variavel = QString Session::*;
-
-void grava(const db::Database& banco, const QString& tabela, const QVariantMap& campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
-    rs.update();
-}
 
 using listas::clica;
 using listas::clicaDuasVezes;

@@ -12,6 +12,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "schema/Conferencia.h"
 #include "schema/Esquema.h"
 #include "shell/CopiaDeSeguranca.h"
 #include "shell/FrmBackUp.h"
@@ -53,11 +54,13 @@ protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0)));
         DefineEncerramento([this] { ++encerramentos; });
+        DefineConferenciaDaRestauracao(PreparaBancoRestaurado);
         ini("");
         escreveTitulo("Antes");
     }
     void TearDown() override {
         DefineEncerramento({});
+        DefineConferenciaDaRestauracao({});
         Clock::release();
     }
 

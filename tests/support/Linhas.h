@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <initializer_list>
 #include <utility>
 
@@ -16,5 +17,13 @@ inline void grava(const db::Database& banco, const QString& tabela, Campos campo
     db::Recordset rs = banco.openTable(tabela);
     rs.addNew();
     for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
+    rs.update();
+}
+
+// The same for rows held in a table of cases.
+inline void grava(const db::Database& banco, const QString& tabela, const QVariantMap& campos) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
     rs.update();
 }

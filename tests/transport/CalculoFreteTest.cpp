@@ -60,5 +60,5 @@ TEST(CalculoFrete, AQuantityIsAWholeNumberOfKilograms) {
     EXPECT_EQ(t(frete::quantidade("25.000")), "25.000,00");
     EXPECT_EQ(t(frete::quantidade("12,5")), "13,00");
     EXPECT_EQ(t(frete::quantidade("")), "vazio");
-    EXPECT_EQ(t(frete::valor("1.234,5")), "1.234,50");
+    EXPECT_EQ(t(Currency::parse("1.234,5")), "1.234,50");
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace db {
@@ -40,6 +41,8 @@ public:
     Field& operator=(const QString& v) { return *this = QVariant(v); }
     Field& operator=(const char* v) { return *this = QVariant(QString::fromUtf8(v)); }
     Field& operator=(Currency v) { return *this = QVariant::fromValue(v); }
+    // An amount that may be missing: Null when it is.
+    Field& operator=(std::optional<Currency> v) { return v ? *this = *v : *this = QVariant(); }
     // Numbers by their own type, so that a literal 0 is a number and not a null text.
     template <typename T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
     Field& operator=(T v) { return *this = QVariant::fromValue(v); }

@@ -401,13 +401,14 @@ void RecordsetImpl::edit() {
 void RecordsetImpl::update() {
     if (mode_ == EditMode::None)
         throw Error(ErrUpdateWithoutEdit, QStringLiteral("Atualizar ou CancelarAtualização sem AdicionarNovo ou Editar."));
+    // Rows added one after another assign the same fields: their insert is prepared once.
+    const bool newInsert = mode_ == EditMode::AddNew && (!insert_ || insertColumns_ != dirty_);
     QStringList names;
-    for (size_t i = 0; i < buffer_.size(); ++i)
-        if (dirty_[i] && (mode_ == EditMode::Edit || !insert_ || insertColumns_ != dirty_))
-            names << quoted(table_->columns[i].name);
+    if (mode_ == EditMode::Edit || newInsert)
+        for (size_t i = 0; i < buffer_.size(); ++i)
+            if (dirty_[i]) names << quoted(table_->columns[i].name);
     if (mode_ == EditMode::AddNew) {
-        // Rows added one after another assign the same fields: their insert is prepared once.
-        if (!insert_ || insertColumns_ != dirty_) {
+        if (newInsert) {
             insert_ = c_->prepared(names.isEmpty()
                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table_->name))
                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -415,9 +416,7 @@ void RecordsetImpl::update() {
             insertColumns_ = dirty_;
         }
         Connection::Use use(*c_, insert_);
-        int position = 1;
-        for (size_t i = 0; i < buffer_.size(); ++i)
-            if (dirty_[i]) values::bind(insert_, position++, buffer_[i]);
+        values::bindMarked(insert_, buffer_, dirty_, insertText_);
         c_->finish(use, Activity::Write);
         mode_ = EditMode::None;
         buffer_.clear();

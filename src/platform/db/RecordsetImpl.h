@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -121,6 +122,7 @@ private:
     mutable std::vector<sqlite3_stmt*> statements_;
     std::vector<bool> insertColumns_;
     sqlite3_stmt* insert_ = nullptr;
+    std::string insertText_;  // the texts of the row being inserted, until it is stepped
 
     EditMode mode_ = EditMode::None;
     std::vector<QVariant> buffer_;

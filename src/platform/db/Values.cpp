@@ -232,40 +232,95 @@ QVariant fromLiteral(const QString& text) {
 
 namespace {
 
-// The file holds UTF-8: converting here spares the engine its slower
-// conversion, and one buffer serves every text bound (the engine copies it).
-void bindText(sqlite3_stmt* stmt, int position, const QString& text) {
-    static thread_local std::vector<char> utf8;
-    utf8.resize(size_t(text.size()) * 3 + 1);
+// The file holds UTF-8: converting here spares the engine its slower conversion.
+void appendUtf8(QStringView text, std::string& utf8) {
+    const size_t start = utf8.size();
+    utf8.resize(start + size_t(text.size()) * 3);
     QStringEncoder encoder(QStringEncoder::Utf8);
-    const char* end = encoder.appendToBuffer(utf8.data(), text);
-    sqlite3_bind_text(stmt, position, utf8.data(), int(end - utf8.data()), SQLITE_TRANSIENT);
+    const char* end = encoder.appendToBuffer(utf8.data() + start, text);
+    utf8.resize(size_t(end - utf8.data()));
+}
+
+// A date as it is stored, written digit by digit: a general date formatter
+// costs more than the insert of the row it belongs to.
+void appendStoredDate(const QDate& date, std::string& utf8) {
+    if (date.year() < 1 || date.year() > 9999) {
+        appendUtf8(date.toString(Qt::ISODate), utf8);
+        return;
+    }
+    char text[10];
+    auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = char('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    text[4] = '-';
+    put(5, date.month(), 2);
+    text[7] = '-';
+    put(8, date.day(), 2);
+    utf8.append(text, sizeof text);
+}
+
+// Binds what the engine keeps as a number, a blob or null; false for the
+// values it keeps as text.
+bool bindUnlessText(sqlite3_stmt* stmt, int position, const QVariant& value) {
+    const int id = value.metaType().id();
+    // Most values are texts: they leave here at once.
+    if (id == QMetaType::QString && !static_cast<const QString*>(value.constData())->isNull()) return false;
+    if (value.isNull()) { sqlite3_bind_null(stmt, position); return true; }
+    if (id == qMetaTypeId<Currency>()) { sqlite3_bind_int64(stmt, position, value.value<Currency>().raw()); return true; }
+    if (id == QMetaType::Bool) { sqlite3_bind_int(stmt, position, value.toBool() ? 1 : 0); return true; }
+    if (isIntegral(id)) { sqlite3_bind_int64(stmt, position, value.toLongLong()); return true; }
+    if (isFloating(id)) { sqlite3_bind_double(stmt, position, value.toDouble()); return true; }
+    if (id == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(stmt, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    return false;
+}
+
+void appendStoredText(const QVariant& value, std::string& utf8) {
+    const int id = value.metaType().id();
+    if (id == QMetaType::QString) appendUtf8(*static_cast<const QString*>(value.constData()), utf8);
+    else if (id == QMetaType::QDate) appendStoredDate(value.toDate(), utf8);
+    else if (id == QMetaType::QDateTime) appendUtf8(value.toDateTime().toString(DateTimeFormat), utf8);
+    else if (id == QMetaType::QTime) appendUtf8(value.toTime().toString(TimeFormat), utf8);
+    else appendUtf8(value.toString(), utf8);
 }
 
 }  // namespace
 
 void bind(sqlite3_stmt* stmt, int position, const QVariant& value) {
-    if (value.isNull()) { sqlite3_bind_null(stmt, position); return; }
-    const int id = value.metaType().id();
-    if (id == qMetaTypeId<Currency>()) { sqlite3_bind_int64(stmt, position, value.value<Currency>().raw()); return; }
-    if (id == QMetaType::Bool) { sqlite3_bind_int(stmt, position, value.toBool() ? 1 : 0); return; }
-    if (isIntegral(id)) { sqlite3_bind_int64(stmt, position, value.toLongLong()); return; }
-    if (isFloating(id)) { sqlite3_bind_double(stmt, position, value.toDouble()); return; }
-    if (id == QMetaType::QByteArray) {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(stmt, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        return;
+    if (bindUnlessText(stmt, position, value)) return;
+    // One buffer serves every text bound this way: the engine copies it.
+    static thread_local std::string utf8;
+    utf8.clear();
+    appendStoredText(value, utf8);
+    sqlite3_bind_text(stmt, position, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bindMarked(sqlite3_stmt* stmt, const std::vector<QVariant>& row, const std::vector<bool>& marked, std::string& utf8) {
+    struct Text {
+        int position;
+        size_t start;
+        size_t size;
+    };
+    static thread_local std::vector<Text> texts;
+    texts.clear();
+    utf8.clear();
+    int position = 1;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (!marked[i]) continue;
+        if (!bindUnlessText(stmt, position, row[i])) {
+            const size_t start = utf8.size();
+            appendStoredText(row[i], utf8);
+            texts.push_back({position, start, utf8.size() - start});
+        }
+        ++position;
     }
-    if (id == QMetaType::QString) {
-        bindText(stmt, position, *static_cast<const QString*>(value.constData()));
-        return;
-    }
-    QString text;
-    if (id == QMetaType::QDate) text = value.toDate().toString(Qt::ISODate);
-    else if (id == QMetaType::QDateTime) text = value.toDateTime().toString(DateTimeFormat);
-    else if (id == QMetaType::QTime) text = value.toTime().toString(TimeFormat);
-    else text = value.toString();
-    bindText(stmt, position, text);
+    // Bound only now that the buffer has stopped growing and moving.
+    for (const Text& text : texts)
+        sqlite3_bind_text(stmt, text.position, utf8.data() + text.start, int(text.size), SQLITE_STATIC);
 }
 
 void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition) {
@@ -455,10 +510,12 @@ QVariant toColumn(const QVariant& value, const ColumnInfo& column) {
     refuseNonFinite(value, column);
     switch (*column.type) {
     case FieldType::Text: case FieldType::Memo: {
-        const QString text = asText(value);
+        // Windows mostly assign text to text fields: that goes in as it is.
+        const bool isText = value.metaType().id() == QMetaType::QString;
+        const QString text = isText ? *static_cast<const QString*>(value.constData()) : asText(value);
         if (*column.type == FieldType::Text && column.size > 0 && text.size() > column.size)
             throw Error(ErrFieldTooSmall, QStringLiteral("O campo '%1' é pequeno demais para aceitar a quantidade de dados que você tentou adicionar.").arg(column.name));
-        return QVariant(text);
+        return isText ? value : QVariant(text);
     }
     case FieldType::Byte: return toWhole(value, column, 0, 255);
     case FieldType::Integer: return toWhole(value, column, -32768, 32767);

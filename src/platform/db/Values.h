@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -24,6 +25,10 @@ QVariant fromLiteral(const QString& literal);
 
 void bind(sqlite3_stmt* stmt, int position, const QVariant& value);
 void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition = 1);
+// Binds the marked values of a row, one position each from the first. Their
+// texts are written into `utf8` one after another and bound where they stand,
+// uncopied: the buffer must be left alone until the statement has stepped.
+void bindMarked(sqlite3_stmt* stmt, const std::vector<QVariant>& row, const std::vector<bool>& marked, std::string& utf8);
 
 // A row as the engine handed it over. Its values become the column's kind
 // only when they are read, so that a row nobody reads costs one copy of its
