@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
 
+#include <QDate>
 #include <QString>
 
 // What an invoice hands to the customer ledger entry that makes its
@@ -14,6 +15,18 @@ struct FaturaAReceber {
     QString ClienteP;
     QString DescClienteP;
     Currency TotalFatura;
+};
+
+// A supplier's bill handed to the direct payables entry (OrigemChamada
+// "ManutencaoVeiculo" from a closed maintenance note, "EntradaProduto" from a
+// stock entry): the document, the supplier with the name shown, the bill's
+// date and its total.
+struct NotaAPagar {
+    QString Documento;
+    QString Fornecedor;
+    QString DescFornecedor;
+    QDate Data;
+    Currency Total;
 };
 
 // What the payables entry hands the cheque window (OrigemChamada "CPagar")
@@ -91,6 +104,9 @@ struct Session {
     // Set by the invoice window before it opens the ledger entry with
     // OrigemChamada "Fatura".
     FaturaAReceber FaturaEntregue;
+    // Set by the maintenance note and the stock entry before they open the
+    // direct payables entry.
+    NotaAPagar NotaAPagarEntregue;
     // Set by the payables entry before it opens the cheque window or the
     // received-cheques window.
     ChequeDaBaixa ChequeEntregue;

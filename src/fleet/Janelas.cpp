@@ -2,6 +2,7 @@
 
 #include "fleet/FrmLancMotorista.h"
 #include "fleet/FrmLancVeiculo.h"
+#include "fleet/FrmManutencao.h"
 #include "fleet/FrmTipoVeiculo.h"
 #include "fleet/FrmVeiculoT.h"
 #include "fleet/PesquisaModeloChassi.h"
@@ -18,5 +19,6 @@ void RegistraJanelasFrota() {
     ui::registerForm("FrmLancVeiculo", [] { return std::make_unique<FrmLancVeiculo>(); });
     ui::registerForm("FrmLancMotorista", [] { return std::make_unique<FrmLancMotorista>(); });
     ui::registerForm("RelBalancoVeicP", [] { return std::make_unique<RelBalancoVeicP>(); });
+    ui::registerForm("FrmManutencao", [] { return std::make_unique<FrmManutencao>(); });
     ui::registerForm("RelBalancoVeicS", [] { return std::make_unique<RelBalancoVeicS>(); });
 }

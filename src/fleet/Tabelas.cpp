@@ -33,6 +33,40 @@ void DeclaraTabelasFrota(db::Schema& schema) {
         .index("Lancveiculo3", {"Placa", "Processamento", "Codigo2"})
         .index("LancVeiculo5", {"Processamento"});
 
+    // Maintenance and fuelling notes share one key, supplier and document.
+    // Tipo tells them apart ("M" maintenance, "A" fuelling) for the windows
+    // that must not touch a note of the other kind.
+    schema.table("Manutencao")
+        .text("Fornecedor", 5)
+        .text("Documento", 8)
+        .date("Data")
+        .text("Veiculo", 7)
+        .longInt("Kilometragem")
+        .text("Historico", 3)
+        .currency("SubTotal")
+        .boolean("DescontoReal")
+        .currency("Desconto")
+        .currency("Descontos")
+        .currency("Total")
+        .text("Observacao", 255)
+        .text("Usuario", 30)
+        .text("Tipo", 1)
+        .uniqueIndex("Manutencao1", {"Fornecedor", "Documento"});
+
+    // One row a product of a note; the quantity keeps four decimals.
+    schema.table("ManutencaoItens")
+        .text("Fornecedor", 5)
+        .text("Documento", 8)
+        .text("Item", 8)
+        .text("Marca", 3)
+        .text("Embalagem", 4)
+        .currency("ValorUnitario")
+        .currency("Quantidade")
+        .boolean("DescontoReal")
+        .currency("Desconto")
+        .currency("ValorTotal")
+        .uniqueIndex("ManutencaoItens2", {"Fornecedor", "Documento", "Item"});
+
     // The driver ledger. Entries made by hand number from 1, the waybills'
     // commission postings from 500001; both continue from the greatest code.
     // Valor is an amount that also takes the waybills' two-decimal text.

@@ -55,9 +55,14 @@ QString CaixaDeRegistro::completa(const QString& codigo) const {
 bool CaixaDeRegistro::busca(const QString& codigo) {
     try {
         if (!tabela_.isOpen()) abre();
+        pelaAlternativa_ = false;
         tabela_.setIndex(cfg_.indice);
         tabela_.seek(chave ? chave(codigo) : QVariantList{codigo});
-        return !tabela_.noMatch();
+        if (!tabela_.noMatch() || cfg_.indiceAlternativo.isEmpty()) return !tabela_.noMatch();
+        tabela_.setIndex(cfg_.indiceAlternativo);
+        tabela_.seek({codigo});
+        pelaAlternativa_ = !tabela_.noMatch();
+        return pelaAlternativa_;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) diz(erro.description(), 48);
         return false;
@@ -75,10 +80,21 @@ QString CaixaDeRegistro::campoEncontrado(const QString& campo) const {
     }
 }
 
+QString CaixaDeRegistro::codigoEncontrado(const QString& procurado) const {
+    return pelaAlternativa_ ? campoEncontrado(cfg_.campoCodigo) : completa(procurado);
+}
+
+void CaixaDeRegistro::escreveDescricao(const QString& texto) {
+    if (c_.nome)
+        c_.nome->setText(texto);
+    else
+        c_.descricao->setText(texto);
+}
+
 bool CaixaDeRegistro::mostra(const QString& codigo) {
     if (!busca(codigo)) return false;
-    c_.caixa->setText(completa(codigo));
-    c_.descricao->setText(descricaoEncontrada());
+    c_.caixa->setText(codigoEncontrado(codigo));
+    escreveDescricao(descricaoEncontrada());
     return true;
 }
 
@@ -127,7 +143,7 @@ void CaixaDeRegistro::Change() {
         c_.caixa->clear();
         return;
     }
-    if (texto.isEmpty()) c_.descricao->clear();
+    if (texto.isEmpty()) escreveDescricao(QString());
 }
 
 bool CaixaDeRegistro::guardaAnterior() {
@@ -146,7 +162,9 @@ void CaixaDeRegistro::GotFocus() {
 void CaixaDeRegistro::KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        if (c_.caixa->text().isEmpty())
+        if (c_.caixa->text().isEmpty() && vaziaVaiPara)
+            vaziaVaiPara->setFocus();
+        else if (c_.caixa->text().isEmpty())
             enterNaVazia();
         else
             enterNoCodigo();
@@ -162,13 +180,15 @@ void CaixaDeRegistro::enterNaVazia() {
         return;
     }
     if (!busca(codigo)) return;
-    c_.caixa->setText(completa(codigo));
+    c_.caixa->setText(codigoEncontrado(codigo));
     avanca();
 }
 
 void CaixaDeRegistro::enterNoCodigo() {
     c_.caixa->setText(completa(c_.caixa->text()));
     if (busca(c_.caixa->text())) {
+        c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
+        escreveDescricao(descricaoEncontrada());
         avanca();
         return;
     }
@@ -188,7 +208,8 @@ void CaixaDeRegistro::enterNoCodigo() {
         c_.caixa->setFocus();
         return;
     }
-    c_.caixa->setText(completa(codigo));
+    c_.caixa->setText(codigoEncontrado(codigo));
+    escreveDescricao(descricaoEncontrada());
     avanca();
 }
 
@@ -205,8 +226,13 @@ void CaixaDeRegistro::LostFocus() {
         c_.caixa->setFocus();
         return;
     }
-    c_.descricao->setText(descricaoEncontrada());
+    const bool pelaAlternativa = pelaAlternativa_;
+    c_.caixa->setText(codigoEncontrado(c_.caixa->text()));
+    escreveDescricao(descricaoEncontrada());
     if (aoEncontrar) aoEncontrar();
+    // Found by its second key, the entry's own code now stands in the box and
+    // the note goes on where a found code leads.
+    if (pelaAlternativa) avanca();
 }
 
 void CaixaDeRegistro::Click() {
@@ -216,8 +242,8 @@ void CaixaDeRegistro::Click() {
     if (codigo.isEmpty() || !busca(codigo)) {
         if (c_.caixa->isEnabled()) c_.caixa->setFocus();
     } else {
-        c_.caixa->setText(completa(codigo));
-        c_.descricao->setText(descricaoEncontrada());
+        c_.caixa->setText(codigoEncontrado(codigo));
+        escreveDescricao(descricaoEncontrada());
         if (aoEncontrar) aoEncontrar();
         avanca();
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -36,7 +37,8 @@ struct ConfiguracaoCaixa {
     bool botaoSemAnterior = false;
     // A lookup that answers with another key than the code (a place's
     // description): the answer is sought on this index and the code read
-    // from this field of the row found.
+    // from this field of the row found (`campoCodigo`, which a second key
+    // below reads too).
     QString indiceDaResposta;
     QString campoCodigo;
     // A code refused beeps before its message.
@@ -44,6 +46,10 @@ struct ConfiguracaoCaixa {
     // Leaving the box with a code not stored only empties it, without a word,
     // and lets the focus go where the user sent it.
     bool saiSemAviso = false;
+    // A second key tried when the code index finds nothing (the vehicle's
+    // fleet number after its plate); the box then takes the row's code from
+    // `campoCodigo`.
+    QString indiceAlternativo;
 };
 
 // A box holding the code of a registry entry, with the entry's description
@@ -61,12 +67,17 @@ public:
         ui::TextBox* caixa = nullptr;
         ui::Label* descricao = nullptr;
         ui::CommandButton* botao = nullptr;
+        // A name box in place of the label, where the windows that find
+        // entries by name too show the description.
+        QLineEdit* nome = nullptr;
     };
 
     CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
 
     // The box before this one: empty, it takes the focus instead.
     QWidget* anterior = nullptr;
+    // Enter in the empty box moves here instead of opening the lookup.
+    QWidget* vaziaVaiPara = nullptr;
     // Whether the box before is empty; by default its text is.
     std::function<bool()> anteriorVazia;
     // Where a confirmed code sends the focus: the first one enabled.
@@ -104,6 +115,9 @@ public:
     QString descricaoEncontrada() const;
     // Another field of the row found last.
     QString campoEncontrado(const QString& campo) const;
+    // The code the box takes for what was sought: the row's own code when
+    // the second key found it.
+    QString codigoEncontrado(const QString& procurado) const;
     // Shows the code, completed, and its description; false when not stored.
     bool mostra(const QString& codigo);
     // The first of `proximas` that is enabled takes the focus.
@@ -126,8 +140,10 @@ private:
     QString codigoDaResposta(const QString& resposta);
     void recusa();
     QString abreJanela(const QString& nome);
+    void escreveDescricao(const QString& texto);
 
     Controles c_;
     ConfiguracaoCaixa cfg_;
     db::Recordset tabela_;
+    bool pelaAlternativa_ = false;
 };

@@ -41,4 +41,29 @@ void DeclaraTabelasOficina(db::Schema& schema) {
         .text("Usuario", 30)
         .text("Pedido", 8)
         .uniqueIndex("Venda1", {"Codigo"});
+
+    // The stock record of a product: units on hand and the base measure they
+    // hold. Quantities keep four decimals, as the fuelling notes take them.
+    schema.table("EstoqueAtual")
+        .text("Codigo", 8)
+        .text("Produto", 50)
+        .currency("Atual")
+        .currency("QuantidadeUnidade")
+        .currency("AtualUnidade")
+        .currency("Minimo")
+        .currency("Maximo")
+        .date("datasaida")
+        .text("DescFornecedor", 40)
+        .uniqueIndex("EstoqueAtual1", {"Codigo"})
+        .index("EstoqueAtual2", {"Produto"});
+
+    // The sale prices of a product: on term, cash and wholesale.
+    schema.table("TabelaPreco")
+        .text("Codigo", 8)
+        .text("Produto", 50)
+        .currency("ValorUnitario")
+        .currency("Preco2")
+        .currency("ValorAtacado")
+        .uniqueIndex("TabelaPreco1", {"Codigo"})
+        .index("TabelaPreco2", {"Produto"});
 }

@@ -41,7 +41,8 @@ namespace report {
 //
 // [Relatorio]: Papel is A4, Carta, "W x H mm" or "W x H" in twips; Orientacao
 // Retrato or Paisagem; Margem in twips or "N mm"; Fonte name and size.
-// [Dados]: the table; joined tables (Junta, keeping rows without a match);
+// [Dados]: the table; joined tables (Junta, keeping rows without a match;
+// several Junta lines of one table join it on all their fields);
 // Filtro, always applied; Selecao, applied when the caller sets no
 // selection of its own; Ordem. Group keys come first in the order.
 // [Formulas]: the named formulas a caller may replace, with their defaults.

@@ -51,10 +51,20 @@ public:
     Rows read(const Definition& def) {
         addTable(def.table);
         QString from = quoted(table(def.table).name);
+        // Several Junta lines of one table join it once, on all their fields
+        // (a note's items meet their header by supplier and document).
+        QStringList juntas;
         for (const Join& join : def.joins) {
+            const QString nome = join.joined.table.toLower();
+            if (juntas.contains(nome)) continue;
+            juntas.append(nome);
             addTable(join.joined.table);
-            from += QStringLiteral(" LEFT JOIN %1 ON %2 = %3")
-                        .arg(quoted(table(join.joined.table).name), column(join.joined), column(join.to));
+            QStringList condicoes;
+            for (const Join& outra : def.joins)
+                if (outra.joined.table.compare(join.joined.table, Qt::CaseInsensitive) == 0)
+                    condicoes.append(column(outra.joined) + QStringLiteral(" = ") + column(outra.to));
+            from += QStringLiteral(" LEFT JOIN %1 ON %2")
+                        .arg(quoted(table(join.joined.table).name), condicoes.join(QStringLiteral(" AND ")));
         }
         QStringList order;
         for (const Group& group : def.groups) order.append(column(group.key));

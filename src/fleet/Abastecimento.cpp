@@ -1,0 +1,62 @@
+#include "fleet/Abastecimento.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/value/Clock.h"
+
+SemEstoque::SemEstoque()
+    : db::Error(db::ErrNoCurrentRecord, QStringLiteral("Este produto não foi dado entrada no estoque")) {}
+
+NotaDeManutencaoNaoExclui::NotaDeManutencaoNaoExclui()
+    : db::Error(db::ErrCriteriaMismatch,
+                QStringLiteral("Atenção!!! Esta é uma nota de manutenção. Exclua-a na tela de notas de manutenção.")) {}
+
+void MovimentaEstoque(const db::Database& banco, const QString& produto, Currency quantidade) {
+    db::Recordset rs = banco.openTable(QStringLiteral("EstoqueAtual"));
+    rs.setIndex(QStringLiteral("EstoqueAtual1"));
+    rs.seek({produto});
+    if (rs.noMatch()) throw SemEstoque();
+    // Inside the caller's write the row is read as stored now, so a movement
+    // another desk made since the stock was shown is kept.
+    rs.edit();
+    rs["Atual"] = rs["Atual"].toCurrency() + quantidade;
+    rs["datasaida"] = Clock::today();
+    rs.update();
+}
+
+void GravaAbastecimento(const db::Database& banco, const Abastecimento& nota, const QString& usuario) {
+    ItemDaNota item;
+    item.produto = nota.produto;
+    item.valorUnitario = nota.valorUnitario.value_or(Currency());
+    item.quantidade = nota.quantidade.value_or(Currency());
+    item.valorTotal = nota.valorTotal.value_or(Currency());
+    const CabecalhoDaNota& c = nota.cabecalho;
+
+    db::Transaction escrita(banco);
+    GravaCabecalho(banco, c, TipoDeNota::Abastecimento, usuario);
+    GravaItens(banco, c.fornecedor, c.documento, {item});
+    LancaParcela(banco, c, 0, {nota.valorTotal, c.data});
+    MovimentaEstoque(banco, nota.produto, -item.quantidade);
+    escrita.commit();
+}
+
+std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QString& fornecedor,
+                                             const QString& documento) {
+    const QVariantList chave{fornecedor, documento};
+    db::Transaction exclusao(banco);
+    db::Recordset nota = banco.openRecordset(
+        QStringLiteral("SELECT Tipo FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
+    if (nota.eof()) return std::nullopt;
+    if (nota["Tipo"].toString() != CodigoDoTipo(TipoDeNota::Abastecimento)) throw NotaDeManutencaoNaoExclui();
+    db::Recordset item = banco.openRecordset(
+        QStringLiteral("SELECT Item, Quantidade FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave);
+    std::optional<Devolucao> devolvida;
+    if (!item.eof()) devolvida = Devolucao{item["Item"].toString(), item["Quantidade"].toCurrency()};
+    banco.execute(QStringLiteral("DELETE FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave);
+    banco.execute(QStringLiteral("DELETE FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
+    banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"), chave);
+    if (devolvida) MovimentaEstoque(banco, devolvida->produto, devolvida->quantidade);
+    exclusao.commit();
+    return devolvida ? devolvida : Devolucao{};
+}

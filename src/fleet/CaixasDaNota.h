@@ -1,0 +1,76 @@
+#pragma once
+
+#include "registries/CaixaDeNome.h"
+#include "registries/CaixaDeRegistro.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The boxes the maintenance and fuelling note windows share: the header's
+// supplier, vehicle and history each as a code box, a name box and a lookup
+// button; the value boxes' key and focus rules; and the controls' layout.
+// Each window says only where the focus goes and what it guards.
+
+// The code and name halves of one registry entry of a note's header.
+struct EntradaDaNota {
+    ConfiguracaoCaixa codigo;
+    ConfiguracaoNome nome;
+};
+EntradaDaNota FornecedorDaNota();
+EntradaDaNota VeiculoDaNota();
+EntradaDaNota HistoricoDaNota();
+
+// The boxes a window keeps alive while it is loaded.
+struct CaixasDaNota {
+    std::vector<std::unique_ptr<CaixaDeRegistro>> codigos;
+    std::vector<std::unique_ptr<CaixaDeNome>> nomes;
+
+    // Ties a code box, its name box and its button: Enter in the empty code
+    // box goes to the name box, and a name found writes its key beside.
+    std::pair<CaixaDeRegistro*, CaixaDeNome*> liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,
+                                                   ui::CommandButton* botao, EntradaDaNota entrada);
+    // Opens every box's table; throws db::Error when one cannot.
+    void abre();
+};
+
+// Digits only, or digits with one decimal comma ("." types it too); a text
+// that is no number is emptied as it is typed.
+void AceitaNumeros(ui::TextBox& caixa, bool decimal);
+// The box takes the focus only when `anterior` holds text; otherwise the
+// focus goes to `destino` (by default `anterior`).
+void ExigeAnterior(ui::TextBox& caixa, QWidget* anterior, QWidget* destino = nullptr);
+// Enter moves to `destino`; with `soComTexto`, only from a box holding text.
+void EnterVaiPara(ui::TextBox& caixa, QWidget* destino, bool soComTexto);
+
+// The note's date: Enter on the empty mask writes today's date and moves to
+// `proxima`; leaving it completes and checks the date, an invalid one is
+// said and emptied; F2 opens the calendar (see EscolheDataDaNota).
+void LigaDataDaNota(ui::MaskEdBox& data, QWidget* proxima);
+// The calendar for the date box; a day picked moves the focus to `proxima`.
+bool EscolheDataDaNota(ui::MaskEdBox& data, QWidget* proxima);
+// The odometer: digits only, shown with six digits when left; Enter moves on.
+void LigaKilometragem(ui::TextBox& kilometragem, QWidget* proxima);
+
+// Controls of the note windows, placed in twips.
+ui::Label* RotuloDaNota(QWidget* pai, const QString& texto, int x, int y, int largura, const char* nome = nullptr);
+ui::TextBox* CaixaDaNota(QWidget* pai, const char* nome, int maximo, int x, int y, int largura,
+                         const QString& dica = {});
+ui::CompletingTextBox* NomeDaNota(QWidget* pai, const char* nome, int maximo, const QString& tabela,
+                                  const QString& campo, int x, int y, int largura);
+ui::MaskEdBox* DataDaNota(QWidget* pai, int x, int y);
+ui::CommandButton* BotaoDaNota(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
+                               const QString& dica = {});
+// The hint line at the foot of the window, with the window's own hint.
+ui::Label* MensagemDaNota(QWidget* janela, int y, const QString& dicaJanela);

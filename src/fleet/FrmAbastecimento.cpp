@@ -1,0 +1,485 @@
+#include "fleet/FrmAbastecimento.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "fleet/Abastecimento.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int Largura = 9600;
+constexpr int Altura = 4440;
+
+QString codigoDeProduto(const QString& texto) {
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    return ok && n >= 0 ? QStringLiteral("%1").arg(n, 8, 10, QChar(u'0')) : texto;
+}
+
+}  // namespace
+
+FrmAbastecimento::FrmAbastecimento(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmAbastecimento"));
+    setWindowTitle(QStringLiteral("Laçamento de Nota de Abastecimento de Veículos"));
+    setFixedSize(ui::twipsToPixels(Largura), ui::twipsToPixels(Altura));
+    criaControles();
+    ligaCaixas();
+}
+
+FrmAbastecimento::~FrmAbastecimento() = default;
+
+void FrmAbastecimento::criaControles() {
+    RotuloDaNota(this, QStringLiteral("For&necedor..:"), 120, 120, 1300);
+    TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1440, 120, 700);
+    CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2155, 120, 375);
+    TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
+                                   QStringLiteral("Fantasia"), 2550, 120, 4200);
+    RotuloDaNota(this, QStringLiteral("Abastecimento"), 7800, 120, 1600);
+
+    RotuloDaNota(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300);
+    TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1440, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    TxtDocumento->setDiscardLeadingSpace(true);
+    RotuloDaNota(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300);
+    TxtData = DataDaNota(this, 4100, 510);
+    CmdData = BotaoDaNota(this, "CmdData", {}, 5315, 510, 375,
+                          QStringLiteral("Clique aqui para selecionar uma data do calendário."));
+    MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 5800, 510, 1100, "MovData");
+    ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
+
+    RotuloDaNota(this, QStringLiteral("Veículo.....:"), 120, 900, 1300);
+    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 1440, 900, 1000);
+    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 2455, 900, 375);
+    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 2850,
+                                900, 3900);
+    RotuloDaNota(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400);
+    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 8300, 900, 1100,
+                                  QStringLiteral("Digite a quilometragem do veículo."));
+
+    RotuloDaNota(this, QStringLiteral("Histórico...:"), 120, 1290, 1300);
+    TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 1440, 1290, 700);
+    CmdHistorico = BotaoDaNota(this, "CmdHistorico", {}, 2155, 1290, 375);
+    TxtDescHistorico = NomeDaNota(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
+                                  QStringLiteral("Descricao"), 2550, 1290, 4200);
+
+    RotuloDaNota(this, QStringLiteral("Código...:"), 120, 1800, 1300);
+    TxtCodigo = CaixaDaNota(this, "TxtCodigo", 8, 1440, 1800, 1100, QStringLiteral("Digite o código do Produto."));
+    TxtCodigo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtCodigo->setDiscardLeadingSpace(true);
+    RotuloDaNota(this, QStringLiteral("Produto..:"), 2700, 1800, 1000);
+    TxtNome = CaixaDaNota(this, "TxtNome", 60, 3700, 1800, 4000, QStringLiteral("Digite aqui a descrição do produto."));
+    RotuloDaNota(this, QStringLiteral("Preço"), 7800, 1800, 500);
+    TxtPreco = CaixaDaNota(this, "TxtPreco", 7, 8300, 1800, 1100);
+    TxtPreco->setAlignment(Qt::AlignRight);
+    TxtPreco->setFocusPolicy(Qt::NoFocus);
+
+    RotuloDaNota(this, QStringLiteral("Estoque Atual"), 120, 2250, 2000);
+    RotuloDaNota(this, QStringLiteral("Quantidade.:"), 120, 2580, 1300);
+    LblQuantidade = RotuloDaNota(this, {}, 1440, 2580, 1100, "LblQuantidade");
+    LblQuantidade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    RotuloDaNota(this, QStringLiteral("Quantidade Abastecimento"), 2700, 2250, 2600);
+    RotuloDaNota(this, QStringLiteral("Quantidade.:"), 2700, 2580, 1300);
+    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 7, 4000, 2580, 1100, QStringLiteral("Informe a quantidade a vender."));
+    TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    RotuloDaNota(this, QStringLiteral("Valor Litro"), 5300, 2250, 1200);
+    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 7, 5300, 2580, 1200,
+                                   QStringLiteral("Informa o valor unitário do produto que está selecionado."));
+    RotuloDaNota(this, QStringLiteral("Valor Total"), 6700, 2250, 1200);
+    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 7, 6700, 2580, 1200,
+                                QStringLiteral("Informa o valor total das unidades deste item."));
+    for (ui::TextBox* c : {TxtQuantidade, TxtValorUnitario, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
+
+    CmdGravar = BotaoDaNota(this, "CmdGravar", QStringLiteral("&Gravar"), 1800, 3240, 1400);
+    CmdLimpar = BotaoDaNota(this, "CmdLimpar", QStringLiteral("&Limpar"), 3300, 3240, 1400,
+                            QStringLiteral("Limpa os campos gradativamente."));
+    CmdExclui = BotaoDaNota(this, "CmdExclui", QStringLiteral("&Exclui"), 4800, 3240, 1400);
+    CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 6300, 3240, 1400,
+                            QStringLiteral("Fecha a janela atual."));
+    Mensagem = MensagemDaNota(this, 3900, QStringLiteral("Tela de Lançamento de Abastecimento de Veículos."));
+
+    const std::vector<QWidget*> ordem{TxtFornecedor,   TxtDescFornecedor, TxtDocumento,  TxtData,
+                                      TxtVeiculo,      TxtDescVeiculo,    TxtKilometragem, TxtHistorico,
+                                      TxtDescHistorico, TxtCodigo,        TxtNome,       TxtQuantidade,
+                                      TxtValorUnitario, TxtValorTotal,    CmdGravar,     CmdLimpar,
+                                      CmdExclui,       CmdFechar};
+    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    for (QWidget* b : {static_cast<QWidget*>(CmdFornecedor), static_cast<QWidget*>(CmdVeiculo),
+                       static_cast<QWidget*>(CmdHistorico), static_cast<QWidget*>(CmdData)})
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
+void FrmAbastecimento::ligaCaixas() {
+    auto [fornecedor, nomeFornecedor] = caixas_.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
+    fornecedor->proximas = {TxtDocumento};
+    nomeFornecedor->proxima = TxtDocumento;
+    nomeFornecedor->aposCadastro = TxtFornecedor;
+
+    auto [veiculo, nomeVeiculo] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
+    veiculo->anterior = TxtData;
+    veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
+    veiculo->proximas = {TxtKilometragem};
+    // A plate found always ends in the odometer, wherever the user was going.
+    veiculo->aoEncontrar = [this] { TxtKilometragem->setFocus(); };
+    nomeVeiculo->guarda = TxtData;
+    nomeVeiculo->proxima = nomeVeiculo->aposCadastro = TxtKilometragem;
+
+    auto [historico, nomeHistorico] = caixas_.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
+    historico->anterior = TxtVeiculo;
+    historico->proximas = {TxtCodigo};
+    nomeHistorico->guarda = TxtKilometragem;
+    nomeHistorico->proxima = nomeHistorico->aposCadastro = TxtCodigo;
+
+    connect(TxtFornecedor, &QLineEdit::textChanged, this, [this] {
+        if (!TxtDocumento->text().isEmpty()) TxtDocumento->clear();
+    });
+    LigaDataDaNota(*TxtData, TxtVeiculo);
+    LigaKilometragem(*TxtKilometragem, TxtHistorico);
+    AceitaNumeros(*TxtQuantidade, true);
+    AceitaNumeros(*TxtValorUnitario, true);
+    ExigeAnterior(*TxtDocumento, TxtFornecedor);
+    ExigeAnterior(*TxtData, TxtDocumento);
+    ExigeAnterior(*TxtKilometragem, TxtVeiculo);
+    ExigeAnterior(*TxtValorUnitario, TxtCodigo);
+    EnterVaiPara(*TxtDocumento, TxtData, true);
+    EnterVaiPara(*TxtQuantidade, TxtValorUnitario, true);
+    EnterVaiPara(*TxtValorUnitario, CmdGravar, true);
+
+    connect(TxtDocumento, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtDocumento_LostFocus);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmAbastecimento::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtCodigo_LostFocus);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtCodigo->setText(codigoDeProduto(TxtCodigo->text())); });
+    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmAbastecimento::TxtNome_KeyPress);
+    connect(TxtNome, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers) {
+        if (k == ui::vbKeyDelete) TxtNome->clear();
+    });
+    connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtCodigo->text().isEmpty()) TxtQuantidade->deselect();
+    });
+    connect(TxtQuantidade, &QLineEdit::textChanged, this, [this] {
+        if (TxtQuantidade->text().isEmpty()) TxtValorTotal->clear();
+    });
+    connect(TxtQuantidade, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtQuantidade_LostFocus);
+    connect(TxtValorUnitario, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtValorUnitario_LostFocus);
+
+    connect(CmdGravar, &QPushButton::clicked, this, &FrmAbastecimento::CmdGravar_Click);
+    connect(CmdExclui, &QPushButton::clicked, this, &FrmAbastecimento::CmdExclui_Click);
+    connect(CmdLimpar, &QPushButton::clicked, this, &FrmAbastecimento::CmdLimpar_Click);
+    connect(CmdFechar, &QPushButton::clicked, this, &FrmAbastecimento::CmdFechar_Click);
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+                if (b == Qt::LeftButton) unload();
+            });
+    connect(CmdData, &QPushButton::clicked, this, &FrmAbastecimento::CmdData_Click);
+}
+
+void FrmAbastecimento::Form_Load() {
+    ui::BusyCursor ampulheta;
+    AbreBancoDados();
+    try {
+        caixas_.abre();
+    } catch (const db::Error& erro) {
+        // The boxes open their tables again on their first search.
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+    }
+    centreOnScreen(0, 210);
+    LimpaAbastecimento();
+}
+
+void FrmAbastecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && focusWidget() == TxtData) {
+        keyCode = 0;
+        EscolheDataDaNota(*TxtData, TxtVeiculo);
+        return;
+    }
+    ui::Form::Form_KeyDown(keyCode, shift);
+}
+
+int FrmAbastecimento::diz(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
+    return sessao.MsgResposta;
+}
+
+// ---- the fuel -------------------------------------------------------------------------------------
+
+bool FrmAbastecimento::procuraEstoque() {
+    TxtCodigo->setText(codigoDeProduto(TxtCodigo->text()));
+    const db::Database& banco = Sessao().BancoDados;
+    try {
+        if (!banco.openRecordset(QStringLiteral("SELECT Codigo FROM EstoqueAtual WHERE Codigo = ?"), {TxtCodigo->text()})
+                 .eof())
+            return true;
+        const bool cadastrado =
+            !banco.openRecordset(QStringLiteral("SELECT Codigo FROM ProdutoM WHERE Codigo = ?"), {TxtCodigo->text()})
+                 .eof();
+        diz(cadastrado ? QStringLiteral("Este produto não foi dado entrada no estoque")
+                       : QStringLiteral("Este código de produto não está cadastrado."),
+            64, true);
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+    }
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
+    return false;
+}
+
+void FrmAbastecimento::MostraDadosE() {
+    const db::Database& banco = Sessao().BancoDados;
+    TxtCodigo->setText(codigoDeProduto(TxtCodigo->text()));
+    db::Recordset estoque =
+        banco.openRecordset(QStringLiteral("SELECT Produto, Atual FROM EstoqueAtual WHERE Codigo = ?"), {TxtCodigo->text()});
+    if (estoque.eof()) return;
+    TxtNome->setText(estoque["Produto"].toString());
+    LblQuantidade->setText(FormataCampo(estoque["Atual"].value(), QStringLiteral("###,##0")));
+    db::Recordset preco =
+        banco.openRecordset(QStringLiteral("SELECT ValorUnitario FROM TabelaPreco WHERE Codigo = ?"), {TxtCodigo->text()});
+    if (!preco.eof()) TxtPreco->setText(FormataCampo(preco["ValorUnitario"].value(), QStringLiteral("###,##0.00")));
+}
+
+void FrmAbastecimento::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        TxtNome->setFocus();
+        return;
+    }
+    if (!procuraEstoque()) return;
+    MostraDadosE();
+    TxtQuantidade->setFocus();
+}
+
+void FrmAbastecimento::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty() || !procuraEstoque()) return;
+    MostraAbastecimento();
+    TxtQuantidade->setFocus();
+}
+
+void FrmAbastecimento::TxtNome_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtNome->text().isEmpty()) {
+        TxtQuantidade->setFocus();
+        return;
+    }
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoProduto.clear();
+    ui::showModalForm(QStringLiteral("PesquisaProdutoEstoque"));
+    const QString codigo = sessao.CodigoSelecionadoProduto;
+    sessao.CodigoSelecionadoProduto.clear();
+    if (codigo.isEmpty()) return;
+    const QSignalBlocker semPesquisa(TxtCodigo);
+    TxtCodigo->setText(codigo);
+    if (Sessao().BancoDados.openRecordset(QStringLiteral("SELECT Codigo FROM EstoqueAtual WHERE Codigo = ?"), {codigo}).eof()) {
+        TxtCodigo->clear();
+        return;
+    }
+    MostraDadosE();
+    TxtQuantidade->setFocus();
+}
+
+// A stock shown as nothing (no product shown yet) counts as no stock.
+bool FrmAbastecimento::recusaQuantidade(const QString& texto, int estilo) {
+    diz(texto, estilo);
+    TxtQuantidade->clear();
+    TxtQuantidade->setFocus();
+    return true;
+}
+
+void FrmAbastecimento::TxtQuantidade_LostFocus() {
+    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    if (!quantidade) {
+        TxtQuantidade->clear();
+        return;
+    }
+    TxtQuantidade->setText(FormataQuantidade(quantidade->rounded(3)));
+    if (*quantidade <= Currency()) {
+        recusaQuantidade(QStringLiteral("Você deve informar uma quantidade maior que zero."), 64);
+        return;
+    }
+    if (*quantidade > Currency::parse(LblQuantidade->text()).value_or(Currency())) {
+        recusaQuantidade(QStringLiteral("Atençao!!! Você esta informando uma quantidade maior que a existente em estoque."),
+                         64);
+        return;
+    }
+    CalculaValorItem();
+    CmdGravar->setEnabled(true);
+    CmdLimpar->setEnabled(true);
+    CmdExclui->setEnabled(false);
+}
+
+void FrmAbastecimento::TxtValorUnitario_LostFocus() {
+    const auto valor = Currency::parse(TxtValorUnitario->text());
+    if (!valor) {
+        TxtValorUnitario->clear();
+        return;
+    }
+    TxtValorUnitario->setText(valor->toString(4, true));
+    CalculaValorItem();
+}
+
+void FrmAbastecimento::CalculaValorItem() {
+    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto unitario = Currency::parse(TxtValorUnitario->text());
+    if (!quantidade || !unitario) {
+        TxtValorTotal->clear();
+        return;
+    }
+    TxtValorTotal->setText(ValorBruto(*quantidade, *unitario).toString(2, true));
+}
+
+// ---- stored notes ---------------------------------------------------------------------------------
+
+void FrmAbastecimento::TxtDocumento_LostFocus() {
+    if (TxtDocumento->text().isEmpty()) return;
+    try {
+        if (!LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text())) return;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+        return;
+    }
+    diz(QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor."), 16);
+    MostraAbastecimento();
+    TxtData->setFocus();
+}
+
+void FrmAbastecimento::MostraAbastecimento() {
+    try {
+        const auto nota = LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
+        if (nota && !nota->itens.empty()) {
+            const ItemDaNota& item = nota->itens.front();
+            const QSignalBlocker semPesquisa(TxtCodigo);
+            TxtCodigo->setText(item.produto.trimmed());
+            TxtValorUnitario->setText(item.valorUnitario.toString(2, true));
+            TxtQuantidade->setText(item.quantidade.toString(2, true));
+            TxtValorTotal->setText(item.valorTotal.toString(2, true));
+        }
+        if (nota) {
+            fornecedorMostrado_ = TxtFornecedor->text();
+            documentoMostrado_ = TxtDocumento->text();
+        }
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+    }
+    CmdExclui->setEnabled(true);
+}
+
+// ---- commands -------------------------------------------------------------------------------------
+
+void FrmAbastecimento::CmdGravar_Click() {
+    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    if (TxtQuantidade->text().isEmpty()) {
+        diz(QStringLiteral("Você tem de informar a quantidade a ser baixada."), 64);
+        TxtQuantidade->setFocus();
+        return;
+    }
+    if (Currency::parse(LblQuantidade->text()).value_or(Currency()) < quantidade.value_or(Currency())) {
+        recusaQuantidade(QStringLiteral("A quantidade informada para baixa é maior que a existente em estoque."), 16);
+        return;
+    }
+    if (TxtValorUnitario->text().isEmpty()) {
+        recusaQuantidade(QStringLiteral("O campo do valor unitário não deve ficar vazio."), 16);
+        return;
+    }
+    Abastecimento nota;
+    CabecalhoDaNota& c = nota.cabecalho;
+    c.fornecedor = TxtFornecedor->text();
+    c.documento = TxtDocumento->text();
+    c.data = DataOuNulo(TxtData->text()).toDate();
+    c.veiculo = TxtVeiculo->text();
+    c.descVeiculo = TxtDescVeiculo->text();
+    if (const auto km = Currency::parse(TxtKilometragem->text())) c.kilometragem = km->raw() / Currency::Scale;
+    c.historico = TxtHistorico->text();
+    c.descHistorico = TxtDescHistorico->text();
+    nota.produto = TxtCodigo->text();
+    nota.quantidade = quantidade;
+    nota.valorUnitario = Currency::parse(TxtValorUnitario->text());
+    nota.valorTotal = Currency::parse(TxtValorTotal->text());
+    c.subTotal = c.total = nota.valorTotal;
+    c.descontos = Currency();
+    for (;;) {
+        QString falha;
+        int estilo = 48;
+        try {
+            ui::BusyCursor ampulheta;
+            GravaAbastecimento(Sessao().BancoDados, nota, Sessao().UsuarioAtual);
+            LimpaAbastecimento();
+            return;
+        } catch (const ErroNoLancamento& erro) {
+            falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro no lançamento da nota de manutenção na ficha do "
+                                   "veículo.\r\r'") +
+                    erro.description() + QStringLiteral("'\r\rDeseja tentar novamente?");
+            estilo = 52;
+        } catch (const db::Error& erro) {
+            falha = erro.number() == db::ErrDuplicateKey
+                        ? QStringLiteral("Atenção!!! Já existe esta nota de manutenção para este fornecedor.")
+                        : QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de abastecimento.\r\r'") +
+                              erro.description() + QStringLiteral("'\r\rPor favor, tente novamente.");
+        }
+        // The save was undone before the question: no desk waits on it.
+        if (diz(falha, estilo) != ui::vbYes || estilo != 52) return;
+    }
+}
+
+void FrmAbastecimento::CmdExclui_Click() {
+    if (diz(QStringLiteral("Elimina o abastecimento do veículo?"), 36) == ui::vbYes) {
+        try {
+            const ui::BusyCursor ampulheta;
+            ExcluiAbastecimento(Sessao().BancoDados, fornecedorMostrado_, documentoMostrado_);
+        } catch (const db::Error& erro) {
+            if (!TrataErro(erro)) diz(erro.description(), 48);
+            return;
+        }
+    }
+    LimpaAbastecimento();
+}
+
+void FrmAbastecimento::LimpaAbastecimento() {
+    for (ui::TextBox* c : {TxtFornecedor, TxtDocumento}) c->clear();
+    TxtData->setText(TxtData->emptyText());
+    for (ui::TextBox* c : {TxtVeiculo, TxtKilometragem, TxtHistorico, TxtCodigo, TxtNome, TxtPreco}) c->clear();
+    LblQuantidade->clear();
+    for (ui::TextBox* c : {TxtQuantidade, TxtValorUnitario, TxtValorTotal}) c->clear();
+    fornecedorMostrado_.clear();
+    documentoMostrado_.clear();
+    CmdExclui->setEnabled(false);
+    TxtFornecedor->setFocus();
+}
+
+void FrmAbastecimento::CmdLimpar_Click() {
+    QApplication::processEvents();
+    LimpaAbastecimento();
+}
+
+void FrmAbastecimento::CmdFechar_Click() {
+    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."));
+}
+
+void FrmAbastecimento::CmdData_Click() {
+    if (TxtDocumento->text().isEmpty()) {
+        TxtDocumento->setFocus();
+        return;
+    }
+    if (!EscolheDataDaNota(*TxtData, TxtVeiculo)) TxtData->setFocus();
+}

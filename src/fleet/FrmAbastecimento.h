@@ -1,0 +1,89 @@
+#pragma once
+
+#include "fleet/CaixasDaNota.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// One fuelling of one vehicle: the supplier's document with its date, the
+// vehicle and its odometer, the history of the ledger movement and one fuel
+// product taken from stock. Saving stores the note, its ledger row and the
+// stock it takes in one transaction; a stored fuelling note shown here can be
+// deleted, giving its fuel back to stock.
+class FrmAbastecimento : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmAbastecimento(QWidget* parent = nullptr);
+    ~FrmAbastecimento() override;
+
+    ui::TextBox* TxtFornecedor;
+    ui::CompletingTextBox* TxtDescFornecedor;
+    ui::CommandButton* CmdFornecedor;
+    ui::TextBox* TxtDocumento;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* MovData;
+    ui::TextBox* TxtVeiculo;
+    ui::CompletingTextBox* TxtDescVeiculo;
+    ui::CommandButton* CmdVeiculo;
+    ui::TextBox* TxtKilometragem;
+    ui::TextBox* TxtHistorico;
+    ui::CompletingTextBox* TxtDescHistorico;
+    ui::CommandButton* CmdHistorico;
+    ui::TextBox* TxtCodigo;
+    ui::TextBox* TxtNome;
+    ui::TextBox* TxtPreco;
+    ui::Label* LblQuantidade;
+    ui::TextBox* TxtQuantidade;
+    ui::TextBox* TxtValorUnitario;
+    ui::TextBox* TxtValorTotal;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdExclui;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    // Shows the stock product of the code box: name, stock on hand, price.
+    void MostraDadosE();
+    void MostraAbastecimento();
+    void CalculaValorItem();
+    void LimpaAbastecimento();
+
+    void CmdGravar_Click();
+    void CmdExclui_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+    void CmdData_Click();
+    void TxtDocumento_LostFocus();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtNome_KeyPress(int& keyAscii);
+    void TxtQuantidade_LostFocus();
+    void TxtValorUnitario_LostFocus();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void ligaCaixas();
+    // Seeks the code box's product in stock; a product without stock is
+    // refused with the reason and the box emptied.
+    bool procuraEstoque();
+    bool recusaQuantidade(const QString& texto, int estilo);
+    int diz(const QString& texto, int estilo, bool bipa = false);
+
+    CaixasDaNota caixas_;
+    // The stored note shown: its key, which the delete acts on.
+    QString fornecedorMostrado_;
+    QString documentoMostrado_;
+};

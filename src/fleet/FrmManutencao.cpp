@@ -1,0 +1,416 @@
+#include "fleet/FrmManutencao.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaDeNome.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaQueCompleta.h"
+
+#include <QFont>
+#include <QFrame>
+
+namespace {
+
+constexpr int Largura = 10680;
+constexpr int Altura = 7080;
+
+ui::TextBox* total(QWidget* pai, const char* nome, int x, int y, const QString& dica) {
+    auto* c = CaixaDaNota(pai, nome, 0, x, y, 1500, dica);
+    c->setReadOnly(true);
+    c->setAlignment(Qt::AlignRight);
+    c->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
+    return c;
+}
+
+}  // namespace
+
+FrmManutencao::FrmManutencao(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmManutencao"));
+    setWindowTitle(QStringLiteral("Laçamento de Nota de Manutenção de Veículos"));
+    setFixedSize(ui::twipsToPixels(Largura), ui::twipsToPixels(Altura));
+    criaCabecalho();
+    criaItem();
+    criaListaETotais();
+    criaDesconto();
+    criaComandos();
+    criaCaixasDeRegistro();
+    ligaValores();
+    ligaItem();
+    ordemDeTabulacao();
+}
+
+FrmManutencao::~FrmManutencao() = default;
+
+// ---- layout ---------------------------------------------------------------------------------------
+
+void FrmManutencao::criaCabecalho() {
+    RotuloDaNota(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200)->setObjectName("LblFornecedor");
+    TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1380, 120, 700);
+    CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2095, 120, 375);
+    TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
+                                    QStringLiteral("Fantasia"), 2490, 120, 4560);
+    RotuloDaNota(this, QStringLiteral("&Data:"), 7200, 120, 600)->setObjectName("LblData");
+    TxtData = DataDaNota(this, 7800, 120);
+    CmdData = BotaoDaNota(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
+    MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
+    MovData->setObjectName("MovData");
+    ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
+
+    RotuloDaNota(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200)->setObjectName("LblDocumento");
+    TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1380, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    RotuloDaNota(this, QStringLiteral("&Veículo:"), 2700, 510, 900)->setObjectName("LblVeiculo");
+    TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 3600, 510, 1000);
+    TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
+    CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 4615, 510, 375);
+    TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 5010,
+                                 510, 4380);
+
+    RotuloDaNota(this, QStringLiteral("&Km.........:"), 120, 900, 1200)->setObjectName("LblKilometragem");
+    TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 1380, 900, 1100, QStringLiteral("Digite a quilometragem do veículo."));
+    RotuloDaNota(this, QStringLiteral("&Histórico:"), 2700, 900, 900)->setObjectName("LblHistorico");
+    TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 3600, 900, 1000);
+    CmdHistorico = BotaoDaNota(this, "CmdHistorico", {}, 4615, 900, 375);
+    TxtDescHistorico = NomeDaNota(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
+                                   QStringLiteral("Descricao"), 5010, 900, 4380);
+}
+
+void FrmManutencao::criaItem() {
+    const int y = 1620;
+    RotuloDaNota(this, QStringLiteral("Produto"), 120, 1350, 1000);
+    RotuloDaNota(this, QStringLiteral("Descrição"), 1135, 1350, 2000);
+    RotuloDaNota(this, QStringLiteral("Marca"), 3850, 1350, 1000);
+    RotuloDaNota(this, QStringLiteral("Emb."), 5265, 1350, 600);
+    RotuloDaNota(this, QStringLiteral("Vlr. Unitário"), 5880, 1350, 1200);
+    RotuloDaNota(this, QStringLiteral("Quantidade"), 7095, 1350, 1000);
+    RotuloDaNota(this, QStringLiteral("Desconto"), 8110, 1350, 900);
+    RotuloDaNota(this, QStringLiteral("Vlr. Total"), 9230, 1350, 1200);
+    TxtProduto = CaixaDaNota(this, "TxtProduto", 8, 120, y, 1000);
+    TxtDescProduto = NomeDaNota(this, "TxtDescProduto", 30, QStringLiteral("ProdutoM"), QStringLiteral("Descricao"),
+                                 1135, y, 2700);
+    TxtMarca = NomeDaNota(this, "TxtMarca", 30, QStringLiteral("Marca"), QStringLiteral("Descricao"), 3850, y, 1400);
+    TxtEmbalagem = NomeDaNota(this, "TxtEmbalagem", 4, QStringLiteral("Embalagem"), QStringLiteral("Abreviacao"),
+                               5265, y, 600);
+    TxtEmbalagem->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtValorUnitario = CaixaDaNota(this, "TxtValorUnitario", 12, 5880, y, 1200,
+                             QStringLiteral("Informa o valor unitário do produto que está selecionado."));
+    TxtQuantidade = CaixaDaNota(this, "TxtQuantidade", 10, 7095, y, 1000, QStringLiteral("Informe a quantidade a vender."));
+    TxtQuantidade->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    TxtDesconto = CaixaDaNota(this, "TxtDesconto", 10, 8110, y, 900,
+                        QStringLiteral("Informa o desconto que está sendo inserido sobre o valor total."));
+    LblPercD = RotuloDaNota(this, QStringLiteral("%"), 9030, y, 190);
+    LblPercD->setObjectName("LblPercD");
+    TxtValorTotal = CaixaDaNota(this, "TxtValorTotal", 0, 9230, y, 1230, QStringLiteral("Informa o valor total das unidades deste item."));
+    TxtValorTotal->setReadOnly(true);
+    for (ui::TextBox* c : {TxtValorUnitario, TxtQuantidade, TxtDesconto, TxtValorTotal}) c->setAlignment(Qt::AlignRight);
+}
+
+void FrmManutencao::criaListaETotais() {
+    LstProduto = new ui::ListBox(this);
+    LstProduto->setObjectName("LstProduto");
+    LstProduto->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*LstProduto, 120, 2040, Largura - 240, 2700);
+    ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
+    LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);
+    LblItens->setObjectName("LblItens");
+    RotuloDaNota(this, QStringLiteral("Sub-Total:"), 7800, 4800, 1100);
+    TxtSubTotal = total(this, "TxtSubTotal", 8960, 4800, QStringLiteral("Informa o valor total bruto da venda."));
+    RotuloDaNota(this, QStringLiteral("Descontos:"), 7800, 5160, 1100);
+    TxtDescontos = total(this, "TxtDescontos", 8960, 5160, QStringLiteral("informa o valor total em descontos."));
+    RotuloDaNota(this, QStringLiteral("Total:"), 7800, 5520, 1100);
+    TxtTotal = total(this, "TxtTotal", 8960, 5520, QStringLiteral("Informa o valor total líquido da venda."));
+}
+
+void FrmManutencao::criaDesconto() {
+    ShpAjuste = new QFrame(this);
+    ShpAjuste->setObjectName("ShpAjuste");
+    ShpAjuste->setFrameShape(QFrame::Box);
+    ShpAjuste->setAutoFillBackground(true);
+    ui::setGeometryTwips(*ShpAjuste, 120, 5160, 7500, 480);
+    LblAjuste = RotuloDaNota(this, QStringLiteral("Desconto de.............:"), 240, 5235, 2600);
+    LblAjuste->setObjectName("LblAjuste");
+    TxtAjuste = CaixaDaNota(this, "TxtAjuste", 9, 2880, 5235, 1100);
+    TxtAjuste->setAlignment(Qt::AlignRight);
+    LblPercJ = RotuloDaNota(this, QStringLiteral("%"), 4000, 5235, 200);
+    LblPercJ->setObjectName("LblPercJ");
+    LblEm = RotuloDaNota(this, QStringLiteral("em"), 4300, 5235, 300);
+    LblEm->setObjectName("LblEm");
+    TxtBase = CaixaDaNota(this, "TxtBase", 0, 4700, 5235, 1500);
+    TxtBase->setReadOnly(true);
+    TxtBase->setAlignment(Qt::AlignRight);
+    TxtBase->setFocusPolicy(Qt::NoFocus);
+    fechaPainel(true);
+}
+
+void FrmManutencao::criaComandos() {
+    const int y = 6000;
+    CmdExcluir = BotaoDaNota(this, "CmdExcluir", QStringLiteral("&Excluir Item"), 120, y, 1500,
+                       QStringLiteral("Clique aqui para excluir o item selecionado."));
+    CmdDesconto = BotaoDaNota(this, "CmdDesconto", QStringLiteral("&Desconto"), 1700, y, 1400);
+    CmdFecharNota = BotaoDaNota(this, "CmdFecharNota", QStringLiteral("&Fechamento da Nota"), 3180, y, 2300,
+                          QStringLiteral("Vai para tela de fechamento desta Nota de Manutenção."));
+    CmdExcluirNota = BotaoDaNota(this, "CmdExcluirNota", QStringLiteral("E&xcluir"), 5560, y, 1400);
+    CmdLimpar = BotaoDaNota(this, "CmdLimpar", QStringLiteral("&Limpar"), 7040, y, 1400,
+                      QStringLiteral("Limpa os campos gradativamente."));
+    CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 8520, y, 1400, QStringLiteral("Fecha a janela atual."));
+    Mensagem = MensagemDaNota(this, 6600, QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos."));
+
+    connect(CmdFecharNota, &QPushButton::clicked, this, &FrmManutencao::CmdFecharNota_Click);
+    connect(CmdExcluirNota, &QPushButton::clicked, this, &FrmManutencao::CmdExcluirNota_Click);
+    connect(CmdExcluir, &QPushButton::clicked, this, &FrmManutencao::CmdExcluir_Click);
+    connect(CmdLimpar, &QPushButton::clicked, this, &FrmManutencao::CmdLimpar_Click);
+    connect(CmdFechar, &QPushButton::clicked, this, &FrmManutencao::CmdFechar_Click);
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+                if (b == Qt::LeftButton) unload();
+            });
+    connect(CmdData, &QPushButton::clicked, this, &FrmManutencao::CmdData_Click);
+    connect(CmdDesconto, &QPushButton::clicked, this, &FrmManutencao::CmdDesconto_Click);
+}
+
+void FrmManutencao::ordemDeTabulacao() {
+    const std::vector<QWidget*> ordem{TxtFornecedor,    TxtDescFornecedor, TxtDocumento,  TxtData,       TxtVeiculo,
+                                      TxtDescVeiculo,   TxtKilometragem,   TxtHistorico,  TxtDescHistorico, TxtProduto,
+                                      TxtDescProduto,   TxtMarca,          TxtEmbalagem,  TxtValorUnitario, TxtQuantidade,
+                                      TxtDesconto,      TxtValorTotal,     LstProduto,    CmdExcluir,    CmdDesconto,
+                                      TxtAjuste,        CmdFecharNota,     CmdExcluirNota, CmdLimpar,    CmdFechar};
+    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    for (QWidget* b : {static_cast<QWidget*>(CmdFornecedor), static_cast<QWidget*>(CmdVeiculo),
+                       static_cast<QWidget*>(CmdHistorico), static_cast<QWidget*>(CmdData)})
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
+// ---- state ----------------------------------------------------------------------------------------
+
+void FrmManutencao::Form_Load() {
+    ui::BusyCursor ampulheta;
+    AbreBancoDados();
+    try {
+        caixas_.abre();
+    } catch (const db::Error& erro) {
+        // The boxes open their tables again on their first search.
+        if (!TrataErro(erro)) {
+            Sessao().MsgEstilo = 48;
+            Sessao().MsgTexto = erro.description();
+            MostraMensagem();
+        }
+    }
+    centreOnScreen(0, 210);
+    LimpaTela(false);
+}
+
+CabecalhoDaNota FrmManutencao::cabecalho() const {
+    CabecalhoDaNota c;
+    c.fornecedor = TxtFornecedor->text();
+    c.descFornecedor = TxtDescFornecedor->text();
+    c.documento = TxtDocumento->text();
+    c.data = DataOuNulo(TxtData->text()).toDate();
+    c.veiculo = TxtVeiculo->text();
+    c.descVeiculo = TxtDescVeiculo->text();
+    if (const auto km = Currency::parse(TxtKilometragem->text())) c.kilometragem = km->raw() / Currency::Scale;
+    c.historico = TxtHistorico->text();
+    c.descHistorico = TxtDescHistorico->text();
+    c.subTotal = Currency::parse(TxtSubTotal->text());
+    c.descontoReal = gDescontoReal;
+    c.desconto = gDesconto;
+    c.descontos = Currency::parse(TxtDescontos->text());
+    c.total = Currency::parse(TxtTotal->text());
+    c.observacao = Observacao;
+    return c;
+}
+
+int FrmManutencao::pergunta(const QString& texto, int estilo) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    MostraMensagem();
+    return sessao.MsgResposta;
+}
+
+// ---- items ----------------------------------------------------------------------------------------
+
+int FrmManutencao::ProcuraItem(const QString& produto) const {
+    for (std::size_t i = 0; i < itens_.size(); ++i)
+        if (itens_[i].produto == produto.trimmed()) return int(i);
+    return -1;
+}
+
+void FrmManutencao::MostraItem(int indice) {
+    const ItemDaNota& item = itens_[std::size_t(indice)];
+    TxtMarca->setText(item.nomeMarca);
+    marcaDoItem = item.marca;
+    TxtEmbalagem->setText(item.embalagem);
+    TxtValorUnitario->setText(item.valorUnitario.toString(4, true));
+    TxtQuantidade->setText(FormataQuantidade(item.quantidade));
+    TxtDesconto->setText(item.desconto.toString(2, true));
+    LblPercD->setText(item.descontoReal ? QStringLiteral("$") : QStringLiteral("%"));
+    TxtValorTotal->setText(item.valorTotal.toString(2, true));
+    TxtMarca->setCursorPosition(0);
+}
+
+void FrmManutencao::CalculaValorItem() {
+    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto unitario = Currency::parse(TxtValorUnitario->text());
+    if (!quantidade || !unitario) {
+        TxtValorTotal->clear();
+        return;
+    }
+    const Currency desconto = Currency::parse(TxtDesconto->text()).value_or(Currency());
+    TxtValorTotal->setText(
+        ValorDoItem(*quantidade, *unitario, desconto, LblPercD->text() == QStringLiteral("$")).toString(2, true));
+}
+
+void FrmManutencao::IncluiItem() {
+    ItemDaNota item;
+    item.produto = TxtProduto->text().trimmed();
+    item.descricao = TxtDescProduto->text();
+    item.marca = marcaDoItem;
+    item.nomeMarca = TxtMarca->text();
+    item.embalagem = TxtEmbalagem->text().trimmed();
+    item.valorUnitario = Currency::parse(TxtValorUnitario->text()).value_or(Currency());
+    item.quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
+    item.descontoReal = LblPercD->text() == QStringLiteral("$");
+    item.desconto = Currency::parse(TxtDesconto->text()).value_or(Currency());
+    const auto valorTotal = Currency::parse(TxtValorTotal->text());
+    // A line without its values would stand in the totals as nothing.
+    if (item.produto.isEmpty() || !valorTotal || !Currency::parse(TxtQuantidade->text())) return;
+    item.valorTotal = *valorTotal;
+
+    const int indice = ProcuraItem(item.produto);
+    if (indice < 0) {
+        if (pergunta(QStringLiteral("Deseja incluir este produto?"), 36) != ui::vbYes) return;
+        itens_.push_back(item);
+    } else {
+        if (pergunta(QStringLiteral("Deseja alterar este produto?"), 36) != ui::vbYes) return;
+        itens_[std::size_t(indice)] = item;
+    }
+    mostraLinhas();
+    if (indice < 0) LstProduto->scrollToBottom();
+    LstProduto->setCurrentRow(-1);
+    gDescontoReal = false;
+    gDesconto = Currency();
+    CalcularTotais();
+    TxtProduto->clear();
+    TxtProduto->setFocus();
+}
+
+void FrmManutencao::mostraLinhas() {
+    LstProduto->clear();
+    for (const ItemDaNota& item : itens_) LstProduto->addItem(LinhaDoItem(item));
+}
+
+void FrmManutencao::CalcularTotais() {
+    const int n = int(itens_.size());
+    LblItens->setText(n == 0   ? QStringLiteral("Nenhum item incluído.")
+                      : n == 1 ? QStringLiteral("1 item")
+                               : QStringLiteral("%1 itens").arg(n));
+    if (n == 0) {
+        CmdDesconto->setEnabled(false);
+        gDescontoReal = false;
+        gDesconto = Currency();
+        for (ui::TextBox* c : {TxtBase, TxtSubTotal, TxtDescontos, TxtTotal}) c->clear();
+        return;
+    }
+    const TotaisDaNota t = CalculaTotais(itens_, gDesconto, gDescontoReal);
+    CmdDesconto->setEnabled(true);
+    TxtBase->setText(t.subTotal.toString(2, true));
+    TxtSubTotal->setText(t.subTotal.toString(2, true));
+    TxtDescontos->setText(t.descontos.toString(2, true));
+    TxtTotal->setText(t.total.toString(2, true));
+}
+
+void FrmManutencao::CmdExcluir_Click() {
+    const int linha = LstProduto->currentRow();
+    if (linha < 0) {
+        const bool vazia = itens_.empty();
+        pergunta(vazia ? QStringLiteral("Nenhum item foi incluído nesta venda.")
+                       : QStringLiteral("Para excluir, você deve primeiramente selecionar um item na listagem acima."),
+                 64);
+        (vazia ? static_cast<QWidget*>(TxtProduto) : static_cast<QWidget*>(LstProduto))->setFocus();
+        return;
+    }
+    if (pergunta(QStringLiteral("Deseja excluir o produto selecionado?"), 36) == ui::vbYes) {
+        itens_.erase(itens_.begin() + linha);
+        mostraLinhas();
+        TxtProduto->clear();
+        CalcularTotais();
+    }
+    TxtProduto->setFocus();
+}
+
+void FrmManutencao::LstProduto_Click() {
+    const int linha = LstProduto->currentRow();
+    if (linha < 0) return;
+    TxtProduto->setText(itens_[std::size_t(linha)].produto);
+    produto_->LostFocus();
+}
+
+// ---- stored notes ---------------------------------------------------------------------------------
+
+void FrmManutencao::MostraNota(const NotaGravada& nota) {
+    const CabecalhoDaNota& c = nota.cabecalho;
+    TxtFornecedor->setText(c.fornecedor);
+    TxtDocumento->setText(c.documento);
+    TxtData->setText(AplicaMascara(c.data.isValid() ? QVariant(c.data) : QVariant(), 6));
+    TxtVeiculo->setText(c.veiculo);
+    TxtKilometragem->setText(c.kilometragem ? QStringLiteral("%1").arg(*c.kilometragem, 6, 10, QChar(u'0')) : QString());
+    TxtHistorico->setText(c.historico);
+    for (CaixaDeRegistro* c : cabecalho_) c->LostFocus();
+    itens_ = nota.itens;
+    mostraLinhas();
+    gDescontoReal = c.descontoReal;
+    gDesconto = c.desconto;
+    CalcularTotais();
+    Observacao = c.observacao;
+    CmdExcluirNota->setEnabled(true);
+    fornecedorMostrado_ = c.fornecedor;
+    documentoMostrado_ = c.documento;
+}
+
+void FrmManutencao::LimpaNota(bool foco) {
+    TxtData->setText(TxtData->emptyText());
+    for (ui::TextBox* c : {TxtVeiculo, TxtKilometragem, TxtHistorico, TxtProduto}) c->clear();
+    limpaItem();
+    itens_.clear();
+    LstProduto->clear();
+    CalcularTotais();
+    Observacao.clear();
+    CmdExcluirNota->setEnabled(false);
+    fornecedorMostrado_.clear();
+    documentoMostrado_.clear();
+    retrato_.clear();
+    if (foco) TxtFornecedor->setFocus();
+}
+
+void FrmManutencao::LimpaTela(bool foco) {
+    TxtFornecedor->clear();
+    TxtDocumento->clear();
+    LimpaNota(foco);
+}
+
+bool FrmManutencao::ConfirmaCancelaNota() {
+    if (itens_.empty()) return true;
+    return pergunta(QStringLiteral("Atenção!!! Deseja cancelar as possíveis alterações desta nota de manutenção?"),
+                    292) == ui::vbYes;
+}
+
+void FrmManutencao::Form_Unload(bool& cancel) {
+    if (ConfirmaCancelaNota()) return;
+    cancel = true;
+    (TxtHistorico->text().isEmpty() ? TxtHistorico : TxtProduto)->setFocus();
+}

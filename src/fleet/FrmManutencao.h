@@ -1,0 +1,164 @@
+#pragma once
+
+#include "fleet/CaixasDaNota.h"
+#include "fleet/NotaDeManutencao.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QFrame;
+
+namespace ui {
+class CommandButton;
+class CompletingTextBox;
+class Label;
+class ListBox;
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// A supplier's bill for parts or work on one vehicle, typed as a header and a
+// list of items with an optional discount on the whole note. Nothing is
+// stored while it is typed: the closing window stores the note with its
+// instalments on the vehicle ledger. A stored note is found again by its
+// supplier and document, changed and closed again, or deleted.
+class FrmManutencao : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmManutencao(QWidget* parent = nullptr);
+    ~FrmManutencao() override;
+
+    ui::TextBox* TxtFornecedor;
+    ui::CompletingTextBox* TxtDescFornecedor;
+    ui::CommandButton* CmdFornecedor;
+    ui::TextBox* TxtDocumento;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* MovData;
+    ui::TextBox* TxtVeiculo;
+    ui::CompletingTextBox* TxtDescVeiculo;
+    ui::CommandButton* CmdVeiculo;
+    ui::TextBox* TxtKilometragem;
+    ui::TextBox* TxtHistorico;
+    ui::CompletingTextBox* TxtDescHistorico;
+    ui::CommandButton* CmdHistorico;
+
+    ui::TextBox* TxtProduto;
+    ui::CompletingTextBox* TxtDescProduto;
+    ui::CompletingTextBox* TxtMarca;
+    ui::CompletingTextBox* TxtEmbalagem;
+    ui::TextBox* TxtValorUnitario;
+    ui::TextBox* TxtQuantidade;
+    ui::TextBox* TxtDesconto;
+    ui::Label* LblPercD;
+    ui::TextBox* TxtValorTotal;
+
+    ui::ListBox* LstProduto;
+    ui::Label* LblItens;
+    ui::TextBox* TxtSubTotal;
+    ui::TextBox* TxtDescontos;
+    ui::TextBox* TxtTotal;
+
+    QFrame* ShpAjuste;
+    ui::Label* LblAjuste;
+    ui::TextBox* TxtAjuste;
+    ui::Label* LblPercJ;
+    ui::Label* LblEm;
+    ui::TextBox* TxtBase;
+    ui::CommandButton* CmdDesconto;
+
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* CmdExcluirNota;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::CommandButton* CmdFecharNota;
+    ui::Label* Mensagem;
+
+    // The note discount as typed (an amount when gDescontoReal, else a
+    // percentage), the closing window's answer and the note's remark.
+    bool gDescontoReal = false;
+    Currency gDesconto;
+    QString Retorno;
+    QString Observacao;
+
+    // The brand code of the brand box, as the item takes it.
+    QString marcaDoItem;
+
+    // The items of the note, one a line of the list, in list order.
+    const std::vector<ItemDaNota>& itens() const { return itens_; }
+    // The header as the boxes show it, for the closing window.
+    CabecalhoDaNota cabecalho() const;
+    // What the closing saw of the stored note on screen (empty for a new one).
+    const QString& retrato() const { return retrato_; }
+
+    int ProcuraItem(const QString& produto) const;
+    void MostraItem(int indice);
+    void CalculaValorItem();
+    void IncluiItem();
+    void CalcularTotais();
+    void MostraNota(const NotaGravada& nota);
+    void LimpaNota(bool foco = true);
+    void LimpaTela(bool foco = true);
+    void LimpaTelaFoco() { LimpaTela(true); }
+    bool ConfirmaCancelaNota();
+
+    void CmdFecharNota_Click();
+    void CmdExcluirNota_Click();
+    void CmdExcluir_Click();
+    void CmdLimpar_Click();
+    void CmdFechar_Click();
+    void CmdData_Click();
+    void CmdDesconto_Click();
+
+    void TxtDocumento_LostFocus();
+    void TxtValorUnitario_LostFocus();
+    void TxtQuantidade_LostFocus();
+    void TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void TxtDesconto_LostFocus();
+    void TxtValorTotal_KeyPress(int& keyAscii);
+    void TxtAjuste_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void TxtAjuste_KeyPress(int& keyAscii);
+    void TxtAjuste_LostFocus();
+    void TxtProduto_Change();
+    void LstProduto_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaCabecalho();
+    void criaItem();
+    void criaListaETotais();
+    void criaDesconto();
+    void criaComandos();
+    void criaCaixasDeRegistro();
+    void ligaValores();
+    void ligaItem();
+    void ordemDeTabulacao();
+
+    void limpaItem();
+    void produtoEncontrado();
+    void mostraLinhas();
+    void fechaPainel(bool tudo);
+    void mostraUnidadeDoAjuste(bool real);
+    bool confereNota();
+    void visualizaNota();
+    void entregaAoContasAPagar();
+    int pergunta(const QString& texto, int estilo);
+
+    std::vector<ItemDaNota> itens_;
+    CaixasDaNota caixas_;
+    // The header's code boxes, run again when a stored note is shown, and
+    // the product's, run when a line of the list is chosen.
+    std::vector<CaixaDeRegistro*> cabecalho_;
+    CaixaDeRegistro* produto_ = nullptr;
+    // The stored note on screen: its key and what it held when shown.
+    QString fornecedorMostrado_;
+    QString documentoMostrado_;
+    QString retrato_;
+};

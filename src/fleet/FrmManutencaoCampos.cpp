@@ -1,0 +1,284 @@
+#include "fleet/FrmManutencao.h"
+
+#include "core/Calendario.h"
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaDeNome.h"
+#include "registries/CaixaDeRegistro.h"
+
+#include <QSignalBlocker>
+
+// ---- code and name boxes ----------------------------------------------------------------------------
+
+void FrmManutencao::criaCaixasDeRegistro() {
+    auto [fornecedor, nomeFornecedor] = caixas_.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
+    fornecedor->proximas = {TxtDocumento};
+    nomeFornecedor->proxima = TxtDocumento;
+    nomeFornecedor->aposCadastro = TxtFornecedor;
+
+    auto [veiculo, nomeVeiculo] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
+    veiculo->anterior = TxtData;
+    veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
+    veiculo->proximas = {TxtKilometragem};
+    nomeVeiculo->guarda = TxtData;
+    nomeVeiculo->proxima = nomeVeiculo->aposCadastro = TxtKilometragem;
+    // A plate already chosen for a vehicle of this description stays; another
+    // plate gives way to the vehicle the name found.
+    nomeVeiculo->aoEncontrar = [this](const QString& placa) {
+        db::Recordset rs = Sessao().BancoDados.openRecordset(
+            QStringLiteral("SELECT caminhao FROM Veiculo WHERE placa = ?"), {TxtVeiculo->text()});
+        if (rs.eof() || rs[QStringLiteral("caminhao")].toString() != TxtDescVeiculo->text()) TxtVeiculo->setText(placa);
+    };
+
+    auto [historico, nomeHistorico] = caixas_.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
+    historico->anterior = TxtVeiculo;
+    historico->proximas = {TxtProduto};
+    nomeHistorico->guarda = TxtVeiculo;
+    nomeHistorico->proxima = nomeHistorico->aposCadastro = TxtProduto;
+    cabecalho_ = {fornecedor, veiculo, historico};
+
+    EntradaDaNota produto{
+        {QStringLiteral("ProdutoM"), QStringLiteral("Produto1"), QStringLiteral("Descricao"), 8,
+         QStringLiteral("PesquisaProdutoM"), &Session::CodigoSelecionadoProduto, QStringLiteral("FrmProdutoM"),
+         QStringLiteral("Atenção!!! Este produto não está cadastrado. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Este produto não está cadastrado."), QStringLiteral("Digite aqui o código do produto."),
+         {}, false, {}, {}},
+        {QStringLiteral("ProdutoM"), QStringLiteral("Produto2"), QStringLiteral("Descricao"), QStringLiteral("Produto1"),
+         QStringLiteral("Codigo"), 8, QStringLiteral("PesquisaProdutoM"), QStringLiteral("FrmProdutoM"),
+         &Session::CodigoSelecionadoProduto,
+         QStringLiteral("Atenção!!! Não existe produto cadastrado com este nome. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Não existe produto cadastrado com este nome."),
+         QStringLiteral("Digite aqui o nome do produto ou pressione <Enter> para consultar."), {}}};
+    auto [codigoProduto, nomeProduto] = caixas_.liga(TxtProduto, TxtDescProduto, nullptr, std::move(produto));
+    codigoProduto->anterior = TxtHistorico;
+    codigoProduto->proximas = {TxtMarca};
+    codigoProduto->aoEncontrar = [this] { produtoEncontrado(); };
+    produto_ = codigoProduto;
+    nomeProduto->proxima = nomeProduto->aposCadastro = TxtMarca;
+    nomeProduto->aoEncontrar = [this](const QString& codigo) {
+        TxtProduto->setText(codigo);
+        produtoEncontrado();
+        TxtDescProduto->setCursorPosition(0);
+    };
+
+    auto nome = [this](ui::CompletingTextBox* caixa, ConfiguracaoNome cfg, QWidget* proxima) {
+        auto membro = std::make_unique<CaixaDeNome>(caixa, nullptr, std::move(cfg));
+        membro->proxima = proxima;
+        membro->aposCadastro = proxima;
+        membro->liga();
+        caixas_.nomes.push_back(std::move(membro));
+        return caixas_.nomes.back().get();
+    };
+    CaixaDeNome* embalagem = nome(
+        TxtEmbalagem,
+        {QStringLiteral("Embalagem"), QStringLiteral("Embalagem1"), QStringLiteral("Abreviacao"),
+         QStringLiteral("Embalagem1"), QStringLiteral("Abreviacao"), 0, QStringLiteral("PesquisaEmbalagem"),
+         QStringLiteral("FrmEmbalagem"), &Session::CodigoSelecionadoEmbalagem,
+         QStringLiteral("Atenção!!! Não existe embalagem cadastrada com esta abreviação. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Não existe embalagem cadastrada com esta abreviação."),
+         QStringLiteral("Digite aqui a abreviação da embalagem ou pressione <Enter> para consultar."), {}},
+        TxtValorUnitario);
+    embalagem->guarda = TxtProduto;
+    embalagem->semEscolha = TxtValorUnitario;
+    embalagem->aoEncontrar = [this](const QString&) { TxtEmbalagem->setCursorPosition(0); };
+
+    CaixaDeNome* marca = nome(
+        TxtMarca,
+        {QStringLiteral("Marca"), QStringLiteral("Marca2"), QStringLiteral("Descricao"), QStringLiteral("Marca1"),
+         QStringLiteral("Codigo"), 3, QStringLiteral("PesquisaMarca"), QStringLiteral("FrmMarca"),
+         &Session::CodigoSelecionadoMarca,
+         QStringLiteral("Atenção!!! Não existe marca cadastrada com este nome. Deseja cadastrar?"),
+         QStringLiteral("Atenção!!! Não existe marca cadastrada com este nome."),
+         QStringLiteral("Digite aqui o nome da marca ou pressione <Enter> para consultar."), {}},
+        TxtEmbalagem);
+    marca->aposCadastro = nullptr;
+    marca->semEscolha = TxtEmbalagem;
+    marca->aoEncontrar = [this](const QString& codigo) {
+        marcaDoItem = codigo;
+        TxtMarca->setCursorPosition(0);
+    };
+    marca->aoEsvaziar = [this] { marcaDoItem.clear(); };
+
+    // Every change of the supplier empties the document: a note is its
+    // supplier and document together.
+    connect(TxtFornecedor, &QLineEdit::textChanged, this, [this] {
+        if (!TxtDocumento->text().isEmpty()) TxtDocumento->clear();
+    });
+    connect(TxtProduto, &QLineEdit::textChanged, this, &FrmManutencao::TxtProduto_Change);
+    connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtProduto->clear(); });
+}
+
+void FrmManutencao::produtoEncontrado() {
+    const int indice = ProcuraItem(TxtProduto->text());
+    if (indice >= 0) MostraItem(indice);
+}
+
+void FrmManutencao::limpaItem() {
+    for (ui::TextBox* c : {static_cast<ui::TextBox*>(TxtMarca), static_cast<ui::TextBox*>(TxtEmbalagem),
+                           TxtValorUnitario, TxtQuantidade, TxtDesconto})
+        c->clear();
+    marcaDoItem.clear();
+    LblPercD->setText(QStringLiteral("%"));
+    TxtValorTotal->clear();
+}
+
+void FrmManutencao::TxtProduto_Change() {
+    if (TxtProduto->text().isEmpty()) {
+        TxtDescProduto->clear();
+        LstProduto->setCurrentRow(-1);
+        limpaItem();
+        return;
+    }
+    if (!TxtValorUnitario->text().isEmpty()) limpaItem();
+}
+
+// ---- value boxes -----------------------------------------------------------------------------------
+
+void FrmManutencao::ligaValores() {
+    AceitaNumeros(*TxtDocumento, false);
+    LigaKilometragem(*TxtKilometragem, TxtHistorico);
+    LigaDataDaNota(*TxtData, TxtVeiculo);
+    AceitaNumeros(*TxtValorUnitario, true);
+    AceitaNumeros(*TxtQuantidade, true);
+    AceitaNumeros(*TxtDesconto, true);
+    AceitaNumeros(*TxtAjuste, true);
+
+    ExigeAnterior(*TxtDocumento, TxtFornecedor);
+    ExigeAnterior(*TxtData, TxtDocumento);
+    ExigeAnterior(*TxtKilometragem, TxtVeiculo);
+    ExigeAnterior(*TxtValorUnitario, TxtProduto);
+    ExigeAnterior(*TxtQuantidade, TxtValorUnitario);
+    ExigeAnterior(*TxtDesconto, TxtValorUnitario);
+    ExigeAnterior(*TxtValorTotal, TxtDesconto);
+    for (ui::TextBox* t : {TxtSubTotal, TxtDescontos, TxtTotal})
+        connect(t, &ui::TextBox::gotFocus, this, [this] { TxtProduto->setFocus(); });
+
+    EnterVaiPara(*TxtDocumento, TxtData, true);
+    EnterVaiPara(*TxtValorUnitario, TxtQuantidade, true);
+    EnterVaiPara(*TxtQuantidade, TxtDesconto, true);
+
+    connect(TxtDocumento, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtDocumento_LostFocus);
+    connect(TxtValorUnitario, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtValorUnitario_LostFocus);
+    connect(TxtQuantidade, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtQuantidade_LostFocus);
+    connect(TxtQuantidade, &QLineEdit::textChanged, this, [this] {
+        if (TxtQuantidade->text().isEmpty()) TxtValorTotal->clear();
+    });
+    connect(TxtDesconto, &ui::TextBox::keyDown, this, &FrmManutencao::TxtDesconto_KeyDown);
+    connect(TxtDesconto, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        if (TxtDesconto->text().isEmpty()) TxtDesconto->setText(QStringLiteral("0,00"));
+        TxtValorTotal->setFocus();
+    });
+    connect(TxtDesconto, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtDesconto_LostFocus);
+    connect(TxtValorTotal, &ui::TextBox::keyDown, this, [](int& k, Qt::KeyboardModifiers) {
+        if (k != ui::vbKeyReturn && k != ui::vbKeyTab && k != ui::vbKeyEscape) k = 0;
+    });
+    connect(TxtValorTotal, &ui::TextBox::keyPress, this, &FrmManutencao::TxtValorTotal_KeyPress);
+    connect(TxtAjuste, &ui::TextBox::keyDown, this, &FrmManutencao::TxtAjuste_KeyDown);
+    connect(TxtAjuste, &ui::TextBox::keyPress, this, &FrmManutencao::TxtAjuste_KeyPress);
+    connect(TxtAjuste, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtAjuste_LostFocus);
+}
+
+void FrmManutencao::ligaItem() {
+    connect(LstProduto, &QListWidget::itemClicked, this, [this] { LstProduto_Click(); });
+    connect(LstProduto, &QListWidget::itemDoubleClicked, this, [this] { TxtValorUnitario->setFocus(); });
+}
+
+void FrmManutencao::TxtDocumento_LostFocus() {
+    if (TxtDocumento->text().isEmpty()) return;
+    try {
+        const auto nota = LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
+        if (nota) {
+            retrato_ = RetratoDaNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
+            MostraNota(*nota);
+        } else if (CmdExcluirNota->isEnabled()) {
+            LimpaNota(false);
+        }
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) pergunta(erro.description(), 48);
+    }
+}
+
+void FrmManutencao::TxtValorUnitario_LostFocus() {
+    const auto valor = Currency::parse(TxtValorUnitario->text());
+    if (!valor) {
+        TxtValorUnitario->clear();
+        return;
+    }
+    TxtValorUnitario->setText(valor->toString(4, true));
+    CalculaValorItem();
+}
+
+void FrmManutencao::TxtQuantidade_LostFocus() {
+    const auto valor = Currency::parse(TxtQuantidade->text());
+    if (!valor) {
+        TxtQuantidade->clear();
+        return;
+    }
+    const Currency arredondada = valor->rounded(3);
+    TxtQuantidade->setText(FormataQuantidade(arredondada));
+    if (arredondada > Currency()) {
+        CalculaValorItem();
+        return;
+    }
+    pergunta(QStringLiteral("Você deve informar uma quantidade maior que zero."), 64);
+    TxtQuantidade->clear();
+    TxtQuantidade->setFocus();
+}
+
+void FrmManutencao::TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
+    keyCode = 0;
+    LblPercD->setText(LblPercD->text() == QStringLiteral("%") ? QStringLiteral("$") : QStringLiteral("%"));
+}
+
+void FrmManutencao::TxtDesconto_LostFocus() {
+    const auto valor = Currency::parse(TxtDesconto->text());
+    if (!valor) {
+        TxtDesconto->clear();
+        return;
+    }
+    TxtDesconto->setText(valor->toString(2, true));
+    CalculaValorItem();
+}
+
+void FrmManutencao::TxtValorTotal_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (gDesconto > Currency() &&
+        pergunta(QStringLiteral("Atenção!!! Para incluir ou alterar este produto, é necessário zerar o desconto no "
+                                "valor total da nota de manutenção."),
+                 33) != ui::vbOK) {
+        TxtProduto->setFocus();
+        return;
+    }
+    IncluiItem();
+}
+
+void FrmManutencao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode == ui::vbKeyEscape && TxtAjuste->isVisible()) {
+        keyCode = 0;
+        fechaPainel(false);
+        return;
+    }
+    if (keyCode == ui::vbKeyF2 && shift == Qt::NoModifier && focusWidget() == TxtData) {
+        keyCode = 0;
+        EscolheDataDaNota(*TxtData, TxtVeiculo);
+        return;
+    }
+    ui::Form::Form_KeyDown(keyCode, shift);
+}

@@ -1,0 +1,320 @@
+#include "fleet/NotaDeManutencao.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/Formula.h"
+#include "registries/Numeracao.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+// The closings' series of the vehicle ledger starts here in an empty ledger.
+constexpr qint64 InicioDosLancamentos = 500001;
+constexpr int LarguraDoCodigo = 6;
+
+// Left-aligned to its width; a longer text is cut.
+QString texto(const QString& valor, int largura) { return valor.left(largura).leftJustified(largura); }
+// Right-aligned to its width; a wider number keeps all its digits.
+QString numero(const QString& valor, int largura) { return valor.rightJustified(largura); }
+
+// a × b ÷ divisor with halves to even, exact in 128 bits.
+qint64 multiplicaPar(qint64 a, qint64 b, qint64 divisor) {
+    const __int128 produto = __int128(a) * b;
+    __int128 q = produto / divisor;
+    __int128 r = produto % divisor;
+    if (r < 0) r = -r;
+    const __int128 dobro = r * 2;
+    const int sinal = produto < 0 ? -1 : 1;
+    if (dobro > divisor || (dobro == divisor && (q % 2) != 0)) q += sinal;
+    return qint64(q);
+}
+
+QVariant ouNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
+
+void cancela(db::Recordset& rs) {
+    try {
+        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+    } catch (const db::Error&) {
+        // The row being prepared is dropped either way.
+    }
+}
+
+}  // namespace
+
+QString FormataQuantidade(Currency quantidade) {
+    const bool inteira = quantidade.raw() % Currency::Scale == 0;
+    return quantidade.toString(inteira ? 0 : 3, true);
+}
+
+QString LinhaDoItem(const ItemDaNota& item) {
+    const QString sinal = item.descontoReal ? QStringLiteral("$") : QStringLiteral("%");
+    return texto(item.produto, 8) + u' ' + texto(item.descricao, 30) + u' ' + texto(item.nomeMarca, 12) + u' ' +
+           texto(item.embalagem, 4) + u' ' + numero(item.valorUnitario.toString(4, true), 12) + u' ' +
+           numero(FormataQuantidade(item.quantidade), 10) + u' ' + numero(item.desconto.toString(2, true) + sinal, 9) +
+           u' ' + numero(item.valorTotal.toString(2, true), 13) + QString(10, u' ') + texto(item.marca, 3);
+}
+
+Currency Percentual(Currency base, Currency percentual) {
+    return Currency::fromRaw(multiplicaPar(base.raw(), percentual.raw(), 100 * Currency::Scale));
+}
+
+Currency ValorBruto(Currency quantidade, Currency valorUnitario) {
+    return Currency::fromRaw(multiplicaPar(quantidade.raw(), valorUnitario.raw(), Currency::Scale));
+}
+
+Currency ValorDoItem(Currency quantidade, Currency valorUnitario, Currency desconto, bool descontoReal) {
+    const Currency bruto = ValorBruto(quantidade, valorUnitario);
+    return (bruto - (descontoReal ? desconto : Percentual(bruto, desconto))).rounded(2);
+}
+
+TotaisDaNota CalculaTotais(const std::vector<ItemDaNota>& itens, Currency desconto, bool descontoReal) {
+    TotaisDaNota t;
+    for (const ItemDaNota& item : itens) t.subTotal += item.valorTotal.rounded(2);
+    t.descontos = descontoReal ? desconto : Percentual(t.subTotal, desconto);
+    t.total = t.subTotal - t.descontos;
+    return t;
+}
+
+QString CodigoDoTipo(TipoDeNota tipo) {
+    return tipo == TipoDeNota::Manutencao ? QStringLiteral("M") : QStringLiteral("A");
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+namespace {
+
+QString buscaDescricao(const db::Database& banco, const QString& tabela, const QString& codigo) {
+    if (codigo.isEmpty()) return {};
+    db::Recordset rs =
+        banco.openRecordset(QStringLiteral("SELECT Descricao FROM %1 WHERE Codigo = ?").arg(tabela), {codigo});
+    return rs.eof() ? QString() : rs[QStringLiteral("Descricao")].toString();
+}
+
+std::optional<Currency> valorOuNada(const db::Field& campo) {
+    if (campo.isNull()) return std::nullopt;
+    return campo.toCurrency();
+}
+
+}  // namespace
+
+std::optional<NotaGravada> LeNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
+    db::Recordset rs = banco.openTable(QStringLiteral("Manutencao"));
+    rs.setIndex(QStringLiteral("Manutencao1"));
+    rs.seek({fornecedor, documento});
+    if (rs.noMatch()) return std::nullopt;
+    NotaGravada nota;
+    CabecalhoDaNota& c = nota.cabecalho;
+    c.fornecedor = rs["Fornecedor"].toString();
+    c.documento = rs["Documento"].toString();
+    c.data = rs["Data"].toDate();
+    c.veiculo = rs["Veiculo"].toString();
+    if (!rs["Kilometragem"].isNull()) c.kilometragem = rs["Kilometragem"].toLongLong();
+    c.historico = rs["Historico"].toString();
+    c.subTotal = valorOuNada(rs["SubTotal"]);
+    c.descontoReal = rs["DescontoReal"].toBool();
+    c.desconto = rs["Desconto"].toCurrency();
+    c.descontos = valorOuNada(rs["Descontos"]);
+    c.total = valorOuNada(rs["Total"]);
+    c.observacao = rs["Observacao"].toString();
+    nota.tipo = rs["Tipo"].toString();
+
+    db::Recordset itens = banco.openRecordset(
+        QStringLiteral("SELECT * FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), {fornecedor, documento});
+    for (; !itens.eof(); itens.moveNext()) {
+        ItemDaNota item;
+        item.produto = itens["Item"].toString();
+        item.descricao = buscaDescricao(banco, QStringLiteral("ProdutoM"), item.produto);
+        item.marca = itens["Marca"].toString().trimmed();
+        item.nomeMarca = buscaDescricao(banco, QStringLiteral("Marca"), item.marca);
+        item.embalagem = itens["Embalagem"].toString();
+        item.valorUnitario = itens["ValorUnitario"].toCurrency();
+        item.quantidade = itens["Quantidade"].toCurrency();
+        item.descontoReal = itens["DescontoReal"].toBool();
+        item.desconto = itens["Desconto"].toCurrency();
+        item.valorTotal = itens["ValorTotal"].toCurrency();
+        nota.itens.push_back(item);
+    }
+    return nota;
+}
+
+namespace {
+
+QString linhasDe(db::Recordset rs) {
+    QStringList linhas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
+        linhas << campos.join(u'\x1f');
+    }
+    linhas.sort();
+    return linhas.join(u'\x1e');
+}
+
+}  // namespace
+
+QString RetratoDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
+    const QVariantList chave{fornecedor, documento};
+    const QString cabecalho = linhasDe(
+        banco.openRecordset(QStringLiteral("SELECT * FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave));
+    if (cabecalho.isEmpty()) return {};
+    return cabecalho + u'\x1d' +
+           linhasDe(banco.openRecordset(
+               QStringLiteral("SELECT * FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave)) +
+           u'\x1d' +
+           linhasDe(banco.openRecordset(
+               QStringLiteral("SELECT * FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"), chave));
+}
+
+std::vector<std::pair<int, ParcelaDaNota>> ParcelasGravadas(const db::Database& banco, const QString& fornecedor,
+                                                            const QString& documento) {
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT Valor, Processamento, Parcela FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ? "
+                       "ORDER BY Parcela"),
+        {fornecedor, documento});
+    std::vector<std::pair<int, ParcelaDaNota>> parcelas;
+    for (; !rs.eof(); rs.moveNext()) {
+        const int p = std::clamp(rs["Parcela"].toInt(), 1, 12);
+        parcelas.push_back({p, {Currency::parse(rs["Valor"].toString()), rs["Processamento"].toDate()}});
+    }
+    return parcelas;
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+NotaAlteradaEmOutraMesa::NotaAlteradaEmOutraMesa()
+    : db::Error(db::ErrRecordDeleted,
+                QStringLiteral("Esta nota foi alterada ou excluída em outro terminal depois de mostrada nesta tela.")) {}
+
+void GravaCabecalho(const db::Database& banco, const CabecalhoDaNota& nota, TipoDeNota tipo, const QString& usuario) {
+    db::Recordset rs = banco.openTable(QStringLiteral("Manutencao"));
+    try {
+        rs.setIndex(QStringLiteral("Manutencao1"));
+        rs.seek({nota.fornecedor, nota.documento});
+        if (rs.noMatch() || tipo == TipoDeNota::Abastecimento)
+            rs.addNew();
+        else
+            rs.edit();
+        rs["Fornecedor"] = nota.fornecedor;
+        rs["Documento"] = nota.documento;
+        rs["Data"] = nota.data.isValid() ? QVariant(nota.data) : QVariant();
+        rs["Veiculo"] = nota.veiculo;
+        rs["Kilometragem"] = nota.kilometragem ? QVariant(*nota.kilometragem) : QVariant();
+        rs["Historico"] = nota.historico;
+        rs["SubTotal"] = ouNulo(nota.subTotal);
+        rs["DescontoReal"] = nota.descontoReal;
+        rs["Desconto"] = nota.desconto;
+        rs["Descontos"] = ouNulo(nota.descontos);
+        rs["Total"] = ouNulo(nota.total);
+        rs["Observacao"] = nota.observacao;
+        rs["Usuario"] = usuario;
+        rs["Tipo"] = CodigoDoTipo(tipo);
+        rs.update();
+    } catch (const db::Error& erro) {
+        cancela(rs);
+        throw ErroNoCabecalho(erro);
+    }
+}
+
+void GravaItens(const db::Database& banco, const QString& fornecedor, const QString& documento,
+                const std::vector<ItemDaNota>& itens) {
+    db::Recordset rs = banco.openTable(QStringLiteral("ManutencaoItens"));
+    rs.setIndex(QStringLiteral("ManutencaoItens2"));
+    QStringList mantidos;
+    for (const ItemDaNota& item : itens) {
+        mantidos << item.produto;
+        rs.seek({fornecedor, documento, item.produto});
+        if (rs.noMatch()) {
+            rs.addNew();
+            rs["Fornecedor"] = fornecedor;
+            rs["Documento"] = documento;
+            rs["Item"] = item.produto;
+        } else {
+            rs.edit();
+        }
+        rs["Marca"] = item.marca.trimmed();
+        rs["Embalagem"] = item.embalagem.trimmed();
+        rs["ValorUnitario"] = item.valorUnitario;
+        rs["Quantidade"] = item.quantidade;
+        rs["DescontoReal"] = item.descontoReal;
+        rs["Desconto"] = item.desconto;
+        rs["ValorTotal"] = item.valorTotal;
+        rs.update();
+    }
+    QString marcas;
+    QVariantList valores{fornecedor, documento};
+    for (const QString& codigo : mantidos) {
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        valores << codigo;
+    }
+    const QString fora = marcas.isEmpty() ? QString() : QStringLiteral(" AND Item NOT IN (%1)").arg(marcas);
+    banco.execute(QStringLiteral("DELETE FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?") + fora, valores);
+}
+
+namespace {
+
+void preencheLancamento(db::Recordset& rs, const CabecalhoDaNota& nota, int parcela, const ParcelaDaNota& valor) {
+    rs["Placa"] = nota.veiculo;
+    rs["DescVeiculo"] = nota.descVeiculo;
+    rs["Valor"] = valor.valor ? QVariant(valor.valor->toString(2, true)) : QVariant();
+    rs["Processamento"] = valor.vencimento.isValid() ? QVariant(valor.vencimento) : QVariant();
+    rs["Historico"] = nota.historico;
+    rs["DescHistorico"] = nota.descHistorico;
+    rs["Fornecedor"] = nota.fornecedor;
+    rs["Documento"] = nota.documento;
+    rs["Parcela"] = parcela > 0 ? QVariant(parcela) : QVariant();
+}
+
+}  // namespace
+
+void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int parcela, const ParcelaDaNota& valor) {
+    try {
+        if (parcela > 0) {
+            db::Recordset rs = banco.openTable(QStringLiteral("LancVeiculo"));
+            rs.setIndex(QStringLiteral("LancVeiculo13"));
+            rs.seek({nota.fornecedor, nota.documento, parcela});
+            if (!rs.noMatch()) {
+                // The instalment keeps its ledger code.
+                rs.edit();
+                preencheLancamento(rs, nota, parcela, valor);
+                rs.update();
+                return;
+            }
+        }
+        InsereComProximoCodigo(banco, QStringLiteral("LancVeiculo"), QStringLiteral("Codigo2"), LarguraDoCodigo,
+                               InicioDosLancamentos,
+                               [&](db::Recordset& rs) { preencheLancamento(rs, nota, parcela, valor); });
+    } catch (const db::Error& erro) {
+        throw ErroNoLancamento(erro);
+    }
+}
+
+void FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std::vector<ItemDaNota>& itens,
+               const std::vector<ParcelaDaNota>& parcelas, const QString& retrato, const QString& usuario) {
+    db::Transaction escrita(banco);
+    if (RetratoDaNota(banco, nota.fornecedor, nota.documento) != retrato) throw NotaAlteradaEmOutraMesa();
+    GravaCabecalho(banco, nota, TipoDeNota::Manutencao, usuario);
+    GravaItens(banco, nota.fornecedor, nota.documento, itens);
+    for (std::size_t i = 0; i < parcelas.size(); ++i) LancaParcela(banco, nota, int(i + 1), parcelas[i]);
+    banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ? AND "
+                                 "(Parcela > ? OR Parcela IS NULL)"),
+                  {nota.fornecedor, nota.documento, int(parcelas.size())});
+    escrita.commit();
+}
+
+bool ExcluiNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
+    const QVariantList chave{fornecedor, documento};
+    db::Transaction exclusao(banco);
+    banco.execute(QStringLiteral("DELETE FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"), chave);
+    banco.execute(QStringLiteral("DELETE FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave);
+    const int notas = banco.execute(QStringLiteral("DELETE FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
+    exclusao.commit();
+    return notas > 0;
+}
+
+QString SelecaoDaNota(const QString& fornecedor, const QString& documento) {
+    return QStringLiteral("{ManutencaoItens.Fornecedor} = ") + report::quoted(fornecedor) +
+           QStringLiteral(" And {ManutencaoItens.Documento} = ") + report::quoted(documento);
+}

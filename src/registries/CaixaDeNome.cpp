@@ -1,0 +1,164 @@
+#include "registries/CaixaDeNome.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+
+namespace {
+
+int diz(const QString& texto, int estilo) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    MostraMensagem();
+    return sessao.MsgResposta;
+}
+
+void foca(QWidget* destino) {
+    if (destino && destino->isEnabled()) destino->setFocus();
+}
+
+}  // namespace
+
+CaixaDeNome::CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, ConfiguracaoNome configuracao)
+    : caixa_(caixa), codigo_(codigo), cfg_(std::move(configuracao)) {
+    if (!cfg_.dica.isEmpty()) ui::setHint(*caixa_, cfg_.dica);
+}
+
+void CaixaDeNome::abre() { tabela_ = Sessao().BancoDados.openTable(cfg_.tabela); }
+
+void CaixaDeNome::liga() {
+    QObject::connect(caixa_, &QLineEdit::textChanged, caixa_, [this] { Change(); });
+    QObject::connect(caixa_, &ui::TextBox::gotFocus, caixa_, [this] { GotFocus(); });
+    QObject::connect(caixa_, &ui::TextBox::keyPress, caixa_, [this](int& k) { KeyPress(k); });
+    QObject::connect(caixa_, &ui::TextBox::lostFocus, caixa_, [this] { LostFocus(); });
+}
+
+bool CaixaDeNome::buscaNome(const QString& nome) {
+    try {
+        if (!tabela_.isOpen()) abre();
+        tabela_.setIndex(cfg_.indiceNome);
+        tabela_.seek({nome});
+        return !tabela_.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+        return false;
+    }
+}
+
+bool CaixaDeNome::buscaChave(const QString& chave) {
+    try {
+        if (!tabela_.isOpen()) abre();
+        tabela_.setIndex(cfg_.indiceChave);
+        tabela_.seek({chave});
+        if (!tabela_.noMatch() || cfg_.indiceAlternativo.isEmpty()) return !tabela_.noMatch();
+        tabela_.setIndex(cfg_.indiceAlternativo);
+        tabela_.seek({chave});
+        return !tabela_.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) diz(erro.description(), 48);
+        return false;
+    }
+}
+
+QString CaixaDeNome::campo(const QString& nome) const {
+    try {
+        return tabela_[nome].toString();
+    } catch (const db::Error&) {
+        return {};  // the row went away between the seek and the read
+    }
+}
+
+QString CaixaDeNome::chaveEncontrada() const {
+    const QString chave = campo(cfg_.campoChave);
+    return cfg_.largura > 0 ? chave.rightJustified(cfg_.largura, u'0') : chave;
+}
+
+QString CaixaDeNome::abreJanela(const QString& nome) {
+    Session& sessao = Sessao();
+    sessao.*cfg_.variavel = QString();
+    ui::showModalForm(nome);
+    return sessao.*cfg_.variavel;
+}
+
+// The entry sought last takes the box: its key beside, its name here.
+void CaixaDeNome::mostraEncontrada() {
+    const QString chave = chaveEncontrada();
+    if (codigo_) codigo_->setText(chave);
+    caixa_->setText(campo(cfg_.campoNome));
+}
+
+void CaixaDeNome::Change() {
+    if (!caixa_->text().isEmpty()) return;
+    if (aoEsvaziar)
+        aoEsvaziar();
+    else if (codigo_)
+        codigo_->clear();
+}
+
+void CaixaDeNome::GotFocus() {
+    if (!guarda) return;
+    const auto* anterior = qobject_cast<QLineEdit*>(guarda);
+    if (anterior && !anterior->text().isEmpty()) return;
+    foca(guarda);
+}
+
+void CaixaDeNome::KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (caixa_->text().isEmpty())
+        enterNaVazia();
+    else
+        enterNoNome();
+}
+
+void CaixaDeNome::enterNaVazia() {
+    const QString chave = abreJanela(cfg_.pesquisa);
+    if (chave.isEmpty()) {
+        foca(semEscolha);
+        return;
+    }
+    const QString procurada = cfg_.largura > 0 ? chave.rightJustified(cfg_.largura, u'0') : chave;
+    if (buscaChave(procurada)) {
+        mostraEncontrada();
+        foca(proxima);
+    }
+    Sessao().*cfg_.variavel = QString();
+}
+
+void CaixaDeNome::enterNoNome() {
+    if (buscaNome(caixa_->text())) {
+        if (codigo_) codigo_->setText(chaveEncontrada());
+        foca(proxima);
+        return;
+    }
+    const bool cadastrar = diz(cfg_.pergunta, 36) == ui::vbYes;
+    caixa_->clear();
+    if (!cadastrar) return;
+    const QString chave = abreJanela(cfg_.cadastro);
+    if (chave.isEmpty()) return;
+    const QString procurada = cfg_.largura > 0 ? chave.rightJustified(cfg_.largura, u'0') : chave;
+    if (buscaChave(procurada)) {
+        mostraEncontrada();
+        if (aposCadastro) foca(aposCadastro);
+    }
+    Sessao().*cfg_.variavel = QString();
+}
+
+void CaixaDeNome::LostFocus() {
+    if (caixa_->text().isEmpty()) return;
+    if (!buscaNome(caixa_->text())) {
+        diz(cfg_.recusa, 16);
+        caixa_->clear();
+        caixa_->setFocus();
+        return;
+    }
+    if (aoEncontrar)
+        aoEncontrar(chaveEncontrada());
+    else if (codigo_)
+        codigo_->setText(chaveEncontrada());
+}

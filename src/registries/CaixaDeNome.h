@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+class CompletingTextBox;
+}
+
+// What one name box names and says.
+struct ConfiguracaoNome {
+    QString tabela;       // "Fornecedores"
+    QString indiceNome;   // "Fornecedor3": the name, sought exactly
+    QString campoNome;    // "Fantasia"
+    QString indiceChave;  // "Fornecedor1": the key the lookup and the registry hand back
+    QString campoChave;   // "Codigo"
+    int largura = 0;      // digits of the key, filled with zeros; 0: kept as handed back
+    QString pesquisa;     // "PesquisaFornecedor"
+    QString cadastro;     // "FrmFornecedor"
+    QString Session::*variavel = nullptr;
+    QString pergunta;     // Enter on a name not stored
+    QString recusa;       // leaving the box with a name not stored
+    QString dica;
+    // A second key tried when the key index does not find what the lookup
+    // handed back (the vehicle's fleet number after its plate).
+    QString indiceAlternativo;
+};
+
+// A box that names a registry entry: it completes the typed name from its
+// table, opens the lookup on Enter in the empty box, finds a typed name on
+// Enter, offers to register a name not stored, and is never left holding an
+// unknown name. When it takes a name it hands the entry's key to the code box
+// beside it (`codigo`), or to the window through `aoEncontrar`.
+class CaixaDeNome {
+public:
+    CaixaDeNome(ui::CompletingTextBox* caixa, QLineEdit* codigo, ConfiguracaoNome configuracao);
+
+    // Empty, it takes the focus instead (when enabled).
+    QWidget* guarda = nullptr;
+    // Where a name found moves the focus, and after a quick registration
+    // (none: the box keeps the focus).
+    QWidget* proxima = nullptr;
+    QWidget* aposCadastro = nullptr;
+    // Where the focus goes when the lookup hands nothing back (none: stays).
+    QWidget* semEscolha = nullptr;
+    // The key of the entry taken on leaving the box; by default written into
+    // the code box.
+    std::function<void(const QString& chave)> aoEncontrar;
+    // The box emptied: the key it held goes too (by default the code box).
+    std::function<void()> aoEsvaziar;
+
+    ui::CompletingTextBox* caixa() const { return caixa_; }
+
+    void abre();
+    void liga();
+
+    void Change();
+    void GotFocus();
+    void KeyPress(int& keyAscii);
+    void LostFocus();
+
+private:
+    bool buscaNome(const QString& nome);
+    bool buscaChave(const QString& chave);
+    QString chaveEncontrada() const;
+    QString campo(const QString& nome) const;
+    QString abreJanela(const QString& nome);
+    void mostraEncontrada();
+    void enterNaVazia();
+    void enterNoNome();
+
+    ui::CompletingTextBox* caixa_;
+    QLineEdit* codigo_;
+    ConfiguracaoNome cfg_;
+    db::Recordset tabela_;
+};

@@ -1,0 +1,555 @@
+#include "BancoDeTeste.h"
+#include "Lancamentos.h"
+#include "Typing.h"
+
+#include "core/BancoDados.h"
+#include "core/Session.h"
+#include "fleet/FrmFechaManutencao.h"
+#include "fleet/FrmManutencao.h"
+#include "fleet/Janelas.h"
+#include "fleet/NotaDeManutencao.h"
+#include "platform/db/Recordset.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/report/Runner.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+#include "shell/Janelas.h"
+#include "shell/VisRelatorio.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency valor(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
+
+void grava(const db::Database& banco, const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    for (const auto& [campo, v] : campos) rs[campo] = v;
+    rs.update();
+}
+
+// Arithmetic of an item and of the note, as the boxes show it.
+TEST(NotaDeManutencaoContas, ItensETotais) {
+    struct Item {
+        const char *quantidade, *unitario, *desconto;
+        bool real;
+        const char* total;
+    };
+    const Item itens[] = {
+        {"3", "10", "10", false, "27,00"},          // a percentage of the gross
+        {"3", "10", "2,5", true, "27,50"},          // an amount
+        {"1,5", "12,3456", "0", false, "18,52"},    // 18,5184 shown to the cent
+        {"2", "5", "12", true, "-2,00"},            // a discount above the gross stays negative
+        {"0,333", "3", "33,3333", false, "0,67"},   // 0,999 less 0,333 (four decimals, halves to even)
+    };
+    for (const Item& i : itens)
+        EXPECT_EQ(ValorDoItem(valor(i.quantidade), valor(i.unitario), valor(i.desconto), i.real).toString(2, true),
+                  QString::fromUtf8(i.total))
+            << i.quantidade << " x " << i.unitario;
+
+    struct Nota {
+        std::vector<const char*> totais;
+        const char* desconto;
+        bool real;
+        const char *subTotal, *descontos, *total;
+    };
+    const Nota notas[] = {
+        {{"1.000,00", "234,50"}, "10", false, "1.234,50", "123,45", "1.111,05"},
+        {{"20,00"}, "50", true, "20,00", "50,00", "-30,00"},  // loaded as stored, whatever the subtotal
+        {{"0,05"}, "50", false, "0,05", "0,03", "0,03"},      // 0,025 is kept to four decimals, shown rounded
+    };
+    for (const Nota& n : notas) {
+        std::vector<ItemDaNota> lista;
+        for (const char* t : n.totais) lista.push_back({.valorTotal = valor(t)});
+        const TotaisDaNota t = CalculaTotais(lista, valor(n.desconto), n.real);
+        EXPECT_EQ(t.subTotal.toString(2, true), QString::fromUtf8(n.subTotal));
+        EXPECT_EQ(t.descontos.toString(2, true), QString::fromUtf8(n.descontos));
+        EXPECT_EQ(t.total.toString(2, true), QString::fromUtf8(n.total));
+    }
+    EXPECT_EQ(FormataQuantidade(valor("2")), "2");
+    EXPECT_EQ(FormataQuantidade(valor("1,5")), "1,500");
+    EXPECT_EQ(FormataQuantidade(valor("1234,568")), "1.234,568");
+}
+
+// The line keeps its columns; a number wider than its column runs the line on.
+TEST(NotaDeManutencaoContas, LinhaDoItem) {
+    ItemDaNota item{"00000001", "Pneu Radial", "001", "Pirelli", "UN", valor("1.234,5"), valor("2"), true,
+                    valor("12,5"), valor("2.456,50")};
+    const QString linha = LinhaDoItem(item);
+    ASSERT_EQ(linha.size(), 118);
+    EXPECT_EQ(linha.mid(0, 8), "00000001");
+    EXPECT_EQ(linha.mid(58, 12).trimmed(), "1.234,5000");
+    EXPECT_EQ(linha.mid(71, 10).trimmed(), "2");
+    EXPECT_EQ(linha.mid(82, 9), "   12,50$");
+    EXPECT_EQ(linha.mid(92, 13).trimmed(), "2.456,50");
+    EXPECT_EQ(linha.mid(115, 3), "001");
+    item.valorUnitario = valor("12.345.678,1234");
+    EXPECT_TRUE(LinhaDoItem(item).contains("12.345.678,1234"));
+}
+
+TEST(NotaDeManutencaoContas, SelecaoComAspas) {
+    EXPECT_EQ(SelecaoDaNota("00001", "12'3"),
+              "{ManutencaoItens.Fornecedor} = '00001' And {ManutencaoItens.Documento} = '12''3'");
+}
+
+class Manutencao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasFrota();
+        RegistraJanelasShell();
+        Clock::fix(QDateTime(QDate(2009, 1, 20), QTime(10, 0)));
+        db::Database& banco = teste.banco();
+        Sessao().UsuarioAtual = "ANA";
+        grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas Central"}});
+        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
+        lancamentos::historico(banco, "060", "Manutenção", "D");
+        grava(banco, "ProdutoM", {{"Codigo", "00000001"}, {"Descricao", "Pneu"}});
+        grava(banco, "ProdutoM", {{"Codigo", "00000002"}, {"Descricao", "Oleo"}});
+        grava(banco, "ProdutoM", {{"Codigo", "00000003"}, {"Descricao", "Filtro"}});
+        grava(banco, "Marca", {{"Codigo", "001"}, {"Descricao", "Pirelli"}});
+        grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override {
+        while (mesa.pendingAnswers() > 0) mesa.queueAnswer(ui::vbYes);
+        janela.LimpaTela(false);
+        janela.unload();
+        Clock::release();
+    }
+
+    void cabecalho(const char* documento = "123", const char* data = "10/01/2009") {
+        janela.TxtFornecedor->setText("00001");
+        janela.TxtDescFornecedor->setText("Auto Pecas Central");
+        janela.TxtDocumento->setText(documento);
+        janela.TxtData->setText(data);
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.TxtDescVeiculo->setText("Scania 113");
+        janela.TxtKilometragem->setText("012345");
+        janela.TxtHistorico->setText("060");
+        janela.TxtDescHistorico->setText("Manutenção");
+    }
+    // The item boxes filled as the user leaves them, then Enter in the total.
+    void item(const char* produto, const char* quantidade, const char* unitario, const char* desconto = "0",
+              bool real = false) {
+        janela.TxtProduto->setText(produto);
+        janela.TxtDescProduto->setText(QString(produto) == "00000001" ? "Pneu" : "Oleo");
+        janela.TxtMarca->setText("Pirelli");
+        janela.marcaDoItem = "001";
+        janela.TxtEmbalagem->setText("UN");
+        janela.TxtValorUnitario->setText(unitario);
+        janela.TxtValorUnitario_LostFocus();
+        janela.TxtQuantidade->setText(quantidade);
+        janela.TxtQuantidade_LostFocus();
+        janela.LblPercD->setText(real ? "$" : "%");
+        janela.TxtDesconto->setText(desconto);
+        janela.TxtDesconto_LostFocus();
+        mesa.queueAnswer(ui::vbYes);
+        int enter = '\r';
+        janela.TxtValorTotal_KeyPress(enter);
+    }
+    // Closes the note on screen with the count and interval typed, answering
+    // No to the payables and the preview questions.
+    void fecha(const char* parcelas, const char* dias, std::function<void(FrmFechaManutencao&)> antes = {}) {
+        mesa.onModal("FrmFechaManutencao", [=](ui::Form& f) {
+            auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+            if (*parcelas) {
+                fechamento.TxtParcelas->setText(parcelas);
+                fechamento.TxtDias->setText(dias);
+                fechamento.MostraParcelas();
+            }
+            if (antes) antes(fechamento);
+            fechamento.CmdFinalizar_MouseUp();
+        });
+        mesa.queueAnswer(ui::vbNo);
+        mesa.queueAnswer(ui::vbNo);
+        janela.CmdFecharNota_Click();
+    }
+    void mostra(const char* documento) {
+        janela.TxtFornecedor->setText("00001");
+        janela.TxtDocumento->setText(documento);
+        janela.TxtDocumento_LostFocus();
+    }
+    // The note's ledger rows: code, instalment, value, date.
+    QStringList lancamentos(const char* documento = "123") {
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT Codigo2, Parcela, Valor, Processamento FROM LancVeiculo WHERE Documento = ? ORDER BY Parcela",
+            {documento});
+        QStringList linhas;
+        for (; !rs.eof(); rs.moveNext())
+            linhas << rs["Codigo2"].toString() + ' ' + rs["Parcela"].toString() + ' ' + rs["Valor"].toString() + ' ' +
+                          rs["Processamento"].toDate().toString("dd/MM/yyyy");
+        return linhas;
+    }
+    QStringList itensGravados(const char* documento = "123") {
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT Item, Quantidade, ValorTotal FROM ManutencaoItens WHERE Documento = ? ORDER BY Item", {documento});
+        QStringList linhas;
+        for (; !rs.eof(); rs.moveNext())
+            linhas << rs["Item"].toString() + ' ' + rs["Quantidade"].toCurrency().toString(3) + ' ' +
+                          rs["ValorTotal"].toCurrency().toString(2);
+        return linhas;
+    }
+    int conta(const char* tabela) {
+        db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela));
+        return rs.field(0).toInt();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmManutencao janela;
+};
+
+TEST_F(Manutencao, ItensContagemEDescontoDaNota) {
+    cabecalho();
+    EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
+    EXPECT_FALSE(janela.CmdDesconto->isEnabled());
+    item("00000001", "3", "10", "10");
+    EXPECT_EQ(janela.LblItens->text(), "1 item");
+    EXPECT_EQ(janela.TxtTotal->text(), "27,00");
+    item("00000002", "2,5", "4");
+    EXPECT_EQ(janela.LblItens->text(), "2 itens");
+    EXPECT_EQ(janela.TxtSubTotal->text(), "37,00");
+
+    // A note discount as a percentage, with its question.
+    janela.CmdDesconto_Click();
+    janela.TxtAjuste->setText("10");
+    mesa.queueAnswer(ui::vbYes);
+    janela.TxtAjuste_LostFocus();
+    EXPECT_EQ(mesa.messageTexts().last(),
+              "Deseja adicionar o desconto de 10,00% no valor total da nota de manutenção?");
+    EXPECT_EQ(janela.TxtDescontos->text(), "3,70");
+    EXPECT_EQ(janela.TxtTotal->text(), "33,30");
+
+    // Changing an item must wait for the note discount to go; Cancel keeps both.
+    janela.TxtProduto->setText("00000002");
+    janela.MostraItem(1);
+    mesa.queueAnswer(ui::vbCancel);
+    int enter = '\r';
+    janela.TxtValorTotal_KeyPress(enter);
+    EXPECT_EQ(janela.TxtDescontos->text(), "3,70");
+    // OK replaces the line in place and leaves the note without discount.
+    janela.TxtProduto->setText("00000002");
+    janela.MostraItem(1);
+    janela.TxtQuantidade->setText("5");
+    janela.TxtQuantidade_LostFocus();
+    ASSERT_EQ((QStringList{janela.TxtProduto->text(), janela.TxtQuantidade->text(), janela.TxtValorTotal->text()}),
+              (QStringList{"00000002", "5", "20,00"}));
+    mesa.queueAnswer(ui::vbOK);
+    mesa.queueAnswer(ui::vbYes);
+    enter = '\r';
+    janela.TxtValorTotal_KeyPress(enter);
+    EXPECT_EQ(mesa.messageTexts().last(), "Deseja alterar este produto?");
+    EXPECT_EQ(janela.LstProduto->count(), 2);
+    EXPECT_EQ(janela.TxtDescontos->text(), "0,00");
+    EXPECT_EQ(janela.TxtTotal->text(), "47,00");
+    EXPECT_FALSE(janela.gDescontoReal);
+
+    // An amount discount; removing the last item takes the discount with it.
+    janela.CmdDesconto_Click();
+    int ctrlEnter = ui::vbKeyReturn;
+    janela.TxtAjuste_KeyDown(ctrlEnter, Qt::ControlModifier);
+    janela.TxtAjuste->setText("7");
+    mesa.queueAnswer(ui::vbYes);
+    janela.TxtAjuste_LostFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), "Deseja adicionar o desconto de R$ 7,00 no valor total da nota de manutenção?");
+    EXPECT_EQ(janela.TxtTotal->text(), "40,00");
+    for (int i = 0; i < 2; ++i) {
+        janela.LstProduto->setCurrentRow(0);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluir_Click();
+    }
+    EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
+    EXPECT_TRUE(janela.TxtTotal->text().isEmpty());
+    EXPECT_TRUE(janela.gDesconto.isZero());
+}
+
+TEST_F(Manutencao, QuantidadesInteirasEDecimais) {
+    struct Caso {
+        const char *digitado, *mostrado;
+    };
+    for (const Caso& c : {Caso{"2", "2"}, Caso{"2,5", "2,500"}, Caso{"1234,5678", "1.234,568"}, Caso{"0,0004", ""}}) {
+        janela.TxtQuantidade->setText(c.digitado);
+        janela.TxtQuantidade_LostFocus();
+        EXPECT_EQ(janela.TxtQuantidade->text(), c.mostrado) << c.digitado;
+    }
+    EXPECT_EQ(mesa.messageTexts().last(), "Você deve informar uma quantidade maior que zero.");
+}
+
+TEST_F(Manutencao, DistribuicaoEVencimentos) {
+    cabecalho();
+    item("00000001", "1", "100");
+    struct Caso {
+        const char* parcelas;
+        QStringList valores;
+    };
+    const Caso casos[] = {
+        {"01", {"100,00"}},
+        {"03", {"33,33", "33,33", "33,34"}},
+        {"06", {"16,66", "16,66", "16,67", "16,67", "16,67", "16,67"}},
+    };
+    for (const Caso& c : casos) {
+        FrmFechaManutencao f(janela);
+        ASSERT_TRUE(f.load());
+        f.TxtParcelas->setText(c.parcelas);
+        f.TxtDias->setText("30");
+        f.MostraParcelas();
+        QStringList valores;
+        for (int i = 1; i <= f.QtdParcelas; ++i) valores << f.TxtValor[i]->text();
+        EXPECT_EQ(valores, c.valores) << c.parcelas;
+        EXPECT_FALSE(f.TxtValor[f.QtdParcelas]->isEnabled());
+        if (f.QtdParcelas == 3) {
+            EXPECT_EQ(f.TxtVencimento[1]->text(), "10/01/2009");
+            EXPECT_EQ(f.TxtVencimento[2]->text(), "09/02/2009");
+            EXPECT_EQ(f.TxtVencimento[3]->text(), "11/03/2009");
+            // An edited row spreads what is left; the two refusals empty it.
+            f.TxtValor[1]->setText("50,00");
+            f.DistribuiParcelas(1);
+            EXPECT_EQ(f.TxtValor[2]->text(), "25,00");
+            EXPECT_EQ(f.TxtValor[3]->text(), "25,00");
+            f.TxtValor[1]->setText("100,00");
+            f.DistribuiParcelas(1);
+            EXPECT_EQ(mesa.messageTexts().last(),
+                      "Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato.");
+            EXPECT_TRUE(f.TxtValor[1]->text().isEmpty());
+            f.TxtValor[1]->setText("99,99");
+            f.DistribuiParcelas(1);
+            EXPECT_EQ(mesa.messageTexts().last(),
+                      "Atenção!!! O valor que você digitou para a 1ª parcela é inválido, pois não é possivel "
+                      "distribuir valores nas parcelas restantes.");
+        }
+        f.unload();
+    }
+}
+
+TEST_F(Manutencao, PrimeiroFechamentoEReFechamentos) {
+    cabecalho();
+    item("00000001", "1", "100");
+    fecha("03", "30");
+    EXPECT_EQ(lancamentos(), QStringList({"500001 1 33,33 10/01/2009", "500002 2 33,33 09/02/2009",
+                                          "500003 3 33,34 11/03/2009"}));
+    EXPECT_EQ(itensGravados(), QStringList({"00000001 1,000 100,00"}));
+    {
+        db::Recordset rs = teste.banco().openRecordset("SELECT * FROM Manutencao");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs["Tipo"].toString(), "M");
+        EXPECT_EQ(rs["Usuario"].toString(), "ANA");
+        EXPECT_EQ(rs["Kilometragem"].toLongLong(), 12345);
+        EXPECT_EQ(rs["Total"].toCurrency().toString(2), "100,00");
+    }
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty()) << "a finished closing empties the window";
+    EXPECT_TRUE(janela.Retorno.isEmpty());
+
+    // Fewer instalments keep their ledger codes; the surplus goes.
+    mostra("123");
+    EXPECT_TRUE(janela.CmdExcluirNota->isEnabled());
+    fecha("02", "30");
+    EXPECT_EQ(lancamentos(), QStringList({"500001 1 50,00 10/01/2009", "500002 2 50,00 09/02/2009"}));
+
+    // Items changed, added and removed, and more instalments than before.
+    mostra("123");
+    item("00000001", "2", "100");
+    item("00000002", "1", "20");
+    janela.LstProduto->setCurrentRow(0);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    item("00000003", "1", "10");
+    fecha("04", "10");
+    EXPECT_EQ(itensGravados(), QStringList({"00000002 1,000 20,00", "00000003 1,000 10,00"}));
+    EXPECT_EQ(lancamentos(), QStringList({"500001 1 7,50 10/01/2009", "500002 2 7,50 20/01/2009",
+                                          "500003 3 7,50 30/01/2009", "500004 4 7,50 09/02/2009"}));
+    EXPECT_EQ(conta("Manutencao"), 1);
+}
+
+// The stored instalments show as stored; the last takes what the others leave
+// of the total as it stands now, and a last row of nothing is refused.
+TEST_F(Manutencao, TotalMudadoDesdeOUltimoFechamento) {
+    cabecalho();
+    item("00000001", "1", "100");
+    fecha("02", "30");
+    mostra("123");
+    item("00000001", "1", "120");
+    fecha("", "", [&](FrmFechaManutencao& f) {
+        EXPECT_EQ(f.TxtValor[1]->text(), "50,00");
+        EXPECT_EQ(f.TxtValor[2]->text(), "50,00");
+    });
+    EXPECT_EQ(lancamentos(), QStringList({"500001 1 50,00 10/01/2009", "500002 2 70,00 09/02/2009"}));
+
+    mostra("123");
+    item("00000001", "1", "40");
+    bool ficou = false;
+    mesa.onModal("FrmFechaManutencao", [&](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        ficou = !fechamento.FinalizaNota();
+        fechamento.unload();
+    });
+    janela.CmdFecharNota_Click();
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              "Atenção!!! O valor que você digitou para a 1ª parcela é inválido, pois não é possivel distribuir "
+              "valores nas parcelas restantes.");
+    EXPECT_EQ(lancamentos(), QStringList({"500001 1 50,00 10/01/2009", "500002 2 70,00 09/02/2009"}));
+    EXPECT_EQ(janela.TxtTotal->text(), "40,00") << "the note stays on screen";
+}
+
+// A header that cannot be written is undone with everything else; No leaves
+// the database as it was and the note on screen.
+TEST_F(Manutencao, FalhaRespondidaNaoNaoDeixaNada) {
+    cabecalho();
+    item("00000001", "1", "100");
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("02");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        fechamento.TxtObs->setPlainText(QString(300, 'x'));  // wider than the header's remark
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdFecharNota_Click();
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Atenção!!!\r\rOcorreu um erro na gravação da nota de manutenção."));
+    EXPECT_TRUE(mesa.messageTexts().last().endsWith("Deseja tentar novamente?"));
+    EXPECT_EQ(conta("Manutencao") + conta("ManutencaoItens") + conta("LancVeiculo"), 0);
+    EXPECT_TRUE(janela.Retorno.isEmpty());
+    EXPECT_EQ(janela.TxtDocumento->text(), "123");
+    EXPECT_EQ(janela.LstProduto->count(), 1);
+}
+
+// A ledger code another desk stored is never written over: the closing takes
+// the next one.
+TEST_F(Manutencao, CodigoGravadoPorOutraMesa) {
+    db::Database outra = teste.outraEstacao();
+    lancamentos::doVeiculo(outra, "", "ABC1234", "060", "10,00", QDate(2009, 1, 5), "500001");
+    cabecalho();
+    item("00000001", "1", "100");
+    fecha("01", "30");
+    EXPECT_EQ(lancamentos(), QStringList({"500002 1 100,00 10/01/2009"}));
+    EXPECT_EQ(conta("LancVeiculo"), 2);
+}
+
+// A note another desk changed after it was shown here is not written over.
+TEST_F(Manutencao, NotaAlteradaEmOutraMesaERecusada) {
+    cabecalho();
+    item("00000001", "1", "100");
+    fecha("01", "30");
+    mostra("123");
+    teste.outraEstacao().execute("UPDATE Manutencao SET Kilometragem = 99");
+    item("00000002", "1", "20");
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbOK);
+    janela.CmdFecharNota_Click();
+    EXPECT_TRUE(mesa.messageTexts().join('|').contains("alterada ou excluída em outro terminal"));
+    EXPECT_EQ(itensGravados(), QStringList({"00000001 1,000 100,00"}));
+}
+
+TEST_F(Manutencao, ExcluiCabecalhoItensELancamentos) {
+    cabecalho();
+    item("00000001", "1", "100");
+    item("00000002", "1", "50");
+    fecha("04", "30");
+    cabecalho("124");
+    item("00000001", "1", "10");
+    fecha("01", "30");
+    mostra("123");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirNota_Click();
+    EXPECT_EQ(lancamentos("123"), QStringList());
+    EXPECT_EQ(itensGravados("123"), QStringList());
+    EXPECT_EQ(conta("Manutencao"), 1);
+    EXPECT_EQ(lancamentos("124").size(), 1) << "another note keeps its rows";
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+
+    // Another desk holding the ledger: nothing of the note goes.
+    mostra("124");
+    db::Database outra = teste.outraEstacao();
+    outra.beginTrans();
+    outra.execute("UPDATE LancVeiculo SET Valor = Valor");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirNota_Click();
+    outra.commitTrans();
+    EXPECT_EQ(lancamentos("124").size(), 1);
+    EXPECT_EQ(itensGravados("124").size(), 1);
+    EXPECT_EQ(conta("Manutencao"), 1);
+}
+
+TEST_F(Manutencao, VisualizacaoEPdf) {
+    cabecalho();
+    item("00000001", "1", "100");
+    QString selecao, titulo;
+    QStringList textos;
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("01");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        auto& v = static_cast<VisRelatorio&>(f);
+        selecao = v.SelectionFormula.value_or(QString());
+        titulo = v.Title;
+        textos = v.CR->document().texts(0);
+    });
+    mesa.queueAnswer(ui::vbNo);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdFecharNota_Click();
+    EXPECT_EQ(titulo, "Visualização da Nota de Manutenção N.º 123.");
+    EXPECT_EQ(selecao, "{ManutencaoItens.Fornecedor} = '00001' And {ManutencaoItens.Documento} = '123'");
+    EXPECT_TRUE(textos.contains("Auto Pecas Central")) << textos.join('|').toStdString();
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("RelManut.pdf");
+    {
+        print::Printer impressora(print::toPdf(pdf));
+        report::Job job;
+        job.fileName = PastaBancoDados() + "RelManut.rpt";
+        job.database = Sessao().BancoDados;
+        EXPECT_EQ(report::run(job, impressora), 1);
+    }
+    QFile documento(pdf);
+    ASSERT_TRUE(documento.open(QIODevice::ReadOnly));
+    EXPECT_EQ(documento.read(5), "%PDF-");
+}
+
+TEST_F(Manutencao, PagarRecebeANotaFechada) {
+    cabecalho();
+    item("00000001", "1", "100");
+    mesa.onModal("FrmFechaManutencao", [](ui::Form& f) {
+        auto& fechamento = static_cast<FrmFechaManutencao&>(f);
+        fechamento.TxtParcelas->setText("01");
+        fechamento.TxtDias->setText("30");
+        fechamento.MostraParcelas();
+        fechamento.CmdFinalizar_MouseUp();
+    });
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdFecharNota_Click();
+    const NotaAPagar& nota = Sessao().NotaAPagarEntregue;
+    EXPECT_EQ(Sessao().OrigemChamada, "ManutencaoVeiculo");
+    EXPECT_EQ(nota.Documento, "123");
+    EXPECT_EQ(nota.Fornecedor, "00001");
+    EXPECT_EQ(nota.DescFornecedor, "Auto Pecas Central");
+    EXPECT_EQ(nota.Data, QDate(2009, 1, 10));
+    EXPECT_EQ(nota.Total.toString(2), "100,00");
+}
+
+}  // namespace
