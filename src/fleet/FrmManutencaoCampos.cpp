@@ -194,7 +194,7 @@ void FrmManutencao::ligaValores() {
 }
 
 void FrmManutencao::ligaItem() {
-    connect(LstProduto, &QListWidget::itemClicked, this, [this] { LstProduto_Click(); });
+    connect(LstProduto, &ui::ListBox::Click, this, &FrmManutencao::LstProduto_Click);
     connect(LstProduto, &QListWidget::itemDoubleClicked, this, [this] { TxtValorUnitario->setFocus(); });
 }
 
