@@ -616,7 +616,6 @@ bool FrmLancCPagar::AbreTabela() {
                                 AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
                 caixa->abre();
             TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
-            TabLancFornecedor = banco.openTable(QStringLiteral("LancFornecedor"));
             TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
             return true;
         } catch (const db::Error& erro) {

@@ -171,7 +171,6 @@ public:
     // ---- the window's tables ---------------------------------------------------
     db::Recordset TabContaPagar;
     db::Recordset TabContaPagarBaixa;
-    db::Recordset TabLancFornecedor;
     db::Recordset TabLancContaCorrente;
     db::Recordset TabGeraCodigo;
 
@@ -314,9 +313,6 @@ private:
     QString parcela();
     // The counter number taken for the title's document, recorded.
     void registraDocumentoGerado();
-    // The "020" row of the title on screen, in the open write.
-    void LancaFichaFornecedor();
-    void preencheFicha(db::Recordset& rs);
     // Inside a write: the title shown, read again; why it may not be written
     // (gone, or paid meanwhile unless `aceitaPago`), or nothing.
     QString recusaDoTitulo(bool aceitaPago);

@@ -30,14 +30,8 @@ namespace {
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString FormatoValor = QStringLiteral("##,##0.00");
 const QString Zero = QStringLiteral("0,00");
-// The budget accounts whose titles are kept off the supplier ledger.
-const QStringList ForaDaFicha = {QStringLiteral("0011"), QStringLiteral("0012"), QStringLiteral("0253")};
-const QString HistoricoTitulo = QStringLiteral("020");
-const QString DescHistoricoTitulo = QStringLiteral("Saldo a Receber");
 
 constexpr int LarguraControle = 5;
-constexpr int LarguraFicha = 6;
-constexpr qint64 PrimeiraFicha = 500001;
 constexpr int MaximoParcelas = 24;
 
 // Which write of a save failed, for the question that follows.
@@ -341,35 +335,6 @@ void FrmLancCPagar::GravaDados(db::Recordset& rs) {
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
-void FrmLancCPagar::LancaFichaFornecedor() {
-    if (ForaDaFicha.contains(TxTGrupo->text())) return;
-    db::Recordset& rs = TabLancFornecedor;
-    rs.setIndex(QStringLiteral("LancFornecedor7"));
-    rs.seek({TxtControle->text()});
-    if (rs.noMatch()) {
-        InsereComProximoCodigo(Sessao().BancoDados, rs,
-                               {QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraFicha, PrimeiraFicha},
-                               QString(), [this](db::Recordset& ficha) { preencheFicha(ficha); });
-        return;
-    }
-    rs.edit();
-    preencheFicha(rs);
-    rs.update();
-}
-
-void FrmLancCPagar::preencheFicha(db::Recordset& rs) {
-    rs[QStringLiteral("Cliente")] = TxtFornecedor->text();
-    rs[QStringLiteral("DescCliente")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtVencimento->text());
-    rs[QStringLiteral("Responsavel")] = TxtAutoriza->text();
-    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Historico")] = HistoricoTitulo;
-    rs[QStringLiteral("DescHistorico")] = DescHistoricoTitulo;
-    rs[QStringLiteral("CodigoVenda")] = TxtControle->text();
-    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
-}
-
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {
     if (!procuraTitulo(carregado_))
         return QStringLiteral("Atenção!!! Este lançamento foi excluído por outro terminal.");
@@ -398,7 +363,9 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
                 TabContaPagar.update();
             }
             passo = Passo::Ficha;
-            LancaFichaFornecedor();
+            LancaFichaFornecedor(banco, {TxtControle->text(), TxTGrupo->text(), TxtFornecedor->text(),
+                                         LblDescFornecedor->text(), TxtValor->text(), TxtVencimento->text(),
+                                         TxtAutoriza->text(), LblDescAutoriza->text(), TxtObservacao->text()});
             escrita.commit();
             return true;
         } catch (const Recusa&) {
@@ -406,7 +373,6 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);
-            cancelaEdicao(TabLancFornecedor);
             const QString primeira =
                 passo == Passo::Ficha
                     ? QStringLiteral(

@@ -3,6 +3,7 @@
 #include "core/Calendario.h"
 #include "core/Formatacao.h"
 #include "core/ValidaData.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
@@ -13,6 +14,10 @@
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
+// The accounts whose titles are kept off the supplier ledger.
+const QStringList ForaDaFicha = {QStringLiteral("0011"), QStringLiteral("0012"), QStringLiteral("0253")};
+constexpr int LarguraFicha = 6;
+constexpr qint64 PrimeiraFicha = 500001;
 
 bool vazia(const QLineEdit* caixa) {
     const auto* data = qobject_cast<const ui::MaskEdBox*>(caixa);
@@ -31,6 +36,33 @@ bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento,
     contaPagar.seek({documento, tipoDoc, fornecedor});
     if (contaPagar.noMatch()) return false;
     return FormataCampo(contaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")) != controle;
+}
+
+void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha) {
+    if (ForaDaFicha.contains(ficha.grupo)) return;
+    auto preenche = [&ficha](db::Recordset& rs) {
+        rs[QStringLiteral("Cliente")] = ficha.fornecedor;
+        rs[QStringLiteral("DescCliente")] = ficha.descFornecedor;
+        rs[QStringLiteral("Valor")] = Currency::parse(ficha.valor);
+        rs[QStringLiteral("Processamento")] = DataOuNulo(ficha.vencimento);
+        rs[QStringLiteral("Responsavel")] = ficha.autoriza;
+        rs[QStringLiteral("DescResponsavel")] = ficha.descAutoriza;
+        rs[QStringLiteral("Historico")] = QStringLiteral("020");
+        rs[QStringLiteral("DescHistorico")] = QStringLiteral("Saldo a Receber");
+        rs[QStringLiteral("CodigoVenda")] = ficha.controle;
+        rs[QStringLiteral("Observacoes")] = ficha.observacao;
+    };
+    db::Recordset rs = banco.openTable(QStringLiteral("LancFornecedor"));
+    rs.setIndex(QStringLiteral("LancFornecedor7"));
+    rs.seek({ficha.controle});
+    if (rs.noMatch()) {
+        InsereComProximoCodigo(banco, QStringLiteral("LancFornecedor"), QStringLiteral("Codigo2"), LarguraFicha,
+                               PrimeiraFicha, preenche);
+        return;
+    }
+    rs.edit();
+    preenche(rs);
+    rs.update();
 }
 
 bool GuardaCampo(QLineEdit* anterior) {

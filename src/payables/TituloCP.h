@@ -29,6 +29,23 @@ qint64 ProximoControleCP(const db::Database& banco);
 bool OutroTituloDoDocumento(db::Recordset& contaPagar, const QString& documento, const QString& tipoDoc,
                             const QString& fornecedor, const QString& controle);
 
+// A title's row in the supplier ledger: the amount owed to the supplier,
+// under history "020", tied to the title by its control number.
+struct FichaDoTitulo {
+    QString controle;
+    QString grupo;  // the title's account: some accounts keep no row
+    QString fornecedor, descFornecedor;
+    QString valor;       // Brazilian amount text
+    QString vencimento;  // "dd/mm/yyyy"; no valid date writes none
+    QString autoriza, descAutoriza;
+    QString observacao;
+};
+// Writes the title's ledger row in the caller's transaction: the row that
+// already carries the control number is rewritten, otherwise a new one
+// takes the next ledger code (from 500001). Nothing for the accounts that
+// keep no row. Throws db::Error.
+void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
+
 // True, after sending the focus there when it can take it, while the field
 // is empty ("__/__/____" for a date).
 bool GuardaCampo(QLineEdit* anterior);
