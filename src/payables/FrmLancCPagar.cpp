@@ -1,6 +1,7 @@
 #include "payables/FrmLancCPagar.h"
 
 #include "core/Mensagens.h"
+#include "payables/CaixasCP.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -605,26 +606,17 @@ void FrmLancCPagar::LimpaSelecao() {
 // ---- loading and keys -----------------------------------------------------------
 
 bool FrmLancCPagar::AbreTabela() {
-    constexpr int Tentativas = 3;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            const db::Database& banco = Sessao().BancoDados;
-            TabContaPagar = banco.openTable(QStringLiteral("ContaPagar"));
-            TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-            TabContaPagarBaixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
-            for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get(),
-                                AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
-                caixa->abre();
-            TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
-            TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
-            return true;
-        } catch (const db::Error& erro) {
-            const bool conhecido = TrataErro(erro);
-            if (tentativa < Tentativas) continue;
-            if (!conhecido) reportaErro(erro);
-            return false;
-        }
-    }
+    return abreComTentativas([this] {
+        const db::Database& banco = Sessao().BancoDados;
+        TabContaPagar = banco.openTable(QStringLiteral("ContaPagar"));
+        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
+        TabContaPagarBaixa = banco.openTable(QStringLiteral("ContaPagarBaixa"));
+        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), Autoriza.get(),
+                            AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+            caixa->abre();
+        TabLancContaCorrente = banco.openTable(QStringLiteral("LancContaCorrente"));
+        TabGeraCodigo = banco.openTable(QStringLiteral("GeraCodigo"));
+    });
 }
 
 void FrmLancCPagar::Form_Load() {
@@ -671,107 +663,74 @@ QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
 
 namespace {
 
-ConfiguracaoCaixa membro(const char* tabela, const char* indice, const char* campo, int largura, const char* pesquisa,
-                         QString Session::*variavel, const char* cadastro, const char* naoCadastrado,
-                         const QString& dicaCaixa, const QString& dicaBotao) {
-    ConfiguracaoCaixa c;
-    c.tabela = QString::fromLatin1(tabela);
-    c.indice = QString::fromLatin1(indice);
-    c.campo = QString::fromLatin1(campo);
-    c.largura = largura;
-    c.pesquisa = QString::fromLatin1(pesquisa);
-    c.variavel = variavel;
-    c.cadastro = QString::fromLatin1(cadastro);
-    const QString frase = QStringLiteral("Atenção!!! ") + QString::fromUtf8(naoCadastrado);
-    c.pergunta = frase + QStringLiteral(" Deseja cadastrar?");
-    c.recusa = frase;
-    c.dicaCaixa = dicaCaixa;
-    c.dicaBotao = dicaBotao;
-    return c;
-}
-
-// The ten codes of the window, each with its table, its lookup and its registry.
-std::vector<ConfiguracaoCaixa> configuracoesDasCaixas() {
-    using S = Session;
-    const QString autorizadores = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
-    const char* autorizador = "Este autorizador não está cadastrado.";
-    auto c = [](auto... a) { return membro(a...); };
-    std::vector<ConfiguracaoCaixa> caixas = {
-        c("Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa, "FrmEmpresa",
-          "Esta empresa não está cadastrada.",
-          QStringLiteral("Digite aqui o código da empresa ou Pressione <Enter> p/ consultar."),
-          QStringLiteral("Abre uma janela de consulta de empresas cadastradas.")),
-        c("TipoDocumento", "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
-          &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento", "Este tipo de documento não está cadastrado.",
-          QStringLiteral("Digite aqui o código do tipo de documento ou pressione <Enter> para consultar."),
-          QStringLiteral("Abre uma janela de consulta de tipos de documentos cadastrados.")),
-        c("Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor", &S::CodigoSelecionadoFornecedor,
-          "FrmFornecedor", "Este fornecedor não está cadastrado.",
-          QStringLiteral("Digite aqui o código do fornecedor ou pressione <Enter> para consulta."),
-          QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados.")),
-        c("PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &S::CodigoSelecionadoPlanoConta,
-          "FrmPlanoConta", "Esta conta não está cadastrada.",
-          QStringLiteral("Digite aqui o grupo ou pressione <Enter> para consultar."),
-          QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")),
-        c("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &S::CodigoSelecionadoAutorizador,
-          "FrmAutorizadores", autorizador,
-          QStringLiteral("Digite aqui o código do autorizador ou pressione <Enter> para consultar."), autorizadores),
-        c("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &S::CodigoSelecionadoAutorizador,
-          "FrmAutorizadores", autorizador, QStringLiteral("Digite aqui código de quem autorizou o pagamento da conta."),
-          autorizadores),
-        c("Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco",
-          "Este banco não está cadastrado.",
-          QStringLiteral("Digite aqui o código do banco ou pressione <Enter> para consultar."),
-          QStringLiteral("Abre uma janela de consulta de bancos cadastrados.")),
-        c("Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia, "FrmAgencia",
-          "Esta agência não está cadastrada.",
-          QStringLiteral("Digite aqui o número da agência ou pressione <Enter> para consultar."),
-          QStringLiteral("Abre uma janela de consulta de agências cadastradas.")),
-        c("ContaCorrente", "ContaCorrente3", "Correntista", 0, "PesquisaConta", &S::CodigoSelecionadoContaCorrente,
-          "FrmContaCorrente", "Esta conta não está cadastrada.",
-          QStringLiteral("Digite aqui o nº da conta corrente ou pressione <Enter> para consultar."),
-          QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas.")),
-        c("Historico", "Historico1", "Descricao", 3, "PesquisaHistorico", &S::CodigoSelecionadoHistorico,
-          "FrmHistorico", "Este histórico não está cadastrado.",
-          QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
-          QStringLiteral("Abre uma janela de consulta de históricos cadastrados.")),
-    };
-    caixas[0].botaoSemAnterior = true;
-    return caixas;
+// What a box of this window says about a code not stored: Enter asks, leaving refuses.
+TextosDaCaixa naoCadastrado(const char* frase, const char* dica, const char* dicaBotao) {
+    const QString aviso = QStringLiteral("Atenção!!! ") + QString::fromUtf8(frase);
+    return {aviso + QStringLiteral(" Deseja cadastrar?"), aviso, QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
 }
 
 }  // namespace
 
 void FrmLancCPagar::criaCaixasDeRegistro() {
-    const std::vector<ConfiguracaoCaixa> cfg = configuracoesDasCaixas();
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, const ConfiguracaoCaixa& c,
-                   QWidget* anterior, std::vector<QWidget*> proximas) {
-        auto membro = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao}, c);
-        membro->anterior = anterior;
-        membro->proximas = std::move(proximas);
-        membro->liga();
-        return membro;
+    const char* autorizadores = "Abre uma janela de consulta de autorizadores cadastrados.";
+    const char* autorizador = "Este autorizador não está cadastrado.";
+    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, CodigoCP codigo,
+                   TextosDaCaixa textos, QWidget* anterior, std::vector<QWidget*> proximas) {
+        return CriaCaixaCP({caixa, descricao, botao}, ConfiguracaoCP(codigo, std::move(textos)), anterior,
+                           std::move(proximas));
     };
-    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdEmpresa, cfg[0], TxtControle, {TxtDocumento});
-    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdTipoDoc, cfg[1], TxtDocumento, {TxtFornecedor});
-    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdFornecedor, cfg[2], TxTTipoDoc, {TxTGrupo});
-    Grupo = cria(TxTGrupo, LblDescGrupo, CmdGrupo, cfg[3], TxtFornecedor, {TxtAutoriza, TxtObservacao, CmdMudarGrupo});
-    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdAutoriza, cfg[4], TxTGrupo, {TxtObservacao});
-    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdAutorizaP, cfg[5], TxtPagamento, {TxtJuros});
-    Banco = cria(TxtBanco, LblDescBanco, CmdBanco, cfg[6], TxtAutorizaP, {TxtAgencia});
-    Agencia = cria(TxtAgencia, LblDescAgencia, CmdAgencia, cfg[7], TxtBanco, {TxtConta});
-    Conta = cria(TxtConta, LblDescConta, CmdConta, cfg[8], TxtAgencia, {TxtEmBanco});
-    Historico = cria(TxtHistorico, LblDescHistorico, CmdHistorico, cfg[9], TxtEmBanco, {TxtDocumentoP});
+    ConfiguracaoCaixa empresa = ConfiguracaoCP(
+        CodigoCP::Empresa, naoCadastrado("Esta empresa não está cadastrada.",
+                                         "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
+                                         "Abre uma janela de consulta de empresas cadastradas."));
+    empresa.botaoSemAnterior = true;
+    Empresa = CriaCaixaCP({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, std::move(empresa), TxtControle, {TxtDocumento});
+    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdTipoDoc, CodigoCP::TipoDocumento,
+                   naoCadastrado("Este tipo de documento não está cadastrado.",
+                                 "Digite aqui o código do tipo de documento ou pressione <Enter> para consultar.",
+                                 "Abre uma janela de consulta de tipos de documentos cadastrados."),
+                   TxtDocumento, {TxtFornecedor});
+    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdFornecedor, CodigoCP::Fornecedor,
+                      naoCadastrado("Este fornecedor não está cadastrado.",
+                                    "Digite aqui o código do fornecedor ou pressione <Enter> para consulta.",
+                                    "Abre uma janela de consulta de fornecedores cadastrados."),
+                      TxTTipoDoc, {TxTGrupo});
+    Grupo = cria(TxTGrupo, LblDescGrupo, CmdGrupo, CodigoCP::PlanoConta,
+                 naoCadastrado("Esta conta não está cadastrada.",
+                               "Digite aqui o grupo ou pressione <Enter> para consultar.",
+                               "Abre uma janela de consulta de grupos cadastrados."),
+                 TxtFornecedor, {TxtAutoriza, TxtObservacao, CmdMudarGrupo});
+    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdAutoriza, CodigoCP::Autorizador,
+                    naoCadastrado(autorizador,
+                                  "Digite aqui o código do autorizador ou pressione <Enter> para consultar.",
+                                  autorizadores),
+                    TxTGrupo, {TxtObservacao});
+    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdAutorizaP, CodigoCP::Autorizador,
+                     naoCadastrado(autorizador, "Digite aqui código de quem autorizou o pagamento da conta.",
+                                   autorizadores),
+                     TxtPagamento, {TxtJuros});
+    Banco = cria(TxtBanco, LblDescBanco, CmdBanco, CodigoCP::Banco,
+                 naoCadastrado("Este banco não está cadastrado.",
+                               "Digite aqui o código do banco ou pressione <Enter> para consultar.",
+                               "Abre uma janela de consulta de bancos cadastrados."),
+                 TxtAutorizaP, {TxtAgencia});
+    Agencia = cria(TxtAgencia, LblDescAgencia, CmdAgencia, CodigoCP::Agencia,
+                   naoCadastrado("Esta agência não está cadastrada.",
+                                 "Digite aqui o número da agência ou pressione <Enter> para consultar.",
+                                 "Abre uma janela de consulta de agências cadastradas."),
+                   TxtBanco, {TxtConta});
+    Conta = cria(TxtConta, LblDescConta, CmdConta, CodigoCP::Conta,
+                 naoCadastrado("Esta conta não está cadastrada.",
+                               "Digite aqui o nº da conta corrente ou pressione <Enter> para consultar.",
+                               "Abre uma janela de consulta de contas correntes cadastradas."),
+                 TxtAgencia, {TxtEmBanco});
+    Historico = cria(TxtHistorico, LblDescHistorico, CmdHistorico, CodigoCP::Historico,
+                     naoCadastrado("Este histórico não está cadastrado.",
+                                   "Digite aqui o código do histórico ou pressione <Enter> para consultar.",
+                                   "Abre uma janela de consulta de históricos cadastrados."),
+                     TxtEmBanco, {TxtDocumentoP});
+    LigaCadeiaBancaria(this, *Banco, *Agencia, *Conta);
 
     AutorizaP->anteriorVazia = [this] { return TxtPagamento->text() == DataVazia; };
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
-    // An agency is sought under its bank, an account under its bank and agency,
-    // and their lookups and registries list and take those.
-    Agencia->chave = [this](const QString& agencia) { return QVariantList{TxtBanco->text(), agencia}; };
-    Agencia->antesDeAbrir = [this] { Sessao().CodigoSelecionadoBanco = TxtBanco->text(); };
-    Conta->chave = [this](const QString& conta) { return QVariantList{TxtBanco->text(), TxtAgencia->text(), conta}; };
-    Conta->antesDeAbrir = [this] {
-        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-    };
 }

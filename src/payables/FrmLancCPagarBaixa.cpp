@@ -86,18 +86,9 @@ void FrmLancCPagar::ligaBaixa() {
     ligaContaDoPagamento();
 }
 
-// The bank chain: an emptied bank empties its agency and account, an emptied
-// agency its account; a bank looked up and not chosen passes the bank part by;
+// A bank looked up and not chosen passes the bank part by;
 // a credit history cannot pay a title.
 void FrmLancCPagar::ligaContaDoPagamento() {
-    connect(TxtBanco, &QLineEdit::textChanged, this, [this] {
-        if (!TxtBanco->text().isEmpty()) return;
-        TxtAgencia->clear();
-        TxtConta->clear();
-    });
-    connect(TxtAgencia, &QLineEdit::textChanged, this, [this] {
-        if (TxtAgencia->text().isEmpty()) TxtConta->clear();
-    });
     Banco->semEscolha = [this] {
         if (TxtValorRestante->text() != Zero)
             TxtEmOutros->setFocus();

@@ -453,23 +453,13 @@ void FrmLancCPagarS::LimpaCamposFoco() {
 // ---- loading and keys ---------------------------------------------------------------
 
 bool FrmLancCPagarS::AbreTabela() {
-    constexpr int Tentativas = 3;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            TabContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
-            TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
-            for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(),
-                                Autoriza.get(), AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(),
-                                Historico.get()})
-                caixa->abre();
-            return true;
-        } catch (const db::Error& erro) {
-            const bool conhecido = TrataErro(erro);
-            if (tentativa < Tentativas) continue;
-            if (!conhecido) reportaErro(erro);
-            return false;
-        }
-    }
+    return abreComTentativas([this] {
+        TabContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
+        TabContaPagar.setIndex(QStringLiteral("ContaPagar1"));
+        for (auto* caixa : {Empresa.get(), TipoDoc.get(), Fornecedor.get(), Grupo.get(), SubGrupo.get(), Autoriza.get(),
+                            AutorizaP.get(), Banco.get(), Agencia.get(), Conta.get(), Historico.get()})
+            caixa->abre();
+    });
 }
 
 void FrmLancCPagarS::Form_Load() {

@@ -211,7 +211,7 @@ private:
     // Runs a write of the settlement family: a failed step asks to try again
     // (style 20), a refusal is shown (style 16). True once it is written.
     bool escreve(const std::function<void()>& escrita);
-    void avisa(ui::TextBox* campo, const char* texto);
+    void avisa(QWidget* campo, const char* texto);
     void focaComando();
 
     EstadoCPagarS estado_ = EstadoCPagarS::Escolhendo;

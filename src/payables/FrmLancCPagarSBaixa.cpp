@@ -72,25 +72,8 @@ void FrmLancCPagarS::ligaBaixa() {
     ligaCodigosDaBaixa();
 }
 
-// The bank chain: an agency is sought under its bank, an account under its
-// bank and agency, and emptying one empties what hangs on it. The history
-// of a payment must be a debit.
+// The history of a payment must be a debit.
 void FrmLancCPagarS::ligaCodigosDaBaixa() {
-    connect(TxtBanco, &QLineEdit::textChanged, this, [this] {
-        if (!TxtBanco->text().isEmpty()) return;
-        TxtAgencia->clear();
-        TxtConta->clear();
-    });
-    connect(TxtAgencia, &QLineEdit::textChanged, this, [this] {
-        if (TxtAgencia->text().isEmpty()) TxtConta->clear();
-    });
-    Agencia->chave = [this](const QString& agencia) { return QVariantList{TxtBanco->text(), agencia}; };
-    Agencia->antesDeAbrir = [this] { Sessao().CodigoSelecionadoBanco = TxtBanco->text(); };
-    Conta->chave = [this](const QString& conta) { return QVariantList{TxtBanco->text(), TxtAgencia->text(), conta}; };
-    Conta->antesDeAbrir = [this] {
-        Sessao().CodigoSelecionadoBanco = TxtBanco->text();
-        Sessao().CodigoSelecionadoAgencia = TxtAgencia->text();
-    };
     Historico->aoEncontrar = [this] {
         if (Historico->campoEncontrado(QStringLiteral("Tipo")) != QStringLiteral("C")) return;
         mensagem(QStringLiteral("Histórico inválido. Você selecionou um histórico que foi registrado como crédito, "
@@ -235,11 +218,7 @@ void FrmLancCPagarS::propoeContaDaEmpresa() {
 bool FrmLancCPagarS::ValidaBaixa() {
     const char* const MensagemValorPago = "O campo referente ao valor pago não deve ficar vazio.";
     const QString pago = TxtValorPago->text();
-    const struct {
-        ui::TextBox* campo;
-        bool falta;
-        const char* texto;
-    } exigencias[] = {
+    const Exigencia* falta = PrimeiraFalta({
         {TxtPagamento, TxtPagamento->text() == DataVazia,
          "O campo referente a data de pagamento do documento não deve ficar vazio."},
         // A value paid that is not an amount could not be posted either.
@@ -251,13 +230,10 @@ bool FrmLancCPagarS::ValidaBaixa() {
         {TxtConta, TxtConta->text().isEmpty(), MensagemContaNaoCadastrada},
         {TxtHistorico, TxtHistorico->text().isEmpty(), "O campo referente ao histórico bancário não deve ficar vazio."},
         {TxtCheque, TxtCheque->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
-    };
-    for (const auto& e : exigencias) {
-        if (!e.falta) continue;
-        avisa(e.campo, e.texto);
-        return false;
-    }
-    return true;
+    });
+    if (!falta) return true;
+    avisa(falta->campo, falta->texto);
+    return false;
 }
 
 LancamentoDaBaixa FrmLancCPagarS::lancamentoNaTela() const {

@@ -8,6 +8,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "payables/BaixaBancaria.h"
+#include "payables/CaixasCP.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -47,21 +48,10 @@ int digitosIniciais(const QString& texto) {
     return n;
 }
 
-ConfiguracaoCaixa membro(const char* tabela, const char* indice, const char* campo, int largura, const char* pesquisa,
-                         QString Session::*variavel, const char* cadastro, const char* pergunta, const char* dica,
-                         const char* dicaBotao) {
-    ConfiguracaoCaixa c;
-    c.tabela = QString::fromLatin1(tabela);
-    c.indice = QString::fromLatin1(indice);
-    c.campo = QString::fromLatin1(campo);
-    c.largura = largura;
-    c.pesquisa = QString::fromLatin1(pesquisa);
-    c.variavel = variavel;
-    c.cadastro = QString::fromLatin1(cadastro);
-    c.pergunta = QString::fromUtf8(pergunta);
-    c.dicaCaixa = QString::fromUtf8(dica);
-    c.dicaBotao = QString::fromUtf8(dicaBotao);
-    return c;
+// What a box of this window says about a code not stored: it asks, and
+// leaving the box empties the code without a word.
+TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica, const char* dicaBotao) {
+    return {QString::fromUtf8(pergunta), QString(), QString::fromUtf8(dica), QString::fromUtf8(dicaBotao)};
 }
 
 }  // namespace
@@ -69,86 +59,68 @@ ConfiguracaoCaixa membro(const char* tabela, const char* indice, const char* cam
 // ---- the registry-code boxes -----------------------------------------------------
 
 void FrmLancCPagarS::criaCaixasDeRegistro() {
-    using S = Session;
     const char* autorizadores = "Abre uma janela de consulta de autorizadores cadastrados.";
     const char* autorizador = "ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?";
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, ConfiguracaoCaixa c,
-                   QWidget* anterior, std::vector<QWidget*> proximas) {
-        auto m = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao}, std::move(c));
-        m->anterior = anterior;
-        m->proximas = std::move(proximas);
-        m->liga();
-        return m;
+    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, CodigoCP codigo,
+                   TextosDaCaixa textos, QWidget* anterior, std::vector<QWidget*> proximas) {
+        return CriaCaixaCP({caixa, descricao, botao}, ConfiguracaoCP(codigo, std::move(textos)), anterior,
+                           std::move(proximas));
     };
-    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdPesquisa1,
-                   membro("Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa,
-                          "FrmEmpresa", "ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
-                          "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
-                          "Abre uma janela de consulta de empresas cadastradas."),
+    Empresa = cria(TxtEmpresa, LblDescEmpresa, CmdPesquisa1, CodigoCP::Empresa,
+                   perguntaSeCadastra("ATENÇÃO!!! Esta empresa não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da empresa ou Pressione <Enter> p/ consultar.",
+                                      "Abre uma janela de consulta de empresas cadastradas."),
                    TxtControle, {TxtDocumento});
-    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdPesquisa2,
-                   membro("TipoDocumento", "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
-                          &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento",
-                          "ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
-                          "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
-                          "Abre uma janela de consulta de tipos de documentos cadastrados."),
+    TipoDoc = cria(TxTTipoDoc, LblDescTipoDoc, CmdPesquisa2, CodigoCP::TipoDocumento,
+                   perguntaSeCadastra("ATENÇÃO!!! Este tipo de documento não está cadastro. Deseja cadastrar?",
+                                      "Digite aqui o código do tipo de documento ou Pressione <Enter> p/ consultar.",
+                                      "Abre uma janela de consulta de tipos de documentos cadastrados."),
                    TxtDocumento, {TxtFornecedor});
-    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdPesquisa3,
-                      membro("Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor",
-                             &S::CodigoSelecionadoFornecedor, "FrmFornecedor",
-                             "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
-                             "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
-                             "Abre uma janela de consulta de fornecedores cadastrados."),
+    Fornecedor = cria(TxtFornecedor, LblDescFornecedor, CmdPesquisa3, CodigoCP::Fornecedor,
+                      perguntaSeCadastra("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?",
+                                         "Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.",
+                                         "Abre uma janela de consulta de fornecedores cadastrados."),
                       TxTTipoDoc, {TxTGrupo});
-    Grupo = cria(TxTGrupo, LblDescGrupo, CmdPesquisa4,
-                 membro("GrupoF", "GrupoF1", "Descricao", 4, "PesquisaGrupoFA", &S::CodigoSelecionadoGrupoFA,
-                        "FrmGrupoFA", "ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
-                        "Digite aqui o grupo ou Pressione <Enter> p/ consultar.",
-                        "Abre uma janela de consulta de grupos cadastrados."),
+    Grupo = cria(TxTGrupo, LblDescGrupo, CmdPesquisa4, CodigoCP::GrupoFA,
+                 perguntaSeCadastra("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?",
+                                    "Digite aqui o grupo ou Pressione <Enter> p/ consultar.",
+                                    "Abre uma janela de consulta de grupos cadastrados."),
                  TxtFornecedor, {TxtSubGrupo});
-    SubGrupo = cria(TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5,
-                    membro("SubGrupof", "SubGrupof3", "DescSubGrupo", 4, "PesquisaSubGrupoFA",
-                           &S::CodigoSelecionadoSubGrupoFA, "FrmSubGrupoFA",
-                           "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
-                           "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.",
-                           "Abre uma janela de consulta de sub-grupos cadastrados."),
+    SubGrupo = cria(TxtSubGrupo, LblDescSubGrupo, CmdPesquisa5, CodigoCP::SubGrupoFA,
+                    perguntaSeCadastra("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?",
+                                       "Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.",
+                                       "Abre uma janela de consulta de sub-grupos cadastrados."),
                     TxTGrupo, {TxtAutoriza, TxtObservacao, CmdGrupo});
-    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdPesquisa7,
-                    membro("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador",
-                           &S::CodigoSelecionadoAutorizador, "FrmAutorizadores", autorizador,
-                           "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.", autorizadores),
+    Autoriza = cria(TxtAutoriza, LblDescAutoriza, CmdPesquisa7, CodigoCP::Autorizador,
+                    perguntaSeCadastra(autorizador,
+                                       "Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.",
+                                       autorizadores),
                     TxtSubGrupo, {TxtObservacao});
-    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdPesquisa12,
-                     membro("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador",
-                            &S::CodigoSelecionadoAutorizador, "FrmAutorizadores", autorizador,
-                            "Digite aqui código de quem autorizou o pagamento da conta.", autorizadores),
+    AutorizaP = cria(TxtAutorizaP, LblDescAutorizaP, CmdPesquisa12, CodigoCP::Autorizador,
+                     perguntaSeCadastra(autorizador, "Digite aqui código de quem autorizou o pagamento da conta.",
+                                        autorizadores),
                      nullptr, {TxtBanco});
-    Banco = cria(TxtBanco, LblDescBanco, CmdPesquisa8,
-                 membro("Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco",
-                        "ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
-                        "Digite aqui o código do banco ou Pressione <Enter> p/ consultar.",
-                        "Abre uma janela de consulta de bancos cadastrados."),
+    Banco = cria(TxtBanco, LblDescBanco, CmdPesquisa8, CodigoCP::Banco,
+                 perguntaSeCadastra("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?",
+                                    "Digite aqui o código do banco ou Pressione <Enter> p/ consultar.",
+                                    "Abre uma janela de consulta de bancos cadastrados."),
                  TxtAutorizaP, {TxtAgencia});
-    Agencia = cria(TxtAgencia, LblDescAgencia, CmdPesquisa9,
-                   membro("Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia,
-                          "FrmAgencia", "ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
-                          "Digite aqui o código da agência ou Pressione <Enter> p/ consultar.",
-                          "Abre uma janela de consulta de agências cadastradas."),
+    Agencia = cria(TxtAgencia, LblDescAgencia, CmdPesquisa9, CodigoCP::Agencia,
+                   perguntaSeCadastra("ATENÇÃO!!! Esta agência não está cadastra. Deseja cadastrar?",
+                                      "Digite aqui o código da agência ou Pressione <Enter> p/ consultar.",
+                                      "Abre uma janela de consulta de agências cadastradas."),
                    TxtBanco, {TxtConta});
-    Conta = cria(TxtConta, LblDescConta, CmdPesquisa10,
-                 membro("ContaCorrente", "ContaCorrente3", "Correntista", 0, "PesquisaConta",
-                        &S::CodigoSelecionadoContaCorrente, "FrmContaCorrente",
-                        "ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
-                        "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar.",
-                        "Abre uma janela de consulta de contas correntes cadastradas."),
+    Conta = cria(TxtConta, LblDescConta, CmdPesquisa10, CodigoCP::Conta,
+                 perguntaSeCadastra("ATENÇÃO!!! Esta conta não está cadastra. Deseja cadastrar?",
+                                    "Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar.",
+                                    "Abre uma janela de consulta de contas correntes cadastradas."),
                  TxtAgencia, {TxtHistorico});
-    Historico = cria(TxtHistorico, LblDescHistorico, CmdPesquisa11,
-                     membro("Historico", "historico1", "Descricao", 3, "PesquisaHistorico",
-                            &S::CodigoSelecionadoHistorico, "FrmHistorico",
-                            "ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
-                            "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.",
-                            "Abre uma janela de consulta de históricos cadastrados."),
+    Historico = cria(TxtHistorico, LblDescHistorico, CmdPesquisa11, CodigoCP::Historico,
+                     perguntaSeCadastra("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?",
+                                        "Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.",
+                                        "Abre uma janela de consulta de históricos cadastrados."),
                      TxtConta, {TxtConciliar});
+    LigaCadeiaBancaria(this, *Banco, *Agencia, *Conta);
 
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     Grupo->aoEncontrar = [this] { TipoGrupoSelecionado = Grupo->campoEncontrado(QStringLiteral("Tipo")); };
@@ -370,17 +342,13 @@ void FrmLancCPagarS::TxtValor_LostFocus() {
 
 // ---- the title's checks -----------------------------------------------------------------
 
-void FrmLancCPagarS::avisa(ui::TextBox* campo, const char* texto) {
+void FrmLancCPagarS::avisa(QWidget* campo, const char* texto) {
     mensagem(QString::fromUtf8(texto), 64, true);
     if (campo && campo->isEnabled() && campo->isVisible()) campo->setFocus();
 }
 
 bool FrmLancCPagarS::ValidaTitulo() {
-    const struct {
-        ui::TextBox* campo;
-        bool vazio;
-        const char* texto;
-    } exigencias[] = {
+    const Exigencia* falta = PrimeiraFalta({
         {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao codigo do lançamento não deve ficar vazio."},
         {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente a empresa não deve ficar vazio."},
         {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
@@ -397,10 +365,9 @@ bool FrmLancCPagarS::ValidaTitulo() {
          "O campo referente ao valor não pode ser zerado."},
         {TxtAutoriza, TxtAutoriza->text().isEmpty(),
          "O campo referente ao autorizador da compra não deve ficar vazio."},
-    };
-    for (const auto& e : exigencias) {
-        if (!e.vazio) continue;
-        avisa(e.campo, e.texto);
+    });
+    if (falta) {
+        avisa(falta->campo, falta->texto);
         return false;
     }
     return subGrupoNoGrupo();

@@ -253,12 +253,7 @@ void FrmLancCPagar::CmdControle_Click() {
 // ---- checks and numbering --------------------------------------------------------------
 
 bool FrmLancCPagar::ValidaTitulo() {
-    struct Exigencia {
-        QWidget* campo;
-        bool vazio;
-        const char* texto;
-    };
-    const Exigencia exigencias[] = {
+    const Exigencia* falta = PrimeiraFalta({
         {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao código do lançamento não deve ficar vazio."},
         {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente à empresa não deve ficar vazio."},
         {TxtDocumento, TxtDocumento->text().isEmpty(),
@@ -275,14 +270,11 @@ bool FrmLancCPagar::ValidaTitulo() {
          "O campo referente ao valor não pode ser zerado."},
         {TxtAutoriza, TxtAutoriza->text().isEmpty(),
          "O campo referente ao autorizador da compra não deve ficar vazio."},
-    };
-    for (const Exigencia& e : exigencias) {
-        if (!e.vazio) continue;
-        mensagem(QString::fromUtf8(e.texto), 64);
-        if (e.campo->isEnabled()) e.campo->setFocus();
-        return false;
-    }
-    return true;
+    });
+    if (!falta) return true;
+    mensagem(QString::fromUtf8(falta->texto), 64);
+    if (falta->campo->isEnabled()) falta->campo->setFocus();
+    return false;
 }
 
 void FrmLancCPagar::ChecaDocumento() {

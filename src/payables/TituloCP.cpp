@@ -65,6 +65,12 @@ void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha)
     rs.update();
 }
 
+const Exigencia* PrimeiraFalta(std::initializer_list<Exigencia> exigencias) {
+    for (const Exigencia& e : exigencias)
+        if (e.falta) return &e;
+    return nullptr;
+}
+
 bool GuardaCampo(QLineEdit* anterior) {
     if (!anterior || !vazia(anterior)) return false;
     if (anterior->isEnabled()) anterior->setFocus();

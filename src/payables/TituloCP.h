@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QLineEdit;
 class QObject;
+class QWidget;
 
 namespace db {
 class Database;
@@ -45,6 +47,16 @@ struct FichaDoTitulo {
 // takes the next ledger code (from 500001). Nothing for the accounts that
 // keep no row. Throws db::Error.
 void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
+
+// One check of the fields before a save: the field, whether it misses
+// what it needs, and what the user is told then.
+struct Exigencia {
+    QWidget* campo;
+    bool falta;
+    const char* texto;
+};
+// The first check whose field misses what it needs, in the order given; none.
+const Exigencia* PrimeiraFalta(std::initializer_list<Exigencia> exigencias);
 
 // True, after sending the focus there when it can take it, while the field
 // is empty ("__/__/____" for a date).

@@ -467,16 +467,24 @@ bool RegistroBase::abreBanco() {
 }
 
 db::Recordset RegistroBase::abreTabela(const QString& tabela, const QString& indice) {
+    db::Recordset rs;
+    abreComTentativas([&] {
+        rs = Sessao().BancoDados.openTable(tabela);
+        rs.setIndex(indice);
+    });
+    return rs;
+}
+
+bool RegistroBase::abreComTentativas(const std::function<void()>& abre) {
     for (int tentativa = 1;; ++tentativa) {
         try {
-            db::Recordset rs = Sessao().BancoDados.openTable(tabela);
-            rs.setIndex(indice);
-            return rs;
+            abre();
+            return true;
         } catch (const db::Error& erro) {
             const bool conhecido = TrataErro(erro);
             if (tentativa < TentativasDeAbertura) continue;
             if (!conhecido) mensagem(erro.description(), 48, true);
-            return {};
+            return false;
         }
     }
 }

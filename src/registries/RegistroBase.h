@@ -150,6 +150,10 @@ protected:
     // Opens a table on an index, trying again a few times; a closed record set
     // when it cannot be opened (each failure reported).
     db::Recordset abreTabela(const QString& tabela, const QString& indice);
+    // Runs `abre` (the tables and boxes of a window), again from the start
+    // after a failure, a few times; false once it keeps failing (each
+    // failure reported).
+    bool abreComTentativas(const std::function<void()>& abre);
 
     // The registry numbers its entries by the next free code of `campo` in
     // `tabela`, written `largura` digits wide. With `caixa`, the base ties

@@ -1,0 +1,103 @@
+#include "payables/CaixasCP.h"
+
+#include "core/Session.h"
+#include "platform/ui/TextBox.h"
+
+namespace {
+
+struct Registro {
+    const char* tabela;
+    const char* indice;
+    const char* campo;
+    int largura;
+    const char* pesquisa;
+    QString Session::*variavel;
+    const char* cadastro;
+};
+
+Registro registro(CodigoCP codigo) {
+    using S = Session;
+    switch (codigo) {
+    case CodigoCP::Empresa:
+        return {"Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &S::CodigoSelecionadoEmpresa, "FrmEmpresa"};
+    case CodigoCP::TipoDocumento:
+        return {"TipoDocumento",    "TipoDocumento1", "Descricao", 3, "PesquisaTipoDocumento",
+                &S::CodigoSelecionadoTipoDocumento, "FrmTipoDocumento"};
+    case CodigoCP::Fornecedor:
+        return {"Fornecedores", "Fornecedor1", "Fantasia", 5, "PesquisaFornecedor", &S::CodigoSelecionadoFornecedor,
+                "FrmFornecedor"};
+    case CodigoCP::GrupoFA:
+        return {"GrupoF", "GrupoF1", "Descricao", 4, "PesquisaGrupoFA", &S::CodigoSelecionadoGrupoFA, "FrmGrupoFA"};
+    case CodigoCP::SubGrupoFA:
+        return {"SubGrupof",  "SubGrupof3", "DescSubGrupo", 4, "PesquisaSubGrupoFA", &S::CodigoSelecionadoSubGrupoFA,
+                "FrmSubGrupoFA"};
+    case CodigoCP::PlanoConta:
+        return {"PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &S::CodigoSelecionadoPlanoConta,
+                "FrmPlanoConta"};
+    case CodigoCP::Autorizador:
+        return {"Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &S::CodigoSelecionadoAutorizador,
+                "FrmAutorizadores"};
+    case CodigoCP::Banco:
+        return {"Banco", "Banco1", "Abreviacao", 3, "PesquisaBanco", &S::CodigoSelecionadoBanco, "FrmBanco"};
+    case CodigoCP::Agencia:
+        return {"Agencia", "Agencia2", "Nome", 0, "PesquisaAgencia", &S::CodigoSelecionadoAgencia, "FrmAgencia"};
+    case CodigoCP::Conta:
+        return {"ContaCorrente",    "ContaCorrente3", "Correntista", 0, "PesquisaConta",
+                &S::CodigoSelecionadoContaCorrente, "FrmContaCorrente"};
+    case CodigoCP::Historico:
+        return {"Historico", "Historico1", "Descricao", 3, "PesquisaHistorico", &S::CodigoSelecionadoHistorico,
+                "FrmHistorico"};
+    }
+    return {};
+}
+
+}  // namespace
+
+ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos) {
+    const Registro r = registro(codigo);
+    ConfiguracaoCaixa c;
+    c.tabela = QString::fromLatin1(r.tabela);
+    c.indice = QString::fromLatin1(r.indice);
+    c.campo = QString::fromLatin1(r.campo);
+    c.largura = r.largura;
+    c.pesquisa = QString::fromLatin1(r.pesquisa);
+    c.variavel = r.variavel;
+    c.cadastro = QString::fromLatin1(r.cadastro);
+    c.pergunta = std::move(textos.pergunta);
+    c.recusa = std::move(textos.recusa);
+    c.dicaCaixa = std::move(textos.dicaCaixa);
+    c.dicaBotao = std::move(textos.dicaBotao);
+    return c;
+}
+
+std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles controles, ConfiguracaoCaixa configuracao,
+                                             QWidget* anterior, std::vector<QWidget*> proximas) {
+    auto caixa = std::make_unique<CaixaDeRegistro>(controles, std::move(configuracao));
+    caixa->anterior = anterior;
+    caixa->proximas = std::move(proximas);
+    caixa->liga();
+    return caixa;
+}
+
+void LigaCadeiaBancaria(QObject* contexto, CaixaDeRegistro& banco, CaixaDeRegistro& agencia, CaixaDeRegistro& conta) {
+    ui::TextBox* txtBanco = banco.caixa();
+    ui::TextBox* txtAgencia = agencia.caixa();
+    ui::TextBox* txtConta = conta.caixa();
+    QObject::connect(txtBanco, &QLineEdit::textChanged, contexto, [txtBanco, txtAgencia, txtConta] {
+        if (!txtBanco->text().isEmpty()) return;
+        txtAgencia->clear();
+        txtConta->clear();
+    });
+    QObject::connect(txtAgencia, &QLineEdit::textChanged, contexto, [txtAgencia, txtConta] {
+        if (txtAgencia->text().isEmpty()) txtConta->clear();
+    });
+    agencia.chave = [txtBanco](const QString& codigo) { return QVariantList{txtBanco->text(), codigo}; };
+    agencia.antesDeAbrir = [txtBanco] { Sessao().CodigoSelecionadoBanco = txtBanco->text(); };
+    conta.chave = [txtBanco, txtAgencia](const QString& codigo) {
+        return QVariantList{txtBanco->text(), txtAgencia->text(), codigo};
+    };
+    conta.antesDeAbrir = [txtBanco, txtAgencia] {
+        Sessao().CodigoSelecionadoBanco = txtBanco->text();
+        Sessao().CodigoSelecionadoAgencia = txtAgencia->text();
+    };
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "registries/CaixaDeRegistro.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+// The registry codes the payables windows type. Each is sought in its own
+// table, listed by its own lookup and registered by its own window, whatever
+// the window; only what the box says differs between them.
+enum class CodigoCP {
+    Empresa,
+    TipoDocumento,
+    Fornecedor,
+    GrupoFA,
+    SubGrupoFA,
+    PlanoConta,
+    Autorizador,
+    Banco,
+    Agencia,
+    Conta,
+    Historico,
+};
+
+// What a code box says: Enter on an unknown code asks `pergunta`, leaving
+// the box with one says `recusa` (none: the code is emptied without a word),
+// and the hints of the box and of its lookup button.
+struct TextosDaCaixa {
+    QString pergunta;
+    QString recusa;
+    QString dicaCaixa;
+    QString dicaBotao;
+};
+
+ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos);
+
+// A code box placed between the box before it and the boxes it moves on to,
+// its handlers wired.
+std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles controles, ConfiguracaoCaixa configuracao,
+                                             QWidget* anterior, std::vector<QWidget*> proximas);
+
+// The bank chain of a payment: an agency is sought under its bank and an
+// account under its bank and agency, and their lookups and registries are
+// handed those; an emptied bank empties its agency and account, an emptied
+// agency its account.
+void LigaCadeiaBancaria(QObject* contexto, CaixaDeRegistro& banco, CaixaDeRegistro& agencia, CaixaDeRegistro& conta);
