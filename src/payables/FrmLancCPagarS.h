@@ -151,12 +151,6 @@ public:
     void TxtControle_Click();
     void TxtControle_KeyPress(int& keyAscii);
     void TxtControle_LostFocus();
-    void TxtParcela_KeyPress(int& keyAscii);
-    void TxtParcela_LostFocus();
-    void TxtQtdParcelas_KeyPress(int& keyAscii);
-    void TxtQtdParcelas_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
     void JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii);
     void TxtJuros_LostFocus();
     void TxtDesconto_LostFocus();

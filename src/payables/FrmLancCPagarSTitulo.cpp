@@ -31,22 +31,9 @@ namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Zero = QStringLiteral("0,00");
-const QString FormatoDigitado = QStringLiteral("##,###,##0.00");
 constexpr int LarguraControle = 5;
-constexpr int MaximoParcelas = 12;
-const char* const MensagemParcelas = "Por favor, digite um valor maior que '0' e menor ou igual a '12'.";
 const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
 const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
-
-// The number formed by the leading digits of a text; 0 when it begins with none.
-int digitosIniciais(const QString& texto) {
-    int n = 0;
-    for (QChar c : texto) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
 
 // What a box of this window says about a code not stored: it asks, and
 // leaving the box empties the code without a word.
@@ -167,15 +154,11 @@ void FrmLancCPagarS::ligaTitulo() {
     connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
         if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
     });
-    connect(TxtParcela, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtParcela_KeyPress);
-    connect(TxtParcela, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtParcela_LostFocus);
-    connect(TxtQtdParcelas, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtQtdParcelas_KeyPress);
     connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
-    connect(TxtQtdParcelas, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtQtdParcelas_LostFocus);
     protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtValor_KeyPress);
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtValor_LostFocus);
+    LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
+                              [this] { focaComando(); }, [this](const QString& texto) { mensagem(texto, 64, true); }});
 
     connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmLancCPagarS::SSCommand1_Click);
     connect(CmdGrupo, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGrupo_Click);
@@ -272,72 +255,10 @@ void FrmLancCPagarS::SSCommand1_Click() {
 
 // ---- instalments, days and amount ----------------------------------------------------
 
-void FrmLancCPagarS::TxtParcela_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtParcela->text().isEmpty()) return;
-    const int parcelas = digitosIniciais(TxtParcela->text());
-    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-    if (parcelas < 1 || parcelas > MaximoParcelas) {
-        mensagem(QString::fromUtf8(MensagemParcelas), 64, true);
-        TxtParcela->clear();
-        return;
-    }
-    if (parcelas > 1) {
-        LblQtdParcelas->show();
-        TxtQtdParcelas->show();
-    }
-    TxtVencimento->setFocus();
-}
-
-void FrmLancCPagarS::TxtParcela_LostFocus() {
-    if (TxtParcela->text().trimmed().isEmpty()) return;
-    const int parcelas = digitosIniciais(TxtParcela->text());
-    TxtParcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
-    if (parcelas >= 1 && parcelas <= MaximoParcelas) return;
-    mensagem(QString::fromUtf8(MensagemParcelas), 64, true);
-    TxtParcela->setFocus();
-    TxtParcela->clear();
-}
-
-void FrmLancCPagarS::TxtQtdParcelas_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtQtdParcelas->text().isEmpty())
-        TxtValor->setText(QStringLiteral("00"));
-    else
-        TxtQtdParcelas_LostFocus();
-    TxtValor->setFocus();
-}
-
-void FrmLancCPagarS::TxtQtdParcelas_LostFocus() {
-    if (!TxtQtdParcelas->text().isEmpty())
-        TxtQtdParcelas->setText(FormataCampo(digitosIniciais(TxtQtdParcelas->text()), QStringLiteral("00")));
-}
-
 void FrmLancCPagarS::focaComando() {
     if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdBaixar, CmdBaixar2}) || !focusWidget() ||
         !focusWidget()->isVisible())
         CmdFechar->setFocus();
-}
-
-void FrmLancCPagarS::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtValor->text().isEmpty()) {
-        TxtValor->setText(Zero);
-        return;
-    }
-    TxtValor_LostFocus();
-    if (TxtValor->text() != Zero) focaComando();
-}
-
-void FrmLancCPagarS::TxtValor_LostFocus() {
-    const std::optional<double> valor = br::parseNumber(TxtValor->text());
-    if (valor) TxtValor->setText(FormataCampo(*valor, FormatoDigitado));
 }
 
 // ---- the title's checks -----------------------------------------------------------------
@@ -456,7 +377,7 @@ QString FrmLancCPagarS::parcela() {
 
 void FrmLancCPagarS::CmdGravar_Click() {
     if (!CmdGravar->isEnabled() || !ValidaTitulo()) return;
-    if (digitosIniciais(TxtParcela->text()) > 1) {
+    if (DigitosIniciais(TxtParcela->text()) > 1) {
         const QString retorno = parcela();
         // Only the user's own choice saves one title; a grid that could not
         // store its rows leaves the title on screen, unsaved.

@@ -7,7 +7,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
 
@@ -79,6 +82,12 @@ bool GuardaCampo(QLineEdit* anterior) {
 
 void LigaCaixaDeData(QObject* contexto, ui::MaskEdBox* caixa, QLineEdit* anterior, bool hojeNoEnter,
                      std::function<void()> avanca) {
+    LigaCaixaDeData(contexto, caixa, anterior, hojeNoEnter, std::move(avanca),
+                    [](ui::MaskEdBox& data) { return ValidaData(data); });
+}
+
+void LigaCaixaDeData(QObject* contexto, ui::MaskEdBox* caixa, QLineEdit* anterior, bool hojeNoEnter,
+                     std::function<void()> avanca, std::function<bool(ui::MaskEdBox&)> valida) {
     QObject::connect(caixa, &ui::TextBox::gotFocus, contexto, [caixa, anterior] {
         if (!GuardaCampo(anterior)) caixa->selectAll();
     });
@@ -89,11 +98,91 @@ void LigaCaixaDeData(QObject* contexto, ui::MaskEdBox* caixa, QLineEdit* anterio
             caixa->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
         avanca();
     });
-    QObject::connect(caixa, &ui::TextBox::lostFocus, contexto, [caixa] {
-        if (caixa->text() == DataVazia || ValidaData(*caixa)) return;
+    QObject::connect(caixa, &ui::TextBox::lostFocus, contexto, [caixa, valida] {
+        if (caixa->text() == DataVazia || valida(*caixa)) return;
         caixa->setText(DataVazia);
         caixa->setFocus();
     });
+}
+
+int DigitosIniciais(const QString& texto) {
+    int n = 0;
+    for (QChar c : texto) {
+        if (!c.isDigit()) break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+namespace {
+
+constexpr int MaximoParcelas = 12;
+const char* const MensagemParcelas = "Por favor, digite um valor maior que '0' e menor ou igual a '12'.";
+const QString Zero = QStringLiteral("0,00");
+
+void escreveDias(ui::TextBox* dias) {
+    if (!dias->text().isEmpty()) dias->setText(FormataCampo(DigitosIniciais(dias->text()), QStringLiteral("00")));
+}
+
+void escreveValor(ui::TextBox* valor) {
+    const std::optional<double> numero = br::parseNumber(valor->text());
+    if (numero) valor->setText(FormataCampo(*numero, QStringLiteral("##,###,##0.00")));
+}
+
+// A full stop typed becomes a comma; true on Enter, swallowed.
+bool enter(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return true;
+}
+
+}  // namespace
+
+void LigaParcelasEValor(QObject* contexto, const CaixasDoValor& c) {
+    QObject::connect(c.parcela, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
+        if (!enter(keyAscii) || c.parcela->text().isEmpty()) return;
+        const int parcelas = DigitosIniciais(c.parcela->text());
+        c.parcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+        if (parcelas < 1 || parcelas > MaximoParcelas) {
+            c.avisa(QString::fromUtf8(MensagemParcelas));
+            c.parcela->clear();
+            return;
+        }
+        if (parcelas > 1) {
+            c.lblDias->show();
+            c.dias->show();
+        }
+        c.vencimento->setFocus();
+    });
+    QObject::connect(c.parcela, &ui::TextBox::lostFocus, contexto, [c] {
+        if (c.parcela->text().trimmed().isEmpty()) return;
+        const int parcelas = DigitosIniciais(c.parcela->text());
+        c.parcela->setText(FormataCampo(parcelas, QStringLiteral("00")));
+        if (parcelas >= 1 && parcelas <= MaximoParcelas) return;
+        c.avisa(QString::fromUtf8(MensagemParcelas));
+        c.parcela->setFocus();
+        c.parcela->clear();
+    });
+    QObject::connect(c.dias, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
+        if (!enter(keyAscii)) return;
+        if (c.dias->text().isEmpty())
+            c.valor->setText(QStringLiteral("00"));
+        else
+            escreveDias(c.dias);
+        c.valor->setFocus();
+    });
+    QObject::connect(c.dias, &ui::TextBox::lostFocus, contexto, [c] { escreveDias(c.dias); });
+    QObject::connect(c.valor, &ui::TextBox::keyPress, contexto, [c](int& keyAscii) {
+        if (!enter(keyAscii)) return;
+        if (c.valor->text().isEmpty()) {
+            c.valor->setText(Zero);
+            return;
+        }
+        escreveValor(c.valor);
+        if (c.valor->text() != Zero) c.focaComando();
+    });
+    QObject::connect(c.valor, &ui::TextBox::lostFocus, contexto, [c] { escreveValor(c.valor); });
 }
 
 void LigaCalendario(QObject* contexto, ui::CommandButton* botao, QLineEdit* anterior, ui::MaskEdBox* destino,
