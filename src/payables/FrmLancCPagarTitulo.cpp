@@ -365,14 +365,12 @@ bool FrmLancCPagar::GravaTitulo(bool novo) {
             return false;
         } catch (const db::Error& erro) {
             cancelaEdicao(TabContaPagar);
-            const QString primeira =
+            const QString pergunta =
                 passo == Passo::Ficha
-                    ? QStringLiteral(
-                          "Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor.\r\n\r\n'") +
-                          erro.description() + QStringLiteral("'")
+                    ? PerguntaDaFicha(erro)
                     : QStringLiteral("Atenção!!! Ocorreu um problema no salvamento deste lançamento.\r\n\r\n") +
-                          erro.description();
-            mensagem(primeira + QStringLiteral("\r\n\r\nDeseja tentar novamente?"), 52);
+                          erro.description() + QStringLiteral("\r\n\r\nDeseja tentar novamente?");
+            mensagem(pergunta, 52);
             if (Sessao().MsgResposta != ui::vbYes) return false;
         }
     }

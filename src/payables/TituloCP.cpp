@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "core/ValidaData.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
@@ -72,6 +73,11 @@ const Exigencia* PrimeiraFalta(std::initializer_list<Exigencia> exigencias) {
     for (const Exigencia& e : exigencias)
         if (e.falta) return &e;
     return nullptr;
+}
+
+QString PerguntaDaFicha(const db::Error& erro) {
+    return QStringLiteral("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor.\r\n\r\n'") +
+           erro.description() + QStringLiteral("'\r\n\r\nDeseja tentar novamente?");
 }
 
 bool GuardaCampo(QLineEdit* anterior) {

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace db {
 class Database;
+class Error;
 class Recordset;
 }  // namespace db
 
@@ -49,6 +50,8 @@ struct FichaDoTitulo {
 // takes the next ledger code (from 500001). Nothing for the accounts that
 // keep no row. Throws db::Error.
 void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
+// The retry question (style 52) after the ledger row could not be written.
+QString PerguntaDaFicha(const db::Error& erro);
 
 // One check of the fields before a save: the field, whether it misses
 // what it needs, and what the user is told then.
