@@ -1,0 +1,370 @@
+#include "BancoDeTeste.h"
+#include "OutraMesa.h"
+#include "Pagar.h"
+#include "Typing.h"
+
+#include "accounts/Janelas.h"
+#include "core/FrmParcelas.h"
+#include "core/Session.h"
+#include "parties/Janelas.h"
+#include "payables/FrmLancCPDireto.h"
+#include "payables/Janelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "receivables/Janelas.h"
+#include "registries/Janelas.h"
+#include "shell/Janelas.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using pagar::linhas;
+
+// The direct payables entry over the payables registries of Pagar.h, opened
+// the way a closed maintenance note opens it.
+class Direto : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+        Sessao().MsgTitulo = "Transportes";
+        RegistraJanelasCadastros();
+        RegistraJanelasContas();
+        RegistraJanelasPessoas();
+        RegistraJanelasPagar();
+        RegistraJanelasReceber();
+        RegistraJanelasShell();
+        pagar::cadastros(teste.banco());
+        entrega("ManutencaoVeiculo");
+    }
+    void TearDown() override {
+        if (janela && janela->isVisible()) janela->unload();
+        Sessao().OrigemChamada.clear();
+        Clock::release();
+    }
+    void entrega(const char* origem) {
+        Sessao().OrigemChamada = QString::fromLatin1(origem);
+        Sessao().NotaAPagarEntregue = {"NF321", "00012", "Pneus Sul", QDate(2026, 12, 10), Currency::fromUnits(1234) + Currency::fromRaw(5000)};
+    }
+    void abre() {
+        janela = std::make_unique<FrmLancCPDireto>();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+    // What the user completes on the bill handed over.
+    void completa(const QString& conta = QStringLiteral("0101")) {
+        janela->TxtEmpresa->setText("001");
+        janela->LblDescEmpresa->setText("Silva");
+        janela->TxTTipoDoc->setText("001");
+        janela->LblDescTipoDoc->setText("Nota Fiscal");
+        janela->TxTGrupo->setText(conta);
+        janela->LblDescGrupo->setText("Pneus");
+        janela->TxtAutoriza->setText("001");
+        janela->LblDescAutoriza->setText("Carlos");
+        janela->TxtObservacao->setText("Oficina Central");
+        janela->TxtVencimento->setText("10/01/2027");
+    }
+    db::Recordset tabela(const char* nome, const char* indice, const QString& chave) {
+        db::Recordset rs = teste.banco().openTable(QString::fromLatin1(nome));
+        rs.setIndex(QString::fromLatin1(indice));
+        rs.seek({chave});
+        return rs;
+    }
+    // The messages shown since the last call.
+    QStringList novasMensagens() {
+        const QStringList textos = mesa.messageTexts().mid(vistas);
+        vistas = int(mesa.messages().size());
+        return textos;
+    }
+    QString focado() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<FrmLancCPDireto> janela;
+    int vistas = 0;
+};
+
+}  // namespace
+
+TEST_F(Direto, TheBillArrivesFromEitherCallerAndNothingFromAnyOther) {
+    struct Caso {
+        const char* origem;
+        bool preenchida;
+    };
+    for (const Caso& c : {Caso{"ManutencaoVeiculo", true}, Caso{"EntradaProduto", true}, Caso{"CPagar", false}}) {
+        SCOPED_TRACE(c.origem);
+        entrega(c.origem);
+        abre();
+        EXPECT_EQ(janela->TxtControle->text(), "00001");
+        EXPECT_EQ(janela->TxtData->text(), "17/12/2026");
+        EXPECT_EQ(janela->TxtParcela->text(), "01");
+        EXPECT_EQ(janela->TxtQtdParcelas->text(), "30");
+        EXPECT_EQ(janela->TxtDocumento->text(), c.preenchida ? "NF321" : "");
+        EXPECT_EQ(janela->TxtFornecedor->text(), c.preenchida ? "00012" : "");
+        EXPECT_EQ(janela->LblDescFornecedor->text(), c.preenchida ? "Pneus Sul" : "");
+        EXPECT_EQ(janela->TxtEmissao->text(), c.preenchida ? "10/12/2026" : "__/__/____");
+        EXPECT_EQ(janela->TxtValor->text(), c.preenchida ? "1.234,50" : "");
+        EXPECT_TRUE(janela->CmdGravar->isEnabled());
+        janela->unload();
+    }
+}
+
+TEST_F(Direto, ASavedBillIsOneTitleWithItsLedgerRowThenTheOfferAndAClearWindow) {
+    abre();
+    completa();
+    mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"});
+    EXPECT_EQ(mesa.messages().back().style, 36);
+
+    db::Recordset t = tabela("ContaPagar", "ContaPagar1", "00001");
+    ASSERT_FALSE(t.noMatch());
+    const std::pair<const char*, const char*> titulo[] = {
+        {"Empresa", "001"},        {"DescEmpresa", "Silva"},    {"Documento", "NF321"},
+        {"TipoDoc", "001"},        {"DescTipoDoc", "Nota Fiscal"}, {"Fornecedor", "00012"},
+        {"DescFornecedor", "Pneus Sul"}, {"Grupo", "0101"},     {"DescGrupo", "Pneus"},
+        {"Autoriza", "001"},       {"DescAutoriza", "Carlos"},  {"Observacao", "Oficina Central"},
+        {"QuantidadeParcelas", "01"}, {"Baixado", "N"}};
+    for (const auto& [campo, valor] : titulo) EXPECT_EQ(t[campo].toString(), valor) << campo;
+    EXPECT_EQ(t["Emissao"].toDate(), QDate(2026, 12, 10));
+    EXPECT_EQ(t["Processamento"].toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(t["Data"].toDate(), QDate(2027, 1, 10));
+    EXPECT_EQ(t["Valor"].toCurrency().toString(2), "1.234,50");
+
+    db::Recordset f = tabela("LancFornecedor", "LancFornecedor7", "00001");
+    ASSERT_FALSE(f.noMatch());
+    const std::pair<const char*, const char*> ficha[] = {
+        {"Codigo2", "500001"},  {"Cliente", "00012"},           {"DescCliente", "Pneus Sul"},
+        {"Responsavel", "001"}, {"DescResponsavel", "Carlos"},  {"Historico", "020"},
+        {"DescHistorico", "Saldo a Receber"}, {"Observacoes", "Oficina Central"}};
+    for (const auto& [campo, valor] : ficha) EXPECT_EQ(f[campo].toString(), valor) << campo;
+    EXPECT_EQ(f["Valor"].toCurrency().toString(2), "1.234,50");
+    EXPECT_EQ(f["Processamento"].toDate(), QDate(2027, 1, 10));
+
+    // Cleared for the next bill, which is typed in full; its ledger row takes the next code.
+    EXPECT_TRUE(janela->TxtDocumento->text().isEmpty());
+    EXPECT_TRUE(janela->LblDescFornecedor->text().isEmpty());
+    EXPECT_EQ(janela->TxtEmissao->text(), "__/__/____");
+    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+    EXPECT_EQ(focado(), "TxtControle");
+    janela->TxtControle_LostFocus();
+    EXPECT_EQ(janela->TxtControle->text(), "00002");
+    EXPECT_TRUE(janela->CmdGravar->isEnabled());
+    completa();
+    janela->TxtDocumento->setText("NF322");
+    janela->TxtFornecedor->setText("00012");
+    janela->TxtEmissao->setText("11/12/2026");
+    janela->TxtValor->setText("10,00");
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdGravar_Click();
+    EXPECT_EQ(tabela("LancFornecedor", "LancFornecedor7", "00002")["Codigo2"].toString(), "500002");
+}
+
+TEST_F(Direto, TheOfferOpensTheCustomerLedgerEntryAsCPagar) {
+    abre();
+    completa();
+    QString origem;
+    mesa.onModal("FrmLancCliente", [&origem](ui::Form& f) {
+        origem = Sessao().OrigemChamada;
+        f.unload();
+    });
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdGravar_Click();
+    EXPECT_EQ(origem, "CPagar");
+}
+
+TEST_F(Direto, ThreeAccountsKeepNoLedgerRow) {
+    for (const char* conta : {"0011", "0012", "0253"}) {
+        SCOPED_TRACE(conta);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        abre();
+        completa(QString::fromLatin1(conta));
+        mesa.queueAnswer(ui::vbNo);
+        janela->CmdGravar_Click();
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+        EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+        janela->unload();
+    }
+}
+
+TEST_F(Direto, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheBillOnScreen) {
+    // The ledger has no six-digit code left.
+    pagar::fichaDoTitulo(teste.banco(), "999999", "00077");
+    abre();
+    completa();
+    mesa.queueAnswer(ui::vbYes);  // try again: fails again
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 2u);
+    for (const auto& m : mesa.messages()) {
+        EXPECT_TRUE(m.text.startsWith("Atenção!!!\r\n\r\nOcorreu um erro no lançamento na ficha do fornecedor."));
+        EXPECT_EQ(m.style, 52);
+    }
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+    EXPECT_EQ(janela->TxtDocumento->text(), "NF321");
+    EXPECT_EQ(janela->TxtValor->text(), "1.234,50");
+    EXPECT_TRUE(janela->CmdGravar->isEnabled());
+}
+
+TEST_F(Direto, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
+    abre();
+    completa();
+    mesa.queueAnswer(ui::vbNo);
+    enquantoOutraMesaEscreve(
+        teste, [](const db::Database& outra) { pagar::titulo(outra, "00001"); }, [this] { janela->CmdGravar_Click(); });
+    EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00001")["Documento"].toString(), "NF00001");
+    EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00002")["Documento"].toString(), "NF321");
+    EXPECT_EQ(tabela("LancFornecedor", "LancFornecedor7", "00002")["Codigo2"].toString(), "500001");
+}
+
+TEST_F(Direto, TheInstalmentGridStoresTheBillOrHandsItBackAsOneTitle) {
+    abre();
+    completa();
+    janela->TxtParcela->setText("02");
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+    janela->CmdGravar_Click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 2);
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+    EXPECT_TRUE(janela->TxtDocumento->text().isEmpty());
+    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+    janela->unload();
+
+    teste.banco().execute("DELETE FROM ContaPagar");
+    abre();
+    completa();
+    janela->TxtParcela->setText("03");
+    mesa.queueAnswer(ui::vbNo);  // the grid's "split?" on closing: one title instead
+    mesa.queueAnswer(ui::vbNo);  // no customer-ledger entry
+    mesa.onModal("FrmParcelasCP", [](ui::Form& f) { f.unload(); });
+    janela->CmdGravar_Click();
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+    EXPECT_EQ(tabela("ContaPagar", "ContaPagar1", "00001")["QuantidadeParcelas"].toString(), "01");
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 1);
+    EXPECT_EQ(mesa.messageTexts().back(), "Deseja redirecionar este lançamento para a ficha de CLIENTE?");
+}
+
+TEST_F(Direto, ADocumentStoredUnderAnotherNumberStopsTheSave) {
+    const QString aviso = QStringLiteral(
+        "ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em nossos arquivos. "
+        "VERIFIQUE!!!");
+    for (const char* baixado : {"N", "S"}) {
+        SCOPED_TRACE(baixado);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        pagar::titulo(teste.banco(), "00007", "0101", "1.500,00", {{"Documento", "NF321"}, {"Baixado", baixado}});
+        abre();
+        completa();
+        // The control box passed through enables the save again; the save checks once more.
+        janela->TxtControle_GotFocus();
+        janela->TxtControle_LostFocus();
+        ASSERT_TRUE(janela->CmdGravar->isEnabled());
+        janela->CmdGravar_Click();
+        EXPECT_EQ(novasMensagens(), QStringList{aviso});
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+        EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+        if (QString::fromLatin1(baixado) == "N")
+            EXPECT_FALSE(janela->CmdGravar->isEnabled());
+        else
+            EXPECT_TRUE(janela->CmdGravar->isHidden());
+        janela->unload();
+    }
+}
+
+TEST_F(Direto, TheControlBoxTellsAFreeNumberFromAStoredOne) {
+    pagar::titulo(teste.banco(), "00001");
+    pagar::titulo(teste.banco(), "00002", "0101", "1.500,00", {{"Documento", "X2"}, {"Baixado", "S"}});
+    abre();
+    EXPECT_EQ(janela->TxtControle->text(), "00003");
+    struct Caso {
+        const char* digitado;
+        const char* fica;
+        bool habilitado;
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {"", "00003", true, true},   {"9", "00003", true, true},   {"3", "00003", true, true},
+        {"1", "00001", false, true}, {"2", "00002", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        janela->CmdGravar->show();
+        janela->TxtControle_GotFocus();
+        EXPECT_FALSE(janela->CmdGravar->isEnabled());
+        janela->TxtControle->setText(QString::fromLatin1(c.digitado));
+        janela->TxtControle_LostFocus();
+        EXPECT_EQ(janela->TxtControle->text(), c.fica);
+        EXPECT_EQ(janela->CmdGravar->isEnabled(), c.habilitado);
+        EXPECT_EQ(!janela->CmdGravar->isHidden(), c.visivel);
+    }
+}
+
+TEST_F(Direto, DatesAreCompletedInTheCurrentCenturyAndAnInvalidOneIsRefused) {
+    const QString invalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+    struct Caso {
+        const char* digitado;
+        const char* fica;
+        bool recusada;
+    };
+    const Caso casos[] = {
+        {"05/03/09__", "05/03/2009", false},
+        {"05/03/1999", "05/03/1999", false},
+        {"31/02/2009", "__/__/____", true},
+        {"32/01/2027", "__/__/____", true},
+    };
+    abre();
+    completa();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        janela->TxtVencimento->setFocus();
+        janela->TxtVencimento->setText(QString::fromLatin1(c.digitado));
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela->TxtVencimento->text(), c.fica);
+        EXPECT_EQ(novasMensagens(), c.recusada ? QStringList{invalida} : QStringList{});
+        if (c.recusada) EXPECT_EQ(focado(), "TxtVencimento");
+    }
+    // The save refuses a date that slipped in unchecked, and writes nothing.
+    janela->TxtVencimento->setText("10/01/2027");
+    janela->TxtEmissao->setText("30/02/2026");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(novasMensagens(), QStringList{invalida});
+    EXPECT_EQ(janela->TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+}
+
+TEST_F(Direto, MissingFieldsAreRefusedOneAtATime) {
+    entrega("Outro");
+    abre();
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"O campo referente a empresa não deve ficar vazio."});
+    EXPECT_EQ(mesa.messages().back().style, 64);
+    EXPECT_EQ(focado(), "TxtEmpresa");
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+}
+
+TEST_F(Direto, DocumentNumbersFromAnEmptyCounter) {
+    entrega("Outro");
+    abre();
+    janela->CmdGeraCodigo2_Click();
+    EXPECT_TRUE(janela->TxtDocumento->text().isEmpty());
+    EXPECT_EQ(focado(), "TxtEmpresa");
+    janela->TxtEmpresa->setText("001");
+    janela->CmdGeraCodigo2_Click();
+    EXPECT_EQ(janela->TxtDocumento->text(), "17121");
+    // A number once there is never replaced.
+    janela->CmdGeraCodigo2_Click();
+    EXPECT_EQ(janela->TxtDocumento->text(), "17121");
+}
