@@ -1,6 +1,5 @@
 #include "payables/FrmLancCPDireto.h"
 
-#include "banking/GeraCodigo.h"
 #include "core/Formatacao.h"
 #include "core/ValidaData.h"
 #include "payables/CaixasCP.h"
@@ -22,7 +21,6 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -35,7 +33,6 @@ constexpr int Campo = 1860;
 constexpr int LarguraControle = 5;
 
 const QString DataVazia = QStringLiteral("__/__/____");
-const QString Zero = QStringLiteral("0,00");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 
 ConfiguracaoJanela configuracao() {
@@ -63,7 +60,7 @@ TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica, const c
 
 }  // namespace
 
-FrmLancCPDireto::FrmLancCPDireto(QWidget* parent) : RegistroBase(configuracao(), parent) {
+FrmLancCPDireto::FrmLancCPDireto(QWidget* parent) : LancamentoCP(configuracao(), parent) {
     Frame1->hide();
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, CmdLimpar}) b->hide();
     criaCampos();
@@ -79,91 +76,24 @@ FrmLancCPDireto::~FrmLancCPDireto() = default;
 // ---- controls -------------------------------------------------------------------------
 
 void FrmLancCPDireto::criaCampos() {
-    auto legenda = [this](const char* t, int esquerda, int topo, int largura) {
-        return criaRotulo(this, QString::fromUtf8(t), esquerda, topo + 30, largura);
-    };
-    auto caixa = [this](const char* nome, int maximo, const char* dica, int esquerda, int topo, int largura) {
-        return criaCaixa(this, QString::fromLatin1(nome), maximo, QString::fromUtf8(dica), esquerda, topo, largura);
-    };
-    // A registry code: caption, box, lookup button and its description up to the command column.
-    auto codigo = [&](const char* rotulo, int esquerdaLegenda, int larguraLegenda, const char* nome, int maximo,
-                      int esquerda, int largura, int topo, ui::TextBox*& c, ui::CommandButton*& b, ui::Label*& d) {
-        legenda(rotulo, esquerdaLegenda, topo, larguraLegenda);
-        c = caixa(nome, maximo, "", esquerda, topo, largura);
-        b = criaBotaoPesquisa(this, QStringLiteral("CmdPesquisa"), QString(), esquerda + largura + 45, topo);
-        const int esquerdaDescricao = esquerda + largura + 465;
-        d = criaRotuloDeDados(this, QStringLiteral("LblDesc"), esquerdaDescricao, topo, 9540 - esquerdaDescricao);
-    };
-    auto data = [this](const char* nome, const char* borda, const char* dica, int esquerda, int topo,
-                       ui::MaskEdBox*& caixa, ui::Label*& rotulo) {
-        caixa = criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
-        rotulo = new ui::Label(this);
-        rotulo->setObjectName(QString::fromLatin1(borda));
-        ui::setHint(*rotulo, QString::fromUtf8(dica));
-        ui::setGeometryTwips(*rotulo, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
-        rotulo->lower();
-    };
-    const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
-
-    legenda("Controle.......:", Legenda, Linha[0], 1560);
-    TxtControle = caixa("TxtControle", 5, "Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória.",
-                        Campo, Linha[0], 735);
+    criaControle(Linha[0]);
     // The number is proposed, never typed; the box still takes the focus and its keys.
     TxtControle->setReadOnly(true);
-    codigo("Empresa.:", 3000, 900, "TxtEmpresa", 3, 3960, 495, Linha[0], TxtEmpresa, CmdPesquisa1, LblDescEmpresa);
-
-    legenda("Documento nº...:", Legenda, Linha[1], 1560);
-    TxtDocumento = caixa("TxtDocumento", 10, "Digite aqui o número do documento.", Campo, Linha[1], 1335);
-    TxtDocumento->setAlignment(Qt::AlignRight);
-    TxtDocumento->setDiscardLeadingSpace(true);
-    CmdGeraCodigo2 = criaBotaoPesquisa(this, QStringLiteral("CmdGeraCodigo2"), QString(), 3240, Linha[1]);
-    CmdGeraCodigo2->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
-    codigo("Tipo Doc.:", 3840, 1000, "TxTTipoDoc", 3, 4860, 495, Linha[1], TxTTipoDoc, CmdPesquisa2, LblDescTipoDoc);
-    codigo("Fornecedor.....:", Legenda, 1560, "TxtFornecedor", 5, Campo, 735, Linha[2], TxtFornecedor, CmdPesquisa3,
-           LblDescFornecedor);
-    codigo("Conta..........:", Legenda, 1560, "TxTGrupo", 4, Campo, 615, Linha[3], TxTGrupo, CmdPesquisa4, LblDescGrupo);
-    codigo("Autoriza Compra:", Legenda, 1560, "TxtAutoriza", 3, Campo, 495, Linha[4], TxtAutoriza, CmdPesquisa7,
-           LblDescAutoriza);
-    const std::pair<QWidget*, const char*> nomes[] = {
-        {CmdPesquisa1, "CmdPesquisa1"},   {LblDescEmpresa, "LblDescEmpresa"},   {CmdPesquisa2, "CmdPesquisa2"},
-        {LblDescTipoDoc, "LblDescTipoDoc"}, {CmdPesquisa3, "CmdPesquisa3"},     {LblDescFornecedor, "LblDescFornecedor"},
-        {CmdPesquisa4, "CmdPesquisa4"},   {LblDescGrupo, "LblDescGrupo"},       {CmdPesquisa7, "CmdPesquisa7"},
-        {LblDescAutoriza, "LblDescAutoriza"}};
-    for (const auto& [controle, nome] : nomes) controle->setObjectName(QString::fromLatin1(nome));
-
-    legenda("Observação.....:", Legenda, Linha[5], 1560);
-    TxtObservacao = caixa("TxtObservacao", 60, "Digite aqui quaisquer informações sobre o lançamento.", Campo,
-                          Linha[5], 7680);
-    TxtObservacao->setDiscardLeadingSpace(true);
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
-
-    legenda("Emissão...:", Legenda, Linha[6], 1100);
-    data("TxtEmissao", "Label18", "Digite aqui a data de emissão do documento.", 1380, Linha[6], TxtEmissao, Label18);
-    CmdCalendario1 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario1"), calendario, 2640, Linha[6]);
-    legenda("Processamento:", 3120, Linha[6], 1400);
-    data("TxtData", "Label12", "Digite aqui a data de processamento do documento.", 4560, Linha[6], TxtData, Label12);
-    CmdCalendario2 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario2"), calendario, 5820, Linha[6]);
-    legenda("Qtd. de Parcelas...:", 6300, Linha[6], 2160);
-    TxtParcela = caixa("TxtParcela", 2, "Informe a qtd. de parcelas para este título.", 8520, Linha[6], 375);
-    TxtParcela->setAlignment(Qt::AlignCenter);
-    TxtParcela->setText(QStringLiteral("01"));
-
-    legenda("Vencimento:", Legenda, Linha[7], 1100);
-    data("TxtVencimento", "Label19", "Digite aqui a data de vencimento do documento.", 1380, Linha[7], TxtVencimento,
-         Label19);
-    CmdCalendario3 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario3"), calendario, 2640, Linha[7]);
-    LblQtdParcelas = legenda("Qtd. Dias p/ demais Parcelas:", 3120, Linha[7], 2900);
-    LblQtdParcelas->setObjectName(QStringLiteral("LblQtdParcelas"));
-    TxtQtdParcelas = caixa("TxtQtdParcelas", 2, "Informe a qtd. de dias p/ vencimento das demais parcelas.", 6060,
-                           Linha[7], 375);
-    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
-    TxtQtdParcelas->setText(QStringLiteral("30"));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    legenda("Valor...:", 6600, Linha[7], 900);
-    TxtValor = caixa("TxtValor", 10, "Digite aqui o valor do documento.", 7560, Linha[7], 1335);
-    TxtValor->setAlignment(Qt::AlignRight);
+    Codigo c = criaCodigo("Empresa.:", {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"}, 3, 3000, 900, 3960, 495,
+                          Linha[0]);
+    std::tie(TxtEmpresa, CmdPesquisa1, LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
+    criaDocumento(Linha[1]);
+    c = criaCodigo("Fornecedor.....:", {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"}, 5, Legenda, 1560, Campo,
+                   735, Linha[2]);
+    std::tie(TxtFornecedor, CmdPesquisa3, LblDescFornecedor) = std::tie(c.caixa, c.botao, c.descricao);
+    c = criaCodigo("Conta..........:", {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"}, 4, Legenda, 1560, Campo, 615,
+                   Linha[3]);
+    std::tie(TxTGrupo, CmdPesquisa4, LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
+    c = criaCodigo("Autoriza Compra:", {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"}, 3, Legenda, 1560, Campo,
+                   495, Linha[4]);
+    std::tie(TxtAutoriza, CmdPesquisa7, LblDescAutoriza) = std::tie(c.caixa, c.botao, c.descricao);
+    criaObservacao(Linha[5]);
+    criaDatasEValor(Linha[6], Linha[7]);
 
     CmdGravar->setText(QStringLiteral("&Grava"));
     ui::setHint(*CmdGravar, QStringLiteral("Grava o registro contido nos campos."));
@@ -227,46 +157,16 @@ void FrmLancCPDireto::ligaCampos() {
     connect(TxTGrupo, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii >= 32 && !QChar(keyAscii).isDigit()) keyAscii = 0;
     });
-    auto enterAvanca = [this](ui::TextBox* caixa) {
-        connect(caixa, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            focusNextChild();
-        });
-    };
-    protegeEntrada(TxtDocumento, {TxtEmpresa}, [this] { TxtDocumento->selectAll(); });
-    enterAvanca(TxtDocumento);
-    protegeEntrada(TxtObservacao, {TxtAutoriza}, [this] { TxtObservacao->selectAll(); });
-    enterAvanca(TxtObservacao);
-
-    LigaCaixaDeData(this, TxtEmissao, TxTGrupo, true, [this] { TxtData->setFocus(); }, dataDoSeculo);
-    LigaCaixaDeData(this, TxtData, TxtEmissao, false, [this] { TxtParcela->setFocus(); }, dataDoSeculo);
+    ligaCamposDoTitulo(TxTGrupo, dataDoSeculo, [this] {
+        if (CmdGravar->isEnabled() && CmdGravar->isVisible())
+            CmdGravar->setFocus();
+        else
+            CmdFechar->setFocus();
+    });
     // Leaving an empty processing date takes today's.
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] {
         if (TxtData->text() == DataVazia && TxtEmissao->text() != DataVazia) TxtData->setText(hoje());
     });
-    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, [this] {
-        (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus();
-    }, dataDoSeculo);
-    LigaCalendario(this, CmdCalendario1, TxTGrupo, TxtEmissao, {});
-    LigaCalendario(this, CmdCalendario2, TxtEmissao, TxtData, {});
-    LigaCalendario(this, CmdCalendario3, TxtEmissao, TxtVencimento, {});
-
-    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
-    });
-    connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
-    protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
-                              [this] {
-                                  if (CmdGravar->isEnabled() && CmdGravar->isVisible())
-                                      CmdGravar->setFocus();
-                                  else
-                                      CmdFechar->setFocus();
-                              },
-                              [this](const QString& texto) { mensagem(texto, 64, true); }});
-    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &FrmLancCPDireto::CmdGeraCodigo2_Click);
 }
 
 // ---- opening ----------------------------------------------------------------------------
@@ -355,22 +255,6 @@ void FrmLancCPDireto::confereControle() {
 
 // ---- document number and duplicates ----------------------------------------------------------
 
-void FrmLancCPDireto::CmdGeraCodigo2_Click() {
-    if (focaSeVazia(*TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
-    try {
-        const std::optional<qint64> valor = TiraGeraCodigo(Sessao().BancoDados);
-        if (!valor) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return;
-        }
-        TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return;
-    }
-    if (TxTTipoDoc->isEnabled()) TxTTipoDoc->setFocus();
-}
-
 bool FrmLancCPDireto::ChecaDocumento() {
     try {
         if (!OutroTituloDoDocumento(TabContaPagar, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(),
@@ -393,23 +277,7 @@ bool FrmLancCPDireto::ChecaDocumento() {
 // ---- saving -----------------------------------------------------------------------------------
 
 bool FrmLancCPDireto::ValidaTitulo() {
-    const Exigencia* falta = PrimeiraFalta({
-        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao codigo do lançamento não deve ficar vazio."},
-        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente a empresa não deve ficar vazio."},
-        {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
-        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
-        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
-        {TxTGrupo, TxTGrupo->text().isEmpty(), "O campo referente ao grupo não deve ficar vazio."},
-        {TxtEmissao, TxtEmissao->text() == DataVazia,
-         "O campo referente a data de emissao do documento não deve ficar vazio."},
-        {TxtData, TxtData->text() == DataVazia, "O campo referente a data de processamento não deve ficar vazio."},
-        {TxtVencimento, TxtVencimento->text() == DataVazia,
-         "O campo referente a data de vencimento não deve ficar vazio."},
-        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
-         "O campo referente ao valor não pode ser zerado."},
-        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
-         "O campo referente ao autorizador da compra não deve ficar vazio."},
-    });
+    const std::optional<Exigencia> falta = PrimeiraFalta(exigenciasDoTitulo());
     if (falta) {
         mensagem(QString::fromUtf8(falta->texto), 64, true);
         if (falta->campo->isEnabled()) falta->campo->setFocus();
@@ -430,25 +298,9 @@ bool FrmLancCPDireto::datasValidas() {
     return true;
 }
 
-void FrmLancCPDireto::GravaDados(db::Recordset& rs) {
-    rs[QStringLiteral("Empresa")] = CodigoDigitado(TxtEmpresa->text(), 3);
-    rs[QStringLiteral("DescEmpresa")] = LblDescEmpresa->text();
-    rs[QStringLiteral("Documento")] = TxtDocumento->text();
-    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(TxTTipoDoc->text(), 3);
-    rs[QStringLiteral("DescTipoDoc")] = LblDescTipoDoc->text();
-    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(TxtFornecedor->text(), 5);
-    rs[QStringLiteral("DescFornecedor")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
-    rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
-    rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text().trimmed()).value_or(Currency());
-    rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
+    gravaCamposDoTitulo(rs);
     rs[QStringLiteral("QuantidadeParcelas")] = TxtParcela->text();
-    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
 bool FrmLancCPDireto::GravaTitulo() {
@@ -533,32 +385,10 @@ void FrmLancCPDireto::LimpaCampos() {
 }
 
 void FrmLancCPDireto::LimpaCamposFoco() {
-    for (ui::TextBox* caixa :
-         {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtValor, TxtAutoriza, TxtObservacao})
-        caixa->clear();
-    for (ui::Label* rotulo : {LblDescEmpresa, LblDescTipoDoc, LblDescFornecedor, LblDescGrupo, LblDescAutoriza})
-        rotulo->clear();
-    TxtEmissao->setText(DataVazia);
-    TxtVencimento->setText(DataVazia);
-    TxtData->setText(hoje());
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    TxtParcela->setText(QStringLiteral("01"));
+    limpaCamposDoTitulo();
     TxtParcela->setEnabled(true);
     poeEmRepouso({TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtAutoriza,
                   TxtObservacao, TxtEmissao, TxtData, TxtVencimento, TxtParcela, TxtQtdParcelas, TxtValor});
     CmdGravar->show();
     if (TxtControle->isEnabled()) TxtControle->setFocus();
 }
-
-// ---- what the instalment grid reads -------------------------------------------------------------
-
-TituloParcelado FrmLancCPDireto::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
-            LblDescAutoriza->text(), TxtObservacao->text()};
-}
-
-QLabel* FrmLancCPDireto::linhaDeDicas() const { return Mensagem; }

@@ -218,7 +218,7 @@ void FrmLancCPagarS::propoeContaDaEmpresa() {
 bool FrmLancCPagarS::ValidaBaixa() {
     const char* const MensagemValorPago = "O campo referente ao valor pago não deve ficar vazio.";
     const QString pago = TxtValorPago->text();
-    const Exigencia* falta = PrimeiraFalta({
+    const std::optional<Exigencia> falta = PrimeiraFalta({
         {TxtPagamento, TxtPagamento->text() == DataVazia,
          "O campo referente a data de pagamento do documento não deve ficar vazio."},
         // A value paid that is not an amount could not be posted either.

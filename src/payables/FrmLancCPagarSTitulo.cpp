@@ -269,7 +269,7 @@ void FrmLancCPagarS::avisa(QWidget* campo, const char* texto) {
 }
 
 bool FrmLancCPagarS::ValidaTitulo() {
-    const Exigencia* falta = PrimeiraFalta({
+    const std::optional<Exigencia> falta = PrimeiraFalta({
         {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao codigo do lançamento não deve ficar vazio."},
         {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente a empresa não deve ficar vazio."},
         {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},

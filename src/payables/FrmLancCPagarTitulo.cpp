@@ -253,7 +253,7 @@ void FrmLancCPagar::CmdControle_Click() {
 // ---- checks and numbering --------------------------------------------------------------
 
 bool FrmLancCPagar::ValidaTitulo() {
-    const Exigencia* falta = PrimeiraFalta({
+    const std::optional<Exigencia> falta = PrimeiraFalta({
         {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao código do lançamento não deve ficar vazio."},
         {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente à empresa não deve ficar vazio."},
         {TxtDocumento, TxtDocumento->text().isEmpty(),

@@ -69,10 +69,10 @@ void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha)
     rs.update();
 }
 
-const Exigencia* PrimeiraFalta(std::initializer_list<Exigencia> exigencias) {
+std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias) {
     for (const Exigencia& e : exigencias)
-        if (e.falta) return &e;
-    return nullptr;
+        if (e.falta) return e;
+    return std::nullopt;
 }
 
 QString PerguntaDaFicha(const db::Error& erro) {

@@ -3,7 +3,8 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
+#include <optional>
+#include <vector>
 
 class QLineEdit;
 class QObject;
@@ -61,7 +62,7 @@ struct Exigencia {
     const char* texto;
 };
 // The first check whose field misses what it needs, in the order given; none.
-const Exigencia* PrimeiraFalta(std::initializer_list<Exigencia> exigencias);
+std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias);
 
 // True, after sending the focus there when it can take it, while the field
 // is empty ("__/__/____" for a date).

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "payables/ParcelasCP.h"
+#include "payables/TituloCP.h"
+#include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/RegistroBase.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The payable title as the windows that type one field by field show it:
+// control number, company, document with its drawn number, document type,
+// supplier, account, authoriser, observation, the three dates with their
+// calendars, the instalments and the amount. Each window places these rows
+// where its layout wants them, adds its own, and says what its control
+// number and its save do.
+class LancamentoCP : public RegistroBase, public ChamadorParcelasCP {
+    Q_OBJECT
+public:
+    ~LancamentoCP() override;
+
+    ui::TextBox* TxtControle = nullptr;
+    ui::TextBox* TxtEmpresa = nullptr;
+    ui::CommandButton* CmdPesquisa1 = nullptr;
+    ui::Label* LblDescEmpresa = nullptr;
+    ui::TextBox* TxtDocumento = nullptr;
+    ui::CommandButton* CmdGeraCodigo2 = nullptr;
+    ui::TextBox* TxTTipoDoc = nullptr;
+    ui::CommandButton* CmdPesquisa2 = nullptr;
+    ui::Label* LblDescTipoDoc = nullptr;
+    ui::TextBox* TxtFornecedor = nullptr;
+    ui::CommandButton* CmdPesquisa3 = nullptr;
+    ui::Label* LblDescFornecedor = nullptr;
+    ui::TextBox* TxTGrupo = nullptr;
+    ui::CommandButton* CmdPesquisa4 = nullptr;
+    ui::Label* LblDescGrupo = nullptr;
+    ui::TextBox* TxtAutoriza = nullptr;
+    ui::CommandButton* CmdPesquisa7 = nullptr;
+    ui::Label* LblDescAutoriza = nullptr;
+    ui::TextBox* TxtObservacao = nullptr;
+    ui::MaskEdBox* TxtEmissao = nullptr;
+    ui::CommandButton* CmdCalendario1 = nullptr;
+    ui::Label* Label18 = nullptr;
+    ui::MaskEdBox* TxtData = nullptr;
+    ui::CommandButton* CmdCalendario2 = nullptr;
+    ui::Label* Label12 = nullptr;
+    ui::TextBox* TxtParcela = nullptr;
+    ui::MaskEdBox* TxtVencimento = nullptr;
+    ui::CommandButton* CmdCalendario3 = nullptr;
+    ui::Label* Label19 = nullptr;
+    ui::Label* LblQtdParcelas = nullptr;
+    ui::TextBox* TxtQtdParcelas = nullptr;
+    ui::TextBox* TxtValor = nullptr;
+
+    std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, Autoriza;
+
+    db::Recordset TabContaPagar;
+
+    void CmdGeraCodigo2_Click();
+
+    TituloParcelado tituloParcelado() const override;
+    QLabel* linhaDeDicas() const override;
+
+protected:
+    LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent);
+
+    // A registry code's row: caption, box, lookup button and the
+    // description up to the command column. `nomes`: box, button, label.
+    struct Codigo {
+        ui::TextBox* caixa;
+        ui::CommandButton* botao;
+        ui::Label* descricao;
+    };
+    Codigo criaCodigo(const char* rotulo, std::array<const char*, 3> nomes, int maximo, int esquerdaLegenda,
+                      int larguraLegenda, int esquerda, int largura, int topo);
+    ui::Label* criaLegenda(const char* texto, int esquerda, int topo, int largura);
+    void criaControle(int topo);
+    // The document with its number button, and the document type beside it.
+    void criaDocumento(int topo);
+    void criaObservacao(int topo);
+    // Issue and processing dates with the count on one row; due date, days
+    // and amount on the next.
+    void criaDatasEValor(int linhaDatas, int linhaVencimento);
+
+    // Document, observation, dates, calendars, count, days and amount, each
+    // waiting for the box before it: the issue date for `antesDaEmissao`.
+    // `valida` checks a date typed; `focaComando` follows a non-zero amount.
+    void ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<bool(ui::MaskEdBox&)> valida,
+                            std::function<void()> focaComando);
+
+    // The checks every save of a title makes, in their order; a window's
+    // own go in after the account (`depoisDoGrupo`).
+    std::vector<Exigencia> exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
+    // The title's fields as the boxes hold them (the number is the insert's).
+    void gravaCamposDoTitulo(db::Recordset& rs) const;
+    // Every box of the title emptied, the dates and count back to their start.
+    void limpaCamposDoTitulo();
+};
