@@ -51,7 +51,7 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 
 }  // namespace
 
-FrmLancCPagarS::FrmLancCPagarS(QWidget* parent) : RegistroBase(configuracao(), parent) {
+FrmLancCPagarS::FrmLancCPagarS(QWidget* parent) : LancamentoCP(configuracao(), parent) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -72,116 +72,29 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // ---- controls ----------------------------------------------------------------------
 
-namespace {
-
-struct Codigo {
-    ui::TextBox* caixa;
-    ui::CommandButton* botao;
-    ui::Label* descricao;
-};
-
-}  // namespace
-
 void FrmLancCPagarS::criaTitulo() {
-    auto legenda = [this](const char* t, int esquerda, int topo, int largura) {
-        return criaRotulo(this, QString::fromUtf8(t), esquerda, topo + 30, largura);
-    };
-    auto caixa = [this](const char* nome, int maximo, const char* dica, int esquerda, int topo, int largura) {
-        return criaCaixa(this, QString::fromLatin1(nome), maximo, QString::fromUtf8(dica), esquerda, topo, largura);
-    };
-    // A registry code: caption, box, lookup button and the description up to the frame.
-    auto codigo = [&](const char* rotulo, const char* nomes[3], int maximo, int esquerdaLegenda, int larguraLegenda,
-                      int esquerda, int largura, int topo) {
-        legenda(rotulo, esquerdaLegenda, topo, larguraLegenda);
-        Codigo c;
-        c.caixa = caixa(nomes[0], maximo, "", esquerda, topo, largura);
-        c.botao = criaBotaoPesquisa(this, QString::fromLatin1(nomes[1]), QString(), esquerda + largura + 45, topo);
-        const int esquerdaDescricao = esquerda + largura + 465;
-        c.descricao = criaRotuloDeDados(this, QString::fromLatin1(nomes[2]), esquerdaDescricao, topo,
-                                        9540 - esquerdaDescricao);
-        return c;
-    };
-    auto data = [this](const char* nome, const char* borda, const char* dica, int esquerda, int topo,
-                       ui::MaskEdBox*& caixa, ui::Label*& rotulo) {
-        caixa = criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
-        rotulo = new ui::Label(this);
-        rotulo->setObjectName(QString::fromLatin1(borda));
-        ui::setHint(*rotulo, QString::fromUtf8(dica));
-        ui::setGeometryTwips(*rotulo, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
-        rotulo->lower();
-    };
-    const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
-
-    legenda("Controle.......:", Legenda, LinhaTitulo[0], 1560);
-    TxtControle = caixa("TxtControle", 5,
-                        "Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória.", Campo,
-                        LinhaTitulo[0], 735);
+    criaControle(LinhaTitulo[0]);
     SSCommand1 = criaBotaoPesquisa(this, QStringLiteral("SSCommand1"), QString(), Campo + 780, LinhaTitulo[0]);
-
-    const char* empresa[] = {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"};
-    Codigo c = codigo("Empresa.:", empresa, 3, Legenda, 1560, Campo, 495, LinhaTitulo[1]);
+    Codigo c = criaCodigo("Empresa.:", {"TxtEmpresa", "CmdPesquisa1", "LblDescEmpresa"}, 3, Legenda, 1560, Campo, 495,
+                          LinhaTitulo[1]);
     std::tie(TxtEmpresa, CmdPesquisa1, LblDescEmpresa) = std::tie(c.caixa, c.botao, c.descricao);
-
-    legenda("Documento nº...:", Legenda, LinhaTitulo[2], 1560);
-    TxtDocumento = caixa("TxtDocumento", 10, "Digite aqui o número do documento.", Campo, LinhaTitulo[2], 1335);
-    TxtDocumento->setAlignment(Qt::AlignRight);
-    TxtDocumento->setDiscardLeadingSpace(true);
-    CmdGeraCodigo2 = criaBotaoPesquisa(this, QStringLiteral("CmdGeraCodigo2"), QString(), 3240, LinhaTitulo[2]);
-    CmdGeraCodigo2->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
-    const char* tipo[] = {"TxTTipoDoc", "CmdPesquisa2", "LblDescTipoDoc"};
-    c = codigo("Tipo Doc.:", tipo, 3, 3840, 1000, 4860, 495, LinhaTitulo[2]);
-    std::tie(TxTTipoDoc, CmdPesquisa2, LblDescTipoDoc) = std::tie(c.caixa, c.botao, c.descricao);
-
-    const char* fornecedor[] = {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"};
-    c = codigo("Fornecedor.....:", fornecedor, 5, Legenda, 1560, Campo, 735, LinhaTitulo[3]);
+    criaDocumento(LinhaTitulo[2]);
+    c = criaCodigo("Fornecedor.....:", {"TxtFornecedor", "CmdPesquisa3", "LblDescFornecedor"}, 5, Legenda, 1560, Campo,
+                   735, LinhaTitulo[3]);
     std::tie(TxtFornecedor, CmdPesquisa3, LblDescFornecedor) = std::tie(c.caixa, c.botao, c.descricao);
-    const char* grupo[] = {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"};
-    c = codigo("Grupo R/D......:", grupo, 4, Legenda, 1560, Campo, 615, LinhaTitulo[4]);
+    c = criaCodigo("Grupo R/D......:", {"TxTGrupo", "CmdPesquisa4", "LblDescGrupo"}, 4, Legenda, 1560, Campo, 615,
+                   LinhaTitulo[4]);
     std::tie(TxTGrupo, CmdPesquisa4, LblDescGrupo) = std::tie(c.caixa, c.botao, c.descricao);
-    const char* subGrupo[] = {"TxtSubGrupo", "CmdPesquisa5", "LblDescSubGrupo"};
-    c = codigo("Sub-Grupo......:", subGrupo, 4, Legenda, 1560, Campo, 615, LinhaTitulo[5]);
+    c = criaCodigo("Sub-Grupo......:", {"TxtSubGrupo", "CmdPesquisa5", "LblDescSubGrupo"}, 4, Legenda, 1560, Campo,
+                   615, LinhaTitulo[5]);
     std::tie(TxtSubGrupo, CmdPesquisa5, LblDescSubGrupo) = std::tie(c.caixa, c.botao, c.descricao);
     // The regroup button stands at the end of the subgroup's line.
     LblDescSubGrupo->setFixedWidth(ui::twipsToPixels(8520 - 2940));
-    const char* autoriza[] = {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"};
-    c = codigo("Autoriza Compra:", autoriza, 3, Legenda, 1560, Campo, 495, LinhaTitulo[6]);
+    c = criaCodigo("Autoriza Compra:", {"TxtAutoriza", "CmdPesquisa7", "LblDescAutoriza"}, 3, Legenda, 1560, Campo,
+                   495, LinhaTitulo[6]);
     std::tie(TxtAutoriza, CmdPesquisa7, LblDescAutoriza) = std::tie(c.caixa, c.botao, c.descricao);
-
-    legenda("Observação.....:", Legenda, LinhaTitulo[7], 1560);
-    TxtObservacao = caixa("TxtObservacao", 60, "Digite aqui quaisquer informações sobre o lançamento.", Campo,
-                          LinhaTitulo[7], 7680);
-    TxtObservacao->setDiscardLeadingSpace(true);
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
-
-    legenda("Emissão...:", Legenda, LinhaTitulo[8], 1100);
-    data("TxtEmissao", "Label18", "Digite aqui a data de emissão do documento.", 1380, LinhaTitulo[8], TxtEmissao,
-         Label18);
-    CmdCalendario1 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario1"), calendario, 2640, LinhaTitulo[8]);
-    legenda("Processamento:", 3120, LinhaTitulo[8], 1400);
-    data("TxtData", "Label12", "Digite aqui a data de processamento do documento.", 4560, LinhaTitulo[8], TxtData,
-         Label12);
-    CmdCalendario2 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario2"), calendario, 5820, LinhaTitulo[8]);
-    legenda("Qtd. de Parcelas...:", 6300, LinhaTitulo[8], 2160);
-    TxtParcela = caixa("TxtParcela", 2, "Informe a qtd. de parcelas para este título.", 8520, LinhaTitulo[8], 375);
-    TxtParcela->setAlignment(Qt::AlignCenter);
-    TxtParcela->setText(QStringLiteral("01"));
-
-    legenda("Vencimento:", Legenda, LinhaTitulo[9], 1100);
-    data("TxtVencimento", "Label19", "Digite aqui a data de vencimento do documento.", 1380, LinhaTitulo[9],
-         TxtVencimento, Label19);
-    CmdCalendario3 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario3"), calendario, 2640, LinhaTitulo[9]);
-    LblQtdParcelas = legenda("Qtd. Dias p/ demais Parcelas:", 3120, LinhaTitulo[9], 2900);
-    LblQtdParcelas->setObjectName(QStringLiteral("LblQtdParcelas"));
-    TxtQtdParcelas = caixa("TxtQtdParcelas", 2, "Informe a qtd. de dias p/ vencimento das demais parcelas.", 6060,
-                           LinhaTitulo[9], 375);
-    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
-    TxtQtdParcelas->setText(QStringLiteral("30"));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    legenda("Valor...:", 6600, LinhaTitulo[9], 900);
-    TxtValor = caixa("TxtValor", 10, "Digite aqui o valor do documento.", 7560, LinhaTitulo[9], 1335);
-    TxtValor->setAlignment(Qt::AlignRight);
+    criaObservacao(LinhaTitulo[7]);
+    criaDatasEValor(LinhaTitulo[8], LinhaTitulo[9]);
 }
 
 void FrmLancCPagarS::criaBaixa() {
@@ -414,20 +327,11 @@ void FrmLancCPagarS::HabilitaBaixa() {
 }
 
 void FrmLancCPagarS::LimpaCampos() {
-    for (ui::TextBox* c : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtSubGrupo,
-                           TxtValor, TxtAutoriza, TxtObservacao})
-        c->clear();
-    for (ui::Label* l : {LblDescEmpresa, LblDescTipoDoc, LblDescFornecedor, LblDescGrupo, LblDescSubGrupo,
-                         LblDescAutoriza})
-        l->clear();
+    limpaCamposDoTitulo();
+    TxtSubGrupo->clear();
+    LblDescSubGrupo->clear();
     TipoGrupoSelecionado.clear();
     carregado_.clear();
-    TxtEmissao->setText(DataVazia);
-    TxtVencimento->setText(DataVazia);
-    TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    TxtParcela->setText(QStringLiteral("01"));
     DesabilitaBaixa();
     // A reversal or a regroup belongs to a title on screen: none is left.
     CmdGravar->show();
@@ -555,15 +459,3 @@ void FrmLancCPagarS::MostraBaixa() {
         reportaErro(erro);
     }
 }
-
-// ---- what the instalment grid reads ---------------------------------------------------
-
-TituloParcelado FrmLancCPagarS::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
-            LblDescAutoriza->text(), TxtObservacao->text()};
-}
-
-QLabel* FrmLancCPagarS::linhaDeDicas() const { return Mensagem; }

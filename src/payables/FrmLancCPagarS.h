@@ -1,9 +1,6 @@
 #pragma once
 
-#include "payables/ParcelasCP.h"
-#include "platform/db/Recordset.h"
-#include "registries/CaixaDeRegistro.h"
-#include "registries/RegistroBase.h"
+#include "payables/LancamentoCP.h"
 
 #include <QString>
 
@@ -32,49 +29,17 @@ enum class EstadoCPagarS {
 // deleted and regrouped; an open title settled by one payment from one bank
 // account (the payment written into the title, one bank entry, the account's
 // figures moved), a settled one shown read-only and reversed.
-class FrmLancCPagarS : public RegistroBase, public ChamadorParcelasCP {
+class FrmLancCPagarS : public LancamentoCP {
     Q_OBJECT
 public:
     explicit FrmLancCPagarS(QWidget* parent = nullptr);
     ~FrmLancCPagarS() override;
 
     // ---- the title -----------------------------------------------------------------
-    ui::TextBox* TxtControle;
     ui::CommandButton* SSCommand1;
-    ui::TextBox* TxtEmpresa;
-    ui::CommandButton* CmdPesquisa1;
-    ui::Label* LblDescEmpresa;
-    ui::TextBox* TxtDocumento;
-    ui::CommandButton* CmdGeraCodigo2;
-    ui::TextBox* TxTTipoDoc;
-    ui::CommandButton* CmdPesquisa2;
-    ui::Label* LblDescTipoDoc;
-    ui::TextBox* TxtFornecedor;
-    ui::CommandButton* CmdPesquisa3;
-    ui::Label* LblDescFornecedor;
-    ui::TextBox* TxTGrupo;
-    ui::CommandButton* CmdPesquisa4;
-    ui::Label* LblDescGrupo;
     ui::TextBox* TxtSubGrupo;
     ui::CommandButton* CmdPesquisa5;
     ui::Label* LblDescSubGrupo;
-    ui::TextBox* TxtAutoriza;
-    ui::CommandButton* CmdPesquisa7;
-    ui::Label* LblDescAutoriza;
-    ui::TextBox* TxtObservacao;
-    ui::MaskEdBox* TxtEmissao;
-    ui::CommandButton* CmdCalendario1;
-    ui::Label* Label18;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdCalendario2;
-    ui::Label* Label12;
-    ui::TextBox* TxtParcela;
-    ui::MaskEdBox* TxtVencimento;
-    ui::CommandButton* CmdCalendario3;
-    ui::Label* Label19;
-    ui::Label* LblQtdParcelas;
-    ui::TextBox* TxtQtdParcelas;
-    ui::TextBox* TxtValor;
 
     // ---- the settlement ---------------------------------------------------------------
     ui::MaskEdBox* TxtPagamento;
@@ -111,10 +76,8 @@ public:
     ui::CommandButton* CmdGrupo;
 
     // ---- the registry-code boxes -----------------------------------------------------------
-    std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, SubGrupo, Autoriza;
+    std::unique_ptr<CaixaDeRegistro> SubGrupo;
     std::unique_ptr<CaixaDeRegistro> AutorizaP, Banco, Agencia, Conta, Historico;
-
-    db::Recordset TabContaPagar;
 
     // The type of the group in TxTGrupo, copied into the bank entry.
     QString TipoGrupoSelecionado;
@@ -141,7 +104,6 @@ public:
     void CmdLimpar_Click() override;
     void CmdGrupo_Click();
     void CmdGeraCodigo_Click();
-    void CmdGeraCodigo2_Click();
     void SSCommand1_Click();
     void CmdBaixar_Click();
     void CmdBaixar2_Click();
@@ -159,10 +121,6 @@ public:
     void TxtConciliar_LostFocus();
     void TxtCheque_KeyPress(int& keyAscii);
     void TxtCheque_LostFocus();
-
-    // ---- what the instalment grid reads of its caller ------------------------------------
-    TituloParcelado tituloParcelado() const override;
-    QLabel* linhaDeDicas() const override;
 
 protected:
     void Form_Load() override;
@@ -192,7 +150,7 @@ private:
     bool ValidaTitulo();
     // Refuses a subgroup not stored under the group in the box.
     bool subGrupoNoGrupo();
-    void GravaDados(db::Recordset& rs);
+    void GravaDados(db::Recordset& rs) const;
     // One title, under the next free number; false when it was not stored.
     bool GravaTitulo();
     QString parcela();

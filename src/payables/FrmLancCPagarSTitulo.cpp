@@ -7,6 +7,7 @@
 #include "banking/GeraCodigo.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "core/ValidaData.h"
 #include "payables/BaixaBancaria.h"
 #include "payables/CaixasCP.h"
 #include "payables/TituloCP.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-const QString DataVazia = QStringLiteral("__/__/____");
-const QString Zero = QStringLiteral("0,00");
 constexpr int LarguraControle = 5;
 const char* const MensagemGrupo = "O campo referente ao grupo não deve ficar vazio.";
 const char* const MensagemSubGrupo = "O campo referente ao sub-grupo não deve ficar vazio.";
@@ -130,39 +129,10 @@ void FrmLancCPagarS::ligaTitulo() {
     connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtControle_LostFocus);
     connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancCPagarS::TxtControle_Click);
 
-    auto enterAvanca = [this](ui::TextBox* caixa, QWidget* proxima) {
-        connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            if (proxima->isEnabled()) proxima->setFocus();
-        });
-    };
-    protegeEntrada(TxtDocumento, {TxtEmpresa}, [this] { TxtDocumento->selectAll(); });
-    enterAvanca(TxtDocumento, TxTTipoDoc);
-    protegeEntrada(TxtObservacao, {TxtAutoriza}, [this] { TxtObservacao->selectAll(); });
-    enterAvanca(TxtObservacao, TxtEmissao);
-
-    LigaCaixaDeData(this, TxtEmissao, TxtSubGrupo, true, [this] { TxtData->setFocus(); });
-    LigaCaixaDeData(this, TxtData, TxtEmissao, false, [this] { TxtParcela->setFocus(); });
-    LigaCaixaDeData(this, TxtVencimento, TxtEmissao, true, [this] {
-        (TxtQtdParcelas->isVisible() ? static_cast<QWidget*>(TxtQtdParcelas) : TxtValor)->setFocus();
-    });
-    LigaCalendario(this, CmdCalendario1, TxtSubGrupo, TxtEmissao, {});
-    LigaCalendario(this, CmdCalendario2, TxtEmissao, TxtData, {});
-    LigaCalendario(this, CmdCalendario3, TxtEmissao, TxtVencimento, {});
-
-    connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtEmissao->text() == DataVazia) TxtEmissao->setFocus();
-    });
-    connect(TxtQtdParcelas, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtQtdParcelas); });
-    protegeEntrada(TxtValor, {TxtVencimento}, [this] { TxtValor->selectAll(); });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
-                              [this] { focaComando(); }, [this](const QString& texto) { mensagem(texto, 64, true); }});
+    ligaCamposDoTitulo(TxtSubGrupo, [](ui::MaskEdBox& data) { return ValidaData(data); }, [this] { focaComando(); });
 
     connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmLancCPagarS::SSCommand1_Click);
     connect(CmdGrupo, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGrupo_Click);
-    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGeraCodigo2_Click);
 }
 
 // ---- the control number ----------------------------------------------------------------
@@ -269,24 +239,8 @@ void FrmLancCPagarS::avisa(QWidget* campo, const char* texto) {
 }
 
 bool FrmLancCPagarS::ValidaTitulo() {
-    const std::optional<Exigencia> falta = PrimeiraFalta({
-        {TxtControle, TxtControle->text().isEmpty(), "O campo referente ao codigo do lançamento não deve ficar vazio."},
-        {TxtEmpresa, TxtEmpresa->text().isEmpty(), "O campo referente a empresa não deve ficar vazio."},
-        {TxtDocumento, TxtDocumento->text().isEmpty(), "O campo referente ao número do documento não deve ficar vazio."},
-        {TxTTipoDoc, TxTTipoDoc->text().isEmpty(), "O campo referente ao tipo de documento não deve ficar vazio."},
-        {TxtFornecedor, TxtFornecedor->text().isEmpty(), "O campo referente ao fornecedor não deve ficar vazio."},
-        {TxTGrupo, TxTGrupo->text().isEmpty(), MensagemGrupo},
-        {TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo},
-        {TxtEmissao, TxtEmissao->text() == DataVazia,
-         "O campo referente a data de emissao do documento não deve ficar vazio."},
-        {TxtData, TxtData->text() == DataVazia, "O campo referente a data de processamento não deve ficar vazio."},
-        {TxtVencimento, TxtVencimento->text() == DataVazia,
-         "O campo referente a data de vencimento não deve ficar vazio."},
-        {TxtValor, TxtValor->text().isEmpty() || TxtValor->text() == Zero,
-         "O campo referente ao valor não pode ser zerado."},
-        {TxtAutoriza, TxtAutoriza->text().isEmpty(),
-         "O campo referente ao autorizador da compra não deve ficar vazio."},
-    });
+    const std::optional<Exigencia> falta =
+        PrimeiraFalta(exigenciasDoTitulo({{TxtSubGrupo, TxtSubGrupo->text().isEmpty(), MensagemSubGrupo}}));
     if (falta) {
         avisa(falta->campo, falta->texto);
         return false;
@@ -328,27 +282,10 @@ void FrmLancCPagarS::ChecaGrupo() {
 
 // ---- writing a title ------------------------------------------------------------------------
 
-void FrmLancCPagarS::GravaDados(db::Recordset& rs) {
-    rs[QStringLiteral("Empresa")] = CodigoDigitado(TxtEmpresa->text(), 3);
-    rs[QStringLiteral("DescEmpresa")] = LblDescEmpresa->text();
-    rs[QStringLiteral("Documento")] = TxtDocumento->text();
-    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(TxTTipoDoc->text(), 3);
-    rs[QStringLiteral("DescTipoDoc")] = LblDescTipoDoc->text();
-    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(TxtFornecedor->text(), 5);
-    rs[QStringLiteral("DescFornecedor")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
-    rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
+void FrmLancCPagarS::GravaDados(db::Recordset& rs) const {
+    gravaCamposDoTitulo(rs);
     rs[QStringLiteral("SubGrupo")] = TxtSubGrupo->text();
     rs[QStringLiteral("DescSubGrupo")] = LblDescSubGrupo->text();
-    rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text().trimmed());
-    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
-    rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
-    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
 bool FrmLancCPagarS::GravaTitulo() {
@@ -427,22 +364,6 @@ void FrmLancCPagarS::CmdLimpar_Click() {
 }
 
 // ---- document number and regrouping -----------------------------------------------------------
-
-void FrmLancCPagarS::CmdGeraCodigo2_Click() {
-    if (focaSeVazia(*TxtEmpresa) || !TxtDocumento->text().isEmpty()) return;
-    try {
-        const std::optional<qint64> valor = TiraGeraCodigo(Sessao().BancoDados);
-        if (!valor) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return;
-        }
-        TxtDocumento->setText(DocumentoGerado(Clock::today(), *valor));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return;
-    }
-    if (TxTTipoDoc->isEnabled()) TxTTipoDoc->setFocus();
-}
 
 void FrmLancCPagarS::CmdGrupo_Click() {
     if (CmdGrupo->text() == QStringLiteral("Gru&po")) {
