@@ -99,7 +99,8 @@ void FrmLancCPDireto::criaCampos() {
     ui::setHint(*CmdGravar, QStringLiteral("Grava o registro contido nos campos."));
     ui::setGeometryTwips(*CmdGravar, 9780, 120, 975, 855);
     CmdFechar->setText(QStringLiteral("Fecha"));
-    ui::setGeometryTwips(*CmdFechar, 9780, Linha[5], 975, 855);
+    // The close button ends the due date's row.
+    ui::setGeometryTwips(*CmdFechar, 9780, Linha[7] + 315 - 855, 975, 855);
     ui::setGeometryTwips(*Mensagem, 120, Linha[7] + 480, 10650, 255);
 }
 
