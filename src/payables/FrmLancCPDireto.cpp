@@ -300,7 +300,7 @@ bool FrmLancCPDireto::datasValidas() {
 }
 
 void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
-    gravaCamposDoTitulo(rs);
+    GravaCamposDoTitulo(rs, tituloParcelado());
     rs[QStringLiteral("QuantidadeParcelas")] = TxtParcela->text();
 }
 

@@ -143,6 +143,8 @@ private:
     // for a new one.
     void procuraNumero();
     void propoeNumero();
+    // The title the record set stands on: read-only when settled.
+    void mostraEncontrado();
     void leProximoControle();
     void mostraTitulo();
     void mostraPagamento();

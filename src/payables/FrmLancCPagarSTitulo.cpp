@@ -193,6 +193,10 @@ void FrmLancCPagarS::procuraNumero() {
         aplicaEstado(EstadoCPagarS::Novo);
         return;
     }
+    mostraEncontrado();
+}
+
+void FrmLancCPagarS::mostraEncontrado() {
     if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
         aplicaEstado(EstadoCPagarS::Baixado);
         MostraBaixa();
@@ -213,17 +217,11 @@ void FrmLancCPagarS::SSCommand1_Click() {
         propoeNumero();
         return;
     }
-    if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
-        aplicaEstado(EstadoCPagarS::Baixado);
-        MostraBaixa();
-        return;
-    }
-    MostraDados();
-    aplicaEstado(EstadoCPagarS::Aberto);
-    if (TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
+    mostraEncontrado();
+    if (estado_ == EstadoCPagarS::Aberto && TxtEmpresa->isEnabled()) TxtEmpresa->setFocus();
 }
 
-// ---- instalments, days and amount ----------------------------------------------------
+// ---- after the amount ----------------------------------------------------------------
 
 void FrmLancCPagarS::focaComando() {
     if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdBaixar, CmdBaixar2}) || !focusWidget() ||
@@ -264,13 +262,7 @@ void FrmLancCPagarS::ChecaDocumento() {
                                 "em nossos arquivos. VERIFIQUE!!!"),
                  16, true);
         TxtControle->setText(FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000")));
-        if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
-            aplicaEstado(EstadoCPagarS::Baixado);
-            MostraBaixa();
-            return;
-        }
-        MostraDados();
-        aplicaEstado(EstadoCPagarS::Aberto);
+        mostraEncontrado();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }
@@ -283,7 +275,7 @@ void FrmLancCPagarS::ChecaGrupo() {
 // ---- writing a title ------------------------------------------------------------------------
 
 void FrmLancCPagarS::GravaDados(db::Recordset& rs) const {
-    gravaCamposDoTitulo(rs);
+    GravaCamposDoTitulo(rs, tituloParcelado());
     rs[QStringLiteral("SubGrupo")] = TxtSubGrupo->text();
     rs[QStringLiteral("DescSubGrupo")] = LblDescSubGrupo->text();
 }

@@ -306,25 +306,9 @@ qint64 FrmLancCPagar::ProximoControle() {
 
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
     rs[QStringLiteral("Controle")] = CodigoDigitado(TxtControle->text(), LarguraControle);
-    rs[QStringLiteral("Empresa")] = CodigoDigitado(TxtEmpresa->text(), 3);
-    rs[QStringLiteral("DescEmpresa")] = LblDescEmpresa->text();
-    rs[QStringLiteral("Documento")] = TxtDocumento->text();
-    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(TxTTipoDoc->text(), 3);
-    rs[QStringLiteral("DescTipoDoc")] = LblDescTipoDoc->text();
-    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(TxtFornecedor->text(), 5);
-    rs[QStringLiteral("DescFornecedor")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
-    rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
-    rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
+    GravaCamposDoTitulo(rs, tituloParcelado());
     rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
     rs[QStringLiteral("QuantidadeParcelas")] = TxtParcela->text();
-    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {

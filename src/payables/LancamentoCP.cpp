@@ -186,27 +186,6 @@ std::vector<Exigencia> LancamentoCP::exigenciasDoTitulo(const std::vector<Exigen
     return e;
 }
 
-void LancamentoCP::gravaCamposDoTitulo(db::Recordset& rs) const {
-    rs[QStringLiteral("Empresa")] = CodigoDigitado(TxtEmpresa->text(), 3);
-    rs[QStringLiteral("DescEmpresa")] = LblDescEmpresa->text();
-    rs[QStringLiteral("Documento")] = TxtDocumento->text();
-    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(TxTTipoDoc->text(), 3);
-    rs[QStringLiteral("DescTipoDoc")] = LblDescTipoDoc->text();
-    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(TxtFornecedor->text(), 5);
-    rs[QStringLiteral("DescFornecedor")] = LblDescFornecedor->text();
-    rs[QStringLiteral("Grupo")] = CodigoDigitado(TxTGrupo->text(), 4);
-    rs[QStringLiteral("DescGrupo")] = LblDescGrupo->text();
-    rs[QStringLiteral("Emissao")] = DataOuNulo(TxtEmissao->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtVencimento->text());
-    const std::optional<Currency> valor = Currency::parse(TxtValor->text().trimmed());
-    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
-    rs[QStringLiteral("Autoriza")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescAutoriza")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
-    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
-}
-
 void LancamentoCP::limpaCamposDoTitulo() {
     for (ui::TextBox* c :
          {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtValor, TxtAutoriza, TxtObservacao})

@@ -96,8 +96,6 @@ protected:
     // The checks every save of a title makes, in their order; a window's
     // own go in after the account (`depoisDoGrupo`).
     std::vector<Exigencia> exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
-    // The title's fields as the boxes hold them (the number is the insert's).
-    void gravaCamposDoTitulo(db::Recordset& rs) const;
     // Every box of the title emptied, the dates and count back to their start.
     void limpaCamposDoTitulo();
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 
 namespace {
@@ -67,6 +68,27 @@ void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha)
     rs.edit();
     preenche(rs);
     rs.update();
+}
+
+void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
+    rs[QStringLiteral("Empresa")] = CodigoDigitado(t.empresa, 3);
+    rs[QStringLiteral("DescEmpresa")] = t.descEmpresa;
+    rs[QStringLiteral("Documento")] = t.documento;
+    rs[QStringLiteral("TipoDoc")] = CodigoDigitado(t.tipoDoc, 3);
+    rs[QStringLiteral("DescTipoDoc")] = t.descTipoDoc;
+    rs[QStringLiteral("Fornecedor")] = CodigoDigitado(t.fornecedor, 5);
+    rs[QStringLiteral("DescFornecedor")] = t.descFornecedor;
+    rs[QStringLiteral("Grupo")] = CodigoDigitado(t.grupo, 4);
+    rs[QStringLiteral("DescGrupo")] = t.descGrupo;
+    rs[QStringLiteral("Emissao")] = DataOuNulo(t.emissao);
+    rs[QStringLiteral("Processamento")] = DataOuNulo(t.processamento);
+    rs[QStringLiteral("Data")] = DataOuNulo(t.vencimento);
+    const std::optional<Currency> valor = Currency::parse(t.valor.trimmed());
+    rs[QStringLiteral("Valor")] = valor ? QVariant::fromValue(*valor) : QVariant();
+    rs[QStringLiteral("Autoriza")] = CodigoDigitado(t.autoriza, 3);
+    rs[QStringLiteral("DescAutoriza")] = t.descAutoriza;
+    rs[QStringLiteral("Observacao")] = t.observacao;
+    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
 std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias) {

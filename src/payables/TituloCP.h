@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payables/ParcelasCP.h"
+
 #include <QString>
 
 #include <functional>
@@ -53,6 +55,11 @@ struct FichaDoTitulo {
 void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha);
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
+
+// The title's fields as its boxes hold them, as every payables window writes
+// them into a ContaPagar row (the number, the count and the payment are each
+// window's own).
+void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& titulo);
 
 // One check of the fields before a save: the field, whether it misses
 // what it needs, and what the user is told then.
