@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -54,25 +55,13 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
     try {
         InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
                                [&](db::Recordset& rs) {
-            rs[QStringLiteral("Empresa")] = CodigoDigitado(titulo.empresa, 3);
-            rs[QStringLiteral("DescEmpresa")] = titulo.descEmpresa;
+            // Each row a title of its own: its document numbered, its due date and amount.
+            GravaCamposDoTitulo(rs, titulo);
             rs[QStringLiteral("Documento")] = titulo.documento.left(7) + QStringLiteral("/%1").arg(i);
-            rs[QStringLiteral("TipoDoc")] = CodigoDigitado(titulo.tipoDoc, 3);
-            rs[QStringLiteral("DescTipoDoc")] = titulo.descTipoDoc;
-            rs[QStringLiteral("Fornecedor")] = CodigoDigitado(titulo.fornecedor, 5);
-            rs[QStringLiteral("DescFornecedor")] = titulo.descFornecedor;
-            rs[QStringLiteral("Grupo")] = CodigoDigitado(titulo.grupo, 4);
-            rs[QStringLiteral("DescGrupo")] = titulo.descGrupo;
-            rs[QStringLiteral("Emissao")] = DataOuNulo(titulo.emissao);
-            rs[QStringLiteral("Processamento")] = DataOuNulo(titulo.processamento);
             rs[QStringLiteral("Data")] = parcela.vencimento;
             rs[QStringLiteral("Valor")] = parcela.valor;
             rs[QStringLiteral("ValorAtual")] = parcela.valor;
-            rs[QStringLiteral("Autoriza")] = CodigoDigitado(titulo.autoriza, 3);
-            rs[QStringLiteral("DescAutoriza")] = titulo.descAutoriza;
-            rs[QStringLiteral("Observacao")] = titulo.observacao;
             rs[QStringLiteral("QuantidadeParcelas")] = titulo.parcela;
-            rs[QStringLiteral("Baixado")] = QStringLiteral("N");
         });
     } catch (const db::Error& erro) {
         throw FalhaNaParcela{erro};
