@@ -1,6 +1,5 @@
 #include "payables/ParcelasCP.h"
 
-#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "payables/TituloCP.h"
