@@ -145,6 +145,8 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
                                        "Abre uma janela de consulta de autorizadores cadastrados.")),
                     TxTGrupo, TxtObservacao);
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
+    // The authoriser's lookup waits for the amount.
+    Autoriza->anteriorDoBotao = TxtValor;
 }
 
 void FrmLancCPDireto::ligaCampos() {

@@ -21,6 +21,7 @@ public:
     bool ChecaDocumento();
 
     void CmdGravar_Click() override;
+    // A bill is only ever added here: those buttons stay hidden.
     void CmdAlterar_Click() override {}
     void CmdExcluir_Click() override {}
 

@@ -154,6 +154,13 @@ bool CaixaDeRegistro::guardaAnterior() {
     return true;
 }
 
+bool CaixaDeRegistro::guardaBotao() {
+    if (!anteriorDoBotao) return guardaAnterior();
+    if (!anteriorDoBotao->text().isEmpty()) return false;
+    if (anteriorDoBotao->isEnabled()) anteriorDoBotao->setFocus();
+    return true;
+}
+
 void CaixaDeRegistro::GotFocus() {
     if (guardaAnterior()) return;
     c_.caixa->selectAll();
@@ -236,7 +243,7 @@ void CaixaDeRegistro::LostFocus() {
 }
 
 void CaixaDeRegistro::Click() {
-    if (!cfg_.botaoSemAnterior && guardaAnterior()) return;
+    if (!cfg_.botaoSemAnterior && guardaBotao()) return;
     const QString codigo = pesquisa();
     if (botaoEscreveResposta) c_.caixa->setText(completa(codigo));
     if (codigo.isEmpty() || !busca(codigo)) {

@@ -80,6 +80,8 @@ public:
     QWidget* vaziaVaiPara = nullptr;
     // Whether the box before is empty; by default its text is.
     std::function<bool()> anteriorVazia;
+    // The lookup button waits for this box instead of the one before.
+    QLineEdit* anteriorDoBotao = nullptr;
     // Where a confirmed code sends the focus: the first one enabled.
     std::vector<QWidget*> proximas;
     // The seek keys of a code (the agency goes after its bank); by default the code.
@@ -137,6 +139,7 @@ private:
     void enterNaVazia();
     void enterNoCodigo();
     bool guardaAnterior();
+    bool guardaBotao();
     QString codigoDaResposta(const QString& resposta);
     void recusa();
     QString abreJanela(const QString& nome);

@@ -355,6 +355,19 @@ TEST_F(Direto, MissingFieldsAreRefusedOneAtATime) {
     EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
 }
 
+TEST_F(Direto, TheAuthorisersLookupWaitsForTheAmount) {
+    entrega("Outro");
+    abre();
+    completa();
+    janela->CmdPesquisa7->click();
+    EXPECT_EQ(focado(), "TxtValor");
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
+    janela->TxtValor->setText("10,00");
+    mesa.onModal("PesquisaAutorizador", [](ui::Form& f) { f.unload(); });
+    janela->CmdPesquisa7->click();
+    EXPECT_EQ(mesa.modalWindows(), QStringList{"PesquisaAutorizador"});
+}
+
 TEST_F(Direto, DocumentNumbersFromAnEmptyCounter) {
     entrega("Outro");
     abre();
