@@ -1,5 +1,6 @@
 #include "contacts/Janelas.h"
 
+#include "contacts/FrmMovOcorencia.h"
 #include "contacts/FrmRecibo.h"
 #include "contacts/FrmTipoContato.h"
 #include "contacts/PesquisaAgendamento.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasContatos() {
+    ui::registerForm("FrmMovOcorencia", [] { return std::make_unique<FrmMovOcorencia>(); });
     ui::registerForm("FrmRecibo", [] { return std::make_unique<FrmRecibo>(); });
     ui::registerForm("FrmTipoContato", [] { return std::make_unique<FrmTipoContato>(); });
     ui::registerForm("PesquisaPOcorencia", [] { return std::make_unique<PesquisaPOcorencia>(); });
