@@ -1,5 +1,7 @@
 #include "contacts/Janelas.h"
 
+#include "contacts/FrmFichaAFuncionario.h"
+#include "contacts/FrmFichaAFuncionarioV.h"
 #include "contacts/FrmMovOcorencia.h"
 #include "contacts/FrmRecibo.h"
 #include "contacts/FrmTipoContato.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasContatos() {
+    ui::registerForm("FrmFichaAFuncionario", [] { return std::make_unique<FrmFichaAFuncionario>(); });
+    ui::registerForm("FrmFichaAFuncionarioV", [] { return std::make_unique<FrmFichaAFuncionarioV>(); });
     ui::registerForm("FrmMovOcorencia", [] { return std::make_unique<FrmMovOcorencia>(); });
     ui::registerForm("FrmRecibo", [] { return std::make_unique<FrmRecibo>(); });
     ui::registerForm("FrmTipoContato", [] { return std::make_unique<FrmTipoContato>(); });
