@@ -9,6 +9,7 @@
 #include "contacts/PesquisaClienteRecibo.h"
 #include "contacts/PesquisaPOcorencia.h"
 #include "contacts/PesquisaRecibo.h"
+#include "contacts/PesquisaRecibo2.h"
 #include "contacts/PesquisaTipoContato.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -22,5 +23,6 @@ void RegistraJanelasContatos() {
     ui::registerForm("PesquisaAgendamento", [] { return std::make_unique<PesquisaAgendamento>(); });
     ui::registerForm("PesquisaClienteRecibo", [] { return std::make_unique<PesquisaClienteRecibo>(); });
     ui::registerForm("PesquisaRecibo", [] { return std::make_unique<PesquisaRecibo>(); });
+    ui::registerForm("PesquisaRecibo2", [] { return std::make_unique<PesquisaRecibo2>(); });
     ui::registerForm("PesquisaTipoContato", [] { return std::make_unique<PesquisaTipoContato>(); });
 }
