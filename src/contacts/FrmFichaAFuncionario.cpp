@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -18,8 +19,6 @@
 #include "registries/CaixaQueCompleta.h"
 
 namespace {
-
-constexpr int LinhaFeed = 10;  // Ctrl+Enter
 
 ConfiguracaoCaixa codigoDoCliente() {
     ConfiguracaoCaixa c;
@@ -101,7 +100,8 @@ FrmFichaAFuncionario::FrmFichaAFuncionario(QWidget* parent)
     // The period is typed again for each customer.
     connect(TxtFuncionario, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
     for (ui::MaskEdBox* data : {TxtDataInicial, TxtDataFinal})
-        connect(data, &ui::TextBox::keyPress, this, [this, data](int& keyAscii) { diaDoMes(data, keyAscii); });
+        connect(data, &ui::TextBox::keyDown, this,
+                [this, data](int& keyCode, Qt::KeyboardModifiers shift) { diaDoMes(data, keyCode, shift); });
 }
 
 FrmFichaAFuncionario::~FrmFichaAFuncionario() = default;
@@ -119,9 +119,9 @@ void FrmFichaAFuncionario::Form_Load() {
     TxtFuncionario->setFocus();
 }
 
-void FrmFichaAFuncionario::diaDoMes(ui::MaskEdBox* caixa, int& keyAscii) {
-    if (keyAscii != LinhaFeed) return;
-    keyAscii = 0;
+void FrmFichaAFuncionario::diaDoMes(ui::MaskEdBox* caixa, int& keyCode, Qt::KeyboardModifiers shift) {
+    if (keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
+    keyCode = 0;
     if (caixa == TxtDataInicial) {
         caixa->setText(br::formatDate(PrimeiroDiaMes(Clock::today())));
         TxtDataFinal->setFocus();

@@ -44,7 +44,7 @@ protected:
 
 private:
     // Ctrl+Enter: the first day of this month, or the last of the first date's month.
-    void diaDoMes(ui::MaskEdBox* caixa, int& keyAscii);
+    void diaDoMes(ui::MaskEdBox* caixa, int& keyCode, Qt::KeyboardModifiers shift);
 
     std::unique_ptr<CaixaDeRegistro> codigo_;
     std::unique_ptr<CaixaDeNome> nome_;

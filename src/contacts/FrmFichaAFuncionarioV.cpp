@@ -156,18 +156,19 @@ QStringList FrmFichaAFuncionarioV::linhasDaLista() {
     return linhas;
 }
 
+// The sheet read again.
 void FrmFichaAFuncionarioV::MostraFicha() {
-    LstLanc->clear();
-    try {
-        LstLanc->addItems(linhasDaLista());
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) {
-            Session& sessao = Sessao();
-            sessao.MsgEstilo = 16;
-            sessao.MsgTexto = erro.description();
-            MostraMensagem();
-        }
-    }
+    preencheLista();
+    mostraFim();
+}
+
+void FrmFichaAFuncionarioV::Form_Load() {
+    SaidaRelatorio::Form_Load();
+    mostraFim();
+}
+
+// The closing line is the line selected: the list scrolls to its end.
+void FrmFichaAFuncionarioV::mostraFim() {
     if (LstLanc->count() > 0) LstLanc->setCurrentRow(LstLanc->count() - 1);
 }
 

@@ -55,6 +55,7 @@ public:
     void imprimeRelatorio(print::Printer& impressora) override;
 
 protected:
+    void Form_Load() override;
     void preparaJanela() override;
     QStringList linhasDaLista() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
@@ -62,4 +63,5 @@ protected:
 private:
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
     void MostraFicha();
+    void mostraFim();
 };

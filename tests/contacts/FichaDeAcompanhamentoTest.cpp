@@ -147,6 +147,13 @@ TEST_F(Ficha, TheChoiceChecksThePeriodAndOpensTheSheet) {
     janela.TxtDataInicial->setFocus();
     EXPECT_EQ(janela.TxtFuncionario->text(), "0007");
     EXPECT_EQ(janela.TxtDescFuncionario->text(), "Transportes Norte");
+    // Ctrl+Enter: this month's first day, then the last day of that month.
+    typing::press(Qt::Key_Return, Qt::ControlModifier);
+    typing::press(Qt::Key_Return, Qt::ControlModifier);
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(janela.TxtDataInicial->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
+    EXPECT_EQ(janela.TxtDataFinal->text(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString("dd/MM/yyyy"));
+    EXPECT_TRUE(janela.CmdVideo->hasFocus());
     janela.TxtDataInicial->setText("10/12/2026");
     janela.TxtDataFinal->setText("01/12/2026");
     janela.CmdVideo->click();
