@@ -1,5 +1,6 @@
 #include "fleet/Janelas.h"
 
+#include "fleet/FrmAbastecimento.h"
 #include "fleet/FrmLancMotorista.h"
 #include "fleet/FrmLancVeiculo.h"
 #include "fleet/FrmManutencao.h"
@@ -20,5 +21,6 @@ void RegistraJanelasFrota() {
     ui::registerForm("FrmLancMotorista", [] { return std::make_unique<FrmLancMotorista>(); });
     ui::registerForm("RelBalancoVeicP", [] { return std::make_unique<RelBalancoVeicP>(); });
     ui::registerForm("FrmManutencao", [] { return std::make_unique<FrmManutencao>(); });
+    ui::registerForm("FrmAbastecimento", [] { return std::make_unique<FrmAbastecimento>(); });
     ui::registerForm("RelBalancoVeicS", [] { return std::make_unique<RelBalancoVeicS>(); });
 }
