@@ -10,6 +10,7 @@
 #include "fleet/PesquisaTipoVeiculo.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "fleet/RelBalancoVeicS.h"
+#include "fleet/RelTotalDebito.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasFrota() {
@@ -23,4 +24,5 @@ void RegistraJanelasFrota() {
     ui::registerForm("FrmManutencao", [] { return std::make_unique<FrmManutencao>(); });
     ui::registerForm("FrmAbastecimento", [] { return std::make_unique<FrmAbastecimento>(); });
     ui::registerForm("RelBalancoVeicS", [] { return std::make_unique<RelBalancoVeicS>(); });
+    ui::registerForm("RelTotalDebito", [] { return std::make_unique<RelTotalDebito>(); });
 }

@@ -271,6 +271,7 @@ SelecaoRelatorio::Periodo SelecaoRelatorio::periodo() const {
 }
 
 bool SelecaoRelatorio::periodoAceito() {
+    if (datas_.podemFicarVazias) return ordemAceita(datas_.ordemNoVideo, datas_.videoEsvaziaAmbas);
     if (vazia(inicial_)) {
         avisa(datas_.inicialVazia);
         inicial_->setFocus();

@@ -63,6 +63,9 @@ public:
         // A calendar closed without a date sends the focus to the initial box
         // (otherwise it stays where it is).
         bool semEscolhaVaiAoInicial = false;
+        // The period is only typed, the report does not depend on it: both
+        // boxes may stay empty at "&Vídeo".
+        bool podemFicarVazias = false;
     };
 
     ~SelecaoRelatorio() override;
