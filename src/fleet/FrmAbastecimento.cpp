@@ -47,18 +47,18 @@ FrmAbastecimento::FrmAbastecimento(QWidget* parent) : ui::Form(parent) {
 FrmAbastecimento::~FrmAbastecimento() = default;
 
 void FrmAbastecimento::criaControles() {
-    RotuloDaNota(this, QStringLiteral("For&necedor..:"), 120, 120, 1300);
     TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1440, 120, 700);
+    RotuloDaNota(this, QStringLiteral("For&necedor..:"), 120, 120, 1300)->setBuddy(TxtFornecedor);
     CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2155, 120, 375);
     TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
                                    QStringLiteral("Fantasia"), 2550, 120, 4200);
     RotuloDaNota(this, QStringLiteral("Abastecimento"), 7800, 120, 1600);
 
-    RotuloDaNota(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300);
     TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1440, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    RotuloDaNota(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300)->setBuddy(TxtDocumento);
     TxtDocumento->setDiscardLeadingSpace(true);
-    RotuloDaNota(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300);
     TxtData = DataDaNota(this, 4100, 510);
+    RotuloDaNota(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300)->setBuddy(TxtData);
     CmdData = BotaoDaNota(this, "CmdData", {}, 5315, 510, 375,
                           QStringLiteral("Clique aqui para selecionar uma data do calendário."));
     MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 5800, 510, 1100, "MovData");
@@ -70,9 +70,9 @@ void FrmAbastecimento::criaControles() {
     CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 2455, 900, 375);
     TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 2850,
                                 900, 3900);
-    RotuloDaNota(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400);
     TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 8300, 900, 1100,
                                   QStringLiteral("Digite a quilometragem do veículo."));
+    RotuloDaNota(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400)->setBuddy(TxtKilometragem);
 
     RotuloDaNota(this, QStringLiteral("Histórico...:"), 120, 1290, 1300);
     TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 1440, 1290, 700);

@@ -75,8 +75,8 @@ void FrmFechaManutencao::criaControles() {
     TxtParcelas = numero("TxtParcelas", 2, 120);
     rotulo(QStringLiteral("Dias entre as parcelas:"), EsquerdaLinha, 540, 2400);
     TxtDias = numero("TxtDias", 3, 510);
-    rotulo(QStringLiteral("&Observações:"), EsquerdaLinha, 900, 2400);
     TxtObs = new ui::MultiLineTextBox(this);
+    rotulo(QStringLiteral("&Observações:"), EsquerdaLinha, 900, 2400)->setBuddy(TxtObs);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
     ui::setGeometryTwips(*TxtObs, EsquerdaLinha, 1140, LarguraLinha, 450);
     ui::setHint(*TxtObs, QStringLiteral("Digite aqui quaisquer observações"));

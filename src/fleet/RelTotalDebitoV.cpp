@@ -45,18 +45,18 @@ ui::Label* cabeca(QWidget* pai, const char* nome, const QString& texto, int esqu
 }  // namespace
 
 RelTotalDebitoV::RelTotalDebitoV(QWidget* parent) : SaidaRelatorio(configDoSaldo(), parent) {
-    ui::setWidthTwips(*this, 10215);
+    ui::setWidthTwips(*this, 9540);
     ui::setHeightTwips(*this, 7035);
     LblVeiculo = cabeca(this, "LblVeiculo", QStringLiteral("Veículo"), 180, 1500);
     // Over the balances, which end at the list's 67th column.
-    LblSaldo = cabeca(this, "LblSaldo", QStringLiteral("Saldo"), 6600, 1395);
+    LblSaldo = cabeca(this, "LblSaldo", QStringLiteral("Saldo"), 6000, 1395);
     LblSaldo->setAlignment(Qt::AlignRight);
     LstLanc = lista();
-    ui::setGeometryTwips(*LstLanc, 120, 420, 9975, 5460);
+    ui::setGeometryTwips(*LstLanc, 120, 420, 9300, 5460);
     CmdImpressora = botaoImprimir();
-    ui::setGeometryTwips(*CmdImpressora, 3840, 6060, 1095, 735);
+    ui::setGeometryTwips(*CmdImpressora, 3560, 6060, 1095, 735);
     CmdFechar = botaoVoltar();
-    ui::setGeometryTwips(*CmdFechar, 5160, 6060, 1095, 735);
+    ui::setGeometryTwips(*CmdFechar, 4880, 6060, 1095, 735);
 }
 
 RelTotalDebitoV::~RelTotalDebitoV() = default;
