@@ -127,38 +127,14 @@ void FrmAbastecimento::criaControles() {
 }
 
 void FrmAbastecimento::ligaCaixas() {
-    auto [fornecedor, nomeFornecedor] = caixas_.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
-    fornecedor->proximas = {TxtDocumento};
-    nomeFornecedor->proxima = TxtDocumento;
-    nomeFornecedor->aposCadastro = TxtFornecedor;
-
-    auto [veiculo, nomeVeiculo] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
-    veiculo->anterior = TxtData;
-    veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
-    veiculo->proximas = {TxtKilometragem};
+    const Caixas cabecalho = ligaCabecalho(caixas_, TxtCodigo);
     // A plate found always ends in the odometer, wherever the user was going.
-    veiculo->aoEncontrar = [this] { TxtKilometragem->setFocus(); };
-    nomeVeiculo->guarda = TxtData;
-    nomeVeiculo->proxima = nomeVeiculo->aposCadastro = TxtKilometragem;
+    cabecalho.veiculo->aoEncontrar = [this] { TxtKilometragem->setFocus(); };
+    cabecalho.nomeHistorico->guarda = TxtKilometragem;
 
-    auto [historico, nomeHistorico] = caixas_.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
-    historico->anterior = TxtVeiculo;
-    historico->proximas = {TxtCodigo};
-    nomeHistorico->guarda = TxtKilometragem;
-    nomeHistorico->proxima = nomeHistorico->aposCadastro = TxtCodigo;
-
-    connect(TxtFornecedor, &QLineEdit::textChanged, this, [this] {
-        if (!TxtDocumento->text().isEmpty()) TxtDocumento->clear();
-    });
-    LigaDataDaNota(*TxtData, TxtVeiculo);
-    LigaKilometragem(*TxtKilometragem, TxtHistorico);
     AceitaNumeros(*TxtQuantidade, true);
     AceitaNumeros(*TxtValorUnitario, true);
-    ExigeAnterior(*TxtDocumento, TxtFornecedor);
-    ExigeAnterior(*TxtData, TxtDocumento);
-    ExigeAnterior(*TxtKilometragem, TxtVeiculo);
     ExigeAnterior(*TxtValorUnitario, TxtCodigo);
-    EnterVaiPara(*TxtDocumento, TxtData, true);
     EnterVaiPara(*TxtQuantidade, TxtValorUnitario, true);
     EnterVaiPara(*TxtValorUnitario, CmdGravar, true);
 
@@ -183,11 +159,7 @@ void FrmAbastecimento::ligaCaixas() {
     connect(CmdGravar, &QPushButton::clicked, this, &FrmAbastecimento::CmdGravar_Click);
     connect(CmdExclui, &QPushButton::clicked, this, &FrmAbastecimento::CmdExclui_Click);
     connect(CmdLimpar, &QPushButton::clicked, this, &FrmAbastecimento::CmdLimpar_Click);
-    connect(CmdFechar, &QPushButton::clicked, this, &FrmAbastecimento::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-                if (b == Qt::LeftButton) unload();
-            });
+    LigaFechar(*this, *CmdFechar, *Mensagem);
     connect(CmdData, &QPushButton::clicked, this, &FrmAbastecimento::CmdData_Click);
 }
 
@@ -330,13 +302,7 @@ void FrmAbastecimento::TxtQuantidade_LostFocus() {
 }
 
 void FrmAbastecimento::TxtValorUnitario_LostFocus() {
-    const auto valor = Currency::parse(TxtValorUnitario->text());
-    if (!valor) {
-        TxtValorUnitario->clear();
-        return;
-    }
-    TxtValorUnitario->setText(valor->toString(4, true));
-    CalculaValorItem();
+    if (ReescreveValor(*TxtValorUnitario, 4)) CalculaValorItem();
 }
 
 void FrmAbastecimento::CalculaValorItem() {
@@ -470,10 +436,6 @@ void FrmAbastecimento::LimpaAbastecimento() {
 void FrmAbastecimento::CmdLimpar_Click() {
     QApplication::processEvents();
     LimpaAbastecimento();
-}
-
-void FrmAbastecimento::CmdFechar_Click() {
-    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."));
 }
 
 void FrmAbastecimento::CmdData_Click() {

@@ -14,7 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -174,11 +173,7 @@ void FrmManutencao::criaComandos() {
     connect(CmdExcluirNota, &QPushButton::clicked, this, &FrmManutencao::CmdExcluirNota_Click);
     connect(CmdExcluir, &QPushButton::clicked, this, &FrmManutencao::CmdExcluir_Click);
     connect(CmdLimpar, &QPushButton::clicked, this, &FrmManutencao::CmdLimpar_Click);
-    connect(CmdFechar, &QPushButton::clicked, this, &FrmManutencao::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-                if (b == Qt::LeftButton) unload();
-            });
+    LigaFechar(*this, *CmdFechar, *Mensagem);
     connect(CmdData, &QPushButton::clicked, this, &FrmManutencao::CmdData_Click);
     connect(CmdDesconto, &QPushButton::clicked, this, &FrmManutencao::CmdDesconto_Click);
 }

@@ -1,9 +1,6 @@
 #include "fleet/RelTotalDebito.h"
 
-#include "core/BancoDados.h"
-#include "core/Mensagens.h"
 #include "fleet/RelTotalDebitoV.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -52,13 +49,7 @@ RelTotalDebito::RelTotalDebito(QWidget* parent)
 RelTotalDebito::~RelTotalDebito() = default;
 
 void RelTotalDebito::Form_Load() {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
-        unload();
-        return;
-    }
+    if (!abreBanco()) return;
     centreOnScreen();
     TxtDataInicial->setFocus();
 }

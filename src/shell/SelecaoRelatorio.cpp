@@ -1,5 +1,6 @@
 #include "shell/SelecaoRelatorio.h"
 
+#include "core/BancoDados.h"
 #include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -252,6 +253,17 @@ void SelecaoRelatorio::posicionaBotoes(int topo, std::initializer_list<int> esqu
     for (ui::CommandButton* b : {CmdVideo, CmdLimpar, CmdFechar}) {
         b->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
         ui::setGeometryTwips(*b, *esquerda++, topo, 1095, 855);
+    }
+}
+
+bool SelecaoRelatorio::abreBanco() {
+    try {
+        AbreBancoDados();
+        return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) aviso(erro.description());
+        unload();
+        return false;
     }
 }
 

@@ -125,6 +125,10 @@ protected:
     // "&Vídeo", "&Limpa" and "Fecha" side by side.
     void posicionaBotoes(int topo, std::initializer_list<int> esquerdas);
 
+    // Opens the database as the window loads; a failure is reported and
+    // closes the window. Whether it opened.
+    bool abreBanco();
+
     void avisa(const Aviso& aviso);
     // The report's own refusals: the message of this window's convention.
     void aviso(const QString& texto);
