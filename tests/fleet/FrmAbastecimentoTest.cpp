@@ -1,51 +1,32 @@
-#include "BancoDeTeste.h"
-#include "Lancamentos.h"
-#include "Typing.h"
+#include "JanelaDeNota.h"
 
-#include "core/Session.h"
 #include "fleet/FrmAbastecimento.h"
-#include "fleet/Janelas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
-#include "platform/value/Clock.h"
-#include "registries/Janelas.h"
-#include "shell/Janelas.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Abastecimento : public ::testing::Test {
+class Abastecimento : public JanelaDeNota<FrmAbastecimento> {
 protected:
     void SetUp() override {
-        RegistraJanelasCadastros();
-        RegistraJanelasFrota();
-        RegistraJanelasShell();
-        Clock::fix(QDateTime(QDate(2009, 1, 20), QTime(10, 0)));
+        JanelaDeNota::SetUp();
         db::Database& banco = teste.banco();
-        Sessao().UsuarioAtual = "ANA";
-        grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Posto Ltda"}, {"Fantasia", "Posto Central"}});
-        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
         lancamentos::historico(banco, "061", "Combustível", "D");
         grava(banco, "EstoqueAtual", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"Atual", "1.000,5"}});
         grava(banco, "TabelaPreco", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"ValorUnitario", "3,1"}});
-        janela.showModeless();
-        ASSERT_TRUE(typing::showActive(janela));
-    }
-    void TearDown() override {
-        janela.unload();
-        Clock::release();
+        mostraJanela();
     }
 
     void cabecalho(const char* documento = "77") {
         janela.TxtFornecedor->setText("00001");
-        janela.TxtDescFornecedor->setText("Posto Central");
+        janela.TxtDescFornecedor->setText("Auto Pecas Central");
         janela.TxtDocumento->setText(documento);
         janela.TxtData->setText("15/01/2009");
         janela.TxtVeiculo->setText("ABC1234");
@@ -75,10 +56,6 @@ protected:
             "(SELECT COUNT(*) FROM LancVeiculo)");
         return rs.field(0).toInt();
     }
-
-    BancoDeTeste teste;
-    ui::ScriptedDesktop mesa;
-    FrmAbastecimento janela;
 };
 
 // The product comes from stock with its price; the stock shown in whole units
