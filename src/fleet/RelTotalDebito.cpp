@@ -14,6 +14,7 @@ SelecaoRelatorio::Datas datasDoSaldo() {
     d.enter = SelecaoRelatorio::Enter::HojeJa;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};
     d.podemFicarVazias = true;
+    d.f2NoFinalVaiAoVideo = true;
     return d;
 }
 

@@ -30,6 +30,7 @@ SaidaRelatorio::Config configDoSaldo() {
     c.textoVoltar = QStringLiteral("Fecha");
     c.trabalho = QStringLiteral("Relatório Sintético de saldo de Veículos");
     c.pontosDaLista = 9.75;
+    c.voltaNoClique = true;
     return c;
 }
 

@@ -183,7 +183,10 @@ void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         onFunctionKey(keyCode, Qt::NoModifier);
     if (f2 && !Sessao().DataSelecionada.isEmpty()) {
         foco->setText(Sessao().DataSelecionada);
-        if (foco == inicial_) final_->setFocus();
+        if (foco == inicial_)
+            final_->setFocus();
+        else if (datas_.f2NoFinalVaiAoVideo)
+            CmdVideo->setFocus();
     }
     if (keyCode != ui::vbKeyEscape) return;
     keyCode = 0;

@@ -66,6 +66,8 @@ public:
         // The period is only typed, the report does not depend on it: both
         // boxes may stay empty at "&Vídeo".
         bool podemFicarVazias = false;
+        // A day picked with F2 in the final box moves on to "&Vídeo", as Enter does.
+        bool f2NoFinalVaiAoVideo = false;
     };
 
     ~SelecaoRelatorio() override;

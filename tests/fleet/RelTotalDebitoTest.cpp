@@ -2,6 +2,8 @@
 #include "Lancamentos.h"
 #include "Typing.h"
 
+#include "core/Session.h"
+#include "core/TeclaAtalho.h"
 #include "fleet/RelTotalDebito.h"
 #include "fleet/RelTotalDebitoV.h"
 #include "platform/print/Output.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/value/Clock.h"
+#include "shell/Janelas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +38,8 @@ const QString Separador(82, '-');
 class SaldoDeVeiculos : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegistraJanelasShell();
+        InstalaTeclaAtalho();
         Clock::fix(QDateTime(QDate(2026, 2, 10), QTime(9, 30)));
         db::Database& banco = teste.banco();
         lancamentos::historico(banco, "051", "Frete", "C");
@@ -159,12 +164,16 @@ TEST_F(SaldoDeVeiculos, ImpressoraQueFalhaEAvisada) {
     print::PrinterDiversion impressora;
     impressora.failPrinting(true);
     bool aberta = false;
+    bool fechada = false;
     abre([&](RelTotalDebitoV& r) {
         r.CmdImpressora_Click();
         aberta = r.isVisible();
+        r.CmdFechar->click();
+        fechada = !r.isVisible();
     });
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Não foi possível imprimir o relatório."});
     EXPECT_TRUE(aberta);
+    EXPECT_TRUE(fechada) << "Fecha closes from the keyboard too";
 }
 
 // The period is typed in order but may stay empty; whatever is typed, the
@@ -205,6 +214,15 @@ TEST_F(SaldoDeVeiculos, AJanelaDoPeriodo) {
     janela.CmdVideo_Click();
     EXPECT_EQ(tela.size(), 3) << "both dates empty still open the report";
     EXPECT_EQ(mesa.messages().size(), 1u);
+
+    // F2 in the end box: the day picked goes in and the focus moves on.
+    mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "05/02/2026"; });
+    janela.TxtDataInicial->setText("01/01/2026");
+    ASSERT_TRUE(typing::showActive(janela));
+    janela.TxtDataFinal->setFocus();
+    typing::press(Qt::Key_F2);
+    EXPECT_EQ(janela.TxtDataFinal->text(), "05/02/2026");
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdVideo);
     janela.unload();
 }
 
