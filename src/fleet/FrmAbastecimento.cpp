@@ -335,8 +335,15 @@ void FrmAbastecimento::MostraAbastecimento() {
         const auto nota = LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
         if (nota && !nota->itens.empty()) {
             const ItemDaNota& item = nota->itens.front();
-            const QSignalBlocker semPesquisa(TxtCodigo);
-            TxtCodigo->setText(item.produto.trimmed());
+            {
+                const QSignalBlocker semPesquisa(TxtCodigo);
+                TxtCodigo->setText(item.produto.trimmed());
+            }
+            // The product shown before may be another one: nothing of it stays.
+            TxtNome->clear();
+            TxtPreco->clear();
+            LblQuantidade->clear();
+            MostraDadosE();
             TxtValorUnitario->setText(item.valorUnitario.toString(2, true));
             TxtQuantidade->setText(item.quantidade.toString(2, true));
             TxtValorTotal->setText(item.valorTotal.toString(2, true));

@@ -116,11 +116,16 @@ TEST_F(Abastecimento, MostraEExcluiANotaMostrada) {
     janela.CmdGravar_Click();
     ASSERT_EQ(estoque(), "990,375");
 
+    grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000020"}, {"Produto", "Gasolina"}, {"Atual", "7"}});
+    produto("20");
     janela.TxtFornecedor->setText("00001");
+    janela.TxtDocumento->setFocus();
     janela.TxtDocumento->setText("77");
     janela.TxtDocumento_LostFocus();
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Já existe esta nota de manutenção para este fornecedor.");
     EXPECT_EQ(janela.TxtCodigo->text(), "00000010");
+    EXPECT_EQ(janela.TxtNome->text(), "Oleo Diesel") << "nothing of the product typed before stays";
+    EXPECT_EQ(janela.TxtPreco->text(), "3,10");
     EXPECT_EQ(janela.TxtValorTotal->text(), "25,31");
     EXPECT_TRUE(janela.CmdExclui->isEnabled());
 
