@@ -26,6 +26,7 @@
 #include "shell/Janelas.h"
 #include "shell/VisRelatorio.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -293,6 +294,15 @@ TEST_F(Manutencao, DistribuicaoEVencimentos) {
         for (int i = 1; i <= f.QtdParcelas; ++i) valores << f.TxtValor[i]->text();
         EXPECT_EQ(valores, c.valores) << c.parcelas;
         EXPECT_FALSE(f.TxtValor[f.QtdParcelas]->isEnabled());
+        // Enter in the remark goes on to the first value the user may change,
+        // else to the first date; the remark keeps one line.
+        f.showModeless();
+        ASSERT_TRUE(typing::showActive(f));
+        f.TxtObs->setFocus();
+        QTest::keyClick(f.TxtObs, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  f.QtdParcelas == 1 ? static_cast<QWidget*>(f.TxtVencimento[1]) : f.TxtValor[1]);
+        EXPECT_FALSE(f.TxtObs->toPlainText().contains('\n'));
         if (f.QtdParcelas == 3) {
             EXPECT_EQ(f.TxtVencimento[1]->text(), "10/01/2009");
             EXPECT_EQ(f.TxtVencimento[2]->text(), "09/02/2009");
