@@ -58,7 +58,7 @@ EntradaDaNota VeiculoDaNota() {
 }
 
 EntradaDaNota HistoricoDaNota() {
-    return {{QStringLiteral("Historico"), QStringLiteral("Historico1"), QStringLiteral("Descricao"), 3,
+    EntradaDaNota historico{{QStringLiteral("Historico"), QStringLiteral("Historico1"), QStringLiteral("Descricao"), 3,
              QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico, QStringLiteral("FrmHistorico"),
              QStringLiteral("Atenção!!! Este histórico não está cadastrado. Deseja cadastrar?"),
              QStringLiteral("Atenção!!! Este histórico não está cadastrado."),
@@ -70,6 +70,9 @@ EntradaDaNota HistoricoDaNota() {
              QStringLiteral("Atenção!!! Não existe histórico cadastrado com este nome. Deseja cadastrar?"),
              QStringLiteral("Atenção!!! Não existe histórico cadastrado com este nome."),
              QStringLiteral("Digite aqui o nome do histórico ou pressione <Enter> para consultar."), {}}};
+    historico.codigo.bipaNaRecusa = true;
+    historico.codigo.letraEsvazia = true;
+    return historico;
 }
 
 std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasDaNota::liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,

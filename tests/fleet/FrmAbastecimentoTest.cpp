@@ -107,6 +107,20 @@ TEST_F(Abastecimento, ProdutoSemEstoqueEChaveGravadaSaoRecusados) {
     EXPECT_EQ(estoque(), "990,500");
 }
 
+// The history code: a letter typed empties it whole; one not stored beeps
+// before its message.
+TEST_F(Abastecimento, HistoricoComLetraENaoCadastrado) {
+    cabecalho();
+    janela.TxtHistorico->clear();
+    janela.TxtHistorico->setFocus();
+    typing::type("06x");
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    typing::type("099");
+    janela.TxtCodigo->setFocus();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este histórico não está cadastrado."});
+    EXPECT_EQ(mesa.beeps(), 1);
+}
+
 // A stored note is shown from its document; the delete acts on the note
 // shown, whatever the document box holds by then, and gives its fuel back.
 TEST_F(Abastecimento, MostraEExcluiANotaMostrada) {
