@@ -260,13 +260,7 @@ void FrmBaixaCartaFrete::Form_Load() {
 
 void FrmBaixaCartaFrete::limpa(Limpeza modo) {
     mostrado_.clear();
-    for (auto* caixa : findChildren<ui::TextBox*>()) {
-        const QSignalBlocker quieto(caixa);
-        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
-            data->setText(data->emptyText());
-        else
-            caixa->clear();
-    }
+    esvaziaCaixas();
     LblDescFornecedor->clear();
     for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
     OptExcesso->setEnabled(false);

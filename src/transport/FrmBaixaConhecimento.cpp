@@ -310,23 +310,11 @@ void FrmBaixaConhecimento::Form_Load() {
     TxtConhecimento->setFocus();
 }
 
-
 // ---- showing and clearing ---------------------------------------------------
 
 void FrmBaixaConhecimento::RecolheTela() {
     mostrado_.clear();
-    {
-        const QSignalBlocker quieto(TxtConhecimento);
-        TxtConhecimento->clear();
-    }
-    for (auto* caixa : findChildren<ui::TextBox*>()) {
-        if (caixa == TxtConhecimento) continue;
-        const QSignalBlocker quieto(caixa);
-        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
-            data->setText(data->emptyText());
-        else
-            caixa->clear();
-    }
+    esvaziaCaixas();
     for (ui::Label* l : {LblDescNatureza, LblDescRemetente, LblDescDestinatario, LblDescMotorista, LblDescVeiculo,
                          LblDescFornecedor, LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado,
                          LblLTSaldo, LblDataPGSD})

@@ -149,6 +149,16 @@ void JanelaDeBaixa::criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLin
     }
 }
 
+void JanelaDeBaixa::esvaziaCaixas() {
+    for (auto* caixa : findChildren<ui::TextBox*>()) {
+        const QSignalBlocker quieto(caixa);
+        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
+            data->setText(data->emptyText());
+        else
+            caixa->clear();
+    }
+}
+
 void JanelaDeBaixa::foco(QWidget* controle) {
     if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
 }

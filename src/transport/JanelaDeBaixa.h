@@ -98,6 +98,9 @@ protected:
     // each with its status, exchange place (as wide as given) and payment date.
     void criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLinhas, int larguraLocal);
 
+    // Every box of the window emptied, a date box down to its mask, without
+    // running what typing into them runs.
+    void esvaziaCaixas();
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);
     // The advance and balance rows of the status block, and the layout
