@@ -1,5 +1,6 @@
 #include "contacts/Janelas.h"
 
+#include "contacts/FrmRecibo.h"
 #include "contacts/FrmTipoContato.h"
 #include "contacts/PesquisaAgendamento.h"
 #include "contacts/PesquisaClienteRecibo.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasContatos() {
+    ui::registerForm("FrmRecibo", [] { return std::make_unique<FrmRecibo>(); });
     ui::registerForm("FrmTipoContato", [] { return std::make_unique<FrmTipoContato>(); });
     ui::registerForm("PesquisaPOcorencia", [] { return std::make_unique<PesquisaPOcorencia>(); });
     ui::registerForm("PesquisaAgendamento", [] { return std::make_unique<PesquisaAgendamento>(); });

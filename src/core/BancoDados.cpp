@@ -39,6 +39,14 @@ QString leIni(const QString& arquivo, const QString& secao, const QString& chave
     return padrao;
 }
 
+// A value of Servidor.ini, beside the program.
+QString Servidor(const QString& secao, const QString& chave, const QString& padrao) {
+    QString ini = PastaPrograma();
+    if (!ini.endsWith('/') && !ini.endsWith('\\')) ini += '/';
+    ini += "Servidor.ini";
+    return leIni(ini, secao, chave, padrao);
+}
+
 }  // namespace
 
 QString PastaPrograma() {
@@ -47,11 +55,15 @@ QString PastaPrograma() {
 
 void DefinePastaPrograma(const QString& pasta) { pastaDefinida() = pasta; }
 
-QString PathDataBase() {
-    QString ini = PastaPrograma();
-    if (!ini.endsWith('/') && !ini.endsWith('\\')) ini += '/';
-    ini += "Servidor.ini";
-    return leIni(ini, "DataBase", "PathName", "ArqXXX.mdb").left(79);
+QString PathDataBase() { return Servidor("DataBase", "PathName", "ArqXXX.mdb").left(79); }
+
+QString ConexaoDosRelatorios() {
+    return QStringLiteral("; UID=Admin; PSW=") + Servidor("Relatorios", "Senha", QString()) + QStringLiteral(";");
+}
+
+QString ArquivoLogomarca() {
+    const QString arquivo = Servidor("Relatorios", "Logomarca", QString());
+    return arquivo.isEmpty() ? QString() : QDir(PastaPrograma()).absoluteFilePath(arquivo);
 }
 
 QString CaminhoDoBancoConfigurado() { return QDir(PastaPrograma()).absoluteFilePath(PathDataBase()); }

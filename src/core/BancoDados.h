@@ -11,6 +11,14 @@ QString PathDataBase();
 // The database path from Servidor.ini made whole against the program's folder,
 // as AbreBancoDados opens it.
 QString CaminhoDoBancoConfigurado();
+// The connection text the report engine takes for the report database, with
+// the installation's password (Servidor.ini, [Relatorios] Senha). Handed on,
+// never shown or logged.
+QString ConexaoDosRelatorios();
+// The picture printed as the firm's logo on the reports that carry one
+// (Servidor.ini, [Relatorios] Logomarca, made whole against the program's
+// folder); empty when none is set.
+QString ArquivoLogomarca();
 // The folder of the open database with its trailing separator, or "".
 QString PastaBancoDados();
 

@@ -1,6 +1,7 @@
 #include "registries/RegistroBase.h"
 
 #include "core/BancoDados.h"
+#include "core/CpfCnpj.h"
 #include "core/Mensagens.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
@@ -641,6 +642,19 @@ bool RegistroBase::teclaDaJanela(int& keyCode, std::initializer_list<ui::MaskEdB
         keyCode = 0;
         return true;
     }
+    return false;
+}
+
+bool RegistroBase::aceitaDocumento(ui::MaskEdBox& caixa) {
+    const bool cpf = caixa.mask() == MascaraCpf;
+    if (!cpf && caixa.mask() != MascaraCnpj) return true;
+    if (ValidaCpfCnpj(DocumentoSemPontuacao(caixa.text()))) return true;
+    mensagem(cpf ? QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\"")
+                 : QStringLiteral("( CNPJ Informado não está Correto ) Você deseja passar o CNPJ mesmo assim?"),
+             68, true);
+    if (Sessao().MsgResposta == ui::vbYes) return true;
+    caixa.setText(caixa.emptyText());
+    caixa.setFocus();
     return false;
 }
 

@@ -296,6 +296,11 @@ protected:
     // file is missing, unreadable or too large to be a photo.
     void mostraFoto();
 
+    // Leaving a CPF or CNPJ box (by its mask): a number whose check digits
+    // are wrong is kept only when the user says so; otherwise the box is
+    // emptied and takes the focus again, and false is returned.
+    bool aceitaDocumento(ui::MaskEdBox& caixa);
+
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);
 

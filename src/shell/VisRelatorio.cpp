@@ -1,5 +1,6 @@
 #include "shell/VisRelatorio.h"
 
+#include "core/BancoDados.h"
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
 #include "platform/print/Output.h"
@@ -49,6 +50,7 @@ void VisRelatorio::executa(Output saida) {
     job.database = Sessao().BancoDados;
     job.connect = Connect;
     job.selection = SelectionFormula;
+    job.logo = ArquivoLogomarca();
     for (;;) {
         job.formulas = Formulas.values();
         try {

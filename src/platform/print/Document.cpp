@@ -40,6 +40,11 @@ void paintItem(const Item& item, QPainter& painter) {
         if (item.filled) painter.fillRect(item.rect, Qt::black);
         else painter.drawRect(item.rect);
         break;
+    case Item::Kind::Image: {
+        QRectF target(item.rect.topLeft(), QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio));
+        painter.drawImage(target, item.image);
+        break;
+    }
     }
 }
 

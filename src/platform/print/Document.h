@@ -2,6 +2,7 @@
 
 #include "platform/print/Page.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
@@ -16,15 +17,16 @@ namespace print {
 // One thing drawn on a page, in twips from the top-left of the page's
 // printable area.
 struct Item {
-    enum class Kind { Text, TextInRect, Line, Box };
+    enum class Kind { Text, TextInRect, Line, Box, Image };
     Kind kind = Kind::Text;
-    QRectF rect;  // Text: where it stands and its measured size; TextInRect, Box: the rectangle
+    QRectF rect;  // Text: where it stands and its measured size; TextInRect, Box, Image: the rectangle
     QLineF line;
     QString text;
     Font font;
     Align align = Align::Left;
     bool wrap = false;    // TextInRect: break between words
     bool filled = false;  // Box
+    QImage image;         // Image: drawn as large as the rectangle allows, in its proportions
 };
 
 struct Page {

@@ -116,6 +116,14 @@ void Printer::drawBox(const QRectF& rect, bool filled) {
     add(std::move(item));
 }
 
+void Printer::drawImage(const QRectF& rect, const QImage& image) {
+    Item item;
+    item.kind = Item::Kind::Image;
+    item.rect = rect;
+    item.image = image;
+    add(std::move(item));
+}
+
 void Printer::newPage() {
     // A page that nothing was drawn on still counts as a page of its own.
     currentPage();

@@ -76,6 +76,8 @@ public:
     void drawText(const QRectF& rect, const QString& text, Align align, bool wrap = false);
     void drawLine(const QPointF& from, const QPointF& to);
     void drawBox(const QRectF& rect, bool filled = false);
+    // A picture in the rectangle's top-left, as large as it fits unstretched.
+    void drawImage(const QRectF& rect, const QImage& image);
 
     void newPage();
     // The current page, 1 for the first.

@@ -118,7 +118,8 @@ bool applyOption(int line, const QString& option, Element& element) {
 std::optional<Element::Kind> elementKind(const QString& key) {
     static const QHash<QString, Element::Kind> kinds{
         {"campo", Element::Kind::Value}, {"soma", Element::Kind::Sum},   {"conta", Element::Kind::Count},
-        {"pagina", Element::Kind::PageNumber}, {"linha", Element::Kind::Line}, {"caixa", Element::Kind::Box}};
+        {"pagina", Element::Kind::PageNumber}, {"linha", Element::Kind::Line}, {"caixa", Element::Kind::Box},
+        {"logomarca", Element::Kind::Logo}};
     const auto found = kinds.constFind(key.toLower());
     if (found == kinds.constEnd()) return std::nullopt;
     return *found;
@@ -128,7 +129,7 @@ Element parseElement(int line, Element::Kind kind, const QString& value) {
     Element element;
     element.kind = kind;
     const QStringList parts = splitTopLevel(value);
-    const int sizes = kind == Element::Kind::Box ? 4 : 3;
+    const int sizes = kind == Element::Kind::Box || kind == Element::Kind::Logo ? 4 : 3;
     if (parts.size() < sizes) fail(line, QStringLiteral("posição e largura esperadas."));
     element.box = QRectF(number(line, parts[0]), number(line, parts[1]), number(line, parts[2]),
                          sizes == 4 ? number(line, parts[3]) : 0);

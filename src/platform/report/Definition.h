@@ -51,12 +51,13 @@ namespace report {
 // as tall as the elements.
 // Elements: Kind = x, y, width[, height for Caixa], options..., formula, with
 // Kind one of Campo, Soma, Conta (rows), Pagina (the formula a prefix), Linha,
-// Caixa. Options: esquerda centro direita, negrito italico, tamanho N,
+// Caixa, Logomarca (x, y, width, height: the firm's logo, the picture the
+// caller names; none draws nothing). Options: esquerda centro direita, negrito italico, tamanho N,
 // moeda, data, inteiro, casas N. Sums and counts run over the group of
 // their footer, the page of a page footer, or the whole report.
 // Lines starting with # or ; are comments.
 struct Element {
-    enum class Kind { Value, Sum, Count, PageNumber, Line, Box };
+    enum class Kind { Value, Sum, Count, PageNumber, Line, Box, Logo };
     enum class Format { Natural, Money, Date, Whole, Decimals };
     Kind kind = Kind::Value;
     QRectF box;  // twips from the band's top-left; a Line's width only

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <map>
 #include <vector>
 
@@ -217,7 +218,8 @@ struct Total {
 
 class Layout {
 public:
-    Layout(const Definition& def, print::Printer& printer, RowScope& scope) : def_(def), printer_(printer), scope_(scope) {
+    Layout(const Definition& def, print::Printer& printer, RowScope& scope, QImage logo)
+        : def_(def), printer_(printer), scope_(scope), logo_(std::move(logo)) {
         for (const Band* band : allBands())
             for (const Element& e : band->elements)
                 if (e.kind == Element::Kind::Sum || e.kind == Element::Kind::Count) totals_[&e] = Total();
@@ -297,7 +299,9 @@ private:
         double height = 0;
         for (const Element& e : band.elements) {
             printer_.setFont(fontOf(e));
-            const double own = e.kind == Element::Kind::Line ? 0 : e.kind == Element::Kind::Box ? e.box.height() : printer_.textHeight();
+            const double own = e.kind == Element::Kind::Line                                  ? 0
+                               : e.kind == Element::Kind::Box || e.kind == Element::Kind::Logo ? e.box.height()
+                                                                                            : printer_.textHeight();
             height = std::max(height, e.box.y() + own);
         }
         return height;
@@ -337,6 +341,9 @@ private:
         switch (e.kind) {
         case Element::Kind::Line: printer_.drawLine(at, at + QPointF(e.box.width(), 0)); return;
         case Element::Kind::Box: printer_.drawBox(QRectF(at, e.box.size())); return;
+        case Element::Kind::Logo:
+            if (!logo_.isNull()) printer_.drawImage(QRectF(at, e.box.size()), logo_);
+            return;
         default: break;
         }
         const QVariant value = valueOf(e);
@@ -363,6 +370,7 @@ private:
     const Definition& def_;
     print::Printer& printer_;
     RowScope& scope_;
+    const QImage logo_;
     std::map<const Element*, Total> totals_;
     double y_ = 0;
     double firstBandTop_ = 0;
@@ -389,7 +397,7 @@ int run(const Job& job, print::Printer& printer) {
     }
     scope.setRow(nullptr);
     try {
-        Layout(def, printer, scope).run(kept);
+        Layout(def, printer, scope, job.logo.isEmpty() ? QImage() : QImage(job.logo)).run(kept);
     } catch (...) {
         printer.killDoc();
         throw;

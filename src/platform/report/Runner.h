@@ -25,6 +25,9 @@ struct Job {
     // "Name = formula" assignments to the definition's named formulas, in
     // order; empty entries are skipped.
     QStringList formulas;
+    // The picture file the definition's logo shows; empty, or a file that
+    // is no picture, leaves the logo's place blank.
+    QString logo;
 };
 
 // Reads the definition and its rows, draws the report on the printer and

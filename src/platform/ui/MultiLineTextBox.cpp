@@ -45,7 +45,7 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event) {
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::ControlModifier)) {
+    if (enter && (enterLeaves_ || (event->modifiers() & Qt::ControlModifier))) {
         leaveWithCtrlEnter();
         return;
     }

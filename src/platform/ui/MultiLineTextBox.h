@@ -27,6 +27,9 @@ public:
     explicit MultiLineTextBox(QWidget* parent = nullptr);
 
     void setEntry(Entry entry) { entry_ = entry; }
+    // Enter leaves the box as Ctrl+Enter does, so that it never starts a new
+    // line: for a text typed on one run that only wraps.
+    void setEnterLeaves(bool leaves) { enterLeaves_ = leaves; }
 
 signals:
     void gotFocus();
@@ -41,6 +44,7 @@ private:
     void leaveWithCtrlEnter();
 
     Entry entry_ = Entry::SelectAll;
+    bool enterLeaves_ = false;
     bool holdsFocus_ = false;
 };
 
