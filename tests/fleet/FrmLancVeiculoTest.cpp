@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Lancamentos.h"
+#include "Razoes.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -40,17 +41,7 @@ protected:
         ASSERT_TRUE(typing::showActive(janela));
         aberta = true;
     }
-    void preenche() {
-        janela.TxtVeiculo->setText("ABC1234");
-        janela.LblDescVeiculo->setText("Scania 113");
-        janela.TxtAutoriza->setText("001");
-        janela.LblDescAutoriza->setText("Ana Souza");
-        janela.TxtHistorico->setText("060");
-        janela.LblDescHistorico->setText("Pneus");
-        janela.TxtValor->setText("1.234,50");
-        janela.TxtData->setText("05/03/2026");
-        janela.TxtObservacao->setText("Pneu Dianteiro");
-    }
+    void preenche() { razoes::preenche(janela); }
     db::Recordset linha(const QString& codigo) {
         db::Recordset rs = teste.banco().openTable("LancVeiculo");
         rs.setIndex("LancVeiculo1");
@@ -151,36 +142,6 @@ TEST_F(LancVeiculo, TheCodeBoxDecidesBetweenANewAndAStoredEntry) {
     EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
     EXPECT_EQ(janela.TxtValor->text(), "9,00");
     EXPECT_EQ(janela.TxtData->text(), "02/02/2026");
-}
-
-// The boxes are tested in their order and only the first failure is told;
-// what was typed stays.
-TEST_F(LancVeiculo, RequiredFieldsInTheirOrder) {
-    abre();
-    const std::vector<std::pair<QWidget*, QString>> ordem = {
-        {janela.TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
-        {janela.TxtVeiculo, "O campo referente ao veículo não deve ficar vazio."},
-        {janela.TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
-        {janela.TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
-        {janela.TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
-        {janela.TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
-    };
-    for (size_t i = 0; i < ordem.size(); ++i) {
-        preenche();
-        janela.TxtControle->setText("00001");
-        for (size_t j = i; j < ordem.size(); ++j) {
-            if (j == 4) janela.TxtValor->setText("0,00");
-            else if (j == 5) janela.TxtData->setText(janela.TxtData->emptyText());
-            else static_cast<ui::TextBox*>(ordem[j].first)->clear();
-        }
-        janela.CmdGravar_Click();
-        ASSERT_FALSE(mesa.messages().empty());
-        EXPECT_EQ(mesa.messages().back().text, ordem[i].second);
-        EXPECT_EQ(mesa.messages().back().style, 64);
-        EXPECT_TRUE(ordem[i].first->hasFocus()) << i;
-        if (i > 0) EXPECT_EQ(janela.TxtControle->text(), "00001");
-    }
-    EXPECT_TRUE(linha("00001").noMatch());
 }
 
 // Change and delete act on the entry shown; one that another desk deleted
@@ -327,21 +288,4 @@ TEST_F(LancVeiculo, TheDateBoxCompletesTheCentury) {
         EXPECT_EQ(janela.TxtData->text(), QString::fromLatin1(esperado)) << digitado;
     }
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>"));
-}
-
-// Esc closes the window from every box, the code boxes' digit filter
-// notwithstanding, Shift held or not.
-TEST_F(LancVeiculo, EscClosesTheWindowFromEveryBox) {
-    const std::vector<QWidget*> caixas = {janela.TxtControle, janela.TxtVeiculo, janela.TxtAutoriza, janela.TxtHistorico,
-                                          janela.TxtValor,    janela.TxtData,    janela.TxtObservacao};
-    for (QWidget* caixa : caixas) {
-        for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
-            if (!janela.isVisible()) abre();
-            preenche();
-            caixa->setFocus();
-            ASSERT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
-            typing::press(Qt::Key_Escape, modificador);
-            EXPECT_FALSE(janela.isVisible()) << caixa->objectName().toStdString() << " " << int(modificador);
-        }
-    }
 }
