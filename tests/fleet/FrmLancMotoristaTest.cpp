@@ -26,10 +26,7 @@ protected:
     void SetUp() override {
         RegistraJanelasCadastros();
         RegistraJanelasFrota();
-        db::Database& banco = teste.banco();
-        lancamentos::codigoENome(banco, "Motorista", "0012", "Rui Lopes");
-        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
-        lancamentos::historico(banco, "053", "Comissao Frete Motorista", "C");
+        razoes::cadastrosDoMotorista(teste.banco());
         janela.showModeless();
         ASSERT_TRUE(typing::showActive(janela));
     }

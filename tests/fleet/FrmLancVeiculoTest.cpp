@@ -27,10 +27,7 @@ protected:
         RegistraJanelasCadastros();
         RegistraJanelasFrota();
         Clock::fix(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        db::Database& banco = teste.banco();
-        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
-        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
-        lancamentos::historico(banco, "060", "Pneus", "D");
+        razoes::cadastrosDoVeiculo(teste.banco());
     }
     void TearDown() override {
         if (aberta) janela.unload();

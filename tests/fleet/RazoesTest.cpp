@@ -81,12 +81,10 @@ protected:
         RegistraJanelasCadastros();
         RegistraJanelasFrota();
         Clock::fix(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        db::Database& banco = teste.banco();
-        lancamentos::codigoENome(banco, "Motorista", "0012", "Rui Lopes");
-        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
-        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
-        lancamentos::historico(banco, "053", "Comissao Frete Motorista", "C");
-        lancamentos::historico(banco, "060", "Pneus", "D");
+        // One desk's file holds both ledgers' rows; the authoriser is one row.
+        razoes::cadastrosDoMotorista(teste.banco());
+        lancamentos::veiculo(teste.banco(), "ABC1234", "Scania 113", "F07");
+        lancamentos::historico(teste.banco(), "060", "Pneus", "D");
     }
     void TearDown() override { Clock::release(); }
 
