@@ -20,6 +20,7 @@ class TextBox;
 // vehicle, the two freights, the advance and the breakage tolerance, and
 // the registries those boxes name.
 class JanelaDeViagem : public JanelaDeTransporte {
+    Q_OBJECT
 public:
     ui::TextBox* TxtCartaFrete = nullptr;
     ui::CommandButton* CmdPesquisa1 = nullptr;
