@@ -17,6 +17,8 @@
 #include "platform/value/Clock.h"
 #include "registries/Janelas.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +249,59 @@ TEST_F(LancVeiculo, QuickRegistrationRoundTrips) {
     typing::press(Qt::Key_Return);
     EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
     EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+}
+
+// Leaving a box with a code not stored empties it: the authoriser's without
+// a word, the history's saying so and keeping the focus. A lookup button
+// waits for the box before its own; a choice made there moves on.
+TEST_F(LancVeiculo, UnknownCodesOnLeavingAndTheLookupButtons) {
+    abre();
+    janela.TxtVeiculo->setText("ABC1234");
+    janela.TxtAutoriza->setFocus();
+    janela.TxtAutoriza->setText("7");
+    janela.TxtObservacao->setFocus();
+    EXPECT_TRUE(janela.TxtAutoriza->text().isEmpty());
+    EXPECT_TRUE(mesa.messages().empty());
+
+    janela.TxtAutoriza->setText("001");
+    janela.TxtHistorico->setFocus();
+    janela.TxtHistorico->setText("7");
+    janela.TxtObservacao->setFocus();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Este histórico não está cadastrado."));
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+
+    struct Caso {
+        const char* nome;
+        ui::TextBox* anterior;
+        std::function<void()> botao;
+        const char* pesquisa;
+        QString Session::*variavel;
+        const char* codigo;
+        ui::TextBox* caixa;
+        QWidget* depois;
+    } casos[] = {
+        {"authoriser", janela.TxtVeiculo, [this] { janela.CmdPesquisa7_Click(); }, "PesquisaAutorizador",
+         &Session::CodigoSelecionadoAutorizador, "001", janela.TxtAutoriza, janela.TxtHistorico},
+        {"history", janela.TxtAutoriza, [this] { janela.CmdPesquisa11_Click(); }, "PesquisaHistorico",
+         &Session::CodigoSelecionadoHistorico, "060", janela.TxtHistorico, janela.TxtValor},
+    };
+    for (const Caso& c : casos) {
+        const QString antes = c.anterior->text();
+        c.anterior->clear();
+        c.botao();
+        EXPECT_TRUE(c.anterior->hasFocus()) << c.nome;
+        c.anterior->setText(antes);
+        mesa.onModal(c.pesquisa, [&c](ui::Form& pesquisa) {
+            Sessao().*c.variavel = QString::fromLatin1(c.codigo);
+            pesquisa.unload();
+        });
+        c.botao();
+        EXPECT_EQ(c.caixa->text(), c.codigo) << c.nome;
+        EXPECT_TRUE(c.depois->hasFocus()) << c.nome;
+    }
 }
 
 // The history lookup leaves its variable as it was: closed without a choice
