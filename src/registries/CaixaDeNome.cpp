@@ -136,6 +136,11 @@ void CaixaDeNome::enterNoNome() {
         foca(proxima);
         return;
     }
+    // Without a registry to offer, the name is refused as leaving the box refuses it.
+    if (cfg_.cadastro.isEmpty()) {
+        foca(proxima);
+        return;
+    }
     const bool cadastrar = diz(cfg_.pergunta, 36) == ui::vbYes;
     caixa_->clear();
     if (!cadastrar) return;

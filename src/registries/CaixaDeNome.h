@@ -23,7 +23,7 @@ struct ConfiguracaoNome {
     QString campoChave;   // "Codigo"
     int largura = 0;      // digits of the key, filled with zeros; 0: kept as handed back
     QString pesquisa;     // "PesquisaFornecedor"
-    QString cadastro;     // "FrmFornecedor"
+    QString cadastro;     // "FrmFornecedor"; none: Enter on an unknown name moves on, and leaving refuses it
     QString Session::*variavel = nullptr;
     QString pergunta;     // Enter on a name not stored
     QString recusa;       // leaving the box with a name not stored

@@ -217,6 +217,8 @@ protected:
     virtual void arrumaLinhas(std::vector<std::pair<QStringList, QString>>& registros) const;
     // Lines under the rows (a total), which hand back nothing.
     virtual QStringList linhasFinais() const { return {}; }
+    // Where a picked value goes: the lookup's variable and its pieces.
+    virtual void entrega(const QString& valor);
 
 private:
     void criaControles();
@@ -227,7 +229,6 @@ private:
     void voltaAEscolha(const QString& valor);
     QString valorEscolhido() const;
     QString chaveFormatada(const db::Recordset& rs) const;
-    void entrega(const QString& valor);
     QString valorDaEdicao() const;
 
     ConfiguracaoPesquisa config_;

@@ -50,8 +50,13 @@ SaidaRelatorio::~SaidaRelatorio() = default;
 
 void SaidaRelatorio::Form_Load() {
     centreOnScreen(0, 200);
-    ui::BusyCursor ocupado;
     preparaJanela();
+    preencheLista();
+}
+
+void SaidaRelatorio::preencheLista() {
+    ui::BusyCursor ocupado;
+    lista_->clear();
     try {
         lista_->addItems(linhasDaLista());
     } catch (const db::Error& erro) {

@@ -57,6 +57,8 @@ protected:
 
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    // The list emptied and filled again from the rows as they are now.
+    void preencheLista();
 
 private:
     Config config_;

@@ -6,8 +6,10 @@
 #include "contacts/PesquisaClienteRecibo.h"
 #include "contacts/PesquisaPOcorencia.h"
 #include "contacts/PesquisaRecibo.h"
+#include "contacts/PesquisaRecibo2.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 
@@ -172,4 +174,42 @@ TEST_F(PesquisasDeContato, TheNameListShowsEachNameOnceAndHandsBackTheEditLine) 
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(outra.isVisible());
     EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "Jo");
+}
+
+// Customers, suppliers or receipt names as the option says; each hands back
+// into its own variable and empties the other two.
+TEST_F(PesquisasDeContato, TheThreeSourcesListTheirOwnNamesAndCodes) {
+    auto insere = [this](const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
+        db::Recordset rs = teste.banco().openTable(tabela);
+        rs.addNew();
+        for (const auto& [campo, valor] : campos) rs[campo] = valor;
+        rs.update();
+    };
+    insere("Clientes", {{"Codigo", "0012"}, {"Nome", "Transportes Norte"}});
+    insere("Fornecedores", {{"Codigo", "00003"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}, {"OptCnpj", true}});
+    insere("Fornecedores", {{"Codigo", "00004"}, {"Fornecedor", "Joao Mecanico"}, {"Fantasia", "Oficina do Joao"}, {"OptCnpj", false}});
+    insere("Recibo", {{"Codigo", "00001"}, {"Nome", "ANA"}, {"Nome2", "Banco Central"}});
+    insere("Recibo", {{"Codigo", "00002"}, {"Nome", "Ana"}, {"Nome2", "Posto Rota"}});
+    Sessao().CodigoSelecionadoRecibo = "antes";
+    PesquisaRecibo2 janela;
+    abre(janela);
+    EXPECT_EQ(Sessao().CodigoSelecionadoRecibo, "");
+    EXPECT_EQ(listas::linhas(*janela.lstRecibo), QStringList({listas::pad("Transportes Norte", 46) + " - 0012"}));
+    listas::clica(*janela.lstRecibo, 0);
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "0012");
+
+    janela.OptFornecedor->setChecked(true);
+    EXPECT_EQ(listas::linhas(*janela.lstRecibo), QStringList({listas::pad("Pneus Sul Ltda", 45) + " - 00003",
+                                                              listas::pad("Oficina do Joao", 45) + " - 00004"}));
+    listas::clica(*janela.lstRecibo, 1);
+    EXPECT_EQ(Sessao().CodigoSelecionadoFornecedor, "00004");
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "");
+
+    janela.OptOutro->setChecked(true);
+    EXPECT_EQ(listas::linhas(*janela.lstRecibo),
+              QStringList({listas::pad("ANA", 53), listas::pad("Banco Central", 53), listas::pad("Posto Rota", 53)}));
+    listas::clica(*janela.lstRecibo, 1);
+    EXPECT_EQ(Sessao().CodigoSelecionadoRecibo, "Banco Central");
+    EXPECT_EQ(Sessao().CodigoSelecionadoFornecedor, "");
+    janela.unload();
 }

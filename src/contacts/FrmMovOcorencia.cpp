@@ -1,0 +1,537 @@
+#include "contacts/FrmMovOcorencia.h"
+
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/EventosDaCaixa.h"
+#include "registries/Numeracao.h"
+
+#include <QApplication>
+#include <QTextCursor>
+
+namespace {
+
+const QString DataVazia = QStringLiteral("__/__/____");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmMovOcorencia");
+    c.titulo = QStringLiteral("Registro de Contato");
+    c.largura = 9120;
+    c.altura = 6480;
+    c.topoBotoes = 6000;
+    c.dicaJanela = QStringLiteral("Tela para registro de contato com cliente.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+std::optional<QDate> dataDa(const ui::MaskEdBox& caixa) {
+    if (caixa.text() == DataVazia) return std::nullopt;
+    return br::parseDate(caixa.text());
+}
+
+}  // namespace
+
+FrmMovOcorencia::FrmMovOcorencia(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    ligaEventos();
+}
+
+FrmMovOcorencia::~FrmMovOcorencia() = default;
+
+void FrmMovOcorencia::criaControles() {
+    constexpr int Caixas = 1800;
+    Label1 = criaRotulo(Frame1, QStringLiteral("Cliente..:"), 240, 300, 1500);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), 4,
+                          QStringLiteral("Digite o codigo do cliente ou Pressione <Enter> p/ pesquisar."), Caixas, 270, 615);
+    cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
+                                    QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 2430, 270);
+    Label2 = criaRotulo(Frame1, QStringLiteral("Nome.....:"), 240, 720, 1500);
+    TxtFuncionario = criaCaixa(Frame1, QStringLiteral("TxtFuncionario"), 50, QString(), Caixas, 690, 5355);
+    TxtFuncionario->setEnabled(false);
+    Label3 = criaRotulo(Frame1, QStringLiteral("Falou com..:"), 240, 1140, 1500);
+    TxtFalou = criaCaixa(Frame1, QStringLiteral("TxtFalou"), 45,
+                         QStringLiteral("Digite aqui a pessoa com quem teve contato."), Caixas, 1110, 4830);
+    Label4 = criaRotulo(Frame1, QStringLiteral("Tipo de Contato....:"), 240, 1560, 1500);
+    TxtOcorencia = criaCaixa(
+        Frame1, QStringLiteral("TxtOcorencia"), 3,
+        QStringLiteral("Digite aqui o codigo do tipo de contato ou Pressione <Enter> p/ consultar."), Caixas, 1530, 495);
+    CmdAvalia = criaBotaoPesquisa(Frame1, QStringLiteral("CmdAvalia"),
+                                  QStringLiteral("Abre uma janela de consulta de tipos de ocorrência."), 2310, 1530);
+    LblDescOcorencia = criaRotuloDeDados(Frame1, QStringLiteral("LblDescOcorencia"), 2760, 1530, 4395);
+    Label5 = criaRotulo(Frame1, QStringLiteral("Data do Contato....:"), 240, 1980, 1500);
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Caixas, 1950, 1215);
+    CmdAplicacao = criaBotaoPesquisa(Frame1, QStringLiteral("CmdAplicacao"), QString(), 3030, 1950);
+
+    Label6 = criaRotulo(Frame1, QStringLiteral("Descreva aqui a conversa que desenvolveu com o contato."), 240, 2400,
+                        6000);
+    TxtParecerSuperior = new ui::MultiLineTextBox(Frame1);
+    TxtParecerSuperior->setObjectName(QStringLiteral("TxtParecerSuperior"));
+    TxtParecerSuperior->setEnterLeaves(true);
+    ui::setGeometryTwips(*TxtParecerSuperior, 240, 2670, 8400, 1455);
+
+    Label7 = criaRotulo(Frame1, QStringLiteral("Proximo Agendamento.:"), 240, 4260, 3000);
+    Label8 = criaRotulo(Frame1, QStringLiteral("Falar com..:"), 240, 4620, 1500);
+    TxtFalar = criaCaixa(Frame1, QStringLiteral("TxtFalar"), 45,
+                         QStringLiteral("Digite aqui a pessoa com quem tera contato."), Caixas, 4590, 4830);
+    Label9 = criaRotulo(Frame1, QStringLiteral("Data.......:"), 240, 5040, 1500);
+    TxtData2 = criaMascara(Frame1, QStringLiteral("TxtData2"), QStringLiteral("##/##/####"), Caixas, 5010, 1215);
+
+    for (ui::TextBox* nome : {TxtFalou, TxtFalar}) {
+        nome->setCaseMode(ui::TextBox::CaseMode::Proper);
+        nome->setDiscardLeadingSpace(true);
+    }
+    for (ui::TextBox* codigo : {TxtCodigo, TxtOcorencia}) codigo->setDiscardLeadingSpace(true);
+
+    ordenaTabulacao({TxtCodigo, TxtFalou, TxtOcorencia, TxtData, TxtParecerSuperior, TxtFalar, TxtData2});
+    // The lookups are reached by the mouse; Enter in an empty box opens them.
+    for (ui::CommandButton* botao : {cmdPesquisa, CmdAvalia, CmdAplicacao}) botao->setFocusPolicy(Qt::ClickFocus);
+}
+
+void FrmMovOcorencia::ligaEventos() {
+    using J = FrmMovOcorencia;
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &J::cmdPesquisa_Click);
+    connect(CmdAvalia, &ui::CommandButton::clicked, this, &J::CmdAvalia_Click);
+    connect(CmdAplicacao, &ui::CommandButton::clicked, this, &J::CmdAplicacao_Click);
+    ligaCaixa<J>(*this, TxtCodigo,
+                 {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus, .KeyPress = &J::TxtCodigo_KeyPress});
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
+    ligaCaixa<J>(*this, TxtOcorencia, {.KeyPress = &J::TxtOcorencia_KeyPress, .LostFocus = &J::TxtOcorencia_LostFocus});
+    connect(TxtOcorencia, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtOcorencia); });
+    connect(TxtData, &ui::TextBox::keyPress, this, &J::TxtData_KeyPress);
+    connect(TxtData2, &ui::TextBox::keyPress, this, &J::TxtData2_KeyPress);
+    connect(TxtParecerSuperior, &QPlainTextEdit::textChanged, this, &J::TxtParecerSuperior_Change);
+
+    // Every box needs the customer first: entered without it, it sends the focus there.
+    for (ui::TextBox* caixa : {TxtFalou, TxtOcorencia, static_cast<ui::TextBox*>(TxtData), TxtFalar,
+                               static_cast<ui::TextBox*>(TxtData2)})
+        protegeEntrada(caixa, {TxtCodigo});
+    connect(TxtParecerSuperior, &ui::MultiLineTextBox::gotFocus, this, [this] {
+        if (TxtCodigo->text().isEmpty()) TxtCodigo->setFocus();
+    });
+    // A date left that is no date is given back to be typed again.
+    for (ui::MaskEdBox* data : {TxtData, TxtData2}) {
+        connect(data, &ui::TextBox::lostFocus, this, [data] {
+            if (data->text() == DataVazia || ValidaData(*data)) return;
+            data->setText(DataVazia);
+            data->setFocus();
+        });
+    }
+}
+
+// ---- loading and showing ---------------------------------------------------------
+
+// Opened to settle a scheduled contact, the window keeps its own copy of what
+// the agenda handed over: the calendar and the date lookup answer in the
+// same shared values.
+void FrmMovOcorencia::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!clientes_.isOpen() || !tipos_.isOpen() || !ocorrencias_.isOpen()) {
+        unload();
+        return;
+    }
+    limpaTela();
+    centreOnScreen();
+    const Session& sessao = Sessao();
+    if (sessao.BaixaOcorrencia) {
+        agendado_ = Chave{sessao.CodigoSelecionadoCliente, sessao.OcorrenciaSelecionada,
+                          br::parseDate(sessao.DataSelecionada).value_or(QDate())};
+        TxtCodigo->setText(sessao.CodigoSelecionadoCliente);
+        if (procuraCliente(TxtCodigo->text())) MostraCliente();
+        TxtData->setText(sessao.DataSelecionada);
+        TxtCodigo->setEnabled(false);
+        cmdPesquisa->setEnabled(false);
+        TxtFalou->setFocus();
+        return;
+    }
+    TxtCodigo->setFocus();
+}
+
+void FrmMovOcorencia::AbreTabela() {
+    clientes_ = abreTabela(QStringLiteral("Clientes"), QStringLiteral("Cliente1"));
+    tipos_ = abreTabela(QStringLiteral("TipoContato"), QStringLiteral("TipoContato1"));
+    ocorrencias_ = abreTabela(QStringLiteral("MovOcorrencia"), QStringLiteral("MovOcorrencia1"));
+}
+
+bool FrmMovOcorencia::procuraCliente(const QString& codigo) {
+    return !codigo.isEmpty() && procura(clientes_, QStringLiteral("Cliente1"), {codigo});
+}
+
+void FrmMovOcorencia::MostraCliente() {
+    Sessao().MostrandoDados = 1;
+    TxtFuncionario->setText(clientes_[QStringLiteral("Nome")].toString());
+    Sessao().MostrandoDados = 0;
+}
+
+std::optional<FrmMovOcorencia::Chave> FrmMovOcorencia::chaveNaTela() const {
+    const std::optional<QDate> data = dataDa(*TxtData);
+    if (TxtCodigo->text().isEmpty() || !data) return std::nullopt;
+    return Chave{TxtCodigo->text(), TxtOcorencia->text(), *data};
+}
+
+bool FrmMovOcorencia::procuraContato(const Chave& chave) {
+    return procura(ocorrencias_, QStringLiteral("MovOcorrencia1"), {chave.cliente, chave.ocorrencia, chave.data});
+}
+
+// The whole contact found replaces what the boxes held below its key.
+void FrmMovOcorencia::MostraDados() {
+    Sessao().MostrandoDados = 1;
+    const db::Recordset& rs = ocorrencias_;
+    TxtFalou->setText(rs[QStringLiteral("contato")].toString());
+    TxtParecerSuperior->setPlainText(rs[QStringLiteral("parecersuperior")].toString());
+    TxtFalar->setText(rs[QStringLiteral("proximocontato")].toString());
+    const QVariant proximo = rs[QStringLiteral("dataproximo")].value();
+    TxtData2->setText(proximo.isNull() ? DataVazia : br::formatDate(proximo.toDate()));
+    mostrado_ = chaveNaTela();
+    Sessao().MostrandoDados = 0;
+}
+
+void FrmMovOcorencia::mostraContato() {
+    MostraDados();
+    setEstado(EstadoRegistro::Existente);
+    TxtParecerSuperior->setFocus();
+}
+
+// ---- clearing ------------------------------------------------------------------------
+
+// Settling one customer's scheduled contact, the customer stays on screen.
+void FrmMovOcorencia::limpaTela() {
+    if (!agendado_) {
+        TxtCodigo->clear();
+        TxtFuncionario->clear();
+    }
+    for (ui::TextBox* caixa : {TxtFalou, TxtFalar, TxtOcorencia}) caixa->clear();
+    LblDescOcorencia->clear();
+    TxtData->setText(DataVazia);
+    TxtData2->setText(DataVazia);
+    TxtParecerSuperior->clear();
+    mostrado_.reset();
+}
+
+void FrmMovOcorencia::LimpaCampos() { limpaTela(); }
+
+void FrmMovOcorencia::LimpaCamposFoco() {
+    limpaTela();
+    poeEmRepouso({TxtCodigo, TxtFuncionario, TxtOcorencia, TxtData});
+}
+
+// ---- the commands ----------------------------------------------------------------------
+
+void FrmMovOcorencia::preencheLinha(db::Recordset& rs) const {
+    rs[QStringLiteral("cliente")] = TxtCodigo->text();
+    rs[QStringLiteral("ocorrencia")] = TxtOcorencia->text();
+    if (const std::optional<QDate> data = dataDa(*TxtData)) rs[QStringLiteral("data")] = *data;
+    rs[QStringLiteral("contato")] = TxtFalou->text();
+    rs[QStringLiteral("parecersuperior")] = TxtParecerSuperior->toPlainText();
+    rs[QStringLiteral("proximocontato")] = TxtFalar->text();
+    // A next contact makes the row pending again; without one the stored day stays.
+    if (const std::optional<QDate> proximo = dataDa(*TxtData2)) {
+        rs[QStringLiteral("dataproximo")] = *proximo;
+        rs[QStringLiteral("feito")] = false;
+    }
+}
+
+void FrmMovOcorencia::baixaAgendamento() {
+    if (!agendado_ || !agendado_->data.isValid()) return;
+    ocorrencias_.setIndex(QStringLiteral("movocorrencia3"));
+    ocorrencias_.seek({agendado_->cliente, agendado_->ocorrencia, agendado_->data});
+    if (ocorrencias_.noMatch()) return;
+    ocorrencias_.edit();
+    ocorrencias_[QStringLiteral("feito")] = true;
+    ocorrencias_.update();
+}
+
+// The scheduled contact is marked done in the same write that adds the
+// answering one: both or neither. A contact of the same customer, kind and
+// day is refused by the engine, and what was typed stays on screen.
+void FrmMovOcorencia::GravaDados() {
+    const Gravacao gravacao = gravaRegistroNovo(
+        ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, [this] {
+            baixaAgendamento();
+            return true;
+        });
+    if (gravacao != Gravacao::Gravada) return;
+    Session& sessao = Sessao();
+    if (agendado_) {
+        sessao.OcorrenciaSelecionada.clear();
+        sessao.DataSelecionada.clear();
+        sessao.BaixaOcorrencia = false;
+        unload();
+        return;
+    }
+    LimpaCamposFoco();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setFocus();
+}
+
+void FrmMovOcorencia::CmdGravar_Click() {
+    if (!permite(&Session::PermiteIncluir)) return;
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo referente ao codigo do cliente não deve ficar vazio."), 64, true);
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (TxtData->text() == DataVazia) {
+        mensagem(QStringLiteral("O campo referente a data do contato não deve ficar vazio."), 64, true);
+        TxtData->setFocus();
+        return;
+    }
+    GravaDados();
+}
+
+// A change acts on the contact shown, named by the same customer, kind and
+// day; one whose key was edited or that went meanwhile is refused.
+void FrmMovOcorencia::CmdAlterar_Click() {
+    if (!permite(&Session::PermiteAlterar)) return;
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo do código do funcionario não deve ficar vazio."), 64, true);
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (TxtFuncionario->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo referente ao nome do funcionario não deve ficar vazio."), 64, true);
+        return;
+    }
+    const std::optional<Chave> chave = chaveNaTela();
+    bool existe = false;
+    const bool alterou = altera(ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs); }, [&] {
+        existe = chave && chave == mostrado_ && procuraContato(*chave);
+        return existe;
+    });
+    if (!existe)
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a data e tentar fazer modificações "
+                                "ou exclusão no mesmo registro."),
+                 16);
+    else if (!alterou)
+        return;  // the engine's refusal was said; what was typed stays
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmMovOcorencia::CmdExcluir_Click() {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (!confirmaExclusao()) {
+        encerraComando(true);
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        recusaExclusaoIlegal();
+        encerraComando(true);
+        return;
+    }
+    const std::optional<Chave> chave = chaveNaTela();
+    exclui(ocorrencias_, [&] { return chave && chave == mostrado_ && procuraContato(*chave); });
+    encerraComando(true);
+}
+
+void FrmMovOcorencia::CmdLimpar_Click() {
+    RegistroBase::CmdLimpar_Click();
+    (agendado_ ? static_cast<QWidget*>(TxtFalou) : TxtCodigo)->setFocus();
+}
+
+// ---- the customer ------------------------------------------------------------------------
+
+void FrmMovOcorencia::TxtCodigo_GotFocus() {
+    if (!TxtCodigo->text().isEmpty()) TxtCodigo->setText(FormataCodigo(TxtCodigo->text().toLongLong(), 4));
+    TxtCodigo->selectAll();
+}
+
+void FrmMovOcorencia::TxtCodigo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmMovOcorencia::tomaCliente(const QString& codigo, const QString& recusa) {
+    if (codigo.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), 4));
+    if (!procuraCliente(TxtCodigo->text())) {
+        mensagem(recusa, 16);
+        TxtCodigo->clear();
+        TxtCodigo->setFocus();
+        return;
+    }
+    MostraCliente();
+    TxtFalou->setFocus();
+}
+
+void FrmMovOcorencia::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtCodigo->text().isEmpty()) {
+        tomaCliente(TxtCodigo->text(),
+                    QStringLiteral("Atenção!!! Você deve preencher o codigo do cliente de um registro novo."));
+        return;
+    }
+    TxtFuncionario->clear();
+    tomaCliente(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed(),
+                QStringLiteral("Atenção!!! Cliente não encontrado."));
+}
+
+void FrmMovOcorencia::cmdPesquisa_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    tomaCliente(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed(),
+                QStringLiteral("Atenção!!! Cliente não encontrado."));
+}
+
+// ---- the kind of contact ----------------------------------------------------------------
+
+bool FrmMovOcorencia::tomaTipo(const QString& codigo) {
+    if (codigo.isEmpty()) return false;
+    TxtOcorencia->setText(FormataCodigo(codigo.toLongLong(), 3));
+    if (!procura(tipos_, QStringLiteral("TipoContato1"), {TxtOcorencia->text()})) return false;
+    LblDescOcorencia->setText(tipos_[QStringLiteral("Descricao")].toString());
+    CmdLimpar->setEnabled(true);
+    return true;
+}
+
+void FrmMovOcorencia::escolheTipo() {
+    TxtOcorencia->clear();
+    LblDescOcorencia->clear();
+    const QString codigo = escolheEm(QStringLiteral("PesquisaTipoContato"), &Session::CodigoSelecionadoTipoContato);
+    if (codigo.isEmpty()) {
+        TxtOcorencia->setFocus();
+        return;
+    }
+    if (tomaTipo(codigo)) TxtData->setFocus();
+}
+
+void FrmMovOcorencia::CmdAvalia_Click() {
+    if (TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    escolheTipo();
+}
+
+// A kind that is not registered may be registered on the spot.
+void FrmMovOcorencia::TxtOcorencia_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtOcorencia->text().isEmpty()) {
+        escolheTipo();
+        return;
+    }
+    if (tomaTipo(TxtOcorencia->text())) {
+        TxtData->setFocus();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Atenção!!! Este tipo de contato não está cadastra. Deseja cadastrar?"))) {
+        TxtOcorencia->clear();
+        LblDescOcorencia->clear();
+        TxtOcorencia->setFocus();
+        return;
+    }
+    TxtOcorencia->clear();
+    LblDescOcorencia->clear();
+    tomaTipo(escolheEm(QStringLiteral("FrmTipoContato"), &Session::CodigoSelecionadoTipoContato));
+    TxtData->setFocus();
+}
+
+// Left with a code that is not registered, the box lets it go without a word.
+void FrmMovOcorencia::TxtOcorencia_LostFocus() {
+    if (TxtOcorencia->text().isEmpty() || tomaTipo(TxtOcorencia->text())) return;
+    TxtOcorencia->clear();
+    LblDescOcorencia->clear();
+}
+
+// ---- the days ---------------------------------------------------------------------------
+
+// The contacts of the customer and kind on screen, to pick one by its day.
+void FrmMovOcorencia::escolheData(const QString& recusa) {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoCliente = FormataCodigo(TxtCodigo->text().toLongLong(), 4);
+    sessao.CodigoSelecionadoTipoContato =
+        TxtOcorencia->text().isEmpty() ? QString() : FormataCodigo(TxtOcorencia->text().toLongLong(), 3);
+    ui::showModalForm(QStringLiteral("PesquisaPOcorencia"));
+    if (!sessao.DataSelecionada.isEmpty()) TxtData->setText(sessao.DataSelecionada);
+    const std::optional<Chave> chave = chaveNaTela();
+    if (!chave) {
+        TxtData->setText(DataVazia);
+        TxtData->setFocus();
+        return;
+    }
+    if (!procuraContato(*chave)) {
+        mensagem(recusa, 16);
+        TxtData->setText(DataVazia);
+        TxtData->setFocus();
+        return;
+    }
+    mostraContato();
+}
+
+void FrmMovOcorencia::CmdAplicacao_Click() {
+    if (TxtOcorencia->text().isEmpty()) {
+        TxtOcorencia->setFocus();
+        return;
+    }
+    escolheData(QStringLiteral("Atenção!!! Data de Avaliação não encontrada."));
+}
+
+// Enter on the day: a contact of that customer, kind and day is shown to be
+// changed or deleted; otherwise a new one is begun.
+void FrmMovOcorencia::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == DataVazia) {
+        escolheData(QStringLiteral("Atenção!!! Data de ocorrência não encontrada."));
+        return;
+    }
+    if (!ValidaData(*TxtData)) {
+        TxtData->setText(DataVazia);
+        return;
+    }
+    if (procuraContato(*chaveNaTela())) {
+        mostraContato();
+        return;
+    }
+    setEstado(EstadoRegistro::Novo);
+    TxtParecerSuperior->setFocus();
+}
+
+void FrmMovOcorencia::focaComando() { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); }
+
+void FrmMovOcorencia::TxtData2_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData2->text() != DataVazia && !ValidaData(*TxtData2)) {
+        TxtData2->setText(DataVazia);
+        return;
+    }
+    focaComando();
+}
+
+// A letter typed at the start of the account is its capital.
+void FrmMovOcorencia::TxtParecerSuperior_Change() {
+    const QString texto = TxtParecerSuperior->toPlainText();
+    if (TxtParecerSuperior->textCursor().position() != 1 || texto.isEmpty()) return;
+    const QChar primeira = texto.front();
+    if (primeira < u'a' || primeira > u'z') return;
+    const QSignalBlocker semEco(TxtParecerSuperior);
+    QTextCursor cursor = TxtParecerSuperior->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(1, QTextCursor::KeepAnchor);
+    cursor.insertText(primeira.toUpper());
+}
+
+void FrmMovOcorencia::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) { teclaDaJanela(keyCode, {TxtData, TxtData2}); }

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <QDate>
+#include <optional>
+
+namespace ui {
+class MultiLineTextBox;
+}
+
+// The contact register: each conversation with a customer (who was spoken
+// to, its kind, what was said, and the next contact to make), one contact a
+// customer, kind and day. Opened to settle a scheduled contact of the agenda,
+// it saves the answering contact and marks the scheduled one done in the
+// same write, then closes.
+class FrmMovOcorencia : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmMovOcorencia(QWidget* parent = nullptr);
+    ~FrmMovOcorencia() override;
+
+    ui::Label* Label1;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* cmdPesquisa;
+    ui::Label* Label2;
+    ui::TextBox* TxtFuncionario;
+    ui::Label* Label3;
+    ui::TextBox* TxtFalou;
+    ui::Label* Label4;
+    ui::TextBox* TxtOcorencia;
+    ui::CommandButton* CmdAvalia;
+    ui::Label* LblDescOcorencia;
+    ui::Label* Label5;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdAplicacao;
+    ui::Label* Label6;
+    ui::MultiLineTextBox* TxtParecerSuperior;
+    ui::Label* Label7;
+    ui::Label* Label8;
+    ui::TextBox* TxtFalar;
+    ui::Label* Label9;
+    ui::MaskEdBox* TxtData2;
+
+    void AbreTabela();
+    void MostraCliente();
+    void MostraDados();
+    void GravaDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void cmdPesquisa_Click();
+    void CmdAvalia_Click();
+    void CmdAplicacao_Click();
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtOcorencia_KeyPress(int& keyAscii);
+    void TxtOcorencia_LostFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtData2_KeyPress(int& keyAscii);
+    void TxtParecerSuperior_Change();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    // A contact is named by its customer, its kind and its day.
+    struct Chave {
+        QString cliente;
+        QString ocorrencia;
+        QDate data;
+        bool operator==(const Chave&) const = default;
+    };
+
+    void criaControles();
+    void ligaEventos();
+    void limpaTela();
+    std::optional<Chave> chaveNaTela() const;
+    bool procuraContato(const Chave& chave);
+    bool procuraCliente(const QString& codigo);
+    // The customer typed or picked: shown, and the entry goes on with who was spoken to.
+    void tomaCliente(const QString& codigo, const QString& recusa);
+    bool tomaTipo(const QString& codigo);
+    void escolheTipo();
+    void escolheData(const QString& recusa);
+    void mostraContato();
+    void preencheLinha(db::Recordset& rs) const;
+    // Marks the scheduled contact this window was opened for as done.
+    void baixaAgendamento();
+    // The next step after a next-contact date: saving or changing.
+    void focaComando();
+
+    db::Recordset clientes_;
+    db::Recordset tipos_;
+    db::Recordset ocorrencias_;
+    std::optional<Chave> mostrado_;
+    // The scheduled contact to settle, as the agenda handed it over on opening.
+    std::optional<Chave> agendado_;
+};

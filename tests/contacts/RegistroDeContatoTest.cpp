@@ -1,0 +1,187 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "contacts/FrmMovOcorencia.h"
+#include "contacts/Janelas.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Contato {
+    QString cliente, ocorrencia;
+    QDate data;
+    QString parecer;
+    QDate proximo;
+    bool feito = false;
+};
+
+void grava(const db::Database& banco, const Contato& c) {
+    ::grava(banco, "MovOcorrencia",
+            {{"cliente", c.cliente}, {"ocorrencia", c.ocorrencia}, {"data", c.data}, {"parecersuperior", c.parecer},
+             {"dataproximo", c.proximo.isValid() ? QVariant(c.proximo) : QVariant()}, {"feito", c.feito}});
+}
+
+// The stored contacts, one "cliente ocorrencia data feito proximo" line each, in key order.
+QStringList contatos(const db::Database& banco) {
+    QStringList linhas;
+    db::Recordset rs = banco.openRecordset(
+        "SELECT cliente, ocorrencia, data, feito, dataproximo FROM MovOcorrencia ORDER BY cliente, ocorrencia, data");
+    for (; !rs.eof(); rs.moveNext())
+        linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(rs["cliente"].toString(), rs["ocorrencia"].toString(), rs["data"].toDate().toString("dd/MM/yyyy"),
+                           rs["feito"].toBool() ? "feito" : "-", rs["dataproximo"].toDate().toString("dd/MM/yyyy"));
+    return linhas;
+}
+
+class RegistroDeContato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasContatos();
+        ::grava(teste.banco(), "Clientes", {{"Codigo", "0007"}, {"Nome", "Transportes Norte"}});
+        ::grava(teste.banco(), "TipoContato", {{"Codigo", "001"}, {"Descricao", "Visita"}});
+        ::grava(teste.banco(), "TipoContato", {{"Codigo", "002"}, {"Descricao", "Telefonema"}});
+    }
+    std::unique_ptr<FrmMovOcorencia> abre() {
+        auto janela = std::make_unique<FrmMovOcorencia>();
+        janela->showModeless();
+        EXPECT_TRUE(typing::showActive(*janela));
+        return janela;
+    }
+    void digita(QWidget* caixa, const QString& texto) {
+        caixa->setFocus();
+        typing::type(texto);
+        typing::press(Qt::Key_Return);
+    }
+    // Customer 7, kind 1 and the day, as typed with Enter after each.
+    void chave(FrmMovOcorencia& janela, const QString& dia) {
+        digita(janela.TxtCodigo, "7");
+        digita(janela.TxtOcorencia, "1");
+        digita(janela.TxtData, dia);
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+// The agenda hands over the scheduled contact; the answering contact is
+// saved with the scheduled one marked done, in one write, even when the
+// calendar and the date lookup have replaced the shared day meanwhile.
+TEST_F(RegistroDeContato, SettlingMarksTheScheduledContactWithTheAnsweringOne) {
+    grava(teste.banco(), {"0007", "002", QDate(2026, 12, 1), "Ligar de novo", QDate(2026, 12, 10)});
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoCliente = "0007";
+    sessao.OcorrenciaSelecionada = "002";
+    sessao.DataSelecionada = "10/12/2026";
+    sessao.BaixaOcorrencia = true;
+    auto janela = abre();
+    EXPECT_EQ(janela->TxtFuncionario->text(), "Transportes Norte");
+    EXPECT_EQ(janela->TxtData->text(), "10/12/2026");
+    EXPECT_FALSE(janela->TxtCodigo->isEnabled());
+    sessao.DataSelecionada = "15/12/2026";  // the calendar, used in between
+    digita(janela->TxtOcorencia, "1");
+    janela->TxtData->setText("11/12/2026");
+    janela->TxtData->setFocus();
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Novo);
+    janela->TxtParecerSuperior->setPlainText("Cliente confirmou a carga");
+    janela->CmdGravar_Click();
+
+    EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 11/12/2026 - ", "0007 002 01/12/2026 feito 10/12/2026"}));
+    EXPECT_FALSE(sessao.BaixaOcorrencia);
+    EXPECT_EQ(sessao.OcorrenciaSelecionada, "");
+    EXPECT_FALSE(janela->isVisible());
+}
+
+// A contact of the same customer, kind and day is refused by the engine's
+// own words, and what was typed stays.
+TEST_F(RegistroDeContato, ASecondContactOfOneCustomerKindAndDayIsRefused) {
+    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Primeira conversa"});
+    auto janela = abre();
+    digita(janela->TxtCodigo, "7");
+    janela->TxtOcorencia->setText("001");
+    janela->TxtData->setText("01/12/2026");
+    janela->TxtParecerSuperior->setPlainText("Segunda conversa");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList({"Atenção!!! Não foi possivel executar esta operação. Verifique!!!"}));
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Segunda conversa");
+    EXPECT_EQ(contatos(teste.banco()).size(), 1);
+    janela->unload();
+}
+
+// Found by its key, the contact fills the window; a change without a next day
+// keeps the stored one and its settled state, a change with one makes the
+// contact pending again.
+TEST_F(RegistroDeContato, AChangeKeepsOrRenewsTheNextContact) {
+    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Conversa", QDate(2026, 12, 5), true});
+    auto janela = abre();
+    chave(*janela, "01122026");
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Conversa");
+    EXPECT_EQ(janela->TxtData2->text(), "05/12/2026");
+    janela->TxtData2->setText("__/__/____");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 feito 05/12/2026"}));
+
+    chave(*janela, "01122026");
+    janela->TxtData2->setText("20/12/2026");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - 20/12/2026"}));
+
+    // The key edited after the contact was shown: the change is refused.
+    chave(*janela, "01122026");
+    janela->TxtData->setText("02/12/2026");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messageTexts().last().toStdString(),
+              "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar a data e tentar fazer modificações ou exclusão no "
+              "mesmo registro.");
+    janela->unload();
+}
+
+// A kind that is not registered may be registered on the spot; No drops it.
+TEST_F(RegistroDeContato, AnUnknownKindIsOfferedForRegistration) {
+    mesa.onModal("FrmTipoContato", [](ui::Form& f) {
+        Sessao().CodigoSelecionadoTipoContato = "002";
+        f.unload();
+    });
+    auto janela = abre();
+    digita(janela->TxtCodigo, "7");
+    EXPECT_TRUE(janela->TxtFalou->hasFocus());
+    mesa.queueAnswer(ui::vbNo);
+    digita(janela->TxtOcorencia, "9");
+    EXPECT_EQ(janela->TxtOcorencia->text(), "");
+    EXPECT_TRUE(janela->TxtOcorencia->hasFocus());
+    mesa.queueAnswer(ui::vbYes);
+    digita(janela->TxtOcorencia, "9");
+    EXPECT_EQ(janela->TxtOcorencia->text(), "002");
+    EXPECT_EQ(janela->LblDescOcorencia->text(), "Telefonema");
+    EXPECT_TRUE(janela->TxtData->hasFocus());
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList(2, "Atenção!!! Este tipo de contato não está cadastra. Deseja cadastrar?"));
+    janela->unload();
+}
+
+// Every box needs the customer first; an unknown customer is said and dropped.
+TEST_F(RegistroDeContato, NothingIsTypedBeforeAKnownCustomer) {
+    auto janela = abre();
+    janela->TxtFalou->setFocus();
+    EXPECT_TRUE(janela->TxtCodigo->hasFocus());
+    digita(janela->TxtCodigo, "8");
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList({"Atenção!!! Você deve preencher o codigo do cliente de um registro novo."}));
+    EXPECT_EQ(janela->TxtCodigo->text(), "");
+    janela->unload();
+}
