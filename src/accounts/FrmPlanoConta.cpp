@@ -329,22 +329,27 @@ bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
 // ---- saving -----------------------------------------------------------------------
 
 void FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
-    const QString codigo = TxtCodigo->text();
+    auto preenche = [&](db::Recordset& rs) {
+        rs["Descricao"] = TxtDescricao->text();
+        rs["Pai"] = pai;
+        rs["Tipo"] = OptCredito->isChecked() ? QStringLiteral("C") : QStringLiteral("D");
+        rs["Nivel"] = CalculaNivel(pai) + 1;
+    };
     tabela_.setIndex(QStringLiteral("PlanoConta1"));
-    tabela_.seek({codigo});
     if (inclui) {
-        tabela_.addNew();
-    } else {
-        // A change acts on the account that was shown; another desk may have deleted it.
-        if (tabela_.noMatch())
-            throw db::Error(db::ErrRecordDeleted, QStringLiteral("O registro foi excluído por outro usuário."));
-        tabela_.edit();
+        // Another desk may have stored the code shown meanwhile: the account
+        // then takes the next free one, and the box shows it.
+        TxtCodigo->setText(InsereComProximoCodigo(banco(), tabela_,
+                                                  {QStringLiteral("PlanoConta"), QStringLiteral("Codigo"), LarguraCodigo},
+                                                  TxtCodigo->text(), preenche));
+        return;
     }
-    tabela_["Codigo"] = codigo;
-    tabela_["Descricao"] = TxtDescricao->text();
-    tabela_["Pai"] = pai;
-    tabela_["Tipo"] = OptCredito->isChecked() ? QStringLiteral("C") : QStringLiteral("D");
-    tabela_["Nivel"] = CalculaNivel(pai) + 1;
+    // A change acts on the account that was shown; another desk may have deleted it.
+    tabela_.seek({TxtCodigo->text()});
+    if (tabela_.noMatch())
+        throw db::Error(db::ErrRecordDeleted, QStringLiteral("O registro foi excluído por outro usuário."));
+    tabela_.edit();
+    preenche(tabela_);
     tabela_.update();
 }
 
@@ -354,7 +359,7 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     const QString pai = comZeros(TxtPai->text());
     TxtPai->setText(pai);
     if (!paiAceito(TxtCodigo->text(), pai)) return false;
-    for (int tentativa = 1;; ++tentativa) {
+    for (;;) {
         try {
             db::Transaction transacao(banco());
             try {
@@ -370,10 +375,7 @@ bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
             return true;
         } catch (const db::Error& erro) {
-            if (erro.number() == db::ErrDuplicateKey && inclui && tentativa < TentativasDeCodigo) {
-                if (!tomaProximoCodigo(*TxtCodigo, proposta())) return false;
-                continue;
-            }
+            if (SaoCodigosEsgotados(erro)) return tomaProximoCodigo(*TxtCodigo, QString());
             if (erro.number() == db::ErrRecordDeleted) {
                 reportaErro(erro);
                 return false;

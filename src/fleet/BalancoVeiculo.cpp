@@ -232,3 +232,28 @@ std::vector<LinhaGrade> LinhasBalancete(const BalancoSemestral& balanco) {
     }
     return linhas;
 }
+
+// ---- balances of every vehicle ----------------------------------------------------
+
+std::vector<SaldoDoVeiculo> SaldosDosVeiculos(const db::Database& banco, const Periodo& periodo) {
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT V.Placa, V.Caminhao, "
+                       "(SELECT SUM(CCur(L.Valor) * CASE WHEN H.Tipo = 'D' THEN -1 ELSE 1 END) "
+                       "FROM LancVeiculo AS L LEFT JOIN Historico AS H ON L.Historico = H.Codigo "
+                       "WHERE L.Placa = V.Placa AND L.Processamento >= ? AND L.Processamento <= ?) AS Saldo "
+                       "FROM Veiculo AS V ORDER BY V.Placa"),
+        {periodo.inicio, periodo.fim});
+    std::vector<SaldoDoVeiculo> saldos;
+    for (; !rs.eof(); rs.moveNext()) {
+        // A vehicle without rows in the period sums to Null, which reads as zero.
+        const Currency saldo = rs.field(2).toCurrency().rounded(2);
+        if (saldo == Currency()) continue;
+        saldos.push_back({rs.field(0).toString(), rs.field(1).toString(), saldo});
+    }
+    return saldos;
+}
+
+QString LinhaDeSaldo(const SaldoDoVeiculo& saldo, int larguraCaminhao) {
+    return relatorio::CelulaTexto(saldo.placa, 7) + QStringLiteral("  ") +
+           relatorio::Linha({relatorio::CelulaTexto(saldo.caminhao, larguraCaminhao), relatorio::CelulaValor(saldo.saldo, 15)});
+}

@@ -75,3 +75,21 @@ struct LinhaGrade {
     bool total = false;
 };
 std::vector<LinhaGrade> LinhasBalancete(const BalancoSemestral& balanco);
+
+// ---- balances of every vehicle ----------------------------------------------------
+
+// A vehicle whose ledger does not balance to the cent over the period.
+struct SaldoDoVeiculo {
+    QString placa;
+    QString caminhao;
+    Currency saldo;  // rounded to the cent, negative when debits outweigh credits
+};
+
+// Every registered vehicle whose ledger rows in the period add up to more or
+// less than 0,00, by plate. Here a row counts as a debit only when its
+// history says so: a row whose history is missing counts as a credit.
+std::vector<SaldoDoVeiculo> SaldosDosVeiculos(const db::Database& banco, const Periodo& periodo);
+
+// "ABC1234  SCANIA 113 ... |       -1.234,56": the plate, the truck cut or
+// filled to its width, the balance in 15 characters (wider when it needs).
+QString LinhaDeSaldo(const SaldoDoVeiculo& saldo, int larguraCaminhao);

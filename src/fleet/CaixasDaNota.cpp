@@ -17,6 +17,8 @@
 #include "platform/value/Currency.h"
 #include "registries/CaixaQueCompleta.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int AlturaCaixa = 315;
@@ -56,7 +58,7 @@ EntradaDaNota VeiculoDaNota() {
 }
 
 EntradaDaNota HistoricoDaNota() {
-    return {{QStringLiteral("Historico"), QStringLiteral("Historico1"), QStringLiteral("Descricao"), 3,
+    EntradaDaNota historico{{QStringLiteral("Historico"), QStringLiteral("Historico1"), QStringLiteral("Descricao"), 3,
              QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico, QStringLiteral("FrmHistorico"),
              QStringLiteral("Atenção!!! Este histórico não está cadastrado. Deseja cadastrar?"),
              QStringLiteral("Atenção!!! Este histórico não está cadastrado."),
@@ -68,6 +70,9 @@ EntradaDaNota HistoricoDaNota() {
              QStringLiteral("Atenção!!! Não existe histórico cadastrado com este nome. Deseja cadastrar?"),
              QStringLiteral("Atenção!!! Não existe histórico cadastrado com este nome."),
              QStringLiteral("Digite aqui o nome do histórico ou pressione <Enter> para consultar."), {}}};
+    historico.codigo.bipaNaRecusa = true;
+    historico.codigo.letraEsvazia = true;
+    return historico;
 }
 
 std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasDaNota::liga(ui::TextBox* codigo, ui::CompletingTextBox* nome,
@@ -214,4 +219,56 @@ ui::Label* MensagemDaNota(QWidget* janela, int y, const QString& dicaJanela) {
     QObject::connect(&ui::MouseEvents::of(*janela), &ui::MouseEvents::mouseMove, mensagem,
                      [mensagem, dicaJanela] { mensagem->setText(dicaJanela); });
     return mensagem;
+}
+
+bool ReescreveValor(ui::TextBox& caixa, int casas) {
+    const auto valor = Currency::parse(caixa.text());
+    if (!valor) {
+        caixa.clear();
+        return false;
+    }
+    caixa.setText(valor->toString(casas, true));
+    return true;
+}
+
+void LigaFechar(ui::Form& janela, ui::CommandButton& fechar, ui::Label& mensagem) {
+    QObject::connect(&fechar, &QPushButton::clicked, &mensagem, [&mensagem] {
+        mensagem.setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."));
+    });
+    QObject::connect(&ui::MouseEvents::of(fechar), &ui::MouseEvents::mouseUp, &janela,
+                     [&janela](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+                         if (b == Qt::LeftButton) janela.unload();
+                     });
+}
+
+CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasDaNota& caixas, QWidget* aposHistorico) {
+    Caixas c;
+    std::tie(c.fornecedor, c.nomeFornecedor) = caixas.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
+    c.fornecedor->proximas = {TxtDocumento};
+    c.nomeFornecedor->proxima = TxtDocumento;
+    c.nomeFornecedor->aposCadastro = TxtFornecedor;
+
+    std::tie(c.veiculo, c.nomeVeiculo) = caixas.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
+    c.veiculo->anterior = TxtData;
+    c.veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
+    c.veiculo->proximas = {TxtKilometragem};
+    c.nomeVeiculo->guarda = TxtData;
+    c.nomeVeiculo->proxima = c.nomeVeiculo->aposCadastro = TxtKilometragem;
+
+    std::tie(c.historico, c.nomeHistorico) = caixas.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
+    c.historico->anterior = TxtVeiculo;
+    c.historico->proximas = {aposHistorico};
+    c.nomeHistorico->guarda = TxtVeiculo;
+    c.nomeHistorico->proxima = c.nomeHistorico->aposCadastro = aposHistorico;
+
+    QObject::connect(TxtFornecedor, &QLineEdit::textChanged, TxtDocumento, [documento = TxtDocumento] {
+        if (!documento->text().isEmpty()) documento->clear();
+    });
+    LigaDataDaNota(*TxtData, TxtVeiculo);
+    LigaKilometragem(*TxtKilometragem, TxtHistorico);
+    ExigeAnterior(*TxtDocumento, TxtFornecedor);
+    ExigeAnterior(*TxtData, TxtDocumento);
+    ExigeAnterior(*TxtKilometragem, TxtVeiculo);
+    EnterVaiPara(*TxtDocumento, TxtData, true);
+    return c;
 }

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace ui {
 class CommandButton;
+class Form;
 class CompletingTextBox;
 class Label;
 class MaskEdBox;
@@ -22,6 +23,38 @@ class TextBox;
 // supplier, vehicle and history each as a code box, a name box and a lookup
 // button; the value boxes' key and focus rules; and the controls' layout.
 // Each window says only where the focus goes and what it guards.
+
+// The header of a note, the same in both windows: the supplier, the
+// document and its date, the vehicle and its odometer, the history.
+struct CabecalhoDaJanela {
+    ui::TextBox* TxtFornecedor;
+    ui::CompletingTextBox* TxtDescFornecedor;
+    ui::CommandButton* CmdFornecedor;
+    ui::TextBox* TxtDocumento;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdData;
+    ui::Label* MovData;
+    ui::TextBox* TxtVeiculo;
+    ui::CompletingTextBox* TxtDescVeiculo;
+    ui::CommandButton* CmdVeiculo;
+    ui::TextBox* TxtKilometragem;
+    ui::TextBox* TxtHistorico;
+    ui::CompletingTextBox* TxtDescHistorico;
+    ui::CommandButton* CmdHistorico;
+
+    struct Caixas {
+        CaixaDeRegistro* fornecedor;
+        CaixaDeNome* nomeFornecedor;
+        CaixaDeRegistro* veiculo;
+        CaixaDeNome* nomeVeiculo;
+        CaixaDeRegistro* historico;
+        CaixaDeNome* nomeHistorico;
+    };
+    // Ties the header's boxes in the order they are typed, from the supplier
+    // to the history, which leads to `aposHistorico`. A change of supplier
+    // empties the document: a note is its supplier and document together.
+    Caixas ligaCabecalho(struct CaixasDaNota& caixas, QWidget* aposHistorico);
+};
 
 // The code and name halves of one registry entry of a note's header.
 struct EntradaDaNota {
@@ -53,6 +86,14 @@ void AceitaNumeros(ui::TextBox& caixa, bool decimal);
 void ExigeAnterior(ui::TextBox& caixa, QWidget* anterior, QWidget* destino = nullptr);
 // Enter moves to `destino`; with `soComTexto`, only from a box holding text.
 void EnterVaiPara(ui::TextBox& caixa, QWidget* destino, bool soComTexto);
+
+// Leaving a value box: its amount written back with `casas` decimals; a text
+// that is no amount empties the box. Whether the box holds an amount.
+bool ReescreveValor(ui::TextBox& caixa, int casas);
+
+// "Fechar" closes the window on the left mouse button released over it; from
+// the keyboard it only says how to close, on the window's hint line.
+void LigaFechar(ui::Form& janela, ui::CommandButton& fechar, ui::Label& mensagem);
 
 // The note's date: Enter on the empty mask writes today's date and moves to
 // `proxima`; leaving it completes and checks the date, an invalid one is

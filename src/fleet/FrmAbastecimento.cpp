@@ -47,18 +47,18 @@ FrmAbastecimento::FrmAbastecimento(QWidget* parent) : ui::Form(parent) {
 FrmAbastecimento::~FrmAbastecimento() = default;
 
 void FrmAbastecimento::criaControles() {
-    RotuloDaNota(this, QStringLiteral("For&necedor..:"), 120, 120, 1300);
     TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1440, 120, 700);
+    RotuloDaNota(this, QStringLiteral("For&necedor..:"), 120, 120, 1300)->setBuddy(TxtFornecedor);
     CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2155, 120, 375);
     TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
                                    QStringLiteral("Fantasia"), 2550, 120, 4200);
     RotuloDaNota(this, QStringLiteral("Abastecimento"), 7800, 120, 1600);
 
-    RotuloDaNota(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300);
     TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1440, 510, 1100, QStringLiteral("Digite o n.º do documento."));
+    RotuloDaNota(this, QStringLiteral("Nº &Documento:"), 120, 510, 1300)->setBuddy(TxtDocumento);
     TxtDocumento->setDiscardLeadingSpace(true);
-    RotuloDaNota(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300);
     TxtData = DataDaNota(this, 4100, 510);
+    RotuloDaNota(this, QStringLiteral("Da&ta........:"), 2800, 510, 1300)->setBuddy(TxtData);
     CmdData = BotaoDaNota(this, "CmdData", {}, 5315, 510, 375,
                           QStringLiteral("Clique aqui para selecionar uma data do calendário."));
     MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 5800, 510, 1100, "MovData");
@@ -70,9 +70,9 @@ void FrmAbastecimento::criaControles() {
     CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 2455, 900, 375);
     TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 2850,
                                 900, 3900);
-    RotuloDaNota(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400);
     TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 8300, 900, 1100,
                                   QStringLiteral("Digite a quilometragem do veículo."));
+    RotuloDaNota(this, QStringLiteral("&Kilometragem:"), 6900, 900, 1400)->setBuddy(TxtKilometragem);
 
     RotuloDaNota(this, QStringLiteral("Histórico...:"), 120, 1290, 1300);
     TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 1440, 1290, 700);
@@ -127,38 +127,14 @@ void FrmAbastecimento::criaControles() {
 }
 
 void FrmAbastecimento::ligaCaixas() {
-    auto [fornecedor, nomeFornecedor] = caixas_.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
-    fornecedor->proximas = {TxtDocumento};
-    nomeFornecedor->proxima = TxtDocumento;
-    nomeFornecedor->aposCadastro = TxtFornecedor;
-
-    auto [veiculo, nomeVeiculo] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
-    veiculo->anterior = TxtData;
-    veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
-    veiculo->proximas = {TxtKilometragem};
+    const Caixas cabecalho = ligaCabecalho(caixas_, TxtCodigo);
     // A plate found always ends in the odometer, wherever the user was going.
-    veiculo->aoEncontrar = [this] { TxtKilometragem->setFocus(); };
-    nomeVeiculo->guarda = TxtData;
-    nomeVeiculo->proxima = nomeVeiculo->aposCadastro = TxtKilometragem;
+    cabecalho.veiculo->aoEncontrar = [this] { TxtKilometragem->setFocus(); };
+    cabecalho.nomeHistorico->guarda = TxtKilometragem;
 
-    auto [historico, nomeHistorico] = caixas_.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
-    historico->anterior = TxtVeiculo;
-    historico->proximas = {TxtCodigo};
-    nomeHistorico->guarda = TxtKilometragem;
-    nomeHistorico->proxima = nomeHistorico->aposCadastro = TxtCodigo;
-
-    connect(TxtFornecedor, &QLineEdit::textChanged, this, [this] {
-        if (!TxtDocumento->text().isEmpty()) TxtDocumento->clear();
-    });
-    LigaDataDaNota(*TxtData, TxtVeiculo);
-    LigaKilometragem(*TxtKilometragem, TxtHistorico);
     AceitaNumeros(*TxtQuantidade, true);
     AceitaNumeros(*TxtValorUnitario, true);
-    ExigeAnterior(*TxtDocumento, TxtFornecedor);
-    ExigeAnterior(*TxtData, TxtDocumento);
-    ExigeAnterior(*TxtKilometragem, TxtVeiculo);
     ExigeAnterior(*TxtValorUnitario, TxtCodigo);
-    EnterVaiPara(*TxtDocumento, TxtData, true);
     EnterVaiPara(*TxtQuantidade, TxtValorUnitario, true);
     EnterVaiPara(*TxtValorUnitario, CmdGravar, true);
 
@@ -183,11 +159,7 @@ void FrmAbastecimento::ligaCaixas() {
     connect(CmdGravar, &QPushButton::clicked, this, &FrmAbastecimento::CmdGravar_Click);
     connect(CmdExclui, &QPushButton::clicked, this, &FrmAbastecimento::CmdExclui_Click);
     connect(CmdLimpar, &QPushButton::clicked, this, &FrmAbastecimento::CmdLimpar_Click);
-    connect(CmdFechar, &QPushButton::clicked, this, &FrmAbastecimento::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-                if (b == Qt::LeftButton) unload();
-            });
+    LigaFechar(*this, *CmdFechar, *Mensagem);
     connect(CmdData, &QPushButton::clicked, this, &FrmAbastecimento::CmdData_Click);
 }
 
@@ -330,13 +302,7 @@ void FrmAbastecimento::TxtQuantidade_LostFocus() {
 }
 
 void FrmAbastecimento::TxtValorUnitario_LostFocus() {
-    const auto valor = Currency::parse(TxtValorUnitario->text());
-    if (!valor) {
-        TxtValorUnitario->clear();
-        return;
-    }
-    TxtValorUnitario->setText(valor->toString(4, true));
-    CalculaValorItem();
+    if (ReescreveValor(*TxtValorUnitario, 4)) CalculaValorItem();
 }
 
 void FrmAbastecimento::CalculaValorItem() {
@@ -369,8 +335,15 @@ void FrmAbastecimento::MostraAbastecimento() {
         const auto nota = LeNota(Sessao().BancoDados, TxtFornecedor->text(), TxtDocumento->text());
         if (nota && !nota->itens.empty()) {
             const ItemDaNota& item = nota->itens.front();
-            const QSignalBlocker semPesquisa(TxtCodigo);
-            TxtCodigo->setText(item.produto.trimmed());
+            {
+                const QSignalBlocker semPesquisa(TxtCodigo);
+                TxtCodigo->setText(item.produto.trimmed());
+            }
+            // The product shown before may be another one: nothing of it stays.
+            TxtNome->clear();
+            TxtPreco->clear();
+            LblQuantidade->clear();
+            MostraDadosE();
             TxtValorUnitario->setText(item.valorUnitario.toString(2, true));
             TxtQuantidade->setText(item.quantidade.toString(2, true));
             TxtValorTotal->setText(item.valorTotal.toString(2, true));
@@ -470,10 +443,6 @@ void FrmAbastecimento::LimpaAbastecimento() {
 void FrmAbastecimento::CmdLimpar_Click() {
     QApplication::processEvents();
     LimpaAbastecimento();
-}
-
-void FrmAbastecimento::CmdFechar_Click() {
-    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."));
 }
 
 void FrmAbastecimento::CmdData_Click() {

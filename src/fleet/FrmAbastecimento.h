@@ -18,26 +18,12 @@ class TextBox;
 // product taken from stock. Saving stores the note, its ledger row and the
 // stock it takes in one transaction; a stored fuelling note shown here can be
 // deleted, giving its fuel back to stock.
-class FrmAbastecimento : public ui::Form {
+class FrmAbastecimento : public ui::Form, public CabecalhoDaJanela {
     Q_OBJECT
 public:
     explicit FrmAbastecimento(QWidget* parent = nullptr);
     ~FrmAbastecimento() override;
 
-    ui::TextBox* TxtFornecedor;
-    ui::CompletingTextBox* TxtDescFornecedor;
-    ui::CommandButton* CmdFornecedor;
-    ui::TextBox* TxtDocumento;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdData;
-    ui::Label* MovData;
-    ui::TextBox* TxtVeiculo;
-    ui::CompletingTextBox* TxtDescVeiculo;
-    ui::CommandButton* CmdVeiculo;
-    ui::TextBox* TxtKilometragem;
-    ui::TextBox* TxtHistorico;
-    ui::CompletingTextBox* TxtDescHistorico;
-    ui::CommandButton* CmdHistorico;
     ui::TextBox* TxtCodigo;
     ui::TextBox* TxtNome;
     ui::TextBox* TxtPreco;
@@ -60,7 +46,6 @@ public:
     void CmdGravar_Click();
     void CmdExclui_Click();
     void CmdLimpar_Click();
-    void CmdFechar_Click();
     void CmdData_Click();
     void TxtDocumento_LostFocus();
     void TxtCodigo_KeyPress(int& keyAscii);

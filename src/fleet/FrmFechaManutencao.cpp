@@ -75,9 +75,12 @@ void FrmFechaManutencao::criaControles() {
     TxtParcelas = numero("TxtParcelas", 2, 120);
     rotulo(QStringLiteral("Dias entre as parcelas:"), EsquerdaLinha, 540, 2400);
     TxtDias = numero("TxtDias", 3, 510);
-    rotulo(QStringLiteral("&Observações:"), EsquerdaLinha, 900, 2400);
     TxtObs = new ui::MultiLineTextBox(this);
+    rotulo(QStringLiteral("&Observações:"), EsquerdaLinha, 900, 2400)->setBuddy(TxtObs);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
+    // A remark is typed on one run: Enter goes on to the instalments.
+    TxtObs->setEnterLeaves(true);
+    connect(TxtObs, &ui::MultiLineTextBox::ctrlEnter, this, &FrmFechaManutencao::TxtObs_Enter);
     ui::setGeometryTwips(*TxtObs, EsquerdaLinha, 1140, LarguraLinha, 450);
     ui::setHint(*TxtObs, QStringLiteral("Digite aqui quaisquer observações"));
 
@@ -300,6 +303,16 @@ void FrmFechaManutencao::TxtDias_KeyPress(int& keyAscii) {
         return;
     }
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+// The first box of the instalments the user may still change.
+void FrmFechaManutencao::TxtObs_Enter() {
+    if (TxtValor[1]->isEnabled())
+        TxtValor[1]->setFocus();
+    else if (TxtVencimento[1]->isEnabled())
+        TxtVencimento[1]->setFocus();
+    else
+        CmdFinalizar->setFocus();
 }
 
 void FrmFechaManutencao::TxtDias_LostFocus() {

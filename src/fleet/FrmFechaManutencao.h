@@ -63,6 +63,7 @@ public:
     bool FinalizaNota();
 
     void TxtParcelas_KeyPress(int& keyAscii);
+    void TxtObs_Enter();
     void TxtParcelas_LostFocus();
     void TxtDias_GotFocus();
     void TxtDias_KeyPress(int& keyAscii);

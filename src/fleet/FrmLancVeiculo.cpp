@@ -73,6 +73,7 @@ FrmLancVeiculo::FrmLancVeiculo(QWidget* parent) : RegistroBase(configuracao(), p
     CmdLimpar->setText(QStringLiteral("&Limpa"));
     CmdFechar->setText(QStringLiteral("Fecha"));
     criaControles();
+    configuraCaixasDeCodigo();
     ligaEventos();
 }
 
@@ -400,7 +401,7 @@ void FrmLancVeiculo::CmdPesquisa4_Click() {
     escolheVeiculo(QStringLiteral("PesquisaVeiculoT"));
 }
 
-// ---- the authoriser ---------------------------------------------------------
+// ---- the authoriser and the history -----------------------------------------
 
 // Asks to register a code the box did not find; on Yes the registry opens
 // blank, and the box takes the code saved there when it gets the focus back.
@@ -427,117 +428,94 @@ bool FrmLancVeiculo::procuraAutorizador(const QString& codigo) {
     return true;
 }
 
-// Back from a quick registration the box takes the authoriser just saved.
-void FrmLancVeiculo::TxtAutoriza_GotFocus() {
-    if (Sessao().OrigemChamada != QStringLiteral("autoriza")) return;
-    Sessao().OrigemChamada.clear();
-    TxtAutoriza->setText(Sessao().CodigoSelecionadoAutorizador);
-    if (!procuraAutorizador(TxtAutoriza->text())) return;
-    Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
-    TxtHistorico->setFocus();
-}
-
-void FrmLancVeiculo::TxtAutoriza_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtAutoriza->text().isEmpty()) {
-        TxtAutoriza->setText(tresDigitos(escolheEm(QStringLiteral("PesquisaAutorizador"),
-                                                   &Session::CodigoSelecionadoAutorizador)));
-        if (procuraAutorizador(TxtAutoriza->text())) TxtHistorico->setFocus();
-        return;
-    }
-    TxtAutoriza->setText(tresDigitos(TxtAutoriza->text()));
-    if (procuraAutorizador(TxtAutoriza->text())) {
-        Sessao().CodigoSelecionadoAutorizador = TxtAutoriza->text();
-        TxtHistorico->setFocus();
-        return;
-    }
-    if (cadastra(*TxtAutoriza, QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"),
-                 &Session::CodigoSelecionadoAutorizador, QStringLiteral("autoriza"), QStringLiteral("FrmAutorizadores")))
-        TxtAutoriza_GotFocus();
-}
-
-void FrmLancVeiculo::TxtAutoriza_LostFocus() {
-    if (TxtAutoriza->text().isEmpty()) return;
-    TxtAutoriza->setText(tresDigitos(TxtAutoriza->text()));
-    if (!procuraAutorizador(TxtAutoriza->text())) TxtAutoriza->clear();
-}
-
-void FrmLancVeiculo::CmdPesquisa7_Click() {
-    if (TxtVeiculo->text().isEmpty()) {
-        TxtVeiculo->setFocus();
-        return;
-    }
-    TxtAutoriza->clear();
-    TxtAutoriza->setText(
-        tresDigitos(escolheEm(QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador)));
-    if (procuraAutorizador(TxtAutoriza->text()))
-        TxtHistorico->setFocus();
-    else if (TxtAutoriza->text().isEmpty())
-        TxtAutoriza->setFocus();
-}
-
-// ---- the history ------------------------------------------------------------
-
 bool FrmLancVeiculo::procuraHistorico(const QString& codigo) {
     if (codigo.isEmpty() || !procura(TabelaHistorico, QStringLiteral("historico1"), {codigo})) return false;
     LblDescHistorico->setText(TabelaHistorico[QStringLiteral("Descricao")].toString());
     return true;
 }
 
-void FrmLancVeiculo::TxtHistorico_GotFocus() {
-    if (Sessao().OrigemChamada != QStringLiteral("historico")) return;
-    Sessao().OrigemChamada.clear();
-    TxtHistorico->setText(Sessao().CodigoSelecionadoHistorico);
-    if (procuraHistorico(TxtHistorico->text())) TxtValor->setFocus();
+void FrmLancVeiculo::configuraCaixasDeCodigo() {
+    autoriza_ = {TxtAutoriza, LblDescAutoriza, TxtVeiculo, TxtHistorico, &FrmLancVeiculo::procuraAutorizador,
+                 QStringLiteral("PesquisaAutorizador"), &Session::CodigoSelecionadoAutorizador,
+                 QStringLiteral("autoriza"), QStringLiteral("FrmAutorizadores"),
+                 QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?"), QString(), true,
+                 false};
+    // The history lookup leaves the selected history as it found it, so
+    // closing it without a choice brings back the history chosen earlier in the run.
+    historico_ = {TxtHistorico, LblDescHistorico, TxtAutoriza, TxtValor, &FrmLancVeiculo::procuraHistorico,
+                  QStringLiteral("PesquisaHistorico"), &Session::CodigoSelecionadoHistorico,
+                  QStringLiteral("historico"), QStringLiteral("FrmHistorico"),
+                  QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"),
+                  QStringLiteral("Atenção!!! Este histórico não está cadastrado."), false, true};
 }
 
-// The lookup leaves the selected history as it found it, so closing it
-// without a choice brings back the history chosen earlier in the run.
-void FrmLancVeiculo::TxtHistorico_KeyPress(int& keyAscii) {
+void FrmLancVeiculo::TxtAutoriza_GotFocus() { codigoGotFocus(autoriza_); }
+void FrmLancVeiculo::TxtAutoriza_KeyPress(int& keyAscii) { codigoKeyPress(autoriza_, keyAscii); }
+void FrmLancVeiculo::TxtAutoriza_LostFocus() { codigoLostFocus(autoriza_); }
+void FrmLancVeiculo::CmdPesquisa7_Click() { codigoBotao(autoriza_); }
+void FrmLancVeiculo::TxtHistorico_GotFocus() { codigoGotFocus(historico_); }
+void FrmLancVeiculo::TxtHistorico_KeyPress(int& keyAscii) { codigoKeyPress(historico_, keyAscii); }
+void FrmLancVeiculo::TxtHistorico_LostFocus() { codigoLostFocus(historico_); }
+void FrmLancVeiculo::CmdPesquisa11_Click() { codigoBotao(historico_); }
+
+// Back from a quick registration the box takes the entry just saved.
+void FrmLancVeiculo::codigoGotFocus(const CaixaDeCodigo& c) {
+    Session& sessao = Sessao();
+    if (sessao.OrigemChamada != c.origem) return;
+    sessao.OrigemChamada.clear();
+    c.caixa->setText(sessao.*c.variavel);
+    if (!(this->*c.procura)(c.caixa->text())) return;
+    if (c.guardaEscolha) sessao.*c.variavel = c.caixa->text();
+    c.proximo->setFocus();
+}
+
+void FrmLancVeiculo::codigoKeyPress(const CaixaDeCodigo& c, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtHistorico->text().isEmpty()) {
-        LblDescHistorico->clear();
-        ui::showModalForm(QStringLiteral("PesquisaHistorico"));
-        TxtHistorico->setText(tresDigitos(Sessao().CodigoSelecionadoHistorico));
-        if (procuraHistorico(TxtHistorico->text()))
-            TxtValor->setFocus();
-        else if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled())
-            TxtHistorico->setFocus();
+    if (c.caixa->text().isEmpty()) {
+        c.rotulo->clear();
+        escolheCodigo(c);
         return;
     }
-    TxtHistorico->setText(tresDigitos(TxtHistorico->text()));
-    if (procuraHistorico(TxtHistorico->text())) {
-        TxtValor->setFocus();
+    c.caixa->setText(tresDigitos(c.caixa->text()));
+    if ((this->*c.procura)(c.caixa->text())) {
+        if (c.guardaEscolha) Sessao().*c.variavel = c.caixa->text();
+        c.proximo->setFocus();
         return;
     }
-    if (cadastra(*TxtHistorico, QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?"),
-                 &Session::CodigoSelecionadoHistorico, QStringLiteral("historico"), QStringLiteral("FrmHistorico")))
-        TxtHistorico_GotFocus();
+    if (cadastra(*c.caixa, c.pergunta, c.variavel, c.origem, c.registro)) codigoGotFocus(c);
 }
 
-void FrmLancVeiculo::TxtHistorico_LostFocus() {
-    if (TxtHistorico->text().isEmpty()) return;
-    TxtHistorico->setText(tresDigitos(TxtHistorico->text()));
-    if (procuraHistorico(TxtHistorico->text())) return;
-    mensagem(QStringLiteral("Atenção!!! Este histórico não está cadastrado."), 16);
-    TxtHistorico->clear();
-    TxtHistorico->setFocus();
-}
-
-void FrmLancVeiculo::CmdPesquisa11_Click() {
-    if (TxtAutoriza->text().isEmpty()) {
-        TxtAutoriza->setFocus();
+void FrmLancVeiculo::codigoLostFocus(const CaixaDeCodigo& c) {
+    if (c.caixa->text().isEmpty()) return;
+    c.caixa->setText(tresDigitos(c.caixa->text()));
+    if ((this->*c.procura)(c.caixa->text())) return;
+    if (c.aviso.isEmpty()) {
+        c.caixa->clear();
         return;
     }
-    TxtHistorico->clear();
-    ui::showModalForm(QStringLiteral("PesquisaHistorico"));
-    TxtHistorico->setText(tresDigitos(Sessao().CodigoSelecionadoHistorico));
-    if (procuraHistorico(TxtHistorico->text()))
-        TxtValor->setFocus();
-    else if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled())
-        TxtHistorico->setFocus();
+    mensagem(c.aviso, 16);
+    c.caixa->clear();
+    c.caixa->setFocus();
+}
+
+void FrmLancVeiculo::codigoBotao(const CaixaDeCodigo& c) {
+    if (c.anterior->text().isEmpty()) {
+        c.anterior->setFocus();
+        return;
+    }
+    c.caixa->clear();
+    escolheCodigo(c);
+}
+
+// The lookup's choice into the box; the focus moves on when it is stored.
+void FrmLancVeiculo::escolheCodigo(const CaixaDeCodigo& c) {
+    const QString anterior = c.mantemVariavel ? Sessao().*c.variavel : QString();
+    c.caixa->setText(tresDigitos(escolheEm(c.pesquisa, c.variavel, anterior)));
+    if ((this->*c.procura)(c.caixa->text()))
+        c.proximo->setFocus();
+    else if (c.caixa->text().isEmpty() && c.caixa->isEnabled())
+        c.caixa->setFocus();
 }
 
 // ---- amount, date and calendar ----------------------------------------------

@@ -86,6 +86,34 @@ private:
                   const QString& registro);
     bool procuraAutorizador(const QString& codigo);
     bool procuraHistorico(const QString& codigo);
+
+    // The authoriser and history boxes: a three-digit code sought in its
+    // registry, the lookup on Enter in the empty box or on the button, and a
+    // code not stored registered on the spot, which comes back through the
+    // box's GotFocus.
+    struct CaixaDeCodigo {
+        ui::TextBox* caixa;
+        ui::Label* rotulo;
+        ui::TextBox* anterior;  // the button's lookup waits for it
+        QWidget* proximo;
+        bool (FrmLancVeiculo::*procura)(const QString&);
+        QString pesquisa;
+        QString Session::*variavel;
+        QString origem;  // the quick registration's OrigemChamada
+        QString registro;
+        QString pergunta;
+        QString aviso;        // leaving with a code not stored; none: emptied without a word
+        bool guardaEscolha;   // a code found stays in the session variable
+        bool mantemVariavel;  // the lookup leaves the variable as it found it
+    };
+    void configuraCaixasDeCodigo();
+    void codigoGotFocus(const CaixaDeCodigo& c);
+    void codigoKeyPress(const CaixaDeCodigo& c, int& keyAscii);
+    void codigoLostFocus(const CaixaDeCodigo& c);
+    void codigoBotao(const CaixaDeCodigo& c);
+    void escolheCodigo(const CaixaDeCodigo& c);
+    CaixaDeCodigo autoriza_{};
+    CaixaDeCodigo historico_{};
     void escolheVeiculo(const QString& janela);
     void formataValor();
 

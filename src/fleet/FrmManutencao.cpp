@@ -14,7 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -60,31 +59,31 @@ FrmManutencao::~FrmManutencao() = default;
 // ---- layout ---------------------------------------------------------------------------------------
 
 void FrmManutencao::criaCabecalho() {
-    RotuloDaNota(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200)->setObjectName("LblFornecedor");
     TxtFornecedor = CaixaDaNota(this, "TxtFornecedor", 5, 1380, 120, 700);
+    RotuloDaNota(this, QStringLiteral("&Fornecedor.:"), 120, 120, 1200, "LblFornecedor")->setBuddy(TxtFornecedor);
     CmdFornecedor = BotaoDaNota(this, "CmdFornecedor", {}, 2095, 120, 375);
     TxtDescFornecedor = NomeDaNota(this, "TxtDescFornecedor", 40, QStringLiteral("Fornecedores"),
                                     QStringLiteral("Fantasia"), 2490, 120, 4560);
-    RotuloDaNota(this, QStringLiteral("&Data:"), 7200, 120, 600)->setObjectName("LblData");
     TxtData = DataDaNota(this, 7800, 120);
+    RotuloDaNota(this, QStringLiteral("&Data:"), 7200, 120, 600, "LblData")->setBuddy(TxtData);
     CmdData = BotaoDaNota(this, "CmdData", {}, 9015, 120, 375, QStringLiteral("Clique aqui para selecionar uma data do calendário."));
     MovData = RotuloDaNota(this, Clock::today().toString(QStringLiteral("dd/MM/yyyy")), 9480, 120, 1100);
     MovData->setObjectName("MovData");
     ui::setHint(*MovData, QStringLiteral("Dia, mês e ano atuais."));
 
-    RotuloDaNota(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200)->setObjectName("LblDocumento");
     TxtDocumento = CaixaDaNota(this, "TxtDocumento", 8, 1380, 510, 1100, QStringLiteral("Digite o n.º do documento."));
-    RotuloDaNota(this, QStringLiteral("&Veículo:"), 2700, 510, 900)->setObjectName("LblVeiculo");
+    RotuloDaNota(this, QStringLiteral("D&ocumento..:"), 120, 510, 1200, "LblDocumento")->setBuddy(TxtDocumento);
     TxtVeiculo = CaixaDaNota(this, "TxtVeiculo", 7, 3600, 510, 1000);
+    RotuloDaNota(this, QStringLiteral("&Veículo:"), 2700, 510, 900, "LblVeiculo")->setBuddy(TxtVeiculo);
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     CmdVeiculo = BotaoDaNota(this, "CmdVeiculo", {}, 4615, 510, 375);
     TxtDescVeiculo = NomeDaNota(this, "TxtDescVeiculo", 40, QStringLiteral("Veiculo"), QStringLiteral("caminhao"), 5010,
                                  510, 4380);
 
-    RotuloDaNota(this, QStringLiteral("&Km.........:"), 120, 900, 1200)->setObjectName("LblKilometragem");
     TxtKilometragem = CaixaDaNota(this, "TxtKilometragem", 6, 1380, 900, 1100, QStringLiteral("Digite a quilometragem do veículo."));
-    RotuloDaNota(this, QStringLiteral("&Histórico:"), 2700, 900, 900)->setObjectName("LblHistorico");
+    RotuloDaNota(this, QStringLiteral("&Km.........:"), 120, 900, 1200, "LblKilometragem")->setBuddy(TxtKilometragem);
     TxtHistorico = CaixaDaNota(this, "TxtHistorico", 3, 3600, 900, 1000);
+    RotuloDaNota(this, QStringLiteral("&Histórico:"), 2700, 900, 900, "LblHistorico")->setBuddy(TxtHistorico);
     CmdHistorico = BotaoDaNota(this, "CmdHistorico", {}, 4615, 900, 375);
     TxtDescHistorico = NomeDaNota(this, "TxtDescHistorico", 30, QStringLiteral("Historico"),
                                    QStringLiteral("Descricao"), 5010, 900, 4380);
@@ -174,11 +173,7 @@ void FrmManutencao::criaComandos() {
     connect(CmdExcluirNota, &QPushButton::clicked, this, &FrmManutencao::CmdExcluirNota_Click);
     connect(CmdExcluir, &QPushButton::clicked, this, &FrmManutencao::CmdExcluir_Click);
     connect(CmdLimpar, &QPushButton::clicked, this, &FrmManutencao::CmdLimpar_Click);
-    connect(CmdFechar, &QPushButton::clicked, this, &FrmManutencao::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-                if (b == Qt::LeftButton) unload();
-            });
+    LigaFechar(*this, *CmdFechar, *Mensagem);
     connect(CmdData, &QPushButton::clicked, this, &FrmManutencao::CmdData_Click);
     connect(CmdDesconto, &QPushButton::clicked, this, &FrmManutencao::CmdDesconto_Click);
 }

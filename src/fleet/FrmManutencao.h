@@ -25,26 +25,11 @@ class TextBox;
 // stored while it is typed: the closing window stores the note with its
 // instalments on the vehicle ledger. A stored note is found again by its
 // supplier and document, changed and closed again, or deleted.
-class FrmManutencao : public ui::Form {
+class FrmManutencao : public ui::Form, public CabecalhoDaJanela {
     Q_OBJECT
 public:
     explicit FrmManutencao(QWidget* parent = nullptr);
     ~FrmManutencao() override;
-
-    ui::TextBox* TxtFornecedor;
-    ui::CompletingTextBox* TxtDescFornecedor;
-    ui::CommandButton* CmdFornecedor;
-    ui::TextBox* TxtDocumento;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdData;
-    ui::Label* MovData;
-    ui::TextBox* TxtVeiculo;
-    ui::CompletingTextBox* TxtDescVeiculo;
-    ui::CommandButton* CmdVeiculo;
-    ui::TextBox* TxtKilometragem;
-    ui::TextBox* TxtHistorico;
-    ui::CompletingTextBox* TxtDescHistorico;
-    ui::CommandButton* CmdHistorico;
 
     ui::TextBox* TxtProduto;
     ui::CompletingTextBox* TxtDescProduto;
@@ -109,7 +94,6 @@ public:
     void CmdExcluirNota_Click();
     void CmdExcluir_Click();
     void CmdLimpar_Click();
-    void CmdFechar_Click();
     void CmdData_Click();
     void CmdDesconto_Click();
 

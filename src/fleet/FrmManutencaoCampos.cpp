@@ -23,31 +23,15 @@
 // ---- code and name boxes ----------------------------------------------------------------------------
 
 void FrmManutencao::criaCaixasDeRegistro() {
-    auto [fornecedor, nomeFornecedor] = caixas_.liga(TxtFornecedor, TxtDescFornecedor, CmdFornecedor, FornecedorDaNota());
-    fornecedor->proximas = {TxtDocumento};
-    nomeFornecedor->proxima = TxtDocumento;
-    nomeFornecedor->aposCadastro = TxtFornecedor;
-
-    auto [veiculo, nomeVeiculo] = caixas_.liga(TxtVeiculo, TxtDescVeiculo, CmdVeiculo, VeiculoDaNota());
-    veiculo->anterior = TxtData;
-    veiculo->anteriorVazia = [this] { return TxtData->text() == TxtData->emptyText(); };
-    veiculo->proximas = {TxtKilometragem};
-    nomeVeiculo->guarda = TxtData;
-    nomeVeiculo->proxima = nomeVeiculo->aposCadastro = TxtKilometragem;
+    const Caixas cabecalho = ligaCabecalho(caixas_, TxtProduto);
     // A plate already chosen for a vehicle of this description stays; another
     // plate gives way to the vehicle the name found.
-    nomeVeiculo->aoEncontrar = [this](const QString& placa) {
+    cabecalho.nomeVeiculo->aoEncontrar = [this](const QString& placa) {
         db::Recordset rs = Sessao().BancoDados.openRecordset(
             QStringLiteral("SELECT caminhao FROM Veiculo WHERE placa = ?"), {TxtVeiculo->text()});
         if (rs.eof() || rs[QStringLiteral("caminhao")].toString() != TxtDescVeiculo->text()) TxtVeiculo->setText(placa);
     };
-
-    auto [historico, nomeHistorico] = caixas_.liga(TxtHistorico, TxtDescHistorico, CmdHistorico, HistoricoDaNota());
-    historico->anterior = TxtVeiculo;
-    historico->proximas = {TxtProduto};
-    nomeHistorico->guarda = TxtVeiculo;
-    nomeHistorico->proxima = nomeHistorico->aposCadastro = TxtProduto;
-    cabecalho_ = {fornecedor, veiculo, historico};
+    cabecalho_ = {cabecalho.fornecedor, cabecalho.veiculo, cabecalho.historico};
 
     EntradaDaNota produto{
         {QStringLiteral("ProdutoM"), QStringLiteral("Produto1"), QStringLiteral("Descricao"), 8,
@@ -111,11 +95,6 @@ void FrmManutencao::criaCaixasDeRegistro() {
     };
     marca->aoEsvaziar = [this] { marcaDoItem.clear(); };
 
-    // Every change of the supplier empties the document: a note is its
-    // supplier and document together.
-    connect(TxtFornecedor, &QLineEdit::textChanged, this, [this] {
-        if (!TxtDocumento->text().isEmpty()) TxtDocumento->clear();
-    });
     connect(TxtProduto, &QLineEdit::textChanged, this, &FrmManutencao::TxtProduto_Change);
     connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtProduto->clear(); });
@@ -149,16 +128,11 @@ void FrmManutencao::TxtProduto_Change() {
 
 void FrmManutencao::ligaValores() {
     AceitaNumeros(*TxtDocumento, false);
-    LigaKilometragem(*TxtKilometragem, TxtHistorico);
-    LigaDataDaNota(*TxtData, TxtVeiculo);
     AceitaNumeros(*TxtValorUnitario, true);
     AceitaNumeros(*TxtQuantidade, true);
     AceitaNumeros(*TxtDesconto, true);
     AceitaNumeros(*TxtAjuste, true);
 
-    ExigeAnterior(*TxtDocumento, TxtFornecedor);
-    ExigeAnterior(*TxtData, TxtDocumento);
-    ExigeAnterior(*TxtKilometragem, TxtVeiculo);
     ExigeAnterior(*TxtValorUnitario, TxtProduto);
     ExigeAnterior(*TxtQuantidade, TxtValorUnitario);
     ExigeAnterior(*TxtDesconto, TxtValorUnitario);
@@ -166,7 +140,6 @@ void FrmManutencao::ligaValores() {
     for (ui::TextBox* t : {TxtSubTotal, TxtDescontos, TxtTotal})
         connect(t, &ui::TextBox::gotFocus, this, [this] { TxtProduto->setFocus(); });
 
-    EnterVaiPara(*TxtDocumento, TxtData, true);
     EnterVaiPara(*TxtValorUnitario, TxtQuantidade, true);
     EnterVaiPara(*TxtQuantidade, TxtDesconto, true);
 
@@ -214,13 +187,7 @@ void FrmManutencao::TxtDocumento_LostFocus() {
 }
 
 void FrmManutencao::TxtValorUnitario_LostFocus() {
-    const auto valor = Currency::parse(TxtValorUnitario->text());
-    if (!valor) {
-        TxtValorUnitario->clear();
-        return;
-    }
-    TxtValorUnitario->setText(valor->toString(4, true));
-    CalculaValorItem();
+    if (ReescreveValor(*TxtValorUnitario, 4)) CalculaValorItem();
 }
 
 void FrmManutencao::TxtQuantidade_LostFocus() {
@@ -247,13 +214,7 @@ void FrmManutencao::TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shif
 }
 
 void FrmManutencao::TxtDesconto_LostFocus() {
-    const auto valor = Currency::parse(TxtDesconto->text());
-    if (!valor) {
-        TxtDesconto->clear();
-        return;
-    }
-    TxtDesconto->setText(valor->toString(2, true));
-    CalculaValorItem();
+    if (ReescreveValor(*TxtDesconto, 2)) CalculaValorItem();
 }
 
 void FrmManutencao::TxtValorTotal_KeyPress(int& keyAscii) {

@@ -126,8 +126,6 @@ void FrmManutencao::CmdLimpar_Click() {
     (TxtHistorico->text().isEmpty() ? TxtHistorico : TxtProduto)->setFocus();
 }
 
-void FrmManutencao::CmdFechar_Click() { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou pressione <Esc>.")); }
-
 void FrmManutencao::CmdData_Click() {
     if (TxtDocumento->text().isEmpty()) {
         TxtDocumento->setFocus();

@@ -1,5 +1,6 @@
 #include "fleet/Janelas.h"
 
+#include "fleet/FrmAbastecimento.h"
 #include "fleet/FrmLancMotorista.h"
 #include "fleet/FrmLancVeiculo.h"
 #include "fleet/FrmManutencao.h"
@@ -9,6 +10,7 @@
 #include "fleet/PesquisaTipoVeiculo.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "fleet/RelBalancoVeicS.h"
+#include "fleet/RelTotalDebito.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasFrota() {
@@ -20,5 +22,7 @@ void RegistraJanelasFrota() {
     ui::registerForm("FrmLancMotorista", [] { return std::make_unique<FrmLancMotorista>(); });
     ui::registerForm("RelBalancoVeicP", [] { return std::make_unique<RelBalancoVeicP>(); });
     ui::registerForm("FrmManutencao", [] { return std::make_unique<FrmManutencao>(); });
+    ui::registerForm("FrmAbastecimento", [] { return std::make_unique<FrmAbastecimento>(); });
     ui::registerForm("RelBalancoVeicS", [] { return std::make_unique<RelBalancoVeicS>(); });
+    ui::registerForm("RelTotalDebito", [] { return std::make_unique<RelTotalDebito>(); });
 }

@@ -1,11 +1,8 @@
 #include "fleet/RelBalancoVeicP.h"
 
-#include "core/BancoDados.h"
-#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "fleet/BalancoVeiculo.h"
 #include "fleet/RelBalancoVeicPV.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -56,14 +53,7 @@ RelBalancoVeicP::RelBalancoVeicP(QWidget* parent)
 RelBalancoVeicP::~RelBalancoVeicP() = default;
 
 void RelBalancoVeicP::Form_Load() {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
-        unload();
-        return;
-    }
-    SelecaoVeiculo::Form_Load();
+    if (abreBanco()) SelecaoVeiculo::Form_Load();
 }
 
 QWidget* RelBalancoVeicP::aposVeiculo() const { return TxtDataInicial; }

@@ -177,7 +177,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
             enterNoCodigo();
         return;
     }
-    if (cfg_.largura > 0 && keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+    if (cfg_.largura > 0 && !cfg_.letraEsvazia && keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
 void CaixaDeRegistro::enterNaVazia() {

@@ -43,6 +43,9 @@ struct ConfiguracaoCaixa {
     QString campoCodigo;
     // A code refused beeps before its message.
     bool bipaNaRecusa = false;
+    // Every key is let in, and a text that is no number empties the box
+    // whole: a letter typed by mistake clears the code instead of vanishing.
+    bool letraEsvazia = false;
     // Leaving the box with a code not stored only empties it, without a word,
     // and lets the focus go where the user sent it.
     bool saiSemAviso = false;

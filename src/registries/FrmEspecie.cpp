@@ -34,11 +34,8 @@ ConfiguracaoRegistro configuracao() {
     m.descricaoDuplicada = QStringLiteral(
         "ATENÇÃO!!! Você esta tentando gravar o nome de uma especie já cadastrada no sistema com outro código. VERIFIQUE!!!");
     m.erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
     m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
+    m.recusasSemCodigo(QStringLiteral("codigo"));
     m.novoSemChave = QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do Especie de um registro novo.");
     return c;
 }

@@ -161,7 +161,8 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// Only the three payables reports "Em Aberto/Baixados" and the receivables reports open a window here.
+// Only the three payables reports "Em Aberto/Baixados", the receivables reports and the vehicle balances
+// open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
         for (const char* legenda : legendas) entradaSemAcao(pai, QString::fromUtf8(legenda));
@@ -195,7 +196,7 @@ void FrmMenu::criaMenuRelatorios() {
 
     semAcao(*submenu(*relatorios, QStringLiteral("Notas de Manutenção")),
             {"Por Fornecedor", "Por Veículo e Produto", "Média de Consumo"});
-    semAcao(*relatorios, {"Saldo de Veículos"});
+    entrada(*relatorios, QStringLiteral("Saldo de Veículos"), "MnuMovRSV");
     semAcao(*submenu(*relatorios, "Estoque"), {"Conferencia", "Geral", "Geral com Preço"});
     semAcao(*submenu(*relatorios, QStringLiteral("Tabela Preço")), {"Geral", "Por Fornecedor"});
     semAcao(*submenu(*relatorios, "Acerto Estoque"), {"Por Periodo", "Por Produto", "Por Responsavel"});

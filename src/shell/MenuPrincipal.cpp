@@ -126,6 +126,7 @@ const QHash<QString, Destino>& destinos() {
         {"MnuABForne", {"RelCPFG", {}}},
         {"MnuABEmpresa", {"RelCPEG", {}}},
 
+        {"MnuMovRSV", {"RelTotalDebito", {}}},
         {"MnuRelTransC", {"RelEmbarqueC", {}}},
         {"MnuRelTransCES", {"RelEmbarqueCES", {}}},
         {"MnuRelembCS", {"RelEmbarqueS", {}}},

@@ -41,6 +41,10 @@ SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent
     voltar_->setObjectName(config_.voltar);
     voltar_->setText(config_.textoVoltar);
     connect(imprimir_, &ui::CommandButton::clicked, this, &SaidaRelatorio::imprime);
+    if (config_.voltaNoClique) {
+        connect(voltar_, &ui::CommandButton::clicked, this, &ui::Form::unload);
+        return;
+    }
     connect(&ui::MouseEvents::of(*voltar_), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
         if (!config_.voltaSoComEsquerdo || botao == Qt::LeftButton) unload();
     });

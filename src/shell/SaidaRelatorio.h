@@ -33,6 +33,8 @@ public:
         QString falhaImpressora = QStringLiteral("Não foi possível imprimir o relatório.");
         double pontosDaLista = 9;
         bool voltaSoComEsquerdo = false;
+        // The back button closes on its click, from the keyboard as well.
+        bool voltaNoClique = false;
         bool teclasComModificadores = false;
     };
 

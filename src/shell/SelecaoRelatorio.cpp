@@ -1,5 +1,6 @@
 #include "shell/SelecaoRelatorio.h"
 
+#include "core/BancoDados.h"
 #include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -182,7 +183,10 @@ void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         onFunctionKey(keyCode, Qt::NoModifier);
     if (f2 && !Sessao().DataSelecionada.isEmpty()) {
         foco->setText(Sessao().DataSelecionada);
-        if (foco == inicial_) final_->setFocus();
+        if (foco == inicial_)
+            final_->setFocus();
+        else if (datas_.f2NoFinalVaiAoVideo)
+            CmdVideo->setFocus();
     }
     if (keyCode != ui::vbKeyEscape) return;
     keyCode = 0;
@@ -255,6 +259,17 @@ void SelecaoRelatorio::posicionaBotoes(int topo, std::initializer_list<int> esqu
     }
 }
 
+bool SelecaoRelatorio::abreBanco() {
+    try {
+        AbreBancoDados();
+        return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) aviso(erro.description());
+        unload();
+        return false;
+    }
+}
+
 void SelecaoRelatorio::avisa(const Aviso& aviso) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = aviso.estilo;
@@ -271,6 +286,7 @@ SelecaoRelatorio::Periodo SelecaoRelatorio::periodo() const {
 }
 
 bool SelecaoRelatorio::periodoAceito() {
+    if (datas_.podemFicarVazias) return ordemAceita(datas_.ordemNoVideo, datas_.videoEsvaziaAmbas);
     if (vazia(inicial_)) {
         avisa(datas_.inicialVazia);
         inicial_->setFocus();

@@ -63,6 +63,11 @@ public:
         // A calendar closed without a date sends the focus to the initial box
         // (otherwise it stays where it is).
         bool semEscolhaVaiAoInicial = false;
+        // The period is only typed, the report does not depend on it: both
+        // boxes may stay empty at "&Vídeo".
+        bool podemFicarVazias = false;
+        // A day picked with F2 in the final box moves on to "&Vídeo", as Enter does.
+        bool f2NoFinalVaiAoVideo = false;
     };
 
     ~SelecaoRelatorio() override;
@@ -121,6 +126,10 @@ protected:
     ui::OptionButton* opcao(const char* nome, const QString& texto, int esquerda, int topo, int largura);
     // "&Vídeo", "&Limpa" and "Fecha" side by side.
     void posicionaBotoes(int topo, std::initializer_list<int> esquerdas);
+
+    // Opens the database as the window loads; a failure is reported and
+    // closes the window. Whether it opened.
+    bool abreBanco();
 
     void avisa(const Aviso& aviso);
     // The report's own refusals: the message of this window's convention.

@@ -27,6 +27,21 @@ db::Recordset linha(const db::Database& banco, const QString& sql, const QVarian
     return rs;
 }
 
+PartesDaViagem partesDaViagem(const db::Database& banco, const db::Recordset& documento, const char* campoOrigem,
+                              const char* campoDestino) {
+    const QString porCodigo = QStringLiteral("SELECT * FROM Clientes WHERE Codigo = ?");
+    PartesDaViagem p;
+    p.origem = linha(banco, porCodigo, documento[QString::fromUtf8(campoOrigem)].value(),
+                     QStringLiteral("O sistema não conseguiu encontrar o cliente de origem selecionado."));
+    p.destino = linha(banco, porCodigo, documento[QString::fromUtf8(campoDestino)].value(),
+                      QStringLiteral("O sistema não conseguiu encontrar o cliente de destino selecionado."));
+    p.motorista = linha(banco, QStringLiteral("SELECT * FROM Motorista WHERE Codigo = ?"), documento["Motorista"].value(),
+                        QStringLiteral("O sistema não conseguiu encontrar o motorista selecionado."));
+    p.veiculo = linha(banco, QStringLiteral("SELECT * FROM Veiculo WHERE Placa = ?"), documento["Veiculo"].value(),
+                      QStringLiteral("O sistema não conseguiu encontrar o veículo selecionado."));
+    return p;
+}
+
 void Folha::campo(const QString& texto, double x, double y, double largura, double altura,
                   print::Align alinhamento, bool quebra) {
     const QRectF caixa((x + ajusteX_) * print::TwipsPerMm, (y + ajusteY_) * print::TwipsPerMm,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "platform/print/Page.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 
 namespace db {
 class Database;
-class Recordset;
 }  // namespace db
 namespace print {
 class Printer;
@@ -22,6 +22,18 @@ constexpr int ErroDoDocumento = 50000;
 
 // The first row the query gives for the key; a missing one throws naming it.
 db::Recordset linha(const db::Database& banco, const QString& sql, const QVariant& chave, const QString& falta);
+
+// The rows a trip's document names, each read again as it is stored now:
+// its origin and destination customers (by the document's fields of those
+// names), its driver and its vehicle. A missing one throws naming it.
+struct PartesDaViagem {
+    db::Recordset origem;
+    db::Recordset destino;
+    db::Recordset motorista;
+    db::Recordset veiculo;
+};
+PartesDaViagem partesDaViagem(const db::Database& banco, const db::Recordset& documento, const char* campoOrigem,
+                              const char* campoDestino);
 
 // Starts a form's one page of that size, portrait: an empty line in
 // "Courier New" 11 opens the document, and the fields follow in 10.

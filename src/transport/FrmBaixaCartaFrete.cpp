@@ -17,7 +17,6 @@
 #include "registries/Numeracao.h"
 #include "transport/ControlesDeDocumento.h"
 
-#include <QApplication>
 #include <QFrame>
 
 namespace {
@@ -44,7 +43,7 @@ QString numeroNormalizado(const QString& texto) {
 
 FrmBaixaCartaFrete::~FrmBaixaCartaFrete() = default;
 
-FrmBaixaCartaFrete::FrmBaixaCartaFrete(QWidget* parent) : JanelaDeBaixa(baixa::Documento::CartaFrete, parent) {
+FrmBaixaCartaFrete::FrmBaixaCartaFrete(QWidget* parent) : JanelaDeBaixa(baixa::Documento::CartaFrete, LarguraJanela, parent) {
     setObjectName(QStringLiteral("FrmBaixaCartaFrete"));
     setWindowTitle(QStringLiteral("Baixa de Carta Frete"));
     criaControles();
@@ -53,7 +52,6 @@ FrmBaixaCartaFrete::FrmBaixaCartaFrete(QWidget* parent) : JanelaDeBaixa(baixa::D
 // ---- layout -----------------------------------------------------------------
 
 void FrmBaixaCartaFrete::criaControles() {
-    ui::setWidthTwips(*this, LarguraJanela);
     Line3 = linha(this, "Line3", QFrame::HLine);
     criaDados();
     criaSituacao();
@@ -218,14 +216,6 @@ void FrmBaixaCartaFrete::criaBotoes() {
 
 // ---- layouts ----------------------------------------------------------------
 
-void FrmBaixaCartaFrete::aplica(const Disposicao& d, int elevacao) {
-    ui::setHeightTwips(*this, d.altura);
-    ui::setGeometryTwips(*Line3, 60, d.regua, LarguraJanela - 120, 30);
-    ui::setGeometryTwips(*Mensagem, 120, d.mensagem, LarguraJanela - 240, 255);
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, elevacao);
-    QApplication::restoreOverrideCursor();
-}
-
 void FrmBaixaCartaFrete::mostraSecao(bool adiantamento, bool saldo) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label26, TxtFornecedor, CmdPesquisa2, LblDescFornecedor,
                                                       TxtDataTroca})
@@ -270,13 +260,7 @@ void FrmBaixaCartaFrete::Form_Load() {
 
 void FrmBaixaCartaFrete::limpa(Limpeza modo) {
     mostrado_.clear();
-    for (auto* caixa : findChildren<ui::TextBox*>()) {
-        const QSignalBlocker quieto(caixa);
-        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
-            data->setText(data->emptyText());
-        else
-            caixa->clear();
-    }
+    esvaziaCaixas();
     LblDescFornecedor->clear();
     for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
     OptExcesso->setEnabled(false);

@@ -21,13 +21,6 @@ public:
     explicit FrmBaixaCartaFrete(QWidget* parent = nullptr);
     ~FrmBaixaCartaFrete() override;
 
-    // The layouts of the window, in twips: its height, the rule above the
-    // hint line and the hint line's top.
-    struct Disposicao {
-        int altura;
-        int regua;
-        int mensagem;
-    };
     static constexpr Disposicao Recolhida{6870, 6060, 6120};
     static constexpr Disposicao Adiantamento{7260, 6480, 6540};
     static constexpr Disposicao Expandida{8475, 7740, 7800};
@@ -66,7 +59,6 @@ public:
     ui::Label* Label25;
     QFrame* Line1;
     QFrame* Line2;
-    QFrame* Line3;
 
     void LimpaCampos();
     void LimpaCampos2();
@@ -97,7 +89,6 @@ private:
 
     enum class Limpeza { Campos, Campos2, Foco };
     void limpa(Limpeza modo);
-    void aplica(const Disposicao& d, int elevacao);
     void mostraSecao(bool adiantamento, bool saldo);
     void preencheDados();
     void preencheSecao();

@@ -40,7 +40,7 @@ double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_
 FrmBaixaConhecimento::~FrmBaixaConhecimento() = default;
 
 FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent)
-    : JanelaDeBaixa(baixa::Documento::Conhecimento, parent) {
+    : JanelaDeBaixa(baixa::Documento::Conhecimento, LarguraJanela, parent) {
     setObjectName(QStringLiteral("FrmBaixaConhecimento"));
     setWindowTitle(QStringLiteral("Baixa de Conhecimento"));
     criaControles();
@@ -49,7 +49,6 @@ FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent)
 // ---- layout -----------------------------------------------------------------
 
 void FrmBaixaConhecimento::criaControles() {
-    ui::setWidthTwips(*this, LarguraJanela);
     LineH1 = linha(this, "LineH1", QFrame::VLine);
     LineH2 = linha(this, "LineH2", QFrame::VLine);
     Line3 = linha(this, "Line3", QFrame::HLine);
@@ -266,13 +265,10 @@ void FrmBaixaConhecimento::criaBotoes() {
 // ---- layouts ----------------------------------------------------------------
 
 void FrmBaixaConhecimento::aplica(const Disposicao& d) {
-    ui::setHeightTwips(*this, d.altura);
-    ui::setGeometryTwips(*LineH1, 60, 60, 30, d.moldura - 60);
-    ui::setGeometryTwips(*LineH2, LarguraJanela - 90, 60, 30, d.moldura - 60);
-    ui::setGeometryTwips(*Line3, 60, d.moldura, LarguraJanela - 120, 30);
-    ui::setGeometryTwips(*Mensagem, 120, d.mensagem, LarguraJanela - 240, 255);
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, 200);
-    QApplication::restoreOverrideCursor();
+    // The frame's sides run down to the rule.
+    ui::setGeometryTwips(*LineH1, 60, 60, 30, d.regua - 60);
+    ui::setGeometryTwips(*LineH2, LarguraJanela - 90, 60, 30, d.regua - 60);
+    JanelaDeBaixa::aplica(d, 200);
 }
 
 // Which parts of the balance section are on screen: the exchange place and
@@ -314,23 +310,11 @@ void FrmBaixaConhecimento::Form_Load() {
     TxtConhecimento->setFocus();
 }
 
-
 // ---- showing and clearing ---------------------------------------------------
 
 void FrmBaixaConhecimento::RecolheTela() {
     mostrado_.clear();
-    {
-        const QSignalBlocker quieto(TxtConhecimento);
-        TxtConhecimento->clear();
-    }
-    for (auto* caixa : findChildren<ui::TextBox*>()) {
-        if (caixa == TxtConhecimento) continue;
-        const QSignalBlocker quieto(caixa);
-        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
-            data->setText(data->emptyText());
-        else
-            caixa->clear();
-    }
+    esvaziaCaixas();
     for (ui::Label* l : {LblDescNatureza, LblDescRemetente, LblDescDestinatario, LblDescMotorista, LblDescVeiculo,
                          LblDescFornecedor, LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado,
                          LblLTSaldo, LblDataPGSD})

@@ -22,13 +22,6 @@ public:
     explicit FrmBaixaConhecimento(QWidget* parent = nullptr);
     ~FrmBaixaConhecimento() override;
 
-    // The three layouts of the window, in twips: its height, the bottom of
-    // the frame around the waybill and the top of the hint line.
-    struct Disposicao {
-        int altura;
-        int moldura;
-        int mensagem;
-    };
     static constexpr Disposicao Recolhida{7260, 6480, 6540};
     static constexpr Disposicao Adiantamento{7755, 6960, 7020};
     static constexpr Disposicao Expandida{8475, 7680, 7740};
@@ -95,7 +88,6 @@ public:
 
     QFrame* LineH1;
     QFrame* LineH2;
-    QFrame* Line3;
 
     void GravaDados() override;
     void LimpaCampos();

@@ -46,7 +46,7 @@ QString formatado(const db::Field& campo, const char* formato) {
 
 FrmCartaFrete::~FrmCartaFrete() = default;
 
-FrmCartaFrete::FrmCartaFrete(QWidget* parent) : JanelaDeTransporte(parent) {
+FrmCartaFrete::FrmCartaFrete(QWidget* parent) : JanelaDeViagem(parent) {
     setObjectName(QStringLiteral("FrmCartaFrete"));
     setWindowTitle(QStringLiteral("Carta Frete"));
     criaControles();

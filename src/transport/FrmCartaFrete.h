@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
-#include "transport/JanelaDeTransporte.h"
+#include "transport/JanelaDeViagem.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,10 +14,6 @@ class Error;
 }
 
 namespace ui {
-class CommandButton;
-class CompletingTextBox;
-class Label;
-class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
@@ -26,47 +22,19 @@ class TextBox;
 // by its six-digit number, shown, changed, deleted and printed on the
 // office's pre-printed form. A letter the settlement has closed is shown
 // locked: it can only be printed.
-class FrmCartaFrete : public JanelaDeTransporte {
+class FrmCartaFrete : public JanelaDeViagem {
     Q_OBJECT
 public:
     explicit FrmCartaFrete(QWidget* parent = nullptr);
     ~FrmCartaFrete() override;
 
-    ui::TextBox* TxtCartaFrete;
-    ui::CommandButton* CmdPesquisa1;
     ui::TextBox* TxtConhecimento;
-    ui::Label* Label18;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdCalendario;
-    ui::TextBox* TxtOrigem;
-    ui::CommandButton* CmdPesquisa2;
-    ui::Label* LblDescOrigem;
-    ui::CompletingTextBox* TxtColeta;
-    ui::CommandButton* CmdPesquisa8;
-    ui::TextBox* TxtDestino;
-    ui::CommandButton* CmdPesquisa3;
-    ui::Label* LblDescDestino;
-    ui::CompletingTextBox* TxtEntrega;
-    ui::CommandButton* CmdPesquisa9;
-    ui::TextBox* TxtProduto;
-    ui::CommandButton* CmdPesquisa4;
-    ui::Label* LblDescProduto;
     ui::TextBox* TxtNotaFiscal;
-    ui::TextBox* TxtMotorista;
-    ui::CommandButton* CmdPesquisa5;
-    ui::Label* LblDescMotorista;
-    ui::TextBox* TxtVeiculo;
-    ui::CommandButton* CmdPesquisa6;
-    ui::Label* LblDescVeiculo;
-    ui::TextBox* TxtFreteEmpresa;
-    ui::TextBox* TxtFreteMotorista;
     ui::TextBox* TxtPesoSaida;
     ui::TextBox* TxtValorCarga;
     ui::TextBox* TxtPAdiantamento;
-    ui::TextBox* TxtAdiantamento;
     ui::TextBox* TxtValor;
     ui::TextBox* TxtIcms;
-    ui::TextBox* TxtTolerancia;
     ui::TextBox* TxtPSeguro;
     ui::TextBox* TxtSeguro;
     ui::TextBox* TxtSaldoFrete;
@@ -143,17 +111,10 @@ private:
     bool numeroDaTelaConfere();
     bool seekCarta(const QString& numero);
 
-    std::vector<Cadastro> cadastros_;
     std::vector<Valor> valores_;
     std::vector<Portao> portoes_;
     std::vector<QWidget*> campos_;
-    db::Recordset clientes_;
-    db::Recordset produtos_;
-    db::Recordset motoristas_;
-    db::Recordset veiculos_;
     db::Recordset cartas_;
-    db::Recordset locais_;
-    QString mostrada_;
     bool baixada_ = false;       // the letter shown is settled
     bool avisoPendente_ = false;  // and the user has not been told yet
 };

@@ -160,9 +160,7 @@ void FrmCartaFrete::TxtObservacao_KeyPress(int& keyAscii) {
 // ---- boxes that name a registry entry ------------------------------------------
 
 void FrmCartaFrete::ligaCadastros() {
-    cadastros_ = cadastrosDaRota({TxtOrigem, LblDescOrigem, CmdPesquisa2, TxtColeta, CmdPesquisa8, TxtDestino,
-                                  LblDescDestino, CmdPesquisa3, TxtEntrega, CmdPesquisa9, TxtData, TxtProduto},
-                                 clientes_, locais_);
+    cadastros_ = cadastrosDaRota();
     cadastros_.insert(cadastros_.end(), {
         {.caixa = TxtProduto, .tabela = &produtos_, .indice = "Produto1", .campoNome = "Descricao", .digitos = 3,
          .rotulo = LblDescProduto, .variavel = &Session::CodigoSelecionadoProduto, .pesquisa = "PesquisaProdutoT",

@@ -48,7 +48,7 @@ QString formatado(const db::Field& campo, const char* formato) {
 
 FrmOrdemCarregamento::~FrmOrdemCarregamento() = default;
 
-FrmOrdemCarregamento::FrmOrdemCarregamento(QWidget* parent) : JanelaDeTransporte(parent) {
+FrmOrdemCarregamento::FrmOrdemCarregamento(QWidget* parent) : JanelaDeViagem(parent) {
     setObjectName(QStringLiteral("FrmOrdemCarregamento"));
     setWindowTitle(QStringLiteral("Ordem Carregamento"));
     criaControles();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "transport/JanelaDeTransporte.h"
+#include "transport/JanelaDeViagem.h"
 
 #include <QString>
 #include <functional>
@@ -11,7 +11,6 @@ namespace ui {
 class CommandButton;
 class CompletingTextBox;
 class Label;
-class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
@@ -21,33 +20,15 @@ class TextBox;
 // the driver's advance. Typed box by box in its order, stored by its
 // six-digit number, shown, changed, deleted and printed on the office's
 // form. An order that is settled is shown read-only.
-class FrmOrdemCarregamento : public JanelaDeTransporte {
+class FrmOrdemCarregamento : public JanelaDeViagem {
     Q_OBJECT
 public:
     explicit FrmOrdemCarregamento(QWidget* parent = nullptr);
     ~FrmOrdemCarregamento() override;
 
-    ui::TextBox* TxtCartaFrete;
-    ui::CommandButton* CmdPesquisa1;
-    ui::Label* Label18;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdCalendario;
     ui::Label* LblLocal;
     ui::CompletingTextBox* TxtLocal;
     ui::CommandButton* CmdLocal;
-    ui::TextBox* TxtOrigem;
-    ui::CommandButton* CmdPesquisa2;
-    ui::Label* LblDescOrigem;
-    ui::CompletingTextBox* TxtColeta;
-    ui::CommandButton* CmdPesquisa8;
-    ui::TextBox* TxtDestino;
-    ui::CommandButton* CmdPesquisa3;
-    ui::Label* LblDescDestino;
-    ui::CompletingTextBox* TxtEntrega;
-    ui::CommandButton* CmdPesquisa9;
-    ui::TextBox* TxtProduto;
-    ui::CommandButton* CmdPesquisa4;
-    ui::Label* LblDescProduto;
     ui::TextBox* TxtPedido;
     ui::TextBox* TxtEspecie;
     ui::CommandButton* CmdEspecie;
@@ -69,17 +50,7 @@ public:
     ui::CommandButton* SSCommand4;
     ui::Label* LblDescEspecie3;
     ui::TextBox* TxtPesoSaida3;
-    ui::TextBox* TxtMotorista;
-    ui::CommandButton* CmdPesquisa5;
-    ui::Label* LblDescMotorista;
-    ui::TextBox* TxtVeiculo;
-    ui::CommandButton* CmdPesquisa6;
-    ui::Label* LblDescVeiculo;
-    ui::TextBox* TxtFreteEmpresa;
-    ui::TextBox* TxtFreteMotorista;
-    ui::TextBox* TxtAdiantamento;
     ui::Label* LblTolerancia;
-    ui::TextBox* TxtTolerancia;
     ui::TextBox* TxtAdiantP;
     ui::TextBox* TxtSaldoP;
 
@@ -150,18 +121,11 @@ private:
     bool numeroDaTelaConfere(const QString& recusa);
     bool grava(const std::function<void()>& escrita);
 
-    std::vector<Cadastro> cadastros_;
     std::vector<Numero> numeros_;
     std::vector<QWidget*> liberaveis_;
     db::Recordset ordens_;
-    db::Recordset clientes_;
-    db::Recordset produtos_;
-    db::Recordset motoristas_;
-    db::Recordset veiculos_;
     db::Recordset especies_;
     db::Recordset cidades_;
-    db::Recordset locais_;
-    QString mostrada_;
     QString avisada_;  // the settled order already reported since it was shown
     bool limpando_ = false;
 };

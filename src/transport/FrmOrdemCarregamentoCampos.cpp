@@ -139,9 +139,7 @@ void FrmOrdemCarregamento::ligaCadastros() {
         cadastroDoMotorista(TxtMotorista, LblDescMotorista, CmdPesquisa5, motoristas_, TxtProduto, TxtVeiculo),
     };
     const std::vector<Cadastro> rota =
-        cadastrosDaRota({TxtOrigem, LblDescOrigem, CmdPesquisa2, TxtColeta, CmdPesquisa8, TxtDestino, LblDescDestino,
-                         CmdPesquisa3, TxtEntrega, CmdPesquisa9, TxtData, TxtProduto},
-                        clientes_, locais_);
+        cadastrosDaRota();
     cadastros_.insert(cadastros_.begin() + 1, rota.begin(), rota.end());
     for (Cadastro& c : cadastros_) {
         Cadastro* cad = &c;

@@ -10,15 +10,6 @@
 namespace {
 
 constexpr int Digitos = 6;
-// Another desk may take the next number a few times in a row; after that the
-// save fails like any other.
-constexpr int TentativasDeNumero = 10;
-
-QString numeroNovo(qint64 numero) {
-    const QString codigo = FormataCodigo(numero, Digitos);
-    if (codigo.isEmpty()) ErroCodigosEsgotados();
-    return codigo;
-}
 
 void cancela(db::Recordset& rs) {
     if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
@@ -63,35 +54,28 @@ void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
     rs["Conta"] = o.conta;
 }
 
-// The quote row; false when the quote was approved meanwhile.
+// The quote row; false when the quote was approved meanwhile. A new quote
+// whose number another desk stored meanwhile takes the next free one.
 bool gravaOrcamento(const db::Database& banco, OrcamentoParaGravar& o) {
     db::Recordset rs = banco.openTable(QStringLiteral("Orcamento"));
     rs.setIndex(QStringLiteral("Orcamento1"));
-    for (int tentativa = 1;; ++tentativa) {
-        rs.seek({o.codigo});
-        const bool existe = !rs.noMatch();
-        if (existe && rs["Aprovado"].toBool()) return false;
-        if (!existe && !o.novo) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O orçamento foi excluído por outro usuário."));
-        // Another desk stored a quote under the number this new one showed.
-        if (existe && o.novo) {
-            o.codigo = numeroNovo(ProximoOrcamento(banco));
-            continue;
-        }
-        try {
-            if (existe) {
-                rs.edit();
-            } else {
-                rs.addNew();
-                rs["Codigo"] = o.codigo;
-            }
-            preencheOrcamento(rs, o);
-            rs.update();
-            return true;
-        } catch (const db::Error& erro) {
-            cancela(rs);
-            if (erro.number() != db::ErrDuplicateKey || tentativa == TentativasDeNumero) throw;
-        }
+    if (o.novo) {
+        o.codigo = InsereComProximoCodigo(banco, rs, {QStringLiteral("Orcamento"), QStringLiteral("Codigo"), Digitos},
+                                          o.codigo, [&o](db::Recordset& linha) { preencheOrcamento(linha, o); });
+        return true;
     }
+    rs.seek({o.codigo});
+    if (rs.noMatch()) throw db::Error(db::ErrRecordDeleted, QStringLiteral("O orçamento foi excluído por outro usuário."));
+    if (rs["Aprovado"].toBool()) return false;
+    try {
+        rs.edit();
+        preencheOrcamento(rs, o);
+        rs.update();
+    } catch (const db::Error&) {
+        cancela(rs);
+        throw;
+    }
+    return true;
 }
 
 void gravaItens(const db::Database& banco, const OrcamentoParaGravar& o) {

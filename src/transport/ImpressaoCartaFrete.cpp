@@ -107,18 +107,7 @@ void ImprimeCartaFrete(const db::Database& banco, print::Printer& impressora, co
     const db::Recordset carta =
         linha(banco, QStringLiteral("SELECT * FROM CartaFrete WHERE CartaFrete = ?"), numeroCarta,
               QStringLiteral("O sistema não conseguiu encontrar a carta frete selecionada."));
-    const QString porCodigo = QStringLiteral("SELECT * FROM Clientes WHERE Codigo = ?");
-    const db::Recordset origem = linha(banco, porCodigo, carta["Origem"].value(),
-                                       QStringLiteral("O sistema não conseguiu encontrar o cliente de origem selecionado."));
-    const db::Recordset destino =
-        linha(banco, porCodigo, carta["Destino"].value(),
-              QStringLiteral("O sistema não conseguiu encontrar o cliente de destino selecionado."));
-    const db::Recordset condutor =
-        linha(banco, QStringLiteral("SELECT * FROM Motorista WHERE Codigo = ?"), carta["Motorista"].value(),
-              QStringLiteral("O sistema não conseguiu encontrar o motorista selecionado."));
-    const db::Recordset caminhao =
-        linha(banco, QStringLiteral("SELECT * FROM Veiculo WHERE Placa = ?"), carta["Veiculo"].value(),
-              QStringLiteral("O sistema não conseguiu encontrar o veículo selecionado."));
+    const PartesDaViagem partes = partesDaViagem(banco, carta, "Origem", "Destino");
 
     abreFolha(impressora, 225, 160);
     impressora.setFontBold(true);
@@ -129,10 +118,10 @@ void ImprimeCartaFrete(const db::Database& banco, print::Printer& impressora, co
     f.campo(data(carta, "Data", "yy"), 187, 19, 15, 5, Align::Centre);
     impressora.setFontSize(9);
     impressora.setFontBold(false);
-    remetente(f, origem, carta);
-    destinatario(f, destino, carta);
-    motorista(f, condutor);
-    veiculo(f, caminhao);
+    remetente(f, partes.origem, carta);
+    destinatario(f, partes.destino, carta);
+    motorista(f, partes.motorista);
+    veiculo(f, partes.veiculo);
     f.campo(carta["Observacao"].toString(), 33, 123, 175, 15, Align::Left, Quebra);
     valores(f, carta, usuario);
 }

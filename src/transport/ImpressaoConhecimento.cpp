@@ -175,33 +175,22 @@ void ImprimeConhecimento(const db::Database& banco, print::Printer& impressora, 
     const db::Recordset c =
         linha(banco, QStringLiteral("SELECT * FROM Conhecimento WHERE Conhecimento = ?"), numeroConhecimento,
               QStringLiteral("O sistema não conseguiu encontrar o conhecimento selecionado."));
-    const QString porCodigo = QStringLiteral("SELECT * FROM Clientes WHERE Codigo = ?");
-    const db::Recordset remetente = linha(banco, porCodigo, c["Remetente"].value(),
-                                          QStringLiteral("O sistema não conseguiu encontrar o cliente de origem selecionado."));
-    const db::Recordset destinatario =
-        linha(banco, porCodigo, c["Destinatario"].value(),
-              QStringLiteral("O sistema não conseguiu encontrar o cliente de destino selecionado."));
-    const db::Recordset motorista =
-        linha(banco, QStringLiteral("SELECT * FROM Motorista WHERE Codigo = ?"), c["Motorista"].value(),
-              QStringLiteral("O sistema não conseguiu encontrar o motorista selecionado."));
-    const db::Recordset veiculo =
-        linha(banco, QStringLiteral("SELECT * FROM Veiculo WHERE Placa = ?"), c["Veiculo"].value(),
-              QStringLiteral("O sistema não conseguiu encontrar o veículo selecionado."));
+    const PartesDaViagem partes = partesDaViagem(banco, c, "Remetente", "Destinatario");
 
     abreFolha(impressora, 225, 325);
 
     Folha f(impressora, AjusteX, AjusteY);
     cabecalho(f, c);
-    cliente(f, remetente, 20, 12, 28, 90, 19, 65, 86);
-    cliente(f, destinatario, 127, 116, 122, 193, 123, 168, 84);
+    cliente(f, partes.origem, 20, 12, 28, 90, 19, 65, 86);
+    cliente(f, partes.destino, 127, 116, 122, 193, 123, 168, 84);
     carga(f, c);
     composicaoDoFrete(f, c);
-    motoristaEVeiculo(f, motorista, veiculo);
+    motoristaEVeiculo(f, partes.motorista, partes.veiculo);
     // A zero advance is no advance.
     QString adiantamento = numero(c, "Adiantamento", "##,##0.00");
     if (adiantamento == QStringLiteral("0,00")) adiantamento.clear();
     adiantamentoEOperador(f, adiantamento, usuario);
-    proprietario(f, veiculo);
+    proprietario(f, partes.veiculo);
     acerto(f, c, adiantamento);
-    rodape(f, c, motorista, veiculo, usuario);
+    rodape(f, c, partes.motorista, partes.veiculo, usuario);
 }

@@ -51,30 +51,7 @@ private:
     const db::Recordset& o_;
 };
 
-// The rows the order names, each read again as it is stored now.
-struct Partes {
-    db::Recordset origem;
-    db::Recordset destino;
-    db::Recordset motorista;
-    db::Recordset veiculo;
-};
-
-Partes partesDa(const db::Database& banco, const db::Recordset& o) {
-    const QString porCodigo = QStringLiteral("SELECT * FROM Clientes WHERE Codigo = ?");
-    Partes p;
-    p.origem = formulario::linha(banco, porCodigo, o["Origem"].value(),
-                                 QStringLiteral("O sistema não conseguiu encontrar o cliente de origem selecionado."));
-    p.destino = formulario::linha(banco, porCodigo, o["Destino"].value(),
-                                  QStringLiteral("O sistema não conseguiu encontrar o cliente de destino selecionado."));
-    p.motorista = formulario::linha(banco, QStringLiteral("SELECT * FROM Motorista WHERE Codigo = ?"),
-                                    o["Motorista"].value(),
-                                    QStringLiteral("O sistema não conseguiu encontrar o motorista selecionado."));
-    p.veiculo = formulario::linha(banco, QStringLiteral("SELECT * FROM Veiculo WHERE Placa = ?"), o["Veiculo"].value(),
-                                  QStringLiteral("O sistema não conseguiu encontrar o veículo selecionado."));
-    return p;
-}
-
-void cabecalho(Ordem& f, const Partes& partes) {
+void cabecalho(Ordem& f, const formulario::PartesDaViagem& partes) {
     const db::Recordset& m = partes.motorista;
     const db::Recordset& v = partes.veiculo;
     auto de = [](const db::Recordset& rs, const char* campo) { return rs[QString::fromUtf8(campo)].toString(); };
@@ -121,7 +98,7 @@ void ImprimeOrdemCarregamento(const db::Database& banco, print::Printer& impress
     const db::Recordset o = formulario::linha(
         banco, QStringLiteral("SELECT * FROM OrdemCarregamento WHERE CartaFrete = ?"), numero,
         QStringLiteral("O sistema não conseguiu encontrar a ordem de carregamento selecionado."));
-    const Partes partes = partesDa(banco, o);
+    const formulario::PartesDaViagem partes = formulario::partesDaViagem(banco, o, "Origem", "Destino");
 
     formulario::abreFolha(impressora, 225, 160);
     impressora.setFontBold(false);

@@ -13,6 +13,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
@@ -36,8 +37,18 @@ Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value
 
 }  // namespace
 
-JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, QWidget* parent)
-    : JanelaDeTransporte(parent), documento_(documento) {}
+JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, int largura, QWidget* parent)
+    : JanelaDeTransporte(parent), documento_(documento), largura_(largura) {
+    ui::setWidthTwips(*this, largura);
+}
+
+void JanelaDeBaixa::aplica(const Disposicao& d, int elevacao) {
+    ui::setHeightTwips(*this, d.altura);
+    ui::setGeometryTwips(*Line3, 60, d.regua, largura_ - 120, 30);
+    ui::setGeometryTwips(*Mensagem, 120, d.mensagem, largura_ - 240, 255);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, elevacao);
+    QApplication::restoreOverrideCursor();
+}
 
 // Captions sit a little lower than the boxes beside them.
 ui::Label* JanelaDeBaixa::rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
@@ -135,6 +146,16 @@ void JanelaDeBaixa::criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLin
         rotulo(this, QStringLiteral("Data:"), xData, y, 480);
         l.data = documento::descricao(this, l.nomeData, xData + 480, y, 1080);
         y += 390;
+    }
+}
+
+void JanelaDeBaixa::esvaziaCaixas() {
+    for (auto* caixa : findChildren<ui::TextBox*>()) {
+        const QSignalBlocker quieto(caixa);
+        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
+            data->setText(data->emptyText());
+        else
+            caixa->clear();
     }
 }
 

@@ -21,6 +21,14 @@ class OptionButton;
 class JanelaDeBaixa : public JanelaDeTransporte {
     Q_OBJECT
 public:
+    // The window's layouts, in twips: its height, the rule above the hint
+    // line and the hint line's top.
+    struct Disposicao {
+        int altura;
+        int regua;
+        int mensagem;
+    };
+
     ui::TextBox* TxtValor = nullptr;
     ui::TextBox* TxtTolerancia = nullptr;
     ui::TextBox* TxtFreteMotorista = nullptr;
@@ -41,6 +49,7 @@ public:
     ui::TextBox* TxtPesoChegada = nullptr;
     ui::TextBox* TxtFalta = nullptr;
     QFrame* Shape1 = nullptr;
+    QFrame* Line3 = nullptr;
     ui::OptionButton* OptExcesso = nullptr;
     ui::OptionButton* OptIntegral = nullptr;
     ui::TextBox* TxtDescQuebra = nullptr;
@@ -58,7 +67,12 @@ public:
     virtual void GravaDados() = 0;
 
 protected:
-    JanelaDeBaixa(baixa::Documento documento, QWidget* parent);
+    // `largura`: the window's width in twips.
+    JanelaDeBaixa(baixa::Documento documento, int largura, QWidget* parent);
+
+    // The window brought to the layout, and centred again `elevacao` twips
+    // above the middle of the screen unless it is minimised or maximised.
+    void aplica(const Disposicao& d, int elevacao);
 
     // The document's number box, and the weight that left as its window shows it.
     virtual ui::TextBox* caixaNumero() const = 0;
@@ -84,6 +98,9 @@ protected:
     // each with its status, exchange place (as wide as given) and payment date.
     void criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLinhas, int larguraLocal);
 
+    // Every box of the window emptied, a date box down to its mask, without
+    // running what typing into them runs.
+    void esvaziaCaixas();
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);
     // The advance and balance rows of the status block, and the layout
@@ -112,6 +129,7 @@ protected:
     Gravacao gravaBaixa(db::Recordset& rs, const QString& indice, const QString& numero, const QString& jaBaixado);
 
     const baixa::Documento documento_;
+    const int largura_;
     db::Recordset fornecedores_;
     double pesoTolerancia_ = 0;
     double pesoFalta_ = 0;

@@ -56,48 +56,6 @@ bool JanelaDeTransporte::carrega(const std::function<bool()>& abreTabela, int al
     return aberta;
 }
 
-std::vector<JanelaDeTransporte::Cadastro> JanelaDeTransporte::cadastrosDaRota(const Rota& r, db::Recordset& clientes,
-                                                                          db::Recordset& locais) {
-    auto cliente = [&clientes](ui::TextBox* caixa, ui::Label* rotulo, const char* pergunta, const char* aviso) {
-        return Cadastro{.caixa = caixa, .tabela = &clientes, .indice = "Cliente1", .campoNome = "Nome", .digitos = 4,
-                        .rotulo = rotulo, .variavel = &Session::CodigoSelecionadoCliente, .pesquisa = "PesquisaCliente",
-                        .registro = "FrmCliente", .pergunta = QString::fromUtf8(pergunta),
-                        .aviso = QString::fromUtf8(aviso)};
-    };
-    auto local = [&locais](ui::TextBox* caixa, const char* pergunta, const char* aviso) {
-        return Cadastro{.caixa = caixa, .tabela = &locais, .nomeDaTabela = "LocalEC", .indice = "Local2",
-                        .campoNome = "Descricao", .variavel = &Session::CodigoSelecionadoLocalEC,
-                        .pesquisa = "PesquisaLocalEC", .registro = "FrmLocalEC",
-                        .pergunta = QString::fromUtf8(pergunta),
-                        .aviso = QString::fromUtf8(aviso)};
-    };
-    std::vector<Cadastro> rota = {
-        cliente(r.origem, r.descOrigem, "ATENÇÃO!!! Este cliente não está cadastrado. Deseja cadastrar?",
-                "Atenção!!! Este cliente não está cadastrado."),
-        local(r.coleta, "ATENÇÃO!!! Este local de coleta não está cadastrado. Deseja cadastrar?",
-              "Atenção!!! Este local de coleta não está cadastrado."),
-        cliente(r.destino, r.descDestino, "ATENÇÃO!!! Este cliente não está cadastro. Deseja cadastrar?",
-                "ATENÇÃO!!! Este cliente não está cadastrado."),
-        local(r.entrega, "Atenção!!! Este local de entrega não está cadastrado. Deseja cadastrar?",
-              "Atenção!!! Este local de entrega não está cadastrado."),
-    };
-    // Each box leads to the next; a button waits for the box before its own.
-    const struct {
-        ui::CommandButton* botao;
-        QWidget* portao;
-        QWidget* proximo;
-    } ordem[] = {{r.botaoOrigem, r.antes, r.coleta},
-                 {r.botaoColeta, r.origem, r.destino},
-                 {r.botaoDestino, r.origem, r.entrega},
-                 {r.botaoEntrega, r.destino, r.depois}};
-    for (size_t i = 0; i < rota.size(); ++i) {
-        rota[i].botao = ordem[i].botao;
-        rota[i].portaoDoBotao = ordem[i].portao;
-        rota[i].proximo = rota[i].depoisDoBotao = ordem[i].proximo;
-    }
-    return rota;
-}
-
 JanelaDeTransporte::Cadastro JanelaDeTransporte::cadastroDoMotorista(ui::TextBox* caixa, ui::Label* rotulo,
                                                                      ui::CommandButton* botao,
                                                                      db::Recordset& motoristas, QWidget* portaoDoBotao,

@@ -151,24 +151,6 @@ protected:
     // The lookup button; true when it filled the box.
     bool botaoDeCadastro(Cadastro& c);
 
-    // The route of a trip as the freight letter and the loading order name
-    // it: the origin customer, its pickup place, the destination customer
-    // and its delivery place, each box with its name label and lookup button.
-    struct Rota {
-        ui::TextBox* origem;
-        ui::Label* descOrigem;
-        ui::CommandButton* botaoOrigem;
-        ui::TextBox* coleta;
-        ui::CommandButton* botaoColeta;
-        ui::TextBox* destino;
-        ui::Label* descDestino;
-        ui::CommandButton* botaoDestino;
-        ui::TextBox* entrega;
-        ui::CommandButton* botaoEntrega;
-        QWidget* antes;   // the box the origin's button waits for
-        QWidget* depois;  // the box after the delivery place
-    };
-    std::vector<Cadastro> cadastrosDaRota(const Rota& rota, db::Recordset& clientes, db::Recordset& locais);
     // The driver of a trip, the vehicle box after it.
     Cadastro cadastroDoMotorista(ui::TextBox* caixa, ui::Label* rotulo, ui::CommandButton* botao,
                                  db::Recordset& motoristas, QWidget* portaoDoBotao, QWidget* veiculo);

@@ -10,6 +10,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "registries/Numeracao.h"
 
 #include <QMap>
 #include <functional>
@@ -196,6 +197,20 @@ TEST_F(PlanoDeContas, ACodeTakenByAnotherDeskMeanwhileSavesUnderTheNextAndIsHand
     EXPECT_EQ(a.value("0003"), (std::pair<qint64, QString>{1, "3"}));
     db::Recordset rs = teste.banco().openRecordset("SELECT Descricao FROM PlanoConta WHERE Codigo = '0002'");
     EXPECT_EQ(rs["Descricao"].toString(), "Da Outra");
+}
+
+TEST_F(PlanoDeContas, ACodeTakenMeanwhileWithNoFreeCodeLeftIsRefusedAndNothingIsWritten) {
+    novaConta("0001", "Receitas");
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "0002");
+    teste.outraEstacao().execute("INSERT INTO PlanoConta (Codigo, Descricao, Pai, Tipo, Nivel, Contabil) "
+                                 "VALUES ('0002', 'Da Outra', '', 'D', 1, '2'), ('9999', 'Ultima', '', 'D', 1, '3')");
+    janela.TxtDescricao->setText("Despesas");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, MensagemCodigosEsgotados());
+    EXPECT_EQ(mesa.messages()[0].style, 16);
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM PlanoConta WHERE Descricao = 'Despesas'")["n"].toInt(), 0);
 }
 
 TEST_F(PlanoDeContas, AFailureWhileRenumberingLeavesNothingWrittenAndARetryAddsTheAccountOnce) {

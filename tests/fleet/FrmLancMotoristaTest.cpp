@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Lancamentos.h"
+#include "Razoes.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -25,10 +26,7 @@ protected:
     void SetUp() override {
         RegistraJanelasCadastros();
         RegistraJanelasFrota();
-        db::Database& banco = teste.banco();
-        lancamentos::codigoENome(banco, "Motorista", "0012", "Rui Lopes");
-        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
-        lancamentos::historico(banco, "053", "Comissao Frete Motorista", "C");
+        razoes::cadastrosDoMotorista(teste.banco());
         janela.showModeless();
         ASSERT_TRUE(typing::showActive(janela));
     }
@@ -44,16 +42,7 @@ protected:
         rs["Processamento"] = QDate(2026, 2, 1);
         rs.update();
     }
-    void preenche() {
-        janela.TxtMotorista->setText("0012");
-        janela.LblDescMotorista->setText("Rui Lopes");
-        janela.TxtAutoriza->setText("001");
-        janela.LblDescAutoriza->setText("Ana Souza");
-        janela.TxtHistorico->setText("053");
-        janela.LblDescHistorico->setText("Comissao Frete Motorista");
-        janela.TxtValor->setText("1.234,50");
-        janela.TxtData->setText("05/03/2026");
-    }
+    void preenche() { razoes::preenche(janela); }
     db::Recordset linha(const QString& codigo) {
         db::Recordset rs = teste.banco().openTable("LancMotorista");
         rs.setIndex("LancMotorista1");
@@ -121,36 +110,6 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
     ASSERT_FALSE(mesa.messages().empty());
     EXPECT_EQ(mesa.messages().back().style, 16);
     EXPECT_EQ(janela.TxtMotorista->text(), "0012");
-}
-
-// The fields are checked in their order; only the first failure is told and
-// only the code's message is silent.
-TEST_F(LancMotorista, RequiredFieldsInTheirOrder) {
-    const std::vector<std::pair<QWidget*, QString>> ordem = {
-        {janela.TxtCodigo, "O campo referente ao código do lançamento não deve ficar vazio."},
-        {janela.TxtMotorista, "O campo referente ao motorista não deve ficar vazio."},
-        {janela.TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
-        {janela.TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
-        {janela.TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio ou ser igual a zero."},
-        {janela.TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
-    };
-    for (size_t i = 0; i < ordem.size(); ++i) {
-        preenche();
-        janela.TxtCodigo->setText("000001");
-        for (size_t j = i; j < ordem.size(); ++j) {
-            if (j == 4) janela.TxtValor->setText("0,00");
-            else if (j == 5) janela.TxtData->setText(janela.TxtData->emptyText());
-            else static_cast<ui::TextBox*>(ordem[j].first)->clear();
-        }
-        const int bipes = mesa.beeps();
-        janela.CmdGravar_Click();
-        ASSERT_FALSE(mesa.messages().empty());
-        EXPECT_EQ(mesa.messages().back().text, ordem[i].second);
-        EXPECT_EQ(mesa.messages().back().style, 64);
-        EXPECT_EQ(mesa.beeps() - bipes, i == 0 ? 0 : 1) << i;
-        EXPECT_TRUE(ordem[i].first->hasFocus()) << i;
-    }
-    EXPECT_TRUE(linha("000001").noMatch());
 }
 
 // Leaving the code field with a stored code shows that entry (names as the
@@ -232,24 +191,4 @@ TEST_F(LancMotorista, TheHistoryLookupClosedWithoutAChoice) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtValor->text(), "12,34");
     EXPECT_TRUE(janela.TxtData->hasFocus());
-}
-
-// Esc closes the window from every box, the code boxes' digit filter
-// notwithstanding, Shift held or not.
-TEST_F(LancMotorista, EscClosesTheWindowFromEveryBox) {
-    const std::vector<QWidget*> caixas = {janela.TxtCodigo, janela.TxtMotorista, janela.TxtAutoriza, janela.TxtHistorico,
-                                          janela.TxtValor,  janela.TxtData,      janela.TxtObservacao};
-    for (QWidget* caixa : caixas) {
-        for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
-            if (!janela.isVisible()) {
-                janela.showModeless();
-                ASSERT_TRUE(typing::showActive(janela));
-            }
-            preenche();
-            caixa->setFocus();
-            ASSERT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
-            typing::press(Qt::Key_Escape, modificador);
-            EXPECT_FALSE(janela.isVisible()) << caixa->objectName().toStdString() << " " << int(modificador);
-        }
-    }
 }

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Lancamentos.h"
+#include "Razoes.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -16,6 +17,8 @@
 #include "platform/value/Clock.h"
 #include "registries/Janelas.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,10 +29,7 @@ protected:
         RegistraJanelasCadastros();
         RegistraJanelasFrota();
         Clock::fix(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        db::Database& banco = teste.banco();
-        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
-        lancamentos::codigoENome(banco, "Autorizacao", "001", "Ana Souza");
-        lancamentos::historico(banco, "060", "Pneus", "D");
+        razoes::cadastrosDoVeiculo(teste.banco());
     }
     void TearDown() override {
         if (aberta) janela.unload();
@@ -40,17 +40,7 @@ protected:
         ASSERT_TRUE(typing::showActive(janela));
         aberta = true;
     }
-    void preenche() {
-        janela.TxtVeiculo->setText("ABC1234");
-        janela.LblDescVeiculo->setText("Scania 113");
-        janela.TxtAutoriza->setText("001");
-        janela.LblDescAutoriza->setText("Ana Souza");
-        janela.TxtHistorico->setText("060");
-        janela.LblDescHistorico->setText("Pneus");
-        janela.TxtValor->setText("1.234,50");
-        janela.TxtData->setText("05/03/2026");
-        janela.TxtObservacao->setText("Pneu Dianteiro");
-    }
+    void preenche() { razoes::preenche(janela); }
     db::Recordset linha(const QString& codigo) {
         db::Recordset rs = teste.banco().openTable("LancVeiculo");
         rs.setIndex("LancVeiculo1");
@@ -151,36 +141,6 @@ TEST_F(LancVeiculo, TheCodeBoxDecidesBetweenANewAndAStoredEntry) {
     EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
     EXPECT_EQ(janela.TxtValor->text(), "9,00");
     EXPECT_EQ(janela.TxtData->text(), "02/02/2026");
-}
-
-// The boxes are tested in their order and only the first failure is told;
-// what was typed stays.
-TEST_F(LancVeiculo, RequiredFieldsInTheirOrder) {
-    abre();
-    const std::vector<std::pair<QWidget*, QString>> ordem = {
-        {janela.TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
-        {janela.TxtVeiculo, "O campo referente ao veículo não deve ficar vazio."},
-        {janela.TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
-        {janela.TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
-        {janela.TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
-        {janela.TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
-    };
-    for (size_t i = 0; i < ordem.size(); ++i) {
-        preenche();
-        janela.TxtControle->setText("00001");
-        for (size_t j = i; j < ordem.size(); ++j) {
-            if (j == 4) janela.TxtValor->setText("0,00");
-            else if (j == 5) janela.TxtData->setText(janela.TxtData->emptyText());
-            else static_cast<ui::TextBox*>(ordem[j].first)->clear();
-        }
-        janela.CmdGravar_Click();
-        ASSERT_FALSE(mesa.messages().empty());
-        EXPECT_EQ(mesa.messages().back().text, ordem[i].second);
-        EXPECT_EQ(mesa.messages().back().style, 64);
-        EXPECT_TRUE(ordem[i].first->hasFocus()) << i;
-        if (i > 0) EXPECT_EQ(janela.TxtControle->text(), "00001");
-    }
-    EXPECT_TRUE(linha("00001").noMatch());
 }
 
 // Change and delete act on the entry shown; one that another desk deleted
@@ -291,6 +251,59 @@ TEST_F(LancVeiculo, QuickRegistrationRoundTrips) {
     EXPECT_TRUE(janela.TxtHistorico->hasFocus());
 }
 
+// Leaving a box with a code not stored empties it: the authoriser's without
+// a word, the history's saying so and keeping the focus. A lookup button
+// waits for the box before its own; a choice made there moves on.
+TEST_F(LancVeiculo, UnknownCodesOnLeavingAndTheLookupButtons) {
+    abre();
+    janela.TxtVeiculo->setText("ABC1234");
+    janela.TxtAutoriza->setFocus();
+    janela.TxtAutoriza->setText("7");
+    janela.TxtObservacao->setFocus();
+    EXPECT_TRUE(janela.TxtAutoriza->text().isEmpty());
+    EXPECT_TRUE(mesa.messages().empty());
+
+    janela.TxtAutoriza->setText("001");
+    janela.TxtHistorico->setFocus();
+    janela.TxtHistorico->setText("7");
+    janela.TxtObservacao->setFocus();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Este histórico não está cadastrado."));
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    EXPECT_TRUE(janela.TxtHistorico->hasFocus());
+
+    struct Caso {
+        const char* nome;
+        ui::TextBox* anterior;
+        std::function<void()> botao;
+        const char* pesquisa;
+        QString Session::*variavel;
+        const char* codigo;
+        ui::TextBox* caixa;
+        QWidget* depois;
+    } casos[] = {
+        {"authoriser", janela.TxtVeiculo, [this] { janela.CmdPesquisa7_Click(); }, "PesquisaAutorizador",
+         &Session::CodigoSelecionadoAutorizador, "001", janela.TxtAutoriza, janela.TxtHistorico},
+        {"history", janela.TxtAutoriza, [this] { janela.CmdPesquisa11_Click(); }, "PesquisaHistorico",
+         &Session::CodigoSelecionadoHistorico, "060", janela.TxtHistorico, janela.TxtValor},
+    };
+    for (const Caso& c : casos) {
+        const QString antes = c.anterior->text();
+        c.anterior->clear();
+        c.botao();
+        EXPECT_TRUE(c.anterior->hasFocus()) << c.nome;
+        c.anterior->setText(antes);
+        mesa.onModal(c.pesquisa, [&c](ui::Form& pesquisa) {
+            Sessao().*c.variavel = QString::fromLatin1(c.codigo);
+            pesquisa.unload();
+        });
+        c.botao();
+        EXPECT_EQ(c.caixa->text(), c.codigo) << c.nome;
+        EXPECT_TRUE(c.depois->hasFocus()) << c.nome;
+    }
+}
+
 // The history lookup leaves its variable as it was: closed without a choice
 // it brings back the history chosen earlier, or nothing.
 TEST_F(LancVeiculo, TheHistoryLookupClosedWithoutAChoice) {
@@ -327,21 +340,4 @@ TEST_F(LancVeiculo, TheDateBoxCompletesTheCentury) {
         EXPECT_EQ(janela.TxtData->text(), QString::fromLatin1(esperado)) << digitado;
     }
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>"));
-}
-
-// Esc closes the window from every box, the code boxes' digit filter
-// notwithstanding, Shift held or not.
-TEST_F(LancVeiculo, EscClosesTheWindowFromEveryBox) {
-    const std::vector<QWidget*> caixas = {janela.TxtControle, janela.TxtVeiculo, janela.TxtAutoriza, janela.TxtHistorico,
-                                          janela.TxtValor,    janela.TxtData,    janela.TxtObservacao};
-    for (QWidget* caixa : caixas) {
-        for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
-            if (!janela.isVisible()) abre();
-            preenche();
-            caixa->setFocus();
-            ASSERT_TRUE(caixa->hasFocus()) << caixa->objectName().toStdString();
-            typing::press(Qt::Key_Escape, modificador);
-            EXPECT_FALSE(janela.isVisible()) << caixa->objectName().toStdString() << " " << int(modificador);
-        }
-    }
 }

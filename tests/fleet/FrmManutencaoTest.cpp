@@ -1,6 +1,4 @@
-#include "BancoDeTeste.h"
-#include "Lancamentos.h"
-#include "Typing.h"
+#include "JanelaDeNota.h"
 
 #include "core/BancoDados.h"
 #include "core/Session.h"
@@ -28,6 +26,7 @@
 #include "shell/Janelas.h"
 #include "shell/VisRelatorio.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -36,13 +35,6 @@
 namespace {
 
 Currency valor(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
-
-void grava(const db::Database& banco, const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    for (const auto& [campo, v] : campos) rs[campo] = v;
-    rs.update();
-}
 
 // Arithmetic of an item and of the note, as the boxes show it.
 TEST(NotaDeManutencaoContas, ItensETotais) {
@@ -108,31 +100,22 @@ TEST(NotaDeManutencaoContas, SelecaoComAspas) {
               "{ManutencaoItens.Fornecedor} = '00001' And {ManutencaoItens.Documento} = '12''3'");
 }
 
-class Manutencao : public ::testing::Test {
+class Manutencao : public JanelaDeNota<FrmManutencao> {
 protected:
     void SetUp() override {
-        RegistraJanelasCadastros();
-        RegistraJanelasFrota();
-        RegistraJanelasShell();
-        Clock::fix(QDateTime(QDate(2009, 1, 20), QTime(10, 0)));
+        JanelaDeNota::SetUp();
         db::Database& banco = teste.banco();
-        Sessao().UsuarioAtual = "ANA";
-        grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Auto Pecas Ltda"}, {"Fantasia", "Auto Pecas Central"}});
-        lancamentos::veiculo(banco, "ABC1234", "Scania 113", "F07");
-        lancamentos::historico(banco, "060", "Manutenção", "D");
         grava(banco, "ProdutoM", {{"Codigo", "00000001"}, {"Descricao", "Pneu"}});
         grava(banco, "ProdutoM", {{"Codigo", "00000002"}, {"Descricao", "Oleo"}});
         grava(banco, "ProdutoM", {{"Codigo", "00000003"}, {"Descricao", "Filtro"}});
         grava(banco, "Marca", {{"Codigo", "001"}, {"Descricao", "Pirelli"}});
         grava(banco, "Embalagem", {{"Abreviacao", "UN"}, {"descricao", "Unidade"}});
-        janela.showModeless();
-        ASSERT_TRUE(typing::showActive(janela));
+        mostraJanela();
     }
     void TearDown() override {
         while (mesa.pendingAnswers() > 0) mesa.queueAnswer(ui::vbYes);
         janela.LimpaTela(false);
-        janela.unload();
-        Clock::release();
+        JanelaDeNota::TearDown();
     }
 
     void cabecalho(const char* documento = "123", const char* data = "10/01/2009") {
@@ -211,10 +194,6 @@ protected:
         db::Recordset rs = teste.banco().openRecordset(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela));
         return rs.field(0).toInt();
     }
-
-    BancoDeTeste teste;
-    ui::ScriptedDesktop mesa;
-    FrmManutencao janela;
 };
 
 TEST_F(Manutencao, ItensContagemEDescontoDaNota) {
@@ -315,6 +294,15 @@ TEST_F(Manutencao, DistribuicaoEVencimentos) {
         for (int i = 1; i <= f.QtdParcelas; ++i) valores << f.TxtValor[i]->text();
         EXPECT_EQ(valores, c.valores) << c.parcelas;
         EXPECT_FALSE(f.TxtValor[f.QtdParcelas]->isEnabled());
+        // Enter in the remark goes on to the first value the user may change,
+        // else to the first date; the remark keeps one line.
+        f.showModeless();
+        ASSERT_TRUE(typing::showActive(f));
+        f.TxtObs->setFocus();
+        QTest::keyClick(f.TxtObs, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  f.QtdParcelas == 1 ? static_cast<QWidget*>(f.TxtVencimento[1]) : f.TxtValor[1]);
+        EXPECT_FALSE(f.TxtObs->toPlainText().contains('\n'));
         if (f.QtdParcelas == 3) {
             EXPECT_EQ(f.TxtVencimento[1]->text(), "10/01/2009");
             EXPECT_EQ(f.TxtVencimento[2]->text(), "09/02/2009");

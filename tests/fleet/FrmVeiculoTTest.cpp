@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Botoes.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -108,12 +109,6 @@ void guardaTipos(BancoDeTeste& teste, std::initializer_list<std::pair<const char
         rs["descricao"] = QString::fromUtf8(descricao);
         rs.update();
     }
-}
-
-bool botoes(FrmVeiculoT& j, bool gravar, bool alterar, bool excluir, bool imprimir, bool limpar) {
-    return j.CmdGravar->isEnabled() == gravar && j.CmdAlterar->isEnabled() == alterar &&
-           j.CmdExcluir->isEnabled() == excluir && j.cmdImprimir->isEnabled() == imprimir &&
-           j.CmdLimpar->isEnabled() == limpar;
 }
 
 }  // namespace

@@ -267,23 +267,6 @@ TEST_F(Cliente, AChangeActsOnTheCustomerShown) {
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
 }
 
-TEST_F(Cliente, DeletingAsksFirstAndTheHighestCodeIsOfferedAgain) {
-    comClientes({{"0001", "Ana"}, {"0002", "Bruno"}});
-    mostraCodigo("2");
-    mesa.queueAnswer(ui::vbNo);
-    janela->CmdExcluir_Click();
-    EXPECT_EQ(mesa.messages().back().text, "Elimina o registro atual?");
-    EXPECT_FALSE(cliente("0002").noMatch());
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
-
-    mostraCodigo("2");
-    mesa.queueAnswer(ui::vbYes);
-    janela->CmdExcluir_Click();
-    EXPECT_TRUE(cliente("0002").noMatch());
-    EXPECT_EQ(janela->TxtCodigo->text(), "0002");
-    EXPECT_EQ(mesa.beeps(), 0);
-}
-
 // Two customers may share a name: a known name neither shows the other one nor is refused.
 TEST_F(Cliente, ANameAlreadyStoredStillTakesANewCustomer) {
     comClientes({{"0001", "Ana"}});
@@ -445,17 +428,4 @@ TEST_F(Cliente, TheBankDataCascade) {
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?"));
     EXPECT_TRUE(janela->TxtBanco->text().isEmpty());
     EXPECT_TRUE(janela->TxtBanco->hasFocus());
-}
-
-// Another desk stores the code proposed here: Enter in the code box proposes
-// the next one and never shows that desk's customer for changing.
-TEST_F(Cliente, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
-    janela->TxtCodigo->setFocus();
-    ASSERT_EQ(janela->TxtCodigo->text(), "0001");
-    grava(teste.outraEstacao(), "Clientes", {{"codigo", "0001"}, {"nome", "Da Outra Mesa"}, {"fisica", true}, {"juridica", false}});
-    typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela->TxtCodigo->text(), "0002");
-    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
-    EXPECT_EQ(cliente("0001")["nome"].toString(), "Da Outra Mesa");
 }

@@ -405,25 +405,6 @@ TEST_F(Fornecedor, AChangeActsOnTheSupplierShown) {
     EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
 }
 
-TEST_F(Fornecedor, DeletingAsksFirstWithoutABeep) {
-    comFornecedores({{"00001", "Ana"}, {"00002", "Bruno"}});
-    mostraCodigo("2");
-    mesa.queueAnswer(ui::vbNo);
-    janela->CmdExcluir_Click();
-    EXPECT_EQ(mesa.messages().back().text, "Elimina o registro atual?");
-    EXPECT_EQ(mesa.messages().back().style, 36);
-    EXPECT_FALSE(fornecedor("00002").noMatch());
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
-    EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty());
-
-    mostraCodigo("2");
-    mesa.queueAnswer(ui::vbYes);
-    janela->CmdExcluir_Click();
-    EXPECT_TRUE(fornecedor("00002").noMatch());
-    EXPECT_EQ(janela->TxtCodigo->text(), "00002");
-    EXPECT_EQ(mesa.beeps(), 0);
-}
-
 // Leaving the CNPJ or CPF box: the check digits, then another supplier stored
 // under the same kind of number, whom the window shows instead.
 TEST_F(Fornecedor, TheNumberCheckOnLeavingTheBox) {
@@ -770,18 +751,6 @@ TEST_F(Fornecedor, TheLookupShowsThePickedSupplier) {
             EXPECT_TRUE(janela->TxtCodigo->hasFocus()) << caso;
         }
     }
-}
-
-// Another desk stores the code proposed here: Enter in the code box proposes
-// the next one and never shows that desk's supplier for changing.
-TEST_F(Fornecedor, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
-    janela->TxtCodigo->setFocus();
-    ASSERT_EQ(janela->TxtCodigo->text(), "00001");
-    grava(teste.outraEstacao(), "Fornecedores", {{"Codigo", "00001"}, {"Fornecedor", "Da Outra Mesa"}});
-    typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela->TxtCodigo->text(), "00002");
-    EXPECT_TRUE(janela->TxtFornecedor->text().isEmpty());
-    EXPECT_EQ(janela->estado(), EstadoRegistro::Novo);
 }
 
 // Enter in the name box: a stored name, in any case, shows its supplier under

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Botoes.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -97,12 +98,6 @@ protected:
     ui::ScriptedDesktop mesa;
     FrmMotorista janela;
 };
-
-bool botoes(FrmMotorista& j, bool gravar, bool alterar, bool excluir, bool imprimir, bool limpar) {
-    return j.CmdGravar->isEnabled() == gravar && j.CmdAlterar->isEnabled() == alterar &&
-           j.CmdExcluir->isEnabled() == excluir && j.cmdImprimir->isEnabled() == imprimir &&
-           j.CmdLimpar->isEnabled() == limpar;
-}
 
 }  // namespace
 

@@ -77,7 +77,7 @@ protected:
         for (const QString nome :
              {"FrmCliente", "FrmEmpresa", "FrmMotorista", "FrmProdutoT", "FrmMovOcorencia", "FrmLancCPagarS", "FrmLancCPagar",
               "FrmRecibo", "RelCPEG", "FrmFichaAFuncionario", "FrmOrdemCarregamento", "RelSeguroP", "FrmConhecimento",
-              "FrmAgencia", "FrmFichaAFuncionarioV"})
+              "FrmAgencia", "FrmFichaAFuncionarioV", "RelTotalDebito"})
             registraFalsa(nome);
     }
 
@@ -135,6 +135,7 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
         {false, "CmdFichario", "FrmRecibo", {}},
         {true, "MnuRecibo", "FrmRecibo", {}},
         {false, "MnuABEmpresa", "RelCPEG", {}},
+        {false, "MnuMovRSV", "RelTotalDebito", {}},
         {false, "CmdFichaContato", "FrmFichaAFuncionario", {}},
         {true, "CmdOrdemC", "FrmOrdemCarregamento", {}},
         {true, "MnuRelTranspSeg", "RelSeguroP", {}},

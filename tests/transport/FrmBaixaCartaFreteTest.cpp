@@ -168,28 +168,6 @@ TEST_F(BaixaCartaFrete, SettledLetterIsShownReadOnly) {
     EXPECT_TRUE(janela.TxtFornecedor->isEnabled());
 }
 
-TEST_F(BaixaCartaFrete, EachLayoutHasItsHeightRuleAndHintLine) {
-    struct Caso {
-        const char* nome;
-        std::function<void()> acao;
-        int altura, regua, mensagem;
-        bool valor;
-    } casos[] = {
-        {"collapsed", [this] { janela.CmdLimpar_Click(); }, 6870, 6060, 6120, false},
-        {"advance", [this] { janela.CmdBaixaAd_Click(); }, 7260, 6480, 6540, false},
-        {"balance", [this] { janela.CmdBaixaSD_Click(); }, 8475, 7740, 7800, true},
-    };
-    for (const auto& k : casos) {
-        digita("12");
-        typing::press(Qt::Key_Return);
-        k.acao();
-        EXPECT_EQ(ui::heightTwips(janela), k.altura) << k.nome;
-        EXPECT_EQ(ui::topTwips(*janela.Line3), k.regua) << k.nome;
-        EXPECT_EQ(ui::topTwips(*janela.Mensagem), k.mensagem) << k.nome;
-        EXPECT_EQ(janela.TxtValor->isVisible(), k.valor) << k.nome;
-    }
-}
-
 TEST_F(BaixaCartaFrete, BalanceWithTheLettersOwnArithmeticAndMessages) {
     saldoCompleto();
     EXPECT_EQ(janela.TxtValor->text(), "700,00");

@@ -166,28 +166,6 @@ TEST_F(BaixaConhecimento, SettledWaybillIsShownReadOnlyAndTheNextOneReplacesIt) 
     EXPECT_TRUE(janela.CmdBaixar->isEnabled());
 }
 
-TEST_F(BaixaConhecimento, EachLayoutHasItsHeightFrameAndHintLine) {
-    struct Caso {
-        const char* nome;
-        std::function<void()> acao;
-        int altura, moldura, mensagem;
-        bool fornecedor, chegada;
-    } casos[] = {
-        {"collapsed", [this] { janela.LimpaCampos(); }, 7260, 6480, 6540, false, false},
-        {"advance", [this] { janela.CmdBaixaAd_Click(); }, 7755, 6960, 7020, true, false},
-        {"balance", [this] { janela.CmdBaixaSD_Click(); }, 8475, 7680, 7740, true, true},
-    };
-    for (const auto& k : casos) {
-        mostra("12");
-        k.acao();
-        EXPECT_EQ(ui::heightTwips(janela), k.altura) << k.nome;
-        EXPECT_EQ(ui::topTwips(*janela.Line3), k.moldura) << k.nome;
-        EXPECT_EQ(ui::topTwips(*janela.Mensagem), k.mensagem) << k.nome;
-        EXPECT_EQ(janela.TxtFornecedor->isVisible(), k.fornecedor) << k.nome;
-        EXPECT_EQ(janela.TxtDataChegada->isVisible(), k.chegada) << k.nome;
-    }
-}
-
 TEST_F(BaixaConhecimento, BalanceComputedFieldByFieldAndSettled) {
     saldoAte(janela.TxtFalta);
     EXPECT_EQ(janela.LblDescFornecedor->text(), "Posto Rodovia");

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "registries/Numeracao.h"
 #include "transport/CalculoOrcamento.h"
 #include "transport/GravacaoOrcamento.h"
 
@@ -88,6 +89,30 @@ TEST_F(GravacaoOrcamento, NumeroQueOutraMesaGravouPassaAoProximo) {
               "0099");
     EXPECT_EQ(itens("000007"), QStringList{"009=1,00"});
     EXPECT_EQ(itens("000008"), (QStringList{"001=2,00", "002=1.000,50"}));
+}
+
+// Another desk's quote under the number shown, approved or not, is not this
+// one: the new quote takes the next number and leaves it alone.
+TEST_F(GravacaoOrcamento, NumeroAprovadoPorOutraMesaTambemPassaAoProximo) {
+    grava(teste.outraEstacao(), "Orcamento", {{"Codigo", "000007"}, {"Cliente", "0099"}, {"Aprovado", true}});
+    OrcamentoParaGravar o = orcamento("000007");
+    EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Gravado);
+    EXPECT_EQ(o.codigo, "000008");
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Cliente FROM Orcamento WHERE Codigo = '000007'")["Cliente"].toString(),
+              "0099");
+}
+
+TEST_F(GravacaoOrcamento, SemNumeroLivreNadaEGravado) {
+    grava(teste.banco(), "Orcamento", {{"Codigo", "999999"}, {"Cliente", "0099"}});
+    OrcamentoParaGravar o = orcamento("999999");
+    try {
+        fecha(o, teste.banco());
+        FAIL() << "a quote was stored with no number left";
+    } catch (const db::Error& erro) {
+        EXPECT_TRUE(SaoCodigosEsgotados(erro));
+    }
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM Orcamento")["n"].toInt(), 1);
+    EXPECT_TRUE(itens("999999").isEmpty());
 }
 
 TEST_F(GravacaoOrcamento, AprovadoPorOutraMesaNaoEReescrito) {

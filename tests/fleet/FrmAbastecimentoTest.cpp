@@ -1,0 +1,162 @@
+#include "JanelaDeNota.h"
+
+#include "fleet/FrmAbastecimento.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Abastecimento : public JanelaDeNota<FrmAbastecimento> {
+protected:
+    void SetUp() override {
+        JanelaDeNota::SetUp();
+        db::Database& banco = teste.banco();
+        lancamentos::historico(banco, "061", "Combustível", "D");
+        grava(banco, "EstoqueAtual", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"Atual", "1.000,5"}});
+        grava(banco, "TabelaPreco", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"ValorUnitario", "3,1"}});
+        mostraJanela();
+    }
+
+    void cabecalho(const char* documento = "77") {
+        janela.TxtFornecedor->setText("00001");
+        janela.TxtDescFornecedor->setText("Auto Pecas Central");
+        janela.TxtDocumento->setText(documento);
+        janela.TxtData->setText("15/01/2009");
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.TxtDescVeiculo->setText("Scania 113");
+        janela.TxtKilometragem->setText("012345");
+        janela.TxtHistorico->setText("061");
+        janela.TxtDescHistorico->setText("Combustível");
+    }
+    void produto(const char* codigo) {
+        janela.TxtCodigo->setText(codigo);
+        int enter = ui::vbKeyReturn;
+        janela.TxtCodigo_KeyPress(enter);
+    }
+    void quantidade(const char* texto, const char* unitario = "2,5") {
+        janela.TxtQuantidade->setText(texto);
+        janela.TxtQuantidade_LostFocus();
+        janela.TxtValorUnitario->setText(unitario);
+        janela.TxtValorUnitario_LostFocus();
+    }
+    QString estoque() {
+        db::Recordset rs = teste.banco().openRecordset("SELECT Atual FROM EstoqueAtual WHERE Codigo = '00000010'");
+        return rs["Atual"].toCurrency().toString(3, true);
+    }
+    int linhas() {
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT (SELECT COUNT(*) FROM Manutencao) + (SELECT COUNT(*) FROM ManutencaoItens) + "
+            "(SELECT COUNT(*) FROM LancVeiculo)");
+        return rs.field(0).toInt();
+    }
+};
+
+// The product comes from stock with its price; the stock shown in whole units
+// bounds the quantity; the save stores the note and clears the screen.
+TEST_F(Abastecimento, GravaDoEstoqueMostrado) {
+    cabecalho();
+    produto("10");
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000010");
+    EXPECT_EQ(janela.TxtNome->text(), "Oleo Diesel");
+    EXPECT_EQ(janela.LblQuantidade->text(), "1.001");
+    EXPECT_EQ(janela.TxtPreco->text(), "3,10");
+
+    quantidade("1002");
+    EXPECT_EQ(mesa.messageTexts().value(0),
+              "Atençao!!! Você esta informando uma quantidade maior que a existente em estoque.");
+    EXPECT_TRUE(janela.TxtQuantidade->text().isEmpty());
+
+    quantidade("100,25");
+    EXPECT_EQ(janela.TxtQuantidade->text(), "100,250");
+    EXPECT_EQ(janela.TxtValorUnitario->text(), "2,5000");
+    EXPECT_EQ(janela.TxtValorTotal->text(), "250,63");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(linhas(), 3);
+    EXPECT_EQ(estoque(), "900,250");
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
+}
+
+TEST_F(Abastecimento, ProdutoSemEstoqueEChaveGravadaSaoRecusados) {
+    grava(teste.banco(), "ProdutoM", {{"Codigo", "00000020"}, {"Descricao", "Gasolina"}});
+    cabecalho();
+    produto("20");
+    produto("30");
+    EXPECT_EQ(mesa.messageTexts(), QStringList({"Este produto não foi dado entrada no estoque",
+                                                "Este código de produto não está cadastrado."}));
+    EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
+
+    produto("10");
+    quantidade("10");
+    janela.CmdGravar_Click();
+    cabecalho();
+    produto("10");
+    quantidade("5");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Já existe esta nota de manutenção para este fornecedor.");
+    EXPECT_EQ(janela.TxtQuantidade->text(), "5") << "the screen is kept";
+    EXPECT_EQ(linhas(), 3);
+    EXPECT_EQ(estoque(), "990,500");
+}
+
+// The history code: a letter typed empties it whole; one not stored beeps
+// before its message.
+TEST_F(Abastecimento, HistoricoComLetraENaoCadastrado) {
+    cabecalho();
+    janela.TxtHistorico->clear();
+    janela.TxtHistorico->setFocus();
+    typing::type("06x");
+    EXPECT_TRUE(janela.TxtHistorico->text().isEmpty());
+    typing::type("099");
+    janela.TxtCodigo->setFocus();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este histórico não está cadastrado."});
+    EXPECT_EQ(mesa.beeps(), 1);
+}
+
+// A stored note is shown from its document; the delete acts on the note
+// shown, whatever the document box holds by then, and gives its fuel back.
+TEST_F(Abastecimento, MostraEExcluiANotaMostrada) {
+    cabecalho();
+    produto("10");
+    quantidade("10,125");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(estoque(), "990,375");
+
+    grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000020"}, {"Produto", "Gasolina"}, {"Atual", "7"}});
+    produto("20");
+    janela.TxtFornecedor->setText("00001");
+    janela.TxtDocumento->setFocus();
+    janela.TxtDocumento->setText("77");
+    janela.TxtDocumento_LostFocus();
+    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Já existe esta nota de manutenção para este fornecedor.");
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000010");
+    EXPECT_EQ(janela.TxtNome->text(), "Oleo Diesel") << "nothing of the product typed before stays";
+    EXPECT_EQ(janela.TxtPreco->text(), "3,10");
+    EXPECT_EQ(janela.TxtValorTotal->text(), "25,31");
+    EXPECT_TRUE(janela.CmdExclui->isEnabled());
+
+    janela.TxtDocumento->setText("78");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdExclui_Click();
+    EXPECT_EQ(linhas(), 3) << "No keeps the note";
+
+    janela.TxtFornecedor->setText("00001");
+    janela.TxtDocumento->setText("77");
+    janela.TxtDocumento_LostFocus();
+    janela.TxtDocumento->setText("78");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExclui_Click();
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(estoque(), "1.000,500");
+    EXPECT_FALSE(janela.CmdExclui->isEnabled());
+}
+
+}  // namespace

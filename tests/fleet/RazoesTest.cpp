@@ -1,0 +1,154 @@
+#include "BancoDeTeste.h"
+#include "Lancamentos.h"
+#include "Razoes.h"
+#include "Typing.h"
+
+#include "fleet/FrmLancMotorista.h"
+#include "fleet/FrmLancVeiculo.h"
+#include "fleet/Janelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// What the driver and vehicle ledgers do alike, run on each: only the
+// window's names and texts differ.
+
+namespace {
+
+// One ledger as these tests drive it: its boxes in the order the save checks
+// them, the observation last, and the refusal of each of the first six.
+struct Razao {
+    const char* nome;
+    std::unique_ptr<RegistroBase> janela;
+    std::vector<ui::TextBox*> caixas;  // code, driver or vehicle, authoriser, history, amount, date, observation
+    std::vector<QString> recusas;
+    QString codigo;  // a free code, as the box writes it
+    bool codigoBipa;  // the empty code's refusal beeps too
+    QString tabela;
+    QString indice;
+    std::function<void()> preenche;
+};
+
+Razao doMotorista() {
+    auto janela = std::make_unique<FrmLancMotorista>();
+    FrmLancMotorista& j = *janela;
+    return {"driver ledger",
+            std::move(janela),
+            {j.TxtCodigo, j.TxtMotorista, j.TxtAutoriza, j.TxtHistorico, j.TxtValor, j.TxtData, j.TxtObservacao},
+            {"O campo referente ao código do lançamento não deve ficar vazio.",
+             "O campo referente ao motorista não deve ficar vazio.",
+             "O campo referente ao responsável pelo lançamento não deve ficar vazio.",
+             "O campo referente ao histórico do lançamento não deve ficar vazio.",
+             "O campo referente ao valor do lançamento não deve ficar vazio ou ser igual a zero.",
+             "O campo referente a data do lançamento não deve ficar vazio."},
+            "000001",
+            false,
+            "LancMotorista",
+            "LancMotorista1",
+            [&j] { razoes::preenche(j); }};
+}
+
+Razao doVeiculo() {
+    auto janela = std::make_unique<FrmLancVeiculo>();
+    FrmLancVeiculo& j = *janela;
+    return {"vehicle ledger",
+            std::move(janela),
+            {j.TxtControle, j.TxtVeiculo, j.TxtAutoriza, j.TxtHistorico, j.TxtValor, j.TxtData, j.TxtObservacao},
+            {"O campo referente ao codigo do lançamento não deve ficar vazio.",
+             "O campo referente ao veículo não deve ficar vazio.",
+             "O campo referente ao responsável pelo lançamento não deve ficar vazio.",
+             "O campo referente ao histórico não deve ficar vazio.",
+             "O campo referente ao valor do lançamento não deve ficar vazio.",
+             "O campo referente a data do lançamento não deve ficar vazio."},
+            "00001",
+            true,
+            "LancVeiculo",
+            "LancVeiculo1",
+            [&j] { razoes::preenche(j); }};
+}
+
+class Razoes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasFrota();
+        Clock::fix(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        // One desk's file holds both ledgers' rows; the authoriser is one row.
+        razoes::cadastrosDoMotorista(teste.banco());
+        lancamentos::veiculo(teste.banco(), "ABC1234", "Scania 113", "F07");
+        lancamentos::historico(teste.banco(), "060", "Pneus", "D");
+    }
+    void TearDown() override { Clock::release(); }
+
+    static void abre(Razao& r) {
+        r.janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*r.janela)) << r.nome;
+    }
+    bool gravada(const Razao& r) {
+        db::Recordset rs = teste.banco().openTable(r.tabela);
+        rs.setIndex(r.indice);
+        rs.seek({r.codigo});
+        return !rs.noMatch();
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+// The save names the first box left empty (an amount of zero and a date of
+// only its mask count as empty) with a beep, only the driver ledger's code
+// refusal being silent, and sends the focus there; the code typed stays.
+TEST_F(Razoes, RequiredFieldsInTheirOrder) {
+    for (auto cria : {doMotorista, doVeiculo}) {
+        Razao r = cria();
+        abre(r);
+        for (size_t i = 0; i < r.recusas.size(); ++i) {
+            r.preenche();
+            r.caixas[0]->setText(r.codigo);
+            for (size_t j = i; j < r.recusas.size(); ++j) {
+                if (j == 4) r.caixas[4]->setText("0,00");
+                else if (j == 5) r.caixas[5]->setText(static_cast<ui::MaskEdBox*>(r.caixas[5])->emptyText());
+                else r.caixas[j]->clear();
+            }
+            const int bipes = mesa.beeps();
+            r.janela->CmdGravar_Click();
+            ASSERT_FALSE(mesa.messages().empty()) << r.nome;
+            EXPECT_EQ(mesa.messages().back().text, r.recusas[i]) << r.nome;
+            EXPECT_EQ(mesa.messages().back().style, 64) << r.nome;
+            EXPECT_EQ(mesa.beeps() - bipes, i > 0 || r.codigoBipa ? 1 : 0) << r.nome << " " << i;
+            EXPECT_TRUE(r.caixas[i]->hasFocus()) << r.nome << " " << i;
+            if (i > 0) EXPECT_EQ(r.caixas[0]->text(), r.codigo) << r.nome << " " << i;
+        }
+        EXPECT_FALSE(gravada(r)) << r.nome;
+        r.janela->unload();
+    }
+}
+
+// Esc closes the window from every box, the code boxes' digit filter
+// notwithstanding, Shift held or not.
+TEST_F(Razoes, EscClosesTheWindowFromEveryBox) {
+    for (auto cria : {doMotorista, doVeiculo}) {
+        Razao r = cria();
+        for (ui::TextBox* caixa : r.caixas) {
+            for (Qt::KeyboardModifiers modificador : {Qt::NoModifier, Qt::ShiftModifier}) {
+                if (!r.janela->isVisible()) abre(r);
+                r.preenche();
+                caixa->setFocus();
+                ASSERT_TRUE(caixa->hasFocus()) << r.nome << " " << caixa->objectName().toStdString();
+                typing::press(Qt::Key_Escape, modificador);
+                EXPECT_FALSE(r.janela->isVisible())
+                    << r.nome << " " << caixa->objectName().toStdString() << " " << int(modificador);
+            }
+        }
+    }
+}

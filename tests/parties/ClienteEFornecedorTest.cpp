@@ -1,0 +1,130 @@
+#include "BancoDeTeste.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "parties/FrmCliente.h"
+#include "parties/FrmFornecedor.h"
+#include "parties/Janelas.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/Janelas.h"
+
+#include <QVariantMap>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+// What the customer and supplier registries do alike, run on each: only the
+// window's names, table and code width differ.
+
+namespace {
+
+struct Parte {
+    const char* nome;
+    std::unique_ptr<RegistroBase> janela;
+    ui::TextBox* codigo;
+    ui::TextBox* nomeNaJanela;
+    QString tabela;
+    QString indice;
+    QString campoCodigo;
+    QString campoNome;
+    QVariantMap resto;  // the other fields a stored row holds
+    QString primeiro;   // the first two codes, as the code box writes them
+    QString segundo;
+};
+
+Parte cliente() {
+    auto janela = std::make_unique<FrmCliente>();
+    FrmCliente& j = *janela;
+    return {"customer", std::move(janela), j.TxtCodigo, j.TxtCliente, "Clientes", "Cliente1", "codigo", "nome",
+            {{"fisica", true}, {"juridica", false}}, "0001", "0002"};
+}
+
+Parte fornecedor() {
+    auto janela = std::make_unique<FrmFornecedor>();
+    FrmFornecedor& j = *janela;
+    return {"supplier", std::move(janela), j.TxtCodigo, j.TxtFornecedor, "Fornecedores", "Fornecedor1", "Codigo",
+            "Fornecedor", {}, "00001", "00002"};
+}
+
+class ClienteEFornecedor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasCadastros();
+        RegistraJanelasPessoas();
+        teste.banco();
+    }
+
+    static void abre(Parte& p) {
+        p.janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*p.janela)) << p.nome;
+    }
+    static void guarda(const db::Database& banco, const Parte& p, const QString& codigo, const QString& nome) {
+        QVariantMap campos = p.resto;
+        campos[p.campoCodigo] = codigo;
+        campos[p.campoNome] = nome;
+        grava(banco, p.tabela, campos);
+    }
+    db::Recordset linha(const Parte& p, const QString& codigo) {
+        db::Recordset rs = teste.banco().openTable(p.tabela);
+        rs.setIndex(p.indice);
+        rs.seek({codigo});
+        return rs;
+    }
+    static void mostraCodigo(Parte& p, const QString& codigo) {
+        p.codigo->setFocus();
+        typing::type(codigo);
+        typing::press(Qt::Key_Return);
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+// Another desk stores the code proposed here: Enter in the code box proposes
+// the next one and never shows that desk's entry for changing.
+TEST_F(ClienteEFornecedor, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
+    for (auto cria : {cliente, fornecedor}) {
+        Parte p = cria();
+        abre(p);
+        p.codigo->setFocus();
+        ASSERT_EQ(p.codigo->text(), p.primeiro) << p.nome;
+        guarda(teste.outraEstacao(), p, p.primeiro, "Da Outra Mesa");
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(p.codigo->text(), p.segundo) << p.nome;
+        EXPECT_TRUE(p.nomeNaJanela->text().isEmpty()) << p.nome;
+        EXPECT_EQ(p.janela->estado(), EstadoRegistro::Novo) << p.nome;
+        EXPECT_EQ(linha(p, p.primeiro)[p.campoNome].toString(), "Da Outra Mesa") << p.nome;
+        p.janela->unload();
+    }
+}
+
+// The delete is asked first (style 36) and a No keeps the entry and empties
+// the window; a Yes deletes it without a beep and offers its code again.
+TEST_F(ClienteEFornecedor, DeletingAsksFirstAndTheHighestCodeIsOfferedAgain) {
+    for (auto cria : {cliente, fornecedor}) {
+        Parte p = cria();
+        guarda(teste.banco(), p, p.primeiro, "Ana");
+        guarda(teste.banco(), p, p.segundo, "Bruno");
+        abre(p);
+        mostraCodigo(p, "2");
+        mesa.queueAnswer(ui::vbNo);
+        p.janela->CmdExcluir_Click();
+        EXPECT_EQ(mesa.messages().back().text, "Elimina o registro atual?") << p.nome;
+        EXPECT_EQ(mesa.messages().back().style, 36) << p.nome;
+        EXPECT_FALSE(linha(p, p.segundo).noMatch()) << p.nome;
+        EXPECT_EQ(p.janela->estado(), EstadoRegistro::Ocioso) << p.nome;
+        EXPECT_TRUE(p.nomeNaJanela->text().isEmpty()) << p.nome;
+
+        mostraCodigo(p, "2");
+        mesa.queueAnswer(ui::vbYes);
+        p.janela->CmdExcluir_Click();
+        EXPECT_TRUE(linha(p, p.segundo).noMatch()) << p.nome;
+        EXPECT_EQ(p.codigo->text(), p.segundo) << p.nome;
+        EXPECT_EQ(mesa.beeps(), 0) << p.nome;
+        p.janela->unload();
+    }
+}
