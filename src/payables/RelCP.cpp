@@ -151,14 +151,9 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
     TxtDataFinal = dataFinal();
     CmdDataInicial = calendarioInicial();
     CmdDataFinal = calendarioFinal();
-    ui::setGeometryTwips(*TxtDataInicial, 2160, 840 + desce, 1215, 330);
-    ui::setGeometryTwips(*CmdDataInicial, 3480, 840 + desce, 375, 330);
-    ui::setGeometryTwips(*TxtDataFinal, 2160, 1320 + desce, 1215, 330);
-    ui::setGeometryTwips(*CmdDataFinal, 3480, 1320 + desce, 375, 330);
-    criaImpressora();
+    colocaDatas(2160, 840 + desce);
     posicionaBotoes(1920 + desce, {240, 3240, 4740});
-    ui::setGeometryTwips(*CmdImpressora, 1740, 1920 + desce, 1095, 855);
-    CmdImpressora->setFont(CmdVideo->font());
+    criaImpressora(1740, 1920 + desce);
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     if (comEntrada) {
         CmdFechar->setText(QStringLiteral("Fechar"));
@@ -190,8 +185,8 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
 RelCP::~RelCP() = default;
 
 void RelCP::criaEntrada() {
-    opcaoTodos = opcao(membro_.entrada == Entrada::Conta ? "OptTodos" : "OptTudo", membro_.opcaoTodos, 480, 780, 2655);
-    opcaoUm = opcao(membro_.entrada == Entrada::Conta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, 3240, 780, 2655);
+    opcaoTodos = opcao(membro_.entrada == Entrada::Conta ? "OptTodos" : "OptTudo", membro_.opcaoTodos, 360, 780, 2760);
+    opcaoUm = opcao(membro_.entrada == Entrada::Conta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, 3300, 780, 2760);
     const QByteArray nomeRotulo = membro_.rotulo.toLatin1(), nomeCaixa = membro_.caixa.toLatin1(),
                      nomeBotao = membro_.botao.toLatin1(), nomeDescricao = membro_.descricao.toLatin1();
     rotuloDaCaixa = rotulo(nomeRotulo.constData(), membro_.textoRotulo, 480, 1305, 1695);

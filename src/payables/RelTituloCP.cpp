@@ -42,14 +42,9 @@ RelTituloCP::RelTituloCP(relcp::Relatorio relatorio, QWidget* parent)
     TxtDataFinal = dataFinal();
     CmdCalendario2 = calendarioInicial();
     SSCommand1 = calendarioFinal();
-    ui::setGeometryTwips(*TxtDataInicial, 2160, 840 + topo, 1215, 330);
-    ui::setGeometryTwips(*CmdCalendario2, 3480, 840 + topo, 375, 330);
-    ui::setGeometryTwips(*TxtDataFinal, 2160, 1320 + topo, 1215, 330);
-    ui::setGeometryTwips(*SSCommand1, 3480, 1320 + topo, 375, 330);
-    criaImpressora();
+    colocaDatas(2160, 840 + topo);
     posicionaBotoes(1920 + topo, {240, 0, 3000});
-    ui::setGeometryTwips(*CmdImpressora, 1620, 1920 + topo, 1095, 855);
-    CmdImpressora->setFont(CmdVideo->font());
+    criaImpressora(1620, 1920 + topo);
     CmdLimpar->hide();
     CmdFechar->setText(relatorio == relcp::Relatorio::Entrada ? QStringLiteral("Fecha") : QStringLiteral("Fechar"));
     // "Fechar" answers the mouse button as it is pressed.

@@ -74,8 +74,17 @@ void SelecaoRelatorio::criaDatas(const Datas& datas) {
     connect(calFinal_, &ui::CommandButton::clicked, this, [this] { calendario(final_); });
 }
 
-void SelecaoRelatorio::criaImpressora() {
+void SelecaoRelatorio::colocaDatas(int esquerda, int topo) {
+    ui::setGeometryTwips(*inicial_, esquerda, topo, 1215, 330);
+    ui::setGeometryTwips(*calInicial_, esquerda + 1320, topo, 375, 330);
+    ui::setGeometryTwips(*final_, esquerda, topo + 480, 1215, 330);
+    ui::setGeometryTwips(*calFinal_, esquerda + 1320, topo + 480, 375, 330);
+}
+
+void SelecaoRelatorio::criaImpressora(int esquerda, int topo) {
     CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
+    CmdImpressora->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
+    ui::setGeometryTwips(*CmdImpressora, esquerda, topo, 1095, 855);
     connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
 }
 

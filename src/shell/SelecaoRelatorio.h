@@ -104,8 +104,10 @@ protected:
     // The window has a period: its two boxes and calendar buttons, placed by
     // the window.
     void criaDatas(const Datas& datas);
-    // The button "&Impressora" beside "&Vídeo".
-    void criaImpressora();
+    // The two boxes one under the other, each with its calendar button.
+    void colocaDatas(int esquerda, int topo);
+    // The button "&Impressora" beside "&Vídeo", in its place and font.
+    void criaImpressora(int esquerda, int topo);
     ui::CommandButton* calendarioInicial() const { return calInicial_; }
     ui::CommandButton* calendarioFinal() const { return calFinal_; }
     bool vazia(const ui::MaskEdBox* caixa) const;

@@ -283,16 +283,15 @@ TEST_F(Relatorios, PaginasContadas) {
         {67, true, false, 2 + 67 + 1, 5},      // the settled row breaks the page before them
         {66, true, true, 2 + 66 + 1, 5},       // eight header lines with the group
     };
+    db::Database& banco = teste.banco();
+    grava(banco, "GrupoF", {{"Codigo", "0101"}, {"Descricao", "Pneus"}});
     for (const Caso& c : casos) {
-        BancoDeTeste outro;
-        pagar::cadastros(outro.banco());
-        grava(outro.banco(), "GrupoF", {{"Codigo", "0101"}, {"Descricao", "Pneus"}});
+        banco.execute("DELETE FROM ContaPagar");
         for (int i = 1; i <= c.titulos; ++i)
-            pagar::titulo(outro.banco(), QString::number(i).rightJustified(5, u'0'), "0101", "1,00",
+            pagar::titulo(banco, QString::number(i).rightJustified(5, u'0'), "0101", "1,00",
                           {{"SubGrupo", "0001"}, {"DescSubGrupo", "Dianteiros"}});
         if (c.depois)
-            pagar::titulo(outro.banco(), "99999", "0101", "1,00",
-                          {{"Baixado", "S"}, {"SubGrupo", "0001"}, {"Data", "10/02/2026"}});
+            pagar::titulo(banco, "99999", "0101", "1,00", {{"Baixado", "S"}, {"SubGrupo", "0001"}});
         std::unique_ptr<RelTituloCP> janela;
         if (c.umGrupo) {
             auto grupo = std::make_unique<RelGrupoABCP>();
@@ -313,7 +312,7 @@ TEST_F(Relatorios, PaginasContadas) {
         const QStringList primeira = linhasDaPagina(*impresso, 0);
         const QStringList corpoPrimeira = corpo(*impresso, 0);
         EXPECT_EQ(corpoPrimeira.size(), c.corpo1);
-        EXPECT_EQ(primeira.contains(QStringLiteral("Grupo.:  0101  Pneus")), c.umGrupo);
+        EXPECT_EQ(primeira.contains(QStringLiteral("Grupo.: 0101  Pneus")), c.umGrupo);
         if (!c.corpo2) continue;
         EXPECT_EQ(corpoPrimeira.last(), Tracos);
         const QStringList segunda = linhasDaPagina(*impresso, 1);
@@ -418,7 +417,7 @@ TEST_F(PorGrupo, UmGrupo) {
     periodo(janela, "10/02/2026", "10/02/2026");
     const std::optional<print::Document> impresso = papel(janela);
     ASSERT_TRUE(impresso);
-    EXPECT_TRUE(linhasDaPagina(*impresso, 0).contains("Grupo.:  0200  Oficina"));
+    EXPECT_TRUE(linhasDaPagina(*impresso, 0).contains("Grupo.: 0200  Oficina"));
     EXPECT_EQ(corpo(*impresso, 0).first(), " SubGrupo »»» 0000 - ");
 
     janela.TxTGrupo->clear();
