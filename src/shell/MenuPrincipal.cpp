@@ -125,6 +125,12 @@ const QHash<QString, Destino>& destinos() {
         {"MnuRelCRGeral", {"RelNotaG", {}}},
         {"MnuABForne", {"RelCPFG", {}}},
         {"MnuABEmpresa", {"RelCPEG", {}}},
+        {"MnuTAEntradasDia", {"RelEntDiaCP", {}}},
+        {"MnuTAVencimento", {"RelTituloPagarCP", {}}},
+        {"MnuRelCOTAGrupo", {"RelCPPCA", {}}},
+        {"MnuTAGrupo", {"RelGrupoABCP", {}}},
+        {"MnuTBPagamento", {"RelTituloPagoCP", {}}},
+        {"MnuTBConta", {"RelCPPCB", {}}},
 
         {"MnuMovRSV", {"RelTotalDebito", {}}},
         {"MnuRelTransC", {"RelEmbarqueC", {}}},

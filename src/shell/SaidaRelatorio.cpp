@@ -69,20 +69,27 @@ void SaidaRelatorio::preencheLista() {
     }
 }
 
-void SaidaRelatorio::imprime() {
+bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
+                      const std::function<void(print::Printer&)>& relatorio) {
     ui::BusyCursor ocupado;
-    print::Printer impressora(print::toSystemPrinter(config_.trabalho));
+    print::Printer impressora(print::toSystemPrinter(trabalho));
     try {
-        imprimeRelatorio(impressora);
+        relatorio(impressora);
     } catch (const db::Error& erro) {
         impressora.killDoc();
         ocupado.release();
         relata(erro);
-        return;
+        return false;
     }
-    if (impressora.endDoc()) return;
+    if (impressora.endDoc()) return true;
     ocupado.release();
-    avisa(config_.falhaImpressora);
+    avisa(falhaImpressora);
+    return false;
+}
+
+void SaidaRelatorio::imprime() {
+    ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
+                     [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
 }
 
 void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

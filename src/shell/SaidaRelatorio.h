@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace print {
 class Printer;
 }
@@ -12,6 +14,12 @@ namespace ui {
 class CommandButton;
 class ListBox;
 }  // namespace ui
+
+// One print run on the chosen printer: the report drawn, the document handed
+// on. A database error ends the document unsent; it and a printer that does
+// not take the document are reported. Whether it printed.
+bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
+                      const std::function<void(print::Printer&)>& relatorio);
 
 // The output window of a report: its lines in a fixed-pitch list filled once
 // while the window loads, a print button that reads the rows again and prints

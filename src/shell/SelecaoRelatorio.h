@@ -40,6 +40,16 @@ public:
         ChecaJa,     // checked at once; an empty box takes today's date
         HojeAoSair,  // the box is left; an empty box left by Enter takes today's date
         HojeJa,      // an empty box takes today's date, checked when left
+        SoAvanca,    // the focus moves on, nothing is written
+    };
+
+    // A day picked in the calendar with F2 stays waiting in the session; the
+    // box that takes it is the next one entered.
+    enum class DiaPendente {
+        Nenhum,     // F2 writes the day into its box and moves on
+        NaFinal,    // entering the initial box empties it unless a day waits, and
+                    // the final box; entering the final box takes the day waiting
+        NaInicial,  // as NaFinal, but the initial box takes the day waiting
     };
 
     struct Datas {
@@ -68,6 +78,9 @@ public:
         bool podemFicarVazias = false;
         // A day picked with F2 in the final box moves on to "&Vídeo", as Enter does.
         bool f2NoFinalVaiAoVideo = false;
+        DiaPendente pendente = DiaPendente::Nenhum;
+        // Entering the initial box asks for the final date again.
+        bool inicialEsvaziaFinal = true;
     };
 
     ~SelecaoRelatorio() override;
@@ -77,8 +90,12 @@ public:
     ui::CommandButton* CmdVideo;
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
+    // Only in windows that also print straight from here.
+    ui::CommandButton* CmdImpressora = nullptr;
 
     virtual void CmdVideo_Click();
+    // The checks of "&Vídeo", then the report on the printer.
+    void CmdImpressora_Click();
     virtual void LimpaCampos();
 
 protected:
@@ -87,9 +104,15 @@ protected:
     // The window has a period: its two boxes and calendar buttons, placed by
     // the window.
     void criaDatas(const Datas& datas);
+    // The two boxes one under the other, each with its calendar button.
+    void colocaDatas(int esquerda, int topo);
+    // The button "&Impressora" beside "&Vídeo", in its place and font.
+    void criaImpressora(int esquerda, int topo);
     ui::CommandButton* calendarioInicial() const { return calInicial_; }
     ui::CommandButton* calendarioFinal() const { return calFinal_; }
     bool vazia(const ui::MaskEdBox* caixa) const;
+    // Whether the run under way goes to the printer.
+    bool paraImpressora() const { return paraImpressora_; }
     void esvaziaDatas();
 
     // A leading criterion still empty, whose box takes the focus before the
@@ -105,6 +128,9 @@ protected:
     virtual void aposSemRegistros();
     // Hands the criteria over and shows the output window modally.
     virtual void mostra(const Periodo& periodo) = 0;
+    // Prints the report (windows with the print button); whether it printed.
+    // A report that did not print leaves the criteria as they were.
+    virtual bool imprime(const Periodo&) { return false; }
     // Once the output window has closed.
     virtual void aposRetorno() {}
 
@@ -145,6 +171,9 @@ private:
     bool ordemAceita(const Aviso& aviso, bool ambas);
     void calendario(ui::MaskEdBox* caixa);
     bool periodoAceito();
+    void executa(bool video);
+    void entraComPendente(ui::MaskEdBox* caixa);
+    void avancaAposF2(ui::MaskEdBox* caixa);
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;
@@ -152,6 +181,7 @@ private:
     ui::CommandButton* calInicial_ = nullptr;
     ui::CommandButton* calFinal_ = nullptr;
     bool pressionouEnter_ = false;
+    bool paraImpressora_ = false;
     bool teclasComModificadores_ = false;
     Fecha fecha_ = Fecha::SoltandoQualquerBotao;
 };

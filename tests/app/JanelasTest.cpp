@@ -11,6 +11,8 @@
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
+#include "payables/RelGrupoABCP.h"
+#include "payables/RelTituloVideoCP.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
@@ -57,6 +59,17 @@ Fabrica comChamador() {
     };
 }
 
+// A payables report's screen window over its selection window.
+template <class Selecao, class... Membro>
+Fabrica videoDoPagar(Membro... membro) {
+    return [membro...] {
+        auto selecao = std::make_unique<Selecao>(membro...);
+        auto janela = std::make_unique<RelTituloVideoCP>(*selecao);
+        selecao.release()->setParent(janela.get(), Qt::Window);
+        return janela;
+    };
+}
+
 // The instalment grid as an entry window opens it: the grid's mode over that
 // window, both kept by the grid while it lives.
 template <class Modo, class Chamador>
@@ -86,6 +99,10 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
+        {"RelTituloPagarVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Vencimento)},
+        {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
+        {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
+        {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
     };
     return todas;
 }
