@@ -23,10 +23,6 @@ void avisa(const QString& texto) {
     MostraMensagem();
 }
 
-void relata(const db::Error& erro) {
-    if (!TrataErro(erro)) avisa(erro.description());
-}
-
 }  // namespace
 
 SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent), config_(std::move(config)) {
@@ -62,11 +58,17 @@ void SaidaRelatorio::preencheLista() {
     ui::BusyCursor ocupado;
     lista_->clear();
     try {
-        lista_->addItems(linhasDaLista());
+        compoeLista();
     } catch (const db::Error& erro) {
         ocupado.release();
-        relata(erro);
+        relataErro(erro);
     }
+}
+
+void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }
+
+void SaidaRelatorio::relataErro(const db::Error& erro) {
+    if (!TrataErro(erro)) avisa(erro.description());
 }
 
 void SaidaRelatorio::imprime() {
@@ -77,7 +79,7 @@ void SaidaRelatorio::imprime() {
     } catch (const db::Error& erro) {
         impressora.killDoc();
         ocupado.release();
-        relata(erro);
+        relataErro(erro);
         return;
     }
     if (impressora.endDoc()) return;

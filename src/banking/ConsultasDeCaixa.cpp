@@ -1,0 +1,26 @@
+#include "banking/ConsultasDeCaixa.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
+
+namespace ConsultasDeCaixa {
+
+QString Numero(const QString& campo) {
+    return QStringLiteral("CASE WHEN IsNumeric(%1) THEN %1 ELSE 0 END").arg(campo);
+}
+
+QString NumeroDeTexto(const QString& campo) {
+    return QStringLiteral("CASE WHEN IsNumeric(%1) THEN CCur(%1) ELSE 0 END").arg(campo);
+}
+
+QString Sinal(const QString& tipo) { return QStringLiteral("CASE WHEN %1 = 'C' THEN 1 ELSE -1 END").arg(tipo); }
+
+Currency Total(const QString& sql, const QVariantList& parametros) {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(sql, parametros);
+    if (rs.eof() || rs["Total"].isNull()) return Currency();
+    return rs["Total"].toCurrency();
+}
+
+}  // namespace ConsultasDeCaixa

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+
+#include <array>
+
+class Currency;
+
+// Pieces of the queries that the day statement and the cash closing share.
+namespace ConsultasDeCaixa {
+
+// An amount column as the sums count it: its value when it holds a number, 0
+// otherwise (Null included).
+QString Numero(const QString& campo);
+// An amount kept as text ("1.234,56"), converted to currency; 0 when it holds no number.
+QString NumeroDeTexto(const QString& campo);
+// +1 for a history of type "C", -1 for any other.
+QString Sinal(const QString& tipo);
+
+// "campo IN (?, ...)" with the codes appended to the parameters.
+template <size_t N>
+QString EmCodigos(const QString& campo, const std::array<QStringView, N>& codigos, QVariantList& parametros) {
+    QStringList marcas;
+    for (QStringView codigo : codigos) {
+        marcas << QStringLiteral("?");
+        parametros << codigo.toString();
+    }
+    return campo + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
+}
+
+// The Total column of a one-row aggregate query; 0 when it has no row or the
+// total is Null (no row matched).
+Currency Total(const QString& sql, const QVariantList& parametros);
+
+}  // namespace ConsultasDeCaixa
