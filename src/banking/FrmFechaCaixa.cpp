@@ -290,7 +290,7 @@ void FrmFechaCaixa::caixa(Totais& totais, int& numero) {
     db::Recordset caixa = Sessao().BancoDados.openRecordset(
         QStringLiteral("SELECT L.Codigo, L.Historico, H.Descricao AS DescHistorico, L.Valor, %1 AS Sinal "
                        "FROM LancCaixa AS L INNER JOIN Historico AS H ON L.Historico = H.Codigo "
-                       "WHERE L.Processamento = ? AND NOT %2")
+                       "WHERE L.Processamento = ? AND NOT %2 ORDER BY L.Codigo")
             .arg(ConsultasDeCaixa::Sinal(QStringLiteral("H.Tipo")), fora),
         parametros);
     for (; !caixa.eof(); caixa.moveNext()) {

@@ -75,13 +75,13 @@ void FrmLancamentoDia::criaControles() {
     LblData = new ui::Label(this);
     LblData->setObjectName(QStringLiteral("LblData"));
     LblData->setText(QStringLiteral("Lançamentos do &Dia:"));
-    ui::setGeometryTwips(*LblData, 120, 150, 1710, 255);
+    ui::setGeometryTwips(*LblData, 120, 150, 1920, 255);
     TxtData = new ui::MaskEdBox(this);
     TxtData->setObjectName(QStringLiteral("TxtData"));
     TxtData->setMask(QStringLiteral("##/##/####"));
     TxtData->setFont(QFont(QStringLiteral("Courier New"), 9));
     TxtData->setLeaveColours(ui::TextBox::LeaveColours::System);
-    ui::setGeometryTwips(*TxtData, 1860, 105, 1335, 315);
+    ui::setGeometryTwips(*TxtData, 2100, 105, 1335, 315);
     LblData->setBuddy(TxtData);
     WebBrowser1 = new web::Browser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
