@@ -30,6 +30,11 @@ QString EmCodigos(const QString& campo, const std::array<QStringView, N>& codigo
     return campo + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
 }
 
+// A numeric code zero-padded to the format's width ("000000"); any other text as it is.
+QString Formatado(const QString& codigo, const QString& formato);
+// One field of the registry row with that code, as text; empty when there is none.
+QString Nome(const QString& campo, const QString& tabela, const QString& codigo);
+
 // The Total column of a one-row aggregate query; 0 when it has no row or the
 // total is Null (no row matched).
 Currency Total(const QString& sql, const QVariantList& parametros);

@@ -1,16 +1,13 @@
 #include "banking/FrmFechaCaixa.h"
 
+#include "banking/CaixaDoDia.h"
 #include "banking/ConsultasDeCaixa.h"
 #include "banking/FrmObservacaoFechamento.h"
 #include "banking/HistoricoBaixa.h"
 #include "banking/SomasDeCaixa.h"
 #include "core/BancoDados.h"
-#include "core/Calendario.h"
-#include "core/Consultas.h"
-#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
-#include "core/ValidaData.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -18,7 +15,6 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -32,7 +28,6 @@
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
 
-#include <QApplication>
 #include <QFont>
 
 #include <cmath>
@@ -77,18 +72,6 @@ QString Total(const char* rotulo, Currency valor) {
     return QString::fromUtf8(rotulo) + relatorio::CelulaValor(valor, LarguraDoValor);
 }
 
-QString Texto(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
-
-QString Fantasia(const QString& cliente) {
-    return Texto(BuscaCampo(QStringLiteral("Fantasia"), QStringLiteral("Clientes"), QStringLiteral("Codigo"), cliente,
-                            QVariant()));
-}
-
-QString Codigo(const db::Field& campo, const QString& formato) {
-    const QString texto = campo.toString();
-    return br::isNumeric(texto) ? FormataCampo(texto, formato) : texto;
-}
-
 ui::Label* Rotulo(QWidget* pai, const QString& texto, int esquerda, int largura, const QColor& fundo) {
     auto* rotulo = new ui::Label(pai);
     rotulo->setText(texto);
@@ -115,8 +98,7 @@ struct FrmFechaCaixa::Totais {
 FrmFechaCaixa::FrmFechaCaixa(QWidget* parent) : SaidaRelatorio(configuracaoDaJanela(), parent) {
     setWindowTitle(QStringLiteral("Fechamento do Caixa"));
     criaControles();
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmFechaCaixa::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmFechaCaixa::TxtData_LostFocus);
+    dia_ = new CaixaDoDia(*TxtData, *LstDescricao, [this](const QDate&) { preencheLista(); });
     connect(CmdObservacao, &ui::CommandButton::clicked, this, &FrmFechaCaixa::CmdObservacao_Click);
     connect(TmrAlerta, &ui::Timer::tick, this, &FrmFechaCaixa::TmrAlerta_Timer);
 }
@@ -199,29 +181,7 @@ void FrmFechaCaixa::Form_Load() {
 }
 
 void FrmFechaCaixa::onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) {
-    if (keyCode != ui::vbKeyF2 || QApplication::focusWidget() != TxtData) {
-        SaidaRelatorio::onFunctionKey(keyCode, shift);
-        return;
-    }
-    if (EscolheData(*TxtData)) LstDescricao->setFocus();
-}
-
-void FrmFechaCaixa::TxtData_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(br::formatDate(Clock::today()));
-    LstDescricao->setFocus();
-}
-
-// An empty box keeps the day shown; a bad date is said, emptied and typed again.
-void FrmFechaCaixa::TxtData_LostFocus() {
-    if (TxtData->text() == TxtData->emptyText()) return;
-    if (!ValidaData(*TxtData)) {
-        TxtData->setText(TxtData->emptyText());
-        TxtData->setFocus();
-        return;
-    }
-    preencheLista();
+    if (!dia_->teclaDeFuncao(keyCode)) SaidaRelatorio::onFunctionKey(keyCode, shift);
 }
 
 void FrmFechaCaixa::compoeLista() { ImprimeMovimentoCaixa(); }
@@ -252,10 +212,10 @@ void FrmFechaCaixa::vendas(Totais& totais, int& numero) {
         if (vendas["Dinheiro1"].toBool()) {
             const QString marca = total == pago ? QStringLiteral("T") : QStringLiteral("P");
             const QString pedido = vendas["Pedido"].toString();
-            const QString referencia = pedido.isEmpty() ? Codigo(vendas["Codigo"], QStringLiteral("000000")) : pedido;
+            const QString referencia = pedido.isEmpty() ? ConsultasDeCaixa::Formatado(vendas["Codigo"].toString(), QStringLiteral("000000")) : pedido;
             AdicionaLinhaMovimento(++numero,
                                    QStringLiteral("Venda à vista ") + marca + referencia + QStringLiteral(" de ") +
-                                       Fantasia(vendas["Cliente"].toString()),
+                                       ConsultasDeCaixa::Nome(QStringLiteral("Fantasia"), QStringLiteral("Clientes"), vendas["Cliente"].toString()),
                                    pago, std::nullopt);
             totais.vendasAVista += pago;
         }
@@ -274,7 +234,7 @@ void FrmFechaCaixa::baixas(Totais& totais, int& numero) {
         const Currency liquido =
             baixas["Valor"].toCurrency() - baixas["Deposito"].toCurrency() - baixas["Desconto"].toCurrency();
         if (liquido > Currency())
-            AdicionaLinhaMovimento(++numero, HistoricoBaixa(Codigo(baixas["Codigo"], QStringLiteral("000000"))), liquido,
+            AdicionaLinhaMovimento(++numero, HistoricoBaixa(ConsultasDeCaixa::Formatado(baixas["Codigo"].toString(), QStringLiteral("000000"))), liquido,
                                    std::nullopt);
         totais.baixasRecebidas += liquido;
     }
@@ -358,9 +318,9 @@ void FrmFechaCaixa::blocoDeTotais(const Totais& t) {
             outros.arg(numero, QStringLiteral("DevolvidoBaixa"), QStringLiteral("DataPagamento")),
         {DiaDaLista, DiaDaLista});
     for (; !porHistorico.eof(); porHistorico.moveNext()) {
-        const QString descricao =
-            Texto(BuscaCampo(QStringLiteral("Descricao"), QStringLiteral("Historico"), QStringLiteral("Codigo"),
-                             Codigo(porHistorico["Historico"], QStringLiteral("000")), QVariant()));
+        const QString descricao = ConsultasDeCaixa::Nome(
+            QStringLiteral("Descricao"), QStringLiteral("Historico"),
+            ConsultasDeCaixa::Formatado(porHistorico["Historico"].toString(), QStringLiteral("000")));
         linhas << QStringLiteral("  Total em ") + descricao.left(25).leftJustified(25) + QStringLiteral(": ") +
                       relatorio::CelulaValor(porHistorico["Total"].toCurrency(), LarguraDoValor);
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class CaixaDoDia;
 class Currency;
 class PaginaDeRelatorio;
 
@@ -47,8 +48,6 @@ public:
                                 std::optional<Currency> saida);
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
 
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
     void CmdObservacao_Click();
     void TmrAlerta_Timer();
 
@@ -73,5 +72,6 @@ private:
     // another desk changed it meanwhile.
     bool gravaObservacao(const QDate& dia, const std::optional<QString>& lida, const QString& texto);
 
+    CaixaDoDia* dia_;
     int piscadas_ = 0;
 };

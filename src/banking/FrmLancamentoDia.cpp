@@ -1,15 +1,13 @@
 #include "banking/FrmLancamentoDia.h"
 
+#include "banking/CaixaDoDia.h"
 #include "banking/PaginaDoExtrato.h"
 #include "core/BancoDados.h"
-#include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
-#include "core/ValidaData.h"
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -19,7 +17,6 @@
 #include "platform/value/Clock.h"
 #include "platform/web/Browser.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QSaveFile>
@@ -60,8 +57,10 @@ FrmLancamentoDia::FrmLancamentoDia(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmLancamentoDia"));
     setWindowTitle(QStringLiteral("Lançamento Diário"));
     criaControles();
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancamentoDia::TxtData_LostFocus);
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancamentoDia::TxtData_KeyPress);
+    // A day other than the one shown builds its page.
+    dia_ = new CaixaDoDia(*TxtData, *WebBrowser1, [this](const QDate& dia) {
+        if (dia != DataExibida) MontaLancamentoDia();
+    });
     connect(CmdImpressora, &ui::CommandButton::clicked, this, &FrmLancamentoDia::CmdImpressora_Click);
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmLancamentoDia::CmdFechar_Click);
     connect(TmrSair, &ui::Timer::tick, this, &FrmLancamentoDia::TmrSair_Timer);
@@ -147,27 +146,7 @@ bool FrmLancamentoDia::MontaLancamentoDia() {
     return true;
 }
 
-void FrmLancamentoDia::TxtData_LostFocus() {
-    if (TxtData->text() == TxtData->emptyText()) return;
-    if (!ValidaData(*TxtData)) {
-        TxtData->setText(TxtData->emptyText());
-        TxtData->setFocus();
-        return;
-    }
-    if (br::parseDate(TxtData->text()) != DataExibida) MontaLancamentoDia();
-}
-
-void FrmLancamentoDia::TxtData_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtData->text() == TxtData->emptyText()) TxtData->setText(br::formatDate(Clock::today()));
-    WebBrowser1->setFocus();
-}
-
-void FrmLancamentoDia::onFunctionKey(int keyCode, Qt::KeyboardModifiers) {
-    if (keyCode != ui::vbKeyF2 || QApplication::focusWidget() != TxtData) return;
-    if (EscolheData(*TxtData)) WebBrowser1->setFocus();
-}
+void FrmLancamentoDia::onFunctionKey(int keyCode, Qt::KeyboardModifiers) { dia_->teclaDeFuncao(keyCode); }
 
 void FrmLancamentoDia::CmdImpressora_Click() {
     if (WebBrowser1->print(windowTitle())) return;

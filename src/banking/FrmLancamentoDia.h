@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+class CaixaDoDia;
 class QResizeEvent;
 class QTemporaryFile;
 
@@ -45,8 +46,6 @@ public:
     // reported and the page shown before stays, with its day.
     bool MontaLancamentoDia();
 
-    void TxtData_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
     void CmdImpressora_Click();
     void CmdFechar_Click();
     void TmrSair_Timer();
@@ -62,5 +61,6 @@ private:
     void criaControles();
     void Form_Resize();
 
+    CaixaDoDia* dia_;
     std::unique_ptr<QTemporaryFile> pagina_;
 };

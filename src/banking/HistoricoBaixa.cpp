@@ -1,7 +1,6 @@
 #include "banking/HistoricoBaixa.h"
 
 #include "banking/ConsultasDeCaixa.h"
-#include "core/Consultas.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -33,8 +32,6 @@ QString Marca(const db::Recordset& item) {
     return item["Valor"].toCurrency() == item["ValorTotal"].toCurrency() ? QStringLiteral("T") : QStringLiteral("P");
 }
 
-QString TextoOuVazio(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
-
 }  // namespace
 
 QString HistoricoBaixa(const QString& codigo) {
@@ -59,10 +56,8 @@ QString HistoricoBaixa(const QString& codigo) {
     QStringList partes;
     for (const Pecas* pecas : {&pedidos, &vendas, &notas})
         if (!pecas->texto.isEmpty()) partes << pecas->comTitulo();
-    const QString cliente = TextoOuVazio(BuscaCampo(QStringLiteral("Cliente"), QStringLiteral("NotaBaixa"),
-                                                    QStringLiteral("Codigo"), codigo, QVariant()));
-    const QString fantasia = TextoOuVazio(BuscaCampo(QStringLiteral("Fantasia"), QStringLiteral("Clientes"),
-                                                     QStringLiteral("Codigo"), cliente, QVariant()));
+    const QString cliente = ConsultasDeCaixa::Nome(QStringLiteral("Cliente"), QStringLiteral("NotaBaixa"), codigo);
+    const QString fantasia = ConsultasDeCaixa::Nome(QStringLiteral("Fantasia"), QStringLiteral("Clientes"), cliente);
     QString historico = QStringLiteral("Recebimento ") + partes.join(QStringLiteral(", "));
     if (!fantasia.isEmpty()) historico += QStringLiteral(" de ") + fantasia;
     return historico;

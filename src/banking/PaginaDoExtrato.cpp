@@ -3,8 +3,6 @@
 #include "banking/ConsultasDeCaixa.h"
 #include "banking/HistoricoBaixa.h"
 #include "banking/SomasDeCaixa.h"
-#include "core/Consultas.h"
-#include "core/Formatacao.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -25,13 +23,6 @@ QString Valor(Currency valor) { return valor.toString(); }
 QString Cor(Currency valor) { return valor < Currency() ? QStringLiteral("red") : QStringLiteral("black"); }
 QString CorDaLinha(int contador) { return contador % 2 == 0 ? QStringLiteral("silver") : QStringLiteral("#EAEAEA"); }
 
-// The text of a field read by BuscaCampo; Null as the empty text.
-QString Busca(const char* campo, const char* tabela, const QString& codigo) {
-    const QVariant valor = BuscaCampo(QString::fromLatin1(campo), QString::fromLatin1(tabela), QStringLiteral("Codigo"),
-                                      codigo, QVariant());
-    return valor.isNull() ? QString() : valor.toString();
-}
-
 // The observation in italics after a description, when there is one.
 QString ComObservacao(const QString& descricao, const db::Field& observacao) {
     if (observacao.toString().isEmpty()) return descricao;
@@ -39,11 +30,6 @@ QString ComObservacao(const QString& descricao, const db::Field& observacao) {
 }
 
 QString Data(const db::Field& campo) { return campo.isNull() ? QString() : br::formatDate(campo.toDate()); }
-
-// A numeric code zero-padded to its width; anything else as it is.
-QString Codigo(const QString& texto, const QString& formato) {
-    return br::isNumeric(texto) ? FormataCampo(texto, formato) : texto;
-}
 
 }  // namespace
 
@@ -129,7 +115,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
         const Currency valor =
             baixas["Valor"].toCurrency() - baixas["Deposito"].toCurrency() - baixas["Desconto"].toCurrency();
         if (valor <= Currency()) continue;
-        movimento(Html(HistoricoBaixa(Codigo(baixas["Codigo"].toString(), QStringLiteral("000000")))), valor, true);
+        movimento(Html(HistoricoBaixa(ConsultasDeCaixa::Formatado(baixas["Codigo"].toString(), QStringLiteral("000000")))), valor, true);
         recebimentos += valor;
     }
     entradas += recebimentos;
@@ -165,7 +151,7 @@ void PaginaDoExtrato::lancamentosDiarios(const QDate& dia) {
         if (valor <= Currency()) continue;
         const QString fornecedor = pagos["Fornecedor"].toString();
         const QString descricao = QStringLiteral("Pagamento à ") + Html(fornecedor) + QStringLiteral(" - ") +
-                                  Html(Busca("Fantasia", "Fornecedores", fornecedor));
+                                  Html(ConsultasDeCaixa::Nome("Fantasia", "Fornecedores", fornecedor));
         movimento(ComObservacao(descricao, pagos["Observacao"]), valor, false);
     }
     saidas += pagamentos;
@@ -275,7 +261,7 @@ void PaginaDoExtrato::pagamentosDeContas(const QDate& dia) {
         {dia});
     bool algum = false;
     for (; !pagos.eof(); pagos.moveNext()) {
-        const QString fantasia = Html(Busca("Fantasia", "Fornecedores", pagos["Fornecedor"].toString()));
+        const QString fantasia = Html(ConsultasDeCaixa::Nome("Fantasia", "Fornecedores", pagos["Fornecedor"].toString()));
         const QString observacao = pagos["Observacao"].toString().isEmpty()
                                        ? QString()
                                        : QStringLiteral(", <i>") + Html(pagos["Observacao"]) + QStringLiteral("</i>");
@@ -287,8 +273,8 @@ void PaginaDoExtrato::pagamentosDeContas(const QDate& dia) {
         const Meio meios[] = {
             {"EmDinheiro", QStringLiteral("Dinheiro, à "), {}},
             {"EmCheque", QStringLiteral("Cheque Terceiros, à "), {}},
-            {"EmBanco", Html(Busca("Descricao", "Historico", pagos["Historico"].toString())) + QStringLiteral(", à "),
-             QStringLiteral(", ") + Html(Busca("Abreviacao", "Banco", pagos["Banco"].toString())) +
+            {"EmBanco", Html(ConsultasDeCaixa::Nome("Descricao", "Historico", pagos["Historico"].toString())) + QStringLiteral(", à "),
+             QStringLiteral(", ") + Html(ConsultasDeCaixa::Nome("Abreviacao", "Banco", pagos["Banco"].toString())) +
                  QStringLiteral(", ") + Html(pagos["Agencia"]) + QStringLiteral(", ") + Html(pagos["Conta"]) +
                  QStringLiteral(", ") + Html(pagos["DocumentoB"])},
             {"EmOutros", QStringLiteral("Outros, à "), {}},
@@ -319,7 +305,7 @@ void PaginaDoExtrato::lancamentosEmContas(const QDate& dia, const std::vector<Co
     int escritos = 0;
     for (const ContaDoDia& conta : contas) {
         if (!conta.listada()) continue;
-        const QString banco = Codigo(conta.banco, QStringLiteral("000"));
+        const QString banco = ConsultasDeCaixa::Formatado(conta.banco, QStringLiteral("000"));
         db::Recordset lancamentos = Sessao().BancoDados.openRecordset(
             QStringLiteral("SELECT L.Controle, L.Documento, %1 AS Sinal, H.Descricao AS DescHistorico, "
                            "L.Data AS Vencimento, L.Valor, L.Observacao "
