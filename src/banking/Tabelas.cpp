@@ -138,4 +138,38 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
     schema.workTable("ContaSelecionada")
         .text("Controle", 5)
         .uniqueIndex("ContaSelecionada1", {"Controle"});
+
+    // Payments received for returned cheques, read by the cash closing; the
+    // program never writes them. CodigoL4 is the customer-ledger entry made
+    // for the part paid in other ways.
+    schema.table("DevolvidoBaixa")
+        .date("DataPagamento")
+        .currency("ValorLiquidar")
+        .currency("Acrescimo")
+        .currency("Dinheiro")
+        .currency("ChequeP")
+        .currency("Cartao")
+        .currency("Deposito")
+        .currency("Outros")
+        .currency("Desconto")
+        .text("CodigoL4", 6);
+
+    // The closing note of a day, one row per day that has one.
+    schema.table("FechamentoCaixa")
+        .date("Data")
+        .memo("Observacao")
+        .uniqueIndex("FechamentoCaixa1", {"Data"});
+
+    // The bank accounts with their balances, in bank, agency and account
+    // order. The accounts keep no daily history, so the balances are those
+    // stored now, whatever the day the caller shows; amounts that hold no
+    // number read as Null.
+    schema.query("FinanDia_CC",
+                 "SELECT codigo AS Banco, descbanco AS DescBanco, agencia AS Agencia, conta AS Conta, "
+                 "correntista AS Correntista, "
+                 "CASE WHEN IsNumeric(saldoatual) THEN CCur(saldoatual) END AS SaldoAtual, "
+                 "CASE WHEN IsNumeric(saldocatual) THEN CCur(saldocatual) END AS SaldoCAtual, "
+                 "CASE WHEN IsNumeric(limitec) THEN CCur(limitec) END AS LimiteC, "
+                 "CASE WHEN IsNumeric(limitet) THEN CCur(limitet) END AS LimiteT "
+                 "FROM ContaCorrente ORDER BY codigo, agencia, conta");
 }

@@ -148,6 +148,7 @@ void FrmMenu::criaMenusMovimentacoes() {
     transporte->addSeparator();
     entrada(*transporte, QStringLiteral("Nota de Manutenção"), "MnuMovManutencao");
     entrada(*transporte, QStringLiteral("Lançamento em Caixa"), "MnuMovLancCaixa");
+    entrada(*transporte, "Fechamento do Caixa", "MnuMovFechaCaixa");
     transporte->addSeparator();
     entrada(*transporte, "Registro de Contato", "MnuMovRC");
 

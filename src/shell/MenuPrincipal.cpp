@@ -99,6 +99,7 @@ const QHash<QString, Destino>& destinos() {
         {"MnuRecibo", {"FrmRecibo", {}}},
         {"MnuMovManutencao", {"FrmManutencao", {}}},
         {"MnuMovLancCaixa", {"FrmLancCaixa", {}}},
+        {"MnuMovFechaCaixa", {"FrmFechaCaixa", {}}},
         {"MnuMovRC", {"FrmMovOcorencia", {&S::CodigoSelecionadoCliente}, true}},
 
         {"MnuMOentp", {"FrmEntradaProduto", {}}},

@@ -23,10 +23,6 @@ void avisa(const QString& texto) {
     MostraMensagem();
 }
 
-void relata(const db::Error& erro) {
-    if (!TrataErro(erro)) avisa(erro.description());
-}
-
 }  // namespace
 
 SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent), config_(std::move(config)) {
@@ -62,12 +58,16 @@ void SaidaRelatorio::preencheLista() {
     ui::BusyCursor ocupado;
     lista_->clear();
     try {
-        lista_->addItems(linhasDaLista());
+        compoeLista();
     } catch (const db::Error& erro) {
         ocupado.release();
-        relata(erro);
+        relataErro(erro);
     }
 }
+
+void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }
+
+void SaidaRelatorio::relataErro(const db::Error& erro) { relata(erro); }
 
 bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
                       const std::function<void(print::Printer&)>& relatorio) {

@@ -1,0 +1,73 @@
+#include "platform/web/Browser.h"
+
+#include "platform/print/Document.h"
+#include "platform/print/Output.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <memory>
+
+namespace web {
+
+namespace {
+
+// The sheet is laid out as the screen shows pages and drawn at twice the
+// screen's resolution, sharp enough for the small print of a statement.
+constexpr double LayoutDpi = 96;
+constexpr double Sharpness = 2;
+constexpr double MarginTwips = 567;  // 1 cm
+
+}  // namespace
+
+Browser::Browser(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+}
+
+bool Browser::navigate(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    setHtml(QString::fromUtf8(file.readAll()));
+    path_ = path;
+    show();
+    return true;
+}
+
+bool Browser::refresh() { return !path_.isEmpty() && navigate(path_); }
+
+// The page is the program's own text: whatever it names is left out.
+QVariant Browser::loadResource(int, const QUrl&) { return {}; }
+
+bool Browser::print(const QString& jobName) const { return print::printWithDialog(pagesOf(*document()), jobName); }
+
+print::Document pagesOf(const QTextDocument& page) {
+    print::Document pages;
+    const print::PageSetup setup;
+    const QSizeF area = setup.size() - QSizeF(2 * MarginTwips, 2 * MarginTwips);
+    const QSizeF sheet = area / print::TwipsPerInch * LayoutDpi;
+    std::unique_ptr<QTextDocument> layout(page.clone());
+    layout->setPageSize(sheet);
+    for (int n = 0; n < layout->pageCount(); ++n) {
+        QImage picture((sheet * Sharpness).toSize(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(Sharpness, Sharpness);
+        painter.translate(0, -n * sheet.height());
+        layout->drawContents(&painter, QRectF(QPointF(0, n * sheet.height()), sheet));
+        painter.end();
+        print::Item item;
+        item.kind = print::Item::Kind::Image;
+        item.rect = QRectF(QPointF(MarginTwips, MarginTwips), area);
+        item.image = picture;
+        pages.pages.push_back({setup, {item}});
+    }
+    return pages;
+}
+
+}  // namespace web
