@@ -386,6 +386,7 @@ TEST_F(Funcionario, TheFamilySheetChecksEachDateAsItIsLeft) {
         {"29/02/2024", true}, {"29/02/2023", false}, {"31/04/2020", false}, {"12/05/____", false}};
     mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
         auto& f = static_cast<FrmMotoristaFamilia&>(form);
+        ASSERT_TRUE(typing::showActive(f));
         EXPECT_TRUE(f.TxtNomes[0]->hasFocus());
         for (auto [data, valida] : datas) {
             const std::size_t antes = mesa.messages().size();
@@ -417,6 +418,7 @@ TEST_F(Funcionario, EnterWalksTheFamilySheetInItsOrder) {
     novo("Ana");
     QStringList visitados;
     mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
+        ASSERT_TRUE(typing::showActive(form));
         for (int i = 0; i < 15; ++i) {
             visitados << QApplication::focusWidget()->objectName();
             typing::press(Qt::Key_Return);
