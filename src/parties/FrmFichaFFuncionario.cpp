@@ -125,7 +125,9 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     CmdVideo->setText(QStringLiteral("&Visualizar"));
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdFechar->setText(QStringLiteral("&Fechar"));
-    posicionaBotoes(1800, {4800, 5940, 7080});
+    posicionaBotoes(1800, {4200, 5580, 6960});
+    // "&Visualizar" is wider than the usual "&Vídeo".
+    for (ui::CommandButton* b : {CmdVideo, CmdLimpar, CmdFechar}) b->resize(ui::twipsToPixels(1320), b->height());
     QWidget* ordem[] = {TxtFunc, cmdPesquisa, TxtDescFunc, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar,
                         CmdCalendario, CmdCalendario2};
     for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);

@@ -200,9 +200,10 @@ void FrmMotoristaFamilia::criaBotoes(int topo) {
     QFont negrito = Mensagem->font();
     negrito.setBold(true);
     Mensagem->setFont(negrito);
-    ui::setGeometryTwips(*Mensagem, 120, topo, width() * 15 - 240, 255);
+    const int largura = ui::pixelsToTwips(width());
+    ui::setGeometryTwips(*Mensagem, 120, topo, largura - 240, 255);
     setHintLabel(Mensagem);
-    const int meio = width() * 15 / 2;
+    const int meio = largura / 2;
     CmdFechar = botao("CmdFechar", QStringLiteral("Fechar"), meio - 1020, topo + 360, 900, 900);
     CmdLimpar = botao("CmdLimpar", QStringLiteral("&Limpar"), meio + 120, topo + 360, 900, 900);
     ui::setHint(*CmdFechar, QStringLiteral("Voltar a tela anterior."));
@@ -300,6 +301,12 @@ void FrmMotoristaFamilia::fecha(bool devolvendo) {
     fechando_ = true;
     if (devolvendo) devolve();
     unload();
+}
+
+// However the window goes, the date box it leaves is not tested any more.
+void FrmMotoristaFamilia::Form_Unload(bool& cancel) {
+    fechando_ = true;
+    ui::Form::Form_Unload(cancel);
 }
 
 void FrmMotoristaFamilia::CmdOk_Click() { fecha(true); }

@@ -55,6 +55,7 @@ public:
 protected:
     void Form_Load() override;
     void onEscape() override;
+    void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
