@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "Typing.h"
 
 #include "core/Session.h"
 #include "parties/FichaDoRazao.h"
@@ -54,6 +55,7 @@ protected:
                      [&](ui::Form& f) { naFicha(static_cast<FrmFichaFFuncionarioV&>(f)); });
         FrmFichaFFuncionario selecao;
         selecao.showModeless();
+        ASSERT_TRUE(typing::showActive(selecao));
         selecao.TxtFunc->setText("007");
         selecao.TxtDescFunc->setText("Ana Lima");
         selecao.TxtDataInicial->setText(br::formatDate(Inicio));
