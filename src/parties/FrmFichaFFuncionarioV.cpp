@@ -24,10 +24,10 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
+#include "shell/ListaDaFicha.h"
 #include "shell/VisRelatorio.h"
 
-#include <QFont>
-#include <QFontMetrics>
+#include <tuple>
 
 namespace {
 
@@ -55,8 +55,6 @@ ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, i
 FrmFichaFFuncionarioV::FrmFichaFFuncionarioV(const FrmFichaFFuncionario& selecao, QWidget* parent)
     : ui::Form(parent), selecao_(selecao) {
     setObjectName(selecao.configuracao().janelaDaFicha);
-    QFont lista(QStringLiteral("Courier New"), 9);
-    lista.setPointSizeF(9.75);
     Label6 = new ui::Label(this);
     Label6->setObjectName("Label6");
     Label6->setText(selecao.configuracao().rotuloDaFicha);
@@ -64,27 +62,10 @@ FrmFichaFFuncionarioV::FrmFichaFFuncionarioV(const FrmFichaFFuncionario& selecao
     LblCliente = new ui::Label(this);
     LblCliente->setObjectName("LblCliente");
     ui::setGeometryTwips(*LblCliente, 1380, 120, 8000, 255);
-    const QFontMetrics medida(lista);
-    const int caractere = medida.horizontalAdvance(u'0');
-    auto titulo = [&](const char* nome, const QString& texto, int coluna) {
-        auto* r = new ui::Label(this);
-        r->setObjectName(QString::fromLatin1(nome));
-        r->setText(texto);
-        r->setFont(lista);
-        r->setGeometry(ui::twipsToPixels(120) + 4 + coluna * caractere, ui::twipsToPixels(480),
-                       medida.horizontalAdvance(texto) + 4, ui::twipsToPixels(255));
-        return r;
-    };
-    Label1 = titulo("Label1", QStringLiteral("Data"), 0);
-    Label2 = titulo("Label2", QStringLiteral("Histórico"), 22);
-    Label3 = titulo("Label3", QStringLiteral("Débito"), 58);
-    Label4 = titulo("Label4", QStringLiteral("Crédito"), 71);
-    Label5 = titulo("Label5", QStringLiteral("Saldo"), 88);
-    LstLanc = new ui::ListBox(this);
-    LstLanc->setObjectName("LstLanc");
-    LstLanc->setFont(lista);
-    const int largura = 95 * caractere + 40;
-    LstLanc->setGeometry(ui::twipsToPixels(120), ui::twipsToPixels(780), largura, ui::twipsToPixels(5400));
+    const ListaDaFicha ficha = CriaListaDaFicha(this, false);
+    std::tie(Label1, Label2, Label3, Label4, Label5) = std::tuple_cat(ficha.titulos);
+    LstLanc = ficha.lista;
+    const int largura = ficha.largura;
     const int topo = 6360;
     const int direita = ui::pixelsToTwips(largura) + 120;
     CmdFicha = botao(this, "CmdFicha", QStringLiteral("&Lanc. Ficha"), direita - 4500, topo, 1500);
