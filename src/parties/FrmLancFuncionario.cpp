@@ -81,37 +81,16 @@ ConfiguracaoNome nomeDoFuncionario() {
     return c;
 }
 
+// A letter typed in the authoriser or history box empties it.
 ConfiguracaoCaixa codigoDoAutorizador() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Autorizacao");
-    c.indice = QStringLiteral("Autorizacao1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaAutorizador");
-    c.variavel = &Session::CodigoSelecionadoAutorizador;
-    c.cadastro = QStringLiteral("FrmAutorizadores");
-    c.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
+    ConfiguracaoCaixa c = CaixaDoAutorizador();
     c.letraEsvazia = true;
-    c.saiSemAviso = true;
     return c;
 }
 
 ConfiguracaoCaixa codigoDoHistorico() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Historico");
-    c.indice = QStringLiteral("Historico1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaHistorico");
-    c.variavel = &Session::CodigoSelecionadoHistorico;
-    c.cadastro = QStringLiteral("FrmHistorico");
-    c.pergunta = QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
+    ConfiguracaoCaixa c = CaixaDoHistorico();
     c.letraEsvazia = true;
-    c.saiSemAviso = true;
     return c;
 }
 
