@@ -221,4 +221,21 @@ void DeclaraTabelasPessoas(db::Schema& schema) {
         .uniqueIndex("funcionario1", {"codigo"})
         .index("funcionario2", {"nome"})
         .index("funcionario5", {"cpf"});
+
+    // The employee ledger: the sheets walk each employee's movements by date.
+    schema.table("LancFuncionario")
+        .text("Codigo", 6)
+        .text("Funcionario", 3)
+        .text("DescFuncionario", 50)
+        .currency("Valor")
+        .date("Processamento")
+        .text("Responsavel", 3)
+        .text("DescResponsavel", 50)
+        .text("Historico", 3)
+        .text("DescHistorico", 50)
+        .text("Observacoes", 80)
+        .uniqueIndex("LancFuncionario1", {"Codigo"})
+        .index("LancFuncionario3", {"Funcionario", "Processamento", "Codigo"})
+        .index("LancFuncionario4", {"Funcionario", "Processamento", "Codigo"})
+        .index("LancFuncionario5", {"Funcionario", "Processamento"});
 }

@@ -157,6 +157,10 @@ void CaixaDeNome::enterNoNome() {
 void CaixaDeNome::LostFocus() {
     if (caixa_->text().isEmpty()) return;
     if (!buscaNome(caixa_->text())) {
+        if (cfg_.saiSemAviso) {
+            caixa_->clear();
+            return;
+        }
         diz(cfg_.recusa, 16);
         caixa_->clear();
         caixa_->setFocus();
