@@ -13,6 +13,7 @@
 #include "transport/PesquisaOC.h"
 #include "transport/RelCartaConh.h"
 #include "transport/RelDocumentos.h"
+#include "transport/RelEmbarqueC.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarquePR.h"
 #include "transport/RelEmbarqueV.h"
@@ -30,6 +31,7 @@ void RegistraJanelasTransporte() {
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
     for (RelDocumentos::Relatorio r : {RelDocumentos::Relatorio::Cancelados, RelDocumentos::Relatorio::Seguro})
         ui::registerForm(RelDocumentos::nome(r), [r] { return std::make_unique<RelDocumentos>(r); });
+    ui::registerForm("RelEmbarqueC", [] { return std::make_unique<RelEmbarqueC>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
     ui::registerForm("RelEmbarquePR", [] { return std::make_unique<RelEmbarquePR>(); });
     ui::registerForm("RelEmbarqueV", [] { return std::make_unique<RelEmbarqueV>(); });

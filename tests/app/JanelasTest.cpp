@@ -19,6 +19,7 @@
 #include "transport/RelCartaConh.h"
 #include "transport/RelCartaConhV.h"
 #include "transport/RelDocumentosV.h"
+#include "transport/RelEmbarqueCV.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
 #include "transport/RelEmbarquePRV.h"
@@ -91,6 +92,7 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
         {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
+        {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
         {"RelEmbarquePRV", [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{}); }},
         {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
         {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
