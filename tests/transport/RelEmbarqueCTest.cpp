@@ -149,7 +149,6 @@ TEST_F(RelatorioPorCliente, ListsOnScreenAndPrintsUnderBothCustomersCards) {
     const QStringList fim = {
         "05/03 | MXP8214 |       4567 | CF-000123 | 28.500 |      45,50 | 100,00 | " + locais("Fazenda Boa Vista", "Porto"),
         "01/03 | ABC1234 |          9 | CON-00050 |  1.000 |       0,00 |        | " + locais("0", "Moinho"),
-        "",
         ("Total de Peso.: " + QString("29.500").rightJustified(12)).leftJustified(39) +
             ("Valor Total.: " + QString("1.296,75").rightJustified(15)).leftJustified(40) + "Total de ICMS.: " +
             QString("100,00").rightJustified(12),

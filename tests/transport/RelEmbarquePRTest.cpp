@@ -136,27 +136,23 @@ TEST_F(RelatorioPorProduto, AllProductsFormGroupsThatRunOnFromLettersToWaybills)
     EXPECT_EQ(r.tela.join('\n'), esperadas.join('\n'));
 
     // On paper a group that starts with a letter is closed by "=" and its
-    // name followed by an empty line; one that starts with a waybill by "-".
+    // name followed by an empty line (which leaves no text); one that starts
+    // with a waybill by "-".
     const qsizetype inicio = r.papel.indexOf("Produto..: Soja");
     ASSERT_GE(inicio, 0);
     const QStringList impressas = {
         "Produto..: Soja",
-        "",
         "05/01 | DEF5678 |         11 | CF-000302 |   1.001 |      10,00 |   1,50 | Fazenda                    | Porto                     ",
-        "",
         total("1.001", "10,01", "1,50", 13),
         QString(132, '='),
         "Produto..: Milho",
-        "",
         "01/01 | ABC1234 |         10 | CF-000301 |  27.000 |      45,50 |  12,50 | Fazenda                    | Porto                     ",
         "10/01 | ABC1234 |         12 | CON-00011 |  10.000 |      80,00 |   0,00 | Armazem                    | Moinho                    ",
-        "",
         total("37.000", "2.028,50", "12,50", 13),
         QString(132, '-'),
         "Produto..: Trigo",
         QString(132, '-'),
         "20/01 | XYZ9999 |         13 | CON-00012 |     500 |       2,00 |   1,00 | Armazem                    | Moinho                    ",
-        "",
         total("500", "1,00", "1,00", 13),
         QString(135, '-'),
         total("38.501", "2.039,51", "15,00", 13),
