@@ -12,6 +12,19 @@ const CamposDoDocumento CamposDoConhecimento{"Conhecimento",   "Conhecimento", 5
                                              "Quantidade",     "FreteEmpresa", "FreteMotorista", "DescRemetente",
                                              "DescDestinatario", false};
 
+ConfiguracaoCaixa CaixaDoCliente() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Clientes");
+    c.indice = QStringLiteral("Cliente1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 4;
+    c.pesquisa = QStringLiteral("PesquisaCliente");
+    c.variavel = &Session::CodigoSelecionadoCliente;
+    c.recusa = QStringLiteral("Código de cliente inexistente.");
+    c.bipaNaRecusa = true;
+    return c;
+}
+
 void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {
     cartas = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDaCarta.tabela));
     conhecimentos = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDoConhecimento.tabela));

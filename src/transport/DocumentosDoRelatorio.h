@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
 #include "shell/SelecaoRelatorio.h"
 
 #include <QDate>
@@ -28,6 +29,10 @@ struct CamposDoDocumento {
 
 extern const CamposDoDocumento CamposDaCarta;
 extern const CamposDoDocumento CamposDoConhecimento;
+
+// The customer code box of the transport reports: four digits, the name
+// beside it, refused with a beep when not registered.
+ConfiguracaoCaixa CaixaDoCliente();
 
 // Opens the two tables of documents, freight letters and waybills.
 void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos);

@@ -15,19 +15,6 @@
 
 namespace {
 
-ConfiguracaoCaixa caixaDoCliente() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Clientes");
-    c.indice = QStringLiteral("Cliente1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 4;
-    c.pesquisa = QStringLiteral("PesquisaCliente");
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.recusa = QStringLiteral("Código de cliente inexistente.");
-    c.bipaNaRecusa = true;
-    return c;
-}
-
 // A two-digit year is completed as the regional settings do; Enter in an
 // empty box takes today's date, and the box is checked when left.
 SelecaoRelatorio::Datas datasDoCliente() {
@@ -87,13 +74,13 @@ RelEmbarqueC::RelEmbarqueC(QWidget* parent)
     setTabOrder(CmdLimpar, CmdFechar);
 
     origem_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtOrigem, LblDescOrigem, CmdOrigem},
-                                                caixaDoCliente());
+                                                CaixaDoCliente());
     origem_->proximas = {TxtDestino};
     origem_->botaoEscreveResposta = true;
     origem_->antesDeAbrir = [this] { recomecaDaOrigem(); };
     origem_->liga();
     destino_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtDestino, LblDescDestino, CmdDestino},
-                                                 caixaDoCliente());
+                                                 CaixaDoCliente());
     destino_->anterior = TxtOrigem;
     destino_->proximas = {TxtDataInicial};
     destino_->botaoEscreveResposta = true;

@@ -16,19 +16,6 @@
 
 namespace {
 
-ConfiguracaoCaixa caixaDoCliente() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Clientes");
-    c.indice = QStringLiteral("Cliente1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 4;
-    c.pesquisa = QStringLiteral("PesquisaCliente");
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.recusa = QStringLiteral("Código de cliente inexistente.");
-    c.bipaNaRecusa = true;
-    return c;
-}
-
 // The place lookup answers with the place's description.
 ConfiguracaoCaixa caixaDoLocal() {
     ConfiguracaoCaixa c;
@@ -94,7 +81,7 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     setTabOrder(CmdLimpar, CmdFechar);
 
     cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
-                                                 caixaDoCliente());
+                                                 CaixaDoCliente());
     cliente_->liga();
     local_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtLocal, lblDescLocal, CmdLocal},
                                                caixaDoLocal());
