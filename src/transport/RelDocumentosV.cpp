@@ -227,10 +227,10 @@ RelDocumentosV::RelDocumentosV(Relatorio relatorio, Veiculo veiculo, QWidget* pa
 RelDocumentosV::~RelDocumentosV() = default;
 
 void RelDocumentosV::criaCriterios() {
-    rotulo(this, QStringLiteral("lblVei"), QStringLiteral(" Veículo..:"), 120, 120, 1200, 9);
-    LblVeiculo = rotulo(this, QStringLiteral("LblVeiculo"), QString(), 1320, 120, 10455, 9);
-    rotulo(this, QStringLiteral("lblMot"), QStringLiteral(" Motorista:"), 120, 420, 1200, 9);
-    LblMotorista = rotulo(this, QStringLiteral("LblMotorista"), QString(), 1320, 420, 10455, 9);
+    rotulo(this, QStringLiteral("lblVei"), QStringLiteral(" Veículo..:"), 120, 120, 1455, 9);
+    LblVeiculo = rotulo(this, QStringLiteral("LblVeiculo"), QString(), 1560, 120, 10215, 9);
+    rotulo(this, QStringLiteral("lblMot"), QStringLiteral(" Motorista:"), 120, 420, 1455, 9);
+    LblMotorista = rotulo(this, QStringLiteral("LblMotorista"), QString(), 1560, 420, 10215, 9);
 }
 
 void RelDocumentosV::preparaJanela() {
