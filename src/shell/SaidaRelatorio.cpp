@@ -23,6 +23,10 @@ void avisa(const QString& texto) {
     MostraMensagem();
 }
 
+void relata(const db::Error& erro) {
+    if (!TrataErro(erro)) avisa(erro.description());
+}
+
 }  // namespace
 
 SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent), config_(std::move(config)) {
