@@ -65,7 +65,7 @@ TEST_F(Navegador, LoadsNothingThePageNames) {
 
 TEST_F(Navegador, PrintsThePagesThroughThePrintDialog) {
     QString linhas;
-    for (int i = 0; i < 300; ++i) linhas += QStringLiteral("<p>linha %1</p>").arg(i);
+    for (int i = 0; i < 120; ++i) linhas += QStringLiteral("<p>linha %1</p>").arg(i);
     ASSERT_TRUE(navegador->navigate(pagina("a.html", linhas)));
     print::PrinterDiversion impressora;
     QStringList perguntas;

@@ -21,9 +21,21 @@ constexpr double LayoutDpi = 96;
 constexpr double Sharpness = 2;
 constexpr double MarginTwips = 567;  // 1 cm
 
+// The page is the program's own text: whatever it names, a picture beside
+// it or anything remote, is left out. The document would otherwise read
+// local files itself when the view gives it nothing.
+class Page : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
 }  // namespace
 
 Browser::Browser(QWidget* parent) : QTextBrowser(parent) {
+    setDocument(new Page(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -40,9 +52,6 @@ bool Browser::navigate(const QString& path) {
 }
 
 bool Browser::refresh() { return !path_.isEmpty() && navigate(path_); }
-
-// The page is the program's own text: whatever it names is left out.
-QVariant Browser::loadResource(int, const QUrl&) { return {}; }
 
 bool Browser::print(const QString& jobName) const { return print::printWithDialog(pagesOf(*document()), jobName); }
 
