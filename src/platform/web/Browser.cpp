@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -32,6 +33,13 @@ protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
+// Browsers take "&nbsp" without its semicolon as the blank it names, and
+// pages written for them rely on it; the rich-text reader would show it.
+QString withLegacyEntities(QString html) {
+    static const QRegularExpression bareNbsp(QStringLiteral("&nbsp(?![;\\w])"));
+    return html.replace(bareNbsp, QStringLiteral("&nbsp;"));
+}
+
 }  // namespace
 
 Browser::Browser(QWidget* parent) : QTextBrowser(parent) {
@@ -45,7 +53,7 @@ Browser::Browser(QWidget* parent) : QTextBrowser(parent) {
 bool Browser::navigate(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    setHtml(QString::fromUtf8(file.readAll()));
+    setHtml(withLegacyEntities(QString::fromUtf8(file.readAll())));
     path_ = path;
     show();
     return true;
