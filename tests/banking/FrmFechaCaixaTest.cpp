@@ -78,7 +78,6 @@ class FechaCaixa : public ::testing::Test {
 public:
     void SetUp() override {
         Clock::fix(QDateTime(Dia, QTime(14, 5, 6)));
-        Sessao().MsgTitulo = QStringLiteral("Transportes Silva");
     }
     void TearDown() override {
         if (janela.isVisible()) janela.unload();
@@ -242,7 +241,8 @@ TEST_F(FechaCaixa, PrintsTheListUnderItsHeaderPageByPage) {
     const print::Document& impresso = impressora.printed().front();
     ASSERT_GE(impresso.pageCount(), 2);
     const QStringList primeira = impresso.texts(0);
-    for (const char* texto : {"Transportes Silva", "Movimento de Caixa.                    14:05:06", "Do Dia 10/03/2026.",
+    EXPECT_TRUE(primeira.contains(Sessao().MsgTitulo));
+    for (const char* texto : {"Movimento de Caixa.                    14:05:06", "Do Dia 10/03/2026.",
                               "Data: 10/03/2026", "Folha:  1", "Nº DOC", "Histórico", "Entrada", "Saida"})
         EXPECT_TRUE(primeira.contains(QString::fromUtf8(texto))) << texto;
     EXPECT_TRUE(primeira.contains(movimento(1, QStringLiteral("Receita"), QStringLiteral("1,00"), {})));

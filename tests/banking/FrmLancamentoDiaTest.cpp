@@ -102,10 +102,7 @@ TEST_F(LancamentoDia, AnEmptyOrBadDateKeepsTheDayShown) {
 }
 
 TEST_F(LancamentoDia, F2TakesTheDayFromTheCalendar) {
-    mesa.onModal(QStringLiteral("FrmCalen"), [&](ui::Form& calendario) {
-        Sessao().DataSelecionada = br::formatDate(ontem());
-        calendario.unload();
-    });
+    mesa.onModal(QStringLiteral("FrmCalen"), [](ui::Form&) { Sessao().DataSelecionada = br::formatDate(ontem()); });
     ui::registerForm(QStringLiteral("FrmCalen"), [] {
         auto calendario = std::make_unique<ui::Form>();
         calendario->setObjectName(QStringLiteral("FrmCalen"));

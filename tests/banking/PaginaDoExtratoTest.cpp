@@ -161,5 +161,5 @@ TEST(PaginaDoExtrato, ADayWithoutMovementsAfterADayWithThem) {
               "<td align='right' style='color:black'><b>72,00</b></td>");
     EXPECT_TRUE(escrito.contains("<tr bgcolor=#EAEAEA><td colspan=8>Nenhum pagamento de conta.</td>"));
     EXPECT_TRUE(escrito.contains(QString::fromUtf8("<tr bgcolor=#EAEAEA><td colspan=8>Nenhum lançamento em contas correntes.</td>")));
-    for (const QString& linha : escrito) EXPECT_FALSE(linha.startsWith("<td align='left' colspan=5>")) << linha;
+    for (const QString& linha : escrito) EXPECT_FALSE(linha.startsWith("<td align='left' colspan=5>")) << linha.toStdString();
 }

@@ -238,7 +238,7 @@ void notas(const db::Database& banco) {
     nota("000003", "000046", 3, "10", "90");
     nota("000124", "", 1, "0", "50");
     nota("000005", "", 0, "0", "80");
-    banco.execute("INSERT INTO Nota (Codigo, QParcela, Juros, ValorPago) VALUES ('000006', 1, 'x', 40)");
+    banco.execute("INSERT INTO Nota (Codigo, QParcela, Juros, ValorPago) VALUES ('000006', 1, 'x', 400000)");
 }
 
 }  // namespace

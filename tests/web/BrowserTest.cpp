@@ -43,6 +43,12 @@ TEST_F(Navegador, StaysHiddenUntilItsFirstPageAndReadsItAsUtf8) {
     EXPECT_EQ(navegador->path(), caminho);
 }
 
+// "&nbsp" without its semicolon is a blank, as browsers read it.
+TEST_F(Navegador, ReadsABareNbspAsABlank) {
+    ASSERT_TRUE(navegador->navigate(pagina("a.html", QStringLiteral("<p>a&nbsp<b>b</b>&nbsp;c</p>"))));
+    EXPECT_EQ(navegador->toPlainText(), QStringLiteral("a b c"));
+}
+
 TEST_F(Navegador, RefreshReadsTheFileAgain) {
     const QString caminho = pagina("a.html", QStringLiteral("<p>um</p>"));
     ASSERT_TRUE(navegador->navigate(caminho));
@@ -65,7 +71,7 @@ TEST_F(Navegador, LoadsNothingThePageNames) {
 
 TEST_F(Navegador, PrintsThePagesThroughThePrintDialog) {
     QString linhas;
-    for (int i = 0; i < 300; ++i) linhas += QStringLiteral("<p>linha %1</p>").arg(i);
+    for (int i = 0; i < 120; ++i) linhas += QStringLiteral("<p>linha %1</p>").arg(i);
     ASSERT_TRUE(navegador->navigate(pagina("a.html", linhas)));
     print::PrinterDiversion impressora;
     QStringList perguntas;

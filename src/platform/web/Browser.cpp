@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -21,9 +22,28 @@ constexpr double LayoutDpi = 96;
 constexpr double Sharpness = 2;
 constexpr double MarginTwips = 567;  // 1 cm
 
+// The page is the program's own text: whatever it names, a picture beside
+// it or anything remote, is left out. The document would otherwise read
+// local files itself when the view gives it nothing.
+class Page : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// Browsers take "&nbsp" without its semicolon as the blank it names, and
+// pages written for them rely on it; the rich-text reader would show it.
+QString withLegacyEntities(QString html) {
+    static const QRegularExpression bareNbsp(QStringLiteral("&nbsp(?![;\\w])"));
+    return html.replace(bareNbsp, QStringLiteral("&nbsp;"));
+}
+
 }  // namespace
 
 Browser::Browser(QWidget* parent) : QTextBrowser(parent) {
+    setDocument(new Page(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -33,16 +53,13 @@ Browser::Browser(QWidget* parent) : QTextBrowser(parent) {
 bool Browser::navigate(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    setHtml(QString::fromUtf8(file.readAll()));
+    setHtml(withLegacyEntities(QString::fromUtf8(file.readAll())));
     path_ = path;
     show();
     return true;
 }
 
 bool Browser::refresh() { return !path_.isEmpty() && navigate(path_); }
-
-// The page is the program's own text: whatever it names is left out.
-QVariant Browser::loadResource(int, const QUrl&) { return {}; }
 
 bool Browser::print(const QString& jobName) const { return print::printWithDialog(pagesOf(*document()), jobName); }
 

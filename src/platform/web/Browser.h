@@ -4,7 +4,6 @@
 #include <QTextBrowser>
 
 class QTextDocument;
-class QUrl;
 
 namespace print {
 class Document;
@@ -33,9 +32,6 @@ public:
     // The page on the print dialog's printer; cancelling the dialog is no
     // failure. False when it could not be printed.
     bool print(const QString& jobName) const;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     QString path_;
