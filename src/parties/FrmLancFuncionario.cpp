@@ -469,6 +469,8 @@ void FrmLancFuncionario::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;
     if (!validaCampos() || !GravaDados()) return;
     if (pergunta(QStringLiteral("Deseja imprimir o comprovante de lançamento?"))) cmdImprimir_Click();
+    // The code just stored is no longer the one to propose.
+    BuscaCodigo();
     LimpaCampos();
     setEstado(EstadoRegistro::Ocioso);
 }
@@ -491,6 +493,7 @@ void FrmLancFuncionario::CmdExcluir_Click() {
     }
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();
+    BuscaCodigo();
 }
 
 void FrmLancFuncionario::cmdImprimir_Click() {
