@@ -77,7 +77,11 @@ RelCP::Membro conta(RelCP::Membro m) {
 }
 
 SelecaoRelatorio::Datas datasDe(const RelCP::Membro& m) {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdDataInicial", "CmdDataFinal"};
+    SelecaoRelatorio::Datas d{};
+    d.inicial = "TxtDataInicial";
+    d.final = "TxtDataFinal";
+    d.calendarioInicial = "CmdDataInicial";
+    d.calendarioFinal = "CmdDataFinal";
     // The budget-account windows complete a date typed without its year or
     // month from today; the others complete only a two-digit year.
     d.ano = m.entrada == Entrada::Conta ? AnoDigitado::CompletaPeloDia : AnoDigitado::PeloPivo;

@@ -119,8 +119,6 @@ relcp::Escolha RelGrupoABCP::escolha() const {
     return e;
 }
 
-void RelGrupoABCP::aposRetorno() { LimpaCampos(); }
-
 // The choice of all groups or one stays.
 void RelGrupoABCP::LimpaCampos() {
     TxTGrupo->clear();

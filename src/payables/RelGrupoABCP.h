@@ -33,7 +33,6 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     QWidget* criterioPendente() const override;
     bool criteriosAceitos() override;
-    void aposRetorno() override;
 
 private:
     void mostraGrupo(bool um);

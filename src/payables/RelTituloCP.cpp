@@ -15,7 +15,11 @@
 namespace {
 
 SelecaoRelatorio::Datas datasDoTitulo(const relcp::Membro& m) {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdCalendario2", "SSCommand1"};
+    SelecaoRelatorio::Datas d{};
+    d.inicial = "TxtDataInicial";
+    d.final = "TxtDataFinal";
+    d.calendarioInicial = "CmdCalendario2";
+    d.calendarioFinal = "SSCommand1";
     d.enter = SelecaoRelatorio::Enter::SoAvanca;
     d.inicialVazia = {16, false, "Atenção!!! Você deve preencher a Data Inicial de " + m.palavra};
     d.finalVazia = {16, false, "Atenção!!! Você deve preencher a Data Final de " + m.palavra};

@@ -34,6 +34,8 @@ protected:
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;
     bool imprime(const Periodo& periodo) override;
+    // After each report the period is typed anew.
+    void aposRetorno() override { LimpaCampos(); }
 
     const relcp::Membro& membro_;
     db::Recordset ContaPagar;

@@ -206,7 +206,7 @@ TEST_F(RelatoriosDoGerador, OTesteDeExistencia) {
             janela.CmdVideo_Click();
         EXPECT_EQ(visto.has_value() || !impressora.printed().empty(), c.roda);
         EXPECT_EQ(mesa.messages().size() > size_t(antes), !c.roda);
-        if (!c.roda) EXPECT_EQ(mesa.messageTexts().last(), "Não existe registros para este intervalo de datas.");
+        if (!c.roda) EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não existe registros para este intervalo de datas."));
         EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
     }
 }
@@ -218,16 +218,16 @@ TEST_F(RelatoriosDoGerador, AsVerificacoes) {
     ASSERT_TRUE(typing::showActive(conta));
     conta.opcaoUm->setChecked(true);
     conta.CmdVideo_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "ATENÇÃO!!! Você deve selecionar uma conta orçamentária.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Você deve selecionar uma conta orçamentária."));
     conta.caixa->setText("0001");
     conta.CmdVideo_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "ATENÇÃO!!! Você deve preencher a data inicial de pagamento.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Você deve preencher a data inicial de pagamento."));
     conta.TxtDataInicial->setText("15/02/2008");
     conta.CmdImpressora_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "ATENÇÃO!!! Você deve preencher a data final de pagamento.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Você deve preencher a data final de pagamento."));
     conta.TxtDataFinal->setText("14/02/2008");
     conta.CmdVideo_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "A data final não deve ser menor que a data inicial.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("A data final não deve ser menor que a data inicial."));
     EXPECT_EQ(conta.TxtDataInicial->text(), "15/02/2008");
     EXPECT_EQ(conta.TxtDataFinal->text(), "__/__/____");
     for (const auto& m : mesa.messages()) EXPECT_EQ(m.style, 16);
@@ -243,7 +243,7 @@ TEST_F(RelatoriosDoGerador, AsVerificacoes) {
     ASSERT_TRUE(typing::showActive(fornecedor));
     fornecedor.opcaoUm->setChecked(true);
     fornecedor.CmdImpressora_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "ATENÇÃO!!! Você deve selecionar um fornecedor.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Você deve selecionar um fornecedor."));
 }
 
 // The printed family writes a real PDF where no printer is installed.

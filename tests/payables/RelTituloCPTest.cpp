@@ -423,12 +423,12 @@ TEST_F(PorGrupo, UmGrupo) {
     janela.TxTGrupo->clear();
     periodo(janela, "10/02/2026", "10/02/2026");
     janela.CmdVideo_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! Você deve selecionar um grupo.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Atenção!!! Você deve selecionar um grupo."));
     janela.TxTGrupo->setText("0101");
     janela.LblDescGrupo->setText("Pneus");
     periodo(janela, "11/02/2026", "11/02/2026");
     janela.CmdVideo_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "Não existe registros para este intervalo de datas.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não existe registros para este intervalo de datas."));
     EXPECT_EQ(janela.TxTGrupo->text(), "0101") << "the group stays when nothing is found";
 }
 
@@ -443,7 +443,7 @@ TEST_F(Relatorios, FalhaDuranteAImpressao) {
     impressora.failPrinting(true);
     janela.CmdImpressora_Click();
     EXPECT_TRUE(impressora.printed().empty());
-    EXPECT_EQ(mesa.messageTexts().last(), "Não foi possível imprimir o relatório.");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não foi possível imprimir o relatório."));
     EXPECT_EQ(janela.TxtDataInicial->text(), "10/02/2026");
     EXPECT_EQ(janela.TxtDataFinal->text(), "10/02/2026");
 }
