@@ -1,5 +1,6 @@
 #include "cheques/CamposDoCheque.h"
 
+#include "banking/CaixaDeValor.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -11,16 +12,10 @@
 
 namespace {
 
-const QString Zero = QStringLiteral("0,00");
 constexpr int EstiloAviso = 64;
 constexpr int EstiloCritico = 16;
 // A two-digit due year up to 50 lies in this century, the others in the last.
 constexpr int PivoDoVencimento = 51;
-
-QString emFormaDeValor(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, 2) : texto;
-}
 
 QString comAnoCompleto(const QString& texto) {
     const QString ano = texto.mid(6, 4);
@@ -54,23 +49,13 @@ void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJa
 }
 
 bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
+    PontoViraVirgula(keyAscii);
     if (keyAscii != ui::vbKeyReturn) return false;
     keyAscii = 0;
-    if (caixa.text().isEmpty()) {
-        caixa.setText(Zero);
-        return true;
-    }
-    caixa.setText(emFormaDeValor(caixa.text()));
-    return caixa.text() != Zero;
-}
-
-void SaiDoValor(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty()) caixa.setText(emFormaDeValor(caixa.text()));
+    const bool vazia = caixa.text().isEmpty();
+    return ConfirmaValor(caixa) || vazia;
 }
 
 void ApagaValorQueNaoENumero(ui::TextBox& caixa) {
     if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
 }
-
-bool SemValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }

@@ -19,12 +19,8 @@ using MensagemDaJanela = std::function<void(const QString&, int, bool)>;
 // emptied and given the focus again. A good date is written dd/mm/yyyy.
 void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJanela& mensagem);
 
-// The amount box: a typed point is a comma; Enter on an empty box writes
-// zero; an amount is written with its separators. True when Enter left a
-// value other than zero, so that the focus moves on.
+// The amount box, as the bank entries' value boxes behave, except that Enter
+// on the empty box writes zero and moves on. True when Enter leaves the box.
 bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii);
-void SaiDoValor(ui::TextBox& caixa);
 // A text that does not read as a number empties the box as it is typed.
 void ApagaValorQueNaoENumero(ui::TextBox& caixa);
-// Whether the box holds no amount to pay.
-bool SemValor(const QString& texto);

@@ -196,7 +196,7 @@ void FrmBaixaCheque::criaControles() {
     PreparaCaixaFixa(*TxtDataBaixa);
     ui::setGeometryTwips(*TxtDataBaixa, 1560, 6705, 1335, 330);
     ui::setHint(*TxtDataBaixa, QStringLiteral("Data em que foi efetuada a baixa do cheque no sistema."));
-    CmdCalendario2 = botao(this, "CmdCalendario2", QStringLiteral("..."), 3000, 6720, 300, 300);
+    CmdCalendario2 = botao(this, "CmdCalendario2", QStringLiteral("..."), 3000, 6705, 375, 330);
     ui::setHint(*CmdCalendario2, QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."));
 
     Label4 = rotulo(this, "Label4", QStringLiteral("Destino....:"), 180, 7125, 1380);
@@ -252,7 +252,6 @@ void FrmBaixaCheque::Form_Load() {
     SelecaoDeCheques& selecao = Sessao().SelecaoCheques;
     ParaSelecao = selecao.ParaSelecao;
     const SelecaoDeCheques entregue = std::exchange(selecao, {});
-    AbreBancoDados();
     habilitaBaixar(false);
     CmdLimpar->setEnabled(true);
     if (!AbreTabela()) {
@@ -271,8 +270,10 @@ void FrmBaixaCheque::Form_Load() {
     LstDescricao->setFocus();
 }
 
+// The session's database opened first, as every window that opens it on loading.
 bool FrmBaixaCheque::AbreTabela() {
     try {
+        AbreBancoDados();
         destino_->abre();
         return true;
     } catch (const db::Error& erro) {

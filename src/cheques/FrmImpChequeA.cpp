@@ -1,5 +1,6 @@
 #include "cheques/FrmImpChequeA.h"
 
+#include "banking/CaixaDeValor.h"
 #include "cheques/CamposDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
 #include "core/Calendario.h"
@@ -939,7 +940,7 @@ void FrmImpChequeA::TxtValor_KeyPress(int& keyAscii) {
     if (TeclaNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
 }
 
-void FrmImpChequeA::TxtValor_LostFocus() { SaiDoValor(*TxtValor); }
+void FrmImpChequeA::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmImpChequeA::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;

@@ -1,5 +1,6 @@
 #include "cheques/FrmImpChequeAV.h"
 
+#include "banking/CaixaDeValor.h"
 #include "cheques/CamposDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
 #include "core/CidadeEmissao.h"
@@ -84,7 +85,8 @@ void FrmImpChequeAV::criaControles() {
         return criaBotaoPesquisa(Frame1, nome, dica, esquerda - Margem, topo);
     };
 
-    legenda(QStringLiteral("Banco....:"), Rotulo, linha(240), 1320 - 240);
+    // The bank's caption fills the space before its box exactly: drawn a little to the left.
+    legenda(QStringLiteral("Banco....:"), Rotulo - 60, linha(240), 1320 - 240 + 30);
     TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
                      1320 - Margem, linha(240), 495);
     CmdBanco = botao(QStringLiteral("CmdBanco"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1920,
@@ -111,7 +113,9 @@ void FrmImpChequeAV::criaControles() {
     ui::setHint(*LblProcessamento, QStringLiteral("Informa a data em que foi processado o cheque."));
 
     legenda(QStringLiteral("Valor..........:"), Rotulo, linha(1800), Campo - Rotulo);
-    TxtValor = texto(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(1800),
+    // Ten typed characters are up to "9999999,99", which the box shows as "9.999.999,99":
+    // it takes the two points too, so that laying an amount out never cuts it.
+    TxtValor = texto(QStringLiteral("TxtValor"), 12, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(1800),
                      1455);
     TxtValor->setAlignment(Qt::AlignRight);
 
@@ -466,7 +470,7 @@ void FrmImpChequeAV::TxtValor_KeyPress(int& keyAscii) {
     if (TeclaNoValor(*TxtValor, keyAscii)) TxtAutoriza->setFocus();
 }
 
-void FrmImpChequeAV::TxtValor_LostFocus() { SaiDoValor(*TxtValor); }
+void FrmImpChequeAV::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmImpChequeAV::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;

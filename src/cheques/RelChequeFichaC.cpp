@@ -43,7 +43,7 @@ RelChequeFichaC::RelChequeFichaC(QWidget* parent) : ui::Form(parent) {
         auto* r = new ui::Label(this);
         r->setText(QString::fromUtf8(texto));
         r->setFont(negrito);
-        ui::setGeometryTwips(*r, esquerda, 120, 840, 255);
+        ui::setGeometryTwips(*r, esquerda, 120, 1200, 255);
     }
     LstDescricao = new ui::ListBox(this);
     LstDescricao->setObjectName("LstDescricao");

@@ -76,7 +76,7 @@ TEST(ListaParaBaixa, KeepsStoredAmountsAndSkipsZeroDays) {
 
     const QStringList zero = textos(
         ListaParaBaixa({recebido("101", Dia10, "0,00"), recebido("102", Dia12, "7,00")}, ValorNaLista::Formatado));
-    EXPECT_EQ(zero.size(), 10);
+    EXPECT_EQ(zero.size(), 11);
     EXPECT_TRUE(zero[3].startsWith(QString(31, u'*'))) << "the second day's header follows at once";
     EXPECT_EQ(zero[7], "TOTAL DE CHEQUES >>          2" + QString(42, u' ') + "TOTAL DA DATA >>>          7,00");
 

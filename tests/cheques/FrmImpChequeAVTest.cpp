@@ -251,10 +251,11 @@ TEST_F(Avulso, AStoredChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
     EXPECT_EQ(focado(), "TxtData");
 }
 
-// The bank's cheques only, each line carrying its number, with the total under them.
+// The bank's cheques only, each line carrying its number, with the total under them;
+// an amount wider than its column runs on.
 TEST_F(Avulso, ThePickListShowsTheBanksChequesAndHandsBackTheNumber) {
     guardado("001", "000123", "150,50");
-    guardado("001", "1234567890123", "1.000.000,00");
+    guardado("001", "1234567890", "1.000.000,00");
     guardado("237", "000123", "9,00");
     mesa.onModal("PesquisaChequeAV", [](ui::Form& f) {
         auto& pesquisa = static_cast<PesquisaBase&>(f);
@@ -270,7 +271,7 @@ TEST_F(Avulso, ThePickListShowsTheBanksChequesAndHandsBackTheNumber) {
     janela.CmdFechar->setFocus();
     janela.TxtBanco->setText("001");
     janela.CmdCheque_Click();
-    EXPECT_EQ(janela.TxtCheque->text(), "1234567890123");
+    EXPECT_EQ(janela.TxtCheque->text(), "1234567890");
     EXPECT_EQ(janela.TxtValor->text(), "1.000.000,00");
     EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
 }

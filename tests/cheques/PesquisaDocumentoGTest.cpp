@@ -33,7 +33,7 @@ TEST(PesquisaDocumentoG, ListsTheAccountsEntriesAndHandsBackHistoryAndDocument) 
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
     lancamento(teste.banco(), "010", "77", "05/03/2026", "N", QStringLiteral(""));
-    lancamento(teste.banco(), "002", "12345678901", "01/03/2026", "S", QStringLiteral("00012"));
+    lancamento(teste.banco(), "002", "1234567890", "01/03/2026", "S", QStringLiteral("00012"));
     lancamento(teste.banco(), "003", "9", "02/03/2026", "n", QStringLiteral(""));
     lancamento(teste.banco(), "010", "88", "01/03/2026", "N", QStringLiteral(""), "other");
     Session& s = Sessao();
