@@ -95,6 +95,23 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         // The issued-cheque lookup lists one account's cheques by number.
         .index("Cheque6", {"Banco", "Agencia", "Conta", "Cheque"});
 
+    // The loose cheques: company cheques written outside the payables flow,
+    // one per bank and number, never changed once written (a wrong one is
+    // deleted and typed again). The descriptions are copies taken at the save.
+    schema.table("ChequeAvulso")
+        .text("Banco", 3)
+        .text("DescBanco", 50)
+        .text("Cheque", 10)
+        .date("Vencimento")
+        .date("Processamento")
+        .currency("Valor")
+        .text("Extenso", 100)
+        .text("Autoriza", 3)
+        .text("DescAutoriza", 30)
+        .text("Nominal", 50)
+        .text("Observacao", 200)
+        .uniqueIndex("Cheque1", {"Banco", "Cheque"});
+
     // The cheques received from customers. Valor is amount text ("1.234,56"),
     // read with CCur. A cheque is open ("N") until it is settled or used to
     // pay a payable, whose settlement code BaixaCP then holds.
@@ -132,7 +149,8 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Valor", 20)
         .date("Vencimento")
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
-        .index("Cheque4", {"Vencimento"});
+        // The picked list is read by due date, each day's cheques in key order.
+        .index("Cheque4", {"Vencimento", "Codigo", "Agencia", "Conta", "Cheque"});
 
     // The payable titles this desk picked for the cheque being issued.
     schema.workTable("ContaSelecionada")

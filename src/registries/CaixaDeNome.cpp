@@ -161,8 +161,12 @@ void CaixaDeNome::LostFocus() {
             caixa_->clear();
             return;
         }
-        diz(cfg_.recusa, 16);
-        caixa_->clear();
+        // Without a refusal of its own the box only keeps the focus, and
+        // what was typed, until a stored name stands in it.
+        if (!cfg_.recusa.isEmpty()) {
+            diz(cfg_.recusa, 16);
+            caixa_->clear();
+        }
         caixa_->setFocus();
         return;
     }
