@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+class TextBox;
+}
+
+// The number boxes of the workshop windows: amounts typed the Brazilian way,
+// a point typed as the decimal comma, a text that stops being a number
+// emptied at once, the number laid out with its decimals on leaving (an empty
+// box stays empty) and by Enter, which puts `vazia` into an empty box.
+struct CaixaDeNumero {
+    int decimais = 2;
+    bool agrupa = false;  // thousands points
+    QString vazia = QStringLiteral("0,00");
+
+    // The typing filter and the layout on leaving.
+    void liga(ui::TextBox& caixa) const;
+    // Enter's completion of the box: `vazia`, or the number laid out.
+    void completa(ui::TextBox& caixa) const;
+    // The number laid out; text that is no number, and the empty text, as it stands.
+    QString formata(const QString& texto) const;
+};
