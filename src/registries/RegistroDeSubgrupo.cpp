@@ -40,7 +40,7 @@ RegistroDeSubgrupo::RegistroDeSubgrupo(ConfiguracaoSubgrupo configuracao, QWidge
 RegistroDeSubgrupo::~RegistroDeSubgrupo() = default;
 
 void RegistroDeSubgrupo::criaControles() {
-    Label1 = criaRotulo(Frame1, config_.rotuloGrupo, 240, 360, 900);
+    Label1 = criaRotulo(Frame1, config_.rotuloGrupo, 120, 360, 1050);
     Label1->setObjectName(config_.nomeRotuloGrupo);
     TxtCodGrupo = criaCaixa(Frame1, QStringLiteral("TxtCodGrupo"), config_.largura, QStringLiteral("Digite aqui o código do grupo."));
     ui::setGeometryTwips(*TxtCodGrupo, 1200, 330, 615, 315);
@@ -50,7 +50,7 @@ void RegistroDeSubgrupo::criaControles() {
     LblGrupo->setObjectName(config_.nomeDescricaoGrupo);
     ui::setGeometryTwips(*LblGrupo, 2280, 360, 4200, 255);
 
-    Label2 = criaRotulo(Frame1, config_.rotuloSubgrupo, 240, 810, 900);
+    Label2 = criaRotulo(Frame1, config_.rotuloSubgrupo, 120, 810, 1050);
     Label2->setObjectName(config_.nomeRotuloSubgrupo);
     TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), config_.largura,
                           QStringLiteral("Código do subgrupo gerado automaticamente pelo sistema."));
@@ -90,6 +90,15 @@ void RegistroDeSubgrupo::Form_Load() {
     }
     centreOnScreen();
     BuscaCodigo();
+    // The opener's group is taken at once and the subgroup's name is asked.
+    const QString entregue = config_.tomaGrupoEntregue ? grupoSelecionado() : QString();
+    if (!entregue.isEmpty()) {
+        TxtCodGrupo->setText(entregue);
+        if (buscaGrupo(entregue)) {
+            aceitaGrupoDigitado();
+            return;
+        }
+    }
     TxtCodGrupo->setFocus();
 }
 
@@ -393,6 +402,10 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
 
 void RegistroDeSubgrupo::CmdGravar_Click() {
     if (!permitido(&Session::PermiteIncluir)) return;
+    if (TxtCodigo->text().isEmpty() && proposta().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return;
+    }
     if (TxtCodigo->text().isEmpty()) {
         mensagem(QStringLiteral("O campo do código do subgrupo não deve ficar vazio."), 64, true);
         TxtCodigo->setFocus();

@@ -22,6 +22,7 @@ struct ConfiguracaoSubgrupo {
     QString registroGrupos;     // "FrmGrupoFA", for a group registered on the spot
     QString pesquisaSubgrupos;  // "PesquisaSubGrupoFA"
     bool verificaAcesso = true;  // save, change and delete pass the permission gate
+    bool tomaGrupoEntregue = false;  // opens on the group the opener left in grupoSelecionado
     // Object names and captions of the group row and the subgroup row.
     QString nomeRotuloGrupo = QStringLiteral("Label1");
     QString rotuloGrupo = QStringLiteral("Grupo");

@@ -6,8 +6,11 @@
 #include <QObject>
 
 void CaixaDeNumero::liga(ui::TextBox& caixa) const {
-    QObject::connect(&caixa, &ui::TextBox::keyPress, &caixa, [](int& keyAscii) {
+    if (digitaveis > 0) caixa.setMaxLength(32767);
+    QObject::connect(&caixa, &ui::TextBox::keyPress, &caixa, [&caixa, limite = digitaveis](int& keyAscii) {
         if (keyAscii == '.') keyAscii = ',';
+        const bool cabe = limite == 0 || caixa.text().size() - caixa.selectedText().size() < limite;
+        if (keyAscii >= 32 && !cabe) keyAscii = 0;
     });
     // A comma or a sign alone is where a number starts, not a number yet:
     // it goes with the rest of a text that is none.

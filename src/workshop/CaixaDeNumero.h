@@ -14,8 +14,10 @@ struct CaixaDeNumero {
     int decimais = 2;
     bool agrupa = false;  // thousands points
     QString vazia = QStringLiteral("0,00");
+    int digitaveis = 0;  // characters the user may type; 0: as the box allows
 
-    // The typing filter and the layout on leaving.
+    // The typing filter and the layout on leaving. A box with a limit of
+    // typed characters still shows a longer number laid out.
     void liga(ui::TextBox& caixa) const;
     // Enter's completion of the box: `vazia`, or the number laid out.
     void completa(ui::TextBox& caixa) const;

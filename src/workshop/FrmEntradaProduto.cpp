@@ -2,7 +2,6 @@
 
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
-#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
 #include "platform/db/Database.h"
@@ -24,7 +23,9 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
+#include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
+#include "workshop/CaixaDoFornecedor.h"
 #include "workshop/EntradaDeNota.h"
 #include "workshop/FrmItemEntrada.h"
 
@@ -34,7 +35,7 @@
 
 namespace {
 
-const CaixaDeNumero Valor{2, true, QStringLiteral("0,00")};
+const CaixaDeNumero Valor{2, true, QStringLiteral("0,00"), 10};
 
 const QString AvisoItens =
     QStringLiteral("Atenção!!! Você deve excluir o produto que você deu entrada ou fechar a nota.");
@@ -43,36 +44,12 @@ const QString CampoObrigatorio =
 
 db::Database& banco() { return Sessao().BancoDados; }
 
-int diz(const QString& texto, int estilo) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    Beep();
-    MostraMensagem();
-    return sessao.MsgResposta;
-}
-
-void reporta(const db::Error& erro) {
-    if (!TrataErro(erro)) diz(erro.description(), 48);
-}
-
 Currency ValorDe(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
 
-ConfiguracaoCaixa caixaFornecedor() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Fornecedores");
-    c.indice = QStringLiteral("Fornecedor1");
-    c.campo = QStringLiteral("Fantasia");
-    c.largura = 5;
-    c.pesquisa = QStringLiteral("PesquisaFornecedor");
-    c.variavel = &Session::CodigoSelecionadoFornecedor;
-    c.cadastro = QStringLiteral("FrmFornecedor");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Esc> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados.");
+ConfiguracaoCaixa fornecedor() {
+    ConfiguracaoCaixa c =
+        CaixaDoFornecedor(QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Esc> p/ consultar."));
     c.botaoSemAnterior = true;
-    c.letraEsvazia = true;
-    c.saiSemAviso = true;
     return c;
 }
 
@@ -159,11 +136,11 @@ ui::TextBox* caixa(QWidget* pai, const QString& nome, int maximo, const QString&
 }  // namespace
 
 void FrmEntradaProduto::criaCabecalho() {
-    rotulo(this, QStringLiteral("Fornecedor.:"), 120, 150, 1320);
-    TxtFornecedor = caixa(this, QStringLiteral("TxtFornecedor"), 5, QString(), 1500, 120, 795);
+    rotulo(this, QStringLiteral("Fornecedor.:"), 120, 150, 1440);
+    TxtFornecedor = caixa(this, QStringLiteral("TxtFornecedor"), 5, QString(), 1620, 120, 795);
     TxtFornecedor->setDiscardLeadingSpace(true);
-    cmdPesquisa = botao(this, QStringLiteral("cmdPesquisa"), QStringLiteral("..."), QString(), 2310, 120, 375);
-    LblDescFornecedor = rotulo(this, QString(), 2760, 150, 3600, QStringLiteral("LblDescFornecedor"));
+    cmdPesquisa = botao(this, QStringLiteral("cmdPesquisa"), QStringLiteral("..."), QString(), 2430, 120, 375);
+    LblDescFornecedor = rotulo(this, QString(), 2880, 150, 3480, QStringLiteral("LblDescFornecedor"));
     rotulo(this, QStringLiteral("N.º NF:"), 6480, 150, 840);
     TxtNotaFiscal = caixa(this, QStringLiteral("TxtNotaFiscal"), 15, QStringLiteral("Digite aqui o nº da Nota Fiscal."),
                           7380, 120, 1815);
@@ -171,22 +148,22 @@ void FrmEntradaProduto::criaCabecalho() {
     TxtNotaFiscal->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtNotaFiscal->setDiscardLeadingSpace(true);
 
-    auto* moldura = rotulo(this, QStringLiteral("Data Chegada:"), 120, 570, 1320, QStringLiteral("Label12"));
+    auto* moldura = rotulo(this, QStringLiteral("Data Chegada:"), 120, 570, 1440, QStringLiteral("Label12"));
     ui::setHint(*moldura, QStringLiteral("Digite aqui a data da nota."));
     TxtData = new ui::MaskEdBox(this);
     TxtData->setObjectName(QStringLiteral("TxtData"));
     TxtData->setMask(QStringLiteral("##/##/####"));
     TxtData->setFont(QFont(QStringLiteral("Courier New"), 9));
     TxtData->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    ui::setGeometryTwips(*TxtData, 1500, 540, 1215, 315);
-    CmdCalendario1 = botao(this, QStringLiteral("CmdCalendario1"), QStringLiteral("..."), QString(), 2730, 540, 375);
+    ui::setGeometryTwips(*TxtData, 1620, 540, 1215, 315);
+    CmdCalendario1 = botao(this, QStringLiteral("CmdCalendario1"), QStringLiteral("..."), QString(), 2850, 540, 375);
     ChkEmbalagem = new ui::CheckBox(this);
     ChkEmbalagem->setObjectName(QStringLiteral("ChkEmbalagem"));
     ChkEmbalagem->setText(QStringLiteral("Clique na caixa de seleção para entrada de Embalagens"));
-    ui::setGeometryTwips(*ChkEmbalagem, 3240, 540, 5955, 315);
+    ui::setGeometryTwips(*ChkEmbalagem, 3360, 540, 6720, 315);
 
     fornecedor_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtFornecedor, LblDescFornecedor, cmdPesquisa},
-                                                    caixaFornecedor());
+                                                    fornecedor());
     fornecedor_->proximas = {TxtNotaFiscal};
     fornecedor_->botaoEscreveResposta = true;
     fornecedor_->liga();
@@ -254,13 +231,13 @@ void FrmEntradaProduto::criaItens() {
 }
 
 void FrmEntradaProduto::criaFechamento() {
-    LblIcmsAcumulado = rotulo(this, QString(), 5640, 4800, 2340, QStringLiteral("LblIcmsAcumulado"));
-    LblCodigo = rotulo(this, QStringLiteral("Base cálculo do Icms...........:"), 120, 5010, 3360, QStringLiteral("LblCodigo"));
-    TxtBaseCalculo = caixa(this, QStringLiteral("TxtBaseCalculo"), 10, QString(), 3600, 4980, 1455);
-    Label1 = rotulo(this, QStringLiteral("Valor do Icms.:"), 5160, 5010, 1680, QStringLiteral("Label1"));
-    TxtValorIcms = caixa(this, QStringLiteral("TxtValorIcms"), 10, QString(), 6960, 4980, 1455);
-    Label2 = rotulo(this, QStringLiteral("Informe o valor da Nota Fiscal.:"), 120, 5430, 3360, QStringLiteral("Label2"));
-    TxtValor = caixa(this, QStringLiteral("TxtValor"), 10, QString(), 3600, 5400, 1455);
+    LblIcmsAcumulado = rotulo(this, QString(), 5640, 5430, 2340, QStringLiteral("LblIcmsAcumulado"));
+    LblCodigo = rotulo(this, QStringLiteral("Base cálculo do Icms...........:"), 120, 5010, 3720, QStringLiteral("LblCodigo"));
+    TxtBaseCalculo = caixa(this, QStringLiteral("TxtBaseCalculo"), 10, QString(), 3960, 4980, 1455);
+    Label1 = rotulo(this, QStringLiteral("Valor do Icms.:"), 5640, 5010, 1920, QStringLiteral("Label1"));
+    TxtValorIcms = caixa(this, QStringLiteral("TxtValorIcms"), 10, QString(), 7620, 4980, 1455);
+    Label2 = rotulo(this, QStringLiteral("Informe o valor da Nota Fiscal.:"), 120, 5430, 3720, QStringLiteral("Label2"));
+    TxtValor = caixa(this, QStringLiteral("TxtValor"), 10, QString(), 3960, 5400, 1455);
     for (ui::TextBox* c : {TxtBaseCalculo, TxtValorIcms, TxtValor}) {
         c->setAlignment(Qt::AlignRight);
         Valor.liga(*c);
@@ -276,18 +253,18 @@ void FrmEntradaProduto::criaBotoes() {
         return atual;
     };
     CmdIncluir = botao(this, QStringLiteral("CmdIncluir"), QStringLiteral("&Incluir Produtos"),
-                       QStringLiteral("Inclui produtos na nota."), proximo(1680), 7020, 1680);
+                       QStringLiteral("Inclui produtos na nota."), proximo(1800), 7020, 1800);
     CmdAlterar = botao(this, QStringLiteral("CmdAlterar"), QStringLiteral("&Alterar Produtos"),
-                       QStringLiteral("Altera produtos cadastrados na nota."), proximo(1680), 7020, 1680);
+                       QStringLiteral("Altera produtos cadastrados na nota."), proximo(1800), 7020, 1800);
     CmdExcluir = botao(this, QStringLiteral("CmdExcluir"), QStringLiteral("&Excluir Produtos"),
-                       QStringLiteral("Excluir produtos cadastrados na nota."), proximo(1680), 7020, 1680);
+                       QStringLiteral("Excluir produtos cadastrados na nota."), proximo(1800), 7020, 1800);
     CmdFecharNota = botao(this, QStringLiteral("CmdFecharNota"), QStringLiteral("&Fechar Nota"),
-                          QStringLiteral("Efetua o processo de fechamento da nota."), proximo(1440), 7020, 1440);
+                          QStringLiteral("Efetua o processo de fechamento da nota."), proximo(1320), 7020, 1320);
     CmdLimpar = botao(this, QStringLiteral("CmdLimpar"), QStringLiteral("&Limpar"),
-                      QStringLiteral("Limpa todos os campos da tela e habilita p/ nova digitação."), proximo(1440), 7020,
-                      1440);
+                      QStringLiteral("Limpa todos os campos da tela e habilita p/ nova digitação."), proximo(1320), 7020,
+                      1320);
     CmdFechar = botao(this, QStringLiteral("CmdFechar"), QStringLiteral("Fechar"), QStringLiteral("Fecha a janela atual."),
-                      proximo(1440), 7020, 1440);
+                      proximo(1320), 7020, 1320);
 }
 
 void FrmEntradaProduto::conecta() {
@@ -355,7 +332,7 @@ void FrmEntradaProduto::Form_Load() {
     try {
         AbreBancoDados();
     } catch (const db::Error& erro) {
-        reporta(erro);
+        AvisaFalha(erro);
         unload();
         return;
     }
@@ -387,11 +364,11 @@ void FrmEntradaProduto::VerificaNota() {
     try {
         digitada = NotaJaDigitada(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());
     } catch (const db::Error& erro) {
-        reporta(erro);
+        AvisaFalha(erro);
         return;
     }
     if (digitada) {
-        diz(QStringLiteral("Esta nota já consta como digitada. Deseja visualizá-la?"), 324);
+        Avisa(QStringLiteral("Esta nota já consta como digitada. Deseja visualizá-la?"), 324);
         LimpaEntrada();
         return;
     }
@@ -436,7 +413,7 @@ void FrmEntradaProduto::TxtValorTotal_LostFocus() {
 // A products' total opens the way to the items; none, or zero, is refused.
 void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
     if (ValorDe(TxtValorTotal->text()).isZero()) {
-        diz(CampoObrigatorio, 16);
+        Avisa(CampoObrigatorio, 16);
         TxtValorTotal->clear();
         TxtValorTotal->setFocus();
         return;
@@ -462,7 +439,7 @@ void FrmEntradaProduto::MostraRegistro() {
     try {
         itens = LeItensDaNota(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());
     } catch (const db::Error& erro) {
-        reporta(erro);
+        AvisaFalha(erro);
         return;
     }
     LstProduto->clear();
@@ -492,7 +469,7 @@ void FrmEntradaProduto::LstProduto_Click() {
         mostra(LblValorUnitario, "valorunidade");
         mostra(LblValorTotal, "valortotal");
     } catch (const db::Error& erro) {
-        reporta(erro);
+        AvisaFalha(erro);
     }
 }
 
@@ -546,7 +523,7 @@ void FrmEntradaProduto::mostraFechamento(bool visivel) {
 // While the invoice has items the window neither clears nor closes: they are
 // deleted or the invoice is closed first.
 bool FrmEntradaProduto::avisaItensNaNota() {
-    diz(AvisoItens, 64);
+    Avisa(AvisoItens, 64);
     CmdFecharNota->setEnabled(true);
     CmdFecharNota->setFocus();
     return true;
@@ -612,11 +589,11 @@ void FrmEntradaProduto::TxtValor_KeyPress(int& keyAscii) {
     const Currency total = ValorDe(LblValorNota->text()) + ValorDe(TxtFrete->text()) + ValorDe(TxtIcmdSub->text()) +
                            ValorDe(TxtDespesas->text());
     if (TxtValor->text().isEmpty() || total.toString(2, true) != TxtValor->text()) {
-        diz(QStringLiteral("Atenção!!! O valor informado não confere com o valor digitado. Verifique!!!"), 16);
+        Avisa(QStringLiteral("Atenção!!! O valor informado não confere com o valor digitado. Verifique!!!"), 16);
         TxtValor->clear();
         return;
     }
-    diz(QStringLiteral("Atenção!!! Finalizando lançamentos desta nota."), 64);
+    Avisa(QStringLiteral("Atenção!!! Finalizando lançamentos desta nota."), 64);
     fechaNota();
 }
 
@@ -634,10 +611,10 @@ void FrmEntradaProduto::fechaNota() {
     try {
         FechaNota(banco(), nota);
     } catch (const db::Error& erro) {
-        reporta(erro);
+        AvisaFalha(erro);
         return;
     }
-    if (diz(QStringLiteral("Atenção!!! Deseja lançar esta nota no contas a pagar?"), 36) == ui::vbYes)
+    if (Avisa(QStringLiteral("Atenção!!! Deseja lançar esta nota no contas a pagar?"), 36) == ui::vbYes)
         entregaAoContasAPagar();
     LimpaNota();
 }

@@ -1,6 +1,5 @@
 #include "workshop/FrmItemEntrada.h"
 
-#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Currency.h"
+#include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 
 #include <QFont>
@@ -23,18 +23,9 @@
 
 namespace {
 
-const CaixaDeNumero Numero{2, true, QStringLiteral("0,00")};
+const CaixaDeNumero Numero{2, true, QStringLiteral("0,00"), 10};
 
 db::Database& banco() { return Sessao().BancoDados; }
-
-int diz(const QString& texto, int estilo) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    Beep();
-    MostraMensagem();
-    return sessao.MsgResposta;
-}
 
 Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()).value_or(Currency()); }
 
@@ -194,7 +185,7 @@ void FrmItemEntrada::CmdProduto_Click() {
 
 bool FrmItemEntrada::aceitaProduto(const QString& codigo) {
     const auto recusa = [this](const QString& motivo) {
-        diz(motivo, 16);
+        Avisa(motivo, 16);
         TxtCodigo->clear();
         TxtCodigo->setFocus();
         return false;
@@ -213,7 +204,7 @@ bool FrmItemEntrada::aceitaProduto(const QString& codigo) {
         codigo_ = codigo;
         LblProduto->setText(produto["Produto"].toString());
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        AvisaFalha(erro);
         return false;
     }
     if (papel_ != PapelDoItem::Inclui) mostraItem();
@@ -239,7 +230,7 @@ void FrmItemEntrada::calculaTotal() {
 bool FrmItemEntrada::faltaValor() {
     for (ui::TextBox* caixa : {TxtUnidade, TxtValorUnitario}) {
         if (!ValorDe(*caixa).isZero()) continue;
-        diz(QStringLiteral("Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo."), 16);
+        Avisa(QStringLiteral("Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo."), 16);
         caixa->setFocus();
         return true;
     }
@@ -252,14 +243,14 @@ void FrmItemEntrada::CmdGravar_Click() {
         return;
     }
     if (papel_ == PapelDoItem::Exclui) {
-        if (diz(QStringLiteral("Elimina o registro atual?"), 36) != ui::vbYes) return;
+        if (Avisa(QStringLiteral("Elimina o registro atual?"), 36) != ui::vbYes) return;
     } else if (faltaValor()) {
         return;
     }
     try {
         grava();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        AvisaFalha(erro);
         return;
     }
     unload();

@@ -35,8 +35,8 @@ ConfiguracaoJanela configuracao() {
     c.nome = QStringLiteral("FrmProduto");
     c.titulo = QStringLiteral("Cadastro de Produtos");
     c.largura = 9840;
-    c.altura = 6120;
-    c.topoBotoes = 5520;
+    c.altura = 6360;
+    c.topoBotoes = 5760;
     c.dicaJanela = QStringLiteral("Tela para cadastramento de produtos.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.bipaNasMensagens = true;
@@ -75,20 +75,20 @@ void FrmProduto::criaControles() {
     CmdLimpar->setText(QStringLiteral("&Limpa"));
     CmdFechar->setText(QStringLiteral("Fecha"));
 
-    criaRotulo(Frame1, QStringLiteral("Código"), 240, 360, 1200);
+    criaRotulo(Frame1, QStringLiteral("Código"), 240, 360, 1380);
     TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo,
-                          QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."), 1560,
+                          QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."), 1680,
                           330, 1095);
     CmdProduto = criaBotaoPesquisa(Frame1, QStringLiteral("CmdProduto"),
-                                   QStringLiteral("Abre uma janela de consulta dos produtos cadastrados."), 2670, 330);
-    criaRotulo(Frame1, QStringLiteral("Produto"), 3240, 360, 900);
+                                   QStringLiteral("Abre uma janela de consulta dos produtos cadastrados."), 2790, 330);
+    criaRotulo(Frame1, QStringLiteral("Produto"), 3300, 360, 960);
     TxtProduto = criaCaixa(Frame1, QStringLiteral("TxtProduto"), 50, QStringLiteral("Digite aqui o nome do Produto."),
-                           4200, 330, 5160);
+                           4320, 330, 5160);
     TxtProduto->setDiscardLeadingSpace(true);
 
-    criaRotulo(Frame1, QStringLiteral("Cód. Fornecedor"), 240, 780, 1200);
+    criaRotulo(Frame1, QStringLiteral("Cód. Fornecedor"), 240, 780, 1380);
     TxtCodFor = criaCaixa(Frame1, QStringLiteral("TxtCodFor"), 20,
-                          QStringLiteral("Digite aqui o codigo do fornecedor para este produto."), 1560, 750, 2400);
+                          QStringLiteral("Digite aqui o codigo do fornecedor para este produto."), 1680, 750, 2400);
     TxtCodFor->setCaseMode(ui::TextBox::CaseMode::Upper);
 
     struct Linha {
@@ -112,21 +112,21 @@ void FrmProduto::criaControles() {
     };
     int topo = 1200;
     for (const Linha& l : linhas) {
-        criaRotulo(Frame1, QString::fromUtf8(l.rotulo), 240, topo + 30, 1200);
-        *l.caixa = criaCaixa(Frame1, QString::fromUtf8(l.nome), l.largura, QString(), 1560, topo, 735);
+        criaRotulo(Frame1, QString::fromUtf8(l.rotulo), 240, topo + 30, 1380);
+        *l.caixa = criaCaixa(Frame1, QString::fromUtf8(l.nome), l.largura, QString(), 1680, topo, 735);
         (*l.caixa)->setDiscardLeadingSpace(true);
-        *l.botao = criaBotaoPesquisa(Frame1, QString::fromUtf8(l.nomeBotao), QString(), 2310, topo);
-        *l.descricao = criaRotuloDeDados(Frame1, QString::fromUtf8(l.nomeDescricao), 2760, topo + 30, 4200);
+        *l.botao = criaBotaoPesquisa(Frame1, QString::fromUtf8(l.nomeBotao), QString(), 2430, topo);
+        *l.descricao = criaRotuloDeDados(Frame1, QString::fromUtf8(l.nomeDescricao), 2880, topo + 30, 4200);
         topo += 420;
     }
     TxtEmbalagem->setCaseMode(ui::TextBox::CaseMode::Upper);
 
-    criaRotulo(Frame1, QStringLiteral("Aplicação"), 240, 3330, 1200);
+    criaRotulo(Frame1, QStringLiteral("Aplicação"), 240, 3330, 1380);
     TxtAplicacao = criaCaixa(Frame1, QStringLiteral("TxtAplicacao"), 100,
-                             QStringLiteral("Digite o local ou veículo de aplicação desta peça"), 1560, 3300, 7800);
-    criaRotulo(Frame1, QStringLiteral("Localização"), 240, 3750, 1200);
+                             QStringLiteral("Digite o local ou veículo de aplicação desta peça"), 1680, 3300, 7800);
+    criaRotulo(Frame1, QStringLiteral("Localização"), 240, 3750, 1380);
     TxtLocal = criaCaixa(Frame1, QStringLiteral("TxtLocal"), 10, QStringLiteral("Digite a localizaçao do produto no estoque."),
-                         1560, 3720, 1335);
+                         1680, 3720, 1335);
     for (ui::TextBox* livre : {TxtAplicacao, TxtLocal}) {
         livre->setCaseMode(ui::TextBox::CaseMode::Proper);
         livre->setDiscardLeadingSpace(true);
@@ -142,17 +142,17 @@ void FrmProduto::criaControles() {
         int topo;
     };
     const Numero numeros[] = {
-        {&TxtMargem, "TxtMargem", "Margem %", "Digite aqui a margem de lucro p/ o produto.", 3120, 3720},
-        {&TxtIcms, "TxtIcms", "Icms %", "Digite aqui o Icms de saída do produto.", 5520, 3720},
+        {&TxtMargem, "TxtMargem", "Margem %", "Digite aqui a margem de lucro p/ o produto.", 3240, 3720},
+        {&TxtIcms, "TxtIcms", "Icms %", "Digite aqui o Icms de saída do produto.", 5640, 3720},
         {&TxtEstoque, "TxtEstoque", "Estoque", "Digite a quantidade atual em estoque.", 240, 4140},
-        {&TxtPVenda, "TxtPVenda", "P. Venda", "Digite aqui o preço de venda.", 2520, 4140},
-        {&TxtDesconto, "TxtDesconto", "Desconto", "Digite aqui o desconto máximo permitido.", 4800, 4140},
-        {&TxtComissao, "TxtComissao", "Comissão", "Digite aqui a comissão de venda.", 7080, 4140},
+        {&TxtPVenda, "TxtPVenda", "P. Venda", "Digite aqui o preço de venda.", 2640, 4140},
+        {&TxtDesconto, "TxtDesconto", "Desconto", "Digite aqui o desconto máximo permitido.", 5040, 4140},
+        {&TxtComissao, "TxtComissao", "Comissão", "Digite aqui a comissão de venda.", 7440, 4140},
     };
     for (const Numero& n : numeros) {
-        criaRotulo(Frame1, QString::fromUtf8(n.rotulo), n.esquerda, n.topo + 30, 1000);
-        *n.caixa = criaCaixa(Frame1, QString::fromUtf8(n.nome), 6, QString::fromUtf8(n.dica), n.esquerda + 1080, n.topo,
-                             1095);
+        criaRotulo(Frame1, QString::fromUtf8(n.rotulo), n.esquerda, n.topo + 30, 1080);
+        *n.caixa = criaCaixa(Frame1, QString::fromUtf8(n.nome), 6, QString::fromUtf8(n.dica), n.esquerda + 1200, n.topo,
+                             960);
         (*n.caixa)->setAlignment(Qt::AlignRight);
     }
 

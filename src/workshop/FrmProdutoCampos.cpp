@@ -12,13 +12,15 @@
 #include "registries/CaixaDeRegistro.h"
 #include "registries/Numeracao.h"
 #include "workshop/CaixaDeNumero.h"
+#include "workshop/CaixaDoFornecedor.h"
 
 #include <QApplication>
 
 namespace {
 
-const CaixaDeNumero Valor{2, false, QStringLiteral("0,00")};
-const CaixaDeNumero Quantidade{0, false, QStringLiteral("0")};
+// Six characters are typed; the number laid out may be longer.
+const CaixaDeNumero Valor{2, false, QStringLiteral("0,00"), 6};
+const CaixaDeNumero Quantidade{0, false, QStringLiteral("0"), 6};
 
 ConfiguracaoCaixa caixaGrupo() {
     ConfiguracaoCaixa c;
@@ -87,20 +89,7 @@ ConfiguracaoCaixa caixaEmbalagem() {
 }
 
 ConfiguracaoCaixa caixaFornecedor() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Fornecedores");
-    c.indice = QStringLiteral("Fornecedor1");
-    c.campo = QStringLiteral("Fantasia");
-    c.largura = 5;
-    c.pesquisa = QStringLiteral("PesquisaFornecedor");
-    c.variavel = &Session::CodigoSelecionadoFornecedor;
-    c.cadastro = QStringLiteral("FrmFornecedor");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados.");
-    c.letraEsvazia = true;
-    c.saiSemAviso = true;
-    return c;
+    return CaixaDoFornecedor(QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta."));
 }
 
 
@@ -189,11 +178,12 @@ void FrmProduto::encadeia() {
     enterVai(TxtCodFor, para(TxTGrupo));
     enterVai(TxtAplicacao, para(TxtLocal));
     enterVai(TxtLocal, para(TxtMargem));
-    // Enter fills in an empty number once the focus has moved on.
+    // Enter fills in an empty number, so that the box after it, which waits
+    // for this one, takes the focus.
     const auto numero = [enterVai](ui::TextBox* caixa, const CaixaDeNumero& formato, std::function<void()> destino) {
         enterVai(caixa, [caixa, formato, destino = std::move(destino)] {
-            destino();
             formato.completa(*caixa);
+            destino();
         });
     };
     numero(TxtMargem, Valor, para(TxtIcms));
@@ -234,12 +224,11 @@ void FrmProduto::TxtCodigo_LostFocus() { resolveCodigo(); }
 // it (a deleted product's) starts a new product under that code.
 void FrmProduto::resolveCodigo() {
     completaCodigoNovo(*TxtCodigo);
-    const QString proximo = codigoNovo();
-    if (TxtCodigo->text().toLongLong() > numeroNovo()) TxtCodigo->setText(proximo);
-    if (TxtCodigo->text() != proximo && buscaProduto(TxtCodigo->text())) {
+    if (buscaProduto(TxtCodigo->text())) {
         MostraProduto();
         return;
     }
+    if (TxtCodigo->text().toLongLong() > numeroNovo()) TxtCodigo->setText(codigoNovo());
     estadoNovo();
 }
 

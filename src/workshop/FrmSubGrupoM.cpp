@@ -24,6 +24,7 @@ ConfiguracaoSubgrupo configuracao() {
     c.registroGrupos = QStringLiteral("FrmGrupoM");
     c.pesquisaSubgrupos = QStringLiteral("PesquisaSubGrupoM");
     c.verificaAcesso = false;
+    c.tomaGrupoEntregue = true;
     c.nomeRotuloGrupo = QStringLiteral("lblGrupo2");
     c.rotuloGrupo = QStringLiteral("Grupo......:");
     c.nomeBotaoGrupos = QStringLiteral("cmdPesquisa");

@@ -21,15 +21,15 @@ ConfiguracaoPesquisa configuracao() {
     c.dicaLista = QStringLiteral("Listagem dos produtos cadastrados.");
     c.dicaFechar = QStringLiteral("Volta a tela anterior.");
     c.nomeFechar = QStringLiteral("CmdVoltar");
-    c.largura = 10440;
+    c.largura = 12960;
     c.altura = 4200;
     c.topoLista = 480;
     c.pontosDaLista = 9.75;
-    c.titulos = {{QStringLiteral("LblProduto"), QStringLiteral("Produto"), 120, 120, 3240, 315, {}},
-                 {QStringLiteral("LblCodigo"), QStringLiteral("Código"), 3600, 120, 900, 315, {}},
-                 {QStringLiteral("LblAplicacao"), QStringLiteral("Aplicação"), 4680, 120, 2640, 315, {}},
-                 {QStringLiteral("LblMarca"), QStringLiteral("Marca"), 7560, 120, 1000, 315, {}},
-                 {QStringLiteral("LblLocalizacao"), QStringLiteral("Localização"), 8760, 120, 1200, 315, {}}};
+    c.titulos = {{QStringLiteral("LblProduto"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
+                 {QStringLiteral("LblCodigo"), QStringLiteral("Código"), 4680, 120, 1000, 315, {}},
+                 {QStringLiteral("LblAplicacao"), QStringLiteral("Aplicação"), 6000, 120, 1500, 315, {}},
+                 {QStringLiteral("LblMarca"), QStringLiteral("Marca"), 9720, 120, 1000, 315, {}},
+                 {QStringLiteral("LblLocalizacao"), QStringLiteral("Localização"), 11280, 120, 1500, 315, {}}};
     return c;
 }
 

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -26,16 +27,6 @@ namespace {
 
 constexpr int Sim = 6;
 constexpr int Nao = 7;
-
-QStringList linhasDe(const db::Database& banco, const QString& sql) {
-    QStringList todas;
-    for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
-        todas << campos.join("|");
-    }
-    return todas;
-}
 
 class Notas : public ::testing::Test {
 protected:
@@ -127,6 +118,7 @@ TEST_F(Notas, APackagingInvoiceChangesNoStock) {
     FechamentoDaNota nota;
     nota.fornecedor = "00042";
     nota.nota = "NF-1";
+    nota.dataEntrada = QDate(2026, 12, 10);
     nota.embalagem = true;
     FechaNota(banco(), nota);
     EXPECT_EQ(linhasDe(banco(), "SELECT Atual FROM EstoqueAtual"), QStringList{"10"});
@@ -170,9 +162,9 @@ protected:
     void incluiItem() {
         mesa.onModal("FrmItemEntrada", [](ui::Form& tela) {
             auto& item = static_cast<FrmItemEntrada&>(tela);
-            item.TxtCodigo->setFocus();
-            typing::type("1");
-            typing::press(Qt::Key_Return);
+            item.TxtCodigo->setText("1");
+            int enter = 13;
+            item.TxtCodigo_KeyPress(enter);
             item.TxtUnidade->setText("5");
             item.TxtQuantidade->setText("12");
             item.TxtValorUnitario->setText("200");
@@ -238,7 +230,7 @@ TEST_F(JanelaDeEntrada, TheClosingChecksTheValueAndHandsTheInvoiceToPayables) {
 
     // Nothing typed, then a cent off: refused, nothing written.
     valorDaNota("");
-    valorDaNota("1.060,01");
+    valorDaNota("1060,01");
     EXPECT_EQ(mesa.messageTexts(), (QStringList(2, "Atenção!!! O valor informado não confere com o valor digitado. Verifique!!!")));
     EXPECT_TRUE(janela.TxtValor->text().isEmpty());
     EXPECT_EQ(janela.TxtBaseCalculo->text(), "1.000,00");
@@ -276,9 +268,9 @@ TEST_F(JanelaDeEntrada, AProductWithoutStockRowIsRefusedByTheItemWindow) {
     despesas("0", "0", "0", "100");
     mesa.onModal("FrmItemEntrada", [](ui::Form& tela) {
         auto& item = static_cast<FrmItemEntrada&>(tela);
-        item.TxtCodigo->setFocus();
-        typing::type("2");
-        typing::press(Qt::Key_Return);
+        item.TxtCodigo->setText("2");
+        int enter = 13;
+        item.TxtCodigo_KeyPress(enter);
         EXPECT_TRUE(item.TxtCodigo->text().isEmpty());
         item.unload();
     });

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
 #include "Typing.h"
@@ -24,16 +25,6 @@ namespace {
 
 constexpr int Sim = 6;
 constexpr int Nao = 7;
-
-QStringList linhasDe(const db::Database& banco, const QString& sql) {
-    QStringList todas;
-    for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
-        todas << campos.join("|");
-    }
-    return todas;
-}
 
 // The stock windows are built elsewhere: these stand in for them by name.
 void registraJanelaFalsa(const QString& nome) {
@@ -136,6 +127,9 @@ TEST_F(Produtos, TheCodeBoxFindsAProductOrStartsANewOneNeverAboveTheNextCode) {
         {"1a", "00000004", EstadoRegistro::Novo, ""},         // no number
         {"3", "00000003", EstadoRegistro::Existente, "Lona"}, // a stored product
     };
+    // The products were stored after the window opened: the code box, which
+    // holds the focus, proposes the next code again.
+    janela.TxtCodigo_GotFocus();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         janela.TxtCodigo->setFocus();
@@ -154,7 +148,8 @@ TEST_F(Produtos, AKitIsNeverShown) {
     produtoGravado("00000001", "Kit Freio", true);
     mostra("1");
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este código pertence a um sistema."});
-    EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
+    EXPECT_TRUE(janela.TxtProduto->text().isEmpty());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), janela.TxtCodigo);
 }
 
@@ -270,8 +265,8 @@ TEST_F(Produtos, AProductWithStockIsDeletedOnlyOnceItsStockRecordIs) {
     mesa.queueAnswer(Sim);
     mesa.queueAnswer(Sim);
     janela.CmdExcluir_Click();
-    EXPECT_EQ(mesa.messageTexts().last(), "ATENÇÃO!!! Para excluir um produto, você deve exclui-lo também do estoque. "
-                                          "Deseja excluir o produto do estoque agora?");
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Para excluir um produto, você deve exclui-lo também do "
+                                                         "estoque. Deseja excluir o produto do estoque agora?"));
     EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "00000001");
     EXPECT_EQ(produtos().size(), 1);
 

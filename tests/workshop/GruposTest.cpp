@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "LinhasDaTabela.h"
 #include "Listas.h"
 #include "Typing.h"
 
@@ -24,16 +25,6 @@
 namespace {
 
 constexpr int Sim = 6;
-
-QStringList linhasDe(const db::Database& banco, const QString& sql) {
-    QStringList todas;
-    for (db::Recordset rs = banco.openRecordset(sql); !rs.eof(); rs.moveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).toString();
-        todas << campos.join("|");
-    }
-    return todas;
-}
 
 class Grupos : public ::testing::Test {
 protected:
@@ -186,8 +177,7 @@ TEST_F(RegistroDeSubgrupos, AGroupNotStoredIsRegisteredOnTheSpot) {
     mesa.queueAnswer(Sim);
     mesa.onModal("FrmGrupoM", [](ui::Form& tela) {
         auto& grupos = static_cast<FrmGrupoM&>(tela);
-        grupos.TxtDescricao->setFocus();
-        typing::type("Suspensão");
+        grupos.TxtDescricao->setText("Suspensão");
         grupos.CmdGravar_Click();
     });
     grupo("9");
