@@ -324,6 +324,12 @@ db::Error ProdutoAlterado() {
                                     "Verifique."));
 }
 
+// The subgroup on screen must be one of the group's when it is written.
+db::Error SubgrupoForaDoGrupo() {
+    return db::Error(db::ErrCriteriaMismatch,
+                     QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
+}
+
 db::Error ProdutoExcluido() {
     return db::Error(db::ErrRecordDeleted, QStringLiteral("Este registro já foi excluído por outro usuário."));
 }
@@ -373,6 +379,10 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
         bool preparado = false;
         try {
             db::Transaction escrita(banco());
+            if (!subgrupo_->busca(TxtSubGrupo->text())) {
+                preparado = true;  // no retry mends it
+                throw SubgrupoForaDoGrupo();
+            }
             const auto preenche = [&](db::Recordset& rs) {
                 preencheProduto(rs, true);
                 preparado = true;
@@ -447,6 +457,7 @@ void FrmProduto::CmdAlterar_Click() {
         db::Transaction escrita(banco());
         if (!buscaProduto(codigoMostrado_)) throw ProdutoExcluido();
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
+        if (!subgrupo_->busca(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
         preencheProduto(TabelaProduto, false);
         TabelaProduto.update();

@@ -195,6 +195,15 @@ TEST_F(Produtos, ANewProductWithoutStockHasNoStockOrPriceRow) {
     EXPECT_FALSE(mesa.modalWindows().contains("FrmEstoqueRapido"));
 }
 
+TEST_F(Produtos, ASubgroupOfAnotherGroupIsRefusedWhenTheProductIsWritten) {
+    digitaNovo("Vela de ignição");
+    janela.TxtSubGrupo->setText("003");  // Lonas, of group 002
+    grava(Nao);
+    EXPECT_EQ(mesa.messageTexts().value(1), QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
+    EXPECT_TRUE(produtos().isEmpty());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
+}
+
 TEST_F(Produtos, ANewProductWithStockGetsItsQuantityAndItsPriceInBothPrices) {
     estoqueRapidoGrava();
     digitaNovo("Vela de ignição");
