@@ -24,3 +24,14 @@ struct CaixaDeNumero {
     // The number laid out; text that is no number, and the empty text, as it stands.
     QString formata(const QString& texto) const;
 };
+
+// Where a number box stands in its window: the member it fills, its name, the
+// caption beside it, its hint and its place in twips.
+struct PosicaoDeNumero {
+    ui::TextBox** caixa;
+    const char* nome;
+    const char* rotulo;
+    const char* dica;
+    int esquerda;
+    int topo;
+};

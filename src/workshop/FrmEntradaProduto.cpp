@@ -170,15 +170,7 @@ void FrmEntradaProduto::criaCabecalho() {
 }
 
 void FrmEntradaProduto::criaDespesas() {
-    struct Despesa {
-        ui::TextBox** caixa;
-        const char* nome;
-        const char* rotulo;
-        const char* dica;
-        int esquerda;
-        int topo;
-    };
-    const Despesa despesas[] = {
+    const PosicaoDeNumero despesas[] = {
         {&TxtFrete, "TxtFrete", "Valor Frete:", "Digite aqui o valor do frete informado na nota fiscal.", 120, 960},
         {&TxtIcmdSub, "TxtIcmdSub", "Icms Substituição:", "Digite aqui o valor do Icms de substituição informado na nota fiscal.",
          4920, 960},
@@ -187,7 +179,7 @@ void FrmEntradaProduto::criaDespesas() {
         {&TxtValorTotal, "TxtValorTotal", "Total Produtos:", "Digite aqui o valor dos produtos informado na nota fiscal.",
          4920, 1380},
     };
-    for (const Despesa& d : despesas) {
+    for (const PosicaoDeNumero& d : despesas) {
         rotulo(this, QString::fromUtf8(d.rotulo), d.esquerda, d.topo + 30, 2040);
         *d.caixa = caixa(this, QString::fromUtf8(d.nome), 10, QString::fromUtf8(d.dica), d.esquerda + 2160, d.topo, 1455);
         (*d.caixa)->setAlignment(Qt::AlignRight);

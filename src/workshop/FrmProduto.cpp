@@ -133,15 +133,7 @@ void FrmProduto::criaControles() {
         livre->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     }
 
-    struct Numero {
-        ui::TextBox** caixa;
-        const char* nome;
-        const char* rotulo;
-        const char* dica;
-        int esquerda;
-        int topo;
-    };
-    const Numero numeros[] = {
+    const PosicaoDeNumero numeros[] = {
         {&TxtMargem, "TxtMargem", "Margem %", "Digite aqui a margem de lucro p/ o produto.", 3240, 3720},
         {&TxtIcms, "TxtIcms", "Icms %", "Digite aqui o Icms de saída do produto.", 5640, 3720},
         {&TxtEstoque, "TxtEstoque", "Estoque", "Digite a quantidade atual em estoque.", 240, 4140},
@@ -149,7 +141,7 @@ void FrmProduto::criaControles() {
         {&TxtDesconto, "TxtDesconto", "Desconto", "Digite aqui o desconto máximo permitido.", 5040, 4140},
         {&TxtComissao, "TxtComissao", "Comissão", "Digite aqui a comissão de venda.", 7440, 4140},
     };
-    for (const Numero& n : numeros) {
+    for (const PosicaoDeNumero& n : numeros) {
         criaRotulo(Frame1, QString::fromUtf8(n.rotulo), n.esquerda, n.topo + 30, 1080);
         *n.caixa = criaCaixa(Frame1, QString::fromUtf8(n.nome), 6, QString::fromUtf8(n.dica), n.esquerda + 1200, n.topo,
                              960);
