@@ -44,7 +44,7 @@ RelGrupoABCP::RelGrupoABCP(QWidget* parent) : RelTituloCP(relcp::Relatorio::Grup
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdLimpar->show();
     ui::setGeometryTwips(*CmdVideo, 240, 3240, 1095, 855);
-    ui::setGeometryTwips(*CmdImpressora, 1620, 3240, 1095, 855);
+    ui::setGeometryTwips(*CmdImpressora, 1620, 3240, 1335, 855);
     ui::setGeometryTwips(*CmdLimpar, 3000, 3240, 1095, 855);
     ui::setGeometryTwips(*CmdFechar, 4380, 3240, 1095, 855);
     setTabOrder(OptTodos, OptSelecionar);

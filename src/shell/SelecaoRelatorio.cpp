@@ -84,7 +84,7 @@ void SelecaoRelatorio::colocaDatas(int esquerda, int topo) {
 void SelecaoRelatorio::criaImpressora(int esquerda, int topo) {
     CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
     CmdImpressora->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
-    ui::setGeometryTwips(*CmdImpressora, esquerda, topo, 1095, 855);
+    ui::setGeometryTwips(*CmdImpressora, esquerda, topo, 1335, 855);
     connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
 }
 
