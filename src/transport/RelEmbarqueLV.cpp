@@ -123,7 +123,8 @@ void RelEmbarqueLV::percorre(bool impressao, const Visita& visita) {
 }
 
 QStringList RelEmbarqueLV::linhasDaLista() {
-    AbreDocumentos(CartaFrete, Conhecimento);
+    CartaFrete = Sessao().BancoDados.openTable(QStringLiteral("CartaFrete"));
+    Conhecimento = Sessao().BancoDados.openTable(QStringLiteral("Conhecimento"));
     const bool coleta = selecao_.OptColeta->isChecked();
     QStringList linhas;
     double peso = 0, valor = 0;

@@ -3,27 +3,24 @@
 #include "platform/db/Recordset.h"
 #include "shell/SelecaoRelatorio.h"
 
-class QFrame;
 namespace ui {
 class Label;
 }
 
-// The selection of the numbering report of freight letters and waybills:
-// a period with at least one live document.
-class RelCartaConh : public SelecaoRelatorio {
+// The selection of the cancelled documents report: a period.
+class RelEmbarqueE : public SelecaoRelatorio {
     Q_OBJECT
 public:
-    explicit RelCartaConh(QWidget* parent = nullptr);
-    ~RelCartaConh() override;
+    explicit RelEmbarqueE(QWidget* parent = nullptr);
+    ~RelEmbarqueE() override;
 
-    QFrame* Shp1;
     ui::Label* Label2;
-    ui::Label* lblPeriodo;
+    ui::Label* LblDataInicial;
     ui::MaskEdBox* TxtDataInicial;
-    ui::CommandButton* CmdInicial;
-    ui::Label* lbla;
+    ui::CommandButton* CmdCalen;
+    ui::Label* LblDataFinal;
     ui::MaskEdBox* TxtDataFinal;
-    ui::CommandButton* CmdFinal;
+    ui::CommandButton* CmdCalen2;
 
 protected:
     void Form_Load() override;
