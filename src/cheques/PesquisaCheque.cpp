@@ -55,7 +55,7 @@ ConfiguracaoPesquisa configuracaoDosAvulsos() {
     ConfiguracaoPesquisa c = configuracao(QStringLiteral("PesquisaChequeAV"), chequesAvulsos(), {120, 1320, 3120, 4560});
     c.largura = 6510;
     c.altura = 5415;
-    c.topoLista = 360;
+    c.topoLista = 480;
     return c;
 }
 

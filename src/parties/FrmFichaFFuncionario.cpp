@@ -111,7 +111,7 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
                                        QStringLiteral("Nome"));
     TxtDescFunc->setCaseMode(ui::TextBox::CaseMode::Proper);
     ui::setGeometryTwips(*TxtDescFunc, 2640, 480, 5520, 330);
-    LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial"), 240, 1065, 1275);
+    LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial"), 240, 1065, 1320);
     criaDatas(datasDaFicha());
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
