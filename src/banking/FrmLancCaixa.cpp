@@ -74,22 +74,6 @@ ConfiguracaoCaixa caixaDoAutorizador() {
     return c;
 }
 
-ConfiguracaoCaixa caixaDoHistorico() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Historico");
-    c.indice = QStringLiteral("historico1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaHistorico");
-    c.variavel = &Session::CodigoSelecionadoHistorico;
-    c.cadastro = QStringLiteral("FrmHistorico");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
-    c.saiSemAviso = true;
-    return c;
-}
-
 // The levels "1" and "2" keep the processing date they were given; the
 // levels are compared as text, so "10" sorts with them.
 bool nivelDigitaData(const QString& nivel) { return nivel > QStringLiteral("2"); }
@@ -155,17 +139,11 @@ void FrmLancCaixa::criaControles() {
 }
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
-    autoriza_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador());
-    autoriza_->anterior = TxtControle;
-    autoriza_->proximas = {TxtHistorico};
+    autoriza_ = CaixaDeRegistro::ligada({TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
+                                        {TxtHistorico});
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
-    autoriza_->liga();
-    historico_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtHistorico, LblDescHistorico, CmdPesquisa11}, caixaDoHistorico());
-    historico_->anterior = TxtAutoriza;
-    historico_->proximas = {TxtValor};
-    historico_->liga();
+    historico_ = CaixaDeRegistro::ligada({TxtHistorico, LblDescHistorico, CmdPesquisa11},
+                                         CaixaDoHistorico(QStringLiteral("ATENÇÃO!!!")), TxtAutoriza, {TxtValor});
 }
 
 void FrmLancCaixa::ligaEventos() {

@@ -72,11 +72,7 @@ ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos) {
 
 std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles controles, ConfiguracaoCaixa configuracao,
                                              QWidget* anterior, std::vector<QWidget*> proximas) {
-    auto caixa = std::make_unique<CaixaDeRegistro>(controles, std::move(configuracao));
-    caixa->anterior = anterior;
-    caixa->proximas = std::move(proximas);
-    caixa->liga();
-    return caixa;
+    return CaixaDeRegistro::ligada(controles, std::move(configuracao), anterior, std::move(proximas));
 }
 
 void LigaCadeiaBancaria(QObject* contexto, CaixaDeRegistro& banco, CaixaDeRegistro& agencia, CaixaDeRegistro& conta) {

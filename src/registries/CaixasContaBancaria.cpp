@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -132,7 +133,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolheConta(const QString& 
 // ---- the boxes handed over --------------------------------------------------
 
 void CaixasContaBancaria::conduz(Conducao conducao) {
-    conducao_ = conducao;
+    conducao_ = std::move(conducao);
     // Only a number stays in the bank box, and an emptied bank takes its agency and account along.
     QObject::connect(caixas_.banco, &QLineEdit::textChanged, &janela_, [this](const QString& digitado) {
         if (!digitado.isEmpty() && !br::isNumeric(digitado)) {
@@ -159,6 +160,15 @@ void CaixasContaBancaria::conduz(Conducao conducao) {
         limpaAposAgencia();
     });
     QObject::connect(&ui::MouseEvents::of(*caixas_.conta), &ui::MouseEvents::click, &janela_, [this] { limpaConta(); });
+
+    if (!conducao_.pesquisaConta) return;
+    QObject::connect(caixas_.conta, &ui::TextBox::keyPress, &janela_, [this](int& keyAscii) { contaConfirmada(keyAscii); });
+    QObject::connect(conducao_.pesquisaConta, &ui::CommandButton::clicked, &janela_, [this] { contaPesquisada(); });
+    QObject::connect(caixas_.conta, &ui::TextBox::lostFocus, &janela_, [this] { saiDaConta(); });
+    if (caixas_.descConta)
+        QObject::connect(caixas_.conta, &QLineEdit::textChanged, &janela_, [this](const QString& digitado) {
+            if (digitado.isEmpty()) caixas_.descConta->clear();
+        });
 }
 
 void CaixasContaBancaria::limpa() {
@@ -175,6 +185,7 @@ void CaixasContaBancaria::limpaAposBanco() {
 void CaixasContaBancaria::limpaAposAgencia() {
     caixas_.descAgencia->clear();
     limpaConta();
+    if (conducao_.recomeca) conducao_.recomeca();
 }
 
 void CaixasContaBancaria::limpaConta() {
@@ -192,12 +203,14 @@ void CaixasContaBancaria::bancoConfirmado(int& keyAscii) {
     }
     // Leaving the lookup without a bank skips the bank data.
     const Resultado resultado = pesquisaBanco();
-    if (resultado == Resultado::Vazia && janela_.focaPrimeiroHabilitado({janela_.CmdGravar, janela_.CmdAlterar})) return;
+    if (resultado == Resultado::Vazia && conducao_.bancoVazioVaiAosComandos &&
+        janela_.focaPrimeiroHabilitado({janela_.CmdGravar, janela_.CmdAlterar}))
+        return;
     vaiAposBanco(resultado);
 }
 
 void CaixasContaBancaria::bancoPesquisado() {
-    if (conducao_.guarda->text().isEmpty()) {
+    if (conducao_.guarda && conducao_.guarda->text().isEmpty()) {
         conducao_.guarda->setFocus();
         return;
     }
@@ -210,16 +223,28 @@ void CaixasContaBancaria::vaiAposBanco(Resultado resultado) {
         caixas_.banco->setFocus();
         return;
     }
+    bancoAceito();
+    caixas_.agencia->setFocus();
+}
+
+void CaixasContaBancaria::bancoAceito() {
     janela_.CmdLimpar->setEnabled(true);
     Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
-    caixas_.agencia->setFocus();
+    if (conducao_.bancoMostrado) conducao_.bancoMostrado();
 }
 
 bool CaixasContaBancaria::saiDoBanco() {
     if (caixas_.banco->text().isEmpty()) return true;
     if (buscaBanco()) {
-        Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+        if (conducao_.saidaAvisa)
+            Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+        else
+            bancoAceito();
         return true;
+    }
+    if (!conducao_.saidaAvisa) {
+        caixas_.banco->clear();
+        return false;
     }
     janela_.mensagem(texto(QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.")), 16, true);
     limpa();
@@ -235,7 +260,7 @@ void CaixasContaBancaria::agenciaConfirmada(int& keyAscii) {
 
 void CaixasContaBancaria::agenciaPesquisada() {
     for (ui::TextBox* requerida : {conducao_.guarda, caixas_.banco}) {
-        if (!requerida->text().isEmpty()) continue;
+        if (!requerida || !requerida->text().isEmpty()) continue;
         requerida->setFocus();
         return;
     }
@@ -249,6 +274,7 @@ void CaixasContaBancaria::vaiAposAgencia(Resultado resultado) {
         return;
     }
     Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
+    if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
     caixas_.conta->setFocus();
 }
 
@@ -262,6 +288,14 @@ bool CaixasContaBancaria::confereAgencia() {
 
 bool CaixasContaBancaria::saiDaAgencia() {
     if (caixas_.agencia->text().isEmpty()) return true;
+    if (!conducao_.saidaAvisa) {
+        if (!buscaAgencia()) {
+            caixas_.agencia->clear();
+            return false;
+        }
+        if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
+        return true;
+    }
     if (!confereAgencia()) {
         caixas_.agencia->clear();
         caixas_.agencia->setFocus();
@@ -269,4 +303,84 @@ bool CaixasContaBancaria::saiDaAgencia() {
     }
     Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
     return true;
+}
+
+// ---- the account handed over ------------------------------------------------
+
+bool CaixasContaBancaria::mostraConta() {
+    if (!buscaConta()) return false;
+    if (conducao_.contaMostrada) conducao_.contaMostrada();
+    return true;
+}
+
+void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (caixas_.conta->text().isEmpty()) {
+        const Resultado resultado = pesquisaConta();
+        if (resultado == Resultado::NaoEncontrada) caixas_.conta->clear();
+        vaiAposConta(resultado);
+        return;
+    }
+    if (mostraConta()) {
+        Sessao().CodigoSelecionadoContaCorrente = caixas_.conta->text();
+        return;
+    }
+    if (!janela_.pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
+        caixas_.conta->clear();
+        caixas_.conta->setFocus();
+        return;
+    }
+    vaiAposConta(cadastraConta());
+}
+
+void CaixasContaBancaria::contaPesquisada() {
+    if (caixas_.agencia->text().isEmpty()) {
+        caixas_.agencia->setFocus();
+        return;
+    }
+    if (conducao_.recomeca) conducao_.recomeca();
+    vaiAposConta(pesquisaConta());
+}
+
+void CaixasContaBancaria::vaiAposConta(Resultado resultado) {
+    if (resultado == Resultado::Mostrada)
+        mostraConta();
+    else if (resultado != Resultado::NaoEncontrada || caixas_.conta->text().isEmpty())
+        caixas_.conta->setFocus();
+}
+
+// An account that is not stored never stays; only Enter offers to register it.
+bool CaixasContaBancaria::saiDaConta() {
+    if (caixas_.conta->text().isEmpty() || mostraConta()) return true;
+    caixas_.conta->clear();
+    caixas_.conta->setFocus();
+    return false;
+}
+
+CaixasContaBancaria::Resultado CaixasContaBancaria::escolheContaCorrente() {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
+    const QString banco = sessao.CodigoSelecionadoBanco.trimmed();
+    const QString agencia = sessao.CodigoSelecionadoAgencia.trimmed();
+    const QString conta = sessao.CodigoSelecionadoContaCorrente.trimmed();
+    // What the lookup picked is in the boxes now, not left for the next lookup.
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    // The user goes on from the first box the lookup left empty or unknown.
+    caixas_.banco->setText(banco);
+    if (banco.isEmpty() || !buscaBanco()) {
+        caixas_.banco->setFocus();
+        return banco.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
+    }
+    caixas_.agencia->setText(agencia);
+    if (!agencia.isEmpty()) buscaAgencia();
+    caixas_.conta->setText(conta);
+    if (!conta.isEmpty() && mostraConta()) return Resultado::Mostrada;
+    (agencia.isEmpty() ? caixas_.agencia : caixas_.conta)->setFocus();
+    return conta.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
 }

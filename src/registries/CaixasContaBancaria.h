@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class RegistroBase;
 struct Session;
 
@@ -47,8 +49,28 @@ public:
     struct Conducao {
         ui::CommandButton* pesquisaBanco = nullptr;  // the lookup buttons beside the codes
         ui::CommandButton* pesquisaAgencia = nullptr;
-        ui::TextBox* guarda = nullptr;       // the box the lookup buttons ask for first
+        ui::TextBox* guarda = nullptr;       // the box the lookup buttons ask for first; none: no such box
         ui::TextBox* correntista = nullptr;  // a holder typed in, emptied with the account
+
+        // With its lookup button the registered account is answered here as
+        // well: Enter seeks it, offers to register one that is not stored and
+        // opens the lookup in the empty box; leaving never keeps an unknown one.
+        ui::CommandButton* pesquisaConta = nullptr;
+        // Leaving a box with a code not stored says so; false where the
+        // window only empties the box, without a word.
+        bool saidaAvisa = true;
+        // Enter in the empty bank box whose lookup gives nothing goes on to
+        // the window's commands (registries); false: the bank box keeps the focus.
+        bool bancoVazioVaiAosComandos = true;
+        // Where the window goes on from: a bank or agency found (on top of
+        // the focus moving down the chain), an account found (the focus is
+        // the window's), and the boxes starting over, when the bank or agency
+        // is emptied or the account lookup opens (what the window keeps
+        // below the account goes).
+        std::function<void()> bancoMostrado;
+        std::function<void()> agenciaMostrada;
+        std::function<void()> contaMostrada;
+        std::function<void()> recomeca;
     };
 
     // How a step ended.
@@ -87,6 +109,10 @@ public:
     Resultado pesquisaConta();
     // The account registry, taking the box's bank and agency as it is entered.
     Resultado cadastraConta();
+    // Bank, agency and account picked together in the accounts' lookup, each
+    // box sought; Mostrada when the account is found, Vazia when nothing
+    // was picked.
+    Resultado escolheContaCorrente();
 
     // The bank and agency boxes answer the user themselves from now on, and
     // move the focus along the chain; the window keeps the guards on entering them.
@@ -109,6 +135,8 @@ private:
     void bancoConfirmado(int& keyAscii);
     void bancoPesquisado();
     void vaiAposBanco(Resultado resultado);
+    // A bank found: the window may clear, and the agency lookup lists its agencies.
+    void bancoAceito();
     // Leaving the bank box: false after refusing a bank that is not stored.
     bool saiDoBanco();
     void agenciaConfirmada(int& keyAscii);
@@ -119,6 +147,12 @@ private:
     void limpaAposBanco();
     void limpaAposAgencia();
     void limpaConta();
+    // The account's steps, where the window hands the account over too.
+    void contaConfirmada(int& keyAscii);
+    void contaPesquisada();
+    void vaiAposConta(Resultado resultado);
+    bool saiDaConta();
+    bool mostraConta();
 
     RegistroBase& janela_;
     Caixas caixas_;
