@@ -24,6 +24,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 
@@ -204,10 +205,10 @@ void FrmBaixaDepC::criaControles() {
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {
-    historico_ = CaixaDeRegistro::ligada({TxtHistorico, LblDescHistorico, CmdHistorico},
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico},
                                          CaixaDoHistorico(QStringLiteral("Atenção!!!")), TxtConta, {TxtData});
-    empresa_ = CaixaDeRegistro::ligada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), TxtValor, {TxTGrupo});
-    grupo_ = CaixaDeRegistro::ligada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), TxtValor, {TxtObservacao});
+    empresa_ = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), TxtValor, {TxTGrupo});
+    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), TxtValor, {TxtObservacao});
     // The company and the budget account come after the history and a value;
     // a value the caller fixed counts as given.
     const auto faltaValor = [this] {
@@ -249,12 +250,7 @@ void FrmBaixaDepC::ligaEventos() {
     botao(CmdCalendario1, &FrmBaixaDepC::CmdCalendario1_Click);
     botao(CmdPesquisaContaC, &FrmBaixaDepC::CmdPesquisaContaC_Click);
 
-    CaixasContaBancaria::Conducao conducao;
-    conducao.pesquisaBanco = CmdPesquisa3;
-    conducao.pesquisaAgencia = CmdPesquisa4;
-    conducao.pesquisaConta = CmdPesquisa5;
-    conducao.saidaAvisa = false;
-    conducao.bancoVazioVaiAosComandos = false;
+    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
     conducao.contaMostrada = [this] {
         CmdGravar->setEnabled(true);
         TxtHistorico->setFocus();

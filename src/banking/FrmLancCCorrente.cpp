@@ -322,12 +322,7 @@ void FrmLancCCorrente::ligaEventos() {
     botao(CmdPesquisaContaC, &FrmLancCCorrente::CmdPesquisaContaC_Click);
 
     // An emptied bank or agency, or the account lookup, leaves nothing of an entry below the account.
-    CaixasContaBancaria::Conducao conducao;
-    conducao.pesquisaBanco = CmdPesquisa3;
-    conducao.pesquisaAgencia = CmdPesquisa4;
-    conducao.pesquisaConta = CmdPesquisa5;
-    conducao.saidaAvisa = false;
-    conducao.bancoVazioVaiAosComandos = false;
+    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
     conducao.recomeca = [this] { novoLancamento(); };
     conducao.contaMostrada = [this] {
         mostraSaldos();

@@ -22,6 +22,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -139,10 +140,10 @@ void FrmLancCaixa::criaControles() {
 }
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
-    autoriza_ = CaixaDeRegistro::ligada({TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
+    autoriza_ = CaixaLigada({TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
                                         {TxtHistorico});
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
-    historico_ = CaixaDeRegistro::ligada({TxtHistorico, LblDescHistorico, CmdPesquisa11},
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdPesquisa11},
                                          CaixaDoHistorico(QStringLiteral("ATENÇÃO!!!")), TxtAutoriza, {TxtValor});
 }
 

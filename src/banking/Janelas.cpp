@@ -4,6 +4,7 @@
 #include "banking/FrmLancCCorrente.h"
 #include "banking/FrmLancCaixa.h"
 #include "banking/PesquisaDocumentoBancario.h"
+#include "banking/RelExtrato.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasBancarias() {
@@ -11,4 +12,7 @@ void RegistraJanelasBancarias() {
     ui::registerForm("FrmLancCaixa", [] { return std::make_unique<FrmLancCaixa>(); });
     ui::registerForm("FrmLancCCorrente", [] { return std::make_unique<FrmLancCCorrente>(); });
     ui::registerForm("PesquisaDocumento", [] { return std::make_unique<PesquisaDocumentoBancario>(); });
+    ui::registerForm("RelExtratoGeral", [] { return std::make_unique<RelExtrato>(TipoExtrato::Geral); });
+    ui::registerForm("RelExtratoConciliado", [] { return std::make_unique<RelExtrato>(TipoExtrato::Conciliado); });
+    ui::registerForm("RelExtratoAConciliar", [] { return std::make_unique<RelExtrato>(TipoExtrato::AConciliar); });
 }

@@ -304,12 +304,7 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
 // The bank, agency and account boxes answer themselves; a cheque shown
 // goes once they start over, and a found account moves on to the payables choice.
 void FrmImpChequeA::ligaConta() {
-    CaixasContaBancaria::Conducao conducao;
-    conducao.pesquisaBanco = CmdBanco;
-    conducao.pesquisaAgencia = CmdAgencia;
-    conducao.pesquisaConta = CmdConta;
-    conducao.saidaAvisa = false;
-    conducao.bancoVazioVaiAosComandos = false;
+    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdBanco, CmdAgencia, CmdConta);
     conducao.recomeca = [this] { limpaCheque(); };
     conducao.bancoMostrado = [this] { NomeBancoAtual = chaves_->bancos()[QStringLiteral("Nome")].toString(); };
     conducao.agenciaMostrada = [this] {

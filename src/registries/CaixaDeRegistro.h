@@ -7,7 +7,6 @@
 #include <QVariantList>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -56,11 +55,6 @@ struct ConfiguracaoCaixa {
     QString indiceAlternativo;
 };
 
-// The history box of the windows that post a movement: the three-digit
-// code, its lookup and its registry, an unknown code left without a word.
-// `atencao` opens the registry question as the window writes it.
-ConfiguracaoCaixa CaixaDoHistorico(const QString& atencao);
-
 // A box holding the code of a registry entry, with the entry's description
 // beside it and a lookup button: the code filled with zeros and sought in its
 // table, the description shown on leaving, the lookup on Enter in the empty
@@ -82,9 +76,6 @@ public:
     };
 
     CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao);
-    // A box wired at once, between the box before it and where it goes on to.
-    static std::unique_ptr<CaixaDeRegistro> ligada(Controles controles, ConfiguracaoCaixa configuracao,
-                                                   QWidget* anterior, std::vector<QWidget*> proximas);
 
     // The box before this one: empty, it takes the focus instead.
     QWidget* anterior = nullptr;

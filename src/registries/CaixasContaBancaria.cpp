@@ -1,6 +1,9 @@
 #include "registries/CaixasContaBancaria.h"
 
+#include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
@@ -15,26 +18,66 @@ CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas)
     : CaixasContaBancaria(janela, caixas, Configuracao{}) {}
 
 CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao)
-    : janela_(janela), caixas_(caixas), configuracao_(std::move(configuracao)) {}
+    : janela_(janela), registro_(&janela), caixas_(caixas), configuracao_(std::move(configuracao)) {}
+
+CaixasContaBancaria::CaixasContaBancaria(ui::Form& janela, Caixas caixas) : janela_(janela), caixas_(caixas) {}
 
 bool CaixasContaBancaria::abreTabelas() {
-    bancos_ = janela_.abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
-    agencias_ = janela_.abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
+    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
+    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
     if (!bancos_.isOpen() || !agencias_.isOpen()) return false;
     if (!configuracao_.contaCadastrada) return true;
-    contas_ = janela_.abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
+    contas_ = abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
     return contas_.isOpen();
+}
+
+db::Recordset CaixasContaBancaria::abreTabela(const QString& tabela, const QString& indice) {
+    if (registro_) return registro_->abreTabela(tabela, indice);
+    try {
+        db::Recordset rs = Sessao().BancoDados.openTable(tabela);
+        rs.setIndex(indice);
+        return rs;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        return {};
+    }
+}
+
+bool CaixasContaBancaria::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    if (registro_) return registro_->procura(tabela, indice, chave);
+    try {
+        tabela.setIndex(indice);
+        tabela.seek(chave);
+        return !tabela.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        return false;
+    }
+}
+
+QString CaixasContaBancaria::pesquisa(const QString& nome, QString Session::*variavel, bool esvazia) {
+    if (esvazia) (Sessao().*variavel).clear();
+    ui::showModalForm(nome);
+    return Sessao().*variavel;
+}
+
+void CaixasContaBancaria::avisa(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
 }
 
 bool CaixasContaBancaria::buscaBanco() {
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
-    if (!janela_.procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()})) return false;
+    if (!procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()})) return false;
     caixas_.descBanco->setText(bancos_[configuracao_.campoDoBanco].toString());
     return true;
 }
 
 bool CaixasContaBancaria::buscaAgencia() {
-    if (!janela_.procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()}))
+    if (!procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()}))
         return false;
     caixas_.descAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
     return true;
@@ -47,7 +90,7 @@ bool CaixasContaBancaria::buscaConta() {
 }
 
 bool CaixasContaBancaria::procuraConta(const QString& banco, const QString& agencia, const QString& conta) {
-    return janela_.procura(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta});
+    return procura(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta});
 }
 
 CaixasContaBancaria::Resultado CaixasContaBancaria::recebe(ui::TextBox* caixa, const QString& codigo,
@@ -65,7 +108,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome,
     const bool daAgencia = caixa != caixas_.banco;
     if (daAgencia) Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
     if (caixa == caixas_.conta) Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text().trimmed();
-    const QString escolha = janela_.escolheEm(nome, variavel);
+    const QString escolha = pesquisa(nome, variavel);
     Sessao().CodigoSelecionadoBanco.clear();
     if (daAgencia) Sessao().CodigoSelecionadoAgencia.clear();
     return recebe(caixa, escolha, busca);
@@ -76,7 +119,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome,
 // The bank registry opens blank and hands back the bank it saved.
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaBanco() {
     if (buscaBanco()) return Resultado::Mostrada;
-    const bool cadastra = janela_.pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
+    const bool cadastra = registro_->pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
     caixas_.banco->clear();
     caixas_.descBanco->clear();
     if (!cadastra) return Resultado::Recusada;
@@ -97,7 +140,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaBanco() {
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaAgencia() {
     if (buscaAgencia()) return Resultado::Mostrada;
     const bool cadastra =
-        janela_.pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
+        registro_->pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
     caixas_.agencia->clear();
     caixas_.descAgencia->clear();
     if (!cadastra) return Resultado::Recusada;
@@ -204,7 +247,7 @@ void CaixasContaBancaria::bancoConfirmado(int& keyAscii) {
     // Leaving the lookup without a bank skips the bank data.
     const Resultado resultado = pesquisaBanco();
     if (resultado == Resultado::Vazia && conducao_.bancoVazioVaiAosComandos &&
-        janela_.focaPrimeiroHabilitado({janela_.CmdGravar, janela_.CmdAlterar}))
+        registro_->focaPrimeiroHabilitado({registro_->CmdGravar, registro_->CmdAlterar}))
         return;
     vaiAposBanco(resultado);
 }
@@ -228,7 +271,7 @@ void CaixasContaBancaria::vaiAposBanco(Resultado resultado) {
 }
 
 void CaixasContaBancaria::bancoAceito() {
-    janela_.CmdLimpar->setEnabled(true);
+    registro_->CmdLimpar->setEnabled(true);
     Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
     if (conducao_.bancoMostrado) conducao_.bancoMostrado();
 }
@@ -246,7 +289,7 @@ bool CaixasContaBancaria::saiDoBanco() {
         caixas_.banco->clear();
         return false;
     }
-    janela_.mensagem(texto(QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.")), 16, true);
+    registro_->mensagem(texto(QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.")), 16, true);
     limpa();
     caixas_.banco->setFocus();
     return false;
@@ -280,7 +323,7 @@ void CaixasContaBancaria::vaiAposAgencia(Resultado resultado) {
 
 bool CaixasContaBancaria::confereAgencia() {
     if (caixas_.agencia->text().isEmpty() || buscaAgencia()) return true;
-    janela_.mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
+    registro_->mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
                                           "este banco, VERIFIQUE.")),
                      16, true);
     return false;
@@ -326,7 +369,7 @@ void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
         Sessao().CodigoSelecionadoContaCorrente = caixas_.conta->text();
         return;
     }
-    if (!janela_.pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
+    if (!registro_->pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
         caixas_.conta->clear();
         caixas_.conta->setFocus();
         return;
@@ -383,4 +426,240 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolheContaCorrente() {
     if (!conta.isEmpty() && mostraConta()) return Resultado::Mostrada;
     (agencia.isEmpty() ? caixas_.agencia : caixas_.conta)->setFocus();
     return conta.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
+}
+
+// ---- a report window's boxes --------------------------------------------------
+
+namespace {
+
+const QString BancoRecusado = QStringLiteral("Atenção!!! Este banco não está cadastrado no sistema. VERIFIQUE.");
+const QString AgenciaRecusada =
+    QStringLiteral("Atenção!!! Esta agência não está cadastrada ou não se encontra relacionada a este banco.");
+const QString ContaRecusada =
+    QStringLiteral("Atenção!!! Esta conta corrente não está cadastrada ou não se encontra relacionada a esta agência.");
+
+}  // namespace
+
+void CaixasContaBancaria::conduzRelatorio(Relatorio relatorio) {
+    relatorio_ = std::move(relatorio);
+    // A letter empties the bank box; an emptied box takes its description along.
+    QObject::connect(caixas_.banco, &QLineEdit::textChanged, &janela_, [this](const QString& digitado) {
+        if (!digitado.isEmpty() && !br::isNumeric(digitado)) caixas_.banco->clear();
+        if (caixas_.banco->text().isEmpty()) caixas_.descBanco->clear();
+    });
+    for (auto [caixa, descricao] : {std::pair{caixas_.agencia, caixas_.descAgencia}, std::pair{caixas_.conta, caixas_.descConta}})
+        QObject::connect(caixa, &QLineEdit::textChanged, &janela_, [descricao](const QString& digitado) {
+            if (digitado.isEmpty()) descricao->clear();
+        });
+    for (ui::TextBox* caixa : {caixas_.banco, caixas_.agencia, caixas_.conta})
+        QObject::connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, &janela_, [caixa] { caixa->clear(); });
+
+    // Entering a box starts over everything after it, the period included.
+    QObject::connect(caixas_.banco, &ui::TextBox::gotFocus, &janela_,
+                     [this] { relEntra(caixas_.banco, nullptr, {caixas_.agencia, caixas_.conta}); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::gotFocus, &janela_,
+                     [this] { relEntra(caixas_.agencia, caixas_.banco, {caixas_.conta}); });
+    QObject::connect(caixas_.conta, &ui::TextBox::gotFocus, &janela_,
+                     [this] { relEntra(caixas_.conta, caixas_.agencia, {}); });
+
+    QObject::connect(caixas_.banco, &ui::TextBox::keyPress, &janela_, [this](int& k) { relBancoConfirmado(k); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::keyPress, &janela_, [this](int& k) { relAgenciaConfirmada(k); });
+    QObject::connect(caixas_.conta, &ui::TextBox::keyPress, &janela_, [this](int& k) { relContaConfirmada(k); });
+    QObject::connect(caixas_.banco, &ui::TextBox::lostFocus, &janela_, [this] { relSaiDoBanco(); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::lostFocus, &janela_, [this] { relSaiDaAgencia(); });
+    QObject::connect(caixas_.conta, &ui::TextBox::lostFocus, &janela_, [this] { relSaiDaConta(); });
+    QObject::connect(relatorio_.pesquisaBanco, &ui::CommandButton::clicked, &janela_, [this] { relBancoPesquisado(); });
+    QObject::connect(relatorio_.pesquisaAgencia, &ui::CommandButton::clicked, &janela_,
+                     [this] { relAgenciaPesquisada(); });
+    QObject::connect(relatorio_.pesquisaConta, &ui::CommandButton::clicked, &janela_, [this] { relContaPesquisada(); });
+}
+
+void CaixasContaBancaria::relEntra(ui::TextBox* caixa, ui::TextBox* requerida,
+                                   std::initializer_list<ui::TextBox*> seguintes) {
+    if (requerida && requerida->text().isEmpty()) {
+        requerida->setFocus();
+        return;
+    }
+    for (ui::TextBox* seguinte : seguintes) seguinte->clear();
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    caixa->selectAll();
+}
+
+// ---- bank ----
+
+void CaixasContaBancaria::relBancoConfirmado(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!caixas_.banco->text().isEmpty()) {
+        if (buscaBanco()) {
+            caixas_.agencia->setFocus();
+            return;
+        }
+        avisa(BancoRecusado, 16, false);
+        caixas_.banco->clear();
+        return;
+    }
+    caixas_.descBanco->clear();
+    caixas_.banco->setText(pesquisa(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco));
+    // A code the lookup hands back that is not stored stays, for leaving the box to refuse.
+    if (!caixas_.banco->text().isEmpty() && buscaBanco()) caixas_.agencia->setFocus();
+}
+
+void CaixasContaBancaria::relBancoPesquisado() {
+    for (ui::TextBox* caixa : {caixas_.banco, caixas_.agencia, caixas_.conta}) caixa->clear();
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    caixas_.banco->setText(pesquisa(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco));
+    if (!caixas_.banco->text().isEmpty() && buscaBanco())
+        caixas_.agencia->setFocus();
+    else
+        caixas_.banco->setFocus();
+}
+
+// The agency lookup lists the agencies of the bank the box leaves here.
+bool CaixasContaBancaria::relSaiDoBanco() {
+    bool aceito = true;
+    if (!caixas_.banco->text().isEmpty() && !buscaBanco()) {
+        avisa(BancoRecusado, 16, false);
+        caixas_.banco->clear();
+        caixas_.banco->setFocus();
+        aceito = false;
+    }
+    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+    return aceito;
+}
+
+// ---- agency ----
+
+void CaixasContaBancaria::recusaAgencia() {
+    avisa(AgenciaRecusada, 16, true);
+    caixas_.agencia->clear();
+}
+
+void CaixasContaBancaria::relAgenciaConfirmada(int& keyAscii) {
+    relConfirma(keyAscii, caixas_.agencia, &CaixasContaBancaria::buscaAgencia, [this] { relPesquisaAgencia(); },
+                &CaixasContaBancaria::recusaAgencia, caixas_.conta);
+}
+
+// Enter in the agency or account box: the lookup when the box is empty,
+// otherwise the seek under the bank with its zeros; a code not stored is refused.
+void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)(),
+                                      const std::function<void()>& pesquisaVazia,
+                                      void (CaixasContaBancaria::*recusa)(), QWidget* proxima) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
+    if (caixa->text().isEmpty()) {
+        pesquisaVazia();
+        return;
+    }
+    if ((this->*busca)())
+        proxima->setFocus();
+    else
+        (this->*recusa)();
+}
+
+// The code is not emptied first: a lookup closed without a choice brings back
+// the agency last left, sought under the bank now in the box.
+void CaixasContaBancaria::relPesquisaAgencia() {
+    caixas_.agencia->clear();
+    const QString escolha = pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false);
+    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
+    caixas_.agencia->setText(escolha.trimmed());
+    if (caixas_.agencia->text().isEmpty()) return;
+    if (buscaAgencia())
+        caixas_.conta->setFocus();
+    else
+        caixas_.agencia->clear();
+}
+
+bool CaixasContaBancaria::VerificaAgencia() {
+    const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
+    try {
+        db::Recordset agencias = Sessao().BancoDados.openTable(QStringLiteral("Agencia"));
+        for (agencias.moveFirst(); !agencias.eof(); agencias.moveNext())
+            if (CodigoDigitado(agencias[QStringLiteral("Codigo")].toString(), 3) == banco) return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+    }
+    return false;
+}
+
+void CaixasContaBancaria::relAgenciaPesquisada() {
+    if (caixas_.banco->text().isEmpty()) {
+        caixas_.banco->setFocus();
+        return;
+    }
+    caixas_.agencia->clear();
+    caixas_.conta->clear();
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    if (!relatorio_.agenciaConfereBanco) {
+        relPesquisaAgencia();
+        return;
+    }
+    Sessao().CodigoSelecionadoAgencia.clear();
+    if (!VerificaAgencia()) {
+        avisa(QStringLiteral("Não existe agência cadastrada para este banco."), 64, true);
+        caixas_.banco->clear();
+        caixas_.banco->setFocus();
+        return;
+    }
+    caixas_.agencia->setText(pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false));
+    if (!caixas_.agencia->text().isEmpty() && buscaAgencia())
+        caixas_.conta->setFocus();
+    else
+        caixas_.agencia->setFocus();
+}
+
+bool CaixasContaBancaria::relSaiDaAgencia() {
+    bool aceita = true;
+    if (!caixas_.agencia->text().isEmpty() && !buscaAgencia()) {
+        recusaAgencia();
+        caixas_.agencia->setFocus();
+        aceita = false;
+    }
+    Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
+    return aceita;
+}
+
+// ---- account ----
+
+void CaixasContaBancaria::recusaConta() {
+    avisa(ContaRecusada, 16, true);
+    caixas_.conta->clear();
+}
+
+void CaixasContaBancaria::relContaConfirmada(int& keyAscii) {
+    relConfirma(keyAscii, caixas_.conta, &CaixasContaBancaria::buscaConta, [this] { relPesquisaConta(); },
+                &CaixasContaBancaria::recusaConta, relatorio_.aposConta);
+}
+
+// The lookup lists the accounts of the bank and agency in the boxes; false
+// when it gave nothing back.
+bool CaixasContaBancaria::relPesquisaConta() {
+    caixas_.conta->clear();
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoAgencia = caixas_.agencia->text();
+    sessao.CodigoSelecionadoBanco = CodigoDigitado(caixas_.banco->text(), 3);
+    caixas_.conta->setText(pesquisa(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente));
+    if (caixas_.conta->text().isEmpty()) return false;
+    if (buscaConta()) relatorio_.aposConta->setFocus();
+    return true;
+}
+
+void CaixasContaBancaria::relContaPesquisada() {
+    if (caixas_.agencia->text().isEmpty()) {
+        caixas_.agencia->setFocus();
+        return;
+    }
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    if (!relPesquisaConta() && relatorio_.contaSemEscolhaFoca) caixas_.conta->setFocus();
+}
+
+bool CaixasContaBancaria::relSaiDaConta() {
+    if (caixas_.conta->text().isEmpty()) return true;
+    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
+    if (buscaConta()) return true;
+    recusaConta();
+    caixas_.conta->setFocus();
+    return false;
 }

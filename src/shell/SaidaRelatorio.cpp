@@ -1,5 +1,7 @@
 #include "shell/SaidaRelatorio.h"
 
+#include "shell/ImpressaoDeRelatorio.h"
+
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
@@ -70,19 +72,8 @@ void SaidaRelatorio::preencheLista() {
 }
 
 void SaidaRelatorio::imprime() {
-    ui::BusyCursor ocupado;
-    print::Printer impressora(print::toSystemPrinter(config_.trabalho));
-    try {
-        imprimeRelatorio(impressora);
-    } catch (const db::Error& erro) {
-        impressora.killDoc();
-        ocupado.release();
-        relata(erro);
-        return;
-    }
-    if (impressora.endDoc()) return;
-    ocupado.release();
-    avisa(config_.falhaImpressora);
+    ImprimeNaImpressora(config_.trabalho, config_.falhaImpressora,
+                        [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
 }
 
 void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

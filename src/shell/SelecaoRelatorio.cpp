@@ -114,6 +114,9 @@ void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
         if (vazia(caixa)) caixa->setText(br::formatDate(Clock::today()));
         seguinte->setFocus();
         return;
+    case Enter::Avanca:
+        seguinte->setFocus();
+        return;
     case Enter::ChecaJa:
         if (vazia(caixa))
             caixa->setText(br::formatDate(Clock::today()));
@@ -312,11 +315,16 @@ void SelecaoRelatorio::aposSemRegistros() {
     inicial_->setFocus();
 }
 
+void SelecaoRelatorio::criaImpressora() {
+    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
+    connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
+}
+
 // A leave of the box that had the focus is handled before the entries are read.
-void SelecaoRelatorio::CmdVideo_Click() {
+bool SelecaoRelatorio::selecaoAceita() {
     QApplication::processEvents();
-    if (!criteriosAceitos()) return;
-    if (inicial_ && !periodoAceito()) return;
+    if (!criteriosAceitos()) return false;
+    if (inicial_ && !periodoAceito()) return false;
     ui::BusyCursor ocupado;
     bool ha = false;
     try {
@@ -324,14 +332,23 @@ void SelecaoRelatorio::CmdVideo_Click() {
     } catch (const db::Error& erro) {
         ocupado.release();
         if (!TrataErro(erro)) aviso(erro.description());
-        return;
+        return false;
     }
     ocupado.release();
-    if (!ha) {
-        avisa(semRegistros());
-        aposSemRegistros();
-        return;
-    }
+    if (ha) return true;
+    avisa(semRegistros());
+    aposSemRegistros();
+    return false;
+}
+
+void SelecaoRelatorio::CmdVideo_Click() {
+    if (!selecaoAceita()) return;
     mostra(periodo());
+    aposRetorno();
+}
+
+void SelecaoRelatorio::CmdImpressora_Click() {
+    if (!selecaoAceita()) return;
+    imprime(periodo());
     aposRetorno();
 }

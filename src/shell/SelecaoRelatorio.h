@@ -40,6 +40,7 @@ public:
         ChecaJa,     // checked at once; an empty box takes today's date
         HojeAoSair,  // the box is left; an empty box left by Enter takes today's date
         HojeJa,      // an empty box takes today's date, checked when left
+        Avanca,      // the box is left as it is, checked when left
     };
 
     struct Datas {
@@ -77,8 +78,10 @@ public:
     ui::CommandButton* CmdVideo;
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
+    ui::CommandButton* CmdImpressora = nullptr;  // where the report prints from here too
 
     virtual void CmdVideo_Click();
+    void CmdImpressora_Click();
     virtual void LimpaCampos();
 
 protected:
@@ -105,6 +108,10 @@ protected:
     virtual void aposSemRegistros();
     // Hands the criteria over and shows the output window modally.
     virtual void mostra(const Periodo& periodo) = 0;
+    // The window prints as well: "&Impressora" runs the checks of "&Vídeo"
+    // and prints the report (`imprime`), then returns as the output window does.
+    void criaImpressora();
+    virtual void imprime(const Periodo&) {}
     // Once the output window has closed.
     virtual void aposRetorno() {}
 
@@ -145,6 +152,8 @@ private:
     bool ordemAceita(const Aviso& aviso, bool ambas);
     void calendario(ui::MaskEdBox* caixa);
     bool periodoAceito();
+    // The checks in order and the look for something to report.
+    bool selecaoAceita();
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;
