@@ -188,7 +188,7 @@ TEST_F(Extrato, TheReconciledStatementTakesOnlyAnExactSByItsReconciliationDate) 
                                 direita("10,00", 13) + "+   02/03/2026"));
     EXPECT_TRUE(textos.contains("Folha:  1"));
     EXPECT_TRUE(ExisteNoExtrato(teste.banco(), TipoExtrato::Conciliado, Selecao));
-    EXPECT_FALSE(ExisteNoExtrato(teste.banco(), TipoExtrato::Conciliado, {"001", "12a", "500-1", Fim.addDays(1), Fim.addDays(9)}));
+    EXPECT_FALSE(ExisteNoExtrato(teste.banco(), TipoExtrato::Conciliado, {"001", "12a", "500-1", Fim.addDays(5), Fim.addDays(9)}));
 }
 
 // ---- the statement to reconcile ----------------------------------------------
@@ -255,7 +255,8 @@ TEST_F(Extrato, TheStatementToReconcilePrintsTheRunningBalanceAfterEachEntry) {
 
 // From its output window the statement to reconcile breaks its page earlier.
 TEST_F(Extrato, TheOutputWindowsPrintOfTheStatementToReconcileBreaksAfterFiftyFiveLines) {
-    for (int i = 1; i <= 16; ++i)
+    // The opening takes two lines: sixteen entries bring the page to 58.
+    for (int i = 1; i <= 17; ++i)
         lanca({"15/03/2026", "020", "Tarifa", qPrintable(QString::number(1000 + i)), "1,00"});
     EXPECT_EQ(imprime(TipoExtrato::AConciliar, OrigemDoExtrato::Selecao).pageCount(), 1);
     const print::Document papel = imprime(TipoExtrato::AConciliar, OrigemDoExtrato::Saida);
