@@ -7,16 +7,16 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
 
-namespace {
-
-void avisa(const QString& texto) {
+void AvisaNoRelatorio(const QString& texto) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = 16;
     sessao.MsgTexto = texto;
     MostraMensagem();
 }
 
-}  // namespace
+void RelataErroDoRelatorio(const db::Error& erro) {
+    if (!TrataErro(erro)) AvisaNoRelatorio(erro.description());
+}
 
 void ImprimeNaImpressora(const QString& trabalho, const QString& falha,
                          const std::function<void(print::Printer&)>& desenha) {
@@ -27,11 +27,11 @@ void ImprimeNaImpressora(const QString& trabalho, const QString& falha,
     } catch (const db::Error& erro) {
         impressora.killDoc();
         ocupado.release();
-        if (!TrataErro(erro)) avisa(erro.description());
+        RelataErroDoRelatorio(erro);
         return;
     }
     if (impressora.endDoc()) return;
     ocupado.release();
-    avisa(falha);
+    AvisaNoRelatorio(falha);
 }
 

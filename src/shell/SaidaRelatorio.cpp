@@ -16,20 +16,6 @@
 #include <QFont>
 #include <utility>
 
-namespace {
-
-void avisa(const QString& texto) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = 16;
-    sessao.MsgTexto = texto;
-    MostraMensagem();
-}
-
-void relata(const db::Error& erro) {
-    if (!TrataErro(erro)) avisa(erro.description());
-}
-
-}  // namespace
 
 SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent), config_(std::move(config)) {
     setObjectName(config_.nome);
@@ -67,7 +53,7 @@ void SaidaRelatorio::preencheLista() {
         lista_->addItems(linhasDaLista());
     } catch (const db::Error& erro) {
         ocupado.release();
-        relata(erro);
+        RelataErroDoRelatorio(erro);
     }
 }
 
