@@ -205,8 +205,7 @@ void FrmBaixaDepC::criaControles() {
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {
-    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico},
-                                         CaixaDoHistorico(QStringLiteral("Atenção!!!")), TxtConta, {TxtData});
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico}, CaixaDoHistorico(), TxtConta, {TxtData});
     empresa_ = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), TxtValor, {TxTGrupo});
     grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), TxtValor, {TxtObservacao});
     // The company and the budget account come after the history and a value;

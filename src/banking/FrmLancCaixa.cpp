@@ -58,20 +58,17 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
+// This window asks in capitals, and its authoriser button waits for no box before it.
 ConfiguracaoCaixa caixaDoAutorizador() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Autorizacao");
-    c.indice = QStringLiteral("Autorizacao1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaAutorizador");
-    c.variavel = &Session::CodigoSelecionadoAutorizador;
-    c.cadastro = QStringLiteral("FrmAutorizadores");
+    ConfiguracaoCaixa c = CaixaDoAutorizador();
     c.pergunta = QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
     c.botaoSemAnterior = true;
-    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaDoHistorico() {
+    ConfiguracaoCaixa c = CaixaDoHistorico();
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?");
     return c;
 }
 
@@ -141,10 +138,10 @@ void FrmLancCaixa::criaControles() {
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
     autoriza_ = CaixaLigada({TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
-                                        {TxtHistorico});
+                            {TxtHistorico});
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
-    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdPesquisa11},
-                                         CaixaDoHistorico(QStringLiteral("ATENÇÃO!!!")), TxtAutoriza, {TxtValor});
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdPesquisa11}, caixaDoHistorico(), TxtAutoriza,
+                             {TxtValor});
 }
 
 void FrmLancCaixa::ligaEventos() {

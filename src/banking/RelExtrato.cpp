@@ -8,7 +8,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixasContaBancaria.h"
-#include "shell/ImpressaoDeRelatorio.h"
+#include "shell/SaidaRelatorio.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int linha(int n) { return Topo + Linha * n; }
 SelecaoRelatorio::Datas datasDoExtrato() {
     SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdCalendario2", "SSCommand1"};
     d.ano = AnoDigitado::CompletaPeloDia;
-    d.enter = SelecaoRelatorio::Enter::Avanca;
+    d.enter = SelecaoRelatorio::Enter::SoAvanca;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};
     d.inicialVazia = {16, false, QStringLiteral("Atenção!!! Você deve preencher a Data Inicial de vencimento.")};
     d.finalVazia = {16, false, QStringLiteral("Atenção!!! Você deve preencher a Data Final de vencimento.")};
@@ -83,10 +83,9 @@ RelExtrato::RelExtrato(TipoExtrato tipo, QWidget* parent)
     ui::setGeometryTwips(*TxtDataFinal, Caixa, linha(4) - 45, 1335, 330);
     ui::setGeometryTwips(*SSCommand1, Caixa + 1380, linha(4) - 45, 375, 330);
 
-    criaImpressora();
     posicionaBotoes(3720, {360, 1920, 5880});
+    criaImpressora(3480, 3720);
     ui::setGeometryTwips(*CmdImpressora, 3480, 3720, 1335, 855);
-    CmdImpressora->setFont(CmdVideo->font());
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdFechar->setText(QStringLiteral("Fechar"));
     setFecha(Fecha::SoltandoOEsquerdo);
@@ -165,14 +164,14 @@ void RelExtrato::mostra(const Periodo&) {
     saida.showModal();
 }
 
-void RelExtrato::imprime(const Periodo&) { Imprimir(); }
+bool RelExtrato::imprime(const Periodo&) { return Imprimir(); }
 
-void RelExtrato::Imprimir() {
+bool RelExtrato::Imprimir() {
     const SelecaoExtrato extrato = selecao();
-    ImprimeNaImpressora(TituloDoExtrato(tipo_), QStringLiteral("Não foi possível imprimir o relatório."),
-                        [&](print::Printer& impressora) {
-                            ImprimeExtrato(impressora, Sessao().BancoDados, tipo_, extrato, OrigemDoExtrato::Selecao);
-                        });
+    return ImprimeRelatorio(TituloDoExtrato(tipo_), QStringLiteral("Não foi possível imprimir o relatório."),
+                            [&](print::Printer& impressora) {
+                                ImprimeExtrato(impressora, Sessao().BancoDados, tipo_, extrato, OrigemDoExtrato::Selecao);
+                            });
 }
 
 // Emptying the bank starts the whole selection over for the next statement.

@@ -36,8 +36,8 @@ public:
     ui::MaskEdBox* TxtDataFinal;
     ui::CommandButton* SSCommand1;
 
-    // The statement on the printer, for the selection on screen.
-    void Imprimir();
+    // The statement on the printer, for the selection on screen; whether it printed.
+    bool Imprimir();
     void LimpaCampos() override;
 
 protected:
@@ -47,7 +47,7 @@ protected:
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;
-    void imprime(const Periodo& periodo) override;
+    bool imprime(const Periodo& periodo) override;
     void aposRetorno() override;
 
 private:

@@ -1,7 +1,5 @@
 #include "shell/SaidaRelatorio.h"
 
-#include "shell/ImpressaoDeRelatorio.h"
-
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
@@ -16,6 +14,20 @@
 #include <QFont>
 #include <utility>
 
+namespace {
+
+void avisa(const QString& texto) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 16;
+    sessao.MsgTexto = texto;
+    MostraMensagem();
+}
+
+void relata(const db::Error& erro) {
+    if (!TrataErro(erro)) avisa(erro.description());
+}
+
+}  // namespace
 
 SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent), config_(std::move(config)) {
     setObjectName(config_.nome);
@@ -50,16 +62,38 @@ void SaidaRelatorio::preencheLista() {
     ui::BusyCursor ocupado;
     lista_->clear();
     try {
-        lista_->addItems(linhasDaLista());
+        compoeLista();
     } catch (const db::Error& erro) {
         ocupado.release();
-        RelataErroDoRelatorio(erro);
+        relataErro(erro);
     }
 }
 
+void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }
+
+void SaidaRelatorio::relataErro(const db::Error& erro) { relata(erro); }
+
+bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
+                      const std::function<void(print::Printer&)>& relatorio) {
+    ui::BusyCursor ocupado;
+    print::Printer impressora(print::toSystemPrinter(trabalho));
+    try {
+        relatorio(impressora);
+    } catch (const db::Error& erro) {
+        impressora.killDoc();
+        ocupado.release();
+        relata(erro);
+        return false;
+    }
+    if (impressora.endDoc()) return true;
+    ocupado.release();
+    avisa(falhaImpressora);
+    return false;
+}
+
 void SaidaRelatorio::imprime() {
-    ImprimeNaImpressora(config_.trabalho, config_.falhaImpressora,
-                        [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
+    ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
+                     [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
 }
 
 void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

@@ -74,6 +74,20 @@ void SelecaoRelatorio::criaDatas(const Datas& datas) {
     connect(calFinal_, &ui::CommandButton::clicked, this, [this] { calendario(final_); });
 }
 
+void SelecaoRelatorio::colocaDatas(int esquerda, int topo) {
+    ui::setGeometryTwips(*inicial_, esquerda, topo, 1215, 330);
+    ui::setGeometryTwips(*calInicial_, esquerda + 1320, topo, 375, 330);
+    ui::setGeometryTwips(*final_, esquerda, topo + 480, 1215, 330);
+    ui::setGeometryTwips(*calFinal_, esquerda + 1320, topo + 480, 375, 330);
+}
+
+void SelecaoRelatorio::criaImpressora(int esquerda, int topo) {
+    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
+    CmdImpressora->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
+    ui::setGeometryTwips(*CmdImpressora, esquerda, topo, 1095, 855);
+    connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
+}
+
 void SelecaoRelatorio::ligaData(ui::MaskEdBox* caixa) {
     connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { entraData(caixa); });
     connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) { enterNaData(caixa, keyAscii); });
@@ -91,14 +105,31 @@ void SelecaoRelatorio::esvaziaDatas() {
 void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
     pressionouEnter_ = false;
     if (caixa == final_) {
-        if (vazia(inicial_)) inicial_->setFocus();
+        if (vazia(inicial_))
+            inicial_->setFocus();
+        else if (datas_.pendente != DiaPendente::Nenhum)
+            entraComPendente(final_);
         return;
     }
     if (QWidget* criterio = criterioPendente()) {
         criterio->setFocus();
         return;
     }
-    final_->setText(final_->emptyText());
+    if (datas_.pendente == DiaPendente::NaInicial) {
+        entraComPendente(inicial_);
+        if (vazia(inicial_)) final_->setText(final_->emptyText());
+        return;
+    }
+    if (datas_.inicialEsvaziaFinal) final_->setText(final_->emptyText());
+    if (datas_.pendente == DiaPendente::NaFinal && Sessao().DataSelecionada.isEmpty())
+        inicial_->setText(inicial_->emptyText());
+}
+
+// The box entered takes the day waiting from the calendar, or starts empty.
+void SelecaoRelatorio::entraComPendente(ui::MaskEdBox* caixa) {
+    QString& dia = Sessao().DataSelecionada;
+    caixa->setText(dia.isEmpty() ? caixa->emptyText() : dia);
+    dia.clear();
 }
 
 void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
@@ -110,11 +141,11 @@ void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
         seguinte->setFocus();
         pressionouEnter_ = true;
         return;
-    case Enter::HojeJa:
-        if (vazia(caixa)) caixa->setText(br::formatDate(Clock::today()));
+    case Enter::SoAvanca:
         seguinte->setFocus();
         return;
-    case Enter::Avanca:
+    case Enter::HojeJa:
+        if (vazia(caixa)) caixa->setText(br::formatDate(Clock::today()));
         seguinte->setFocus();
         return;
     case Enter::ChecaJa:
@@ -177,7 +208,8 @@ void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
 }
 
 // The calendar of F2 is opened by the function keys; a day picked there goes
-// into the date box that had the focus.
+// into the date box that had the focus (and, where days wait, stays waiting
+// for the next box entered).
 void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     auto* foco = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
     const bool f2 = keyCode == ui::vbKeyF2 && foco && (foco == inicial_ || foco == final_);
@@ -186,14 +218,18 @@ void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         onFunctionKey(keyCode, Qt::NoModifier);
     if (f2 && !Sessao().DataSelecionada.isEmpty()) {
         foco->setText(Sessao().DataSelecionada);
-        if (foco == inicial_)
-            final_->setFocus();
-        else if (datas_.f2NoFinalVaiAoVideo)
-            CmdVideo->setFocus();
+        if (datas_.pendente == DiaPendente::Nenhum) avancaAposF2(foco);
     }
     if (keyCode != ui::vbKeyEscape) return;
     keyCode = 0;
     unload();
+}
+
+void SelecaoRelatorio::avancaAposF2(ui::MaskEdBox* caixa) {
+    if (caixa == inicial_)
+        final_->setFocus();
+    else if (datas_.f2NoFinalVaiAoVideo)
+        CmdVideo->setFocus();
 }
 
 ui::Label* SelecaoRelatorio::titulo(const QString& texto, int esquerda, int topo, int largura, int altura) {
@@ -262,9 +298,19 @@ void SelecaoRelatorio::posicionaBotoes(int topo, std::initializer_list<int> esqu
     }
 }
 
-bool SelecaoRelatorio::abreBanco() {
+void SelecaoRelatorio::periodoEmLinha(int topo, ui::Label*& periodo, ui::Label*& a, const ColunasDoPeriodo& colunas) {
+    periodo = rotulo("lblPeriodo", QStringLiteral("Período de"), 240, topo + 45, 1215);
+    a = rotulo("lbla", QStringLiteral("a"), colunas.a, topo + 45, 255);
+    a->setAlignment(Qt::AlignCenter);
+    ui::setGeometryTwips(*inicial_, 1440, topo, 1335, 330);
+    ui::setGeometryTwips(*calInicial_, colunas.calendarioInicial, topo, 360, 330);
+    ui::setGeometryTwips(*final_, colunas.final, topo, 1335, 330);
+    ui::setGeometryTwips(*calFinal_, colunas.calendarioFinal, topo, 360, 330);
+}
+
+bool SelecaoRelatorio::abreTabelas(const std::function<void()>& abre) {
     try {
-        AbreBancoDados();
+        abre();
         return true;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
@@ -272,6 +318,8 @@ bool SelecaoRelatorio::abreBanco() {
         return false;
     }
 }
+
+bool SelecaoRelatorio::abreBanco() { return abreTabelas(AbreBancoDados); }
 
 void SelecaoRelatorio::avisa(const Aviso& aviso) {
     Session& sessao = Sessao();
@@ -315,16 +363,16 @@ void SelecaoRelatorio::aposSemRegistros() {
     inicial_->setFocus();
 }
 
-void SelecaoRelatorio::criaImpressora() {
-    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
-    connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
-}
+void SelecaoRelatorio::CmdVideo_Click() { executa(true); }
+
+void SelecaoRelatorio::CmdImpressora_Click() { executa(false); }
 
 // A leave of the box that had the focus is handled before the entries are read.
-bool SelecaoRelatorio::selecaoAceita() {
+void SelecaoRelatorio::executa(bool video) {
     QApplication::processEvents();
-    if (!criteriosAceitos()) return false;
-    if (inicial_ && !periodoAceito()) return false;
+    paraImpressora_ = !video;
+    if (!criteriosAceitos()) return;
+    if (inicial_ && !periodoAceito()) return;
     ui::BusyCursor ocupado;
     bool ha = false;
     try {
@@ -332,23 +380,17 @@ bool SelecaoRelatorio::selecaoAceita() {
     } catch (const db::Error& erro) {
         ocupado.release();
         if (!TrataErro(erro)) aviso(erro.description());
-        return false;
+        return;
     }
     ocupado.release();
-    if (ha) return true;
-    avisa(semRegistros());
-    aposSemRegistros();
-    return false;
-}
-
-void SelecaoRelatorio::CmdVideo_Click() {
-    if (!selecaoAceita()) return;
-    mostra(periodo());
-    aposRetorno();
-}
-
-void SelecaoRelatorio::CmdImpressora_Click() {
-    if (!selecaoAceita()) return;
-    imprime(periodo());
+    if (!ha) {
+        avisa(semRegistros());
+        aposSemRegistros();
+        return;
+    }
+    if (video)
+        mostra(periodo());
+    else if (!imprime(periodo()))
+        return;
     aposRetorno();
 }
