@@ -168,7 +168,9 @@ void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
         return;
     }
     if (EscolheData(*caixa))
-        final_->setFocus();
+        (datas_.calendarioComoEnter && caixa == final_ ? static_cast<QWidget*>(CmdVideo) : final_)->setFocus();
+    else if (datas_.calendarioComoEnter)
+        caixa->setFocus();
     else if (datas_.semEscolhaVaiAoInicial)
         inicial_->setFocus();
 }
@@ -312,8 +314,17 @@ void SelecaoRelatorio::aposSemRegistros() {
     inicial_->setFocus();
 }
 
+void SelecaoRelatorio::criaImpressora() {
+    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
+    connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
+}
+
+void SelecaoRelatorio::CmdVideo_Click() { pede(false); }
+
+void SelecaoRelatorio::CmdImpressora_Click() { pede(true); }
+
 // A leave of the box that had the focus is handled before the entries are read.
-void SelecaoRelatorio::CmdVideo_Click() {
+void SelecaoRelatorio::pede(bool imprimir) {
     QApplication::processEvents();
     if (!criteriosAceitos()) return;
     if (inicial_ && !periodoAceito()) return;
@@ -332,6 +343,9 @@ void SelecaoRelatorio::CmdVideo_Click() {
         aposSemRegistros();
         return;
     }
-    mostra(periodo());
+    if (imprimir)
+        imprime(periodo());
+    else
+        mostra(periodo());
     aposRetorno();
 }

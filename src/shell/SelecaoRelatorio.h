@@ -68,6 +68,10 @@ public:
         bool podemFicarVazias = false;
         // A day picked with F2 in the final box moves on to "&Vídeo", as Enter does.
         bool f2NoFinalVaiAoVideo = false;
+        // A day picked with a calendar button moves on as Enter does (from
+        // the final box to "&Vídeo"); a calendar closed without a day gives
+        // the focus to the box of the button.
+        bool calendarioComoEnter = false;
     };
 
     ~SelecaoRelatorio() override;
@@ -77,8 +81,11 @@ public:
     ui::CommandButton* CmdVideo;
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
+    // "&Impressora", in the windows that print without showing (criaImpressora).
+    ui::CommandButton* CmdImpressora = nullptr;
 
     virtual void CmdVideo_Click();
+    void CmdImpressora_Click();
     virtual void LimpaCampos();
 
 protected:
@@ -105,6 +112,10 @@ protected:
     virtual void aposSemRegistros();
     // Hands the criteria over and shows the output window modally.
     virtual void mostra(const Periodo& periodo) = 0;
+    // Hands the criteria over and prints the report without showing it.
+    virtual void imprime(const Periodo&) {}
+    // The window has "&Impressora": the checks of "&Vídeo", then the printout.
+    void criaImpressora();
     // Once the output window has closed.
     virtual void aposRetorno() {}
 
@@ -145,6 +156,7 @@ private:
     bool ordemAceita(const Aviso& aviso, bool ambas);
     void calendario(ui::MaskEdBox* caixa);
     bool periodoAceito();
+    void pede(bool imprimir);
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;
