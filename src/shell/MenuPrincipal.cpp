@@ -127,6 +127,9 @@ const QHash<QString, Destino>& destinos() {
         {"MnuABEmpresa", {"RelCPEG", {}}},
 
         {"MnuMovRSV", {"RelTotalDebito", {}}},
+        {"MnuRelManutF", {"RelManutF", {}}},
+        {"MnuRelManutVP", {"RelManutVP", {}}},
+        {"MnuRelManutMedia", {"RelManutMedia", {}}},
         {"MnuRelTransC", {"RelEmbarqueC", {}}},
         {"MnuRelTransCES", {"RelEmbarqueCES", {}}},
         {"MnuRelembCS", {"RelEmbarqueS", {}}},
