@@ -13,6 +13,9 @@
 #include "transport/PesquisaOC.h"
 #include "transport/RelEmbarqueE.h"
 #include "transport/RelEmbarqueL.h"
+#include "transport/RelEmbarqueP.h"
+#include "transport/RelEmbarquePCF.h"
+#include "transport/RelEmbarquePCN.h"
 
 void RegistraJanelasTransporte() {
     ui::registerForm("FrmBaixaCartaFrete", [] { return std::make_unique<FrmBaixaCartaFrete>(); });
@@ -27,4 +30,7 @@ void RegistraJanelasTransporte() {
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
     ui::registerForm("RelEmbarqueE", [] { return std::make_unique<RelEmbarqueE>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
+    ui::registerForm("RelEmbarquePCF", [] { return std::make_unique<RelEmbarquePCF>(); });
+    ui::registerForm("RelEmbarquePCN", [] { return std::make_unique<RelEmbarquePCN>(); });
+    ui::registerForm("RelEmbarqueP", [] { return std::make_unique<RelEmbarqueP>(); });
 }

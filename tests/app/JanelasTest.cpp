@@ -8,6 +8,10 @@
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelBalancoVeicSV.h"
+#include "fleet/RelCManutPV.h"
+#include "fleet/RelManutFV.h"
+#include "fleet/RelManutMediaV.h"
+#include "fleet/RelManutVPV.h"
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
@@ -18,6 +22,9 @@
 #include "transport/FrmOrcamento.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
+#include "transport/RelEmbarquePCFV.h"
+#include "transport/RelEmbarquePCNV.h"
+#include "transport/RelEmbarquePV.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
@@ -86,6 +93,13 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
+        {"RelManutFV", [] { return std::make_unique<RelManutFV>(); }},
+        {"RelManutMediaV", [] { return std::make_unique<RelManutMediaV>(); }},
+        {"RelManutVPV", [] { return std::make_unique<RelManutVPV>(); }},
+        {"RelCManutPV", [] { return std::make_unique<RelCManutPV>(); }},
+        {"RelEmbarquePCFV", [] { return std::make_unique<RelEmbarquePCFV>(); }},
+        {"RelEmbarquePCNV", [] { return std::make_unique<RelEmbarquePCNV>(); }},
+        {"RelEmbarquePV", [] { return std::make_unique<RelEmbarquePV>(); }},
     };
     return todas;
 }
