@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(14, 5, 9)));
         db::Database& banco = teste.banco();
-        Sessao().MsgTitulo = QStringLiteral("TRANSPORTES TESTE");
         grava(banco, "Fornecedores", {{"Codigo", "00012"}, {"Fantasia", "Auto Pecas"}});
         grava(banco, "Fornecedores", {{"Codigo", "00013"}, {"Fantasia", "Borracharia Central"}});
         grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Volvo"}});
@@ -211,7 +210,7 @@ TEST_F(RelManut, TheSupplierPrintoutFromTheSelection) {
     ASSERT_EQ(impressora.printed().size(), 1u);
     const QStringList papel = impressora.printed()[0].texts(0);
     const QStringList esperado = {
-        "TRANSPORTES TESTE",
+        Sessao().MsgTitulo,
         QStringLiteral("Relatório de Notas de Manutenção por Fornecedor."),
         "Hora - 14:05:09",
         QStringLiteral("Período de 01/01/2026 a 31/01/2026."),
@@ -513,7 +512,7 @@ TEST_F(RelManut, TheProductConsultationOfTheLedgerVehicle) {
     ASSERT_EQ(impressora.printed().size(), 1u);
     const QStringList papel = impressora.printed()[0].texts(0);
     const QStringList cabecalho = {
-        "TRANSPORTES TESTE",
+        Sessao().MsgTitulo,
         QStringLiteral("Consulta em Notas de Manutenção por Produto."),
         "Data - 10/03/2026 14:05:09",
         "Folha: 1",
@@ -552,7 +551,7 @@ TEST_F(RelManut, ALongPrintoutBreaksItsPagesAndWritesAPdf) {
         ASSERT_GE(papel.pageCount(), 2);
         EXPECT_EQ(papel.texts(0).last(), QString(97, '-') + ">>>");
         EXPECT_TRUE(papel.texts(1).contains("Folha:  2"));
-        EXPECT_EQ(papel.texts(1).first(), "TRANSPORTES TESTE");
+        EXPECT_EQ(papel.texts(1).first(), Sessao().MsgTitulo);
         EXPECT_EQ(papel.texts(papel.pageCount() - 1).last(), Tracos);
     }
     QTemporaryDir pasta;

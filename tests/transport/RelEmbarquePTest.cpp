@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Listas.h"
+#include "Typing.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -170,7 +171,7 @@ TEST_F(RelatorioPorPeriodo, TheLettersAndWaybillsPrintout) {
     const QStringList papel = impressora.printed()[0].texts(0);
     const QString tracos(120, '-');
     const QStringList cabecalho = {
-        "TRANSPORTES TESTE",
+        Sessao().MsgTitulo,
         QStringLiteral("Relatório de Transportes por Período."),
         QStringLiteral("Período de 01/01/2026 a 31/01/2026."),
         "Data.: 10/02/2026",
@@ -189,4 +190,20 @@ TEST_F(RelatorioPorPeriodo, TheLettersAndWaybillsPrintout) {
     EXPECT_EQ(papel.last(), tracos);
     EXPECT_TRUE(papel.contains(linha("31/01", "CF-000123", "12.345", "50,00", "Fazenda Sol", "Porto de Santos Term", "Soja")
                                    .replace(" |       50,00 | ", " |       50,00 |       40,00 | ")));
+}
+
+// A year typed with two digits stays in the current century, whatever the
+// two digits.
+TEST_F(RelatorioPorPeriodo, ATwoDigitYearStaysInTheCurrentCentury) {
+    RelEmbarquePCF janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    const std::pair<const char*, const char*> casos[] = {{"050325", "05/03/2025"}, {"050385", "05/03/2085"}};
+    for (const auto& [digitado, mostrado] : casos) {
+        janela.TxtDataInicial->setFocus();
+        typing::type(QString::fromLatin1(digitado));
+        janela.TxtDataFinal->setFocus();
+        EXPECT_EQ(janela.TxtDataInicial->text(), QString::fromLatin1(mostrado)) << digitado;
+    }
+    janela.unload();
 }
