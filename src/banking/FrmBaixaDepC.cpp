@@ -55,22 +55,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-ConfiguracaoCaixa caixaDoHistorico() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Historico");
-    c.indice = QStringLiteral("historico1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaHistorico");
-    c.variavel = &Session::CodigoSelecionadoHistorico;
-    c.cadastro = QStringLiteral("FrmHistorico");
-    c.pergunta = QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
-    c.saiSemAviso = true;
-    return c;
-}
-
 ConfiguracaoCaixa caixaDaEmpresa() {
     ConfiguracaoCaixa c;
     c.tabela = QStringLiteral("Empresa");
@@ -229,7 +213,7 @@ void FrmBaixaDepC::criaCaixasDeRegistro() {
         membro->liga();
         return membro;
     };
-    historico_ = cria(TxtHistorico, LblDescHistorico, CmdHistorico, caixaDoHistorico(), TxtConta, TxtData);
+    historico_ = cria(TxtHistorico, LblDescHistorico, CmdHistorico, CaixaDoHistorico(), TxtConta, TxtData);
     empresa_ = cria(TxtEmpresa, LblDescEmpresa, CmdEmpresa, caixaDaEmpresa(), TxtValor, TxTGrupo);
     grupo_ = cria(TxTGrupo, LblDescGrupo, CmdGrupo, caixaDoGrupo(), TxtValor, TxtObservacao);
     // The company and the budget account come after the history and a value;

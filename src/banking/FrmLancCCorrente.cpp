@@ -145,7 +145,6 @@ void FrmLancCCorrente::criaControles() {
     LblDescHistorico = dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 2640);
     // The lookup over all histories of the account comes with the loose cheques.
     PesquisaDocGeral = botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));
-    PesquisaDocGeral->setEnabled(false);
 
     legenda(QStringLiteral("Documento..:"), Legenda, linha(4), 1320);
     CmdGeraCodigo = new ui::CommandButton(Frame1);
@@ -342,6 +341,7 @@ void FrmLancCCorrente::ligaEventos() {
     botao(CmdHistorico, &FrmLancCCorrente::CmdHistorico_Click);
     botao(CmdGeraCodigo, &FrmLancCCorrente::CmdGeraCodigo_Click);
     botao(CmdDocumento, &FrmLancCCorrente::CmdDocumento_Click);
+    botao(PesquisaDocGeral, &FrmLancCCorrente::PesquisaDocGeral_Click);
     botao(CmdCalendario1, &FrmLancCCorrente::CmdCalendario1_Click);
     botao(CmdEmpresa, &FrmLancCCorrente::CmdEmpresa_Click);
     botao(CmdGrupo, &FrmLancCCorrente::CmdGrupo_Click);
@@ -1038,16 +1038,38 @@ void FrmLancCCorrente::CmdDocumento_Click() {
 // The list filters on the history accepted last in the history box.
 void FrmLancCCorrente::pesquisaDocumento(QWidget* semData) {
     TxtDocumento->clear();
+    escolheDocumento(QStringLiteral("PesquisaDocumento"), semData);
+}
+
+// Every entry of the account, whatever its history.
+void FrmLancCCorrente::PesquisaDocGeral_Click() {
+    if (TxtConta->text().isEmpty()) {
+        TxtConta->setFocus();
+        return;
+    }
+    TxtHistorico->clear();
+    LblDescHistorico->clear();
+    TxtDocumento->clear();
+    Sessao().CodigoSelecionadoHistorico.clear();
+    escolheDocumento(QStringLiteral("PesquisaDocumentoG"), TxTGrupo);
+}
+
+void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) {
     limpaDocumento();
     Session& sessao = Sessao();
     sessao.CodigoSelecionadoBanco = TxtBanco->text();
     sessao.CodigoSelecionadoAgencia = TxtAgencia->text().trimmed();
     sessao.CodigoSelecionadoContaCorrente = TxtConta->text().trimmed();
     sessao.CodigoSelecionadoDocumento.clear();
-    ui::showModalForm(QStringLiteral("PesquisaDocumento"));
+    ui::showModalForm(lista);
     sessao.CodigoSelecionadoBanco.clear();
     sessao.CodigoSelecionadoAgencia.clear();
     sessao.CodigoSelecionadoContaCorrente.clear();
+    if (!sessao.CodigoSelecionadoHistorico.isEmpty() && TxtHistorico->text().isEmpty()) {
+        TxtHistorico->setText(sessao.CodigoSelecionadoHistorico);
+        sessao.CodigoSelecionadoHistorico.clear();
+        buscaHistorico();
+    }
     TxtDocumento->setText(sessao.CodigoSelecionadoDocumento.trimmed());
     if (TxtDocumento->text().isEmpty()) {
         focaComCores(TxtDocumento);

@@ -95,6 +95,7 @@ public:
     void CmdHistorico_Click();
     void CmdGeraCodigo_Click();
     void CmdDocumento_Click();
+    void PesquisaDocGeral_Click();
     void CmdCalendario1_Click();
     void CmdEmpresa_Click();
     void CmdGrupo_Click();
@@ -177,6 +178,9 @@ private:
     void marcaNovo();
     // The entries of the account and history, chosen from the pick list.
     void pesquisaDocumento(QWidget* semData);
+    // An entry chosen in `lista`, which hands back its document (and, with
+    // every history listed, its history too): shown when stored.
+    void escolheDocumento(const QString& lista, QWidget* semData);
 
     bool validaCampos();
     void preencheLinha(db::Recordset& rs, bool nova);

@@ -57,36 +57,17 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
+// This window asks in capitals, and its authoriser button waits for no box before it.
 ConfiguracaoCaixa caixaDoAutorizador() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Autorizacao");
-    c.indice = QStringLiteral("Autorizacao1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaAutorizador");
-    c.variavel = &Session::CodigoSelecionadoAutorizador;
-    c.cadastro = QStringLiteral("FrmAutorizadores");
+    ConfiguracaoCaixa c = CaixaDoAutorizador();
     c.pergunta = QStringLiteral("ATENÇÃO!!! Este autorizador não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
     c.botaoSemAnterior = true;
-    c.saiSemAviso = true;
     return c;
 }
 
 ConfiguracaoCaixa caixaDoHistorico() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Historico");
-    c.indice = QStringLiteral("historico1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaHistorico");
-    c.variavel = &Session::CodigoSelecionadoHistorico;
-    c.cadastro = QStringLiteral("FrmHistorico");
+    ConfiguracaoCaixa c = CaixaDoHistorico();
     c.pergunta = QStringLiteral("ATENÇÃO!!! Este historico não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
-    c.saiSemAviso = true;
     return c;
 }
 

@@ -1,8 +1,10 @@
 #include "banking/Janelas.h"
 
 #include "banking/FrmBaixaDepC.h"
+#include "banking/FrmFechaCaixa.h"
 #include "banking/FrmLancCCorrente.h"
 #include "banking/FrmLancCaixa.h"
+#include "banking/FrmLancamentoDia.h"
 #include "banking/PesquisaDocumentoBancario.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -11,4 +13,6 @@ void RegistraJanelasBancarias() {
     ui::registerForm("FrmLancCaixa", [] { return std::make_unique<FrmLancCaixa>(); });
     ui::registerForm("FrmLancCCorrente", [] { return std::make_unique<FrmLancCCorrente>(); });
     ui::registerForm("PesquisaDocumento", [] { return std::make_unique<PesquisaDocumentoBancario>(); });
+    ui::registerForm("FrmLancamentoDia", [] { return std::make_unique<FrmLancamentoDia>(); });
+    ui::registerForm("FrmFechaCaixa", [] { return std::make_unique<FrmFechaCaixa>(); });
 }

@@ -60,7 +60,10 @@ QString dataDe(const db::Recordset& rs, const char* campo) {
 }  // namespace
 
 PesquisaDocumentoBancario::PesquisaDocumentoBancario(QWidget* parent)
-    : PesquisaBase(configuracao(), parent), OptNConciliado(Filtros[0]), OptGeral(Filtros[1]),
+    : PesquisaDocumentoBancario(configuracao(), parent) {}
+
+PesquisaDocumentoBancario::PesquisaDocumentoBancario(ConfiguracaoPesquisa configuracao, QWidget* parent)
+    : PesquisaBase(std::move(configuracao), parent), OptNConciliado(Filtros[0]), OptGeral(Filtros[1]),
       OptConciliado(Filtros[2]) {}
 
 PesquisaDocumentoBancario::~PesquisaDocumentoBancario() = default;
@@ -81,7 +84,7 @@ bool PesquisaDocumentoBancario::listaLinha(const db::Recordset& rs) const {
 }
 
 // An amount wider than its column is shown whole: the line runs on.
-QString PesquisaDocumentoBancario::textoDaLinha(const db::Recordset& rs) const {
+QString ColunasDoLancamento(const db::Recordset& rs) {
     // Typed here when Controle holds the empty text; a row without one came from elsewhere.
     const db::Field controle = rs[QStringLiteral("Controle")];
     const QString origem =
@@ -93,6 +96,8 @@ QString PesquisaDocumentoBancario::textoDaLinha(const db::Recordset& rs) const {
            rs[QStringLiteral("Valor")].toCurrency().toString(2).rightJustified(LarguraValor) +
            QStringLiteral(" | ") + origem;
 }
+
+QString PesquisaDocumentoBancario::textoDaLinha(const db::Recordset& rs) const { return ColunasDoLancamento(rs); }
 
 QString PesquisaDocumentoBancario::valorDaLinha(const db::Recordset& rs) const {
     return valorDigitado(textoDaLinha(rs));

@@ -2,6 +2,11 @@
 
 #include "registries/PesquisaBase.h"
 
+// The columns an entry of a bank account shows in the entry lookups, from
+// its document on: document, processing and due dates, conciliation flag,
+// value, and where it was typed ("CC" the account window, "CP" payables).
+QString ColunasDoLancamento(const db::Recordset& rs);
+
 // The pick list of the bank-account entries of one account under one
 // history, in the order they were recorded, shown by their conciliation
 // state: the account from CodigoSelecionadoBanco, CodigoSelecionadoAgencia
@@ -20,6 +25,9 @@ public:
     ui::OptionButton* const OptConciliado;
 
 protected:
+    // A lookup of the same entries by conciliation state, with its own look.
+    PesquisaDocumentoBancario(ConfiguracaoPesquisa configuracao, QWidget* parent);
+
     QVariantList parametrosDaConsulta() const override;
     bool listaLinha(const db::Recordset& rs) const override;
     QString textoDaLinha(const db::Recordset& rs) const override;

@@ -95,6 +95,23 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         // The issued-cheque lookup lists one account's cheques by number.
         .index("Cheque6", {"Banco", "Agencia", "Conta", "Cheque"});
 
+    // The loose cheques: company cheques written outside the payables flow,
+    // one per bank and number, never changed once written (a wrong one is
+    // deleted and typed again). The descriptions are copies taken at the save.
+    schema.table("ChequeAvulso")
+        .text("Banco", 3)
+        .text("DescBanco", 50)
+        .text("Cheque", 10)
+        .date("Vencimento")
+        .date("Processamento")
+        .currency("Valor")
+        .text("Extenso", 100)
+        .text("Autoriza", 3)
+        .text("DescAutoriza", 30)
+        .text("Nominal", 50)
+        .text("Observacao", 200)
+        .uniqueIndex("Cheque1", {"Banco", "Cheque"});
+
     // The cheques received from customers. Valor is amount text ("1.234,56"),
     // read with CCur. A cheque is open ("N") until it is settled or used to
     // pay a payable, whose settlement code BaixaCP then holds.
@@ -132,10 +149,45 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         .text("Valor", 20)
         .date("Vencimento")
         .uniqueIndex("Cheque3", {"Codigo", "Agencia", "Conta", "Cheque"})
-        .index("Cheque4", {"Vencimento"});
+        // The picked list is read by due date, each day's cheques in key order.
+        .index("Cheque4", {"Vencimento", "Codigo", "Agencia", "Conta", "Cheque"});
 
     // The payable titles this desk picked for the cheque being issued.
     schema.workTable("ContaSelecionada")
         .text("Controle", 5)
         .uniqueIndex("ContaSelecionada1", {"Controle"});
+
+    // Payments received for returned cheques, read by the cash closing; the
+    // program never writes them. CodigoL4 is the customer-ledger entry made
+    // for the part paid in other ways.
+    schema.table("DevolvidoBaixa")
+        .date("DataPagamento")
+        .currency("ValorLiquidar")
+        .currency("Acrescimo")
+        .currency("Dinheiro")
+        .currency("ChequeP")
+        .currency("Cartao")
+        .currency("Deposito")
+        .currency("Outros")
+        .currency("Desconto")
+        .text("CodigoL4", 6);
+
+    // The closing note of a day, one row per day that has one.
+    schema.table("FechamentoCaixa")
+        .date("Data")
+        .memo("Observacao")
+        .uniqueIndex("FechamentoCaixa1", {"Data"});
+
+    // The bank accounts with their balances, in bank, agency and account
+    // order. The accounts keep no daily history, so the balances are those
+    // stored now, whatever the day the caller shows; amounts that hold no
+    // number read as Null.
+    schema.query("FinanDia_CC",
+                 "SELECT codigo AS Banco, descbanco AS DescBanco, agencia AS Agencia, conta AS Conta, "
+                 "correntista AS Correntista, "
+                 "CASE WHEN IsNumeric(saldoatual) THEN CCur(saldoatual) END AS SaldoAtual, "
+                 "CASE WHEN IsNumeric(saldocatual) THEN CCur(saldocatual) END AS SaldoCAtual, "
+                 "CASE WHEN IsNumeric(limitec) THEN CCur(limitec) END AS LimiteC, "
+                 "CASE WHEN IsNumeric(limitet) THEN CCur(limitet) END AS LimiteT "
+                 "FROM ContaCorrente ORDER BY codigo, agencia, conta");
 }

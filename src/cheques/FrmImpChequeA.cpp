@@ -1,6 +1,8 @@
 #include "cheques/FrmImpChequeA.h"
 
-#include "banking/ImpressaoCheque.h"
+#include "banking/CaixaDeValor.h"
+#include "cheques/CamposDoCheque.h"
+#include "cheques/ImpressaoComPerguntas.h"
 #include "core/Calendario.h"
 #include "core/Extenso.h"
 #include "core/Formatacao.h"
@@ -8,9 +10,6 @@
 #include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/print/Output.h"
-#include "platform/print/Printer.h"
-#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
@@ -35,7 +34,6 @@
 
 namespace {
 
-const QString Zero = QStringLiteral("0,00");
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString PelaBaixa = QStringLiteral("CPagar");
 constexpr int EstiloAviso = 64;
@@ -44,9 +42,6 @@ constexpr int EstiloPergunta = 36;
 constexpr int EstiloPerguntaNaoPadrao = 292;
 constexpr int EstiloRepetir = 20;
 constexpr int EstiloRepetirBaixa = 52;
-constexpr int EstiloImpressora = 48;
-// A two-digit due year up to 50 lies in this century, the others in the last.
-constexpr int PivoDoVencimento = 51;
 
 constexpr int Legenda = 120;
 constexpr int Campo = 2040;
@@ -65,13 +60,6 @@ ConfiguracaoJanela configuracao() {
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.imprime = true;
     return c;
-}
-
-bool semValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
-
-QString emFormaDeValor(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, 2) : texto;
 }
 
 void emRepouso(QWidget* caixa) {
@@ -286,7 +274,7 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     // The company waits for a value, the budget account for the company, the
     // authoriser for a value again.
     empresa_->anterior = TxtValor;
-    empresa_->anteriorVazia = [this] { return semValor(TxtValor->text()); };
+    empresa_->anteriorVazia = [this] { return SemValor(TxtValor->text()); };
     empresa_->proximas = {TxTGrupo, TxtAutoriza};
     grupo_->anterior = TxtEmpresa;
     grupo_->proximas = {TxtAutoriza};
@@ -356,9 +344,7 @@ void FrmImpChequeA::ligaEventos() {
     saida(TxtData, &FrmImpChequeA::TxtData_LostFocus);
     tecla(TxtValor, &FrmImpChequeA::TxtValor_KeyPress);
     saida(TxtValor, &FrmImpChequeA::TxtValor_LostFocus);
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] {
-        if (!TxtValor->text().isEmpty() && !br::isNumeric(TxtValor->text())) TxtValor->clear();
-    });
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
     connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -946,51 +932,15 @@ void FrmImpChequeA::TxtData_KeyPress(int& keyAscii) {
     (TxtValor->isEnabled() ? static_cast<QWidget*>(TxtValor) : TxTGrupo)->setFocus();
 }
 
-// A two-digit year is completed by the cheque's own pivot; the due date is
-// never before today.
 void FrmImpChequeA::TxtData_LostFocus() {
-    QString texto = TxtData->text();
-    if (texto == DataVazia) {
-        if (dataComEnter_) TxtData->setText(br::formatDate(Clock::today()));
-        return;
-    }
-    const QString ano = texto.mid(6, 4);
-    if (ano.contains(u'_')) {
-        bool ok = false;
-        const int doisDigitos = ano.left(2).toInt(&ok);
-        if (ok) texto = texto.left(6) + QString::number(br::completeYear(doisDigitos, PivoDoVencimento));
-    }
-    const std::optional<QDate> data = br::parseDate(texto);
-    auto recusa = [this](const QString& mensagemTexto, int estilo, bool bipa) {
-        mensagem(mensagemTexto, estilo, bipa);
-        TxtData->setText(DataVazia);
-        TxtData->setFocus();
-    };
-    if (!data || texto.contains(u'_'))
-        return recusa(QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'"), EstiloCritico, true);
-    if (*data < Clock::today())
-        return recusa(QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. "
-                                     "VERIFIQUE!!!"),
-                      EstiloAviso, false);
-    TxtData->setText(br::formatDate(*data));
+    SaiDoVencimento(*TxtData, dataComEnter_, [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); });
 }
 
 void FrmImpChequeA::TxtValor_KeyPress(int& keyAscii) {
-    if (keyAscii == '.') keyAscii = ',';
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtValor->text().isEmpty()) {
-        TxtValor->setText(Zero);
-        TxtEmpresa->setFocus();
-        return;
-    }
-    TxtValor->setText(emFormaDeValor(TxtValor->text()));
-    if (TxtValor->text() != Zero) TxtEmpresa->setFocus();
+    if (TeclaNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
 }
 
-void FrmImpChequeA::TxtValor_LostFocus() {
-    if (!TxtValor->text().isEmpty()) TxtValor->setText(emFormaDeValor(TxtValor->text()));
-}
+void FrmImpChequeA::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmImpChequeA::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
@@ -1122,64 +1072,20 @@ void FrmImpChequeA::exclui() {
 
 // ---- printing --------------------------------------------------------------------
 
-namespace {
-
-bool imprime(const QString& trabalho, const std::function<bool(print::Printer&)>& desenha) {
-    const ui::BusyCursor ampulheta;
-    print::Printer impressora(print::toSystemPrinter(trabalho));
-    return desenha(impressora);
-}
-
-}  // namespace
-
 void FrmImpChequeA::cmdImprimir_Click() {
-    const bool comNominal = pergunta(QStringLiteral("Preencher o nominal do cheque?"));
-    const QString banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
-    if (!TemLayoutDeCheque(banco)) {
-        mensagem(QStringLiteral("Atenção!!! Não há modelo de impressão de cheque para este banco."), EstiloCritico, true);
-        return;
-    }
     if (chaves_->buscaAgencia()) CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
-    DadosDoCheque dados;
-    dados.banco = banco;
-    dados.valor = TxtValor->text();
-    dados.nominal = comNominal ? TxtNominal->text() : QString();
-    dados.cidade = CidadeAgenciaAtual;
-    dados.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
-    const QDate vencimento = br::parseDate(TxtData->text()).value_or(QDate());
-    if (vencimento > dados.processamento &&
-        pergunta(QStringLiteral("Atenção!!! A data de vencimento que você informou é maior que a data de hoje, "
-                                "classificando assim o cheque como PRÉ-DATADO. Deseja imprimir a data de vencimento do "
-                                "cheque no mesmo?")))
-        dados.bomPara = QStringLiteral("Bom P/ ") + vencimento.toString(QStringLiteral("dd/MM/yy"));
-    const ImpressaoCheque cheque = PosicoesCheque(dados);
-    const QString cr(QChar(13));
-    const auto falhou = [&] {
-        mensagem(QStringLiteral("Ocorreu um problema com a impressora.") + cr + cr +
-                     QStringLiteral("A impressora não aceitou o documento.") + cr + cr +
-                     QStringLiteral("Por favor, verifique as conecções e a configuração da impressora."),
-                 EstiloImpressora);
-    };
-    if (pergunta(QStringLiteral("Deseja imprimir o cheque?")) &&
-        !imprime(QStringLiteral("Cheque"), [&](print::Printer& p) { return ImprimeCheque(p, cheque); }))
-        falhou();
-    // The back's failure is told as the face's: it is the same form in the printer.
-    if (!TxtObservacao->text().isEmpty() &&
-        pergunta(QStringLiteral("Deseja imprimir as observações de pagamento no verso do cheque?")) &&
-        !imprime(QStringLiteral("Verso do cheque"),
-                 [&](print::Printer& p) { return ImprimeVersoCheque(p, TxtObservacao->text()); }))
-        falhou();
-    const DadosDaCopia copia{TxtCheque->text(), NomeBancoAtual, TxtConta->text(), TxtObservacao->text(),
-                             LblDescAutoriza->text()};
-    int estilo = EstiloPergunta;
-    if (pergunta(QStringLiteral("Deseja imprimir a cópia do cheque?"))) {
-        estilo = EstiloPerguntaNaoPadrao;
-        do {
-            if (!imprime(QStringLiteral("Cópia do cheque"), [&](print::Printer& p) { return ImprimeCopiaCheque(p, cheque, copia); }))
-                mensagem(QStringLiteral("Erro 482.\r\n'A impressora não aceitou o documento.'"), EstiloImpressora);
-            mensagem(QStringLiteral("Deseja imprimir outra cópia do cheque?"), EstiloPerguntaNaoPadrao, true);
-        } while (Sessao().MsgResposta == ui::vbYes);
-    }
-    mensagem(QStringLiteral("Deseja efetuar o lançamento na ficha de cliente?"), estilo, true);
+    ChequeNaTela cheque;
+    cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+    cheque.valor = TxtValor->text();
+    cheque.nominal = TxtNominal->text();
+    cheque.cidade = CidadeAgenciaAtual;
+    cheque.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
+    cheque.vencimento = br::parseDate(TxtData->text()).value_or(QDate());
+    cheque.observacao = TxtObservacao->text();
+    cheque.copia = {TxtCheque->text(), NomeBancoAtual, TxtConta->text(), TxtObservacao->text(), LblDescAutoriza->text()};
+    const ResultadoDaImpressao resultado = ImprimeChequeComPerguntas(cheque);
+    if (resultado == ResultadoDaImpressao::SemModelo) return;
+    mensagem(QStringLiteral("Deseja efetuar o lançamento na ficha de cliente?"),
+             resultado == ResultadoDaImpressao::CopiasImpressas ? EstiloPerguntaNaoPadrao : EstiloPergunta, true);
     if (Sessao().MsgResposta == ui::vbYes) ui::showModalForm(QStringLiteral("FrmLancCliente"));
 }

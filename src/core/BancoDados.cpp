@@ -1,4 +1,5 @@
 #include "core/BancoDados.h"
+#include "core/CidadeEmissao.h"
 
 #include "core/Session.h"
 #include "platform/ui/BusyCursor.h"
@@ -54,6 +55,8 @@ QString PastaPrograma() {
 }
 
 void DefinePastaPrograma(const QString& pasta) { pastaDefinida() = pasta; }
+
+QString CidadeEmissao() { return Servidor("Cheques", "CidadeEmissao", QString()); }
 
 QString PathDataBase() { return Servidor("DataBase", "PathName", "ArqXXX.mdb").left(79); }
 

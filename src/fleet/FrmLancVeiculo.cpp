@@ -58,10 +58,6 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-void apagaSeNaoForNumero(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
-}
-
 bool valorVazio(const QString& valor) { return valor.isEmpty() || valor == Zero; }
 
 }  // namespace

@@ -40,7 +40,7 @@ void RelCManutP::mostra(const Periodo&) {
     janela.Abre(Veiculo, TxtProduto->text());
 }
 
-void RelCManutP::imprime(const Periodo&) {
+bool RelCManutP::imprime(const Periodo&) {
     RelCManutPV janela(this);
-    janela.Imprime(Veiculo, TxtProduto->text());
+    return janela.Imprime(Veiculo, TxtProduto->text());
 }

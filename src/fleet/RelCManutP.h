@@ -26,5 +26,5 @@ protected:
     bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     void mostra(const Periodo& periodo) override;
-    void imprime(const Periodo& periodo) override;
+    bool imprime(const Periodo& periodo) override;
 };

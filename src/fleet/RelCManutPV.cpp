@@ -41,9 +41,9 @@ void RelCManutPV::Abre(const VeiculoDaFicha& veiculo, const QString& produto) {
     showModal();
 }
 
-void RelCManutPV::Imprime(const VeiculoDaFicha& veiculo, const QString& produto) {
+bool RelCManutPV::Imprime(const VeiculoDaFicha& veiculo, const QString& produto) {
     recebe(veiculo, produto);
-    imprime();
+    return imprime();
 }
 
 manutencao::Linhas RelCManutPV::linhas() {

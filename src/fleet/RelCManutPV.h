@@ -15,7 +15,7 @@ public:
     ui::Label* LblDescProduto;
 
     void Abre(const VeiculoDaFicha& veiculo, const QString& produto);
-    void Imprime(const VeiculoDaFicha& veiculo, const QString& produto);
+    bool Imprime(const VeiculoDaFicha& veiculo, const QString& produto);
 
 protected:
     manutencao::Linhas linhas() override;

@@ -45,7 +45,7 @@ void RelManutF::mostra(const Periodo& periodo) {
     janela.Abre(TxtFornecedor->text(), periodo.inicio, periodo.fim);
 }
 
-void RelManutF::imprime(const Periodo& periodo) {
+bool RelManutF::imprime(const Periodo& periodo) {
     RelManutFV janela(this);
-    janela.Imprime(TxtFornecedor->text(), periodo.inicio, periodo.fim);
+    return janela.Imprime(TxtFornecedor->text(), periodo.inicio, periodo.fim);
 }

@@ -37,9 +37,9 @@ void RelManutFV::Abre(const QString& fornecedor, const QDate& inicio, const QDat
     showModal();
 }
 
-void RelManutFV::Imprime(const QString& fornecedor, const QDate& inicio, const QDate& fim) {
+bool RelManutFV::Imprime(const QString& fornecedor, const QDate& inicio, const QDate& fim) {
     recebe(fornecedor, inicio, fim);
-    imprime();
+    return imprime();
 }
 
 void RelManutFV::preparaJanela() {

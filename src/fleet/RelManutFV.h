@@ -13,7 +13,7 @@ public:
     ui::Label* LblDescFornecedor;
 
     void Abre(const QString& fornecedor, const QDate& inicio, const QDate& fim);
-    void Imprime(const QString& fornecedor, const QDate& inicio, const QDate& fim);
+    bool Imprime(const QString& fornecedor, const QDate& inicio, const QDate& fim);
 
 protected:
     void preparaJanela() override;

@@ -48,7 +48,7 @@ void RelManutMedia::mostra(const Periodo& periodo) {
     janela.Abre(TxtVeiculo->text(), periodo.inicio, periodo.fim);
 }
 
-void RelManutMedia::imprime(const Periodo& periodo) {
+bool RelManutMedia::imprime(const Periodo& periodo) {
     RelManutMediaV janela(this);
-    janela.Imprime(TxtVeiculo->text(), periodo.inicio, periodo.fim);
+    return janela.Imprime(TxtVeiculo->text(), periodo.inicio, periodo.fim);
 }

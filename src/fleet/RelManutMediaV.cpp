@@ -39,9 +39,9 @@ void RelManutMediaV::Abre(const QString& placa, const QDate& inicio, const QDate
     showModal();
 }
 
-void RelManutMediaV::Imprime(const QString& placa, const QDate& inicio, const QDate& fim) {
+bool RelManutMediaV::Imprime(const QString& placa, const QDate& inicio, const QDate& fim) {
     recebe(placa, inicio, fim);
-    imprime();
+    return imprime();
 }
 
 void RelManutMediaV::preparaJanela() {

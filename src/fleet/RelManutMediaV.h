@@ -15,7 +15,7 @@ public:
     ui::Label* LblNota;
 
     void Abre(const QString& placa, const QDate& inicio, const QDate& fim);
-    void Imprime(const QString& placa, const QDate& inicio, const QDate& fim);
+    bool Imprime(const QString& placa, const QDate& inicio, const QDate& fim);
 
 protected:
     void preparaJanela() override;

@@ -119,9 +119,9 @@ void RelManutVP::mostra(const Periodo& periodo) {
     janela.Abre(veiculo(), produto(), periodo.inicio, periodo.fim);
 }
 
-void RelManutVP::imprime(const Periodo& periodo) {
+bool RelManutVP::imprime(const Periodo& periodo) {
     RelManutVPV janela(this);
-    janela.Imprime(veiculo(), produto(), periodo.inicio, periodo.fim);
+    return janela.Imprime(veiculo(), produto(), periodo.inicio, periodo.fim);
 }
 
 void RelManutVP::LimpaFiltro() {

@@ -38,7 +38,7 @@ protected:
     bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     void mostra(const Periodo& periodo) override;
-    void imprime(const Periodo& periodo) override;
+    bool imprime(const Periodo& periodo) override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:

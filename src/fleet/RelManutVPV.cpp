@@ -28,9 +28,9 @@ void RelManutVPV::Abre(const QString& placa, const QString& produto, const QDate
     showModal();
 }
 
-void RelManutVPV::Imprime(const QString& placa, const QString& produto, const QDate& inicio, const QDate& fim) {
+bool RelManutVPV::Imprime(const QString& placa, const QString& produto, const QDate& inicio, const QDate& fim) {
     recebe(placa, produto, inicio, fim);
-    imprime();
+    return imprime();
 }
 
 void RelManutVPV::preparaJanela() {

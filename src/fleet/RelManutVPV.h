@@ -12,7 +12,7 @@ public:
 
     // An empty plate or product stands for all.
     void Abre(const QString& placa, const QString& produto, const QDate& inicio, const QDate& fim);
-    void Imprime(const QString& placa, const QString& produto, const QDate& inicio, const QDate& fim);
+    bool Imprime(const QString& placa, const QString& produto, const QDate& inicio, const QDate& fim);
 
 protected:
     void preparaJanela() override;

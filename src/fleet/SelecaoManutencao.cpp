@@ -25,7 +25,7 @@ SelecaoManutencao::SelecaoManutencao(const Membro& membro, QWidget* parent)
     setFecha(Fecha::SoltandoOEsquerdo);
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdFechar->setText(QStringLiteral("Fechar"));
-    criaImpressora();
+    criaImpressora(0, 0);
     LblTitulo = titulo(membro.titulo, 240, 240, Largura - 480, 450);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
 

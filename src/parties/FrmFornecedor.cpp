@@ -290,10 +290,7 @@ void FrmFornecedor::ligaEventos() {
     connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdCelular_Click);
 
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmFornecedor::Txtcidade_KeyPress);
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtBairro_KeyPress);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa1_Click);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdPesquisa2_Click);
+    endereco_->conduz({CmdPesquisa1, CmdPesquisa2, TxtFantasia, TxtBanco, TxtBanco});
 
     ligaEnter();
 }
@@ -568,54 +565,6 @@ void FrmFornecedor::checaDocumento(bool cnpj) {
                   : QStringLiteral("ATENÇÃO!!! Já existe um fornecedor com este C.P.F. VERIFIQUE!!!"),
              16, true);
     if (mostraCodigo(outro)) emDestaque(*TxtInscricao);
-}
-
-// ---- the address ------------------------------------------------------------
-
-void FrmFornecedor::Txtcidade_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    const bool pesquisa = Txtcidade->text().isEmpty();
-    switch (endereco_->confirmaCidade()) {
-    case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
-    // An empty box that opened the lookup and got nothing skips the address.
-    case CaixasDeEndereco::Resultado::Vazia: (pesquisa ? static_cast<QWidget*>(TxtBanco) : Txtcidade)->setFocus(); break;
-    case CaixasDeEndereco::Resultado::Recusada: Txtcidade->setFocus(); break;
-    }
-}
-
-void FrmFornecedor::CmdPesquisa1_Click() {
-    if (focaSeVazia(*TxtFantasia)) return;
-    TxtBairro->clear();
-    switch (endereco_->pesquisaCidade()) {
-    case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
-    case CaixasDeEndereco::Resultado::Vazia: TxtBanco->setFocus(); break;
-    default: break;
-    }
-}
-
-void FrmFornecedor::TxtBairro_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
-    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
-        txtCep->setFocus();
-    else if (resultado == CaixasDeEndereco::Resultado::NaoEncontrada)
-        TxtBairro->clear();
-    else
-        TxtBairro->setFocus();
-}
-
-void FrmFornecedor::CmdPesquisa2_Click() {
-    if (focaSeVazia(*TxtFantasia)) return;
-    if (focaSeVazia(*Txtcidade)) return;
-    txtCep->setText(CepLimpo);
-    switch (endereco_->pesquisaBairro()) {
-    case CaixasDeEndereco::Resultado::Mostrada: txtCep->setFocus(); break;
-    case CaixasDeEndereco::Resultado::Vazia: TxtBairro->setFocus(); break;
-    default: break;
-    }
 }
 
 // ---- the extra numbers ------------------------------------------------------

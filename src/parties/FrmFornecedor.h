@@ -82,16 +82,12 @@ public:
     void cmdPesquisa_Click();
     void CmdTelefoneR_Click();
     void CmdCelular_Click();
-    void CmdPesquisa1_Click();
-    void CmdPesquisa2_Click();
 
     void TxtCodigo_KeyPress(int& keyAscii);
     void TxtFornecedor_GotFocus();
     void TxtFornecedor_Change();
     void TxtFornecedor_KeyPress(int& keyAscii);
     void TxtCnpj_LostFocus();
-    void Txtcidade_KeyPress(int& keyAscii);
-    void TxtBairro_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

@@ -36,7 +36,6 @@ namespace {
 constexpr int LarguraCodigo = 3;
 constexpr int Coluna = 1320;  // where the boxes begin, right of their captions
 const QString DataVazia = QStringLiteral("__/__/____");
-const QString TelefoneVazio = QStringLiteral("(__)____-____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 const QStringList EstadosCivis = {QStringLiteral("Casado(a)"), QStringLiteral("Divorciado(a)"),
                                   QStringLiteral("Solteiro(a)"), QStringLiteral("Viúvo(a)")};
@@ -56,7 +55,6 @@ ConfiguracaoJanela configuracao() {
 
 // The employee's columns in the order a new row is written.
 ColunasDoRegistro colunas(const FrmFuncionario& j) {
-    const CaixasDaFamilia& f = j.Familia;
     return {
         {"nome", TipoColuna::Texto, j.TxtFuncionario},
         {"endereco", TipoColuna::Texto, j.TxtEndereco},
@@ -78,23 +76,9 @@ ColunasDoRegistro colunas(const FrmFuncionario& j) {
         {"datademissao", TipoColuna::DataOpcional, j.TxtDataDemissao},
         {"salario", TipoColuna::Valor, j.TxtSalario},
         {"estcivil", TipoColuna::Lista, j.CmbEstadoCivil},
-        {"esposoa", TipoColuna::Texto, f.nomes[0]},
-        {"datanasc1", TipoColuna::DataOpcional, f.datas[0]},
-        {"filho1", TipoColuna::Texto, f.nomes[1]},
-        {"datanasc2", TipoColuna::DataOpcional, f.datas[1]},
-        {"filho2", TipoColuna::Texto, f.nomes[2]},
-        {"datanasc3", TipoColuna::DataOpcional, f.datas[2]},
-        {"filho3", TipoColuna::Texto, f.nomes[3]},
-        {"datanasc4", TipoColuna::DataOpcional, f.datas[3]},
-        {"filho4", TipoColuna::Texto, f.nomes[4]},
-        {"datanasc5", TipoColuna::DataOpcional, f.datas[4]},
-        {"filho5", TipoColuna::Texto, f.nomes[5]},
-        {"datanasc6", TipoColuna::DataOpcional, f.datas[5]},
         {"titulo", TipoColuna::Texto, j.TxtTitulo},
         {"pis", TipoColuna::Texto, j.TxtPis},
         {"ctps", TipoColuna::Texto, j.TxtCTPS},
-        {"trabalho", TipoColuna::Texto, f.trabalho},
-        {"telefonet", TipoColuna::Mascara, f.telefone},
         {"Banco", TipoColuna::Texto, j.TxtBanco},
         {"DescBanco", TipoColuna::Rotulo, j.LblDescBanco},
         {"Agencia", TipoColuna::Texto, j.TxtAgencia},
@@ -122,11 +106,10 @@ void FrmFuncionario::criaControles() {
     criaCargo();
     criaBanco();
     criaFoto(9000, 240);
-    Familia = CaixasDaFamilia::criaOcultas(this);
-    ordenaTabulacao({TxtCodigo,      cmdPesquisa,    TxtFuncionario, TxtCnpj,      TxtInscricao,   TxtDataNasc,
-                     CmbEstadoCivil, CmdFamiliar,    TxtTitulo,      TxtPis,       TxtCTPS,        TxtTelefone,
-                     TxtCelular,     TxtEndereco,    Txtcidade,      CmdPesquisa1, TxtBairro,      CmdPesquisa2,
-                     txtCep,         TxtCargo,       CmdCargo,       TxtDataAdmissao, CmdCalendario1, TxtDepartamento,
+    ordenaTabulacao({TxtCodigo,      cmdPesquisa,    TxtFuncionario, TxtCnpj,      TxtCTPS,        TxtTitulo,
+                     TxtInscricao,   TxtPis,         TxtDataNasc,    CmbEstadoCivil, CmdFamiliar,  TxtEndereco,
+                     Txtcidade,      CmdPesquisa1,   TxtBairro,      CmdPesquisa2, txtCep,         TxtTelefone,
+                     TxtCelular,     TxtCargo,       CmdCargo,       TxtDataAdmissao, CmdCalendario1, TxtDepartamento,
                      CmdPesquisa4,   TxtDataDemissao, SSCommand3,    TxtBanco,     CmdPesquisa3,   TxtAgencia,
                      SSCommand1,     TxtConta,       TxtCorrentista, TxtSalario,   CmdProcurarPic, cmdLimparPic});
 }
@@ -144,22 +127,22 @@ void FrmFuncionario::criaIdentificacao() {
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."),
                                     Coluna + 630, 270);
-    criaRotulo(Frame1, QStringLiteral("C.P.F."), 4800, 300, 700);
-    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCpf, 5520, 270, 1900);
+    criaRotulo(Frame1, QStringLiteral("C.P.F."), 240, 720, 1000);
+    TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCpf, Coluna, 690, 1900);
     ui::setHint(*TxtCnpj, QStringLiteral("Digite aqui o nº do C.P.F. do funcionário."));
 
-    criaRotulo(Frame1, QStringLiteral("Nome"), 240, 720, 1000);
+    criaRotulo(Frame1, QStringLiteral("Nome"), 2460, 300, 600);
     TxtFuncionario = caixa(QStringLiteral("TxtFuncionario"), 50,
-                           QStringLiteral("Digite aqui o nome do funcionário ou Pressione <Enter> p/ consultar."), Coluna,
-                           690, 6100);
+                           QStringLiteral("Digite aqui o nome do funcionário ou Pressione <Enter> p/ consultar."), 3060,
+                           270, 5400);
     TxtFuncionario->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     criaRotulo(Frame1, QStringLiteral("R.G."), 240, 1140, 1000);
     TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 25, QStringLiteral("Digite aqui o nº do RG do funcionário."),
-                         Coluna, 1110, 2295);
+                         Coluna, 1110, 1800);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
-    criaRotulo(Frame1, QStringLiteral("Data Nasc."), 3780, 1140, 1000);
-    TxtDataNasc = criaMascara(Frame1, QStringLiteral("TxtDataNasc"), QStringLiteral("##/##/####"), 4800, 1110, 1140);
+    criaRotulo(Frame1, QStringLiteral("Data Nasc."), 6000, 1140, 1000);
+    TxtDataNasc = criaMascara(Frame1, QStringLiteral("TxtDataNasc"), QStringLiteral("##/##/####"), 7080, 1110, 1140);
 
     criaRotulo(Frame1, QStringLiteral("Estado Civil"), 240, 1560, 1080);
     CmbEstadoCivil = new ui::ComboBox(Frame1);
@@ -172,50 +155,50 @@ void FrmFuncionario::criaIdentificacao() {
     CmdFamiliar->setAutoDefault(false);
     ui::setGeometryTwips(*CmdFamiliar, 3420, 1500, 1800, 375);
 
-    criaRotulo(Frame1, QStringLiteral("Título"), 240, 1980, 1000);
-    TxtTitulo = caixa(QStringLiteral("TxtTitulo"), 25, QStringLiteral("Digite aqui o nº do título de eleitor."), Coluna,
-                      1950, 1800);
-    criaRotulo(Frame1, QStringLiteral("PIS"), 3240, 1980, 500);
-    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 3780, 1950, 1800);
-    criaRotulo(Frame1, QStringLiteral("CTPS"), 5700, 1980, 600);
-    TxtCTPS = caixa(QStringLiteral("TxtCTPS"), 25, QStringLiteral("Digite aqui o nº da Carteira de Trabalho."), 6360,
-                    1950, 1800);
-
-    criaRotulo(Frame1, QStringLiteral("Telefone"), 240, 2400, 1000);
-    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), Coluna, 2370, 1575);
-    ui::setHint(*TxtTelefone, QStringLiteral("Digite aqui o nº do telefone."));
-    criaRotulo(Frame1, QStringLiteral("Celular"), 3240, 2400, 700);
-    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4020, 2370, 1575);
-    ui::setHint(*TxtCelular, QStringLiteral("Digite aqui o nº do celular."));
+    criaRotulo(Frame1, QStringLiteral("CTPS"), 3420, 720, 600);
+    TxtCTPS = caixa(QStringLiteral("TxtCTPS"), 25, QStringLiteral("Digite aqui o nº da Carteira de Trabalho."), 4080,
+                    690, 1800);
+    criaRotulo(Frame1, QStringLiteral("Título"), 6000, 720, 700);
+    TxtTitulo = caixa(QStringLiteral("TxtTitulo"), 25, QStringLiteral("Digite aqui o nº do título de eleitor."), 6660,
+                      690, 1800);
+    criaRotulo(Frame1, QStringLiteral("PIS"), 3420, 1140, 600);
+    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 4080, 1110, 1800);
 }
 
 void FrmFuncionario::criaEndereco() {
-    criaRotulo(Frame1, QStringLiteral("Endereço"), 240, 2880, 1000);
+    criaRotulo(Frame1, QStringLiteral("Endereço"), 240, 1980, 1000);
     TxtEndereco = criaCaixa(Frame1, QStringLiteral("TxtEndereco"), 50, QStringLiteral("Digite aqui o endereço."), Coluna,
-                            2850, 6100);
+                            1950, 6100);
     TxtEndereco->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtEndereco->setDiscardLeadingSpace(true);
 
-    criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 3300, 1000);
+    criaRotulo(Frame1, QStringLiteral("Cidade"), 240, 2400, 1000);
     Txtcidade = CaixasDeEndereco::criaCaixaCidade(Frame1, QStringLiteral("Txtcidade"));
     ui::setHint(*Txtcidade, QStringLiteral("Digite aqui a cidade ou Pressione <Enter> p/ consultar."));
-    ui::setGeometryTwips(*Txtcidade, Coluna, 3270, 4200, 315);
+    ui::setGeometryTwips(*Txtcidade, Coluna, 2370, 4200, 315);
     CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
                                      QStringLiteral("Abre uma janela de consulta de cidades cadastradas."), Coluna + 4215,
-                                     3270);
-    criaRotulo(Frame1, QStringLiteral("Estado"), 6000, 3300, 660);
-    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6720, 3300, 500);
+                                     2370);
+    criaRotulo(Frame1, QStringLiteral("Estado"), 6000, 2400, 660);
+    LblEstado = criaRotuloDeDados(Frame1, QStringLiteral("LblEstado"), 6720, 2400, 500);
 
-    criaRotulo(Frame1, QStringLiteral("Bairro"), 240, 3720, 1000);
+    criaRotulo(Frame1, QStringLiteral("Bairro"), 240, 2820, 1000);
     TxtBairro = CaixasDeEndereco::criaCaixaBairro(Frame1, QStringLiteral("TxtBairro"), Txtcidade);
     ui::setHint(*TxtBairro, QStringLiteral("Digite aqui o bairro ou Pressione <Enter> p/ consultar."));
-    ui::setGeometryTwips(*TxtBairro, Coluna, 3690, 3375, 315);
+    ui::setGeometryTwips(*TxtBairro, Coluna, 2790, 3375, 315);
     CmdPesquisa2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa2"),
                                      QStringLiteral("Abre uma janela de consulta de bairros cadastrados."), Coluna + 3390,
-                                     3690);
-    criaRotulo(Frame1, QStringLiteral("Cep"), 5280, 3720, 500);
+                                     2790);
+    criaRotulo(Frame1, QStringLiteral("Cep"), 5280, 2820, 500);
     txtCep = CaixasDeEndereco::criaCaixaCep(Frame1, QStringLiteral("txtCep"));
-    ui::setGeometryTwips(*txtCep, 5820, 3690, 1335, 315);
+    ui::setGeometryTwips(*txtCep, 5820, 2790, 1335, 315);
+
+    criaRotulo(Frame1, QStringLiteral("Telefone"), 240, 3240, 1000);
+    TxtTelefone = criaMascara(Frame1, QStringLiteral("TxtTelefone"), QStringLiteral("(##)####-####"), Coluna, 3210, 1575);
+    ui::setHint(*TxtTelefone, QStringLiteral("Digite aqui o nº do telefone."));
+    criaRotulo(Frame1, QStringLiteral("Celular"), 3240, 3240, 700);
+    TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4020, 3210, 1575);
+    ui::setHint(*TxtCelular, QStringLiteral("Digite aqui o nº do celular."));
 
     endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro});
 }
@@ -311,10 +294,7 @@ void FrmFuncionario::ligaEventos() {
     protegeEntrada(TxtAgencia, {TxtFuncionario, TxtBanco});
     protegeEntrada(TxtConta, {TxtFuncionario, TxtAgencia});
 
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &J::Txtcidade_KeyPress);
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &J::TxtBairro_KeyPress);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &J::CmdPesquisa1_Click);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &J::CmdPesquisa2_Click);
+    endereco_->conduz({CmdPesquisa1, CmdPesquisa2, TxtFuncionario, TxtTelefone, Txtcidade});
 
     cargo_ = {TxtCargo, LblDescCargo, QStringLiteral("Cargo"), QStringLiteral("Cargo1"), QStringLiteral("Descricao"),
               QStringLiteral("PesquisaCargo"), QStringLiteral("FrmCargo"), &Session::CodigoSelecionadoCargo,
@@ -345,9 +325,9 @@ void FrmFuncionario::ligaEventos() {
 
 void FrmFuncionario::ligaEnter() {
     const std::pair<ui::TextBox*, QWidget*> cadeia[] = {
-        {TxtCnpj, TxtInscricao},      {TxtInscricao, TxtDataNasc}, {TxtTitulo, TxtPis},     {TxtPis, TxtCTPS},
-        {TxtCTPS, TxtTelefone},       {TxtTelefone, TxtCelular},   {TxtCelular, TxtEndereco}, {TxtEndereco, Txtcidade},
-        {txtCep, TxtCargo},           {TxtConta, TxtCorrentista},  {TxtCorrentista, TxtSalario},
+        {TxtCnpj, TxtCTPS},        {TxtCTPS, TxtTitulo},        {TxtTitulo, TxtInscricao}, {TxtInscricao, TxtPis},
+        {TxtPis, TxtDataNasc},     {TxtEndereco, Txtcidade},    {txtCep, TxtTelefone},     {TxtTelefone, TxtCelular},
+        {TxtCelular, TxtCargo},    {TxtConta, TxtCorrentista},  {TxtCorrentista, TxtSalario},
     };
     for (auto [caixa, destino] : cadeia) {
         connect(caixa, &ui::TextBox::keyPress, this, [destino](int& keyAscii) {
@@ -366,7 +346,7 @@ void FrmFuncionario::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
     if (teclaDaJanela(keyCode, {TxtDataNasc, TxtDataAdmissao, TxtDataDemissao}) || keyCode != ui::vbKeyReturn) return;
     if (QApplication::focusWidget() != CmbEstadoCivil) return;
     keyCode = 0;
-    TxtTitulo->setFocus();
+    TxtEndereco->setFocus();
 }
 
 // Leaving the marital status for another control of the window checks it;
@@ -422,6 +402,7 @@ void FrmFuncionario::MostraDados() {
     limpaTela();
     TxtCodigo->setText(funcionarios_[QStringLiteral("codigo")].toString());
     mostraColunas(funcionarios_, colunas(*this));
+    familia = Familia::daLinha(funcionarios_);
     codigoMostrado_ = TxtCodigo->text();
     mostraFoto();
 }
@@ -431,6 +412,7 @@ void FrmFuncionario::MostraDados() {
 void FrmFuncionario::limpaTela() {
     TxtCodigo->clear();
     limpaColunas(colunas(*this));
+    familia = Familia();
     cmdLimparPic_Click();
     codigoMostrado_.clear();
 }
@@ -558,48 +540,9 @@ void FrmFuncionario::CmbEstadoCivil_LostFocus() {
 
 void FrmFuncionario::CmdFamiliar_Click() {
     if (focaSeVazia(*TxtFuncionario)) return;
-    FrmMotoristaFamilia familia(Familia, FrmMotoristaFamilia::doFuncionario());
-    familia.showModal();
+    FrmMotoristaFamilia ficha(familia, FrmMotoristaFamilia::doFuncionario());
+    ficha.showModal();
     TxtEndereco->setFocus();
-}
-
-// ---- the address ------------------------------------------------------------
-
-void FrmFuncionario::Txtcidade_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    const bool pesquisa = Txtcidade->text().isEmpty();
-    switch (endereco_->confirmaCidade()) {
-    case CaixasDeEndereco::Resultado::Mostrada: TxtBairro->setFocus(); break;
-    case CaixasDeEndereco::Resultado::NaoEncontrada: break;
-    // An empty box that opened the lookup and got nothing skips the address.
-    case CaixasDeEndereco::Resultado::Vazia: (pesquisa ? static_cast<QWidget*>(TxtCargo) : Txtcidade)->setFocus(); break;
-    case CaixasDeEndereco::Resultado::Recusada: Txtcidade->setFocus(); break;
-    }
-}
-
-void FrmFuncionario::CmdPesquisa1_Click() {
-    if (focaSeVazia(*TxtFuncionario)) return;
-    TxtBairro->clear();
-    if (endereco_->pesquisaCidade() == CaixasDeEndereco::Resultado::Mostrada) TxtBairro->setFocus();
-}
-
-void FrmFuncionario::TxtBairro_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    const CaixasDeEndereco::Resultado resultado = endereco_->confirmaBairro();
-    if (resultado == CaixasDeEndereco::Resultado::Mostrada)
-        txtCep->setFocus();
-    else if (resultado == CaixasDeEndereco::Resultado::NaoEncontrada)
-        TxtBairro->clear();
-    else
-        TxtBairro->setFocus();
-}
-
-void FrmFuncionario::CmdPesquisa2_Click() {
-    if (focaSeVazia(*TxtFuncionario) || focaSeVazia(*Txtcidade)) return;
-    txtCep->setText(CepLimpo);
-    if (endereco_->pesquisaBairro() == CaixasDeEndereco::Resultado::Mostrada) txtCep->setFocus();
 }
 
 // ---- position and department ----------------------------------------------------
@@ -754,14 +697,13 @@ bool FrmFuncionario::datasValidas() {
         data->setFocus();
         return false;
     }
-    for (ui::MaskEdBox* data : Familia.datas) {
-        if (data->text() == DataVazia || ValidaData(*data, AnoDigitado::Integral, MensagemData)) continue;
-        FrmMotoristaFamilia familia(Familia, FrmMotoristaFamilia::doFuncionario());
-        familia.campoInicial = data->objectName();
-        familia.showModal();
-        return false;
-    }
-    return true;
+    const int invalida = familia.dataInvalida();
+    if (invalida < 0) return true;
+    mensagem(MensagemData, 16, true);
+    FrmMotoristaFamilia ficha(familia, FrmMotoristaFamilia::doFuncionario());
+    ficha.campoInicial = QStringLiteral("TxtDataNasc%1").arg(invalida + 1);
+    ficha.showModal();
+    return false;
 }
 
 bool FrmFuncionario::nomeDeOutro(const QString& codigo) {
@@ -774,6 +716,7 @@ bool FrmFuncionario::nomeDeOutro(const QString& codigo) {
 void FrmFuncionario::preencheLinha(db::Recordset& rs, bool nova) {
     if (nova) rs[QStringLiteral("codigo")] = TxtCodigo->text();
     gravaColunas(rs, colunas(*this), nova, "codigo");
+    familia.gravaNa(rs);
 }
 
 void FrmFuncionario::recusaNome() {
@@ -834,9 +777,10 @@ void FrmFuncionario::CmdAlterar_Click() {
 
 void FrmFuncionario::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    excluiNumerado(funcionarios_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) {
-        return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
-    });
+    excluiNumerado(
+        funcionarios_, *TxtCodigo, codigoMostrado_,
+        [this](const QString& codigo) { return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo}); },
+        QStringLiteral("Deseja excluir o registro atual?"));
 }
 
 void FrmFuncionario::cmdImprimir_Click() {

@@ -68,8 +68,9 @@ public:
     ui::TextBox* TxtConta;
     ui::TextBox* TxtCorrentista;
 
-    // The family, kept off the visible area and edited in the family sheet.
-    CaixasDaFamilia Familia;
+    // The family of the employee shown, edited in the family sheet and
+    // stored with the employee.
+    Familia familia;
 
     void MostraDados();
     void ChecaCpf();
@@ -90,10 +91,6 @@ public:
     void TxtFuncionario_KeyPress(int& keyAscii);
     void TxtCnpj_LostFocus();
     void CmbEstadoCivil_LostFocus();
-    void Txtcidade_KeyPress(int& keyAscii);
-    void CmdPesquisa1_Click();
-    void TxtBairro_KeyPress(int& keyAscii);
-    void CmdPesquisa2_Click();
     void TxtCargo_KeyPress(int& keyAscii);
     void TxtCargo_LostFocus();
     void CmdCargo_Click();

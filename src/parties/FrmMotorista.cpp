@@ -58,7 +58,7 @@ void FrmMotorista::criaControles() {
     criaTelefones();
     criaPerguntas();
     criaFoto(8760, 240);
-    criaFamilia();
+    criaCpfOculto();
 
     // The question step carries the window's questions; nobody clicks it.
     CmdPergunta = new ui::CommandButton(this);
@@ -289,15 +289,8 @@ void FrmMotorista::criaPerguntas() {
     }
 }
 
-// The family lives in boxes the window never shows; the family window edits them.
-void FrmMotorista::criaFamilia() {
-    familia_ = CaixasDaFamilia::criaOcultas(this);
-    std::tie(TxtEsposoa, TxtFilho1, TxtFilho2, TxtFilho3, TxtFilho4, TxtFilho5) =
-        std::tuple_cat(familia_.nomes);
-    std::tie(TxtDataNasc1, TxtDataNasc2, TxtDataNasc3, TxtDataNasc4, TxtDataNasc5, TxtDataNasc6) =
-        std::tuple_cat(familia_.datas);
-    TxtTrabalho = familia_.trabalho;
-    TxtTelefoneT = familia_.telefone;
+// The CPF as last checked, kept where the user never sees it.
+void FrmMotorista::criaCpfOculto() {
     cgccpf = new ui::TextBox(this);
     cgccpf->setObjectName("cgccpf");
     cgccpf->hide();

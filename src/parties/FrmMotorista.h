@@ -93,21 +93,9 @@ public:
     ui::Label* LblDescVeiculo;
     ui::CommandButton* CmdPergunta;
 
-    // The family, kept off the visible area and edited in the family window.
-    ui::TextBox* TxtEsposoa;
-    ui::MaskEdBox* TxtDataNasc1;
-    ui::TextBox* TxtFilho1;
-    ui::MaskEdBox* TxtDataNasc2;
-    ui::TextBox* TxtFilho2;
-    ui::MaskEdBox* TxtDataNasc3;
-    ui::TextBox* TxtFilho3;
-    ui::MaskEdBox* TxtDataNasc4;
-    ui::TextBox* TxtFilho4;
-    ui::MaskEdBox* TxtDataNasc5;
-    ui::TextBox* TxtFilho5;
-    ui::MaskEdBox* TxtDataNasc6;
-    ui::TextBox* TxtTrabalho;
-    ui::MaskEdBox* TxtTelefoneT;
+    // The family of the driver shown, edited in the family window and stored
+    // with the driver.
+    Familia familia;
     ui::TextBox* cgccpf;  // the CPF's eleven digits, as last checked
 
     // The code the next new driver is stored under.
@@ -192,7 +180,7 @@ private:
     void criaEndereco();
     void criaTelefones();
     void criaPerguntas();
-    void criaFamilia();
+    void criaCpfOculto();
     void ligaEventos();
     void ligaCampos();
     void ligaEndereco();
@@ -243,7 +231,6 @@ private:
     // While the program itself blanks or fills the boxes, emptying the name
     // is no command to clear the window.
     bool preenchendo_ = false;
-    CaixasDaFamilia familia_;
     CaixaCidade cidade_{};
     CaixaCidade cidadeNasc_{};
 };

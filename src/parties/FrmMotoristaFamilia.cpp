@@ -1,125 +1,192 @@
 #include "parties/FrmMotoristaFamilia.h"
 
+#include "core/Mensagens.h"
+#include "core/Session.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
+#include <QDate>
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 
 namespace {
 
 constexpr int Linha = 390;
 const QString MascaraData = QStringLiteral("##/##/####");
 const QString MascaraTelefone = QStringLiteral("(##)####-####");
+const QString DicaData = QStringLiteral("Digite aqui a data de nascimento.");
 
 const char* const NomesDasCaixas[] = {"TxtEsposoa", "TxtFilho1", "TxtFilho2", "TxtFilho3", "TxtFilho4", "TxtFilho5"};
 const char* const DatasDasCaixas[] = {"TxtDataNasc1", "TxtDataNasc2", "TxtDataNasc3",
                                       "TxtDataNasc4", "TxtDataNasc5", "TxtDataNasc6"};
 
-ui::MaskEdBox* mascarada(QWidget* pai, const QString& mascara) {
-    auto* caixa = new ui::MaskEdBox(pai);
-    caixa->setMask(mascara);
-    return caixa;
+bool dataCompleta(const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid(); }
+
+void poeCursorNoInicio(ui::MaskEdBox& caixa) {
+    caixa.deselect();
+    caixa.setCursorPosition(0);
 }
 
 }  // namespace
 
-CaixasDaFamilia CaixasDaFamilia::criaOcultas(QWidget* janela) {
-    CaixasDaFamilia caixas;
-    for (size_t i = 0; i < 6; ++i) {
-        caixas.nomes[i] = new ui::TextBox(janela);
-        caixas.nomes[i]->setObjectName(NomesDasCaixas[i]);
-        caixas.nomes[i]->setMaxLength(50);
-        caixas.datas[i] = mascarada(janela, MascaraData);
-        caixas.datas[i]->setObjectName(DatasDasCaixas[i]);
-    }
-    caixas.trabalho = new ui::TextBox(janela);
-    caixas.trabalho->setObjectName("TxtTrabalho");
-    caixas.trabalho->setMaxLength(50);
-    caixas.telefone = mascarada(janela, MascaraTelefone);
-    caixas.telefone->setObjectName("TxtTelefoneT");
-    for (QWidget* caixa : std::initializer_list<QWidget*>{caixas.trabalho, caixas.telefone}) caixa->hide();
-    for (size_t i = 0; i < 6; ++i) {
-        caixas.nomes[i]->hide();
-        caixas.datas[i]->hide();
-    }
-    return caixas;
-}
-
 ConfiguracaoFamilia FrmMotoristaFamilia::doMotorista() {
-    return {QStringLiteral("FrmMotoristaFamilia"), QStringLiteral("Dados Familiares"), false};
+    return {QStringLiteral("FrmMotoristaFamilia"), QStringLiteral("Dados Familiares"), false, false};
 }
 
 ConfiguracaoFamilia FrmMotoristaFamilia::doFuncionario() {
-    return {QStringLiteral("FrmFamiliarC"), QStringLiteral("Cadastro de Funcionário"), true};
+    return {QStringLiteral("FrmFamiliarC"), QStringLiteral("Cadastro de Funcionário"), true, true};
 }
 
-FrmMotoristaFamilia::FrmMotoristaFamilia(const CaixasDaFamilia& registro, const ConfiguracaoFamilia& configuracao,
-                                         QWidget* parent)
+FrmMotoristaFamilia::FrmMotoristaFamilia(Familia& registro, const ConfiguracaoFamilia& configuracao, QWidget* parent)
     : ui::Form(parent), registro_(registro), configuracao_(configuracao) {
     setObjectName(configuracao.nome);
     setWindowTitle(configuracao.titulo);
-    ui::setWidthTwips(*this, 8400);
-    ui::setHeightTwips(*this, configuracao.fechaDevolvendo ? 4800 : 4200);
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto rotulo = [this](const QString& texto, int esquerda, int topo, int largura) {
-        auto* r = new ui::Label(this);
-        r->setText(texto);
-        ui::setGeometryTwips(*r, esquerda, topo + 30, largura, 255);
-    };
-    auto prepara = [&fixa](ui::TextBox* caixa, int esquerda, int topo, int largura) {
-        caixa->setFont(fixa);
-        caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        caixa->setBackColor(ui::qbColor(15));
-        caixa->setForeColor(ui::qbColor(0));
-        ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
-    };
-    auto nome = [&](const char* objeto, int topo) {
-        auto* caixa = new ui::TextBox(this);
-        caixa->setObjectName(objeto);
-        caixa->setMaxLength(50);
-        caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
-        caixa->setDiscardLeadingSpace(true);
-        prepara(caixa, 1260, topo, 4620);
-        return caixa;
-    };
-    const QString titulos[] = {QStringLiteral("Esposo(a)"), QStringLiteral("Filho(a) 1"), QStringLiteral("Filho(a) 2"),
-                               QStringLiteral("Filho(a) 3"), QStringLiteral("Filho(a) 4"), QStringLiteral("Filho(a) 5")};
-    rotulo(QStringLiteral("Data Nasc"), 6000, 60, 1200);
-    for (size_t i = 0; i < 6; ++i) {
-        const int topo = 360 + int(i) * Linha;
-        rotulo(titulos[i], 120, topo, 1100);
-        TxtNomes[i] = nome(NomesDasCaixas[i], topo);
-        TxtDatas[i] = mascarada(this, MascaraData);
-        TxtDatas[i]->setObjectName(DatasDasCaixas[i]);
-        prepara(TxtDatas[i], 6000, topo, 1140);
-    }
-    const int topoTrabalho = 360 + 6 * Linha + 120;
-    rotulo(QStringLiteral("Trabalho"), 120, topoTrabalho, 1100);
-    TxtTrabalho = nome("TxtTrabalho", topoTrabalho);
-    TxtTelefoneT = mascarada(this, MascaraTelefone);
-    TxtTelefoneT->setObjectName("TxtTelefoneT");
-    prepara(TxtTelefoneT, 6000, topoTrabalho, 1680);
-    criaBotoes(topoTrabalho + 540);
+    if (configuracao.emFicha)
+        criaEmFicha();
+    else
+        criaEmLista();
 }
 
 FrmMotoristaFamilia::~FrmMotoristaFamilia() = default;
 
+// ---- the controls -----------------------------------------------------------
+
+ui::TextBox* FrmMotoristaFamilia::criaNome(const char* objeto, int esquerda, int topo, int largura) {
+    auto* caixa = new ui::TextBox(this);
+    caixa->setObjectName(objeto);
+    caixa->setMaxLength(50);
+    caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
+    caixa->setDiscardLeadingSpace(true);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa->setBackColor(ui::qbColor(15));
+    caixa->setForeColor(ui::qbColor(0));
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    return caixa;
+}
+
+ui::MaskEdBox* FrmMotoristaFamilia::criaMascara(const char* objeto, const QString& mascara, int esquerda, int topo,
+                                                int largura) {
+    auto* caixa = new ui::MaskEdBox(this);
+    caixa->setObjectName(objeto);
+    caixa->setMask(mascara);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa->setBackColor(ui::qbColor(15));
+    caixa->setForeColor(ui::qbColor(0));
+    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    return caixa;
+}
+
+void FrmMotoristaFamilia::criaRotulo(const QString& texto, int esquerda, int topo, int largura) {
+    auto* r = new ui::Label(this);
+    r->setText(texto);
+    ui::setGeometryTwips(*r, esquerda, topo + 30, largura, 255);
+}
+
+// The masked boxes have no hint of their own: a caption-less label around
+// them gives the mouse one.
+ui::Label* FrmMotoristaFamilia::criaZonaDeDica(const char* objeto, const QString& dica, int esquerda, int topo,
+                                               int largura, int altura) {
+    auto* zona = new ui::Label(this);
+    zona->setObjectName(objeto);
+    zona->setAttribute(Qt::WA_TranslucentBackground);
+    ui::setHint(*zona, dica);
+    ui::setGeometryTwips(*zona, esquerda, topo, largura, altura);
+    return zona;
+}
+
+// The driver's: one row a person, the workplace last.
+void FrmMotoristaFamilia::criaEmLista() {
+    ui::setWidthTwips(*this, 8400);
+    ui::setHeightTwips(*this, 4200);
+    const QString titulos[] = {QStringLiteral("Esposo(a)"), QStringLiteral("Filho(a) 1"), QStringLiteral("Filho(a) 2"),
+                               QStringLiteral("Filho(a) 3"), QStringLiteral("Filho(a) 4"), QStringLiteral("Filho(a) 5")};
+    criaRotulo(QStringLiteral("Data Nasc"), 6000, 60, 1200);
+    for (size_t i = 0; i < 6; ++i) {
+        const int topo = 360 + int(i) * Linha;
+        criaRotulo(titulos[i], 120, topo, 1100);
+        TxtNomes[i] = criaNome(NomesDasCaixas[i], 1260, topo, 4620);
+        TxtDatas[i] = criaMascara(DatasDasCaixas[i], MascaraData, 6000, topo, 1140);
+    }
+    const int topoTrabalho = 360 + 6 * Linha + 120;
+    criaRotulo(QStringLiteral("Trabalho"), 120, topoTrabalho, 1100);
+    TxtTrabalho = criaNome("TxtTrabalho", 1260, topoTrabalho, 4620);
+    TxtTelefoneT = criaMascara("TxtTelefoneT", MascaraTelefone, 6000, topoTrabalho, 1680);
+    criaBotoes(topoTrabalho + 540);
+}
+
+// The employee's: spouse and workplace above a white line, the children
+// below it, all in a raised frame.
+void FrmMotoristaFamilia::criaEmFicha() {
+    constexpr int ColunaNome = 1680;
+    constexpr int ColunaRotuloData = 6120;
+    constexpr int ColunaData = 7200;
+    constexpr int TopoFilhos = 1380;
+    ui::setWidthTwips(*this, 8880);
+    ui::setHeightTwips(*this, 5160);
+    auto* moldura = new ui::Panel(this);
+    ui::setGeometryTwips(*moldura, 120, 120, 8640, TopoFilhos + 5 * Linha + 60);
+    ui::setHint(*this, QStringLiteral("Tela p/ digitação de dados familiares."));
+    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
+            [this] { Mensagem->setText(QStringLiteral("Tela p/ digitação de dados familiares.")); });
+
+    criaZonaDeDica("Label16", DicaData, ColunaData - 60, 240, 1260, 405);
+    criaZonaDeDica("Label6", QStringLiteral("Digite aqui o nº do telefone do local de trabalho."), ColunaData - 60, 660,
+                   1500, 405);
+    criaZonaDeDica("Label7", DicaData, ColunaData - 60, TopoFilhos - 60, 1260, 5 * Linha + 60);
+
+    criaRotulo(QStringLiteral("Esposo(a).:"), 240, 300, 1400);
+    TxtNomes[0] = criaNome(NomesDasCaixas[0], ColunaNome, 300, 4320);
+    criaRotulo(QStringLiteral("Data Nasc.:"), ColunaRotuloData, 300, 1020);
+    TxtDatas[0] = criaMascara(DatasDasCaixas[0], MascaraData, ColunaData, 300, 1140);
+    criaRotulo(QStringLiteral("Local Trabalho.:"), 240, 720, 1400);
+    TxtTrabalho = criaNome("TxtTrabalho", ColunaNome, 720, 4320);
+    criaRotulo(QStringLiteral("Telefone.:"), ColunaRotuloData, 720, 1020);
+    TxtTelefoneT = criaMascara("TxtTelefoneT", MascaraTelefone, ColunaData, 720, 1380);
+
+    auto* separacao = new QFrame(this);
+    separacao->setFrameShape(QFrame::HLine);
+    QPalette branca = separacao->palette();
+    branca.setColor(QPalette::WindowText, ui::qbColor(15));
+    separacao->setPalette(branca);
+    ui::setGeometryTwips(*separacao, 180, 1170, 8520, 30);
+
+    criaRotulo(QStringLiteral("Filho(s).:"), 240, TopoFilhos, 1400);
+    criaRotulo(QStringLiteral("Data Nasc.:"), ColunaRotuloData, TopoFilhos, 1020);
+    for (size_t i = 1; i < 6; ++i) {
+        const int topo = TopoFilhos + int(i - 1) * Linha;
+        TxtNomes[i] = criaNome(NomesDasCaixas[i], ColunaNome, topo, 4320);
+        TxtDatas[i] = criaMascara(DatasDasCaixas[i], MascaraData, ColunaData, topo, 1140);
+        ui::setHint(*TxtNomes[i], QStringLiteral("Digite aqui o nome do filho."));
+    }
+    ui::setHint(*TxtNomes[0], QStringLiteral("Digite aqui o nome do esposo ou esposa."));
+    ui::setHint(*TxtTrabalho, QStringLiteral("Digite aqui o local de trabalho."));
+    criaBotoes(TopoFilhos + 5 * Linha + 300);
+    ordenaFicha();
+    ligaFicha();
+}
+
 void FrmMotoristaFamilia::criaBotoes(int topo) {
-    auto botao = [this](const char* nome, const QString& legenda, int esquerda, int linha) {
+    auto botao = [this](const char* nome, const QString& legenda, int esquerda, int linha, int largura, int altura) {
         auto* b = new ui::CommandButton(this);
         b->setObjectName(nome);
         b->setText(legenda);
         b->setAutoDefault(false);
-        ui::setGeometryTwips(*b, esquerda, linha, 975, 375);
+        ui::setGeometryTwips(*b, esquerda, linha, largura, altura);
         return b;
     };
     if (!configuracao_.fechaDevolvendo) {
-        CmdOk = botao("CmdOk", QStringLiteral("&Ok"), 6600, topo);
+        CmdOk = botao("CmdOk", QStringLiteral("&Ok"), 6600, topo, 975, 375);
         connect(CmdOk, &ui::CommandButton::clicked, this, &FrmMotoristaFamilia::CmdOk_Click);
         return;
     }
@@ -133,45 +200,120 @@ void FrmMotoristaFamilia::criaBotoes(int topo) {
     QFont negrito = Mensagem->font();
     negrito.setBold(true);
     Mensagem->setFont(negrito);
-    ui::setGeometryTwips(*Mensagem, 120, topo, 8040, 255);
-    CmdFechar = botao("CmdFechar", QStringLiteral("Fechar"), 3120, topo + 360);
-    CmdLimpar = botao("CmdLimpar", QStringLiteral("&Limpar"), 4200, topo + 360);
+    const int largura = ui::pixelsToTwips(width());
+    ui::setGeometryTwips(*Mensagem, 120, topo, largura - 240, 255);
+    setHintLabel(Mensagem);
+    const int meio = largura / 2;
+    CmdFechar = botao("CmdFechar", QStringLiteral("Fechar"), meio - 1020, topo + 360, 900, 900);
+    CmdLimpar = botao("CmdLimpar", QStringLiteral("&Limpar"), meio + 120, topo + 360, 900, 900);
+    ui::setHint(*CmdFechar, QStringLiteral("Voltar a tela anterior."));
+    ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmMotoristaFamilia::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this] {
-        devolve();
-        unload();
-    });
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this] { fecha(true); });
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmMotoristaFamilia::CmdLimpar_Click);
+}
+
+// Spouse and workplace first, then each child with its birth date.
+void FrmMotoristaFamilia::ordenaFicha() {
+    QWidget* ordem[] = {TxtNomes[0], TxtDatas[0], TxtTrabalho, TxtTelefoneT, TxtNomes[1], TxtDatas[1],
+                        TxtNomes[2], TxtDatas[2], TxtNomes[3], TxtDatas[3], TxtNomes[4], TxtDatas[4],
+                        TxtNomes[5], TxtDatas[5], CmdFechar,   CmdLimpar};
+    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void FrmMotoristaFamilia::ligaFicha() {
+    QWidget* seguintes[] = {TxtTrabalho, TxtNomes[2], TxtNomes[3], TxtNomes[4], TxtNomes[5], CmdFechar};
+    for (size_t i = 0; i < 6; ++i) {
+        ui::MaskEdBox* data = TxtDatas[i];
+        QWidget* seguinte = seguintes[i];
+        connect(data, &ui::TextBox::gotFocus, this, [data] { poeCursorNoInicio(*data); });
+        connect(data, &ui::TextBox::lostFocus, this, [this, data, seguinte] { saiDaData(data, seguinte); });
+        connect(data, &ui::TextBox::keyPress, this, [this, data, seguinte](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            if (data->text() == data->emptyText() || dataCompleta(data->text()))
+                seguinte->setFocus();
+            else
+                recusaData(data);
+        });
+    }
+    connect(TxtTelefoneT, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtTelefoneT->text() == TxtTelefoneT->emptyText()) poeCursorNoInicio(*TxtTelefoneT);
+    });
+    TxtTelefoneT->installEventFilter(this);
+}
+
+// ---- the events -------------------------------------------------------------
+
+// A date left complete sends the focus on to its own successor, wherever
+// the user was going; one left incomplete is refused.
+void FrmMotoristaFamilia::saiDaData(ui::MaskEdBox* data, QWidget* seguinte) {
+    if (fechando_ || data->text() == data->emptyText()) return;
+    if (dataCompleta(data->text()))
+        seguinte->setFocus();
+    else
+        recusaData(data);
+}
+
+void FrmMotoristaFamilia::recusaData(ui::MaskEdBox* data) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 16;
+    sessao.MsgTexto = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+    Beep();
+    MostraMensagem();
+    data->setText(data->emptyText());
+    data->setFocus();
+    poeCursorNoInicio(*data);
+}
+
+bool FrmMotoristaFamilia::eventFilter(QObject* watched, QEvent* event) {
+    // The caret skips the closing parenthesis of the area code as digits are typed.
+    if (watched == TxtTelefoneT && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Backspace && TxtTelefoneT->cursorPosition() == 4)
+        TxtTelefoneT->setCursorPosition(5);
+    return ui::Form::eventFilter(watched, event);
 }
 
 void FrmMotoristaFamilia::Form_Load() {
     for (size_t i = 0; i < 6; ++i) {
-        TxtNomes[i]->setText(registro_.nomes[i]->text());
-        TxtDatas[i]->setText(registro_.datas[i]->text());
+        TxtNomes[i]->setText(registro_.nomes[i]);
+        TxtDatas[i]->setText(registro_.datas[i]);
     }
-    TxtTrabalho->setText(registro_.trabalho->text());
-    TxtTelefoneT->setText(registro_.telefone->text());
+    TxtTrabalho->setText(registro_.trabalho);
+    TxtTelefoneT->setText(registro_.telefone);
+    if (Mensagem) Mensagem->clear();
     centreOnScreen();
-    if (auto* campo = findChild<QWidget*>(campoInicial); campo && !campoInicial.isEmpty()) campo->setFocus();
+    QWidget* campo = campoInicial.isEmpty() ? TxtNomes[0] : findChild<QWidget*>(campoInicial);
+    if (campo) campo->setFocus();
 }
 
 void FrmMotoristaFamilia::devolve() {
     for (size_t i = 0; i < 6; ++i) {
-        registro_.nomes[i]->setText(TxtNomes[i]->text());
-        registro_.datas[i]->setText(TxtDatas[i]->text());
+        registro_.nomes[i] = TxtNomes[i]->text();
+        registro_.datas[i] = TxtDatas[i]->text();
     }
-    registro_.trabalho->setText(TxtTrabalho->text());
-    registro_.telefone->setText(TxtTelefoneT->text());
+    registro_.trabalho = TxtTrabalho->text();
+    registro_.telefone = TxtTelefoneT->text();
 }
 
-void FrmMotoristaFamilia::CmdOk_Click() {
-    devolve();
+// Whatever a date box holds goes back as it is: closing tests nothing.
+void FrmMotoristaFamilia::fecha(bool devolvendo) {
+    fechando_ = true;
+    if (devolvendo) devolve();
     unload();
 }
 
+// However the window goes, the date box it leaves is not tested any more.
+void FrmMotoristaFamilia::Form_Unload(bool& cancel) {
+    fechando_ = true;
+    ui::Form::Form_Unload(cancel);
+}
+
+void FrmMotoristaFamilia::CmdOk_Click() { fecha(true); }
+
 // From the keyboard "Fechar" only tells how to close the window.
 void FrmMotoristaFamilia::CmdFechar_Click() {
-    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+    if (!fechando_) Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
 }
 
 // Only the fields here are emptied: the registry gets them on closing.
@@ -185,7 +327,4 @@ void FrmMotoristaFamilia::CmdLimpar_Click() {
     TxtNomes[0]->setFocus();
 }
 
-void FrmMotoristaFamilia::onEscape() {
-    if (configuracao_.fechaDevolvendo) devolve();
-    unload();
-}
+void FrmMotoristaFamilia::onEscape() { fecha(configuracao_.fechaDevolvendo); }

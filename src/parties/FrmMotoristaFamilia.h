@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parties/Familia.h"
 #include "platform/ui/Form.h"
 
 #include <array>
@@ -11,19 +12,6 @@ class MaskEdBox;
 class TextBox;
 }  // namespace ui
 
-// The family a registry keeps with a person, in boxes it never shows: spouse
-// and five children, each with a birth date, and the spouse's workplace with
-// its phone. The registry shows, clears and stores them with the rest.
-struct CaixasDaFamilia {
-    std::array<ui::TextBox*, 6> nomes{};  // spouse first, then the five children
-    std::array<ui::MaskEdBox*, 6> datas{};
-    ui::TextBox* trabalho = nullptr;
-    ui::MaskEdBox* telefone = nullptr;
-
-    // The fourteen hidden boxes, named as the family window's fields, on `janela`.
-    static CaixasDaFamilia criaOcultas(QWidget* janela);
-};
-
 // How a registry's family window looks and closes.
 struct ConfiguracaoFamilia {
     QString nome;
@@ -32,25 +20,27 @@ struct ConfiguracaoFamilia {
     // they were; the employee's hands them back on Esc or on releasing the
     // mouse over "Fechar", and has a "&Limpar" that empties them.
     bool fechaDevolvendo = false;
+    // The employee's sheet: spouse and workplace in a frame above a line,
+    // the children below it, a date checked as it is left, and hints.
+    bool emFicha = false;
 };
 
-// The family of the person shown in a registry: edits copies of its hidden
-// family boxes and hands them back as the configuration says.
+// The family of the person shown in a registry: edits a copy of the family
+// the registry holds and hands it back as the configuration says.
 class FrmMotoristaFamilia : public ui::Form {
     Q_OBJECT
 public:
-    FrmMotoristaFamilia(const CaixasDaFamilia& registro, const ConfiguracaoFamilia& configuracao,
-                        QWidget* parent = nullptr);
+    FrmMotoristaFamilia(Familia& registro, const ConfiguracaoFamilia& configuracao, QWidget* parent = nullptr);
     ~FrmMotoristaFamilia() override;
 
     static ConfiguracaoFamilia doMotorista();
     static ConfiguracaoFamilia doFuncionario();
 
     // Spouse first, then the five children.
-    std::array<ui::TextBox*, 6> TxtNomes;
-    std::array<ui::MaskEdBox*, 6> TxtDatas;
-    ui::TextBox* TxtTrabalho;
-    ui::MaskEdBox* TxtTelefoneT;
+    std::array<ui::TextBox*, 6> TxtNomes{};
+    std::array<ui::MaskEdBox*, 6> TxtDatas{};
+    ui::TextBox* TxtTrabalho = nullptr;
+    ui::MaskEdBox* TxtTelefoneT = nullptr;
     ui::CommandButton* CmdOk = nullptr;     // the driver's
     ui::CommandButton* CmdFechar = nullptr;  // the employee's
     ui::CommandButton* CmdLimpar = nullptr;
@@ -65,11 +55,25 @@ public:
 protected:
     void Form_Load() override;
     void onEscape() override;
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ui::TextBox* criaNome(const char* objeto, int esquerda, int topo, int largura);
+    ui::MaskEdBox* criaMascara(const char* objeto, const QString& mascara, int esquerda, int topo, int largura);
+    void criaRotulo(const QString& texto, int esquerda, int topo, int largura);
+    ui::Label* criaZonaDeDica(const char* objeto, const QString& dica, int esquerda, int topo, int largura, int altura);
+    void criaEmLista();
+    void criaEmFicha();
     void criaBotoes(int topo);
+    void ordenaFicha();
+    void ligaFicha();
+    void saiDaData(ui::MaskEdBox* data, QWidget* seguinte);
+    void recusaData(ui::MaskEdBox* data);
     void devolve();
+    void fecha(bool devolvendo);
 
-    CaixasDaFamilia registro_;
+    Familia& registro_;
     ConfiguracaoFamilia configuracao_;
+    bool fechando_ = false;
 };

@@ -58,14 +58,7 @@ ColunasDoRegistro colunas(const FrmMotorista& j) {
         {"telefone1", TipoColuna::Mascara, j.TxtTelefoneR1}, {"telefone2", TipoColuna::Mascara, j.TxtTelefoneR2},
         {"telefone3", TipoColuna::Mascara, j.TxtTelefoneR3}, {"celular1", TipoColuna::Mascara, j.TxtCelularR1},
         {"celular2", TipoColuna::Mascara, j.TxtCelularR2},  {"celular3", TipoColuna::Mascara, j.TxtCelularR3},
-        {"Foto", TipoColuna::Rotulo, j.lblArquivo},         {"esposoa", TipoColuna::Texto, j.TxtEsposoa},
-        {"datanasc1", TipoColuna::DataOpcional, j.TxtDataNasc1}, {"filho1", TipoColuna::Texto, j.TxtFilho1},
-        {"datanasc2", TipoColuna::DataOpcional, j.TxtDataNasc2}, {"filho2", TipoColuna::Texto, j.TxtFilho2},
-        {"datanasc3", TipoColuna::DataOpcional, j.TxtDataNasc3}, {"filho3", TipoColuna::Texto, j.TxtFilho3},
-        {"datanasc4", TipoColuna::DataOpcional, j.TxtDataNasc4}, {"filho4", TipoColuna::Texto, j.TxtFilho4},
-        {"datanasc5", TipoColuna::DataOpcional, j.TxtDataNasc5}, {"filho5", TipoColuna::Texto, j.TxtFilho5},
-        {"datanasc6", TipoColuna::DataOpcional, j.TxtDataNasc6}, {"trabalho", TipoColuna::Texto, j.TxtTrabalho},
-        {"telefonet", TipoColuna::Mascara, j.TxtTelefoneT},
+        {"Foto", TipoColuna::Rotulo, j.lblArquivo},
     };
 }
 
@@ -117,6 +110,7 @@ bool FrmMotorista::procuraNome(const QString& nome) { return procura(motoristas_
 void FrmMotorista::limpaControles() {
     preenchendo_ = true;
     limpaColunas(colunas(*this));
+    familia = Familia();
     desmarca(OptNaoE, OptSimE);
     desmarca(OptNaoA, OptSimA);
     desmarca(OptNaoR, OptSimR);
@@ -140,6 +134,7 @@ void FrmMotorista::MostraDados() {
     codigoMostrado_.clear();
     preenchendo_ = true;
     mostraColunas(motoristas_, colunas(*this));
+    familia = Familia::daLinha(motoristas_);
     preenchendo_ = false;
     codigoMostrado_ = TxtCodigo->text();
     mostraFoto();
@@ -176,17 +171,19 @@ void FrmMotorista::mostraMotorista() {
 void FrmMotorista::preencheLinha(db::Recordset& rs, bool nova) {
     rs[QStringLiteral("codigo")] = nova ? proximoCodigo() : codigoMostrado_;
     gravaColunas(rs, colunas(*this), nova, "codigo");
+    familia.gravaNa(rs);
 }
 
 // A date typed only in part is never stored: the save stops at it.
 bool FrmMotorista::datasValidas() {
-    for (ui::MaskEdBox* data : {TxtData, TxtDataNasc, TxtVenc, TxtDataNasc1, TxtDataNasc2, TxtDataNasc3, TxtDataNasc4,
-                                TxtDataNasc5, TxtDataNasc6}) {
+    for (ui::MaskEdBox* data : {TxtData, TxtDataNasc, TxtVenc}) {
         if (data->text() == DataVazia || ValidaData(*data, AnoDigitado::Integral, MensagemData)) continue;
-        if (data->isVisible()) data->setFocus();
+        data->setFocus();
         return false;
     }
-    return true;
+    if (familia.dataInvalida() < 0) return true;
+    mensagem(MensagemData, 16, true);
+    return false;
 }
 
 // The next code, taken afresh; false, after saying so, when none fits the code's width.
@@ -327,8 +324,8 @@ void FrmMotorista::CmdPesquisar_Click() {
 
 void FrmMotorista::CmdFamiliar_Click() {
     if (semNome()) return;
-    FrmMotoristaFamilia familia(familia_, FrmMotoristaFamilia::doMotorista());
-    familia.showModal();
+    FrmMotoristaFamilia janela(familia, FrmMotoristaFamilia::doMotorista());
+    janela.showModal();
     TxtPai->setFocus();
 }
 

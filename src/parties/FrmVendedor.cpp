@@ -37,10 +37,6 @@ ConfiguracaoJanela configuracao() {
 
 QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
 
-void apagaSeNaoForNumero(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
-}
-
 }  // namespace
 
 FrmVendedor::FrmVendedor(QWidget* parent) : RegistroBase(configuracao(), parent) {

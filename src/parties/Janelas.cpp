@@ -1,8 +1,10 @@
 #include "parties/Janelas.h"
 
 #include "parties/FrmCliente.h"
+#include "parties/FrmFichaFFuncionario.h"
 #include "parties/FrmFornecedor.h"
 #include "parties/FrmFuncionario.h"
+#include "parties/FrmLancFuncionario.h"
 #include "parties/FrmMotorista.h"
 #include "parties/FrmVendedor.h"
 #include "parties/PesquisaVendedor.h"
@@ -15,4 +17,8 @@ void RegistraJanelasPessoas() {
     ui::registerForm("PesquisaVendedor", [] { return std::make_unique<PesquisaVendedor>(); });
     ui::registerForm("FrmFuncionario", [] { return std::make_unique<FrmFuncionario>(); });
     ui::registerForm("FrmMotorista", [] { return std::make_unique<FrmMotorista>(); });
+    ui::registerForm("FrmLancFuncionario", [] { return std::make_unique<FrmLancFuncionario>(); });
+    ui::registerForm("FrmFichaFFuncionario", [] { return std::make_unique<FrmFichaFFuncionario>(); });
+    ui::registerForm("FrmFichaFMotorista",
+                     [] { return std::make_unique<FrmFichaFFuncionario>(ConfiguracaoFicha::doMotorista()); });
 }

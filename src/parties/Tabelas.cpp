@@ -43,6 +43,8 @@ void DeclaraTabelasPessoas(db::Schema& schema) {
         .text("Uf2", 2)
         .text("Cep2", 11)
         .text("Correntista", 40)
+        // The trade name, which the cash statements show after a customer's sales and settlements.
+        .text("Fantasia", 40)
         .uniqueIndex("Cliente1", {"Codigo"})
         .index("Cliente2", {"Nome"})
         .index("Cliente3", {"Nome"});
@@ -221,4 +223,21 @@ void DeclaraTabelasPessoas(db::Schema& schema) {
         .uniqueIndex("funcionario1", {"codigo"})
         .index("funcionario2", {"nome"})
         .index("funcionario5", {"cpf"});
+
+    // The employee ledger: the sheets walk each employee's movements by date.
+    schema.table("LancFuncionario")
+        .text("Codigo", 6)
+        .text("Funcionario", 3)
+        .text("DescFuncionario", 50)
+        .currency("Valor")
+        .date("Processamento")
+        .text("Responsavel", 3)
+        .text("DescResponsavel", 50)
+        .text("Historico", 3)
+        .text("DescHistorico", 50)
+        .text("Observacoes", 80)
+        .uniqueIndex("LancFuncionario1", {"Codigo"})
+        .index("LancFuncionario3", {"Funcionario", "Processamento", "Codigo"})
+        .index("LancFuncionario4", {"Funcionario", "Processamento", "Codigo"})
+        .index("LancFuncionario5", {"Funcionario", "Processamento"});
 }

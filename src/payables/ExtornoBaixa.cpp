@@ -94,8 +94,6 @@ bool extornaPagamentoFornecedor(const db::Database& banco, const ExtornoDoTitulo
     return true;
 }
 
-bool ehNumero(const QString& texto) { return Currency::parse(texto).has_value(); }
-
 }  // namespace
 
 void DevolveAoTitulo(const db::Database& banco, const db::Recordset& baixa) {

@@ -5,6 +5,9 @@
 #include "payables/FrmLancCPagar.h"
 #include "payables/FrmLancCPagarS.h"
 #include "payables/PesquisaDocumentoCP.h"
+#include "payables/RelCP.h"
+#include "payables/RelGrupoABCP.h"
+#include "payables/RelTituloCP.h"
 #include "platform/ui/FormRegistry.h"
 
 void RegistraJanelasPagar() {
@@ -12,5 +15,11 @@ void RegistraJanelasPagar() {
     ui::registerForm("FrmLancCPagar", [] { return std::make_unique<FrmLancCPagar>(); });
     ui::registerForm("FrmLancCPagarS", [] { return std::make_unique<FrmLancCPagarS>(); });
     ui::registerForm("PesquisaDocumentoCP", [] { return std::make_unique<PesquisaDocumentoCP>(); });
+    for (relcp::Relatorio r : {relcp::Relatorio::Vencimento, relcp::Relatorio::Entrada, relcp::Relatorio::Pagamento})
+        ui::registerForm(relcp::membro(r).selecao, [r] { return std::make_unique<RelTituloCP>(r); });
+    ui::registerForm("RelGrupoABCP", [] { return std::make_unique<RelGrupoABCP>(); });
+    for (RelCP::Relatorio r : {RelCP::Relatorio::VG, RelCP::Relatorio::FG, RelCP::Relatorio::EG, RelCP::Relatorio::PPCA,
+                               RelCP::Relatorio::PPCB})
+        ui::registerForm(RelCP::membro(r).nome, [r] { return std::make_unique<RelCP>(r); });
     DefineExtornoDasBaixasPorNota();
 }

@@ -2,16 +2,11 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "shell/LinhaDeRelatorio.h"
 
 namespace {
 
-constexpr int LarguraDaLinha = 93;
-
 const QString DoCliente = QStringLiteral(
     " FROM LancCliente L LEFT JOIN Historico H ON H.Codigo = L.Historico WHERE L.Cliente = ?");
-
-QString esquerda(const QString& texto, int largura) { return texto.left(largura).leftJustified(largura, u' '); }
 
 }  // namespace
 
@@ -70,37 +65,4 @@ int ContaLancamentosDoCliente(const db::Database& banco, const QString& cliente,
                        "Processamento <= ?"),
         {cliente, inicio, fim});
     return rs["n"].value().toInt();
-}
-
-QString LinhaDeTotaisDaFicha(const FichaDoCliente& ficha) {
-    return QStringLiteral("Total Débito...: ") + relatorio::CelulaValor(ficha.totalDebito, 10) + QString(6, u' ') +
-           QStringLiteral("Total Crédito..: ") + relatorio::CelulaValor(ficha.totalCredito, 10) + QString(6, u' ') +
-           QStringLiteral("Saldo Total....: ") + relatorio::CelulaValor(ficha.saldo, 10);
-}
-
-QStringList LinhasDaFicha(const FichaDoCliente& ficha) {
-    QStringList linhas;
-    const QString vazio(11, u' ');
-    if (ficha.anteriores > 0 && !ficha.lancamentos.empty()) {
-        linhas << QString(10, u' ') + QStringLiteral(" |        - ") + esquerda(QStringLiteral("SALDO ACUMULADO"), 31) +
-                      QStringLiteral("| ") + vazio + QStringLiteral(" | ") + vazio + QStringLiteral(" | ") +
-                      relatorio::CelulaValor(ficha.saldoAnterior, 10);
-        linhas << QString();
-    }
-    for (const LancamentoDaFicha& l : ficha.lancamentos) {
-        const QString inicio = esquerda(l.data.toString(QStringLiteral("dd/MM/yyyy")), 10) + QStringLiteral(" | ") +
-                               esquerda(l.codigo, 6) + QStringLiteral(" - ") + esquerda(l.historico, 31) +
-                               QStringLiteral("| ");
-        if (l.credito)
-            linhas << inicio + vazio + QStringLiteral(" | ") + relatorio::CelulaValor(l.valor, 10) + QStringLiteral("+ | ") +
-                          relatorio::CelulaValor(l.saldo, 10);
-        else
-            linhas << inicio + relatorio::CelulaValor(l.valor, 10) + QStringLiteral("- | ") + vazio + QStringLiteral(" | ") +
-                          relatorio::CelulaValor(l.saldo, 10);
-        if (!l.observacoes.isEmpty()) linhas << l.observacoes;
-        linhas << QString();
-    }
-    const QString regua(LarguraDaLinha, u'-');
-    linhas << regua << LinhaDeTotaisDaFicha(ficha) << regua;
-    return linhas;
 }

@@ -40,8 +40,6 @@ const QString Zero = QStringLiteral("0,00");
 
 double numero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
 
-QString formata(double valor, const char* formato) { return FormataCampo(valor, QString::fromUtf8(formato)); }
-
 QString formata(const QString& texto, const char* formato) {
     return FormataCampo(numero(texto), QString::fromUtf8(formato));
 }

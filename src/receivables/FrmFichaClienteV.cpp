@@ -24,9 +24,10 @@
 #include "receivables/FichaCliente.h"
 #include "receivables/FrmFichaCliente.h"
 #include "shell/LinhaDeRelatorio.h"
+#include "shell/ListaDaFicha.h"
 
 #include <QApplication>
-#include <QFont>
+#include <tuple>
 
 namespace {
 
@@ -56,32 +57,12 @@ void avisa(const QString& texto) {
 FrmFichaClienteV::FrmFichaClienteV(const FrmFichaCliente& selecao, QWidget* parent)
     : ui::Form(parent), selecao_(selecao) {
     setObjectName("FrmFichaClienteV");
-    QFont lista(QStringLiteral("Courier New"), 9);
-    lista.setPointSizeF(9.75);
-    lista.setBold(true);
     Label6 = rotulo(this, "Label6", QStringLiteral("Cliente:"), 120, 120, 900);
     LblCliente = rotulo(this, "LblCliente", QString(), 1020, 120, 9000);
-    const QFontMetrics medida(lista);
-    const int caractere = medida.horizontalAdvance(u'0');
-    auto titulo = [&](const char* nome, const QString& texto, int coluna) {
-        auto* r = new ui::Label(this);
-        r->setObjectName(QString::fromLatin1(nome));
-        r->setText(texto);
-        r->setFont(lista);
-        r->setGeometry(ui::twipsToPixels(120) + 4 + coluna * caractere, ui::twipsToPixels(480),
-                       medida.horizontalAdvance(texto) + 4, ui::twipsToPixels(255));
-        return r;
-    };
-    Label1 = titulo("Label1", QStringLiteral("Data"), 0);
-    Label2 = titulo("Label2", QStringLiteral("Histórico"), 22);
-    Label3 = titulo("Label3", QStringLiteral("Débito"), 58);
-    Label4 = titulo("Label4", QStringLiteral("Crédito"), 71);
-    Label5 = titulo("Label5", QStringLiteral("Saldo"), 88);
-    LstLanc = new ui::ListBox(this);
-    LstLanc->setObjectName("LstLanc");
-    LstLanc->setFont(lista);
-    const int largura = 95 * caractere + 40;
-    LstLanc->setGeometry(ui::twipsToPixels(120), ui::twipsToPixels(780), largura, ui::twipsToPixels(5400));
+    const ListaDaFicha ficha = CriaListaDaFicha(this, true);
+    std::tie(Label1, Label2, Label3, Label4, Label5) = std::tuple_cat(ficha.titulos);
+    LstLanc = ficha.lista;
+    const int largura = ficha.largura;
     const int topo = 6360;
     CmdBaixaNota = CriaBotao(this, "CmdBaixaNota", QStringLiteral("&Baixa Notas"), 120, topo, 1500, 375);
     CmdBaixaCheque = CriaBotao(this, "CmdBaixaCheque", QStringLiteral("Baixa C&heques"), 1700, topo, 1500, 375);

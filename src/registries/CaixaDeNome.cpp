@@ -157,8 +157,16 @@ void CaixaDeNome::enterNoNome() {
 void CaixaDeNome::LostFocus() {
     if (caixa_->text().isEmpty()) return;
     if (!buscaNome(caixa_->text())) {
-        diz(cfg_.recusa, 16);
-        caixa_->clear();
+        if (cfg_.saiSemAviso) {
+            caixa_->clear();
+            return;
+        }
+        // Without a refusal of its own the box only keeps the focus, and
+        // what was typed, until a stored name stands in it.
+        if (!cfg_.recusa.isEmpty()) {
+            diz(cfg_.recusa, 16);
+            caixa_->clear();
+        }
         caixa_->setFocus();
         return;
     }

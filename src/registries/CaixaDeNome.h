@@ -31,6 +31,9 @@ struct ConfiguracaoNome {
     // A second key tried when the key index does not find what the lookup
     // handed back (the vehicle's fleet number after its plate).
     QString indiceAlternativo;
+    // Leaving the box with a name not stored only empties it (and the code
+    // box with it), without a word, and lets the focus go.
+    bool saiSemAviso = false;
 };
 
 // A box that names a registry entry: it completes the typed name from its

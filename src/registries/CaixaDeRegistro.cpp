@@ -28,6 +28,38 @@ bool soDigitos(const QString& texto) {
 
 }  // namespace
 
+ConfiguracaoCaixa CaixaDoAutorizador() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Autorizacao");
+    c.indice = QStringLiteral("Autorizacao1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaAutorizador");
+    c.variavel = &Session::CodigoSelecionadoAutorizador;
+    c.cadastro = QStringLiteral("FrmAutorizadores");
+    c.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa CaixaDoHistorico() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Historico");
+    c.indice = QStringLiteral("historico1");
+    c.campo = QStringLiteral("Descricao");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaHistorico");
+    c.variavel = &Session::CodigoSelecionadoHistorico;
+    c.cadastro = QStringLiteral("FrmHistorico");
+    c.pergunta = QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
+    c.saiSemAviso = true;
+    return c;
+}
+
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)
     : c_(controles), cfg_(std::move(configuracao)) {
     c_.caixa->setMaxLength(cfg_.largura > 0 ? cfg_.largura : c_.caixa->maxLength());

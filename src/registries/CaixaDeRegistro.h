@@ -55,6 +55,13 @@ struct ConfiguracaoCaixa {
     QString indiceAlternativo;
 };
 
+// The person responsible for an entry and the entry's history, as the ledger
+// entries name them: looked up, registered on the spot when the user agrees,
+// and emptied without a word when left holding a code not stored. Each window
+// changes what it says or does differently.
+ConfiguracaoCaixa CaixaDoAutorizador();
+ConfiguracaoCaixa CaixaDoHistorico();
+
 // A box holding the code of a registry entry, with the entry's description
 // beside it and a lookup button: the code filled with zeros and sought in its
 // table, the description shown on leaving, the lookup on Enter in the empty

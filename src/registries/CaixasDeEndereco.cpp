@@ -1,7 +1,9 @@
 #include "registries/CaixasDeEndereco.h"
 
 #include "core/Session.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "registries/CaixaQueCompleta.h"
@@ -47,6 +49,59 @@ bool CaixasDeEndereco::abreTabelas() {
     if (!caixas_.bairro) return true;
     bairros_ = janela_.abreTabela(QStringLiteral("Bairro"), QStringLiteral("Bairro2"));
     return bairros_.isOpen();
+}
+
+void CaixasDeEndereco::conduz(Conducao conducao) {
+    conducao_ = conducao;
+    QObject::connect(caixas_.cidade, &ui::TextBox::keyPress, &janela_, [this](int& keyAscii) { cidadeConfirmada(keyAscii); });
+    QObject::connect(caixas_.bairro, &ui::TextBox::keyPress, &janela_, [this](int& keyAscii) { bairroConfirmado(keyAscii); });
+    QObject::connect(conducao_.pesquisaCidade, &ui::CommandButton::clicked, &janela_, [this] { cidadePesquisada(); });
+    QObject::connect(conducao_.pesquisaBairro, &ui::CommandButton::clicked, &janela_, [this] { bairroPesquisado(); });
+}
+
+void CaixasDeEndereco::cidadeConfirmada(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    const bool pesquisa = caixas_.cidade->text().isEmpty();
+    switch (confirmaCidade()) {
+    case Resultado::Mostrada: caixas_.bairro->setFocus(); break;
+    case Resultado::NaoEncontrada: break;
+    // An empty box that opened the lookup and got nothing skips the address.
+    case Resultado::Vazia: (pesquisa ? conducao_.aposEndereco : caixas_.cidade)->setFocus(); break;
+    case Resultado::Recusada: caixas_.cidade->setFocus(); break;
+    }
+}
+
+void CaixasDeEndereco::cidadePesquisada() {
+    if (RegistroBase::focaSeVazia(*conducao_.guarda)) return;
+    caixas_.bairro->clear();
+    switch (pesquisaCidade()) {
+    case Resultado::Mostrada: caixas_.bairro->setFocus(); break;
+    case Resultado::Vazia:
+        if (conducao_.aposPesquisaVazia) conducao_.aposPesquisaVazia->setFocus();
+        break;
+    default: break;
+    }
+}
+
+void CaixasDeEndereco::bairroConfirmado(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    switch (confirmaBairro()) {
+    case Resultado::Mostrada: caixas_.cep->setFocus(); break;
+    case Resultado::NaoEncontrada: caixas_.bairro->clear(); break;
+    default: caixas_.bairro->setFocus(); break;
+    }
+}
+
+void CaixasDeEndereco::bairroPesquisado() {
+    if (RegistroBase::focaSeVazia(*conducao_.guarda) || RegistroBase::focaSeVazia(*caixas_.cidade)) return;
+    caixas_.cep->setText(CepLimpo);
+    switch (pesquisaBairro()) {
+    case Resultado::Mostrada: caixas_.cep->setFocus(); break;
+    case Resultado::Vazia: caixas_.bairro->setFocus(); break;
+    default: break;
+    }
 }
 
 void CaixasDeEndereco::limpa() {

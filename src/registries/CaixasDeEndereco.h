@@ -8,6 +8,7 @@ class QWidget;
 class RegistroBase;
 
 namespace ui {
+class CommandButton;
 class CompletingTextBox;
 class Label;
 class MaskEdBox;
@@ -57,8 +58,25 @@ public:
         Vazia,          // nothing was chosen or registered: the box is empty (or kept, see Textos)
     };
 
+    // What the boxes answer themselves once `conduz` hands them over: Enter
+    // in the city and district boxes and the two lookup buttons, each moving
+    // the focus on as the step ended.
+    struct Conducao {
+        ui::CommandButton* pesquisaCidade = nullptr;
+        ui::CommandButton* pesquisaBairro = nullptr;
+        ui::TextBox* guarda = nullptr;  // the box the lookup buttons ask for first
+        // Where an empty city box whose lookup gave nothing sends the focus,
+        // passing over the rest of the address.
+        QWidget* aposEndereco = nullptr;
+        // Where the city lookup button sends the focus when nothing was
+        // chosen; none: the focus stays.
+        QWidget* aposPesquisaVazia = nullptr;
+    };
+
     CaixasDeEndereco(RegistroBase& janela, Caixas caixas);
     CaixasDeEndereco(RegistroBase& janela, Caixas caixas, Textos textos);
+
+    void conduz(Conducao conducao);
 
     // The tables the boxes seek in; false when one could not be opened.
     bool abreTabelas();
@@ -86,8 +104,14 @@ private:
     // The postcode of a stored city or district, unless it has none.
     void mostraCep(const QString& cep, bool emBrancoTambem = false);
 
+    void cidadeConfirmada(int& keyAscii);
+    void cidadePesquisada();
+    void bairroConfirmado(int& keyAscii);
+    void bairroPesquisado();
+
     RegistroBase& janela_;
     Caixas caixas_;
+    Conducao conducao_;
     Textos textos_;
     db::Recordset cidades_;
     db::Recordset bairros_;

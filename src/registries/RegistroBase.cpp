@@ -556,8 +556,8 @@ RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,
 }
 
 void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
-                                  const std::function<bool(const QString&)>& localiza) {
-    if (!confirmaExclusao()) {
+                                  const std::function<bool(const QString&)>& localiza, const QString& pergunta) {
+    if (!confirmaExclusao(pergunta)) {
         encerraComando(true);
         return;
     }

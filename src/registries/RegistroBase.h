@@ -263,7 +263,8 @@ protected:
     // The screen is cleared to its resting colours, except when the delete
     // failed (the entry stays on screen).
     void excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
-                        const std::function<bool(const QString&)>& localiza);
+                        const std::function<bool(const QString&)>& localiza,
+                        const QString& pergunta = QStringLiteral("Elimina o registro atual?"));
     // Rewrites the current row under a lock; false, after the error's
     // message, when the change did not reach the database. With `confere`,
     // the check runs in the same write transaction and positions the record

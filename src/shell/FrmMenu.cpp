@@ -148,6 +148,7 @@ void FrmMenu::criaMenusMovimentacoes() {
     transporte->addSeparator();
     entrada(*transporte, QStringLiteral("Nota de Manutenção"), "MnuMovManutencao");
     entrada(*transporte, QStringLiteral("Lançamento em Caixa"), "MnuMovLancCaixa");
+    entrada(*transporte, "Fechamento do Caixa", "MnuMovFechaCaixa");
     transporte->addSeparator();
     entrada(*transporte, "Registro de Contato", "MnuMovRC");
 
@@ -161,8 +162,8 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// Only the three payables reports "Em Aberto/Baixados", the receivables reports, the maintenance
-// reports and the vehicle balances open a window here.
+// The payables reports, the receivables reports, the maintenance reports and the vehicle
+// balances open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
         for (const char* legenda : legendas) entradaSemAcao(pai, QString::fromUtf8(legenda));
@@ -174,11 +175,18 @@ void FrmMenu::criaMenuRelatorios() {
     semAcao(*contasCorrentes, {"Histórico", "Grupo"});
 
     QMenu* pagar = submenu(*relatorios, "Contas a Pagar");
-    semAcao(*submenu(*pagar, QStringLiteral("Títulos em Aberto")),
-            {"Entradas do Dia", "Por Vencimento", "Por Fornecedor", "Por Conta Orçamentária", "Por Empresa",
-             "Por Empresa e Fornecedor"});
-    semAcao(*submenu(*pagar, "Titulos Baixados"),
-            {"Por Data de Pagamento", "Por Fornecedor", "Por Conta Orçamentária", "Por Empresa", "Por Empresa e Fornecedor"});
+    QMenu* emAbertoCP = submenu(*pagar, QStringLiteral("Títulos em Aberto"));
+    entrada(*emAbertoCP, "Entradas do Dia", "MnuTAEntradasDia");
+    entrada(*emAbertoCP, "Por Vencimento", "MnuTAVencimento");
+    semAcao(*emAbertoCP, {"Por Fornecedor"});
+    entrada(*emAbertoCP, QStringLiteral("Por Conta Orçamentária"), "MnuRelCOTAGrupo");
+    semAcao(*emAbertoCP, {"Por Empresa", "Por Empresa e Fornecedor"});
+    entrada(*emAbertoCP, "Por Grupo", "MnuTAGrupo");
+    QMenu* baixadosCP = submenu(*pagar, "Titulos Baixados");
+    entrada(*baixadosCP, "Por Data de Pagamento", "MnuTBPagamento");
+    semAcao(*baixadosCP, {"Por Fornecedor"});
+    entrada(*baixadosCP, QStringLiteral("Por Conta Orçamentária"), "MnuTBConta");
+    semAcao(*baixadosCP, {"Por Empresa", "Por Empresa e Fornecedor"});
     QMenu* abertosBaixados = submenu(*pagar, "Em Aberto/Baixados");
     entrada(*abertosBaixados, QStringLiteral("Por Período"), "MnuABPeriodo");
     entrada(*abertosBaixados, "Por Fornecedor", "MnuABForne");

@@ -99,6 +99,7 @@ const QHash<QString, Destino>& destinos() {
         {"MnuRecibo", {"FrmRecibo", {}}},
         {"MnuMovManutencao", {"FrmManutencao", {}}},
         {"MnuMovLancCaixa", {"FrmLancCaixa", {}}},
+        {"MnuMovFechaCaixa", {"FrmFechaCaixa", {}}},
         {"MnuMovRC", {"FrmMovOcorencia", {&S::CodigoSelecionadoCliente}, true}},
 
         {"MnuMOentp", {"FrmEntradaProduto", {}}},
@@ -125,6 +126,12 @@ const QHash<QString, Destino>& destinos() {
         {"MnuRelCRGeral", {"RelNotaG", {}}},
         {"MnuABForne", {"RelCPFG", {}}},
         {"MnuABEmpresa", {"RelCPEG", {}}},
+        {"MnuTAEntradasDia", {"RelEntDiaCP", {}}},
+        {"MnuTAVencimento", {"RelTituloPagarCP", {}}},
+        {"MnuRelCOTAGrupo", {"RelCPPCA", {}}},
+        {"MnuTAGrupo", {"RelGrupoABCP", {}}},
+        {"MnuTBPagamento", {"RelTituloPagoCP", {}}},
+        {"MnuTBConta", {"RelCPPCB", {}}},
 
         {"MnuMovRSV", {"RelTotalDebito", {}}},
         {"MnuRelManutF", {"RelManutF", {}}},

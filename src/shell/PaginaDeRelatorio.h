@@ -34,6 +34,8 @@ public:
 
     // The header of the first page.
     void inicia();
+    // A header whose own lines count: the body lines of the page start after them.
+    void defineLinhas(int linhas) { linhasNaPagina_ = linhas; }
     // Ends the page when it is full: the foot line, a new page, its header.
     void verifica();
     // A body line, tested before it is printed or after.

@@ -62,27 +62,38 @@ void SaidaRelatorio::preencheLista() {
     ui::BusyCursor ocupado;
     lista_->clear();
     try {
-        lista_->addItems(linhasDaLista());
+        compoeLista();
     } catch (const db::Error& erro) {
         ocupado.release();
-        relata(erro);
+        relataErro(erro);
     }
 }
 
-void SaidaRelatorio::imprime() {
+void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }
+
+void SaidaRelatorio::relataErro(const db::Error& erro) { relata(erro); }
+
+bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
+                      const std::function<void(print::Printer&)>& relatorio) {
     ui::BusyCursor ocupado;
-    print::Printer impressora(print::toSystemPrinter(config_.trabalho));
+    print::Printer impressora(print::toSystemPrinter(trabalho));
     try {
-        imprimeRelatorio(impressora);
+        relatorio(impressora);
     } catch (const db::Error& erro) {
         impressora.killDoc();
         ocupado.release();
         relata(erro);
-        return;
+        return false;
     }
-    if (impressora.endDoc()) return;
+    if (impressora.endDoc()) return true;
     ocupado.release();
-    avisa(config_.falhaImpressora);
+    avisa(falhaImpressora);
+    return false;
+}
+
+bool SaidaRelatorio::imprime() {
+    return ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
+                     [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
 }
 
 void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {

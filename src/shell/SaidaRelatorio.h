@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+namespace db {
+class Error;
+}
 namespace print {
 class Printer;
 }
@@ -12,6 +17,12 @@ namespace ui {
 class CommandButton;
 class ListBox;
 }  // namespace ui
+
+// One print run on the chosen printer: the report drawn, the document handed
+// on. A database error ends the document unsent; it and a printer that does
+// not take the document are reported. Whether it printed.
+bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
+                      const std::function<void(print::Printer&)>& relatorio);
 
 // The output window of a report: its lines in a fixed-pitch list filled once
 // while the window loads, a print button that reads the rows again and prints
@@ -45,13 +56,17 @@ public:
     ui::CommandButton* botaoVoltar() const { return voltar_; }
 
     // One print run: the rows read again, the pages, the document handed on.
-    void imprime();
+    // Whether it printed.
+    bool imprime();
 
 protected:
     SaidaRelatorio(Config config, QWidget* parent);
 
     // The lines of the list, read at load (may throw db::Error).
-    virtual QStringList linhasDaLista() = 0;
+    virtual QStringList linhasDaLista() { return {}; }
+    // Fills the emptied list: by default with linhasDaLista. A window that
+    // adds its lines one by one keeps those added before a failure.
+    virtual void compoeLista();
     // The printed report on the printer given (may throw db::Error).
     virtual void imprimeRelatorio(print::Printer& impressora) = 0;
     // Before the list is filled: the caption and the criteria labels.
@@ -61,6 +76,9 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     // The list emptied and filled again from the rows as they are now.
     void preencheLista();
+    // A database error reported to the user: its own message when the
+    // system knows one, the engine's text otherwise.
+    static void relataErro(const db::Error& erro);
 
 private:
     Config config_;

@@ -74,6 +74,20 @@ void SelecaoRelatorio::criaDatas(const Datas& datas) {
     connect(calFinal_, &ui::CommandButton::clicked, this, [this] { calendario(final_); });
 }
 
+void SelecaoRelatorio::colocaDatas(int esquerda, int topo) {
+    ui::setGeometryTwips(*inicial_, esquerda, topo, 1215, 330);
+    ui::setGeometryTwips(*calInicial_, esquerda + 1320, topo, 375, 330);
+    ui::setGeometryTwips(*final_, esquerda, topo + 480, 1215, 330);
+    ui::setGeometryTwips(*calFinal_, esquerda + 1320, topo + 480, 375, 330);
+}
+
+void SelecaoRelatorio::criaImpressora(int esquerda, int topo) {
+    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
+    CmdImpressora->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
+    ui::setGeometryTwips(*CmdImpressora, esquerda, topo, 1095, 855);
+    connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
+}
+
 void SelecaoRelatorio::ligaData(ui::MaskEdBox* caixa) {
     connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { entraData(caixa); });
     connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) { enterNaData(caixa, keyAscii); });
@@ -91,14 +105,31 @@ void SelecaoRelatorio::esvaziaDatas() {
 void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
     pressionouEnter_ = false;
     if (caixa == final_) {
-        if (vazia(inicial_)) inicial_->setFocus();
+        if (vazia(inicial_))
+            inicial_->setFocus();
+        else if (datas_.pendente != DiaPendente::Nenhum)
+            entraComPendente(final_);
         return;
     }
     if (QWidget* criterio = criterioPendente()) {
         criterio->setFocus();
         return;
     }
-    final_->setText(final_->emptyText());
+    if (datas_.pendente == DiaPendente::NaInicial) {
+        entraComPendente(inicial_);
+        if (vazia(inicial_)) final_->setText(final_->emptyText());
+        return;
+    }
+    if (datas_.inicialEsvaziaFinal) final_->setText(final_->emptyText());
+    if (datas_.pendente == DiaPendente::NaFinal && Sessao().DataSelecionada.isEmpty())
+        inicial_->setText(inicial_->emptyText());
+}
+
+// The box entered takes the day waiting from the calendar, or starts empty.
+void SelecaoRelatorio::entraComPendente(ui::MaskEdBox* caixa) {
+    QString& dia = Sessao().DataSelecionada;
+    caixa->setText(dia.isEmpty() ? caixa->emptyText() : dia);
+    dia.clear();
 }
 
 void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
@@ -109,6 +140,9 @@ void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
     case Enter::HojeAoSair:
         seguinte->setFocus();
         pressionouEnter_ = true;
+        return;
+    case Enter::SoAvanca:
+        seguinte->setFocus();
         return;
     case Enter::HojeJa:
         if (vazia(caixa)) caixa->setText(br::formatDate(Clock::today()));
@@ -176,7 +210,8 @@ void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
 }
 
 // The calendar of F2 is opened by the function keys; a day picked there goes
-// into the date box that had the focus.
+// into the date box that had the focus (and, where days wait, stays waiting
+// for the next box entered).
 void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     auto* foco = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
     const bool f2 = keyCode == ui::vbKeyF2 && foco && (foco == inicial_ || foco == final_);
@@ -185,14 +220,18 @@ void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         onFunctionKey(keyCode, Qt::NoModifier);
     if (f2 && !Sessao().DataSelecionada.isEmpty()) {
         foco->setText(Sessao().DataSelecionada);
-        if (foco == inicial_)
-            final_->setFocus();
-        else if (datas_.f2NoFinalVaiAoVideo)
-            CmdVideo->setFocus();
+        if (datas_.pendente == DiaPendente::Nenhum) avancaAposF2(foco);
     }
     if (keyCode != ui::vbKeyEscape) return;
     keyCode = 0;
     unload();
+}
+
+void SelecaoRelatorio::avancaAposF2(ui::MaskEdBox* caixa) {
+    if (caixa == inicial_)
+        final_->setFocus();
+    else if (datas_.f2NoFinalVaiAoVideo)
+        CmdVideo->setFocus();
 }
 
 ui::Label* SelecaoRelatorio::titulo(const QString& texto, int esquerda, int topo, int largura, int altura) {
@@ -261,9 +300,19 @@ void SelecaoRelatorio::posicionaBotoes(int topo, std::initializer_list<int> esqu
     }
 }
 
-bool SelecaoRelatorio::abreBanco() {
+void SelecaoRelatorio::periodoEmLinha(int topo, ui::Label*& periodo, ui::Label*& a, const ColunasDoPeriodo& colunas) {
+    periodo = rotulo("lblPeriodo", QStringLiteral("Período de"), 240, topo + 45, 1215);
+    a = rotulo("lbla", QStringLiteral("a"), colunas.a, topo + 45, 255);
+    a->setAlignment(Qt::AlignCenter);
+    ui::setGeometryTwips(*inicial_, 1440, topo, 1335, 330);
+    ui::setGeometryTwips(*calInicial_, colunas.calendarioInicial, topo, 360, 330);
+    ui::setGeometryTwips(*final_, colunas.final, topo, 1335, 330);
+    ui::setGeometryTwips(*calFinal_, colunas.calendarioFinal, topo, 360, 330);
+}
+
+bool SelecaoRelatorio::abreTabelas(const std::function<void()>& abre) {
     try {
-        AbreBancoDados();
+        abre();
         return true;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
@@ -271,6 +320,8 @@ bool SelecaoRelatorio::abreBanco() {
         return false;
     }
 }
+
+bool SelecaoRelatorio::abreBanco() { return abreTabelas(AbreBancoDados); }
 
 void SelecaoRelatorio::avisa(const Aviso& aviso) {
     Session& sessao = Sessao();
@@ -314,18 +365,14 @@ void SelecaoRelatorio::aposSemRegistros() {
     inicial_->setFocus();
 }
 
-void SelecaoRelatorio::criaImpressora() {
-    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
-    connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
-}
+void SelecaoRelatorio::CmdVideo_Click() { executa(true); }
 
-void SelecaoRelatorio::CmdVideo_Click() { pede(false); }
-
-void SelecaoRelatorio::CmdImpressora_Click() { pede(true); }
+void SelecaoRelatorio::CmdImpressora_Click() { executa(false); }
 
 // A leave of the box that had the focus is handled before the entries are read.
-void SelecaoRelatorio::pede(bool imprimir) {
+void SelecaoRelatorio::executa(bool video) {
     QApplication::processEvents();
+    paraImpressora_ = !video;
     if (!criteriosAceitos()) return;
     if (inicial_ && !periodoAceito()) return;
     ui::BusyCursor ocupado;
@@ -343,9 +390,9 @@ void SelecaoRelatorio::pede(bool imprimir) {
         aposSemRegistros();
         return;
     }
-    if (imprimir)
-        imprime(periodo());
-    else
+    if (video)
         mostra(periodo());
+    else if (!imprime(periodo()))
+        return;
     aposRetorno();
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace ui {
@@ -15,6 +16,14 @@ class MaskEdBox;
 class OptionButton;
 class TextBox;
 }  // namespace ui
+
+// Where the parts of a period in one row stand, in twips from the left.
+struct ColunasDoPeriodo {
+    int calendarioInicial = 2880;
+    int a = 3480;
+    int final = 4080;
+    int calendarioFinal = 5520;
+};
 
 // The selection window of a report: the report's own criteria, a period
 // typed in two date boxes with their calendar buttons, and the buttons
@@ -40,6 +49,16 @@ public:
         ChecaJa,     // checked at once; an empty box takes today's date
         HojeAoSair,  // the box is left; an empty box left by Enter takes today's date
         HojeJa,      // an empty box takes today's date, checked when left
+        SoAvanca,    // the focus moves on, nothing is written
+    };
+
+    // A day picked in the calendar with F2 stays waiting in the session; the
+    // box that takes it is the next one entered.
+    enum class DiaPendente {
+        Nenhum,     // F2 writes the day into its box and moves on
+        NaFinal,    // entering the initial box empties it unless a day waits, and
+                    // the final box; entering the final box takes the day waiting
+        NaInicial,  // as NaFinal, but the initial box takes the day waiting
     };
 
     struct Datas {
@@ -72,6 +91,9 @@ public:
         // the final box to "&Vídeo"); a calendar closed without a day gives
         // the focus to the box of the button.
         bool calendarioComoEnter = false;
+        DiaPendente pendente = DiaPendente::Nenhum;
+        // Entering the initial box asks for the final date again.
+        bool inicialEsvaziaFinal = true;
     };
 
     ~SelecaoRelatorio() override;
@@ -81,10 +103,11 @@ public:
     ui::CommandButton* CmdVideo;
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
-    // "&Impressora", in the windows that print without showing (criaImpressora).
+    // Only in windows that also print straight from here.
     ui::CommandButton* CmdImpressora = nullptr;
 
     virtual void CmdVideo_Click();
+    // The checks of "&Vídeo", then the report on the printer.
     void CmdImpressora_Click();
     virtual void LimpaCampos();
 
@@ -94,9 +117,15 @@ protected:
     // The window has a period: its two boxes and calendar buttons, placed by
     // the window.
     void criaDatas(const Datas& datas);
+    // The two boxes one under the other, each with its calendar button.
+    void colocaDatas(int esquerda, int topo);
+    // The button "&Impressora" beside "&Vídeo", in its place and font.
+    void criaImpressora(int esquerda, int topo);
     ui::CommandButton* calendarioInicial() const { return calInicial_; }
     ui::CommandButton* calendarioFinal() const { return calFinal_; }
     bool vazia(const ui::MaskEdBox* caixa) const;
+    // Whether the run under way goes to the printer.
+    bool paraImpressora() const { return paraImpressora_; }
     void esvaziaDatas();
 
     // A leading criterion still empty, whose box takes the focus before the
@@ -112,10 +141,9 @@ protected:
     virtual void aposSemRegistros();
     // Hands the criteria over and shows the output window modally.
     virtual void mostra(const Periodo& periodo) = 0;
-    // Hands the criteria over and prints the report without showing it.
-    virtual void imprime(const Periodo&) {}
-    // The window has "&Impressora": the checks of "&Vídeo", then the printout.
-    void criaImpressora();
+    // Prints the report (windows with the print button); whether it printed.
+    // A report that did not print leaves the criteria as they were.
+    virtual bool imprime(const Periodo&) { return false; }
     // Once the output window has closed.
     virtual void aposRetorno() {}
 
@@ -137,10 +165,17 @@ protected:
     ui::OptionButton* opcao(const char* nome, const QString& texto, int esquerda, int topo, int largura);
     // "&Vídeo", "&Limpa" and "Fecha" side by side.
     void posicionaBotoes(int topo, std::initializer_list<int> esquerdas);
+    // The period in one row: "Período de", the initial box with its
+    // calendar button, "a", the final box with its button; the lefts of all
+    // but the initial box may differ from the usual ones.
+    void periodoEmLinha(int topo, ui::Label*& periodo, ui::Label*& a,
+                        const ColunasDoPeriodo& colunas = ColunasDoPeriodo());
 
     // Opens the database as the window loads; a failure is reported and
     // closes the window. Whether it opened.
     bool abreBanco();
+    // Opens the window's tables as it loads, the same way.
+    bool abreTabelas(const std::function<void()>& abre);
 
     void avisa(const Aviso& aviso);
     // The report's own refusals: the message of this window's convention.
@@ -156,7 +191,9 @@ private:
     bool ordemAceita(const Aviso& aviso, bool ambas);
     void calendario(ui::MaskEdBox* caixa);
     bool periodoAceito();
-    void pede(bool imprimir);
+    void executa(bool video);
+    void entraComPendente(ui::MaskEdBox* caixa);
+    void avancaAposF2(ui::MaskEdBox* caixa);
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;
@@ -164,6 +201,7 @@ private:
     ui::CommandButton* calInicial_ = nullptr;
     ui::CommandButton* calFinal_ = nullptr;
     bool pressionouEnter_ = false;
+    bool paraImpressora_ = false;
     bool teclasComModificadores_ = false;
     Fecha fecha_ = Fecha::SoltandoQualquerBotao;
 };

@@ -11,11 +11,12 @@
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
 #include "transport/PesquisaOC.h"
-#include "transport/RelEmbarqueE.h"
+#include "transport/RelCartaConh.h"
+#include "transport/RelDocumentos.h"
+#include "transport/RelEmbarqueC.h"
 #include "transport/RelEmbarqueL.h"
-#include "transport/RelEmbarqueP.h"
-#include "transport/RelEmbarquePCF.h"
-#include "transport/RelEmbarquePCN.h"
+#include "transport/RelEmbarquePR.h"
+#include "transport/RelEmbarqueV.h"
 
 void RegistraJanelasTransporte() {
     ui::registerForm("FrmBaixaCartaFrete", [] { return std::make_unique<FrmBaixaCartaFrete>(); });
@@ -28,9 +29,11 @@ void RegistraJanelasTransporte() {
     ui::registerForm("FrmOrcamento", [] { return std::make_unique<FrmOrcamento>(); });
     ui::registerForm("FrmMostraOrcamento", [] { return std::make_unique<FrmMostraOrcamento>(); });
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
-    ui::registerForm("RelEmbarqueE", [] { return std::make_unique<RelEmbarqueE>(); });
+    for (RelDocumentos::Relatorio r : {RelDocumentos::Relatorio::Cancelados, RelDocumentos::Relatorio::Seguro})
+        ui::registerForm(RelDocumentos::nome(r), [r] { return std::make_unique<RelDocumentos>(r); });
+    ui::registerForm("RelEmbarqueC", [] { return std::make_unique<RelEmbarqueC>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
-    ui::registerForm("RelEmbarquePCF", [] { return std::make_unique<RelEmbarquePCF>(); });
-    ui::registerForm("RelEmbarquePCN", [] { return std::make_unique<RelEmbarquePCN>(); });
-    ui::registerForm("RelEmbarqueP", [] { return std::make_unique<RelEmbarqueP>(); });
+    ui::registerForm("RelEmbarquePR", [] { return std::make_unique<RelEmbarquePR>(); });
+    ui::registerForm("RelEmbarqueV", [] { return std::make_unique<RelEmbarqueV>(); });
+    ui::registerForm("RelCartaConh", [] { return std::make_unique<RelCartaConh>(); });
 }

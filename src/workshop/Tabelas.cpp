@@ -42,6 +42,106 @@ void DeclaraTabelasOficina(db::Schema& schema) {
         .text("Pedido", 8)
         .uniqueIndex("Venda1", {"Codigo"});
 
+    // The workshop's stock items. The five descriptions are copies of what
+    // the window showed beside each code when the product was last saved.
+    // Sistema marks a kit, which is registered as a product first.
+    auto& produto = schema.table("Produto")
+                        .text("Codigo", 8)
+                        .text("Produto", 50)
+                        .text("codigofornecedor", 20)
+                        .text("Fornecedor", 5)
+                        .text("DescFornecedor", 40)
+                        .text("Grupo", 3)
+                        .text("DescGrupo", 30)
+                        .text("SubGrupo", 3)
+                        .text("DescSubGrupo", 30)
+                        .text("Marca", 3)
+                        .text("DescMarca", 25)
+                        .text("Embalagem", 4)
+                        .text("DescEmbalagem", 30)
+                        .text("Aplicacao", 100)
+                        .text("Local", 10);
+    produto.text("ob", 33);
+    for (int linha = 2; linha <= 10; ++linha) produto.text(QStringLiteral("o%1").arg(linha), 33);
+    produto.currency("Margem")
+        .currency("IcmsSaida")
+        .currency("Desconto")
+        .currency("Comissao")
+        .boolean("Sistema")
+        .defaultsTo(false)
+        .uniqueIndex("Produto1", {"Codigo"})
+        .index("Produto2", {"Produto"});
+
+    // Purchase and price information of a product; rows are edited and
+    // deleted, never added, by the windows.
+    schema.table("InfoProduto")
+        .text("Codigo", 8)
+        .text("Produto", 50)
+        .currency("ValorUnitario")
+        .currency("Preco2")
+        .currency("valoratacado")
+        .currency("precocustou")
+        .currency("precocustoa")
+        .currency("Quantidade")
+        .date("DataEntrada")
+        .date("datasaida")
+        .uniqueIndex("InfoProduto1", {"Codigo"});
+
+    // Product groups, and the subgroups within them. Subgroup codes come from
+    // one sequence for the whole table, so a code alone names a subgroup.
+    schema.table("GrupoM")
+        .text("codigo", 3)
+        .text("descricao", 30)
+        .uniqueIndex("GrupoM1", {"codigo"})
+        .index("GrupoM2", {"descricao"});
+    schema.table("SubGrupoM")
+        .text("CodGrupo", 3)
+        .text("DescGrupo", 30)
+        .text("CodSubGrupo", 3)
+        .text("DescSubGrupo", 30)
+        .uniqueIndex("SubGrupoM3", {"CodGrupo", "CodSubGrupo"})
+        .index("SubGrupoM4", {"CodGrupo", "DescSubGrupo"})
+        .uniqueIndex("SubGrupoM5", {"CodSubGrupo"})
+        .index("SubGrupoM6", {"DescSubGrupo"});
+
+    // The item rows of the supplier invoices entered into stock, and the
+    // entries of the stock adjustment (which carry no supplier or invoice).
+    // Unidade is the number of units, Quantidade the pieces in one unit; the
+    // charges and the share are the invoice's, repeated on each of its rows.
+    schema.table("Estoque")
+        .text("Codigo", 8)
+        .text("Produto", 50)
+        .text("Fornecedor", 5)
+        .text("NotaFiscal", 15)
+        .date("DataEntrada")
+        .currency("Unidade")
+        .currency("Quantidade")
+        .currency("valorunidade")
+        .currency("ValorTotal")
+        .currency("Icms")
+        .currency("Ipi")
+        .currency("Frete")
+        .currency("IcmSub")
+        .currency("Despesas")
+        .currency("Rateio")
+        .index("Estoque7", {"Fornecedor", "NotaFiscal"})
+        .index("Estoque15", {"Codigo", "Fornecedor", "NotaFiscal"})
+        .index("estoque6", {"Produto", "DataEntrada", "NotaFiscal"});
+
+    // The ICMS credit of a closed supplier invoice, one row per invoice.
+    schema.table("CreditoIcms")
+        .text("codigo", 5)
+        .text("descfornecedor", 40)
+        .text("nota", 15)
+        .date("dataentrada")
+        .currency("valornota")
+        .currency("valoricmssub")
+        .currency("totalcredito")
+        .currency("despesas")
+        .currency("base")
+        .index("CreditoIcms1", {"dataentrada"})
+        .uniqueIndex("CreditoIcms2", {"codigo", "nota"});
+
     // The stock record of a product: units on hand and the base measure they
     // hold. Quantities keep four decimals, as the fuelling notes take them.
     schema.table("EstoqueAtual")
@@ -57,7 +157,8 @@ void DeclaraTabelasOficina(db::Schema& schema) {
         .uniqueIndex("EstoqueAtual1", {"Codigo"})
         .index("EstoqueAtual2", {"Produto"});
 
-    // The sale prices of a product: on term, cash and wholesale.
+    // The sale prices of a product: on term (ValorUnitario), cash (Preco2) and
+    // wholesale.
     schema.table("TabelaPreco")
         .text("Codigo", 8)
         .text("Produto", 50)

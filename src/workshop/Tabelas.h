@@ -2,5 +2,6 @@
 
 namespace db { class Schema; }
 
-// The tables of the workshop: its sales.
+// The tables of the workshop: its products, their groups, stock and prices,
+// and its sales.
 void DeclaraTabelasOficina(db::Schema& schema);

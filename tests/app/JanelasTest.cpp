@@ -15,16 +15,20 @@
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
+#include "payables/RelGrupoABCP.h"
+#include "payables/RelTituloVideoCP.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
+#include "transport/RelCartaConh.h"
+#include "transport/RelCartaConhV.h"
+#include "transport/RelDocumentosV.h"
+#include "transport/RelEmbarqueCV.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
-#include "transport/RelEmbarquePCFV.h"
-#include "transport/RelEmbarquePCNV.h"
-#include "transport/RelEmbarquePV.h"
+#include "transport/RelEmbarquePRV.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
@@ -64,6 +68,17 @@ Fabrica comChamador() {
     };
 }
 
+// A payables report's screen window over its selection window.
+template <class Selecao, class... Membro>
+Fabrica videoDoPagar(Membro... membro) {
+    return [membro...] {
+        auto selecao = std::make_unique<Selecao>(membro...);
+        auto janela = std::make_unique<RelTituloVideoCP>(*selecao);
+        selecao.release()->setParent(janela.get(), Qt::Window);
+        return janela;
+    };
+}
+
 // The instalment grid as an entry window opens it: the grid's mode over that
 // window, both kept by the grid while it lives.
 template <class Modo, class Chamador>
@@ -97,9 +112,16 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelManutMediaV", [] { return std::make_unique<RelManutMediaV>(); }},
         {"RelManutVPV", [] { return std::make_unique<RelManutVPV>(); }},
         {"RelCManutPV", [] { return std::make_unique<RelCManutPV>(); }},
-        {"RelEmbarquePCFV", [] { return std::make_unique<RelEmbarquePCFV>(); }},
-        {"RelEmbarquePCNV", [] { return std::make_unique<RelEmbarquePCNV>(); }},
-        {"RelEmbarquePV", [] { return std::make_unique<RelEmbarquePV>(); }},
+        {"RelTituloPagarVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Vencimento)},
+        {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
+        {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
+        {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
+        {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
+        {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
+        {"RelEmbarquePRV", [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{}); }},
+        {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
+        {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
+        {"RelEmbarqueVV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Veiculo); }},
     };
     return todas;
 }

@@ -28,6 +28,7 @@
 #include "registries/Numeracao.h"
 #include "shell/Janelas.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -150,8 +151,8 @@ TEST_F(Funcionario, ANewEmployeeIsStoredAndShownBackAsTyped) {
     janela->CmbEstadoCivil->setEditText(QStringLiteral("Casado(a)"));
     janela->TxtCargo->setText("001");
     janela->LblDescCargo->setText("Motorista");
-    janela->Familia.nomes[0]->setText("Beto");
-    janela->Familia.datas[0]->setText("07/08/1979");
+    janela->familia.nomes[0] = "Beto";
+    janela->familia.datas[0] = "07/08/1979";
     janela->CmdGravar_Click();
 
     db::Recordset rs = linha("001");
@@ -177,8 +178,8 @@ TEST_F(Funcionario, ANewEmployeeIsStoredAndShownBackAsTyped) {
     EXPECT_EQ(janela->TxtSalario->text(), "1.234,50");
     EXPECT_EQ(janela->TxtDataAdmissao->text(), "01/03/2024");
     EXPECT_EQ(janela->TxtDataDemissao->text(), "__/__/____");
-    EXPECT_EQ(janela->Familia.nomes[0]->text(), "Beto");
-    EXPECT_EQ(janela->Familia.datas[1]->text(), "__/__/____");
+    EXPECT_EQ(janela->familia.nomes[0], "Beto");
+    EXPECT_EQ(janela->familia.datas[1], "__/__/____");
     EXPECT_EQ(janela->CmbEstadoCivil->currentText(), "Casado(a)");
 }
 
@@ -205,17 +206,18 @@ TEST_F(Funcionario, EachMandatoryFieldStopsTheSave) {
 TEST_F(Funcionario, AnIncompleteDateIsRefusedAtSaveAndNothingIsWritten) {
     abre();
     struct Caso {
-        std::function<ui::MaskEdBox*(FrmFuncionario&)> caixa;
+        std::function<void(FrmFuncionario&, const QString&)> digita;
         QString texto;
-        bool familia;
+        QString campoDaFicha;  // the family sheet opens on it; none: the sheet stays shut
     } casos[] = {
-        {[](FrmFuncionario& j) { return j.TxtDataNasc; }, "31/02/1980", false},
-        {[](FrmFuncionario& j) { return j.TxtDataDemissao; }, "12/1_/____", false},
-        {[](FrmFuncionario& j) { return j.Familia.datas[3]; }, "01/01/19__", true},
+        {[](FrmFuncionario& j, const QString& t) { j.TxtDataNasc->setText(t); }, "31/02/1980", {}},
+        {[](FrmFuncionario& j, const QString& t) { j.TxtDataDemissao->setText(t); }, "12/1_/____", {}},
+        {[](FrmFuncionario& j, const QString& t) { j.familia.datas[3] = t; }, "01/01/19__", "TxtDataNasc4"},
+        {[](FrmFuncionario& j, const QString& t) { j.familia.datas[5] = t; }, "29/02/2023", "TxtDataNasc6"},
     };
     for (const Caso& c : casos) {
         novo("Ana");
-        c.caixa(*janela)->setText(c.texto);
+        c.digita(*janela, c.texto);
         QString campoAberto;
         mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
             campoAberto = static_cast<FrmMotoristaFamilia&>(form).campoInicial;
@@ -223,7 +225,7 @@ TEST_F(Funcionario, AnIncompleteDateIsRefusedAtSaveAndNothingIsWritten) {
         janela->CmdGravar_Click();
         EXPECT_EQ(mesa.messages().back().text, DataInvalida) << c.texto.toStdString();
         EXPECT_EQ(quantos(), 0);
-        EXPECT_EQ(!campoAberto.isEmpty(), c.familia) << c.texto.toStdString();
+        EXPECT_EQ(campoAberto, c.campoDaFicha) << c.texto.toStdString();
         janela->CmdLimpar_Click();
     }
 }
@@ -248,6 +250,7 @@ TEST_F(Funcionario, ChangeAndDeleteActOnTheEmployeeShown) {
         mostra("2");
         mesa.queueAnswer(resposta);
         janela->CmdExcluir_Click();
+        EXPECT_EQ(mesa.messages().back().text, "Deseja excluir o registro atual?");
         EXPECT_EQ(linha("002").noMatch(), resposta == ui::vbYes);
     }
 }
@@ -346,7 +349,7 @@ TEST_F(Funcionario, TheAdmissionDateCompletesItsCenturyAndTodayWhenEmpty) {
 TEST_F(Funcionario, TheFamilySheetCopiesInAndBackOnEscOrTheMouseAndClears) {
     abre();
     novo("Ana");
-    janela->Familia.nomes[1]->setText("Caio");
+    janela->familia.nomes[1] = "Caio";
     mesa.onModal("FrmFamiliarC", [](ui::Form& form) {
         auto& f = static_cast<FrmMotoristaFamilia&>(form);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Cadastro de Funcionário"));
@@ -358,8 +361,8 @@ TEST_F(Funcionario, TheFamilySheetCopiesInAndBackOnEscOrTheMouseAndClears) {
         QTest::keyClick(&f, Qt::Key_Escape);
     });
     janela->CmdFamiliar->click();
-    EXPECT_EQ(janela->Familia.nomes[0]->text(), "Eva");
-    EXPECT_EQ(janela->Familia.datas[0]->text(), "01/02/1990");
+    EXPECT_EQ(janela->familia.nomes[0], "Eva");
+    EXPECT_EQ(janela->familia.datas[0], "01/02/1990");
     EXPECT_TRUE(janela->TxtEndereco->hasFocus());
 
     mesa.onModal("FrmFamiliarC", [](ui::Form& form) {
@@ -368,9 +371,66 @@ TEST_F(Funcionario, TheFamilySheetCopiesInAndBackOnEscOrTheMouseAndClears) {
         QTest::mouseClick(f.CmdFechar, Qt::LeftButton);
     });
     janela->CmdFamiliar->click();
-    EXPECT_TRUE(janela->Familia.nomes[0]->text().isEmpty());
-    EXPECT_EQ(janela->Familia.datas[0]->text(), "__/__/____");
-    EXPECT_TRUE(janela->Familia.nomes[1]->text().isEmpty());
+    EXPECT_TRUE(janela->familia.nomes[0].isEmpty());
+    EXPECT_EQ(janela->familia.datas[0], "__/__/____");
+    EXPECT_TRUE(janela->familia.nomes[1].isEmpty());
+}
+
+// A birth date in the family sheet is checked as it is left: a real date
+// sends the focus on to the box after it, wherever the user was going; any
+// other is refused, emptied and keeps the focus. Closing tests nothing.
+TEST_F(Funcionario, TheFamilySheetChecksEachDateAsItIsLeft) {
+    abre();
+    novo("Ana");
+    const std::pair<const char*, bool> datas[] = {
+        {"29/02/2024", true}, {"29/02/2023", false}, {"31/04/2020", false}, {"12/05/____", false}};
+    mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
+        auto& f = static_cast<FrmMotoristaFamilia&>(form);
+        ASSERT_TRUE(typing::showActive(f));
+        EXPECT_TRUE(f.TxtNomes[0]->hasFocus());
+        for (auto [data, valida] : datas) {
+            const std::size_t antes = mesa.messages().size();
+            f.TxtDatas[1]->setFocus();
+            f.TxtDatas[1]->setText(QString::fromLatin1(data));
+            f.TxtNomes[3]->setFocus();
+            EXPECT_EQ(mesa.messages().size(), antes + (valida ? 0 : 1)) << data;
+            EXPECT_EQ(f.TxtDatas[1]->text(), valida ? QString::fromLatin1(data) : QStringLiteral("__/__/____")) << data;
+            EXPECT_TRUE((valida ? static_cast<QWidget*>(f.TxtNomes[2]) : f.TxtDatas[1])->hasFocus()) << data;
+        }
+        EXPECT_EQ(mesa.messages().back().text, DataInvalida);
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        // Esc with half a date typed closes without a word and hands it back.
+        const std::size_t antes = mesa.messages().size();
+        f.TxtDatas[0]->setFocus();
+        f.TxtDatas[0]->setText("07/0_/____");
+        QTest::keyClick(f.TxtDatas[0], Qt::Key_Escape);
+        EXPECT_EQ(mesa.messages().size(), antes);
+    });
+    janela->CmdFamiliar->click();
+    EXPECT_EQ(janela->familia.datas[0], "07/0_/____");
+    EXPECT_EQ(janela->familia.datas[1], "__/__/____");
+}
+
+// Enter walks the sheet as Tab does: the spouse and the workplace first, then
+// each child with its birth date, and on to "Fechar".
+TEST_F(Funcionario, EnterWalksTheFamilySheetInItsOrder) {
+    abre();
+    novo("Ana");
+    QStringList visitados;
+    mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
+        ASSERT_TRUE(typing::showActive(form));
+        for (int i = 0; i < 15; ++i) {
+            visitados << QApplication::focusWidget()->objectName();
+            typing::press(Qt::Key_Return);
+        }
+        EXPECT_EQ(static_cast<FrmMotoristaFamilia&>(form).Mensagem->text(),
+                  "Por favor clique com o mouse ou Pressione <Esc>.");
+        typing::press(Qt::Key_Escape);
+    });
+    janela->CmdFamiliar->click();
+    EXPECT_EQ(visitados, QStringList({"TxtEsposoa", "TxtDataNasc1", "TxtTrabalho", "TxtTelefoneT", "TxtFilho1",
+                                      "TxtDataNasc2", "TxtFilho2", "TxtDataNasc3", "TxtFilho3", "TxtDataNasc4",
+                                      "TxtFilho4", "TxtDataNasc5", "TxtFilho5", "TxtDataNasc6", "CmdFechar"}));
 }
 
 TEST_F(Funcionario, AMissingPhotoDrawsNothing) {

@@ -225,7 +225,7 @@ TEST_F(Motorista, AChangeActsOnTheDriverShownAndKeepsNamesUnique) {
     abre("1");
     digitaEm(janela.TxtPai, "jose");
     janela.TxtData->setText("__/__/____");
-    janela.TxtDataNasc1->setText("__/__/____");
+    janela.familia.datas[0] = "__/__/____";
     janela.CmdAlterar_Click();
     db::Recordset rs = linha("0001");
     EXPECT_EQ(rs["pai"].toString(), "Jose");
@@ -452,7 +452,7 @@ TEST_F(Motorista, TheFamilyIsEditedInItsOwnWindowAndStoredWithTheDriver) {
     novo("Ana");
     janela.CmdFamiliar->click();
     EXPECT_TRUE(janela.TxtPai->hasFocus());
-    EXPECT_EQ(janela.TxtEsposoa->text(), "Eva");
+    EXPECT_EQ(janela.familia.nomes[0], "Eva");
     janela.CmdGravar_Click();
     db::Recordset rs = linha("0001");
     EXPECT_EQ(rs["esposoa"].toString(), "Eva");
@@ -512,14 +512,13 @@ TEST_F(Motorista, AShownDriverReplacesEveryFieldOfTheOneBefore) {
     abre("2");
     EXPECT_EQ(janela.TxtNome->text(), "Bia");
     for (ui::TextBox* caixa : {janela.TxtEndereco, static_cast<ui::TextBox*>(janela.Txtcidade), janela.TxtVeiculo,
-                               janela.TxtComissao, janela.TxtEsposoa, static_cast<ui::TextBox*>(janela.TxtCidadeNasc)})
+                               janela.TxtComissao, static_cast<ui::TextBox*>(janela.TxtCidadeNasc)})
         EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
     EXPECT_EQ(janela.txtCep->text(), "0__.___-___");
     EXPECT_EQ(janela.TxtTelefone->text(), "(__)____-____");
-    EXPECT_EQ(janela.TxtTelefoneT->text(), "(__)____-____");
     EXPECT_EQ(janela.TxtCnpj->text(), "___.___.___-__");
     EXPECT_EQ(janela.TxtData->text(), "__/__/____");
-    EXPECT_EQ(janela.TxtDataNasc1->text(), "__/__/____");
+    EXPECT_EQ(janela.familia, Familia()) << "the family of the driver shown before is gone";
     EXPECT_TRUE(janela.LblEstado->text().isEmpty());
     EXPECT_TRUE(janela.LblDescVeiculo->text().isEmpty());
     EXPECT_TRUE(janela.CmbEstadoCivil->currentText().isEmpty());

@@ -54,6 +54,10 @@ TEST(SelectionFormula, KeepsTheRowsTheCallersAskFor) {
         {"{AcertoEstoque.Responsavel} = 'Gerente'", false},  // texts compare with case
         {"{PlanoConta.Contabil} = '1.02' Or {PlanoConta.Contabil}[1 to 5] = '1.02.'", true},
         {"{PlanoConta.Contabil} = '3' Or {PlanoConta.Contabil}[1 to 2] = '3.'", false},
+        // An account and those below it, the account given by a formula.
+        {"{PlanoConta.Contabil}[1 to Length(Contabil) + 1] = Contabil + '.'", true},
+        {"{PlanoConta.Contabil}[1 to Length('1.0') + 1] = '1.0' + '.'", false},
+        {"{PlanoConta.Contabil}[Length('') + 7] = '3'", true},
         {"{PlanoConta.Contabil}[6] = '0' and {PlanoConta.Contabil}[9 to 12] = ''", true},
         {"{ManutencaoItens.Fornecedor} = '00012' And {ManutencaoItens.Documento} = 'O''Brien 1'", true},
         {"{ManutencaoItens.Fornecedor} = '00012' And {ManutencaoItens.Documento} = 'O''Brien 2'", false},

@@ -77,7 +77,8 @@ protected:
         for (const QString nome :
              {"FrmCliente", "FrmEmpresa", "FrmMotorista", "FrmProdutoT", "FrmMovOcorencia", "FrmLancCPagarS", "FrmLancCPagar",
               "FrmRecibo", "RelCPEG", "FrmFichaAFuncionario", "FrmOrdemCarregamento", "RelSeguroP", "FrmConhecimento",
-              "FrmAgencia", "FrmFichaAFuncionarioV", "RelTotalDebito"})
+              "FrmAgencia", "FrmFichaAFuncionarioV", "RelTotalDebito", "RelEntDiaCP", "RelTituloPagarCP", "RelCPPCA",
+              "RelGrupoABCP", "RelTituloPagoCP", "RelCPPCB"})
             registraFalsa(nome);
     }
 
@@ -135,6 +136,13 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
         {false, "CmdFichario", "FrmRecibo", {}},
         {true, "MnuRecibo", "FrmRecibo", {}},
         {false, "MnuABEmpresa", "RelCPEG", {}},
+        // The payables reports by date, account and group.
+        {false, "MnuTAEntradasDia", "RelEntDiaCP", {}},
+        {false, "MnuTAVencimento", "RelTituloPagarCP", {}},
+        {false, "MnuRelCOTAGrupo", "RelCPPCA", {}},
+        {false, "MnuTAGrupo", "RelGrupoABCP", {}},
+        {false, "MnuTBPagamento", "RelTituloPagoCP", {}},
+        {false, "MnuTBConta", "RelCPPCB", {}},
         {false, "MnuMovRSV", "RelTotalDebito", {}},
         {false, "CmdFichaContato", "FrmFichaAFuncionario", {}},
         {true, "CmdOrdemC", "FrmOrdemCarregamento", {}},

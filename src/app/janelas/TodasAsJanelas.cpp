@@ -12,6 +12,7 @@
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
 #include "transport/Janelas.h"
+#include "workshop/Janelas.h"
 
 void RegistraTodasAsJanelas() {
     RegistraJanelasNucleo();
@@ -26,4 +27,5 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasTransporte();
     RegistraJanelasReceber();
     RegistraJanelasContatos();
+    RegistraJanelasOficina();
 }

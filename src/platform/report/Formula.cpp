@@ -13,7 +13,7 @@
 namespace report {
 
 struct Expression::Node {
-    enum class Kind { Literal, Field, Formula, Call, Substring, Compare, And, Or, Not };
+    enum class Kind { Literal, Field, Formula, Call, Substring, Plus, Compare, And, Or, Not };
     Kind kind;
     QVariant value;   // Literal
     QString table;    // Field
@@ -107,7 +107,7 @@ private:
         const QString pair = s_.mid(i_, 2);
         token.text = twoChars.contains(pair) ? pair : QString(s_[i_]);
         i_ += token.text.size();
-        if (!QStringLiteral("=<>()[],-").contains(token.text.front())) fail(QStringLiteral("'%1' inesperado.").arg(token.text));
+        if (!QStringLiteral("=<>()[],-+").contains(token.text.front())) fail(QStringLiteral("'%1' inesperado.").arg(token.text));
         return token;
     }
 
@@ -162,12 +162,21 @@ private:
     }
 
     NodePtr comparison() {
-        NodePtr left = postfix();
+        NodePtr left = sum();
         static const QStringList operators{"=", "<>", "<", ">", "<=", ">="};
         if (token_.kind != Token::Kind::Symbol || !operators.contains(token_.text)) return left;
         const QString op = token_.text;
         advance();
-        return makeNode(Node::Kind::Compare, {left, postfix()}, op);
+        return makeNode(Node::Kind::Compare, {left, sum()}, op);
+    }
+
+    NodePtr sum() {
+        NodePtr left = postfix();
+        while (isSymbol("+")) {
+            advance();
+            left = makeNode(Node::Kind::Plus, {left, postfix()});
+        }
+        return left;
     }
 
     NodePtr postfix() {
@@ -229,7 +238,7 @@ private:
     }
 
     NodePtr call(const QString& function) {
-        static const QHash<QString, int> arity{{"uppercase", 1}, {"date", 3}};
+        static const QHash<QString, int> arity{{"uppercase", 1}, {"length", 1}, {"date", 3}};
         const QString key = function.toLower();
         if (!arity.contains(key)) fail(QStringLiteral("função '%1' desconhecida.").arg(function));
         expect("(");
@@ -323,6 +332,12 @@ int wholeNumber(const QVariant& v) {
     return int(numberOf(v));
 }
 
+// Numbers add, texts join (an empty field joins as the empty text).
+QVariant plus(const QVariant& a, const QVariant& b) {
+    if (isNumber(a) && isNumber(b)) return numberOf(a) + numberOf(b);
+    return textOf(a) + textOf(b);
+}
+
 QVariant evaluateNode(const Node& node, const Scope& scope) {
     auto arg = [&](size_t i) { return evaluateNode(*node.args[i], scope); };
     switch (node.kind) {
@@ -339,8 +354,10 @@ QVariant evaluateNode(const Node& node, const Scope& scope) {
         const int to = wholeNumber(arg(2));
         return to < from ? QString() : text.mid(from - 1, to - from + 1);
     }
+    case Node::Kind::Plus: return plus(arg(0), arg(1));
     case Node::Kind::Call:
         if (node.name == "uppercase") return textOf(arg(0)).toUpper();
+        if (node.name == "length") return double(textOf(arg(0)).size());
         const QDate date(wholeNumber(arg(0)), wholeNumber(arg(1)), wholeNumber(arg(2)));
         if (!date.isValid()) fail(QStringLiteral("data inexistente."));
         return date;

@@ -1,6 +1,7 @@
 #include "platform/ui/FormRegistry.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/FormComValores.h"
 
 #include <QHash>
 
@@ -28,9 +29,13 @@ std::unique_ptr<Form> createForm(const QString& name) {
     return found == factories().cend() ? nullptr : (*found)();
 }
 
-bool showModalForm(const QString& name) {
+bool showModalForm(const QString& name) { return showModalForm(name, {}); }
+
+bool showModalForm(const QString& name, const QVariantMap& values) {
     std::unique_ptr<Form> form = createForm(name);
     if (!form) return false;
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        form->setProperty(value.key().toUtf8().constData(), value.value());
     form->showModal();
     return true;
 }

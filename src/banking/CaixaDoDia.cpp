@@ -1,0 +1,39 @@
+#include "banking/CaixaDoDia.h"
+
+#include "core/Calendario.h"
+#include "core/ValidaData.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+
+#include <QApplication>
+
+CaixaDoDia::CaixaDoDia(ui::MaskEdBox& caixa, QWidget& seguinte, std::function<void(const QDate&)> confirmada)
+    : QObject(&caixa), caixa_(caixa), seguinte_(seguinte), confirmada_(std::move(confirmada)) {
+    connect(&caixa_, &ui::TextBox::keyPress, this, &CaixaDoDia::KeyPress);
+    connect(&caixa_, &ui::TextBox::lostFocus, this, &CaixaDoDia::LostFocus);
+}
+
+bool CaixaDoDia::teclaDeFuncao(int keyCode) {
+    if (keyCode != ui::vbKeyF2 || QApplication::focusWidget() != &caixa_) return false;
+    if (EscolheData(caixa_)) seguinte_.setFocus();
+    return true;
+}
+
+void CaixaDoDia::KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (caixa_.text() == caixa_.emptyText()) caixa_.setText(br::formatDate(Clock::today()));
+    seguinte_.setFocus();
+}
+
+void CaixaDoDia::LostFocus() {
+    if (caixa_.text() == caixa_.emptyText()) return;
+    if (!ValidaData(caixa_)) {
+        caixa_.setText(caixa_.emptyText());
+        caixa_.setFocus();
+        return;
+    }
+    confirmada_(br::parseDate(caixa_.text()).value_or(QDate()));
+}

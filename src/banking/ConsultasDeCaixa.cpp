@@ -1,0 +1,38 @@
+#include "banking/ConsultasDeCaixa.h"
+
+#include "core/Consultas.h"
+#include "core/Formatacao.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+
+namespace ConsultasDeCaixa {
+
+QString Numero(const QString& campo) {
+    return QStringLiteral("CASE WHEN IsNumeric(%1) THEN %1 ELSE 0 END").arg(campo);
+}
+
+QString NumeroDeTexto(const QString& campo) {
+    return QStringLiteral("CASE WHEN IsNumeric(%1) THEN CCur(%1) ELSE 0 END").arg(campo);
+}
+
+QString Sinal(const QString& tipo) { return QStringLiteral("CASE WHEN %1 = 'C' THEN 1 ELSE -1 END").arg(tipo); }
+
+QString Formatado(const QString& codigo, const QString& formato) {
+    return br::isNumeric(codigo) ? FormataCampo(codigo, formato) : codigo;
+}
+
+QString Nome(const QString& campo, const QString& tabela, const QString& codigo) {
+    const QVariant valor = BuscaCampo(campo, tabela, QStringLiteral("Codigo"), codigo, QVariant());
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+Currency Total(const QString& sql, const QVariantList& parametros) {
+    db::Recordset rs = Sessao().BancoDados.openRecordset(sql, parametros);
+    if (rs.eof() || rs["Total"].isNull()) return Currency();
+    return rs["Total"].toCurrency();
+}
+
+}  // namespace ConsultasDeCaixa

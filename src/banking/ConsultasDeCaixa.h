@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+
+#include <array>
+
+class Currency;
+
+// Pieces of the queries that the day statement and the cash closing share.
+namespace ConsultasDeCaixa {
+
+// An amount column as the sums count it: its value when it holds a number, 0
+// otherwise (Null included).
+QString Numero(const QString& campo);
+// An amount kept as text ("1.234,56"), converted to currency; 0 when it holds no number.
+QString NumeroDeTexto(const QString& campo);
+// +1 for a history of type "C", -1 for any other.
+QString Sinal(const QString& tipo);
+
+// "campo IN (?, ...)" with the codes appended to the parameters.
+template <size_t N>
+QString EmCodigos(const QString& campo, const std::array<QStringView, N>& codigos, QVariantList& parametros) {
+    QStringList marcas;
+    for (QStringView codigo : codigos) {
+        marcas << QStringLiteral("?");
+        parametros << codigo.toString();
+    }
+    return campo + QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
+}
+
+// A numeric code zero-padded to the format's width ("000000"); any other text as it is.
+QString Formatado(const QString& codigo, const QString& formato);
+// One field of the registry row with that code, as text; empty when there is none.
+QString Nome(const QString& campo, const QString& tabela, const QString& codigo);
+
+// The Total column of a one-row aggregate query; 0 when it has no row or the
+// total is Null (no row matched).
+Currency Total(const QString& sql, const QVariantList& parametros);
+
+}  // namespace ConsultasDeCaixa

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "shell/SaidaRelatorio.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class CaixaDoDia;
+class Currency;
+class PaginaDeRelatorio;
+
+namespace ui {
+class Label;
+class MaskEdBox;
+class Timer;
+}  // namespace ui
+
+// The cash closing: one day's movement of the till as numbered lines, each
+// with its entry or exit, and the totals of the day by kind of payment,
+// printed as shown; and a free closing note for each day. The window opens
+// on today; a new day confirmed in the date box composes the list again.
+class FrmFechaCaixa : public SaidaRelatorio {
+    Q_OBJECT
+public:
+    explicit FrmFechaCaixa(QWidget* parent = nullptr);
+    ~FrmFechaCaixa() override;
+
+    ui::Label* LblData;
+    ui::MaskEdBox* TxtData;
+    ui::ListBox* LstDescricao;
+    ui::Label* LblAlerta;
+    ui::Timer* TmrAlerta;
+    ui::CommandButton* CmdObservacao;
+    ui::CommandButton* CmdImpressora;
+    ui::CommandButton* CmdFechar;
+
+    // The day the list shows.
+    QDate DiaDaLista;
+
+    // The day's movement and totals composed into the list, for the day in the date box.
+    void ImprimeMovimentoCaixa();
+    // One movement line; a history longer than its column goes on in
+    // further lines under it.
+    void AdicionaLinhaMovimento(int numero, const QString& historico, std::optional<Currency> entrada,
+                                std::optional<Currency> saida);
+    void ImprimeCabecalho(PaginaDeRelatorio& pagina);
+
+    void CmdObservacao_Click();
+    void TmrAlerta_Timer();
+
+protected:
+    void Form_Load() override;
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
+    void compoeLista() override;
+    void imprimeRelatorio(print::Printer& impressora) override;
+
+private:
+    // What one composition adds up.
+    struct Totais;
+
+    void criaControles();
+    void vendas(Totais& totais, int& numero);
+    void baixas(Totais& totais, int& numero);
+    void caixa(Totais& totais, int& numero);
+    void devolvidos(Totais& totais, int& numero);
+    void blocoDeTotais(const Totais& totais);
+    static std::optional<QString> leObservacao(const QDate& dia);
+    // A day's note saved as the editor left it; false, said why, when
+    // another desk changed it meanwhile.
+    bool gravaObservacao(const QDate& dia, const std::optional<QString>& lida, const QString& texto);
+
+    CaixaDoDia* dia_;
+    int piscadas_ = 0;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+class QTextStream;
+
+// The day statement as an HTML page, written line by line while it is
+// computed: the day's movements with the balances before and after it, the
+// bank accounts and the money position, the payables paid on the day and
+// the bank entries processed on it. Every text read from the database is
+// escaped; only the page's own markup is literal. A database error stops the
+// page where it happens and reaches the caller.
+class PaginaDoExtrato {
+public:
+    explicit PaginaDoExtrato(QTextStream& saida);
+
+    // The whole page of the day.
+    void MontaLancamentoDia(const QDate& dia);
+    // The page's style block.
+    void EscreveEstilo();
+    // One row of the movements table: its colour follows ContadorLinhas; an
+    // empty amount leaves its cell empty. The row is left open.
+    void MontaLinhaLancamento(const QString& documento, const QString& historico, const QString& entrada,
+                              const QString& saida);
+
+    // Picks the colour of alternating rows: even rows "silver", odd ones "#EAEAEA".
+    int ContadorLinhas = 0;
+
+private:
+    // A row of FinanDia_CC, its amounts rounded to the cent, Null as 0.
+    struct ContaDoDia {
+        QString banco, descBanco, agencia, conta, correntista;
+        Currency saldoAtual, saldoCAtual;
+        // An account with no balance at all is left off the page.
+        bool listada() const { return !saldoAtual.isZero() || !saldoCAtual.isZero(); }
+    };
+    static std::vector<ContaDoDia> contasDoDia();
+
+    void linha(const QString& texto);
+    void cabecalho(const QDate& dia);
+    void lancamentosDiarios(const QDate& dia);
+    void contasEPosicao(const QDate& dia, const std::vector<ContaDoDia>& contas);
+    void cabecalhoDeColunas();
+    void pagamentosDeContas(const QDate& dia);
+    void lancamentosEmContas(const QDate& dia, const std::vector<ContaDoDia>& contas);
+    void linhaDeSaldo(const QString& rotulo, Currency valor);
+    void linhaDePosicao(const QString& rotulo, const QString& celula);
+    // Adds a listed movement: the next line number, coloured by the counter.
+    void movimento(const QString& historico, Currency valor, bool entrada);
+
+    QTextStream& saida_;
+    int numeroDaLinha_ = 0;
+};

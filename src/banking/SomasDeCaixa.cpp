@@ -1,0 +1,129 @@
+#include "banking/SomasDeCaixa.h"
+
+#include "banking/ConsultasDeCaixa.h"
+#include "platform/value/Currency.h"
+#include "registries/HistoricosFixos.h"
+
+#include <QStringList>
+
+using namespace ConsultasDeCaixa;
+
+namespace {
+
+// The sum of an expression over the rows of a table that meet the condition.
+Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros) {
+    return Total(QStringLiteral("SELECT SUM(%1) AS Total FROM %2 WHERE %3").arg(expressao, origem, condicao), parametros);
+}
+
+// The sum of several amount columns, each counted as 0 when it holds no number.
+QString Parcelas(std::initializer_list<const char*> campos) {
+    QStringList termos;
+    for (const char* campo : campos) termos << Numero(QString::fromLatin1(campo));
+    return termos.join(QStringLiteral(" + "));
+}
+
+const QString CaixaComHistorico =
+    QStringLiteral("LancCaixa AS L INNER JOIN Historico AS H ON L.Historico = H.Codigo");
+const QString BancoComHistorico =
+    QStringLiteral("LancContaCorrente AS L INNER JOIN Historico AS H ON L.Historico = H.Codigo");
+
+QString ValorComSinal() { return Numero(QStringLiteral("L.Valor")) + QStringLiteral(" * ") + Sinal(QStringLiteral("H.Tipo")); }
+
+// A cheque is held at the end of the day while it is open, or when it was settled after the day.
+const QString ChequeEmMaos =
+    QStringLiteral("(Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))");
+
+Currency ChequesEmMaos(const QString& dataDoCheque, const QDate& dia) {
+    return Soma(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("ChequeC"),
+                dataDoCheque + QStringLiteral(" <= ? AND ") + ChequeEmMaos, {dia, dia});
+}
+
+Currency VendasAVista(const QString& condicaoDeData, const QDate& dia) {
+    return Soma(QStringLiteral("Valor1"), QStringLiteral("Venda"),
+                QStringLiteral("Data %1 ? AND Dinheiro1 <> 0").arg(condicaoDeData), {dia});
+}
+
+}  // namespace
+
+namespace ExtratoDoDia {
+
+Currency SaldoCaixaAntesDe(const QDate& dia) {
+    Currency saldo;
+    saldo += Soma(Numero("Valor") + " - " + Numero("Deposito") + " - " + Numero("Desconto"), "NotaBaixa",
+                  "Processamento < ?", {dia});
+    QVariantList caixa{dia};
+    const QString doCaixa = EmCodigos("H.Codigo", HistoricosFixos::CaixaDoExtratoDia, caixa);
+    saldo += Soma(ValorComSinal(), CaixaComHistorico, "L.Processamento < ? AND " + doCaixa, caixa);
+    saldo -= Soma(Parcelas({"EmDinheiro", "EmOutros", "EmCheque"}), "ContaPagarBaixa", "Data < ?", {dia});
+    QVariantList banco{dia};
+    const QString foraDoBanco = EmCodigos("H.Codigo", HistoricosFixos::ForaDoSaldoAnteriorBanco, banco);
+    saldo += Soma(ValorComSinal(), BancoComHistorico, "L.Data < ? AND NOT " + foraDoBanco, banco);
+    return saldo;
+}
+
+Currency ChequesEmCarteiraAte(const QDate& dia) { return ChequesEmMaos(QStringLiteral("Processamento"), dia); }
+
+Currency ChequesParaDepositoAte(const QDate& dia) { return ChequesEmMaos(QStringLiteral("Vencimento"), dia); }
+
+Currency ChequesPreDatadosAte(const QDate& dia) {
+    return Soma(NumeroDeTexto("Valor"), "ChequeC", "Processamento <= ? AND Baixado = 'N' AND Processamento < Vencimento",
+                {dia});
+}
+
+Currency ChequesDevolvidosAte(const QDate&) { return Currency(); }
+
+Currency SaldoCaixaAte(const QDate& dia) {
+    Currency saldo;
+    saldo += Soma(Numero("Dinheiro"), "NotaBaixa", "Processamento <= ?", {dia});
+    saldo -= Soma(Numero("EmDinheiro"), "ContaPagarBaixa", "Data <= ?", {dia});
+    // The history's code decides the sign here, not its type.
+    for (const HistoricosFixos::ParcelaDoCaixa& parcela : HistoricosFixos::CaixaEmMaos) {
+        const Currency valor =
+            Soma(Numero("Valor"), "LancCaixa", "Processamento <= ? AND Historico = ?", {dia, parcela.Codigo.toString()});
+        saldo += valor * parcela.Sinal;
+    }
+    return saldo;
+}
+
+Currency ContasAPagarAte(const QDate& dia) {
+    return Soma("ValorAtual", "ContaPagar", "Data <= ? AND Baixado = 'N'", {dia});
+}
+
+Currency ContasAReceberAte(const QDate& dia) {
+    return Soma("Valor + " + Numero("Juros") + " - " + Numero("ValorPago"), "Nota", "Vencimento <= ? AND Baixado = 'N'",
+                {dia});
+}
+
+Currency SaldoMovimentoAte(const QDate& dia) {
+    Currency saldo = VendasAVista(QStringLiteral("<="), dia);
+    saldo += Soma(Parcelas({"Dinheiro", "Cheque", "Cartao", "Deposito", "Carteira", "Outros"}), "NotaBaixa",
+                  "Processamento <= ?", {dia});
+    saldo -= Soma(Parcelas({"EmDinheiro", "EmCheque", "EmNota", "EmOutros"}), "ContaPagarBaixa", "Data <= ?", {dia});
+    return saldo;
+}
+
+}  // namespace ExtratoDoDia
+
+namespace FechamentoDoCaixa {
+
+Currency SaldoCaixaAntesDe(const QDate& dia) {
+    Currency saldo = VendasAVista(QStringLiteral("<"), dia);
+    saldo += Soma(Parcelas({"Dinheiro", "Cheque", "Cartao", "Deposito", "Outros"}), "NotaBaixa", "Processamento < ?",
+                  {dia});
+    QVariantList caixa{dia};
+    const QString foraDoCaixa = EmCodigos("H.Codigo", HistoricosFixos::ForaDoFechamentoCaixa, caixa);
+    saldo += Soma(ValorComSinal(), CaixaComHistorico, "L.Processamento < ? AND NOT " + foraDoCaixa, caixa);
+    saldo -= Soma(Parcelas({"EmDinheiro", "EmCheque"}), "ContaPagarBaixa", "Data < ?", {dia});
+    return saldo;
+}
+
+Currency ContasPagasNoDia(const QDate& dia) {
+    return Soma(Parcelas({"EmDinheiro", "EmCheque"}), "ContaPagarBaixa", "Data = ?", {dia});
+}
+
+Currency TotalHistorico026NoDia(const QDate& dia) {
+    return Soma(Numero("Valor"), "LancCaixa", "Processamento = ? AND Historico = ?",
+                {dia, HistoricosFixos::SomadoAoCaixaNoFechamento.toString()});
+}
+
+}  // namespace FechamentoDoCaixa

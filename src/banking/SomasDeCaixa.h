@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+
+class Currency;
+
+// The money positions of a day, read afresh from the shared database on every
+// call: the cash on hand, the balance before the day, the received cheques
+// still held and some totals of the day. Amount fields that are Null or hold
+// no number count as 0, and a sum over no rows is 0. A database error reaches
+// the caller.
+//
+// The day statement and the cash closing each count the balance before a day
+// in their own way, so each has its own set.
+
+// The day statement's sums.
+namespace ExtratoDoDia {
+
+// The balance before the day of what the statement lists: settled notes net
+// of deposits and discounts, the cash-book and bank entries the statement
+// counts (signed by their history's type; entries of a missing history fall
+// out) and the payables paid in cash, cheque or otherwise.
+Currency SaldoCaixaAntesDe(const QDate& dia);
+// Received cheques entered by the day and still held at its end (open, or
+// settled after it).
+Currency ChequesEmCarteiraAte(const QDate& dia);
+// Held cheques already due by the day.
+Currency ChequesParaDepositoAte(const QDate& dia);
+// Open cheques entered by the day and dated after their entry.
+Currency ChequesPreDatadosAte(const QDate& dia);
+// Returned cheques: none are kept apart yet, so always 0.
+Currency ChequesDevolvidosAte(const QDate& dia);
+// The cash on hand at the end of the day: cash received for notes, less cash
+// paid for payables, and the cash-book histories of the till, each with its
+// fixed sign whatever its type says.
+Currency SaldoCaixaAte(const QDate& dia);
+// Open payables due by the day.
+Currency ContasAPagarAte(const QDate& dia);
+// What is still owed on the open notes due by the day, interest included.
+Currency ContasAReceberAte(const QDate& dia);
+// Receipts (cash sales and settled notes) less payments of payables up to the day.
+Currency SaldoMovimentoAte(const QDate& dia);
+
+}  // namespace ExtratoDoDia
+
+// The cash closing's sums.
+namespace FechamentoDoCaixa {
+
+// The balance before the day of the till: cash sales, everything received
+// for notes, the cash-book entries the closing counts (signed by their
+// history's type) less payables paid in cash or cheque.
+Currency SaldoCaixaAntesDe(const QDate& dia);
+// Cash and cheques paid out for payables on the day.
+Currency ContasPagasNoDia(const QDate& dia);
+// The day's cash-book entries under the history that the closing adds into the till.
+Currency TotalHistorico026NoDia(const QDate& dia);
+
+}  // namespace FechamentoDoCaixa

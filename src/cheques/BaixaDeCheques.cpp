@@ -1,0 +1,70 @@
+#include "cheques/BaixaDeCheques.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+const QString MesmaChave = QStringLiteral(
+    "s.Codigo = ChequeC.Codigo AND s.Agencia = ChequeC.Agencia AND s.Conta = ChequeC.Conta AND s.Cheque = ChequeC.Cheque");
+const QString PorVencimento = QStringLiteral(" ORDER BY Vencimento, Codigo, Agencia, Conta, Cheque");
+
+QVariantList valores(const ChaveChequeRecebido& c) { return {c.codigo, c.agencia, c.conta, c.cheque}; }
+
+}  // namespace
+
+std::vector<ChequeRecebido> ChequesEmAberto(const db::Database& banco) {
+    return LeChequesRecebidos(banco, QStringLiteral("SELECT * FROM ChequeC WHERE Baixado = 'N' AND NOT EXISTS "
+                                                    "(SELECT 1 FROM ChequeSelecionado s WHERE ") +
+                                         MesmaChave + u')' + PorVencimento);
+}
+
+std::vector<ChequeRecebido> ChequesSelecionados(const db::Database& banco) {
+    return LeChequesRecebidos(banco, QStringLiteral("SELECT * FROM ChequeSelecionado") + PorVencimento);
+}
+
+bool SelecionaCheque(const db::Database& banco, const ChequeRecebido& c) {
+    db::Transaction transacao(banco);
+    db::Recordset rs = banco.openTable(QStringLiteral("ChequeSelecionado"));
+    rs.setIndex(QStringLiteral("Cheque3"));
+    rs.seek(valores(c.chave));
+    if (!rs.noMatch()) return false;
+    rs.addNew();
+    rs["Codigo"] = c.chave.codigo;
+    rs["DescBanco"] = c.descBanco;
+    rs["Agencia"] = c.chave.agencia;
+    rs["DescAgencia"] = c.descAgencia;
+    rs["Conta"] = c.chave.conta;
+    rs["Cheque"] = c.chave.cheque;
+    rs["Correntista"] = c.correntista;
+    rs["Processamento"] = c.processamento.isValid() ? QVariant(c.processamento) : QVariant();
+    rs["Valor"] = c.valor;
+    rs["Vencimento"] = c.vencimento.isValid() ? QVariant(c.vencimento) : QVariant();
+    rs.update();
+    transacao.commit();
+    return true;
+}
+
+void RetiraSelecao(const db::Database& banco, const ChaveChequeRecebido& chave) {
+    banco.execute(QStringLiteral("DELETE FROM ChequeSelecionado WHERE Codigo = ? AND Agencia = ? AND Conta = ? AND Cheque = ?"),
+                  valores(chave));
+}
+
+void LimpaChequesSelecionados(const db::Database& banco) { banco.execute(QStringLiteral("DELETE FROM ChequeSelecionado")); }
+
+std::vector<ChaveChequeRecebido> BaixaCheques(const db::Database& banco, const QDate& pagamento, const QString& destino) {
+    db::Transaction transacao(banco);
+    std::vector<ChaveChequeRecebido> jaBaixados;
+    for (const ChequeRecebido& c : LeChequesRecebidos(
+             banco, QStringLiteral("SELECT s.* FROM ChequeSelecionado s WHERE NOT EXISTS (SELECT 1 FROM ChequeC WHERE ") +
+                        MesmaChave + QStringLiteral(" AND ChequeC.Baixado = 'N')") + PorVencimento))
+        jaBaixados.push_back(c.chave);
+    banco.execute(QStringLiteral("UPDATE ChequeC SET Baixado = 'S', Pagamento = ?, Destino = ? WHERE Baixado = 'N' AND "
+                                 "EXISTS (SELECT 1 FROM ChequeSelecionado s WHERE ") +
+                      MesmaChave + u')',
+                  {pagamento, destino});
+    LimpaChequesSelecionados(banco);
+    transacao.commit();
+    return jaBaixados;
+}

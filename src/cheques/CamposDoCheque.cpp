@@ -1,0 +1,61 @@
+#include "cheques/CamposDoCheque.h"
+
+#include "banking/CaixaDeValor.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+
+#include <QDate>
+#include <optional>
+
+namespace {
+
+constexpr int EstiloAviso = 64;
+constexpr int EstiloCritico = 16;
+// A two-digit due year up to 50 lies in this century, the others in the last.
+constexpr int PivoDoVencimento = 51;
+
+QString comAnoCompleto(const QString& texto) {
+    const QString ano = texto.mid(6, 4);
+    if (!ano.contains(u'_')) return texto;
+    bool ok = false;
+    const int doisDigitos = ano.left(2).toInt(&ok);
+    return ok ? texto.left(6) + QString::number(br::completeYear(doisDigitos, PivoDoVencimento)) : texto;
+}
+
+}  // namespace
+
+void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJanela& mensagem) {
+    if (caixa.text() == caixa.emptyText()) {
+        if (saiuComEnter) caixa.setText(br::formatDate(Clock::today()));
+        return;
+    }
+    const QString texto = comAnoCompleto(caixa.text());
+    const std::optional<QDate> data = br::parseDate(texto);
+    auto recusa = [&](const QString& aviso, int estilo, bool bipa) {
+        mensagem(aviso, estilo, bipa);
+        caixa.setText(caixa.emptyText());
+        caixa.setFocus();
+    };
+    if (!data || texto.contains(u'_'))
+        return recusa(QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'"), EstiloCritico, true);
+    if (*data < Clock::today())
+        return recusa(QStringLiteral("ATENÇÃO!!! Não é permitido data de pagamento de Títulos menos que a data de hoje. "
+                                     "VERIFIQUE!!!"),
+                      EstiloAviso, false);
+    caixa.setText(br::formatDate(*data));
+}
+
+bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii) {
+    PontoViraVirgula(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    const bool vazia = caixa.text().isEmpty();
+    return ConfirmaValor(caixa) || vazia;
+}
+
+void ApagaValorQueNaoENumero(ui::TextBox& caixa) {
+    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+}

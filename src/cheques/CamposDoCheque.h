@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace ui {
+class MaskEdBox;
+class TextBox;
+}  // namespace ui
+
+// The boxes both cheque windows type a cheque in alike.
+
+// How a window shows one of its messages: text, style, and whether it beeps.
+using MensagemDaJanela = std::function<void(const QString&, int, bool)>;
+
+// Leaving the due date: an empty box left by Enter takes today; a two-digit
+// year up to 50 lies in this century, any other in the last; a text that is
+// no date, or a date before today, is refused with its message, the box
+// emptied and given the focus again. A good date is written dd/mm/yyyy.
+void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJanela& mensagem);
+
+// The amount box, as the bank entries' value boxes behave, except that Enter
+// on the empty box writes zero and moves on. True when Enter leaves the box.
+bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii);
+// A text that does not read as a number empties the box as it is typed.
+void ApagaValorQueNaoENumero(ui::TextBox& caixa);

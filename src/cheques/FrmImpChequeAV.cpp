@@ -1,0 +1,568 @@
+#include "cheques/FrmImpChequeAV.h"
+
+#include "banking/CaixaDeValor.h"
+#include "cheques/CamposDoCheque.h"
+#include "cheques/ImpressaoComPerguntas.h"
+#include "core/CidadeEmissao.h"
+#include "core/Calendario.h"
+#include "core/Extenso.h"
+#include "core/Formatacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "registries/CaixaDeRegistro.h"
+
+#include <QFont>
+
+namespace {
+
+const QString DataVazia = QStringLiteral("__/__/____");
+constexpr int EstiloAviso = 64;
+constexpr int EstiloCritico = 16;
+// The controls stand on the frame, which starts 120 twips into the window.
+constexpr int Margem = 120;
+constexpr int Rotulo = 240 - Margem;
+constexpr int Campo = 2040 - Margem;
+constexpr int linha(int topo) { return topo - Margem; }
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmImpChequeAV");
+    c.titulo = QStringLiteral("Emissão de Cheques Avulsos");
+    c.largura = 8415;
+    c.altura = 5775;
+    c.topoBotoes = 4800;
+    c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.imprime = true;
+    return c;
+}
+
+}  // namespace
+
+FrmImpChequeAV::FrmImpChequeAV(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    criaCaixasDeRegistro();
+    ligaEventos();
+}
+
+FrmImpChequeAV::~FrmImpChequeAV() = default;
+
+// ---- controls -----------------------------------------------------------------
+
+void FrmImpChequeAV::criaControles() {
+    const QFont fixa(QStringLiteral("Courier New"), 9);
+    CmdAlterar->hide();
+    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
+        criaRotulo(Frame1, texto, esquerda, topo, largura)->setFont(fixa);
+    };
+    auto dado = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
+        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
+        rotulo->setObjectName(nome);
+        rotulo->setFont(fixa);
+        return rotulo;
+    };
+    auto texto = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
+        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
+        nova->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        return nova;
+    };
+    auto botao = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
+        return criaBotaoPesquisa(Frame1, nome, dica, esquerda - Margem, topo);
+    };
+
+    // The bank's caption fills the space before its box exactly: drawn a little to the left.
+    legenda(QStringLiteral("Banco....:"), Rotulo - 60, linha(240), 1320 - 240 + 30);
+    TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+                     1320 - Margem, linha(240), 495);
+    CmdBanco = botao(QStringLiteral("CmdBanco"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1920,
+                     linha(240));
+    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 2400 - Margem, linha(240), 4455);
+
+    legenda(QStringLiteral("N.º Cheque.....:"), Rotulo, linha(840), Campo - Rotulo);
+    TxtCheque = texto(QStringLiteral("TxtCheque"), 10,
+                      QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."), Campo,
+                      linha(840), 1335);
+    TxtCheque->setAlignment(Qt::AlignRight);
+    CmdCheque = botao(QStringLiteral("CmdCheque"), QStringLiteral("Abre uma janela de consulta de documentos cadastrados."),
+                      3480, linha(840));
+
+    legenda(QStringLiteral("Data Vencimento:"), Rotulo, linha(1320), Campo - Rotulo);
+    LblMov1 = dado(QStringLiteral("LblMov1"), 1950 - Margem, linha(1215), 1425);
+    ui::setGeometryTwips(*LblMov1, 1950 - Margem, linha(1215), 1425, 555);
+    ui::setHint(*LblMov1, QStringLiteral("Digite aqui a data de vencimento."));
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(1320), 1215);
+    CmdCalendario1 = botao(QStringLiteral("CmdCalendario1"),
+                           QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3360, linha(1320));
+    legenda(QStringLiteral("Processamento.:"), 4200 - Margem, linha(1320), 5880 - 4200);
+    LblProcessamento = dado(QStringLiteral("LblProcessamento"), 5880 - Margem, linha(1320), 1335);
+    ui::setHint(*LblProcessamento, QStringLiteral("Informa a data em que foi processado o cheque."));
+
+    legenda(QStringLiteral("Valor..........:"), Rotulo, linha(1800), Campo - Rotulo);
+    // Ten typed characters are up to "9999999,99", which the box shows as "9.999.999,99":
+    // it takes the two points too, so that laying an amount out never cuts it.
+    TxtValor = texto(QStringLiteral("TxtValor"), 12, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(1800),
+                     1455);
+    TxtValor->setAlignment(Qt::AlignRight);
+
+    legenda(QStringLiteral("Autoriza Pag...:"), Rotulo, linha(2280), Campo - Rotulo);
+    TxtAutoriza = texto(QStringLiteral("TxtAutoriza"), 3, QString(), Campo, linha(2280), 495);
+    TxtAutoriza->setAlignment(Qt::AlignRight);
+    CmdAutoriza = botao(QStringLiteral("CmdAutoriza"), QString(), 2640, linha(2280));
+    LblDescAutoriza = dado(QStringLiteral("LblDescAutoriza"), 3120 - Margem, linha(2280), 4335);
+
+    legenda(QStringLiteral("Nominal........:"), Rotulo, linha(2760), Campo - Rotulo);
+    TxtNominal = texto(QStringLiteral("TxtNominal"), 50, QString(), Campo, linha(2760), 5415);
+    TxtNominal->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    legenda(QStringLiteral("Observação.....:"), Rotulo, linha(3240), Campo - Rotulo);
+    TxtObservacao = texto(QStringLiteral("TxtObservacao"), 200,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(3240), 6015);
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+
+    for (ui::TextBox* caixa : {TxtBanco, TxtCheque, TxtAutoriza, TxtObservacao}) caixa->setDiscardLeadingSpace(true);
+
+    const std::pair<ui::CommandButton*, const char*> botoes[] = {
+        {CmdGravar, "&Grava"}, {CmdExcluir, "&Exclui"}, {CmdLimpar, "&Limpa"}, {cmdImprimir, "&Imprime"}, {CmdFechar, "Fecha"}};
+    int esquerda = 120;
+    for (auto [b, rotulo] : botoes) {
+        b->setText(QString::fromUtf8(rotulo));
+        ui::setGeometryTwips(*b, esquerda, 4800, 975, 855);
+        esquerda += 1800;
+    }
+    ordenaTabulacao({TxtBanco, TxtCheque, TxtData, TxtValor, TxtAutoriza, TxtNominal, TxtObservacao});
+    QWidget* anterior = CmdFechar;
+    for (QWidget* proximo : std::initializer_list<QWidget*>{CmdBanco, CmdCheque, CmdCalendario1, CmdAutoriza}) {
+        setTabOrder(anterior, proximo);
+        anterior = proximo;
+    }
+}
+
+void FrmImpChequeAV::criaCaixasDeRegistro() {
+    ConfiguracaoCaixa banco;
+    banco.tabela = QStringLiteral("Banco");
+    banco.indice = QStringLiteral("Banco1");
+    banco.campo = QStringLiteral("Abreviacao");
+    banco.largura = 3;
+    banco.pesquisa = QStringLiteral("PesquisaBanco");
+    banco.variavel = &Session::CodigoSelecionadoBanco;
+    banco.cadastro = QStringLiteral("FrmBanco");
+    banco.pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
+    banco.letraEsvazia = true;
+    banco.saiSemAviso = true;
+    banco.botaoSemAnterior = true;
+    banco_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtBanco, LblDescBanco, CmdBanco}, banco);
+    banco_->proximas = {TxtCheque};
+    banco_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
+    banco_->aposBotao = [this] {
+        if (TxtBanco->text().isEmpty()) TxtBanco->setFocus();
+    };
+
+    ConfiguracaoCaixa autoriza;
+    autoriza.tabela = QStringLiteral("Autorizacao");
+    autoriza.indice = QStringLiteral("Autorizacao1");
+    autoriza.campo = QStringLiteral("Nome");
+    autoriza.largura = 3;
+    autoriza.pesquisa = QStringLiteral("PesquisaAutorizador");
+    autoriza.variavel = &Session::CodigoSelecionadoAutorizador;
+    autoriza.cadastro = QStringLiteral("FrmAutorizadores");
+    autoriza.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrá-lo?");
+    autoriza.recusa = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. VERIFIQUE!!!");
+    autoriza.bipaNaRecusa = true;
+    autoriza.letraEsvazia = true;
+    autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
+                                                  autoriza);
+    autoriza_->anterior = TxtValor;
+    autoriza_->proximas = {TxtNominal};
+    autoriza_->aoEncontrar = [this] {
+        CmdLimpar->setEnabled(true);
+        TxtNominal->setFocus();
+    };
+    // The bank button starts the cheque over before the lookup opens.
+    connect(CmdBanco, &ui::CommandButton::clicked, this, [this] {
+        TxtBanco->clear();
+        limpaDados();
+    });
+    banco_->liga();
+    autoriza_->liga();
+}
+
+void FrmImpChequeAV::ligaEventos() {
+    auto tecla = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)(int&)) {
+        connect(caixa, &ui::TextBox::keyPress, this, handler);
+    };
+    auto saida = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)()) {
+        connect(caixa, &ui::TextBox::lostFocus, this, handler);
+    };
+    auto botao = [this](ui::CommandButton* b, void (FrmImpChequeAV::*handler)()) {
+        connect(b, &ui::CommandButton::clicked, this, handler);
+    };
+    connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeAV::TxtBanco_GotFocus);
+    for (ui::TextBox* caixa : {TxtBanco, TxtCheque})
+        connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, [caixa] { caixa->clear(); });
+    protegeEntrada(TxtCheque, {TxtBanco}, [this] { TxtCheque_GotFocus(); });
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtCheque->text().isEmpty()) TxtCheque->setFocus();
+        dataComEnter_ = false;
+    });
+    connect(TxtValor, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtData->text() == DataVazia) TxtData->setFocus();
+    });
+    protegeEntrada(TxtNominal, {TxtAutoriza});
+    protegeEntrada(TxtObservacao, {TxtAutoriza});
+    tecla(TxtCheque, &FrmImpChequeAV::TxtCheque_KeyPress);
+    saida(TxtCheque, &FrmImpChequeAV::TxtCheque_LostFocus);
+    tecla(TxtData, &FrmImpChequeAV::TxtData_KeyPress);
+    saida(TxtData, &FrmImpChequeAV::TxtData_LostFocus);
+    tecla(TxtValor, &FrmImpChequeAV::TxtValor_KeyPress);
+    saida(TxtValor, &FrmImpChequeAV::TxtValor_LostFocus);
+    connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
+    connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        TxtObservacao->setFocus();
+    });
+    tecla(TxtObservacao, &FrmImpChequeAV::TxtObservacao_KeyPress);
+    botao(cmdImprimir, &FrmImpChequeAV::cmdImprimir_Click);
+    botao(CmdCheque, &FrmImpChequeAV::CmdCheque_Click);
+    botao(CmdCalendario1, &FrmImpChequeAV::CmdCalendario1_Click);
+}
+
+// ---- loading and keys -------------------------------------------------------------
+
+void FrmImpChequeAV::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    CmdGravar->setEnabled(true);
+    cmdImprimir->setEnabled(false);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    centreOnScreen();
+    TxtBanco->setFocus();
+}
+
+bool FrmImpChequeAV::AbreTabela() {
+    cheques_ = abreTabela(QStringLiteral("ChequeAvulso"), QStringLiteral("Cheque1"));
+    if (!cheques_.isOpen()) return false;
+    try {
+        banco_->abre();
+        autoriza_->abre();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+    return true;
+}
+
+void FrmImpChequeAV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (!teclaDaJanela(keyCode, {TxtData})) RegistroBase::Form_KeyDown(keyCode, shift);
+}
+
+void FrmImpChequeAV::focaComCores(QWidget* caixa) {
+    caixa->setFocus();
+    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
+        texto->setBackColor(ui::qbColor(1));
+        texto->setForeColor(ui::qbColor(15));
+        texto->selectAll();
+    }
+}
+
+// ---- clearing ------------------------------------------------------------------
+
+// The bank's cheque fields emptied, nothing else.
+void FrmImpChequeAV::limpaDados() {
+    TxtCheque->clear();
+    TxtData->setText(DataVazia);
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    TxtValor->clear();
+    TxtObservacao->clear();
+    carregado_.reset();
+}
+
+void FrmImpChequeAV::habilitaDados(bool habilitados) {
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{TxtData, TxtValor, TxtObservacao, TxtAutoriza, TxtNominal, CmdAutoriza})
+        controle->setEnabled(habilitados);
+}
+
+void FrmImpChequeAV::LimpaCampos() {
+    limpaDados();
+    TxtAutoriza->clear();
+    LblDescAutoriza->clear();
+    TxtNominal->clear();
+    habilitaDados(true);
+    poeEmRepouso({TxtCheque, TxtData, TxtValor, TxtObservacao});
+}
+
+void FrmImpChequeAV::LimpaCamposFoco() {
+    TxtBanco->clear();
+    LblDescBanco->clear();
+    LimpaCampos();
+    TxtBanco->setFocus();
+    poeEmRepouso({TxtBanco, TxtCheque, TxtData, TxtValor, TxtObservacao});
+}
+
+void FrmImpChequeAV::CmdLimpar_Click() {
+    CmdGravar->setEnabled(false);
+    CmdExcluir->setEnabled(false);
+    cmdImprimir->setEnabled(false);
+    if (!TxtCheque->text().isEmpty())
+        LimpaCampos();
+    else
+        LimpaCamposFoco();
+}
+
+// ---- bank and number ---------------------------------------------------------------
+
+// Entering the bank starts a cheque of it: the authoriser and the payee stay.
+void FrmImpChequeAV::TxtBanco_GotFocus() { limpaDados(); }
+
+// Entering the number starts a new cheque: only the amount stays.
+void FrmImpChequeAV::TxtCheque_GotFocus() {
+    TxtData->setText(DataVazia);
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    TxtAutoriza->clear();
+    LblDescAutoriza->clear();
+    TxtNominal->clear();
+    TxtObservacao->clear();
+    carregado_.reset();
+    novoCheque();
+}
+
+void FrmImpChequeAV::novoCheque() {
+    CmdGravar->setEnabled(true);
+    CmdExcluir->setEnabled(false);
+    cmdImprimir->setEnabled(false);
+    CmdLimpar->setEnabled(true);
+}
+
+bool FrmImpChequeAV::procuraCheque() {
+    if (!procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtCheque->text()})) {
+        novoCheque();
+        return false;
+    }
+    mostraCheque();
+    return true;
+}
+
+void FrmImpChequeAV::mostraCheque() {
+    const auto texto = [this](const char* campo) { return cheques_[QString::fromLatin1(campo)].toString(); };
+    const auto data = [this](const char* campo) {
+        const db::Field f = cheques_[QString::fromLatin1(campo)];
+        return f.isNull() ? QString() : br::formatDate(f.toDate());
+    };
+    TxtData->setText(cheques_["Vencimento"].isNull() ? DataVazia : data("Vencimento"));
+    LblProcessamento->setText(data("Processamento"));
+    TxtValor->setText(cheques_["Valor"].isNull() ? QString() : cheques_["Valor"].toCurrency().toString(2));
+    TxtAutoriza->setText(FormataCampo(texto("Autoriza"), QStringLiteral("000")));
+    LblDescAutoriza->setText(texto("DescAutoriza"));
+    TxtNominal->setText(texto("Nominal"));
+    TxtObservacao->setText(texto("Observacao"));
+    carregado_ = Chave{TxtBanco->text(), TxtCheque->text()};
+    habilitaDados(false);
+    CmdGravar->setEnabled(false);
+    CmdExcluir->setEnabled(true);
+    cmdImprimir->setEnabled(true);
+    CmdLimpar->setEnabled(true);
+}
+
+void FrmImpChequeAV::TxtCheque_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtCheque->text().trimmed().isEmpty()) {
+        if (procuraCheque()) {
+            CmdLimpar->setFocus();
+            return;
+        }
+        // A new number after a stored cheque was shown: its data is typed afresh.
+        habilitaDados(true);
+        TxtData->setFocus();
+        return;
+    }
+    if (cheques_.recordCount() == 0) {
+        mensagem(QStringLiteral("Não há nenhum cheque cadastrado."), EstiloAviso, true);
+        return;
+    }
+    LimpaCampos();
+    escolheCheque(FormataCampo(TxtBanco->text(), QStringLiteral("000")));
+    if (TxtCheque->text().isEmpty() || !procuraCheque()) {
+        TxtCheque->clear();
+        novoCheque();
+        return;
+    }
+    CmdLimpar->setFocus();
+}
+
+void FrmImpChequeAV::TxtCheque_LostFocus() {
+    if (!TxtCheque->text().isEmpty()) procuraCheque();
+}
+
+void FrmImpChequeAV::escolheCheque(const QString& banco) {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco = banco;
+    sessao.CodigoSelecionadoCheque.clear();
+    ui::showModalForm(QStringLiteral("PesquisaChequeAV"));
+    TxtCheque->setText(sessao.CodigoSelecionadoCheque.trimmed());
+    sessao.CodigoSelecionadoCheque.clear();
+    sessao.CodigoSelecionadoBanco.clear();
+}
+
+void FrmImpChequeAV::CmdCheque_Click() {
+    if (TxtBanco->text().isEmpty()) {
+        TxtBanco->setFocus();
+        return;
+    }
+    habilitaDados(true);
+    limpaDados();
+    TxtAutoriza->clear();
+    LblDescAutoriza->clear();
+    TxtNominal->clear();
+    escolheCheque(TxtBanco->text());
+    if (!TxtCheque->text().isEmpty() && procuraCheque()) {
+        CmdLimpar->setFocus();
+        return;
+    }
+    TxtCheque->clear();
+    novoCheque();
+    focaComCores(TxtCheque);
+}
+
+// ---- due date, amount, payee ---------------------------------------------------------
+
+// A stored cheque on screen has its date locked: the calendar has nowhere to write.
+void FrmImpChequeAV::CmdCalendario1_Click() {
+    if (TxtCheque->text().isEmpty()) {
+        TxtCheque->setFocus();
+        return;
+    }
+    if (!TxtData->isEnabled()) return;
+    if (EscolheData(*TxtData)) TxtValor->setFocus();
+}
+
+void FrmImpChequeAV::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    dataComEnter_ = true;
+    TxtValor->setFocus();
+}
+
+void FrmImpChequeAV::TxtData_LostFocus() {
+    SaiDoVencimento(*TxtData, dataComEnter_, [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); });
+}
+
+void FrmImpChequeAV::TxtValor_KeyPress(int& keyAscii) {
+    if (TeclaNoValor(*TxtValor, keyAscii)) TxtAutoriza->setFocus();
+}
+
+void FrmImpChequeAV::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
+
+void FrmImpChequeAV::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (CmdGravar->isEnabled()) CmdGravar->setFocus();
+}
+
+// ---- saving and deleting ---------------------------------------------------------
+
+bool FrmImpChequeAV::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
+    if (!vazio) return false;
+    mensagem(texto, EstiloAviso, true);
+    focaComCores(caixa);
+    return true;
+}
+
+// The words are stored and printed with the cheque: an amount the words
+// cannot say is refused here, before anything is written.
+bool FrmImpChequeAV::validaCampos() {
+    return !campoVazio(TxtBanco->text().isEmpty(), QStringLiteral("O campo referente ao banco não deve ficar vazio."),
+                       TxtBanco) &&
+           !campoVazio(TxtCheque->text().isEmpty(),
+                       QStringLiteral("O campo referente ao número do cheque não deve ficar vazio."), TxtCheque) &&
+           !campoVazio(TxtData->text() == DataVazia || !br::parseDate(TxtData->text()),
+                       QStringLiteral("O campo referente a data do vencimento não deve ficar vazio."), TxtData) &&
+           !campoVazio(SemValor(TxtValor->text()),
+                       QStringLiteral("O campo referente ao valor não deve ficar vazio ou ser igual a zero."), TxtValor) &&
+           !campoVazio(ValorPorExtenso(TxtValor->text(), true).isEmpty(),
+                       QStringLiteral("Atenção!!! Este valor não pode ser escrito por extenso no cheque. VERIFIQUE!!!"),
+                       TxtValor);
+}
+
+bool FrmImpChequeAV::GravaDados() {
+    const auto preenche = [this](db::Recordset& rs) {
+        rs["Banco"] = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+        rs["DescBanco"] = LblDescBanco->text();
+        rs["Cheque"] = TxtCheque->text();
+        rs["Vencimento"] = TxtData->text();
+        rs["Processamento"] = LblProcessamento->text();
+        rs["Valor"] = TxtValor->text();
+        rs["Extenso"] = ValorPorExtenso(TxtValor->text(), true).left(100);
+        rs["Autoriza"] = TxtAutoriza->text();
+        rs["DescAutoriza"] = LblDescAutoriza->text();
+        rs["Nominal"] = TxtNominal->text();
+        rs["Observacao"] = TxtObservacao->text();
+    };
+    return gravaRegistroNovo(cheques_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.")) ==
+           Gravacao::Gravada;
+}
+
+// Only a stored cheque prints; a save that failed keeps what was typed. Yes
+// to the retry question saves, prints and clears in a run of its own.
+void FrmImpChequeAV::CmdGravar_Click() {
+    if (!permite(&Session::PermiteIncluir)) return;
+    if (!validaCampos() || !GravaDados()) return;
+    cmdImprimir_Click();
+    CmdLimpar_Click();
+}
+
+void FrmImpChequeAV::CmdExcluir_Click() {
+    if (!permite(&Session::PermiteExcluir)) return;
+    const Chave naTela{TxtBanco->text(), TxtCheque->text()};
+    if (carregado_ != naTela) {
+        mensagem(QStringLiteral("Atenção!!!. Você não deve modificar o campo de nº do cheque. Exclua o cheque errado e "
+                                "cadastre outro com o nº correto."),
+                 EstiloCritico, true);
+        CmdLimpar_Click();
+        return;
+    }
+    if (pergunta(QStringLiteral("Atenção!!! Deseja realmente excluir este cheque?"))) {
+        bool sumiu = false;
+        exclui(cheques_, [&] {
+            sumiu = !procura(cheques_, QStringLiteral("Cheque1"), {naTela.banco, naTela.cheque});
+            return !sumiu;
+        });
+        if (sumiu) mensagem(QStringLiteral("Atenção!!! Este cheque já foi excluído por outro usuário."), EstiloCritico, true);
+    }
+    CmdLimpar_Click();
+}
+
+// ---- printing --------------------------------------------------------------------
+
+void FrmImpChequeAV::cmdImprimir_Click() {
+    ChequeNaTela cheque;
+    cheque.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
+    cheque.valor = TxtValor->text();
+    cheque.nominal = TxtNominal->text();
+    cheque.cidade = CidadeEmissao();
+    cheque.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
+    cheque.vencimento = br::parseDate(TxtData->text()).value_or(QDate());
+    cheque.observacao = TxtObservacao->text();
+    // The loose cheque's copy names no account: it was drawn outside the accounts' books.
+    cheque.copia = {TxtCheque->text(), QString(), QString(), TxtObservacao->text(), LblDescAutoriza->text()};
+    ImprimeChequeComPerguntas(cheque);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "registries/RegistroBase.h"
+
+#include <memory>
+#include <optional>
+
+class CaixaDeRegistro;
+
+// The loose cheques: company cheques written outside the payables flow, one
+// per bank and number. A number that is stored shows its cheque, locked, to
+// be printed again or deleted; one that is not starts a new cheque, which
+// "&Grava" stores and then offers to print on the bank's form.
+class FrmImpChequeAV : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmImpChequeAV(QWidget* parent = nullptr);
+    ~FrmImpChequeAV() override;
+
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdBanco;
+    ui::Label* LblDescBanco;
+    ui::TextBox* TxtCheque;
+    ui::CommandButton* CmdCheque;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario1;
+    ui::Label* LblMov1;
+    ui::Label* LblProcessamento;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdAutoriza;
+    ui::Label* LblDescAutoriza;
+    ui::TextBox* TxtNominal;
+    ui::TextBox* TxtObservacao;
+
+    bool AbreTabela();
+    // Stores the cheque on screen as a new row; true once it is stored.
+    bool GravaDados();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override {}
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void cmdImprimir_Click();
+    void CmdCheque_Click();
+    void CmdCalendario1_Click();
+
+    void TxtBanco_GotFocus();
+    void TxtCheque_GotFocus();
+    void TxtCheque_KeyPress(int& keyAscii);
+    void TxtCheque_LostFocus();
+    void TxtData_KeyPress(int& keyAscii);
+    void TxtData_LostFocus();
+    void TxtValor_KeyPress(int& keyAscii);
+    void TxtValor_LostFocus();
+    void TxtObservacao_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    void criaControles();
+    void criaCaixasDeRegistro();
+    void ligaEventos();
+
+    void habilitaDados(bool habilitados);
+    void limpaDados();
+    void novoCheque();
+    // The boxes' bank and number sought: the stored cheque shown, or a new one.
+    bool procuraCheque();
+    void mostraCheque();
+    // The bank's cheques listed, one chosen into the number box.
+    void escolheCheque(const QString& banco);
+    bool campoVazio(bool vazio, const QString& texto, QWidget* caixa);
+    bool validaCampos();
+    void focaComCores(QWidget* caixa);
+
+    std::unique_ptr<CaixaDeRegistro> banco_;
+    std::unique_ptr<CaixaDeRegistro> autoriza_;
+    db::Recordset cheques_;
+    // The stored cheque on screen, by the bank and number it was shown under.
+    struct Chave {
+        QString banco, cheque;
+        bool operator==(const Chave&) const = default;
+    };
+    std::optional<Chave> carregado_;
+    bool dataComEnter_ = false;
+};

@@ -1,0 +1,84 @@
+#include "cheques/PesquisaDocumentoG.h"
+
+#include "core/Formatacao.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+constexpr int LarguraHistorico = 3;
+constexpr int LarguraDescricao = 20;
+constexpr int LarguraDocumento = 10;
+// Where the document stands in a line: after the history and its description.
+constexpr int InicioDoDocumento = LarguraHistorico + 1 + LarguraDescricao + 1;
+
+ConfiguracaoPesquisa configuracao() {
+    ConfiguracaoPesquisa c;
+    c.nome = QStringLiteral("PesquisaDocumentoG");
+    c.lista = QStringLiteral("LstDocumento");
+    c.tabela = QStringLiteral("LancContaCorrente");
+    c.consulta = QStringLiteral(
+        "SELECT * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? ORDER BY Processamento");
+    c.fatias = {{&Session::CodigoSelecionadoHistorico, 0, LarguraHistorico},
+                {&Session::CodigoSelecionadoDocumento, LarguraHistorico, LarguraDocumento}};
+    c.dicaJanela = QStringLiteral("Tela de consulta de documentos.");
+    c.dicaLista = QStringLiteral("Listagem dos registros.");
+    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
+    c.nomeFechar = QStringLiteral("cmdVoltar");
+    c.pontosDaLista = 9.75;
+    c.largura = 11430;
+    c.altura = 4905;
+    c.topoLista = 1320;
+    c.filtros = {
+        {QStringLiteral("OptNConciliado"), QStringLiteral("Documentos não Conciliados"),
+         QStringLiteral("Seleciona todos os registros que não foram conciliados."), 240, 240, 3840, 285},
+        {QStringLiteral("OptGeral"), QStringLiteral("Geral"), QStringLiteral("Seleciona todos os registros."), 5220, 240,
+         1080, 285},
+        {QStringLiteral("OptConciliado"), QStringLiteral("Documentos Conciliados"),
+         QStringLiteral("Seleciona todos os registros que já foram conciliados."), 7620, 240, 3600, 285},
+    };
+    c.titulos = {
+        {QStringLiteral("Label6"), QStringLiteral("Histórico"), 960, 1080, 1200, 255, {}},
+        {QStringLiteral("Label8"), QStringLiteral("Nº Documento"), 3240, 1080, 1440, 255,
+         QStringLiteral("Esta coluna informa o nº do documento.")},
+        {QStringLiteral("Label1"), QStringLiteral("Data Proces."), 4740, 1080, 1440, 255,
+         QStringLiteral("Esta coluna informa a data de processamento do documento.")},
+        {QStringLiteral("Label2"), QStringLiteral("Data Venc."), 6300, 1080, 1320, 255,
+         QStringLiteral("Esta coluna informa a data de vencimento do documento.")},
+        {QStringLiteral("Label3"), QStringLiteral("Baixado"), 7740, 1080, 1080, 255,
+         QStringLiteral("Esta coluna informa se o documento já foi baixado ou conciliado.")},
+        {QStringLiteral("Label4"), QStringLiteral("Valor"), 9180, 1080, 840, 255,
+         QStringLiteral("Esta coluna informa o valor do documento.")},
+        {QStringLiteral("Label5"), QStringLiteral("Proced."), 10500, 1080, 840, 255,
+         QStringLiteral("Esta coluna informa se o doc. foi digitado no conta corrente 'CC' ou contas a pagar 'CP'.")},
+    };
+    return c;
+}
+
+QString historicoDe(const db::Recordset& rs) {
+    return FormataCampo(rs[QStringLiteral("Historico")].toString(), QStringLiteral("000"));
+}
+
+}  // namespace
+
+PesquisaDocumentoG::PesquisaDocumentoG(QWidget* parent) : PesquisaDocumentoBancario(configuracao(), parent) {}
+
+QVariantList PesquisaDocumentoG::parametrosDaConsulta() const {
+    const Session& s = Sessao();
+    return {s.CodigoSelecionadoBanco, s.CodigoSelecionadoAgencia, s.CodigoSelecionadoContaCorrente};
+}
+
+QString PesquisaDocumentoG::textoDaLinha(const db::Recordset& rs) const {
+    return historicoDe(rs) + u' ' +
+           rs[QStringLiteral("DescHistorico")].toString().left(LarguraDescricao).leftJustified(LarguraDescricao) + u' ' +
+           ColunasDoLancamento(rs);
+}
+
+// The history and the document as stored, the document right-aligned in its ten characters.
+QString PesquisaDocumentoG::valorDaLinha(const db::Recordset& rs) const {
+    return historicoDe(rs) +
+           rs[QStringLiteral("Documento")].toString().left(LarguraDocumento).rightJustified(LarguraDocumento);
+}
+
+QString PesquisaDocumentoG::valorDigitado(const QString& texto) const {
+    return texto.left(LarguraHistorico) + texto.mid(InicioDoDocumento, LarguraDocumento);
+}

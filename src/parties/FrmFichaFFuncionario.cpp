@@ -1,0 +1,202 @@
+#include "parties/FrmFichaFFuncionario.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "parties/FrmFichaFFuncionarioV.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "registries/CaixaQueCompleta.h"
+
+namespace {
+
+SelecaoRelatorio::Datas datasDaFicha() {
+    SelecaoRelatorio::Datas d{};
+    d.inicial = "TxtDataInicial";
+    d.final = "TxtDataFinal";
+    d.calendarioInicial = "CmdCalendario";
+    d.calendarioFinal = "CmdCalendario2";
+    // A two-digit year below 50 is of this century, any other of the last.
+    d.ano = AnoDigitado::PeloPivo;
+    d.pivo = 50;
+    d.enter = SelecaoRelatorio::Enter::HojeAoSair;
+    d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")};
+    d.inicialVazia = {16, false, QStringLiteral("O campo referente a Data Inicial não deve ficar vazio.")};
+    d.finalVazia = {16, false, QStringLiteral("O campo referente a Data Final não deve ficar vazio.")};
+    d.ordemNoVideo = {16, false, QStringLiteral("A Data Final não deve ser menor que a Data Inicial.")};
+    return d;
+}
+
+}  // namespace
+
+ConfiguracaoFicha ConfiguracaoFicha::doFuncionario() {
+    ConfiguracaoFicha c;
+    c.janela = QStringLiteral("FrmFichaFFuncionario");
+    c.titulo = QStringLiteral("Ficha Funcionário");
+    c.moldura = QStringLiteral("Ficha Financeira do Funcionário");
+    c.rotulo = QStringLiteral("Funcionário");
+    c.nomeRotulo = QStringLiteral("lblNome");
+    c.codigo.tabela = QStringLiteral("Funcionarios");
+    c.codigo.indice = QStringLiteral("funcionario1");
+    c.codigo.campo = QStringLiteral("Nome");
+    c.codigo.largura = 3;
+    c.codigo.pesquisa = QStringLiteral("PesquisaFuncionario");
+    c.codigo.variavel = &Session::CodigoSelecionadoFuncionario;
+    c.codigo.recusa = QStringLiteral("Atenção!!! Este funcionário não está cadastrado. Verifique!!!");
+    c.nome.tabela = c.codigo.tabela;
+    c.nome.indiceNome = QStringLiteral("funcionario2");
+    c.nome.campoNome = QStringLiteral("Nome");
+    c.nome.indiceChave = c.codigo.indice;
+    c.nome.campoChave = QStringLiteral("Codigo");
+    c.nome.largura = 3;
+    c.nome.pesquisa = c.codigo.pesquisa;
+    c.nome.variavel = c.codigo.variavel;
+    c.nome.recusa = c.codigo.recusa;
+    c.nome.saiSemAviso = true;
+    c.razao = RazaoDoFuncionario;
+    c.codigoVazio = QStringLiteral("O campo referente ao código do funcionário não deve ficar vazio.");
+    c.semRegistros = QStringLiteral("Não existe registros para este funcionário neste período.");
+    c.janelaDaFicha = QStringLiteral("FrmFichaFFuncionarioV");
+    c.tituloDaFicha = QStringLiteral("Ficha Financeira do Funcionário no período de ");
+    c.rotuloDaFicha = QStringLiteral("Funcionário:");
+    c.lancamento = QStringLiteral("FrmLancFuncionario");
+    c.comprovante = true;
+    return c;
+}
+
+ConfiguracaoFicha ConfiguracaoFicha::doMotorista() {
+    ConfiguracaoFicha c = doFuncionario();
+    c.janela = QStringLiteral("FrmFichaFMotorista");
+    c.titulo = QStringLiteral("Ficha Motorista");
+    c.moldura = QStringLiteral("Ficha Financeira do Motorista");
+    c.rotulo = QStringLiteral("Motorista");
+    c.nomeRotulo = QStringLiteral("LblVeiculo");
+    c.codigo.tabela = c.nome.tabela = QStringLiteral("Motorista");
+    c.codigo.indice = c.nome.indiceChave = QStringLiteral("Motorista1");
+    c.nome.indiceNome = QStringLiteral("Motorista2");
+    c.codigo.largura = c.nome.largura = 4;
+    c.codigo.pesquisa = c.nome.pesquisa = QStringLiteral("PesquisaMotorista");
+    c.codigo.variavel = c.nome.variavel = &Session::CodigoSelecionadoMotorista;
+    c.codigo.recusa = c.nome.recusa = QStringLiteral("Atenção!!! Este motorista não está cadastrado. Verifique!!!");
+    c.razao = RazaoDoMotorista;
+    c.codigoVazio = QStringLiteral("O campo referente ao código do motorista não deve ficar vazio.");
+    c.semRegistros = QStringLiteral("Não existe registros para este motorista neste período.");
+    c.janelaDaFicha = QStringLiteral("FrmFichaFMotoristaV");
+    c.tituloDaFicha = QStringLiteral("Ficha Financeira do Motorista no período de ");
+    c.rotuloDaFicha = QStringLiteral("Motorista:");
+    c.lancamento = QStringLiteral("FrmLancMotorista");
+    c.comprovante = false;
+    return c;
+}
+
+FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidget* parent)
+    : SelecaoRelatorio(configuracao.janela, configuracao.titulo, parent), configuracao_(std::move(configuracao)) {
+    ui::setWidthTwips(*this, 8400);
+    ui::setHeightTwips(*this, 3000);
+    auto* moldura = new ui::Frame(this);
+    moldura->setTitle(configuracao_.moldura);
+    ui::setGeometryTwips(*moldura, 120, 60, 8160, 1620);
+    lblNome = rotulo(configuracao_.nomeRotulo.toLatin1().constData(), configuracao_.rotulo, 240, 525, 1275);
+    TxtFunc = caixaDeCodigo("TxtFunc", 1560, 480, 615);
+    TxtFunc->setMaxLength(configuracao_.codigo.largura);
+    cmdPesquisa = botaoDePesquisa("cmdPesquisa", 2220, 480);
+    const int tamanhoNome = configuracao_.codigo.largura == 3 ? 50 : 60;
+    TxtDescFunc = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescFunc"), tamanhoNome, configuracao_.codigo.tabela,
+                                       QStringLiteral("Nome"));
+    TxtDescFunc->setCaseMode(ui::TextBox::CaseMode::Proper);
+    ui::setGeometryTwips(*TxtDescFunc, 2640, 480, 5520, 330);
+    LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial"), 240, 1065, 1275);
+    criaDatas(datasDaFicha());
+    TxtDataInicial = dataInicial();
+    TxtDataFinal = dataFinal();
+    CmdCalendario = calendarioInicial();
+    CmdCalendario2 = calendarioFinal();
+    ui::setGeometryTwips(*TxtDataInicial, 1560, 1020, 1335, 330);
+    ui::setGeometryTwips(*CmdCalendario, 2940, 1020, 375, 330);
+    LblDataFinal = rotulo("LblDataFinal", QStringLiteral("Data Final"), 3720, 1065, 1200);
+    ui::setGeometryTwips(*TxtDataFinal, 4920, 1020, 1335, 330);
+    ui::setGeometryTwips(*CmdCalendario2, 6300, 1020, 375, 330);
+    CmdVideo->setText(QStringLiteral("&Visualizar"));
+    CmdLimpar->setText(QStringLiteral("&Limpar"));
+    CmdFechar->setText(QStringLiteral("&Fechar"));
+    posicionaBotoes(1800, {4200, 5580, 6960});
+    // "&Visualizar" is wider than the usual "&Vídeo".
+    for (ui::CommandButton* b : {CmdVideo, CmdLimpar, CmdFechar}) b->resize(ui::twipsToPixels(1320), b->height());
+    QWidget* ordem[] = {TxtFunc, cmdPesquisa, TxtDescFunc, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar,
+                        CmdCalendario, CmdCalendario2};
+    for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+
+    codigo_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtFunc, nullptr, cmdPesquisa, TxtDescFunc}, configuracao_.codigo);
+    codigo_->vaziaVaiPara = TxtDescFunc;
+    codigo_->proximas = {TxtDataInicial};
+    codigo_->liga();
+    nome_ = std::make_unique<CaixaDeNome>(TxtDescFunc, TxtFunc, configuracao_.nome);
+    nome_->proxima = TxtDataInicial;
+    nome_->liga();
+    // The period is typed again for each party.
+    for (ui::TextBox* caixa : {TxtFunc, static_cast<ui::TextBox*>(TxtDescFunc)})
+        connect(caixa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
+}
+
+FrmFichaFFuncionario::~FrmFichaFFuncionario() = default;
+
+void FrmFichaFFuncionario::Form_Load() {
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtFunc->setFocus();
+}
+
+bool FrmFichaFFuncionario::AbreTabela() {
+    try {
+        codigo_->abre();
+        nome_->abre();
+        return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) aviso(erro.description());
+        return false;
+    }
+}
+
+void FrmFichaFFuncionario::LimpaCampos() {
+    TxtFunc->clear();
+    TxtDescFunc->clear();
+    esvaziaDatas();
+    TxtFunc->setFocus();
+}
+
+QWidget* FrmFichaFFuncionario::criterioPendente() const { return TxtFunc->text().isEmpty() ? TxtFunc : nullptr; }
+
+bool FrmFichaFFuncionario::criteriosAceitos() {
+    if (!TxtFunc->text().isEmpty()) return true;
+    aviso(configuracao_.codigoVazio);
+    TxtFunc->setFocus();
+    return false;
+}
+
+bool FrmFichaFFuncionario::existe(const Periodo& periodo) {
+    return TemLancamentoNoPeriodo(Sessao().BancoDados, configuracao_.razao, TxtFunc->text(), periodo.inicio,
+                                  periodo.fim);
+}
+
+SelecaoRelatorio::Aviso FrmFichaFFuncionario::semRegistros() const { return {16, false, configuracao_.semRegistros}; }
+
+void FrmFichaFFuncionario::mostra(const Periodo&) {
+    Session& sessao = Sessao();
+    sessao.*configuracao_.codigo.variavel = TxtFunc->text();
+    sessao.DataInicialRelatorio = TxtDataInicial->text();
+    sessao.DataFinalRelatorio = TxtDataFinal->text();
+    FrmFichaFFuncionarioV ficha(*this);
+    ficha.showModal();
+}
+
+void FrmFichaFFuncionario::aposRetorno() { LimpaCampos(); }

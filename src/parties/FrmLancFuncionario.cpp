@@ -1,0 +1,507 @@
+#include "parties/FrmLancFuncionario.h"
+
+#include "core/BancoDados.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/report/Formula.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/CaixaDeNome.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaQueCompleta.h"
+#include "registries/Numeracao.h"
+#include "shell/VisRelatorio.h"
+
+namespace {
+
+const QString Indice = QStringLiteral("LancFuncionario1");
+constexpr int DigitosCodigo = 6;
+constexpr int Coluna = 1800;  // where the boxes begin, right of their captions
+const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+const QString MensagemValor = QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio.");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmLancFuncionario");
+    c.titulo = QStringLiteral("Lançamento Ficha Funcionário");
+    c.largura = 8880;
+    c.altura = 4500;
+    c.topoBotoes = 3900;
+    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do funcionário.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.imprime = true;
+    return c;
+}
+
+ConfiguracaoCaixa codigoDoFuncionario() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Funcionarios");
+    c.indice = QStringLiteral("funcionario1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaFuncionario");
+    c.variavel = &Session::CodigoSelecionadoFuncionario;
+    c.cadastro = QStringLiteral("FrmFuncionario");
+    c.pergunta = QStringLiteral("Atenção!!! Este funcionário não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o código do funcionário ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de funcionários cadastrados.");
+    c.botaoSemAnterior = true;
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoNome nomeDoFuncionario() {
+    ConfiguracaoNome c;
+    c.tabela = QStringLiteral("Funcionarios");
+    c.indiceNome = QStringLiteral("funcionario2");
+    c.campoNome = QStringLiteral("Nome");
+    c.indiceChave = QStringLiteral("funcionario1");
+    c.campoChave = QStringLiteral("Codigo");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaFuncionario");
+    c.cadastro = QStringLiteral("FrmFuncionario");
+    c.variavel = &Session::CodigoSelecionadoFuncionario;
+    c.pergunta = QStringLiteral("Atenção!!! Este funcionário não está cadastro. Deseja cadastrar?");
+    c.saiSemAviso = true;
+    c.dica = QStringLiteral("Digite aqui o nome do funcionário ou Pressione <Enter> p/ consultar.");
+    return c;
+}
+
+// A letter typed in the authoriser or history box empties it.
+ConfiguracaoCaixa codigoDoAutorizador() {
+    ConfiguracaoCaixa c = CaixaDoAutorizador();
+    c.letraEsvazia = true;
+    return c;
+}
+
+ConfiguracaoCaixa codigoDoHistorico() {
+    ConfiguracaoCaixa c = CaixaDoHistorico();
+    c.letraEsvazia = true;
+    return c;
+}
+
+// An amount as the box shows it: at least one integer digit, two decimals,
+// no thousands separator; text that is no number stays as typed.
+QString valorDigitado(const QString& texto) {
+    const std::optional<double> valor = br::parseNumber(texto);
+    return valor ? FormataCampo(*valor, QStringLiteral("#######0.00")) : texto;
+}
+
+}  // namespace
+
+FrmLancFuncionario::FrmLancFuncionario(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    numeraPor(QStringLiteral("LancFuncionario"), QStringLiteral("Codigo"), DigitosCodigo, TxtControle);
+    criaCaixas();
+    ligaEventos();
+}
+
+FrmLancFuncionario::~FrmLancFuncionario() = default;
+
+// ---- the controls -----------------------------------------------------------
+
+void FrmLancFuncionario::criaControles() {
+    CmdGravar->setText(QStringLiteral("&Grava"));
+    CmdAlterar->setText(QStringLiteral("&Altera"));
+    CmdExcluir->setText(QStringLiteral("&Exclui"));
+    CmdLimpar->setText(QStringLiteral("&Limpa"));
+    cmdImprimir->setText(QStringLiteral("&Imprime"));
+    CmdFechar->setText(QStringLiteral("Fecha"));
+    int topo = 270;
+    auto linha = [this, &topo](const QString& rotulo, const QString& nome, int maximo, int largura, const QString& dica) {
+        criaRotulo(Frame1, rotulo, 240, topo + 30, 1560);
+        ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica, Coluna, topo, largura);
+        topo += 420;
+        return caixa;
+    };
+    TxtControle = linha(QStringLiteral("Codigo.......:"), QStringLiteral("TxtControle"), DigitosCodigo, 900,
+                        QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."));
+    const int topoFuncionario = topo;
+    TxtCliente = linha(QStringLiteral("Funcionário..:"), QStringLiteral("TxtCliente"), 3, 600, QString());
+    CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"), QString(), Coluna + 615, topoFuncionario);
+    TxtDescCliente = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtDescCliente"), 50, QStringLiteral("Funcionarios"),
+                                          QStringLiteral("Nome"));
+    ui::setGeometryTwips(*TxtDescCliente, Coluna + 1080, topoFuncionario, 5700, 315);
+    auto codigo = [&](const QString& rotulo, const QString& nome, const QString& nomeBotao, const QString& nomeDescricao,
+                      ui::CommandButton*& botao, ui::Label*& descricao) {
+        const int topoCaixa = topo;
+        ui::TextBox* caixa = linha(rotulo, nome, 3, 600, QString());
+        botao = criaBotaoPesquisa(Frame1, nomeBotao, QString(), Coluna + 615, topoCaixa);
+        descricao = criaRotuloDeDados(Frame1, nomeDescricao, Coluna + 1080, topoCaixa + 30, 5700);
+        return caixa;
+    };
+    TxtAutoriza = codigo(QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), QStringLiteral("CmdPesquisa7"),
+                         QStringLiteral("LblDescAutoriza"), CmdPesquisa7, LblDescAutoriza);
+    TxtHistorico = codigo(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), QStringLiteral("CmdPesquisa11"),
+                          QStringLiteral("LblDescHistorico"), CmdPesquisa11, LblDescHistorico);
+    TxtValor = linha(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 10, 1500,
+                     QStringLiteral("Digite aqui o valor do documento."));
+    TxtValor->setAlignment(Qt::AlignRight);
+    criaRotulo(Frame1, QStringLiteral("Processamento"), 240, topo + 30, 1560);
+    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Coluna, topo, 1215);
+    CmdCalendario2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCalendario2"),
+                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
+                                       Coluna + 1230, topo);
+    topo += 420;
+    TxtObservacao = linha(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 80, 6780,
+                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
+    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtObservacao->setDiscardLeadingSpace(true);
+    ordenaTabulacao({TxtControle, TxtCliente, TxtDescCliente, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao,
+                     CmdPesquisa4, CmdPesquisa7, CmdPesquisa11, CmdCalendario2});
+}
+
+// The employee by code or by name, the person responsible and the history,
+// each found in its registry, looked up or registered on the spot.
+void FrmLancFuncionario::criaCaixas() {
+    const auto habilitaLimpar = [this] { CmdLimpar->setEnabled(true); };
+    funcionario_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtCliente, nullptr, CmdPesquisa4, TxtDescCliente}, codigoDoFuncionario());
+    funcionario_->vaziaVaiPara = TxtDescCliente;
+    funcionario_->proximas = {TxtAutoriza};
+    funcionario_->aoEncontrar = habilitaLimpar;
+    funcionario_->liga();
+    TxtCliente->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtCliente->setDiscardLeadingSpace(true);
+
+    nome_ = std::make_unique<CaixaDeNome>(TxtDescCliente, TxtCliente, nomeDoFuncionario());
+    nome_->guarda = TxtControle;
+    nome_->proxima = TxtAutoriza;
+    nome_->aposCadastro = TxtAutoriza;
+    nome_->aoEncontrar = [this](const QString& chave) {
+        TxtCliente->setText(chave);
+        CmdLimpar->setEnabled(true);
+    };
+    nome_->liga();
+
+    autorizador_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdPesquisa7, nullptr}, codigoDoAutorizador());
+    autorizador_->anterior = TxtCliente;
+    autorizador_->proximas = {TxtHistorico};
+    autorizador_->aoEncontrar = habilitaLimpar;
+    autorizador_->liga();
+
+    historico_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtHistorico, LblDescHistorico, CmdPesquisa11, nullptr}, codigoDoHistorico());
+    historico_->anterior = TxtAutoriza;
+    historico_->proximas = {TxtValor};
+    historico_->liga();
+}
+
+void FrmLancFuncionario::ligaEventos() {
+    using J = FrmLancFuncionario;
+    connect(TxtControle, &ui::TextBox::keyPress, this, &J::TxtControle_KeyPress);
+    connect(TxtControle, &ui::TextBox::lostFocus, this, &J::TxtControle_LostFocus);
+    protegeEntrada(TxtValor, {TxtCliente});
+    connect(TxtValor, &ui::TextBox::keyPress, this, &J::TxtValor_KeyPress);
+    connect(TxtValor, &ui::TextBox::lostFocus, this, &J::TxtValor_LostFocus);
+    // The date waits for an amount.
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
+        if (semValor()) {
+            TxtValor->setFocus();
+            return;
+        }
+        TxtData->deselect();
+        TxtData->setCursorPosition(0);
+    });
+    connect(TxtData, &ui::TextBox::keyPress, this, &J::TxtData_KeyPress);
+    connect(TxtData, &ui::TextBox::lostFocus, this, &J::TxtData_LostFocus);
+    protegeEntrada(TxtObservacao, {TxtAutoriza});
+    connect(TxtObservacao, &ui::TextBox::keyPress, this, &J::TxtObservacao_KeyPress);
+    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &J::CmdCalendario2_Click);
+    connect(cmdImprimir, &ui::CommandButton::clicked, this, &J::cmdImprimir_Click);
+}
+
+// ---- loading ------------------------------------------------------------------
+
+void FrmLancFuncionario::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    tomaEntregue();
+    centreOnScreen();
+    TxtControle->setFocus();
+}
+
+bool FrmLancFuncionario::AbreTabela() {
+    return abreComTentativas([this] {
+        lancamentos_ = Sessao().BancoDados.openTable(QStringLiteral("LancFuncionario"));
+        lancamentos_.setIndex(Indice);
+        funcionario_->abre();
+        nome_->abre();
+        autorizador_->abre();
+        historico_->abre();
+    });
+}
+
+// A note settlement or the cash book hands over all but the employee, when
+// it hands over a history at all.
+void FrmLancFuncionario::tomaEntregue() {
+    const BaixaDeNotasEntregue& entregue = Sessao().BaixaNotaEntregue;
+    if (entregue.Historico.isEmpty()) return;
+    TxtAutoriza->setText(entregue.Autoriza);
+    LblDescAutoriza->setText(entregue.DescAutoriza);
+    TxtHistorico->setText(entregue.Historico);
+    LblDescHistorico->setText(entregue.DescHistorico);
+    TxtValor->setText(valorDigitado(entregue.ValorOutros));
+    TxtData->setText(entregue.Data.isEmpty() ? TxtData->emptyText() : entregue.Data);
+    TxtObservacao->setText(entregue.Observacao);
+}
+
+void FrmLancFuncionario::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) { teclaDaJanela(keyCode, {TxtData}); }
+
+// ---- showing and clearing -----------------------------------------------------
+
+// The names and descriptions are the copies the movement keeps.
+void FrmLancFuncionario::MostraDados() {
+    const db::Recordset& rs = lancamentos_;
+    esvaziaCaixas();
+    TxtControle->setText(rs[QStringLiteral("Codigo")].toString());
+    TxtCliente->setText(rs[QStringLiteral("Funcionario")].toString());
+    TxtDescCliente->setText(rs[QStringLiteral("DescFuncionario")].toString());
+    TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("###,##0.00")));
+    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
+    TxtAutoriza->setText(rs[QStringLiteral("Responsavel")].toString());
+    LblDescAutoriza->setText(rs[QStringLiteral("DescResponsavel")].toString());
+    TxtHistorico->setText(rs[QStringLiteral("Historico")].toString());
+    LblDescHistorico->setText(rs[QStringLiteral("DescHistorico")].toString());
+    TxtObservacao->setText(rs[QStringLiteral("Observacoes")].toString());
+    codigoMostrado_ = TxtControle->text();
+    setEstado(EstadoRegistro::Existente);
+}
+
+void FrmLancFuncionario::esvaziaCaixas() {
+    for (ui::TextBox* caixa : {TxtControle, TxtCliente, static_cast<ui::TextBox*>(TxtDescCliente), TxtAutoriza,
+                               TxtHistorico, TxtValor, TxtObservacao})
+        caixa->clear();
+    LblDescAutoriza->clear();
+    LblDescHistorico->clear();
+    TxtData->setText(TxtData->emptyText());
+    codigoMostrado_.clear();
+}
+
+void FrmLancFuncionario::LimpaCampos() {
+    esvaziaCaixas();
+    TxtControle->setFocus();
+}
+
+void FrmLancFuncionario::LimpaCamposFoco() {
+    LimpaCampos();
+    poeEmRepouso({TxtControle, TxtCliente, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao});
+    TxtControle->setFocus();
+}
+
+// ---- the code -----------------------------------------------------------------
+
+bool FrmLancFuncionario::mostraCodigo(const QString& codigo) {
+    if (!procura(lancamentos_, Indice, {codigo})) return false;
+    MostraDados();
+    return true;
+}
+
+// A stored code shows its movement; any other starts a new one under the
+// next free code.
+void FrmLancFuncionario::TxtControle_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtControle_LostFocus();
+    TxtCliente->setFocus();
+}
+
+void FrmLancFuncionario::TxtControle_LostFocus() {
+    completaCodigoNovo(*TxtControle);
+    if (TxtControle->text() == codigoMostrado_ && !codigoMostrado_.isEmpty()) return;
+    if (mostraCodigo(TxtControle->text())) return;
+    codigoMostrado_.clear();
+    TxtControle->setText(codigoNovo());
+    setEstado(EstadoRegistro::Novo);
+}
+
+// ---- amount, date and observation ---------------------------------------------
+
+bool FrmLancFuncionario::semValor() const {
+    return TxtValor->text().isEmpty() || TxtValor->text() == QStringLiteral("0,00");
+}
+
+void FrmLancFuncionario::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii == '.') keyAscii = ',';
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtValor->text().isEmpty()) {
+        TxtValor->setText(QStringLiteral("0,00"));
+        return;
+    }
+    TxtValor->setText(valorDigitado(TxtValor->text()));
+    TxtData->setFocus();
+}
+
+void FrmLancFuncionario::TxtValor_LostFocus() {
+    if (!TxtValor->text().isEmpty()) TxtValor->setText(valorDigitado(TxtValor->text()));
+}
+
+void FrmLancFuncionario::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtObservacao->setFocus();
+}
+
+// A date never typed is today's; a two-digit year is of this century.
+void FrmLancFuncionario::TxtData_LostFocus() {
+    if (TxtData->text() == TxtData->emptyText()) {
+        TxtData->setText(br::formatDate(Clock::today()));
+        return;
+    }
+    if (ValidaData(*TxtData, AnoDigitado::SeculoAtual, MensagemData)) return;
+    TxtData->setText(TxtData->emptyText());
+    if (TxtData->isEnabled()) TxtData->setFocus();
+}
+
+void FrmLancFuncionario::TxtObservacao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+void FrmLancFuncionario::CmdCalendario2_Click() {
+    if (semValor()) {
+        TxtValor->setFocus();
+        return;
+    }
+    Sessao().DataSelecionada.clear();
+    ui::showModalForm(QStringLiteral("FrmCalen"));
+    if (Sessao().DataSelecionada.isEmpty()) {
+        TxtData->setFocus();
+        return;
+    }
+    TxtData->setText(Sessao().DataSelecionada);
+    TxtObservacao->setFocus();
+}
+
+// ---- commands -------------------------------------------------------------------
+
+bool FrmLancFuncionario::validaCampos() {
+    struct Exigencia {
+        bool falta;
+        QWidget* campo;
+        const char* texto;
+    };
+    const Exigencia exigencias[] = {
+        {TxtControle->text().isEmpty(), TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
+        {TxtCliente->text().isEmpty(), TxtCliente, "O campo referente ao funcionario não deve ficar vazio."},
+        {TxtAutoriza->text().isEmpty(), TxtAutoriza,
+         "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
+        {TxtHistorico->text().isEmpty(), TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
+        // An amount that is no number would be stored as nothing.
+        {semValor() || !Currency::parse(TxtValor->text()), TxtValor,
+         "O campo referente ao valor do lançamento não deve ficar vazio."},
+        {TxtData->text() == TxtData->emptyText(), TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
+    };
+    for (const Exigencia& e : exigencias) {
+        if (!e.falta) continue;
+        mensagem(QString::fromUtf8(e.texto), 64, true);
+        e.campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmLancFuncionario::preencheLinha(db::Recordset& rs) const {
+    rs[QStringLiteral("Codigo")] = CodigoDigitado(TxtControle->text(), DigitosCodigo);
+    rs[QStringLiteral("Funcionario")] = TxtCliente->text();
+    rs[QStringLiteral("DescFuncionario")] = TxtDescCliente->text();
+    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
+    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
+    rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
+    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
+    rs[QStringLiteral("Historico")] = TxtHistorico->text();
+    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
+    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
+}
+
+// Stored under the code free at this moment: a code another desk took
+// meanwhile gives way to the next one.
+bool FrmLancFuncionario::GravaDados() {
+    BuscaCodigo();
+    if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
+    const Gravacao gravacao =
+        gravaRegistroNovo(lancamentos_, [this](db::Recordset& rs) { preencheLinha(rs); },
+                          QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                          proximoCodigoEm(*TxtControle));
+    return gravacao == Gravacao::Gravada;
+}
+
+// Writes into the movement shown; one deleted meanwhile is reported.
+bool FrmLancFuncionario::AlteraDados() {
+    const QString codigo = codigoMostrado_;
+    bool existe = false;
+    auto confere = [this, &codigo, &existe] {
+        lancamentos_.setIndex(Indice);
+        lancamentos_.seek({codigo});
+        existe = !lancamentos_.noMatch();
+        return existe;
+    };
+    auto preenche = [this, &codigo](db::Recordset& rs) {
+        preencheLinha(rs);
+        rs[QStringLiteral("Codigo")] = codigo;
+    };
+    if (!codigo.isEmpty() && altera(lancamentos_, preenche, confere)) return true;
+    if (!existe) reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    return false;
+}
+
+void FrmLancFuncionario::CmdGravar_Click() {
+    if (!permite(&Session::PermiteIncluir)) return;
+    if (!validaCampos() || !GravaDados()) return;
+    if (pergunta(QStringLiteral("Deseja imprimir o comprovante de lançamento?"))) cmdImprimir_Click();
+    // The code just stored is no longer the one to propose.
+    BuscaCodigo();
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void FrmLancFuncionario::CmdAlterar_Click() {
+    if (!permite(&Session::PermiteAlterar)) return;
+    if (!validaCampos() || !AlteraDados()) return;
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+// The movement shown goes; a No clears the screen as well.
+void FrmLancFuncionario::CmdExcluir_Click() {
+    if (!permite(&Session::PermiteExcluir)) return;
+    if (confirmaExclusao()) {
+        if (!procura(lancamentos_, Indice, {codigoMostrado_}))
+            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+        else if (!exclui(lancamentos_))
+            return;
+    }
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+    BuscaCodigo();
+}
+
+void FrmLancFuncionario::cmdImprimir_Click() {
+    VisRelatorio relatorio;
+    relatorio.Title = QStringLiteral("Comprovante de Lançamento");
+    relatorio.Connect = ConexaoDosRelatorios();
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("RelLancFunc.rpt");
+    relatorio.DataFile = Sessao().BancoDados.name();
+    relatorio.SelectionFormula = QStringLiteral("{LancFuncionario.Codigo} = ") + report::quoted(TxtControle->text());
+    relatorio.Visualizar();
+}

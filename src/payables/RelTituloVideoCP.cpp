@@ -1,0 +1,101 @@
+#include "payables/RelTituloVideoCP.h"
+
+#include "core/Session.h"
+#include "payables/RelTituloCP.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+
+#include <QFont>
+
+namespace {
+
+SaidaRelatorio::Config configDe(const relcp::Membro& m) {
+    SaidaRelatorio::Config c;
+    c.nome = m.video;
+    c.imprimir = QStringLiteral("CmdImpressora");
+    c.textoImprimir = QStringLiteral("&Imprimir");
+    c.voltar = QStringLiteral("CmdFechar");
+    c.textoVoltar = QStringLiteral("Fechar");
+    c.trabalho = m.trabalho;
+    return c;
+}
+
+// One character of the list's 9-point Courier New, in twips.
+constexpr int Caractere = 108;
+
+}  // namespace
+
+RelTituloVideoCP::RelTituloVideoCP(const RelTituloCP& selecao, QWidget* parent)
+    : SaidaRelatorio(configDe(selecao.membro()), parent), selecao_(selecao) {
+    const relcp::Membro& m = selecao.membro();
+    const int largura = m.larguraTela * Caractere + 600;
+    ui::setWidthTwips(*this, largura);
+    ui::setHeightTwips(*this, 7200);
+    // The captions stand over the columns of the list's lines.
+    int n = 0;
+    std::vector<int> colunas;
+    switch (m.relatorio) {
+    case relcp::Relatorio::Vencimento: colunas = {1, 8, 25, 42, 71, 88, 99}; break;
+    case relcp::Relatorio::Entrada: colunas = {1, 8, 25, 67, 84, 96}; break;
+    case relcp::Relatorio::Pagamento: colunas = {1, 8, 25, 54, 76, 87, 99}; break;
+    case relcp::Relatorio::Grupo: colunas = {1, 7, 23, 39, 81, 92}; break;
+    }
+    for (const QString& texto : m.rotulosTela) {
+        auto* r = new ui::Label(this);
+        r->setObjectName(QStringLiteral("Label%1").arg(++n));
+        r->setText(texto);
+        r->setFont(QFont(QStringLiteral("Courier New"), 9));
+        const int esquerda = 180 + (colunas[size_t(n - 1)] - 1) * Caractere;
+        ui::setGeometryTwips(*r, esquerda, 120, int(texto.size() + 1) * Caractere, 255);
+    }
+    LstDescricao = lista();
+    ui::setGeometryTwips(*LstDescricao, 120, 420, largura - 240, 5520);
+    CmdImpressora = botaoImprimir();
+    ui::setGeometryTwips(*CmdImpressora, largura / 2 - 1320, 6120, 1215, 615);
+    CmdFechar = botaoVoltar();
+    ui::setGeometryTwips(*CmdFechar, largura / 2 + 105, 6120, 1215, 615);
+    TxtDataInicial = new ui::TextBox(this);
+    TxtDataInicial->setObjectName(QStringLiteral("TxtDataInicial"));
+    TxtDataInicial->hide();
+    TxtDataFinal = new ui::TextBox(this);
+    TxtDataFinal->setObjectName(QStringLiteral("TxtDataFinal"));
+    TxtDataFinal->hide();
+}
+
+RelTituloVideoCP::~RelTituloVideoCP() = default;
+
+void RelTituloVideoCP::preparaJanela() {
+    TxtDataInicial->setText(selecao_.TxtDataInicial->text());
+    TxtDataFinal->setText(selecao_.TxtDataFinal->text());
+    setWindowTitle(selecao_.membro().tituloTela + TxtDataInicial->text() + QStringLiteral(" à ") +
+                   TxtDataFinal->text() + u'.');
+}
+
+// The period is this window's copy; the group, the selection window's.
+relcp::Escolha RelTituloVideoCP::escolha() const {
+    relcp::Escolha e = selecao_.escolha();
+    e.inicio = br::parseDate(TxtDataInicial->text()).value_or(QDate());
+    e.fim = br::parseDate(TxtDataFinal->text()).value_or(QDate());
+    return e;
+}
+
+QStringList RelTituloVideoCP::linhasDaLista() {
+    ContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
+    relcp::NaLista lista;
+    relcp::Percorre(selecao_.membro(), ContaPagar, escolha(), lista);
+    return lista.linhas;
+}
+
+void RelTituloVideoCP::imprimeRelatorio(print::Printer& impressora) {
+    ContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
+    const relcp::Escolha e = escolha();
+    relcp::NoPapel papel(impressora, selecao_.membro(), e);
+    papel.quebraAntesDoSubgrupo = true;
+    relcp::Percorre(selecao_.membro(), ContaPagar, e, papel);
+}

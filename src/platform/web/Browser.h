@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+
+class QTextDocument;
+
+namespace print {
+class Document;
+}
+
+namespace web {
+
+// A view of one local HTML page that the program wrote itself (a statement):
+// it stays hidden until the first page is opened, takes the focus like any
+// control, reads the page again on request and prints it through the print
+// dialog. It runs no scripts and loads nothing but the page: no pictures,
+// style sheets or links from elsewhere, local or remote. Pages are read as
+// UTF-8.
+class Browser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit Browser(QWidget* parent = nullptr);
+
+    // Shows the page of the file and makes the view visible; false, and the
+    // page shown before kept, when the file cannot be read.
+    bool navigate(const QString& path);
+    // Reads the file shown again, as it is now.
+    bool refresh();
+    QString path() const { return path_; }
+
+    // The page on the print dialog's printer; cancelling the dialog is no
+    // failure. False when it could not be printed.
+    bool print(const QString& jobName) const;
+
+private:
+    QString path_;
+};
+
+// A page laid out on A4 paper, one picture of each sheet, for the printer.
+print::Document pagesOf(const QTextDocument& page);
+
+}  // namespace web

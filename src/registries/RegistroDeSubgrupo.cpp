@@ -1,0 +1,532 @@
+#include "registries/RegistroDeSubgrupo.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "registries/Numeracao.h"
+
+namespace {
+
+db::Database& banco() { return Sessao().BancoDados; }
+
+void emRepouso(ui::TextBox& caixa) {
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+}
+
+// Only the digits, Enter and Backspace reach the group box.
+bool teclaDoGrupo(int keyAscii) {
+    return keyAscii == ui::vbKeyReturn || keyAscii == ui::vbKeyBack || (keyAscii >= '0' && keyAscii <= '9');
+}
+
+}  // namespace
+
+RegistroDeSubgrupo::RegistroDeSubgrupo(ConfiguracaoSubgrupo configuracao, QWidget* parent)
+    : RegistroBase(configuracao.janela, parent), config_(std::move(configuracao)) {
+    criaControles();
+    conecta();
+}
+
+RegistroDeSubgrupo::~RegistroDeSubgrupo() = default;
+
+void RegistroDeSubgrupo::criaControles() {
+    Label1 = criaRotulo(Frame1, config_.rotuloGrupo, 120, 360, 1050);
+    Label1->setObjectName(config_.nomeRotuloGrupo);
+    TxtCodGrupo = criaCaixa(Frame1, QStringLiteral("TxtCodGrupo"), config_.largura, QStringLiteral("Digite aqui o código do grupo."));
+    ui::setGeometryTwips(*TxtCodGrupo, 1200, 330, 615, 315);
+    CmdPesquisa = criaBotaoPesquisa(Frame1, config_.nomeBotaoGrupos,
+                                    QStringLiteral("Abre uma janela de consulta de grupos cadastrados."), 1830, 330);
+    LblGrupo = new ui::Label(Frame1);
+    LblGrupo->setObjectName(config_.nomeDescricaoGrupo);
+    ui::setGeometryTwips(*LblGrupo, 2280, 360, 4200, 255);
+
+    Label2 = criaRotulo(Frame1, config_.rotuloSubgrupo, 120, 810, 1050);
+    Label2->setObjectName(config_.nomeRotuloSubgrupo);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), config_.largura,
+                          QStringLiteral("Código do subgrupo gerado automaticamente pelo sistema."));
+    TxtCodigo->setReadOnly(true);
+    ui::setGeometryTwips(*TxtCodigo, 1200, 780, 615, 315);
+    CmdPesquisa1 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa1"),
+                                     QStringLiteral("Abre uma janela de subgrupos cadastrados."), 1830, 780);
+    TxtDescricao = criaCaixa(Frame1, QStringLiteral("TxtDescricao"), 30, QStringLiteral("Digite aqui a descrição do sub-grupo."));
+    TxtDescricao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtDescricao->setDiscardLeadingSpace(true);
+    ui::setGeometryTwips(*TxtDescricao, 2280, 780, 3735, 315);
+    ordenaTabulacao({TxtCodGrupo, CmdPesquisa, TxtCodigo, CmdPesquisa1, TxtDescricao});
+}
+
+void RegistroDeSubgrupo::conecta() {
+    connect(TxtCodGrupo, &ui::TextBox::keyPress, this, &RegistroDeSubgrupo::TxtCodGrupo_KeyPress);
+    connect(TxtCodGrupo, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtCodGrupo_Change);
+    connect(&ui::MouseEvents::of(*TxtCodGrupo), &ui::MouseEvents::click, this, &RegistroDeSubgrupo::TxtCodGrupo_Click);
+    connect(TxtCodGrupo, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtCodGrupo_GotFocus);
+    connect(TxtCodGrupo, &ui::TextBox::lostFocus, this, &RegistroDeSubgrupo::TxtCodGrupo_LostFocus);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtCodigo_Change);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &RegistroDeSubgrupo::TxtCodigo_Click);
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &RegistroDeSubgrupo::TxtCodigo_LostFocus);
+    connect(TxtDescricao, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtDescricao_Change);
+    connect(TxtDescricao, &ui::TextBox::keyPress, this, &RegistroDeSubgrupo::TxtDescricao_KeyPress);
+    connect(TxtDescricao, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtDescricao_GotFocus);
+    connect(CmdPesquisa, &ui::CommandButton::clicked, this, &RegistroDeSubgrupo::CmdPesquisa_Click);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &RegistroDeSubgrupo::CmdPesquisa1_Click);
+}
+
+void RegistroDeSubgrupo::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco() || !AbreTabela()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    BuscaCodigo();
+    // The opener's group is taken at once and the subgroup's name is asked.
+    const QString entregue = config_.tomaGrupoEntregue ? grupoSelecionado() : QString();
+    if (!entregue.isEmpty()) {
+        TxtCodGrupo->setText(entregue);
+        if (buscaGrupo(entregue)) {
+            aceitaGrupoDigitado();
+            return;
+        }
+    }
+    TxtCodGrupo->setFocus();
+}
+
+bool RegistroDeSubgrupo::AbreTabela() {
+    tabela_ = abreTabela(config_.tabela, config_.indicePar);
+    if (!tabela_.isOpen()) return false;
+    grupos_ = abreTabela(config_.tabelaGrupos, config_.indiceGrupos);
+    return grupos_.isOpen();
+}
+
+// Codes run across all groups: the highest of the whole table, plus one.
+void RegistroDeSubgrupo::BuscaCodigo() {
+    try {
+        NovoCodigo = ProximoCodigo(banco(), config_.tabela, QStringLiteral("CodSubGrupo"));
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// Empty when the codes of the registry's width have run out.
+QString RegistroDeSubgrupo::proposta() const { return FormataCodigo(NovoCodigo, config_.largura); }
+
+QString RegistroDeSubgrupo::comZeros(const QString& texto) const { return CodigoDigitado(texto, config_.largura); }
+
+QString& RegistroDeSubgrupo::grupoSelecionado() const { return Sessao().*config_.grupoSelecionado; }
+
+QString& RegistroDeSubgrupo::subgrupoSelecionado() const { return Sessao().*config_.subgrupoSelecionado; }
+
+// A command the user may not run clears the screen.
+bool RegistroDeSubgrupo::permitido(QString Session::*permissao) {
+    if (!config_.verificaAcesso || VerificaAcesso(Sessao().*permissao)) return true;
+    LimpaCampos();
+    return false;
+}
+
+void RegistroDeSubgrupo::limpa(bool cores) {
+    grupoSelecionado().clear();
+    TxtCodGrupo->clear();
+    LblGrupo->clear();
+    TxtCodigo->clear();
+    TxtDescricao->clear();
+    mostrado_ = {};
+    if (cores) {
+        emRepouso(*TxtCodGrupo);
+        emRepouso(*TxtDescricao);
+    }
+    TxtCodGrupo->setFocus();
+}
+
+void RegistroDeSubgrupo::LimpaCampos() { limpa(false); }
+
+void RegistroDeSubgrupo::LimpaCamposFoco() { limpa(true); }
+
+void RegistroDeSubgrupo::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+    grupoSelecionado().clear();
+}
+
+void RegistroDeSubgrupo::grupoAceito() {
+    CmdGravar->setEnabled(true);
+    CmdLimpar->setEnabled(true);
+}
+
+bool RegistroDeSubgrupo::buscaGrupo(const QString& codigo) { return procura(grupos_, config_.indiceGrupos, {codigo}); }
+
+bool RegistroDeSubgrupo::buscaPar(const QString& grupo, const QString& codigo) {
+    return procura(tabela_, config_.indicePar, {grupo, codigo});
+}
+
+bool RegistroDeSubgrupo::buscaNome(const QString& grupo, const QString& descricao) {
+    return procura(tabela_, config_.indiceNome, {grupo, descricao});
+}
+
+// ---- the group box ------------------------------------------------------------------
+
+void RegistroDeSubgrupo::TxtCodGrupo_KeyPress(int& keyAscii) {
+    if (!teclaDoGrupo(keyAscii)) {
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodGrupo->text().isEmpty()) {
+        LblGrupo->clear();
+        TxtCodGrupo->setText(escolheGrupo());
+        if (!TxtCodGrupo->text().isEmpty() && buscaGrupo(TxtCodGrupo->text())) {
+            aceitaGrupoDigitado();
+            return;
+        }
+        CmdGravar->setEnabled(false);
+        CmdLimpar->setEnabled(false);
+        return;
+    }
+    TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
+    if (buscaGrupo(TxtCodGrupo->text()))
+        aceitaGrupoDigitado();
+    else
+        cadastraGrupo();
+}
+
+QString RegistroDeSubgrupo::escolheGrupo() {
+    return escolheEm(config_.pesquisaGrupos, config_.grupoSelecionado);
+}
+
+void RegistroDeSubgrupo::aceitaGrupoDigitado() {
+    LblGrupo->setText(grupos_["Descricao"].toString());
+    BuscaCodigo();
+    TxtCodigo->setText(proposta());
+    grupoAceito();
+    TxtDescricao->setFocus();
+}
+
+// A group that is not stored may be registered on the spot.
+void RegistroDeSubgrupo::cadastraGrupo() {
+    if (!pergunta(QStringLiteral("Atenção!!! Este grupo não está cadastro. Deseja cadastrar?"))) {
+        TxtCodGrupo->clear();
+        LblGrupo->clear();
+        CmdLimpar->setEnabled(true);
+        return;
+    }
+    TxtCodGrupo->clear();
+    LblGrupo->clear();
+    TxtCodGrupo->setText(escolheEm(config_.registroGrupos, config_.grupoSelecionado));
+    if (TxtCodGrupo->text().isEmpty()) {
+        TxtCodGrupo->setFocus();
+        LblGrupo->clear();
+    } else if (buscaGrupo(TxtCodGrupo->text())) {
+        LblGrupo->setText(grupos_["Descricao"].toString());
+        TxtDescricao->setFocus();
+        grupoAceito();
+    }
+    CmdLimpar->setEnabled(true);
+}
+
+// Emptying the group empties what depends on it.
+void RegistroDeSubgrupo::TxtCodGrupo_Change() {
+    if (!TxtCodGrupo->text().isEmpty()) return;
+    LblGrupo->clear();
+    TxtCodigo->clear();
+    TxtDescricao->clear();
+    mostrado_ = {};
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void RegistroDeSubgrupo::TxtCodGrupo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+// Coming back to the group drops the subgroup on screen, unless it was a
+// fresh code with no name yet.
+void RegistroDeSubgrupo::TxtCodGrupo_GotFocus() {
+    const bool comCodigo = !TxtCodigo->text().isEmpty();
+    CmdGravar->setEnabled(comCodigo);
+    CmdLimpar->setEnabled(comCodigo);
+    if (TxtCodigo->text() == proposta() && TxtDescricao->text().isEmpty()) return;
+    TxtCodigo->clear();
+    TxtDescricao->clear();
+    mostrado_ = {};
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void RegistroDeSubgrupo::TxtCodGrupo_LostFocus() {
+    emRepouso(*TxtCodGrupo);
+    if (TxtCodGrupo->text().isEmpty()) return;
+    TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
+    if (!buscaGrupo(TxtCodGrupo->text())) {
+        TxtCodGrupo->clear();
+        TxtCodGrupo->setFocus();
+        return;
+    }
+    LblGrupo->setText(grupos_["Descricao"].toString());
+    grupoAceito();
+    // The subgroup lookup lists the subgroups of this group.
+    grupoSelecionado() = TxtCodGrupo->text();
+}
+
+// ---- the code box (filled by the window only) -------------------------------------------
+
+void RegistroDeSubgrupo::TxtCodigo_Change() {
+    if (TxtCodGrupo->text().isEmpty()) TxtDescricao->clear();
+}
+
+void RegistroDeSubgrupo::TxtCodigo_Click() {
+    if (TxtCodGrupo->text().isEmpty()) {
+        TxtCodGrupo->setFocus();
+        return;
+    }
+    TxtCodigo->setText(proposta());
+    TxtDescricao->setFocus();
+    TxtDescricao->clear();
+    mostrado_ = {};
+    setEstado(EstadoRegistro::Novo);
+}
+
+void RegistroDeSubgrupo::TxtCodigo_GotFocus() {
+    if (TxtCodGrupo->text().isEmpty()) TxtCodGrupo->setFocus();
+}
+
+void RegistroDeSubgrupo::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty() && !TxtCodGrupo->text().isEmpty()) TxtCodigo->setText(proposta());
+}
+
+// ---- the name box -------------------------------------------------------------------
+
+// Erasing the name of a shown subgroup turns the window into a new subgroup
+// of the same group.
+void RegistroDeSubgrupo::TxtDescricao_Change() {
+    if (!TxtDescricao->text().isEmpty() || TxtCodGrupo->text().isEmpty()) return;
+    TxtCodigo->setText(proposta());
+    mostrado_ = {};
+    setEstado(EstadoRegistro::Novo);
+}
+
+void RegistroDeSubgrupo::TxtDescricao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtDescricao->text().isEmpty()) {
+        CmdPesquisa1_Click();
+        return;
+    }
+    if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text())) {
+        mostraSubgrupo();
+        CmdAlterar->setFocus();
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do subgrupo de um registro novo."), 16);
+        TxtCodGrupo->clear();
+        TxtCodGrupo->setFocus();
+        return;
+    }
+    focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+// The buttons follow what the boxes hold: the next free code is a new
+// subgroup, a stored pair a subgroup on display.
+void RegistroDeSubgrupo::TxtDescricao_GotFocus() {
+    if (TxtCodGrupo->text().isEmpty()) {
+        TxtCodGrupo->setFocus();
+        return;
+    }
+    TxtCodigo->setText(comZeros(TxtCodigo->text()));
+    if (!mostrado_.first.isEmpty())
+        setEstado(EstadoRegistro::Existente);
+    else if (TxtCodigo->text() == proposta())
+        setEstado(EstadoRegistro::Novo);
+    CmdLimpar->setEnabled(true);
+}
+
+// Every field cleared first; the pair shown is what a change or delete acts on.
+void RegistroDeSubgrupo::mostraSubgrupo() {
+    TxtCodigo->setText(comZeros(tabela_["CodSubGrupo"].toString()));
+    TxtDescricao->setText(tabela_["DescSubGrupo"].toString());
+    mostrado_ = {TxtCodGrupo->text(), TxtCodigo->text()};
+    setEstado(EstadoRegistro::Existente);
+}
+
+// ---- the lookups --------------------------------------------------------------------
+
+void RegistroDeSubgrupo::CmdPesquisa_Click() {
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodGrupo->setText(escolheGrupo());
+    if (TxtCodGrupo->text().isEmpty()) {
+        TxtCodGrupo->setFocus();
+        return;
+    }
+    if (!buscaGrupo(TxtCodGrupo->text())) return;
+    LblGrupo->setText(grupos_["Descricao"].toString());
+    TxtCodigo->setText(proposta());
+    TxtDescricao->setFocus();
+    grupoAceito();
+}
+
+void RegistroDeSubgrupo::CmdPesquisa1_Click() {
+    if (TxtCodGrupo->text().isEmpty()) {
+        TxtCodGrupo->setFocus();
+        return;
+    }
+    TxtCodigo->clear();
+    TxtDescricao->blockSignals(true);
+    TxtDescricao->clear();
+    TxtDescricao->blockSignals(false);
+    mostrado_ = {};
+    const QString codigo = escolheEm(config_.pesquisaSubgrupos, config_.subgrupoSelecionado);
+    if (codigo.isEmpty()) {
+        TxtCodigo->setText(proposta());
+        setEstado(EstadoRegistro::Novo);
+        TxtDescricao->setFocus();
+        return;
+    }
+    TxtCodigo->setText(codigo);
+    if (!buscaPar(TxtCodGrupo->text(), codigo)) return;
+    TxtDescricao->setFocus();
+    mostraSubgrupo();
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+void RegistroDeSubgrupo::CmdGravar_Click() {
+    if (!permitido(&Session::PermiteIncluir)) return;
+    if (TxtCodigo->text().isEmpty() && proposta().isEmpty()) {
+        mensagem(MensagemCodigosEsgotados(), 16, true);
+        return;
+    }
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo do código do subgrupo não deve ficar vazio."), 64, true);
+        TxtCodigo->setFocus();
+        return;
+    }
+    // A stored subgroup on screen is never written by this button.
+    if (TxtCodigo->text() != proposta()) return;
+    if (TxtDescricao->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo de descricao do subgrupo não deve ficar vazio."), 64, true);
+        TxtDescricao->setFocus();
+        return;
+    }
+    BuscaCodigo();
+    if (!tomaProximoCodigo(*TxtCodigo, proposta())) return;
+    // The group and the name are checked in the write itself, so that no other
+    // desk deletes the group or stores the name in between.
+    QString motivo;
+    const auto confere = [this, &motivo] {
+        if (!buscaGrupo(TxtCodGrupo->text()))
+            motivo = QStringLiteral("Atenção!!! Este grupo não está cadastro.");
+        else if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()))
+            motivo = QStringLiteral("OPERAÇÃO ILEGAL!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no "
+                                    "sistema com mesmo grupo. VERIFIQUE!!!");
+        return motivo.isEmpty();
+    };
+    const auto preenche = [this](db::Recordset& rs) {
+        rs["CodGrupo"] = TxtCodGrupo->text();
+        rs["DescGrupo"] = LblGrupo->text();
+        rs["DescSubGrupo"] = TxtDescricao->text();
+    };
+    switch (gravaRegistroNovo(tabela_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                              numeradaPela(*TxtCodigo, config_.tabela, QStringLiteral("CodSubGrupo"), config_.largura),
+                              confere)) {
+    case Gravacao::Gravada: aposGravacao(); break;
+    case Gravacao::Recusada: recusaGravacao(motivo); break;
+    case Gravacao::NaoGravada:
+    case Gravacao::Repetir: break;
+    }
+}
+
+void RegistroDeSubgrupo::recusaGravacao(const QString& motivo) {
+    mensagem(motivo, 16, true);
+    LimpaCampos();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void RegistroDeSubgrupo::aposGravacao() {
+    subgrupoSelecionado() = TxtCodigo->text();
+    LimpaCampos();
+    grupoSelecionado().clear();
+    setEstado(EstadoRegistro::Ocioso);
+    NovoCodigo += 1;
+}
+
+// A change acts on the subgroup that was shown and never moves it to another
+// group or code.
+void RegistroDeSubgrupo::CmdAlterar_Click() {
+    if (!permitido(&Session::PermiteAlterar)) return;
+    if (TxtCodigo->text().isEmpty()) {
+        mensagem(QStringLiteral("O campo do codigo do subgrupo não deve ficar vazio."), 64, true);
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (TxtDescricao->text().isEmpty()) {
+        mensagem(config_.descricaoVaziaAlteracao, 64, true);
+        TxtDescricao->setFocus();
+        return;
+    }
+    const bool mesmoPar = mostrado_ == std::pair<QString, QString>{TxtCodGrupo->text(), TxtCodigo->text()};
+    if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) &&
+        comZeros(tabela_["CodSubGrupo"].toString()) != TxtCodigo->text()) {
+        mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com "
+                                "outro grupo. VERIFIQUE!!!"),
+                 16, true);
+        LimpaCampos();
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
+    if (!mesmoPar || !buscaPar(mostrado_.first, mostrado_.second)) {
+        mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do grupo ou do subgrupo e tentar "
+                                "fazer modificações ou exclusão no mesmo registro."),
+                 16);
+        LimpaCampos();
+        setEstado(EstadoRegistro::Ocioso);
+        return;
+    }
+    const bool alterou = altera(tabela_, [this](db::Recordset& rs) {
+        rs["DescGrupo"] = LblGrupo->text();
+        rs["DescSubGrupo"] = TxtDescricao->text();
+    });
+    if (!alterou) return;
+    subgrupoSelecionado() = TxtCodigo->text();
+    LimpaCampos();
+    grupoSelecionado().clear();
+    setEstado(EstadoRegistro::Ocioso);
+}
+
+void RegistroDeSubgrupo::CmdExcluir_Click() {
+    if (!permitido(&Session::PermiteExcluir)) return;
+    mensagem(config_.perguntaExclusao, 36);
+    const auto encerra = [this] {
+        LimpaCamposFoco();
+        setEstado(EstadoRegistro::Ocioso);
+    };
+    if (Sessao().MsgResposta != ui::vbYes) {
+        encerra();
+        return;
+    }
+    if (TxtCodGrupo->text().isEmpty() || TxtCodigo->text().isEmpty()) {
+        mensagem(TxtCodGrupo->text().isEmpty()
+                     ? QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode apagar o codigo do grupo e tentar fazer modificações ou "
+                                      "exclusão no mesmo registro.")
+                     : QStringLiteral("OPERAÇÃO ILEGAL!!! Você não pode apagar o codigo do subgrupo e tentar fazer modificações "
+                                      "ou exclusão no mesmo registro."),
+                 16);
+        encerra();
+        return;
+    }
+    const auto par = mostrado_.first.isEmpty() ? std::pair<QString, QString>{TxtCodGrupo->text(), TxtCodigo->text()} : mostrado_;
+    if (!buscaPar(par.first, par.second)) return;
+    if (!exclui(tabela_)) return;
+    BuscaCodigo();
+    encerra();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <utility>
+
+// Everything that sets one registry of subgroups apart: its tables, the
+// width of its codes, the variables it hands groups and subgroups through,
+// the windows it opens and the texts where they differ.
+struct ConfiguracaoSubgrupo {
+    ConfiguracaoJanela janela;
+    QString tabela;          // "SubGrupof"
+    QString indicePar;       // group and subgroup code
+    QString indiceNome;      // group and description
+    QString tabelaGrupos;    // "GrupoF"
+    QString indiceGrupos;    // the group code
+    int largura = 3;         // digits of both codes
+    QString Session::*grupoSelecionado = nullptr;
+    QString Session::*subgrupoSelecionado = nullptr;
+    QString pesquisaGrupos;     // "PesquisaGrupoFA"
+    QString registroGrupos;     // "FrmGrupoFA", for a group registered on the spot
+    QString pesquisaSubgrupos;  // "PesquisaSubGrupoFA"
+    bool verificaAcesso = true;  // save, change and delete pass the permission gate
+    bool tomaGrupoEntregue = false;  // opens on the group the opener left in grupoSelecionado
+    // Object names and captions of the group row and the subgroup row.
+    QString nomeRotuloGrupo = QStringLiteral("Label1");
+    QString rotuloGrupo = QStringLiteral("Grupo");
+    QString nomeBotaoGrupos = QStringLiteral("CmdPesquisa");
+    QString nomeDescricaoGrupo = QStringLiteral("LblGrupo");
+    QString nomeRotuloSubgrupo = QStringLiteral("Label2");
+    QString rotuloSubgrupo = QStringLiteral("Subgrupo");
+    QString descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do subgrupo não deve ficar vazio.");
+    QString perguntaExclusao = QStringLiteral("Elimina o registro atual?");
+};
+
+// The registry of subgroups, each filed under a stored group, with a code
+// that the window gives (codes run across all groups, so a code alone names a
+// subgroup) and a name unique within its group. Nothing is typed before a
+// stored group is in the group box; the boxes switch the buttons as the user
+// moves on.
+class RegistroDeSubgrupo : public RegistroBase {
+    Q_OBJECT
+public:
+    ~RegistroDeSubgrupo() override;
+
+    ui::Label* Label1;
+    ui::TextBox* TxtCodGrupo;
+    ui::CommandButton* CmdPesquisa;
+    ui::Label* LblGrupo;
+    ui::Label* Label2;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* CmdPesquisa1;
+    ui::TextBox* TxtDescricao;
+
+    // The next free code, as last computed.
+    qint64 NovoCodigo = 1;
+
+    bool AbreTabela();
+    void BuscaCodigo();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+
+    void TxtCodGrupo_KeyPress(int& keyAscii);
+    void TxtCodGrupo_Change();
+    void TxtCodGrupo_Click();
+    void TxtCodGrupo_GotFocus();
+    void TxtCodGrupo_LostFocus();
+    void TxtCodigo_Change();
+    void TxtCodigo_Click();
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_LostFocus();
+    void TxtDescricao_Change();
+    void TxtDescricao_KeyPress(int& keyAscii);
+    void TxtDescricao_GotFocus();
+    void CmdPesquisa_Click();
+    void CmdPesquisa1_Click();
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+
+protected:
+    RegistroDeSubgrupo(ConfiguracaoSubgrupo configuracao, QWidget* parent);
+
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    void conecta();
+    QString& grupoSelecionado() const;
+    QString& subgrupoSelecionado() const;
+    QString comZeros(const QString& texto) const;
+    QString proposta() const;
+    bool permitido(QString Session::*permissao);
+    void limpa(bool cores);
+    // Gravar and Limpar on, the other two as they were.
+    void grupoAceito();
+    bool buscaGrupo(const QString& codigo);
+    void aceitaGrupoDigitado();
+    void cadastraGrupo();
+    QString escolheGrupo();
+    bool buscaPar(const QString& grupo, const QString& codigo);
+    bool buscaNome(const QString& grupo, const QString& descricao);
+    void mostraSubgrupo();
+    void aposGravacao();
+    void recusaGravacao(const QString& motivo);
+
+    ConfiguracaoSubgrupo config_;
+    db::Recordset tabela_;
+    db::Recordset grupos_;
+    // The subgroup on screen, as stored: group and code.
+    std::pair<QString, QString> mostrado_;
+};

@@ -1,0 +1,620 @@
+#include "workshop/FrmEntradaProduto.h"
+
+#include "core/BancoDados.h"
+#include "core/Calendario.h"
+#include "core/Session.h"
+#include "core/ValidaData.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
+#include "workshop/Avisos.h"
+#include "workshop/CaixaDeNumero.h"
+#include "workshop/CaixaDoFornecedor.h"
+#include "workshop/EntradaDeNota.h"
+#include "workshop/FrmItemEntrada.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+
+namespace {
+
+const CaixaDeNumero Valor{2, true, QStringLiteral("0,00"), 10};
+
+const QString AvisoItens =
+    QStringLiteral("Atenção!!! Você deve excluir o produto que você deu entrada ou fechar a nota.");
+const QString CampoObrigatorio =
+    QStringLiteral("Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo.");
+
+db::Database& banco() { return Sessao().BancoDados; }
+
+Currency ValorDe(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+ConfiguracaoCaixa fornecedor() {
+    ConfiguracaoCaixa c =
+        CaixaDoFornecedor(QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Esc> p/ consultar."));
+    c.botaoSemAnterior = true;
+    return c;
+}
+
+ui::Label* rotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura,
+                  const QString& nome = QString()) {
+    auto* r = new ui::Label(pai);
+    if (!nome.isEmpty()) r->setObjectName(nome);
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
+    return r;
+}
+
+ui::CommandButton* botao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
+                         int topo, int largura) {
+    auto* b = new ui::CommandButton(pai);
+    b->setObjectName(nome);
+    b->setText(legenda);
+    b->setAutoDefault(false);
+    if (!dica.isEmpty()) ui::setHint(*b, dica);
+    ui::setGeometryTwips(*b, esquerda, topo, largura, 375);
+    return b;
+}
+
+}  // namespace
+
+FrmEntradaProduto::FrmEntradaProduto(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmEntradaProduto"));
+    setWindowTitle(QStringLiteral("Entrada de Produtos"));
+    ui::setWidthTwips(*this, 10200);
+    ui::setHeightTwips(*this, 7680);
+    criaControles();
+    conecta();
+}
+
+FrmEntradaProduto::~FrmEntradaProduto() = default;
+
+void FrmEntradaProduto::criaControles() {
+    Mensagem = new ui::Label(this);
+    Mensagem->setObjectName(QStringLiteral("Mensagem"));
+    ui::setGeometryTwips(*Mensagem, 120, 6660, 9960, 255);
+    setHintLabel(Mensagem);
+    ui::setHint(*this, QStringLiteral("Tela de entrada de produtos."));
+    criaCabecalho();
+    criaDespesas();
+    criaItens();
+    criaFechamento();
+    criaBotoes();
+    setTabOrder(TxtFornecedor, TxtNotaFiscal);
+    setTabOrder(TxtNotaFiscal, TxtData);
+    setTabOrder(TxtData, ChkEmbalagem);
+    setTabOrder(ChkEmbalagem, TxtFrete);
+    setTabOrder(TxtFrete, TxtIcmdSub);
+    setTabOrder(TxtIcmdSub, TxtDespesas);
+    setTabOrder(TxtDespesas, TxtValorTotal);
+    setTabOrder(TxtValorTotal, CmdIncluir);
+    setTabOrder(CmdIncluir, CmdAlterar);
+    setTabOrder(CmdAlterar, CmdExcluir);
+    setTabOrder(CmdExcluir, CmdFecharNota);
+    setTabOrder(CmdFecharNota, TxtBaseCalculo);
+    setTabOrder(TxtBaseCalculo, TxtValorIcms);
+    setTabOrder(TxtValorIcms, TxtValor);
+    setTabOrder(TxtValor, LstProduto);
+    setTabOrder(LstProduto, cmdPesquisa);
+    setTabOrder(cmdPesquisa, CmdLimpar);
+    setTabOrder(CmdLimpar, CmdFechar);
+    setTabOrder(CmdFechar, CmdCalendario1);
+}
+
+namespace {
+
+ui::TextBox* caixa(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda, int topo,
+                   int largura) {
+    auto* c = new ui::TextBox(pai);
+    c->setObjectName(nome);
+    c->setMaxLength(maximo);
+    c->setFont(QFont(QStringLiteral("Courier New"), 9));
+    c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    if (!dica.isEmpty()) ui::setHint(*c, dica);
+    ui::setGeometryTwips(*c, esquerda, topo, largura, 315);
+    return c;
+}
+
+}  // namespace
+
+void FrmEntradaProduto::criaCabecalho() {
+    rotulo(this, QStringLiteral("Fornecedor.:"), 120, 150, 1440);
+    TxtFornecedor = caixa(this, QStringLiteral("TxtFornecedor"), 5, QString(), 1620, 120, 795);
+    TxtFornecedor->setDiscardLeadingSpace(true);
+    cmdPesquisa = botao(this, QStringLiteral("cmdPesquisa"), QStringLiteral("..."), QString(), 2430, 120, 375);
+    LblDescFornecedor = rotulo(this, QString(), 2880, 150, 3480, QStringLiteral("LblDescFornecedor"));
+    rotulo(this, QStringLiteral("N.º NF:"), 6480, 150, 840);
+    TxtNotaFiscal = caixa(this, QStringLiteral("TxtNotaFiscal"), 15, QStringLiteral("Digite aqui o nº da Nota Fiscal."),
+                          7380, 120, 1815);
+    TxtNotaFiscal->setAlignment(Qt::AlignRight);
+    TxtNotaFiscal->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtNotaFiscal->setDiscardLeadingSpace(true);
+
+    auto* moldura = rotulo(this, QStringLiteral("Data Chegada:"), 120, 570, 1440, QStringLiteral("Label12"));
+    ui::setHint(*moldura, QStringLiteral("Digite aqui a data da nota."));
+    TxtData = new ui::MaskEdBox(this);
+    TxtData->setObjectName(QStringLiteral("TxtData"));
+    TxtData->setMask(QStringLiteral("##/##/####"));
+    TxtData->setFont(QFont(QStringLiteral("Courier New"), 9));
+    TxtData->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    ui::setGeometryTwips(*TxtData, 1620, 540, 1215, 315);
+    CmdCalendario1 = botao(this, QStringLiteral("CmdCalendario1"), QStringLiteral("..."), QString(), 2850, 540, 375);
+    ChkEmbalagem = new ui::CheckBox(this);
+    ChkEmbalagem->setObjectName(QStringLiteral("ChkEmbalagem"));
+    ChkEmbalagem->setText(QStringLiteral("Clique na caixa de seleção para entrada de Embalagens"));
+    ui::setGeometryTwips(*ChkEmbalagem, 3360, 540, 6720, 315);
+
+    fornecedor_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtFornecedor, LblDescFornecedor, cmdPesquisa},
+                                                    fornecedor());
+    fornecedor_->proximas = {TxtNotaFiscal};
+    fornecedor_->botaoEscreveResposta = true;
+    fornecedor_->liga();
+}
+
+void FrmEntradaProduto::criaDespesas() {
+    const PosicaoDeNumero despesas[] = {
+        {&TxtFrete, "TxtFrete", "Valor Frete:", "Digite aqui o valor do frete informado na nota fiscal.", 120, 960},
+        {&TxtIcmdSub, "TxtIcmdSub", "Icms Substituição:", "Digite aqui o valor do Icms de substituição informado na nota fiscal.",
+         4920, 960},
+        {&TxtDespesas, "TxtDespesas", "Outras Desp:", "Digite aqui o valor de outras despesas informado na nota fiscal.", 120,
+         1380},
+        {&TxtValorTotal, "TxtValorTotal", "Total Produtos:", "Digite aqui o valor dos produtos informado na nota fiscal.",
+         4920, 1380},
+    };
+    for (const PosicaoDeNumero& d : despesas) {
+        rotulo(this, QString::fromUtf8(d.rotulo), d.esquerda, d.topo + 30, 2040);
+        *d.caixa = caixa(this, QString::fromUtf8(d.nome), 10, QString::fromUtf8(d.dica), d.esquerda + 2160, d.topo, 1455);
+        (*d.caixa)->setAlignment(Qt::AlignRight);
+        Valor.liga(**d.caixa);
+    }
+}
+
+void FrmEntradaProduto::criaItens() {
+    LstProduto = new ui::ListBox(this);
+    LstProduto->setObjectName(QStringLiteral("LstProduto"));
+    LstProduto->setFont(QFont(QStringLiteral("Lucida Console"), 9));
+    ui::setHint(*LstProduto, QStringLiteral("Produtos digitados na nota."));
+    ui::setGeometryTwips(*LstProduto, 120, 1860, 5400, 3000);
+    struct Dado {
+        ui::Label** rotulo;
+        const char* nome;
+        const char* legenda;
+        const char* dica;
+    };
+    const Dado dados[] = {
+        {&LblEmbalagem, "LblEmbalagem", "Embalagem.:", "Informa o tipo de embalagem do produto."},
+        {&LblUnidade, "LblUnidade", "Unidade........:",
+         "Informa quantas unidades do produto está sendo dado entrada no sistema."},
+        {&LblQuantidade, "LblQuantidade", "Quant. p/ Unid.:",
+         "Informa a quantidade p/ unidade do produto está sendo dado entrada no sistema."},
+        {&LblValorUnitario, "LblValorUnitario", "Valor Unitário.:",
+         "Informa o valor unitário do produto que está sendo dado entrada."},
+        {&LblValorTotal, "LblValorTotal", "Valor Total....:", "Informa o valor total do produto que está sendo dado entrada."},
+        {&LblValorNota, "LblValorNota", "Valor da Nota..:", "Informa o valor total da nota."},
+        {&LblValorIcms, "LblValorIcms", "Valor do Icms..:", "Informa o valor do Icms total da nota."},
+        {&LblValorIpi, "LblValorIpi", "Valor do Ipi...:", "Informa o valor do Ipi total da nota."},
+    };
+    int topo = 1890;
+    for (const Dado& d : dados) {
+        rotulo(this, QString::fromUtf8(d.legenda), 5640, topo, 2040);
+        *d.rotulo = rotulo(this, QString(), 7740, topo, 2340, QString::fromUtf8(d.nome));
+        (*d.rotulo)->setAlignment(Qt::AlignRight);
+        ui::setHint(**d.rotulo, QString::fromUtf8(d.dica));
+        topo += d.rotulo == &LblValorTotal ? 540 : 360;
+    }
+}
+
+void FrmEntradaProduto::criaFechamento() {
+    LblIcmsAcumulado = rotulo(this, QString(), 5640, 5430, 2340, QStringLiteral("LblIcmsAcumulado"));
+    LblCodigo = rotulo(this, QStringLiteral("Base cálculo do Icms...........:"), 120, 5010, 3720, QStringLiteral("LblCodigo"));
+    TxtBaseCalculo = caixa(this, QStringLiteral("TxtBaseCalculo"), 10, QString(), 3960, 4980, 1455);
+    Label1 = rotulo(this, QStringLiteral("Valor do Icms.:"), 5640, 5010, 1920, QStringLiteral("Label1"));
+    TxtValorIcms = caixa(this, QStringLiteral("TxtValorIcms"), 10, QString(), 7620, 4980, 1455);
+    Label2 = rotulo(this, QStringLiteral("Informe o valor da Nota Fiscal.:"), 120, 5430, 3720, QStringLiteral("Label2"));
+    TxtValor = caixa(this, QStringLiteral("TxtValor"), 10, QString(), 3960, 5400, 1455);
+    for (ui::TextBox* c : {TxtBaseCalculo, TxtValorIcms, TxtValor}) {
+        c->setAlignment(Qt::AlignRight);
+        Valor.liga(*c);
+    }
+    mostraFechamento(false);
+}
+
+void FrmEntradaProduto::criaBotoes() {
+    int esquerda = 120;
+    const auto proximo = [&esquerda](int largura) {
+        const int atual = esquerda;
+        esquerda += largura + 120;
+        return atual;
+    };
+    CmdIncluir = botao(this, QStringLiteral("CmdIncluir"), QStringLiteral("&Incluir Produtos"),
+                       QStringLiteral("Inclui produtos na nota."), proximo(1800), 7020, 1800);
+    CmdAlterar = botao(this, QStringLiteral("CmdAlterar"), QStringLiteral("&Alterar Produtos"),
+                       QStringLiteral("Altera produtos cadastrados na nota."), proximo(1800), 7020, 1800);
+    CmdExcluir = botao(this, QStringLiteral("CmdExcluir"), QStringLiteral("&Excluir Produtos"),
+                       QStringLiteral("Excluir produtos cadastrados na nota."), proximo(1800), 7020, 1800);
+    CmdFecharNota = botao(this, QStringLiteral("CmdFecharNota"), QStringLiteral("&Fechar Nota"),
+                          QStringLiteral("Efetua o processo de fechamento da nota."), proximo(1320), 7020, 1320);
+    CmdLimpar = botao(this, QStringLiteral("CmdLimpar"), QStringLiteral("&Limpar"),
+                      QStringLiteral("Limpa todos os campos da tela e habilita p/ nova digitação."), proximo(1320), 7020,
+                      1320);
+    CmdFechar = botao(this, QStringLiteral("CmdFechar"), QStringLiteral("Fechar"), QStringLiteral("Fecha a janela atual."),
+                      proximo(1320), 7020, 1320);
+}
+
+void FrmEntradaProduto::conecta() {
+    // A supplier found opens the way to clearing the window.
+    const auto fornecedorAchado = [this] {
+        if (!LblDescFornecedor->text().isEmpty()) CmdLimpar->setEnabled(true);
+    };
+    fornecedor_->aoEncontrar = fornecedorAchado;
+    connect(TxtFornecedor, &ui::TextBox::lostFocus, this, fornecedorAchado);
+    connect(cmdPesquisa, &ui::CommandButton::clicked, this, fornecedorAchado);
+
+    // Each header box and each charge waits for the one before it.
+    const auto espera = [this](QWidget* caixa, ui::TextBox* anterior) {
+        connect(static_cast<ui::TextBox*>(caixa), &ui::TextBox::gotFocus, this, [anterior] {
+            if (anterior->text().isEmpty()) anterior->setFocus();
+        });
+    };
+    espera(TxtNotaFiscal, TxtFornecedor);
+    espera(TxtData, TxtNotaFiscal);
+    espera(TxtIcmdSub, TxtFrete);
+    espera(TxtDespesas, TxtIcmdSub);
+    espera(TxtValorTotal, TxtDespesas);
+
+    connect(TxtNotaFiscal, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        TxtData->setFocus();
+    });
+    connect(TxtData, &ui::TextBox::keyPress, this, &FrmEntradaProduto::TxtData_KeyPress);
+    connect(ChkEmbalagem, &QCheckBox::clicked, this, [this] {
+        if (TxtFrete->isEnabled()) TxtFrete->setFocus();
+    });
+    // Enter lays a charge or a closing amount out and moves on.
+    const auto avanca = [this](ui::TextBox* caixa, std::function<void()> depois = {}) {
+        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa, depois = std::move(depois)](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            Valor.completa(*caixa);
+            if (depois) depois();
+            focusNextChild();
+        });
+    };
+    avanca(TxtFrete);
+    avanca(TxtIcmdSub);
+    avanca(TxtDespesas);
+    avanca(TxtBaseCalculo, [this] { CalculoIcms(); });
+    avanca(TxtValorIcms);
+    connect(TxtValorTotal, &ui::TextBox::keyPress, this, &FrmEntradaProduto::TxtValorTotal_KeyPress);
+    connect(TxtValorTotal, &ui::TextBox::lostFocus, this, &FrmEntradaProduto::TxtValorTotal_LostFocus);
+    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmEntradaProduto::TxtValor_KeyPress);
+
+    connect(LstProduto, &ui::ListBox::Click, this, &FrmEntradaProduto::LstProduto_Click);
+    LstProduto->installEventFilter(this);
+    connect(CmdIncluir, &ui::CommandButton::clicked, this, [this] { CmdItem_Click(PapelDoItem::Inclui); });
+    connect(CmdAlterar, &ui::CommandButton::clicked, this, [this] { CmdItem_Click(PapelDoItem::Altera); });
+    connect(CmdExcluir, &ui::CommandButton::clicked, this, [this] { CmdItem_Click(PapelDoItem::Exclui); });
+    connect(CmdFecharNota, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdFecharNota_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdLimpar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdFechar_Click);
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, &FrmEntradaProduto::CmdFechar_MouseUp);
+    connect(CmdCalendario1, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdCalendario1_Click);
+}
+
+void FrmEntradaProduto::Form_Load() {
+    try {
+        AbreBancoDados();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        unload();
+        return;
+    }
+    CmdLimpar->setEnabled(false);
+    centreOnScreen();
+    LimpaEntrada();
+}
+
+// ---- the header ------------------------------------------------------------------------
+
+void FrmEntradaProduto::TxtData_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtData->text() == TxtData->emptyText()) {
+        TxtData->setText(br::formatDate(Clock::today()));
+    } else if (!ValidaData(*TxtData, AnoDigitado::SeculoAtual,
+                           QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>"))) {
+        TxtData->setText(TxtData->emptyText());
+        TxtData->setFocus();
+        return;
+    }
+    VerificaNota();
+}
+
+// An invoice typed before is not opened again: the window is cleared for
+// another one. A new one locks its header and opens the charges.
+void FrmEntradaProduto::VerificaNota() {
+    bool digitada = false;
+    try {
+        digitada = NotaJaDigitada(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    if (digitada) {
+        Avisa(QStringLiteral("Esta nota já consta como digitada. Deseja visualizá-la?"), 324);
+        LimpaEntrada();
+        return;
+    }
+    for (QWidget* despesa : {TxtFrete, TxtIcmdSub, TxtDespesas, TxtValorTotal}) despesa->setEnabled(true);
+    for (QWidget* cabecalho : std::initializer_list<QWidget*>{TxtFornecedor, cmdPesquisa, TxtNotaFiscal, TxtData, CmdCalendario1})
+        cabecalho->setEnabled(false);
+    ChkEmbalagem->setFocus();
+}
+
+void FrmEntradaProduto::CmdCalendario1_Click() {
+    if (TxtNotaFiscal->text().isEmpty()) {
+        TxtNotaFiscal->setFocus();
+        return;
+    }
+    if (EscolheData(*TxtData)) TxtData->setFocus();
+}
+
+// F2 in the date box writes the day the calendar left.
+void FrmEntradaProduto::onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) {
+    QWidget* foco = QApplication::focusWidget();
+    ui::Form::onFunctionKey(keyCode, shift);
+    Session& sessao = Sessao();
+    if (keyCode != ui::vbKeyF2 || foco != TxtData || sessao.DataSelecionada.isEmpty()) return;
+    TxtData->setText(sessao.DataSelecionada);
+    sessao.DataSelecionada.clear();
+}
+
+// ---- the charges -------------------------------------------------------------------------
+
+void FrmEntradaProduto::TxtValorTotal_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    Valor.completa(*TxtValorTotal);
+    aceitaTotalProdutos(false);
+}
+
+void FrmEntradaProduto::TxtValorTotal_LostFocus() {
+    if (TxtDespesas->text().isEmpty() || !TxtValorTotal->isEnabled()) return;
+    aceitaTotalProdutos(true);
+}
+
+// A products' total opens the way to the items; none, or zero, is refused.
+void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
+    if (ValorDe(TxtValorTotal->text()).isZero()) {
+        Avisa(CampoObrigatorio, 16);
+        TxtValorTotal->clear();
+        TxtValorTotal->setFocus();
+        return;
+    }
+    if (aoSair) TxtValorTotal->setText(Valor.formata(TxtValorTotal->text()));
+    CmdIncluir->setEnabled(true);
+    CmdIncluir->setFocus();
+    for (QWidget* despesa : {TxtFrete, TxtIcmdSub, TxtDespesas, TxtValorTotal}) despesa->setEnabled(false);
+}
+
+// ---- the items ---------------------------------------------------------------------------
+
+void FrmEntradaProduto::CmdItem_Click(PapelDoItem papel) {
+    LimpaItem();
+    FrmItemEntrada item(papel, {TxtFornecedor->text(), TxtNotaFiscal->text(), br::parseDate(TxtData->text()).value_or(QDate())},
+                        this);
+    item.showModal();
+    MostraRegistro();
+}
+
+void FrmEntradaProduto::MostraRegistro() {
+    ItensDaNota itens;
+    try {
+        itens = LeItensDaNota(banco(), TxtFornecedor->text(), TxtNotaFiscal->text());
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    LstProduto->clear();
+    LstProduto->addItems(itens.linhas);
+    if (!itens.linhas.isEmpty())
+        for (QWidget* b : {CmdAlterar, CmdExcluir, CmdFecharNota}) b->setEnabled(true);
+    LblValorNota->setText(itens.valor.toString(2, true));
+    LblValorIcms->setText(itens.icms.toString(2, true));
+    LblValorIpi->setText(itens.ipi.toString(2, true));
+    LstProduto->setFocus();
+}
+
+void FrmEntradaProduto::LstProduto_Click() {
+    QListWidgetItem* linha = LstProduto->currentItem();
+    if (!linha) return;
+    try {
+        db::Recordset rs = banco().openTable(QStringLiteral("Estoque"));
+        rs.setIndex(QStringLiteral("Estoque15"));
+        rs.seek({linha->text().left(8), TxtFornecedor->text(), TxtNotaFiscal->text()});
+        if (rs.noMatch()) return;
+        const auto mostra = [&rs](ui::Label* rotulo, const char* campo) {
+            const db::Field valor = rs[QString::fromLatin1(campo)];
+            rotulo->setText(valor.isNull() ? QString() : br::formatGeneral(valor.toDouble()));
+        };
+        mostra(LblQuantidade, "quantidade");
+        mostra(LblUnidade, "unidade");
+        mostra(LblValorUnitario, "valorunidade");
+        mostra(LblValorTotal, "valortotal");
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+    }
+}
+
+// The list entered with no line chosen passes the focus on to the next item.
+bool FrmEntradaProduto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == LstProduto && evento->type() == QEvent::FocusIn && !LstProduto->currentItem() &&
+        CmdIncluir->isEnabled())
+        CmdIncluir->setFocus();
+    return ui::Form::eventFilter(objeto, evento);
+}
+
+// ---- clearing and closing ------------------------------------------------------------------
+
+void FrmEntradaProduto::LimpaEntrada() {
+    TxtFornecedor->clear();
+    LblDescFornecedor->clear();
+    TxtNotaFiscal->clear();
+    TxtData->setText(TxtData->emptyText());
+    ChkEmbalagem->setChecked(false);
+    for (QWidget* cabecalho : std::initializer_list<QWidget*>{TxtFornecedor, TxtNotaFiscal, cmdPesquisa, TxtData, CmdCalendario1})
+        cabecalho->setEnabled(true);
+    for (ui::TextBox* despesa : {TxtFrete, TxtIcmdSub, TxtDespesas, TxtValorTotal}) {
+        despesa->clear();
+        despesa->setEnabled(false);
+    }
+    LstProduto->clear();
+    for (QWidget* b : {CmdIncluir, CmdAlterar, CmdExcluir, CmdFecharNota}) b->setEnabled(false);
+    LblIcmsAcumulado->clear();
+    mostraFechamento(false);
+    TxtFornecedor->setFocus();
+}
+
+void FrmEntradaProduto::LimpaItem() {
+    for (ui::Label* r : {LblEmbalagem, LblUnidade, LblQuantidade, LblValorUnitario, LblValorTotal, LblValorIcms, LblValorIpi,
+                         LblValorNota})
+        r->clear();
+    mostraFechamento(false);
+}
+
+void FrmEntradaProduto::LimpaNota() {
+    for (ui::TextBox* c : {TxtBaseCalculo, TxtValorIcms, TxtValor}) c->clear();
+    LimpaItem();
+    LimpaEntrada();
+}
+
+void FrmEntradaProduto::mostraFechamento(bool visivel) {
+    for (QWidget* c : std::initializer_list<QWidget*>{LblCodigo, Label1, Label2, TxtBaseCalculo, TxtValorIcms, TxtValor})
+        c->setVisible(visivel);
+}
+
+// While the invoice has items the window neither clears nor closes: they are
+// deleted or the invoice is closed first.
+bool FrmEntradaProduto::avisaItensNaNota() {
+    Avisa(AvisoItens, 64);
+    CmdFecharNota->setEnabled(true);
+    CmdFecharNota->setFocus();
+    return true;
+}
+
+void FrmEntradaProduto::CmdLimpar_Click() {
+    if (LstProduto->count() > 0) {
+        avisaItensNaNota();
+        return;
+    }
+    LimpaEntrada();
+}
+
+void FrmEntradaProduto::CmdFechar_Click() {
+    Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
+
+void FrmEntradaProduto::CmdFechar_MouseUp() {
+    if (!LblValorIcms->text().isEmpty() && !LblValorIpi->text().isEmpty()) {
+        avisaItensNaNota();
+        return;
+    }
+    unload();
+}
+
+void FrmEntradaProduto::Form_Unload(bool& cancel) {
+    if (LstProduto->count() > 0) {
+        cancel = avisaItensNaNota();
+        return;
+    }
+    if (!LblValorIcms->text().isEmpty() && !LblValorIpi->text().isEmpty()) avisaItensNaNota();
+}
+
+// ---- the closing ---------------------------------------------------------------------------
+
+void FrmEntradaProduto::CmdFecharNota_Click() {
+    mostraFechamento(true);
+    TxtBaseCalculo->setFocus();
+    TxtBaseCalculo->setText(LblValorNota->text());
+    CalculoIcms();
+}
+
+// No rate is known for the invoice: the base is the items' value and no ICMS
+// is credited; with a rate the ICMS follows the base.
+void FrmEntradaProduto::CalculoIcms() {
+    const auto aliquota = br::parseNumber(LblIcmsAcumulado->text());
+    if (!aliquota || *aliquota == 0) {
+        TxtBaseCalculo->setText(LblValorNota->text());
+        TxtValorIcms->setText(QStringLiteral("0,00"));
+        TxtBaseCalculo->setFocus();
+        return;
+    }
+    const double base = br::parseNumber(TxtBaseCalculo->text()).value_or(0);
+    TxtValorIcms->setText(br::formatNumber(*aliquota * base / 100, 2));
+}
+
+// The value printed on the invoice must match the items and the charges to
+// the cent; then the invoice goes into stock and may go on to payables.
+void FrmEntradaProduto::TxtValor_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtValor->setText(Valor.formata(TxtValor->text()));
+    const Currency total = ValorDe(LblValorNota->text()) + ValorDe(TxtFrete->text()) + ValorDe(TxtIcmdSub->text()) +
+                           ValorDe(TxtDespesas->text());
+    if (TxtValor->text().isEmpty() || total.toString(2, true) != TxtValor->text()) {
+        Avisa(QStringLiteral("Atenção!!! O valor informado não confere com o valor digitado. Verifique!!!"), 16);
+        TxtValor->clear();
+        return;
+    }
+    Avisa(QStringLiteral("Atenção!!! Finalizando lançamentos desta nota."), 64);
+    fechaNota();
+}
+
+void FrmEntradaProduto::fechaNota() {
+    FechamentoDaNota nota;
+    nota.fornecedor = TxtFornecedor->text();
+    nota.descFornecedor = LblDescFornecedor->text();
+    nota.nota = TxtNotaFiscal->text();
+    nota.dataEntrada = br::parseDate(TxtData->text()).value_or(QDate());
+    nota.embalagem = ChkEmbalagem->isChecked();
+    nota.valorNota = ValorDe(LblValorNota->text());
+    nota.base = ValorDe(TxtBaseCalculo->text());
+    nota.icms = ValorDe(TxtValorIcms->text());
+    nota.despesas = ValorDe(TxtDespesas->text());
+    try {
+        FechaNota(banco(), nota);
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    if (Avisa(QStringLiteral("Atenção!!! Deseja lançar esta nota no contas a pagar?"), 36) == ui::vbYes)
+        entregaAoContasAPagar();
+    LimpaNota();
+}
+
+void FrmEntradaProduto::entregaAoContasAPagar() {
+    Session& sessao = Sessao();
+    sessao.NotaAPagarEntregue = {TxtNotaFiscal->text(), TxtFornecedor->text(), LblDescFornecedor->text(),
+                                 br::parseDate(TxtData->text()).value_or(QDate()), ValorDe(TxtValor->text())};
+    sessao.OrigemChamada = QStringLiteral("EntradaProduto");
+    ui::showModalForm(QStringLiteral("FrmLancCPDireto"));
+}

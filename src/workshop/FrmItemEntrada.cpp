@@ -1,0 +1,287 @@
+#include "workshop/FrmItemEntrada.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/Currency.h"
+#include "workshop/Avisos.h"
+#include "workshop/CaixaDeNumero.h"
+
+#include <QFont>
+
+#include <algorithm>
+
+namespace {
+
+const CaixaDeNumero Numero{2, true, QStringLiteral("0,00"), 10};
+
+db::Database& banco() { return Sessao().BancoDados; }
+
+Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()).value_or(Currency()); }
+
+QString Mostra(const db::Field& campo) { return campo.toCurrency().toString(2, true); }
+
+// The item of this product on the invoice, found by product, supplier and invoice.
+db::Recordset ItemDaNota(const NotaDoItem& nota, const QString& codigo) {
+    db::Recordset rs = banco().openTable(QStringLiteral("Estoque"));
+    rs.setIndex(QStringLiteral("Estoque15"));
+    rs.seek({codigo, nota.fornecedor, nota.nota});
+    return rs;
+}
+
+}  // namespace
+
+FrmItemEntrada::FrmItemEntrada(PapelDoItem papel, NotaDoItem nota, QWidget* parent)
+    : ui::Form(parent), papel_(papel), nota_(std::move(nota)) {
+    criaControles();
+}
+
+FrmItemEntrada::~FrmItemEntrada() = default;
+
+ui::TextBox* FrmItemEntrada::criaCaixa(const QString& nome, const QString& rotulo, int topo, const QString& dica) {
+    auto* legenda = new ui::Label(this);
+    legenda->setText(rotulo);
+    ui::setGeometryTwips(*legenda, 120, topo + 30, 2040, 255);
+    auto* caixa = new ui::TextBox(this);
+    caixa->setObjectName(nome);
+    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa->setMaxLength(10);
+    caixa->setAlignment(Qt::AlignRight);
+    ui::setHint(*caixa, dica);
+    ui::setGeometryTwips(*caixa, 2280, topo, 1455, 315);
+    return caixa;
+}
+
+void FrmItemEntrada::criaControles() {
+    static const char* const titulos[] = {"Inclusão de Produtos na Nota", "Alteração de Produtos na Nota",
+                                          "Exclusão de Produtos na Nota"};
+    setObjectName(QStringLiteral("FrmItemEntrada"));
+    setWindowTitle(QString::fromUtf8(titulos[int(papel_)]));
+    ui::setWidthTwips(*this, 7200);
+    ui::setHeightTwips(*this, 4080);
+
+    TxtCodigo = criaCaixa(QStringLiteral("TxtCodigo"), QStringLiteral("Produto..........:"), 120,
+                          QStringLiteral("Digite o código do produto ou Pressione <Enter> p/ consultar."));
+    TxtCodigo->setMaxLength(8);
+    TxtCodigo->setAlignment(Qt::AlignLeft);
+    auto* botao = new ui::CommandButton(this);
+    botao->setObjectName(QStringLiteral("CmdProduto"));
+    botao->setText(QStringLiteral("..."));
+    botao->setAutoDefault(false);
+    ui::setGeometryTwips(*botao, 3750, 120, 375, 315);
+    CmdProduto = botao;
+    LblProduto = new ui::Label(this);
+    LblProduto->setObjectName(QStringLiteral("LblProduto"));
+    ui::setGeometryTwips(*LblProduto, 4200, 150, 2880, 255);
+
+    TxtUnidade = criaCaixa(QStringLiteral("TxtUnidade"), QStringLiteral("Unidade..........:"), 540,
+                           QStringLiteral("Digite quantas unidades do produto entram no estoque."));
+    TxtQuantidade = criaCaixa(QStringLiteral("TxtQuantidade"), QStringLiteral("Quant. p/ Unid...:"), 960,
+                              QStringLiteral("Digite a quantidade de cada unidade do produto."));
+    TxtValorUnitario = criaCaixa(QStringLiteral("TxtValorUnitario"), QStringLiteral("Valor Unitário...:"), 1380,
+                                 QStringLiteral("Digite o valor de uma unidade do produto."));
+    auto* legendaTotal = new ui::Label(this);
+    legendaTotal->setText(QStringLiteral("Valor Total......:"));
+    ui::setGeometryTwips(*legendaTotal, 120, 1830, 2040, 255);
+    LblValorTotal = new ui::Label(this);
+    LblValorTotal->setObjectName(QStringLiteral("LblValorTotal"));
+    LblValorTotal->setAlignment(Qt::AlignRight);
+    ui::setGeometryTwips(*LblValorTotal, 2280, 1830, 1455, 255);
+    TxtIcms = criaCaixa(QStringLiteral("TxtIcms"), QStringLiteral("Icms %...........:"), 2220,
+                        QStringLiteral("Digite a alíquota de Icms do produto."));
+    TxtIpi = criaCaixa(QStringLiteral("TxtIpi"), QStringLiteral("Ipi %............:"), 2640,
+                       QStringLiteral("Digite a alíquota de Ipi do produto."));
+
+    Mensagem = new ui::Label(this);
+    Mensagem->setObjectName(QStringLiteral("Mensagem"));
+    ui::setGeometryTwips(*Mensagem, 120, 3090, 6960, 255);
+    setHintLabel(Mensagem);
+
+    static const char* const acoes[] = {"&Incluir", "&Alterar", "&Excluir"};
+    CmdGravar = new ui::CommandButton(this);
+    CmdGravar->setObjectName(QStringLiteral("CmdGravar"));
+    CmdGravar->setText(QString::fromUtf8(acoes[int(papel_)]));
+    CmdGravar->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdGravar, 4560, 3480, 1215, 375);
+    CmdFechar = new ui::CommandButton(this);
+    CmdFechar->setObjectName(QStringLiteral("CmdFechar"));
+    CmdFechar->setText(QStringLiteral("&Fechar"));
+    CmdFechar->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdFechar, 5865, 3480, 1215, 375);
+
+    for (ui::TextBox* caixa : {TxtUnidade, TxtQuantidade, TxtValorUnitario, TxtIcms, TxtIpi}) {
+        Numero.liga(*caixa);
+        connect(caixa, &QLineEdit::textChanged, this, &FrmItemEntrada::calculaTotal);
+        connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            Numero.completa(*caixa);
+            focusNextChild();
+        });
+    }
+    // Deleting an item takes only its product.
+    for (ui::TextBox* caixa : {TxtUnidade, TxtQuantidade, TxtValorUnitario, TxtIcms, TxtIpi})
+        caixa->setEnabled(papel_ != PapelDoItem::Exclui);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmItemEntrada::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (!texto.isEmpty() && !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
+            TxtCodigo->clear();
+        if (!codigo_.isEmpty() && texto != codigo_) {
+            codigo_.clear();
+            LblProduto->clear();
+        }
+    });
+    connect(CmdProduto, &ui::CommandButton::clicked, this, &FrmItemEntrada::CmdProduto_Click);
+    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmItemEntrada::CmdGravar_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmItemEntrada::unload);
+    setTabOrder(TxtCodigo, TxtUnidade);
+    setTabOrder(TxtUnidade, TxtQuantidade);
+    setTabOrder(TxtQuantidade, TxtValorUnitario);
+    setTabOrder(TxtValorUnitario, TxtIcms);
+    setTabOrder(TxtIcms, TxtIpi);
+    setTabOrder(TxtIpi, CmdGravar);
+    setTabOrder(CmdGravar, CmdFechar);
+}
+
+void FrmItemEntrada::Form_Load() {
+    centreOnScreen();
+    CmdGravar->setEnabled(false);
+    TxtCodigo->setFocus();
+}
+
+void FrmItemEntrada::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        CmdProduto_Click();
+        return;
+    }
+    TxtCodigo->setText(TxtCodigo->text().rightJustified(8, u'0'));
+    if (aceitaProduto(TxtCodigo->text())) focusNextChild();
+}
+
+void FrmItemEntrada::CmdProduto_Click() {
+    Sessao().CodigoSelecionadoProduto.clear();
+    ui::showModalForm(QStringLiteral("PesquisaProduto"));
+    const QString codigo = Sessao().CodigoSelecionadoProduto;
+    if (codigo.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    TxtCodigo->setText(codigo);
+    if (aceitaProduto(codigo)) focusNextChild();
+}
+
+bool FrmItemEntrada::aceitaProduto(const QString& codigo) {
+    const auto recusa = [this](const QString& motivo) {
+        Avisa(motivo, 16);
+        TxtCodigo->clear();
+        TxtCodigo->setFocus();
+        return false;
+    };
+    try {
+        db::Recordset produto = banco().openTable(QStringLiteral("Produto"));
+        produto.setIndex(QStringLiteral("Produto1"));
+        produto.seek({codigo});
+        if (produto.noMatch()) return recusa(QStringLiteral("Atenção!!! Este produto não está cadastrado."));
+        db::Recordset estoque = banco().openTable(QStringLiteral("EstoqueAtual"));
+        estoque.setIndex(QStringLiteral("EstoqueAtual1"));
+        estoque.seek({codigo});
+        if (estoque.noMatch()) return recusa(QStringLiteral("Este produto não foi dado entrada no estoque"));
+        if (papel_ != PapelDoItem::Inclui && ItemDaNota(nota_, codigo).noMatch())
+            return recusa(QStringLiteral("Atenção!!! Este produto não consta nesta nota."));
+        codigo_ = codigo;
+        LblProduto->setText(produto["Produto"].toString());
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
+    }
+    if (papel_ != PapelDoItem::Inclui) mostraItem();
+    CmdGravar->setEnabled(true);
+    return true;
+}
+
+void FrmItemEntrada::mostraItem() {
+    const db::Recordset item = ItemDaNota(nota_, codigo_);
+    TxtUnidade->setText(Mostra(item["Unidade"]));
+    TxtQuantidade->setText(Mostra(item["Quantidade"]));
+    TxtValorUnitario->setText(Mostra(item["valorunidade"]));
+    TxtIcms->setText(Mostra(item["Icms"]));
+    TxtIpi->setText(Mostra(item["Ipi"]));
+}
+
+// The item's value is its units at the unit value.
+void FrmItemEntrada::calculaTotal() {
+    const auto total = ValorDe(*TxtUnidade).multipliedBy(ValorDe(*TxtValorUnitario).toDouble());
+    LblValorTotal->setText(total ? total->rounded(2).toString(2, true) : QString());
+}
+
+bool FrmItemEntrada::faltaValor() {
+    for (ui::TextBox* caixa : {TxtUnidade, TxtValorUnitario}) {
+        if (!ValorDe(*caixa).isZero()) continue;
+        Avisa(QStringLiteral("Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo."), 16);
+        caixa->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void FrmItemEntrada::CmdGravar_Click() {
+    if (codigo_.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (papel_ == PapelDoItem::Exclui) {
+        if (Avisa(QStringLiteral("Elimina o registro atual?"), 36) != ui::vbYes) return;
+    } else if (faltaValor()) {
+        return;
+    }
+    try {
+        grava();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    unload();
+}
+
+// The item is read again inside the write: one another desk deleted
+// meanwhile is not written back.
+void FrmItemEntrada::grava() {
+    db::Transaction escrita(banco());
+    db::Recordset item = ItemDaNota(nota_, codigo_);
+    if (papel_ != PapelDoItem::Inclui && item.noMatch())
+        throw db::Error(db::ErrRecordDeleted, QStringLiteral("Este item já foi excluído da nota."));
+    if (papel_ == PapelDoItem::Exclui) {
+        item.remove();
+    } else {
+        if (papel_ == PapelDoItem::Inclui)
+            item.addNew();
+        else
+            item.edit();
+        item["Fornecedor"] = nota_.fornecedor;
+        item["NotaFiscal"] = nota_.nota;
+        item["Codigo"] = codigo_;
+        item["Produto"] = LblProduto->text();
+        item["DataEntrada"] = nota_.dataEntrada;
+        item["Unidade"] = ValorDe(*TxtUnidade);
+        item["Quantidade"] = Currency::parse(TxtQuantidade->text());
+        item["valorunidade"] = ValorDe(*TxtValorUnitario);
+        item["ValorTotal"] = Currency::parse(LblValorTotal->text()).value_or(Currency());
+        item["Icms"] = ValorDe(*TxtIcms);
+        item["Ipi"] = ValorDe(*TxtIpi);
+        item.update();
+    }
+    escrita.commit();
+}

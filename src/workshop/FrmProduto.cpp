@@ -1,0 +1,560 @@
+#include "workshop/FrmProduto.h"
+
+#include "core/Mensagens.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormComValores.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/Numeracao.h"
+#include "workshop/CaixaDeNumero.h"
+#include "workshop/FrmObsProduto.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int LarguraCodigo = 8;
+
+const QString ErroDeGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmProduto");
+    c.titulo = QStringLiteral("Cadastro de Produtos");
+    c.largura = 9840;
+    c.altura = 6360;
+    c.topoBotoes = 5760;
+    c.dicaJanela = QStringLiteral("Tela para cadastramento de produtos.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    c.bipaNasMensagens = true;
+    c.coresDoSistemaAoSair = true;
+    return c;
+}
+
+db::Database& banco() { return Sessao().BancoDados; }
+
+// An amount of a box, or nothing for an empty box or text that is no number.
+QVariant ValorOuNulo(const QString& texto) {
+    const auto valor = Currency::parse(texto);
+    return valor ? QVariant::fromValue(*valor) : QVariant();
+}
+
+QString MostraValor(const db::Field& campo) {
+    return campo.isNull() ? QString() : campo.toCurrency().toString(2, true);
+}
+
+}  // namespace
+
+FrmProduto::FrmProduto(QWidget* parent) : RegistroBase(configuracao(), parent) {
+    criaControles();
+    criaCaixasDeRegistro();
+    criaNumeros();
+    encadeia();
+    numeraPor(QStringLiteral("Produto"), QStringLiteral("Codigo"), LarguraCodigo);
+}
+
+FrmProduto::~FrmProduto() = default;
+
+void FrmProduto::criaControles() {
+    CmdGravar->setText(QStringLiteral("&Grava"));
+    CmdAlterar->setText(QStringLiteral("&Altera"));
+    CmdExcluir->setText(QStringLiteral("&Exclui"));
+    CmdLimpar->setText(QStringLiteral("&Limpa"));
+    CmdFechar->setText(QStringLiteral("Fecha"));
+
+    criaRotulo(Frame1, QStringLiteral("Código"), 240, 360, 1380);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo,
+                          QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."), 1680,
+                          330, 1095);
+    CmdProduto = criaBotaoPesquisa(Frame1, QStringLiteral("CmdProduto"),
+                                   QStringLiteral("Abre uma janela de consulta dos produtos cadastrados."), 2790, 330);
+    criaRotulo(Frame1, QStringLiteral("Produto"), 3300, 360, 960);
+    TxtProduto = criaCaixa(Frame1, QStringLiteral("TxtProduto"), 50, QStringLiteral("Digite aqui o nome do Produto."),
+                           4320, 330, 5160);
+    TxtProduto->setDiscardLeadingSpace(true);
+
+    criaRotulo(Frame1, QStringLiteral("Cód. Fornecedor"), 240, 780, 1380);
+    TxtCodFor = criaCaixa(Frame1, QStringLiteral("TxtCodFor"), 20,
+                          QStringLiteral("Digite aqui o codigo do fornecedor para este produto."), 1680, 750, 2400);
+    TxtCodFor->setCaseMode(ui::TextBox::CaseMode::Upper);
+
+    struct Linha {
+        ui::TextBox** caixa;
+        ui::CommandButton** botao;
+        ui::Label** descricao;
+        const char* nome;
+        const char* nomeBotao;
+        const char* nomeDescricao;
+        const char* rotulo;
+        int largura;
+    };
+    const Linha linhas[] = {
+        {&TxTGrupo, &CmdGrupo, &LblDescGrupo, "TxTGrupo", "CmdGrupo", "LblDescGrupo", "Grupo", 3},
+        {&TxtSubGrupo, &CmdSubGrupo, &LblDescSubGrupo, "TxtSubGrupo", "CmdSubGrupo", "LblDescSubGrupo", "Sub-Grupo", 3},
+        {&TxtMarca, &CmdMarca, &LblDescMarca, "TxtMarca", "CmdMarca", "LblDescMarca", "Marca", 3},
+        {&TxtEmbalagem, &CmdEmbalagem, &LblDescEmbalagem, "TxtEmbalagem", "CmdEmbalagem", "LblDescEmbalagem",
+         "Embalagem", 4},
+        {&TxtFornecedor, &CmdFornecedor, &LblDescFornecedor, "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor",
+         "Fornecedor", 5},
+    };
+    int topo = 1200;
+    for (const Linha& l : linhas) {
+        criaRotulo(Frame1, QString::fromUtf8(l.rotulo), 240, topo + 30, 1380);
+        *l.caixa = criaCaixa(Frame1, QString::fromUtf8(l.nome), l.largura, QString(), 1680, topo, 735);
+        (*l.caixa)->setDiscardLeadingSpace(true);
+        *l.botao = criaBotaoPesquisa(Frame1, QString::fromUtf8(l.nomeBotao), QString(), 2430, topo);
+        *l.descricao = criaRotuloDeDados(Frame1, QString::fromUtf8(l.nomeDescricao), 2880, topo + 30, 4200);
+        topo += 420;
+    }
+    TxtEmbalagem->setCaseMode(ui::TextBox::CaseMode::Upper);
+
+    criaRotulo(Frame1, QStringLiteral("Aplicação"), 240, 3330, 1380);
+    TxtAplicacao = criaCaixa(Frame1, QStringLiteral("TxtAplicacao"), 100,
+                             QStringLiteral("Digite o local ou veículo de aplicação desta peça"), 1680, 3300, 7800);
+    criaRotulo(Frame1, QStringLiteral("Localização"), 240, 3750, 1380);
+    TxtLocal = criaCaixa(Frame1, QStringLiteral("TxtLocal"), 10, QStringLiteral("Digite a localizaçao do produto no estoque."),
+                         1680, 3720, 1335);
+    for (ui::TextBox* livre : {TxtAplicacao, TxtLocal}) {
+        livre->setCaseMode(ui::TextBox::CaseMode::Proper);
+        livre->setDiscardLeadingSpace(true);
+        livre->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    }
+
+    const PosicaoDeNumero numeros[] = {
+        {&TxtMargem, "TxtMargem", "Margem %", "Digite aqui a margem de lucro p/ o produto.", 3240, 3720},
+        {&TxtIcms, "TxtIcms", "Icms %", "Digite aqui o Icms de saída do produto.", 5640, 3720},
+        {&TxtEstoque, "TxtEstoque", "Estoque", "Digite a quantidade atual em estoque.", 240, 4140},
+        {&TxtPVenda, "TxtPVenda", "P. Venda", "Digite aqui o preço de venda.", 2640, 4140},
+        {&TxtDesconto, "TxtDesconto", "Desconto", "Digite aqui o desconto máximo permitido.", 5040, 4140},
+        {&TxtComissao, "TxtComissao", "Comissão", "Digite aqui a comissão de venda.", 7440, 4140},
+    };
+    for (const PosicaoDeNumero& n : numeros) {
+        criaRotulo(Frame1, QString::fromUtf8(n.rotulo), n.esquerda, n.topo + 30, 1080);
+        *n.caixa = criaCaixa(Frame1, QString::fromUtf8(n.nome), 6, QString::fromUtf8(n.dica), n.esquerda + 1200, n.topo,
+                             960);
+        (*n.caixa)->setAlignment(Qt::AlignRight);
+    }
+
+    CmdObs = new ui::CommandButton(Frame1);
+    CmdObs->setObjectName(QStringLiteral("CmdObs"));
+    CmdObs->setText(QStringLiteral("Observação do Produto"));
+    CmdObs->setAutoDefault(false);
+    ui::setGeometryTwips(*CmdObs, 240, 4560, 2400, 375);
+    for (size_t i = 0; i < TxtObservacao.size(); ++i) {
+        auto* linha = new ui::TextBox(Frame1);
+        linha->setObjectName(i == 0 ? QStringLiteral("TxtObservacao") : QStringLiteral("TxtObservacao%1").arg(i + 1));
+        linha->setMaxLength(33);
+        linha->hide();
+        TxtObservacao[i] = linha;
+    }
+
+    ordenaTabulacao({TxtCodigo, CmdProduto, TxtProduto, TxtCodFor, TxTGrupo, CmdGrupo, TxtSubGrupo, CmdSubGrupo, TxtMarca,
+                     CmdMarca, TxtEmbalagem, CmdEmbalagem, TxtFornecedor, CmdFornecedor, TxtAplicacao, TxtLocal,
+                     TxtMargem, TxtIcms, TxtEstoque, TxtPVenda, TxtDesconto, TxtComissao, CmdObs});
+}
+
+void FrmProduto::Form_Load() {
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!TabelaProduto.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    setEstado(EstadoRegistro::Ocioso);
+    TxtCodigo->setFocus();
+}
+
+void FrmProduto::AbreTabela() { TabelaProduto = abreTabela(QStringLiteral("Produto"), QStringLiteral("Produto1")); }
+
+bool FrmProduto::buscaProduto(const QString& codigo) {
+    return procura(TabelaProduto, QStringLiteral("Produto1"), {CodigoDigitado(codigo, LarguraCodigo)});
+}
+
+QStringList FrmProduto::linhaGravada() const {
+    QStringList linha;
+    for (int coluna = 0; coluna < TabelaProduto.fieldCount(); ++coluna) linha << TabelaProduto.field(coluna).toString();
+    return linha;
+}
+
+void FrmProduto::MostraProduto() {
+    const db::Recordset& rs = TabelaProduto;
+    if (rs["Sistema"].toBool()) {
+        mensagem(QStringLiteral("Atenção!!! Este código pertence a um sistema."), 64, true);
+        TxtCodigo->clear();
+        TxtProduto->clear();
+        TxtCodigo->setFocus();
+        return;
+    }
+    limpa();
+    TxtCodigo->setText(rs["Codigo"].toString());
+    TxtProduto->setText(rs["Produto"].toString());
+    TxtCodFor->setText(rs["codigofornecedor"].toString());
+    // The codes with their descriptions as saved; the subgroup after its group.
+    TxtFornecedor->setText(fornecedor_->completa(rs["Fornecedor"].toString()));
+    LblDescFornecedor->setText(rs["DescFornecedor"].toString());
+    TxTGrupo->setText(grupo_->completa(rs["Grupo"].toString()));
+    LblDescGrupo->setText(rs["DescGrupo"].toString());
+    TxtSubGrupo->setText(subgrupo_->completa(rs["SubGrupo"].toString()));
+    LblDescSubGrupo->setText(rs["DescSubGrupo"].toString());
+    TxtMarca->setText(marca_->completa(rs["Marca"].toString()));
+    LblDescMarca->setText(rs["DescMarca"].toString());
+    TxtEmbalagem->setText(rs["Embalagem"].toString());
+    LblDescEmbalagem->setText(rs["DescEmbalagem"].toString());
+    TxtAplicacao->setText(rs["Aplicacao"].toString());
+    TxtLocal->setText(rs["Local"].toString());
+    for (size_t i = 0; i < TxtObservacao.size(); ++i)
+        TxtObservacao[i]->setText(rs[i == 0 ? QStringLiteral("ob") : QStringLiteral("o%1").arg(i + 1)].toString());
+    TxtMargem->setText(MostraValor(rs["Margem"]));
+    TxtIcms->setText(MostraValor(rs["IcmsSaida"]));
+    TxtDesconto->setText(MostraValor(rs["Desconto"]));
+    TxtComissao->setText(MostraValor(rs["Comissao"]));
+    codigoMostrado_ = TxtCodigo->text();
+    linhaMostrada_ = linhaGravada();
+    estadoExistente();
+}
+
+void FrmProduto::limpa() {
+    for (ui::TextBox* caixa : {TxtCodigo, TxtProduto, TxtCodFor, TxTGrupo, TxtMarca, TxtSubGrupo, TxtEmbalagem,
+                               TxtFornecedor, TxtAplicacao, TxtLocal, TxtMargem, TxtIcms, TxtPVenda, TxtEstoque,
+                               TxtDesconto, TxtComissao})
+        caixa->clear();
+    for (ui::TextBox* linha : TxtObservacao) linha->clear();
+    for (ui::Label* descricao : {LblDescGrupo, LblDescMarca, LblDescSubGrupo, LblDescEmbalagem, LblDescFornecedor})
+        descricao->clear();
+    codigoMostrado_.clear();
+    linhaMostrada_.clear();
+}
+
+void FrmProduto::LimpaCampos() {
+    limpa();
+    TxtCodigo->setFocus();
+}
+
+void FrmProduto::LimpaCamposFoco() {
+    limpa();
+    poeEmRepouso({TxtCodigo, TxtProduto, TxtCodFor, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem, TxtMargem,
+                  TxtIcms, TxtPVenda, TxtEstoque, TxtAplicacao, TxtLocal});
+    CmdGravar->setVisible(true);
+    TxtCodigo->setFocus();
+}
+
+void FrmProduto::CmdLimpar_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+}
+
+// The first empty box of these stops a save or a change, with its message.
+bool FrmProduto::faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas) {
+    static const QHash<QString, QString> mensagens = {
+        {QStringLiteral("TxtCodigo"), QStringLiteral("O campo referente ao codigo do produto não deve ficar vazio.")},
+        {QStringLiteral("TxtProduto"), QStringLiteral("O campo referente ao Produto não deve ficar vazio.")},
+        {QStringLiteral("TxtFornecedor"), QStringLiteral("O campo referente ao fornecedor não deve ficar vazio.")},
+        {QStringLiteral("TxTGrupo"), QStringLiteral("O campo referente ao grupo não deve ficar vazio.")},
+        {QStringLiteral("TxtSubGrupo"), QStringLiteral("O campo referente ao sub-grupo não deve ficar vazio.")},
+        {QStringLiteral("TxtMarca"), QStringLiteral("O campo referente a marca não deve ficar vazio.")},
+        {QStringLiteral("TxtEmbalagem"), QStringLiteral("O campo referente a embalagem não deve ficar vazio.")},
+    };
+    for (ui::TextBox* caixa : caixas) {
+        if (!caixa->text().isEmpty()) continue;
+        mensagem(mensagens.value(caixa->objectName()), 64, true);
+        caixa->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void FrmProduto::preencheProduto(db::Recordset& rs, bool novo) const {
+    rs["Produto"] = TxtProduto->text();
+    rs["codigofornecedor"] = TxtCodFor->text();
+    rs["Fornecedor"] = TxtFornecedor->text();
+    rs["DescFornecedor"] = LblDescFornecedor->text();
+    rs["Grupo"] = TxTGrupo->text();
+    rs["DescGrupo"] = LblDescGrupo->text();
+    rs["SubGrupo"] = TxtSubGrupo->text();
+    rs["DescSubGrupo"] = LblDescSubGrupo->text();
+    rs["Marca"] = TxtMarca->text();
+    rs["DescMarca"] = LblDescMarca->text();
+    rs["Embalagem"] = TxtEmbalagem->text();
+    rs["DescEmbalagem"] = LblDescEmbalagem->text();
+    rs["Aplicacao"] = TxtAplicacao->text();
+    rs["Local"] = TxtLocal->text();
+    for (size_t i = 0; i < TxtObservacao.size(); ++i)
+        rs[i == 0 ? QStringLiteral("ob") : QStringLiteral("o%1").arg(i + 1)] = TxtObservacao[i]->text();
+    // A change leaves the margin and the rate as stored when their box is empty.
+    for (auto [caixa, campo] : {std::pair{TxtMargem, "Margem"}, std::pair{TxtIcms, "IcmsSaida"}})
+        if (novo || !caixa->text().isEmpty()) rs[QString::fromLatin1(campo)] = ValorOuNulo(caixa->text());
+    rs["Desconto"] = ValorOuNulo(TxtDesconto->text());
+    rs["Comissao"] = ValorOuNulo(TxtComissao->text());
+}
+
+namespace {
+
+const QString PerguntaEstoque = QStringLiteral("Você deseja dar entrada deste produto no estoque agora?");
+
+// The product on screen is no longer the one stored: another desk changed it
+// after it was shown.
+db::Error ProdutoAlterado() {
+    return db::Error(db::ErrCriteriaMismatch,
+                     QStringLiteral("Atenção!!! Este produto foi alterado em outra estação depois de exibido nesta tela. "
+                                    "Verifique."));
+}
+
+// The subgroup on screen must be one of the group's when it is written.
+db::Error SubgrupoForaDoGrupo() {
+    return db::Error(db::ErrCriteriaMismatch,
+                     QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
+}
+
+db::Error ProdutoExcluido() {
+    return db::Error(db::ErrRecordDeleted, QStringLiteral("Este registro já foi excluído por outro usuário."));
+}
+
+db::Recordset RegistroDoProduto(const QString& tabela, const QString& codigo) {
+    db::Recordset rs = banco().openTable(tabela);
+    rs.setIndex(tabela + QStringLiteral("1"));
+    rs.seek({codigo});
+    return rs;
+}
+
+}  // namespace
+
+bool FrmProduto::temEstoque(const QString& codigo) {
+    try {
+        return !RegistroDoProduto(QStringLiteral("EstoqueAtual"), codigo).noMatch();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+// A new product is saved once the stock question is answered and the quick
+// stock window has closed: the product, its first quantity and its price in
+// one write, or none of them.
+void FrmProduto::CmdGravar_Click() {
+    if (faltaObrigatorio({TxtCodigo, TxtProduto, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem})) return;
+    BuscaCodigo();
+    if (!tomaProximoCodigo(*TxtCodigo, codigoNovo())) return;
+    for (ui::TextBox* caixa : {TxtMargem, TxtIcms, TxtDesconto, TxtComissao})
+        if (caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
+    mensagem(PerguntaEstoque, 36);
+    const bool comEstoque = Sessao().MsgResposta == ui::vbYes;
+    const bool estoqueJaExistia = comEstoque && temEstoque(TxtCodigo->text());
+    if (comEstoque)
+        ui::showModalForm(QStringLiteral("FrmEstoqueRapido"),
+                          {{QStringLiteral("Codigo"), TxtCodigo->text()}, {QStringLiteral("Produto"), TxtProduto->text()}});
+    if (!gravaNovo(comEstoque, estoqueJaExistia)) return;
+    Sessao().CodigoSelecionadoProduto = TxtCodigo->text();
+    LimpaCamposFoco();
+    CmdGravar->setEnabled(false);
+    CmdLimpar->setEnabled(false);
+}
+
+bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
+    for (;;) {
+        bool preparado = false;
+        try {
+            db::Transaction escrita(banco());
+            if (!subgrupo_->busca(TxtSubGrupo->text())) {
+                preparado = true;  // no retry mends it
+                throw SubgrupoForaDoGrupo();
+            }
+            const auto preenche = [&](db::Recordset& rs) {
+                preencheProduto(rs, true);
+                preparado = true;
+            };
+            if (comEstoque) {
+                // The stock row waits under this code: no other code will do.
+                TabelaProduto.addNew();
+                TabelaProduto["Codigo"] = TxtCodigo->text();
+                preenche(TabelaProduto);
+                TabelaProduto.update();
+                gravaEstoqueEPreco();
+            } else {
+                InsereComProximoCodigo(banco(), TabelaProduto,
+                                       {QStringLiteral("Produto"), QStringLiteral("Codigo"), LarguraCodigo},
+                                       TxtCodigo->text(), [&](db::Recordset& rs) {
+                                           TxtCodigo->setText(rs["Codigo"].toString());
+                                           preenche(rs);
+                                       });
+            }
+            escrita.commit();
+            return true;
+        } catch (const db::Error& erro) {
+            cancelaEdicao(TabelaProduto);
+            if (!preparado && !SaoCodigosEsgotados(erro) && perguntaRepetirGravacao(ErroDeGravacao, erro)) continue;
+            if (preparado || SaoCodigosEsgotados(erro)) reportaErro(erro);
+            if (comEstoque && !estoqueJaExistia) desfazEstoqueRapido();
+            return false;
+        }
+    }
+}
+
+// The quantity typed goes onto the stock row the quick stock window made;
+// the price typed becomes the cash and the wholesale price.
+void FrmProduto::gravaEstoqueEPreco() {
+    const QString codigo = TxtCodigo->text();
+    db::Recordset estoque = RegistroDoProduto(QStringLiteral("EstoqueAtual"), codigo);
+    if (!estoque.noMatch()) {
+        estoque.edit();
+        estoque["Atual"] = estoque["Atual"].toCurrency() + Currency::parse(TxtEstoque->text()).value_or(Currency());
+        estoque["DescFornecedor"] = LblDescFornecedor->text();
+        estoque.update();
+    }
+    db::Recordset preco = banco().openTable(QStringLiteral("TabelaPreco"));
+    preco.addNew();
+    preco["Codigo"] = codigo;
+    preco["Produto"] = TxtProduto->text();
+    preco["ValorAtacado"] = ValorOuNulo(TxtPVenda->text());
+    preco["ValorUnitario"] = ValorOuNulo(TxtPVenda->text());
+    preco.update();
+}
+
+// The stock row the quick stock window made for a product that was not
+// saved goes with it.
+void FrmProduto::desfazEstoqueRapido() {
+    try {
+        banco().execute(QStringLiteral("DELETE FROM EstoqueAtual WHERE Codigo = ?"), {TxtCodigo->text()});
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+    }
+}
+
+// A change acts on the product that was shown, as it was shown, and keeps
+// the copies of its name in step in one write.
+void FrmProduto::CmdAlterar_Click() {
+    if (faltaObrigatorio({TxtCodigo, TxtProduto, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem, TxtFornecedor})) return;
+    if (codigoMostrado_.isEmpty() || TxtCodigo->text() != codigoMostrado_) {
+        recusaAlteracaoIlegal();
+        encerraComando();
+        return;
+    }
+    try {
+        db::Transaction escrita(banco());
+        if (!buscaProduto(codigoMostrado_)) throw ProdutoExcluido();
+        if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
+        if (!subgrupo_->busca(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
+        TabelaProduto.edit();
+        preencheProduto(TabelaProduto, false);
+        TabelaProduto.update();
+        atualizaCopias(codigoMostrado_);
+        escrita.commit();
+    } catch (const db::Error& erro) {
+        cancelaEdicao(TabelaProduto);
+        reportaErro(erro);
+        return;
+    }
+    Sessao().CodigoSelecionadoProduto = codigoMostrado_;
+    encerraComando();
+    BuscaCodigo();
+}
+
+void FrmProduto::atualizaCopias(const QString& codigo) {
+    for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")}) {
+        db::Recordset rs = RegistroDoProduto(tabela, codigo);
+        if (rs.noMatch()) continue;
+        rs.edit();
+        rs["Produto"] = TxtProduto->text();
+        if (tabela == QStringLiteral("EstoqueAtual")) rs["DescFornecedor"] = LblDescFornecedor->text();
+        rs.update();
+    }
+}
+
+// A product with stock on hand is deleted only once its stock record is.
+void FrmProduto::CmdExcluir_Click() {
+    if (!confirmaExclusao(QStringLiteral("Elimina o registro atual?"))) {
+        encerraComando(true);
+        return;
+    }
+    const QString codigo = codigoMostrado_;
+    if (codigo.isEmpty() || TxtCodigo->text() != codigo) {
+        recusaExclusaoIlegal();
+        encerraComando(true);
+        return;
+    }
+    if (temEstoque(codigo)) {
+        mensagem(QStringLiteral("ATENÇÃO!!! Para excluir um produto, você deve exclui-lo também do estoque. Deseja excluir "
+                                "o produto do estoque agora?"),
+                 20);
+        if (Sessao().MsgResposta != ui::vbYes) {
+            encerraComando(true);
+            return;
+        }
+        Sessao().CodigoSelecionadoProduto = codigo;
+        ui::showModalForm(QStringLiteral("FrmEstoque"));
+        if (temEstoque(codigo)) {
+            encerraComando(true);
+            return;
+        }
+    }
+    if (!excluiProduto(codigo)) return;
+    BuscaCodigo();
+    encerraComando(true);
+}
+
+// The product and its stock, purchase and price rows, all or none.
+bool FrmProduto::excluiProduto(const QString& codigo) {
+    try {
+        db::Transaction escrita(banco());
+        if (!buscaProduto(codigo)) throw ProdutoExcluido();
+        if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
+        TabelaProduto.remove();
+        for (const QString& tabela : {QStringLiteral("EstoqueAtual"), QStringLiteral("InfoProduto"), QStringLiteral("TabelaPreco")})
+            banco().execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela), {codigo});
+        escrita.commit();
+        return true;
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return false;
+    }
+}
+
+void FrmProduto::CmdProduto_Click() {
+    const QString desconto = TxtDesconto->text();
+    const QString comissao = TxtComissao->text();
+    limpa();
+    TxtDesconto->setText(desconto);
+    TxtComissao->setText(comissao);
+    const QString codigo = escolheEm(QStringLiteral("PesquisaProduto"), &Session::CodigoSelecionadoProduto);
+    if (codigo.isEmpty() || !buscaProduto(codigo)) {
+        TxtCodigo->setText(codigo);
+        if (codigo.isEmpty()) TxtCodigo->setFocus();
+        return;
+    }
+    const bool precoLiberado = TxtPVenda->isEnabled();
+    MostraProduto();
+    TxtPVenda->setEnabled(precoLiberado);
+    TxtEstoque->setEnabled(precoLiberado);
+    if (!codigoMostrado_.isEmpty()) TxtProduto->setFocus();
+}
+
+// The observation lines are edited in their own window and stored with the
+// product's next save or change.
+void FrmProduto::CmdObs_Click() {
+    if (TxtProduto->text().isEmpty()) {
+        TxtProduto->setFocus();
+        return;
+    }
+    FrmObsProduto::Linhas linhas;
+    for (size_t i = 0; i < linhas.size(); ++i) linhas[i] = TxtObservacao[i]->text();
+    FrmObsProduto janela(linhas, this);
+    janela.showModal();
+    for (size_t i = 0; i < linhas.size(); ++i) TxtObservacao[i]->setText(linhas[i]);
+    TxtLocal->setFocus();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class CaixaDeRegistro;
+
+// The workshop's stock items: an eight-digit code, the name, the supplier's
+// own reference, the group and subgroup, brand, packaging and supplier, where
+// the part is applied and kept, ten observation lines and the margin, ICMS,
+// discount and commission. A new product may get its first stock quantity and
+// sale price with it; a change keeps the copies of its name in step and a
+// delete takes its stock, purchase and price rows along.
+class FrmProduto : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmProduto(QWidget* parent = nullptr);
+    ~FrmProduto() override;
+
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* CmdProduto;
+    ui::TextBox* TxtProduto;
+    ui::TextBox* TxtCodFor;
+    ui::TextBox* TxTGrupo;
+    ui::CommandButton* CmdGrupo;
+    ui::Label* LblDescGrupo;
+    ui::TextBox* TxtSubGrupo;
+    ui::CommandButton* CmdSubGrupo;
+    ui::Label* LblDescSubGrupo;
+    ui::TextBox* TxtMarca;
+    ui::CommandButton* CmdMarca;
+    ui::Label* LblDescMarca;
+    ui::TextBox* TxtEmbalagem;
+    ui::CommandButton* CmdEmbalagem;
+    ui::Label* LblDescEmbalagem;
+    ui::TextBox* TxtFornecedor;
+    ui::CommandButton* CmdFornecedor;
+    ui::Label* LblDescFornecedor;
+    ui::TextBox* TxtAplicacao;
+    ui::TextBox* TxtLocal;
+    ui::TextBox* TxtMargem;
+    ui::TextBox* TxtIcms;
+    ui::TextBox* TxtEstoque;
+    ui::TextBox* TxtPVenda;
+    ui::TextBox* TxtDesconto;
+    ui::TextBox* TxtComissao;
+    ui::CommandButton* CmdObs;
+    // The ten observation lines, kept hidden: the observation window edits them.
+    std::array<ui::TextBox*, 10> TxtObservacao{};
+
+    void AbreTabela();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void CmdProduto_Click();
+    void CmdObs_Click();
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtProduto_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    void criaCaixasDeRegistro();
+    void criaNumeros();
+    void encadeia();
+    // The product on screen: the row the code index stands on, every box
+    // cleared first; a kit is refused instead.
+    void MostraProduto();
+    bool buscaProduto(const QString& codigo);
+    void limpa();
+    void estadoNovo();
+    void estadoExistente();
+    void resolveCodigo();
+    bool faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas);
+    void preencheProduto(db::Recordset& rs, bool novo) const;
+    void atualizaCopias(const QString& codigo);
+    bool gravaNovo(bool comEstoque, bool estoqueJaExistia);
+    void gravaEstoqueEPreco();
+    void desfazEstoqueRapido();
+    bool temEstoque(const QString& codigo);
+    bool excluiProduto(const QString& codigo);
+    QStringList linhaGravada() const;
+
+    db::Recordset TabelaProduto;
+    std::unique_ptr<CaixaDeRegistro> grupo_, subgrupo_, marca_, embalagem_, fornecedor_;
+    // The product on screen, as read: its code and its row, which a change
+    // or delete acts on and finds unchanged.
+    QString codigoMostrado_;
+    QStringList linhaMostrada_;
+    // The group the subgroup on screen belongs to.
+    QString grupoDoSubgrupo_;
+};

@@ -1,0 +1,272 @@
+// The boxes of the product window: the code that finds a product or starts a
+// new one, the name with its lookup, the registry boxes and the numbers.
+
+#include "workshop/FrmProduto.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "registries/CaixaDeRegistro.h"
+#include "registries/Numeracao.h"
+#include "workshop/CaixaDeNumero.h"
+#include "workshop/CaixaDoFornecedor.h"
+
+#include <QApplication>
+
+namespace {
+
+// Six characters are typed; the number laid out may be longer.
+const CaixaDeNumero Valor{2, false, QStringLiteral("0,00"), 6};
+const CaixaDeNumero Quantidade{0, false, QStringLiteral("0"), 6};
+
+ConfiguracaoCaixa caixaGrupo() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("GrupoM");
+    c.indice = QStringLiteral("GrupoM1");
+    c.campo = QStringLiteral("descricao");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaGrupoM");
+    c.variavel = &Session::CodigoSelecionadoGrupoM;
+    c.cadastro = QStringLiteral("FrmGrupoM");
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.");
+    c.letraEsvazia = true;
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaSubgrupo() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("SubGrupoM");
+    c.indice = QStringLiteral("SubGrupoM3");
+    c.campo = QStringLiteral("DescSubGrupo");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaSubGrupoM");
+    c.variavel = &Session::CodigoSelecionadoSubGrupoM;
+    c.cadastro = QStringLiteral("FrmSubGrupoM");
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de sub-grupos cadastrados.");
+    c.letraEsvazia = true;
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaMarca() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Marca");
+    c.indice = QStringLiteral("Marca1");
+    c.campo = QStringLiteral("Descricao");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaMarca");
+    c.variavel = &Session::CodigoSelecionadoMarca;
+    c.cadastro = QStringLiteral("FrmMarca");
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui a marca ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de marcas cadastradas.");
+    c.letraEsvazia = true;
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaEmbalagem() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Embalagem");
+    c.indice = QStringLiteral("Embalagem1");
+    c.campo = QStringLiteral("descricao");
+    c.largura = 0;
+    c.pesquisa = QStringLiteral("PesquisaEmbalagem");
+    c.variavel = &Session::CodigoSelecionadoEmbalagem;
+    c.cadastro = QStringLiteral("FrmEmbalagem");
+    c.pergunta = QStringLiteral("ATENÇÃO!!! Esta embalagem não está cadastra. Deseja cadastrar?");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de embalagens cadastradas.");
+    c.saiSemAviso = true;
+    return c;
+}
+
+ConfiguracaoCaixa caixaFornecedor() {
+    return CaixaDoFornecedor(QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta."));
+}
+
+
+}  // namespace
+
+void FrmProduto::criaCaixasDeRegistro() {
+    grupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxTGrupo, LblDescGrupo, CmdGrupo},
+                                               caixaGrupo());
+    grupo_->anterior = TxtProduto;
+    grupo_->proximas = {TxtSubGrupo};
+
+    subgrupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtSubGrupo, LblDescSubGrupo, CmdSubGrupo},
+                                                  caixaSubgrupo());
+    subgrupo_->anterior = TxTGrupo;
+    subgrupo_->proximas = {TxtMarca};
+    // A subgroup is always one of the group's: sought with it, and listed or
+    // registered within it.
+    subgrupo_->chave = [this](const QString& codigo) { return QVariantList{TxTGrupo->text(), codigo}; };
+    subgrupo_->antesDeAbrir = [this] { Sessao().CodigoSelecionadoGrupoM = TxTGrupo->text(); };
+
+    marca_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtMarca, LblDescMarca, CmdMarca},
+                                               caixaMarca());
+    marca_->anterior = TxtSubGrupo;
+    marca_->proximas = {TxtEmbalagem};
+
+    embalagem_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtEmbalagem, LblDescEmbalagem, CmdEmbalagem}, caixaEmbalagem());
+    embalagem_->anterior = TxtSubGrupo;
+    embalagem_->proximas = {TxtFornecedor};
+
+    fornecedor_ = std::make_unique<CaixaDeRegistro>(
+        CaixaDeRegistro::Controles{TxtFornecedor, LblDescFornecedor, CmdFornecedor}, caixaFornecedor());
+    fornecedor_->anterior = TxtEmbalagem;
+    fornecedor_->proximas = {TxtAplicacao};
+
+    for (CaixaDeRegistro* caixa : {grupo_.get(), subgrupo_.get(), marca_.get(), embalagem_.get(), fornecedor_.get()}) {
+        caixa->liga();
+        // Every code found opens the way to clearing the window.
+        connect(caixa->caixa(), &ui::TextBox::lostFocus, this, [this, caixa] {
+            if (!caixa->descricao()->text().isEmpty()) CmdLimpar->setEnabled(true);
+        });
+    }
+    // Another group empties the subgroup, which belonged to the one before.
+    connect(TxTGrupo, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (grupo_->completa(texto) == grupoDoSubgrupo_) return;
+        grupoDoSubgrupo_ = grupo_->completa(texto);
+        TxtSubGrupo->clear();
+        LblDescSubGrupo->clear();
+    });
+}
+
+void FrmProduto::criaNumeros() {
+    for (ui::TextBox* caixa : {TxtMargem, TxtIcms, TxtPVenda, TxtDesconto, TxtComissao}) Valor.liga(*caixa);
+    Quantidade.liga(*TxtEstoque);
+}
+
+// Where Enter sends the focus from each box, and what each box waits for.
+void FrmProduto::encadeia() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmProduto::TxtCodigo_GotFocus);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmProduto::TxtCodigo_Click);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmProduto::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmProduto::TxtCodigo_LostFocus);
+    connect(TxtProduto, &ui::TextBox::keyPress, this, &FrmProduto::TxtProduto_KeyPress);
+    protegeEntrada(TxtProduto, {TxtCodigo});
+    for (ui::TextBox* caixa : {TxtAplicacao, TxtLocal, TxtMargem, TxtIcms, TxtEstoque, TxtPVenda})
+        protegeEntrada(caixa, {TxtFornecedor});
+    // The price and the stock wait only while they may be typed.
+    connect(TxtDesconto, &ui::TextBox::gotFocus, this, [this] {
+        for (ui::TextBox* antes : {TxtPVenda, TxtEstoque, TxtIcms}) {
+            if (!antes->isEnabled() || !antes->text().isEmpty()) continue;
+            antes->setFocus();
+            return;
+        }
+    });
+    protegeEntrada(TxtComissao, {TxtDesconto});
+
+    const auto enterVai = [this](ui::TextBox* caixa, std::function<void()> destino) {
+        connect(caixa, &ui::TextBox::keyPress, this, [destino = std::move(destino)](int& keyAscii) {
+            if (keyAscii != ui::vbKeyReturn) return;
+            keyAscii = 0;
+            destino();
+        });
+    };
+    const auto para = [](QWidget* destino) { return [destino] { destino->setFocus(); }; };
+    enterVai(TxtCodFor, para(TxTGrupo));
+    enterVai(TxtAplicacao, para(TxtLocal));
+    enterVai(TxtLocal, para(TxtMargem));
+    // Enter fills in an empty number, so that the box after it, which waits
+    // for this one, takes the focus.
+    const auto numero = [enterVai](ui::TextBox* caixa, const CaixaDeNumero& formato, std::function<void()> destino) {
+        enterVai(caixa, [caixa, formato, destino = std::move(destino)] {
+            formato.completa(*caixa);
+            destino();
+        });
+    };
+    numero(TxtMargem, Valor, para(TxtIcms));
+    numero(TxtIcms, Valor, [this] { (TxtEstoque->isEnabled() ? TxtEstoque : TxtDesconto)->setFocus(); });
+    numero(TxtEstoque, Quantidade, para(TxtPVenda));
+    numero(TxtPVenda, Valor, para(TxtDesconto));
+    numero(TxtDesconto, Valor, para(TxtComissao));
+    numero(TxtComissao, Valor, [this] {
+        if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar})) CmdFechar->setFocus();
+    });
+
+    connect(CmdProduto, &ui::CommandButton::clicked, this, &FrmProduto::CmdProduto_Click);
+    connect(CmdObs, &ui::CommandButton::clicked, this, &FrmProduto::CmdObs_Click);
+}
+
+// Entering the code box proposes the next free code; nothing is saved,
+// changed or deleted until the code is confirmed.
+void FrmProduto::TxtCodigo_GotFocus() { propoeCodigoNovo(*TxtCodigo); }
+
+void FrmProduto::TxtCodigo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmProduto::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtProduto->setFocus();
+    // Leaving the box has resolved the code; the name box may have sent the
+    // focus back when it was empty.
+    if (QApplication::focusWidget() == TxtCodigo) resolveCodigo();
+}
+
+void FrmProduto::TxtCodigo_LostFocus() { resolveCodigo(); }
+
+// The code left in the box: a stored product is shown; an empty box, or a
+// code above the next free one, takes the next free code; a free code below
+// it (a deleted product's) starts a new product under that code.
+void FrmProduto::resolveCodigo() {
+    completaCodigoNovo(*TxtCodigo);
+    if (buscaProduto(TxtCodigo->text())) {
+        MostraProduto();
+        return;
+    }
+    if (TxtCodigo->text().toLongLong() > numeroNovo()) TxtCodigo->setText(codigoNovo());
+    estadoNovo();
+}
+
+void FrmProduto::estadoNovo() {
+    codigoMostrado_.clear();
+    linhaMostrada_.clear();
+    setEstado(EstadoRegistro::Novo);
+    TxtPVenda->setEnabled(true);
+    TxtEstoque->setEnabled(true);
+}
+
+void FrmProduto::estadoExistente() {
+    setEstado(EstadoRegistro::Existente);
+    TxtPVenda->setEnabled(false);
+    TxtEstoque->setEnabled(false);
+}
+
+// Enter on a name goes on; on the empty box it opens the product lookup.
+void FrmProduto::TxtProduto_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtProduto->text().isEmpty()) {
+        TxtCodFor->setFocus();
+        return;
+    }
+    const QString codigo = escolheEm(QStringLiteral("PesquisaProduto"), &Session::CodigoSelecionadoProduto);
+    if (codigo.isEmpty()) {
+        TxtCodigo->clear();
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (!buscaProduto(codigo)) {
+        TxtCodigo->setText(codigo);
+        return;
+    }
+    const bool precoLiberado = TxtPVenda->isEnabled();
+    MostraProduto();
+    TxtPVenda->setEnabled(precoLiberado);
+    TxtEstoque->setEnabled(precoLiberado);
+    if (!codigoMostrado_.isEmpty()) TxtCodFor->setFocus();
+}

@@ -1,0 +1,165 @@
+#include "BancoDeTeste.h"
+#include "Impressao.h"
+#include "Linhas.h"
+
+#include "banking/PaginaDoExtrato.h"
+#include "platform/db/Database.h"
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate Dia(2026, 3, 10);
+
+QVariant reais(const char* texto) { return QVariant::fromValue(Currency::parse(QString::fromUtf8(texto)).value()); }
+
+QStringList pagina(const QDate& dia) {
+    QString texto;
+    QTextStream saida(&texto);
+    PaginaDoExtrato(saida).MontaLancamentoDia(dia);
+    saida.flush();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
+    return texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// One day of each source: a note settlement with a deposit, a cash-book
+// entry with an observation to escape, a payable paid in cash, by cheque and
+// through the bank, a bank entry; one account in debt and one without balances.
+void umDia(const db::Database& banco) {
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Fantasia", "Loja & Cia"}});
+    grava(banco, "NotaBaixa", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Processamento", Dia},
+                               {"Valor", reais("100")}, {"Deposito", reais("30")}});
+    grava(banco, "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
+    grava(banco, "Historico", {{"Codigo", "001"}, {"Descricao", "CHEQUE"}, {"Tipo", "D"}});
+    grava(banco, "Historico", {{"Codigo", "020"}, {"Descricao", "Tarifa"}, {"Tipo", "D"}});
+    grava(banco, "LancCaixa", {{"Codigo", "000001"}, {"Historico", "026"}, {"Processamento", Dia},
+                               {"Valor", reais("20")}, {"Observacoes", "troco <5>"}});
+    grava(banco, "Fornecedores", {{"Codigo", "00001"}, {"Fantasia", "Posto"}});
+    grava(banco, "Banco", {{"Codigo", "001"}, {"Abreviacao", "BB"}});
+    grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Documento", "NF 10"}, {"Data", Dia.addDays(-1)},
+                                {"Fornecedor", "00001"}});
+    grava(banco, "ContaPagarBaixa", {{"Codigo", "000001"}, {"Controle", "00001"}, {"Data", Dia},
+                                     {"EmDinheiro", reais("10")}, {"EmCheque", reais("5")}, {"EmBanco", reais("40")},
+                                     {"Historico", "001"}, {"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"},
+                                     {"Documento", "D9"}});
+    grava(banco, "LancContaCorrente", {{"Banco", "001"}, {"Agencia", "1"}, {"Conta", "2"}, {"Historico", "020"},
+                                       {"Documento", "7"}, {"Data", Dia}, {"Processamento", Dia}, {"Valor", reais("3")}});
+    grava(banco, "ContaCorrente", {{"codigo", "001"}, {"descbanco", "BB"}, {"agencia", "1"}, {"conta", "2"},
+                                   {"correntista", "Silva"}, {"saldoatual", "-50,00"}, {"saldocatual", "0,00"}});
+    grava(banco, "ContaCorrente", {{"codigo", "002"}, {"descbanco", "Caixa"}, {"agencia", "1"}, {"conta", "3"},
+                                   {"correntista", "Silva"}, {"saldoatual", "0,00"}, {"saldocatual", "0,00"}});
+}
+
+const char* const Cabeca[] = {
+    "<html><body>", "<head>", "<style type='text/css'>", "td {", "     vertical-align: top", "}", "table {",
+    "    background-color: black;", "    font: 8pt Arial", "}", "</style>",
+    "<style type='text/css'>body{margin:2}</style>", "</head>",
+    "<table border=0 width=100% cellpadding=2 cellspacing=1 border>",
+    "<tr bgcolor=#EAEAEA><td colspan=6><span style='font: bold 16pt'></span></td>",
+    "<td colspan=2 align=right><span style='font: bold 12pt'>10/03/2026</span></td></tr>",
+    "<tr bgcolor=#EAEAEA><td colspan=8>Lançamentos Diários</td></tr>",
+    "<tr bgcolor=#EAEAEA><td colspan=8>&nbsp;</td></tr>",
+    "<tr bgcolor=#EAEAEA>", "<td align='center'><b>Nº DOC</b></td>",
+    "<td colspan=5 align='center'><b>Histórico</b></td>", "<td align='center' width=80><b>Entrada</b></td>",
+    "<td align='center' width=80><b>Saída</b></td>"};
+
+QStringList linhas(std::initializer_list<const char*> textos) {
+    QStringList lista;
+    for (const char* texto : textos) lista << QString::fromUtf8(texto);
+    return lista;
+}
+
+}  // namespace
+
+TEST(PaginaDoExtrato, WritesTheDayLineByLine) {
+    BancoDeTeste teste;
+    umDia(teste.banco());
+    QStringList esperado;
+    for (const char* linha : Cabeca) esperado << QString::fromUtf8(linha);
+    esperado << linhas({
+        // Section 1: the rows alternate from silver; database text is escaped.
+        "<tr bgcolor=silver>", "<td align='right'>1</td>", "<td align='left' colspan=5>Recebimento  de Loja &amp; Cia</td>",
+        "<td align='right'>70,00</td>", "<td align='right'></td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right'>2</td>",
+        "<td align='left' colspan=5>Receita<i>, troco &lt;5&gt;</i></td>", "<td align='right'>20,00</td>",
+        "<td align='right'></td>",
+        "<tr bgcolor=silver>", "<td align='right'>3</td>", "<td align='left' colspan=5>Pagamento à 00001 - Posto</td>",
+        "<td align='right'></td>", "<td align='right'>15,00</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right'>4</td>", "<td align='left' colspan=5>Lanc. C/C, Tarifa</td>",
+        "<td align='right'></td>", "<td align='right'>3,00</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=6><b>Totais:</b></td>", "<td align='right'><b>90,00</b></td>",
+        "<td align='right'><b>18,00</b></td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Saldo Anterior:</b></td>",
+        "<td align='right' style='color:black'><b>0,00</b></td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Saldo do Dia:</b></td>",
+        "<td align='right' style='color:black'><b>72,00</b></td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Saldo Atual:</b></td>",
+        "<td align='right' style='color:black'><b>72,00</b></td>", "<td colspan=3>&nbsp;</td>",
+        // Section 2: the account without balances is left off; the debt is red.
+        "<tr bgcolor=#EAEAEA><td colspan=8>&nbsp;</td></tr>", "<tr bgcolor=#EAEAEA>",
+        "<td align='center'><b>Banco</b></td>", "<td align='center'><b>Agência</b></td>",
+        "<td align='center'><b>Conta</b></td>", "<td align='center'><b>Correntista</b></td>",
+        "<td align='center'><b>Saldo Atual</b></td>", "<td width=80>&nbsp</td>", "<td colspan=2>&nbsp</td>", "</tr>",
+        "<tr bgcolor=silver>", "<td>BB</td>", "<td align='right'>1</td>", "<td align='right'>2</td>", "<td>Silva</td>",
+        "<td align='right' style='color:red'><b>-50,00</b></td>", "<td colspan=3>&nbsp</td>", "</tr>",
+        "<tr bgcolor=#EAEAEA><td height=15 colspan=8>&nbsp;</td></tr>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Total Geral Bancos:</b></td>",
+        "<td align='right' style='color:red'>-50,00</td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Dinheiro em Caixa:</b></td>",
+        "<td align='right'>-10,00</td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Cheques para Depósito:</b></td>",
+        "<td align='right' color=black>0,00</td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Cheques Pré-datados:</b></td>",
+        "<td align='right'>0,00</td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Cheques Devolvidos:</b></td>",
+        "<td align='right' color=red>0,00</td>", "<td colspan=3>&nbsp;</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Saldo Final: (=)</b></td>",
+        "<td align='right' style='color:red'><b>-60,00</b></td>", "<td colspan=3>&nbsp;</td>",
+        // Section 3: one row per means, cash before cheque; the bank's ends with its account.
+        "<tr bgcolor=#EAEAEA><td colspan=8>Pagamentos de Contas</td></tr>", "<tr bgcolor=#EAEAEA>",
+        "<td align='center'><b>Documento</b></td>", "<td colspan=5 align='center'><b>Histórico</b></td>",
+        "<td align='center'><b>Vencimento</b></td>", "<td align='center'><b>Valor</b></td>",
+        "<tr bgcolor=silver>", "<td align='center'>NF 10</td>", "<td colspan=5>Dinheiro, à Posto", "</td>",
+        "<td align='center'>09/03/2026</td>", "<td align='right'>10,00</td>", "</tr>",
+        "<tr bgcolor=#EAEAEA>", "<td align='center'>NF 10</td>", "<td colspan=5>Cheque Terceiros, à Posto", "</td>",
+        "<td align='center'>09/03/2026</td>", "<td align='right'>5,00</td>", "</tr>",
+        "<tr bgcolor=silver>", "<td align='center'>NF 10</td>", "<td colspan=5>CHEQUE, à Posto, BB, 1, 2, D9", "</td>",
+        "<td align='center'>09/03/2026</td>", "<td align='right'>40,00</td>", "</tr>",
+        "<tr bgcolor=#EAEAEA><td colspan=8>&nbsp</td>",
+        // Section 4: the entries processed on the day, by account.
+        "<tr bgcolor=#EAEAEA><td colspan=8>Lançamentos em Contas Correntes</td></tr>", "<tr bgcolor=#EAEAEA>",
+        "<td align='center'><b>Documento</b></td>", "<td colspan=5 align='center'><b>Histórico</b></td>",
+        "<td align='center'><b>Vencimento</b></td>", "<td align='center'><b>Valor</b></td>",
+        "<tr bgcolor=#EAEAEA>", "<td colspan=8>BB, Agência: 1, Conta: 2, Silva</td>",
+        "<tr bgcolor=#EAEAEA>", "<td align='center'>7</td>", "<td colspan=5>Tarifa, <i></i></td>",
+        "<td align='center'>10/03/2026</td>", "<td align='right'>3,00-</td>", "</tr>",
+        "</tr></table>", "</body></html>"});
+    const QStringList escrito = pagina(Dia);
+    for (qsizetype i = 0; i < std::max(escrito.size(), esperado.size()); ++i)
+        EXPECT_EQ(escrito.value(i), esperado.value(i)) << "line " << i + 1;
+}
+
+// The day before counts the day's movements into its balance, and a day
+// without any movement shows its headers, zero totals and the two notices.
+TEST(PaginaDoExtrato, ADayWithoutMovementsAfterADayWithThem) {
+    BancoDeTeste teste;
+    umDia(teste.banco());
+    const QStringList escrito = pagina(Dia.addDays(1));
+    const auto depois = [&](const char* rotulo) {
+        const qsizetype i = escrito.indexOf(QString::fromUtf8(rotulo));
+        return i < 0 ? QString() : escrito.value(i + 1);
+    };
+    EXPECT_EQ(depois("<td align='right' colspan=6><b>Totais:</b></td>"), "<td align='right'><b>0,00</b></td>");
+    EXPECT_EQ(depois("<td align='right' colspan=4><b>Saldo Anterior:</b></td>"),
+              "<td align='right' style='color:black'><b>72,00</b></td>");
+    EXPECT_EQ(depois("<td align='right' colspan=4><b>Saldo do Dia:</b></td>"),
+              "<td align='right' style='color:black'><b>0,00</b></td>");
+    EXPECT_EQ(depois("<td align='right' colspan=4><b>Saldo Atual:</b></td>"),
+              "<td align='right' style='color:black'><b>72,00</b></td>");
+    EXPECT_TRUE(escrito.contains("<tr bgcolor=#EAEAEA><td colspan=8>Nenhum pagamento de conta.</td>"));
+    EXPECT_TRUE(escrito.contains(QString::fromUtf8("<tr bgcolor=#EAEAEA><td colspan=8>Nenhum lançamento em contas correntes.</td>")));
+    for (const QString& linha : escrito) EXPECT_FALSE(linha.startsWith("<td align='left' colspan=5>")) << linha.toStdString();
+}

@@ -1,0 +1,214 @@
+#include "BancoDeTeste.h"
+#include "Disposicao.h"
+#include "Impressao.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "cheques/FrmBaixaCheque.h"
+#include "cheques/Janelas.h"
+#include "cheques/RelChequeFichaC.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+
+#include <QApplication>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+void chequeC(const db::Database& banco, const char* cheque, const char* vencimento, const char* valor,
+             const char* cliente = "0007") {
+    grava(banco, "ChequeC",
+          {{"Codigo", "001"}, {"DescBanco", "BB"}, {"Agencia", "1234"}, {"Conta", "55667-8"}, {"Cheque", cheque},
+           {"Correntista", "Joao"}, {"Valor", valor}, {"Vencimento", vencimento}, {"Processamento", "01/03/2026"},
+           {"CodigoCliente", cliente}, {"Baixado", "N"}});
+}
+
+QString campo(const db::Database& banco, const char* cheque, const char* nome) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM ChequeC WHERE Cheque = ?"), {cheque});
+    return rs[QString::fromLatin1(nome)].toString();
+}
+
+int linhaDoCheque(const ui::ListBox& lista, const QString& cheque) {
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.item(i)->text().mid(31, 8).trimmed() == cheque) return i;
+    return -1;
+}
+
+class Baixa : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        RegistraJanelasCadastros();
+        RegistraJanelasCheques();
+        Sessao().SelecaoCheques = {};
+        grava(teste.banco(), "Clientes", {{"Codigo", "0007"}, {"Nome", "Fazenda Boa Vista"}});
+        grava(teste.banco(), "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Banco Do Brasil"}});
+        chequeC(teste.banco(), "101", "12/03/2026", "10,00");
+        chequeC(teste.banco(), "102", "10/03/2026", "20,00");
+        chequeC(teste.banco(), "103", "10/03/2026", "30,00");
+    }
+    void TearDown() override {
+        if (janela && janela->isVisible()) janela->unload();
+        Clock::release();
+    }
+    void abre() {
+        janela = std::make_unique<FrmBaixaCheque>();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela));
+    }
+    void escolhe(const char* cheque) {
+        const int linha = linhaDoCheque(*janela->LstDescricao, cheque);
+        ASSERT_GE(linha, 0) << cheque;
+        janela->LstDescricao->setCurrentRow(linha);
+        janela->LstDescricao_DblClick();
+    }
+    int selecionados() { return teste.banco().openTable("ChequeSelecionado").recordCount(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    std::unique_ptr<FrmBaixaCheque> janela;
+};
+
+TEST_F(Baixa, PicksAndSettlesWithDateAndDestination) {
+    abre();
+    EXPECT_EQ(janela->windowTitle(), "Relação de Cheques em Aberto.");
+    EXPECT_EQ(janela->LstDescricao->count(), 15);
+    EXPECT_EQ(janela->LstSelecionado->count(), 2);
+    EXPECT_FALSE(janela->CmdBaixar->isEnabled());
+    EXPECT_TRUE(DisposicaoSemFalhas(*janela));
+
+    janela->LstDescricao->setCurrentRow(linhaDoCheque(*janela->LstDescricao, "103"));
+    EXPECT_EQ(janela->TxtNome->text(), "Fazenda Boa Vista");
+    EXPECT_EQ(janela->TxtProcessamento->text(), "01/03/2026");
+
+    escolhe("103");
+    escolhe("101");
+    EXPECT_EQ(linhaDoCheque(*janela->LstDescricao, "103"), -1) << "a picked line leaves the open list";
+    EXPECT_GE(linhaDoCheque(*janela->LstSelecionado, "101"), 0);
+    EXPECT_TRUE(janela->CmdBaixar->isEnabled());
+    EXPECT_EQ(selecionados(), 2);
+
+    janela->CmdBaixar_Click();
+    EXPECT_EQ(mesa.messageTexts().back(), "Atenção!!! O campo referente a data de baixa do cheque não deve ficar vazio.");
+    int enter = ui::vbKeyReturn;
+    janela->TxtDataBaixa_KeyPress(enter);
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "10/03/2026");
+    janela->CmdBaixar_Click();
+    EXPECT_EQ(mesa.messageTexts().back(), "Atenção!!! O campo referente ao destino do cheque.");
+    janela->TxtDestino->setText("Banco Do Brasil");
+    janela->CmdBaixar_Click();
+
+    for (const char* cheque : {"101", "103"}) {
+        EXPECT_EQ(campo(teste.banco(), cheque, "Baixado"), "S") << cheque;
+        EXPECT_EQ(campo(teste.banco(), cheque, "Destino"), "Banco Do Brasil") << cheque;
+        EXPECT_EQ(campo(teste.banco(), cheque, "Pagamento"), "10/03/2026") << cheque;
+    }
+    EXPECT_EQ(campo(teste.banco(), "102", "Baixado"), "N");
+    EXPECT_EQ(selecionados(), 0);
+    EXPECT_EQ(janela->LstSelecionado->count(), 2);
+    EXPECT_FALSE(janela->CmdBaixar->isEnabled());
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "__/__/____");
+    EXPECT_TRUE(janela->TxtDestino->text().isEmpty());
+}
+
+// Un-picking asks nothing; closing with picks asks, and No keeps them for the
+// next opening, whose "&Baixar" is then ready.
+TEST_F(Baixa, PicksLeftAtClosingComeBackNextTime) {
+    abre();
+    escolhe("102");
+    escolhe("103");
+    janela->LstSelecionado->setCurrentRow(linhaDoCheque(*janela->LstSelecionado, "102"));
+    janela->LstSelecionado_DblClick();
+    EXPECT_EQ(selecionados(), 1);
+    EXPECT_GE(linhaDoCheque(*janela->LstDescricao, "102"), 0);
+    EXPECT_TRUE(mesa.messages().empty()) << "un-picking asks nothing";
+
+    mesa.queueAnswer(ui::vbNo);
+    janela->unload();
+    EXPECT_EQ(mesa.messageTexts().back(), "Atenção!!! Deseja limpar os cheques selecionados para baixa?");
+    EXPECT_EQ(selecionados(), 1);
+    abre();
+    EXPECT_GE(linhaDoCheque(*janela->LstSelecionado, "103"), 0);
+    EXPECT_EQ(linhaDoCheque(*janela->LstDescricao, "103"), -1);
+    EXPECT_TRUE(janela->CmdBaixar->isEnabled());
+
+    mesa.queueAnswer(ui::vbYes);
+    janela->CmdLimpar_Click();
+    EXPECT_EQ(selecionados(), 0);
+    EXPECT_FALSE(janela->CmdBaixar->isEnabled());
+}
+
+// The payables window's hand-over: its date and destination, locked; "&Selec."
+// closes without asking and leaves the picks for it.
+TEST_F(Baixa, SelectionModeOnlyPicks) {
+    Sessao().SelecaoCheques = {true, QStringLiteral("10/03/2026"), QStringLiteral("Pagamento Pneus Sul")};
+    abre();
+    EXPECT_FALSE(Sessao().SelecaoCheques.ParaSelecao) << "the hand-over lasts one opening";
+    EXPECT_EQ(janela->CmdBaixar->text(), "&Selec.");
+    EXPECT_EQ(janela->TxtDestino->text(), "Pagamento Pneus Sul");
+    EXPECT_FALSE(janela->TxtDataBaixa->isEnabled());
+    EXPECT_FALSE(janela->TxtDestino->isEnabled());
+    escolhe("101");
+    const size_t antes = mesa.messages().size();
+    janela->CmdBaixar_Click();
+    for (int vez = 0; vez < 200 && janela->isVisible(); ++vez) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(mesa.messages().size(), antes);
+    EXPECT_EQ(selecionados(), 1);
+    EXPECT_EQ(campo(teste.banco(), "101", "Baixado"), "N");
+}
+
+// Two year digits take the current century; a day or month out of range, or
+// three year digits, are refused and the box emptied.
+TEST_F(Baixa, TheSettlementDateCompletesItsYear) {
+    const struct {
+        const char* digitado;
+        const char* fica;
+    } casos[] = {{"05/03/24__", "05/03/2024"}, {"05/03/99__", "05/03/2099"}, {"05/03/1999", "05/03/1999"},
+                 {"31/04/2026", "__/__/____"}, {"05/13/2026", "__/__/____"}, {"05/03/202_", "__/__/____"}};
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        const size_t antes = mesa.messages().size();
+        janela->TxtDataBaixa->setText(caso.digitado);
+        janela->TxtDataBaixa_LostFocus();
+        EXPECT_EQ(janela->TxtDataBaixa->text(), caso.fica);
+        const bool recusada = QString(caso.fica).startsWith(u'_');
+        EXPECT_EQ(mesa.messages().size(), antes + (recusada ? 1 : 0));
+        if (recusada)
+            EXPECT_EQ(mesa.messageTexts().back(), "Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+    }
+}
+
+// The customer's own cheques only, whatever zeros its stored code lacks;
+// the general total is the line selected.
+TEST_F(Baixa, TheCustomerSheetListsOneCustomer) {
+    chequeC(teste.banco(), "201", "11/03/2026", "5,00", "7");
+    chequeC(teste.banco(), "301", "11/03/2026", "99,00", "0008");
+    Sessao().CodigoSelecionadoCliente = "0007";
+    RelChequeFichaC ficha;
+    ficha.showModeless();
+    EXPECT_EQ(ficha.windowTitle(), "Relatório de Cheques por cliente. ");
+    QStringList linhas;
+    for (int i = 0; i < ficha.LstDescricao->count(); ++i) linhas << ficha.LstDescricao->item(i)->text();
+    EXPECT_EQ(linhas.filter("Cheques com Vencimento").size(), 3);
+    EXPECT_FALSE(linhas.join("\n").contains("   301 "));
+    EXPECT_TRUE(linhas.join("\n").contains("   201 "));
+    EXPECT_TRUE(ficha.LstDescricao->currentItem()->text().startsWith("TOTAL GERAL >>>>>>>  CHEQUES.:          4"));
+    EXPECT_TRUE(DisposicaoSemFalhas(ficha));
+    ficha.unload();
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include "BancoDeTeste.h"
+#include "Disposicao.h"
+#include "Impressao.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "cheques/FrmImpChequeAV.h"
+#include "cheques/Janelas.h"
+#include "core/Extenso.h"
+#include "core/Session.h"
+#include "platform/print/Output.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "registries/Janelas.h"
+#include "registries/PesquisaBase.h"
+
+#include <QApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Avulso : public ::testing::Test {
+public:
+    void SetUp() override {
+        Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        RegistraJanelasCadastros();
+        RegistraJanelasCheques();
+        Sessao().MsgTitulo = "Transportes";
+        Sessao().PermiteIncluir.clear();
+        Sessao().PermiteExcluir.clear();
+        grava(teste.banco(), "Banco", {{"codigo", "001"}, {"nome", "Banco Do Brasil"}, {"abreviacao", "BB"}});
+        grava(teste.banco(), "Banco", {{"codigo", "999"}, {"nome", "Banco Sem Modelo"}, {"abreviacao", "BSM"}});
+        grava(teste.banco(), "Autorizacao", {{"Codigo", "001"}, {"Nome", "Carlos"}});
+    }
+    void TearDown() override {
+        if (janela.isVisible()) janela.unload();
+        Clock::release();
+    }
+
+    void abre() {
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    // A new cheque typed in full, as the boxes hold it once checked.
+    void preenche(const char* banco = "001", const char* numero = "000123") {
+        janela.CmdFechar->setFocus();
+        janela.TxtBanco->setText(banco);
+        janela.LblDescBanco->setText("BB");
+        janela.TxtCheque->setText(numero);
+        janela.TxtData->setText("20/03/2026");
+        janela.TxtValor->setText("1.234,56");
+        janela.TxtAutoriza->setText("001");
+        janela.LblDescAutoriza->setText("Carlos");
+        janela.TxtNominal->setText("Pneus Sul Ltda");
+        janela.TxtObservacao->setText("Pneus Novos");
+    }
+    void enter(void (FrmImpChequeAV::*tecla)(int&)) {
+        int codigo = ui::vbKeyReturn;
+        (janela.*tecla)(codigo);
+    }
+    QString focado() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    db::Recordset linha(const char* cheque) {
+        return teste.banco().openRecordset("SELECT * FROM ChequeAvulso WHERE Cheque = ?", {cheque});
+    }
+    int cheques() { return teste.banco().openTable("ChequeAvulso").recordCount(); }
+    // A loose cheque stored as an earlier save left it.
+    void guardado(const char* banco, const char* cheque, const char* valor) {
+        grava(teste.banco(), "ChequeAvulso",
+              {{"Banco", banco}, {"DescBanco", "BB"}, {"Cheque", cheque}, {"Vencimento", "10/03/2026"},
+               {"Processamento", "01/03/2026"}, {"Valor", valor}, {"Autoriza", "001"}, {"DescAutoriza", "Carlos"}});
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    print::PrinterDiversion impressora;
+    FrmImpChequeAV janela;
+};
+
+TEST_F(Avulso, OpensOnTheBankReadyForANewCheque) {
+    abre();
+    EXPECT_EQ(focado(), "TxtBanco");
+    EXPECT_EQ(janela.windowTitle(), "Emissão de Cheques Avulsos");
+    EXPECT_EQ(janela.LblProcessamento->text(), "10/03/2026");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    for (QWidget* off : {janela.CmdExcluir, janela.CmdLimpar, janela.cmdImprimir}) EXPECT_FALSE(off->isEnabled());
+    EXPECT_TRUE(DisposicaoSemFalhas(janela));
+}
+
+// The first field missing is named, in the window's order; nothing is written.
+TEST_F(Avulso, ASaveNamesTheFirstFieldMissing) {
+    const struct {
+        std::function<void(FrmImpChequeAV&)> apaga;
+        const char* mensagem;
+        const char* foco;
+    } casos[] = {
+        {[](FrmImpChequeAV& j) { j.TxtBanco->clear(), j.TxtCheque->clear(); },
+         "O campo referente ao banco não deve ficar vazio.", "TxtBanco"},
+        {[](FrmImpChequeAV& j) { j.TxtCheque->clear(); }, "O campo referente ao número do cheque não deve ficar vazio.",
+         "TxtCheque"},
+        {[](FrmImpChequeAV& j) { j.TxtData->setText("__/__/____"); },
+         "O campo referente a data do vencimento não deve ficar vazio.", "TxtData"},
+        {[](FrmImpChequeAV& j) { j.TxtValor->setText("0,00"); },
+         "O campo referente ao valor não deve ficar vazio ou ser igual a zero.", "TxtValor"},
+        // Ten characters admit an amount the words cannot say.
+        {[](FrmImpChequeAV& j) { j.TxtValor->setText("99999999,9"); },
+         "Atenção!!! Este valor não pode ser escrito por extenso no cheque. VERIFIQUE!!!", "TxtValor"},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        preenche();
+        caso.apaga(janela);
+        const size_t antes = mesa.messages().size();
+        janela.CmdGravar_Click();
+        ASSERT_EQ(mesa.messages().size(), antes + 1);
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(mesa.messages().back().style, 64);
+        EXPECT_EQ(focado(), caso.foco);
+    }
+    EXPECT_EQ(cheques(), 0);
+}
+
+// Saved, then the questions of the print, face, back and a copy; then the
+// window keeps the bank and nothing else.
+TEST_F(Avulso, ASaveStoresTheChequeThenPrintsAndClears) {
+    abre();
+    preenche();
+    for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbNo);  // another copy
+    janela.CmdGravar_Click();
+
+    db::Recordset rs = linha("000123");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Banco"].toString(), "001");
+    EXPECT_EQ(rs["DescBanco"].toString(), "BB");
+    EXPECT_EQ(rs["Valor"].toCurrency().toString(2), "1.234,56");
+    EXPECT_EQ(rs["Extenso"].toString(), ValorPorExtenso(QStringLiteral("1.234,56"), true).left(100));
+    EXPECT_FALSE(rs["Extenso"].toString().isEmpty());
+    EXPECT_EQ(rs["Vencimento"].toDate(), QDate(2026, 3, 20));
+    EXPECT_EQ(rs["Processamento"].toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(rs["DescAutoriza"].toString(), "Carlos");
+
+    const QStringList perguntas = mesa.messageTexts();
+    ASSERT_EQ(perguntas.size(), 6) << perguntas.join("\n").toStdString();
+    EXPECT_EQ(perguntas[0], "Preencher o nominal do cheque?");
+    EXPECT_TRUE(perguntas[1].contains("PRÉ-DATADO"));
+    EXPECT_EQ(mesa.messages()[5].style, 292);
+    ASSERT_EQ(impressora.printed().size(), 3u);
+    const QStringList face = impressora.printed()[0].texts(0);
+    EXPECT_TRUE(face.contains("(1.234,56)"));
+    EXPECT_TRUE(face.contains("Bom P/ 20/03/26"));
+    EXPECT_TRUE(face.contains("PNEUS SUL LTDA"));
+    EXPECT_TRUE(impressora.printed()[1].texts(0).contains("PNEUS NOVOS"));
+    const QStringList copia = impressora.printed()[2].texts(0);
+    EXPECT_TRUE(copia.contains("000123"));
+    EXPECT_TRUE(copia.contains("CARLOS"));
+
+    EXPECT_EQ(janela.TxtBanco->text(), "001");
+    for (ui::TextBox* vazia : {janela.TxtCheque, janela.TxtValor, janela.TxtNominal, janela.TxtObservacao})
+        EXPECT_TRUE(vazia->text().isEmpty()) << vazia->objectName().toStdString();
+    for (QWidget* off : {janela.CmdGravar, janela.CmdExcluir, janela.cmdImprimir}) EXPECT_FALSE(off->isEnabled());
+}
+
+// A bank and number stored by another desk meanwhile: the save fails, keeps
+// what was typed and prints nothing.
+TEST_F(Avulso, AFailedSaveKeepsTheScreenAndPrintsNothing) {
+    guardado("001", "000123", "5,00");
+    abre();
+    preenche();
+    janela.CmdGravar_Click();
+    ASSERT_EQ(mesa.messages().size(), 1u) << "the engine's refusal, and no print question";
+    EXPECT_EQ(cheques(), 1);
+    EXPECT_TRUE(impressora.printed().empty());
+    for (const QString& texto : mesa.messageTexts()) EXPECT_FALSE(texto.contains("Preencher o nominal")) << texto.toStdString();
+    EXPECT_EQ(janela.TxtCheque->text(), "000123");
+    EXPECT_EQ(janela.TxtValor->text(), "1.234,56");
+}
+
+// No post-dated question for a cheque due today; No to the payee and to the
+// face still leads to the back and copy questions; a bank without a form is
+// refused before anything is asked.
+TEST_F(Avulso, PrintingFollowsItsQuestions) {
+    abre();
+    preenche();
+    janela.TxtData->setText("10/03/2026");
+    mesa.queueAnswer(ui::vbNo);   // payee
+    mesa.queueAnswer(ui::vbNo);   // face
+    mesa.queueAnswer(ui::vbNo);   // back
+    mesa.queueAnswer(ui::vbYes);  // copy
+    mesa.queueAnswer(ui::vbNo);   // another
+    janela.cmdImprimir_Click();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList({"Preencher o nominal do cheque?", "Deseja imprimir o cheque?",
+                           "Deseja imprimir as observações de pagamento no verso do cheque?",
+                           "Deseja imprimir a cópia do cheque?", "Deseja imprimir outra cópia do cheque?"}));
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    EXPECT_FALSE(impressora.printed()[0].texts(0).contains("PNEUS SUL LTDA"));
+
+    preenche("999");
+    const size_t antes = mesa.messages().size();
+    janela.cmdImprimir_Click();
+    ASSERT_EQ(mesa.messages().size(), antes + 1);
+    EXPECT_EQ(mesa.messages().back().text, "Atenção!!! Não há modelo de impressão de cheque para este banco.");
+}
+
+// A stored number shows its cheque locked; another number opens the fields
+// again; a delete acts only on the cheque shown, and only after Yes.
+TEST_F(Avulso, AStoredChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
+    guardado("001", "000123", "150,50");
+    abre();
+    janela.CmdFechar->setFocus();
+    janela.TxtBanco->setText("001");
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    EXPECT_EQ(janela.TxtValor->text(), "150,50");
+    EXPECT_EQ(janela.TxtData->text(), "10/03/2026");
+    EXPECT_EQ(janela.LblProcessamento->text(), "01/03/2026");
+    EXPECT_EQ(janela.LblDescAutoriza->text(), "Carlos");
+    for (QWidget* off : {static_cast<QWidget*>(janela.TxtValor), static_cast<QWidget*>(janela.CmdGravar)})
+        EXPECT_FALSE(off->isEnabled());
+    EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+    EXPECT_TRUE(janela.cmdImprimir->isEnabled());
+
+    janela.TxtCheque->setText("000124");
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(mesa.messageTexts().back().contains("Você não deve modificar o campo de nº do cheque"));
+    EXPECT_EQ(cheques(), 1);
+    EXPECT_EQ(janela.TxtBanco->text(), "001") << "cleared with the bank kept";
+
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(cheques(), 1);
+    janela.TxtCheque->setText("000123");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(cheques(), 0);
+
+    janela.TxtCheque->setText("000124");
+    enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+    EXPECT_TRUE(janela.TxtData->isEnabled());
+    EXPECT_EQ(focado(), "TxtData");
+}
+
+// The bank's cheques only, each line carrying its number, with the total under them;
+// an amount wider than its column runs on.
+TEST_F(Avulso, ThePickListShowsTheBanksChequesAndHandsBackTheNumber) {
+    guardado("001", "000123", "150,50");
+    guardado("001", "1234567890", "1.000.000,00");
+    guardado("237", "000123", "9,00");
+    mesa.onModal("PesquisaChequeAV", [](ui::Form& f) {
+        auto& pesquisa = static_cast<PesquisaBase&>(f);
+        QStringList linhas;
+        for (int i = 0; i < pesquisa.Lista->count(); ++i) linhas << pesquisa.Lista->item(i)->text();
+        const QString datas = "     01/03/2026     10/03/2026     ";
+        EXPECT_EQ(linhas, QStringList({"000123    " + datas + "    150,50", "1234567890" + datas + "1.000.000,00", "",
+                                       QString(31, u' ') + "Valor Total.: 1.000.150,50"}));
+        pesquisa.Lista->setCurrentRow(1);
+        pesquisa.Lista_DblClick();
+    });
+    abre();
+    janela.CmdFechar->setFocus();
+    janela.TxtBanco->setText("001");
+    janela.CmdCheque_Click();
+    EXPECT_EQ(janela.TxtCheque->text(), "1234567890");
+    EXPECT_EQ(janela.TxtValor->text(), "1.000.000,00");
+    EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
+}
+
+// Two year digits up to 50 are this century, the others the last; three are
+// no year; no due date before today.
+TEST_F(Avulso, TheDueDateIsCompletedAndNeverBeforeToday) {
+    const struct {
+        const char* digitado;
+        const char* fica;
+    } casos[] = {
+        {"05/03/50__", "05/03/2050"}, {"05/03/27__", "05/03/2027"}, {"05/03/51__", "__/__/____"},
+        {"10/03/2026", "10/03/2026"}, {"09/03/2026", "__/__/____"}, {"05/03/202_", "__/__/____"},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        janela.TxtData->setText(caso.digitado);
+        janela.TxtData_LostFocus();
+        EXPECT_EQ(janela.TxtData->text(), caso.fica);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "BancoDeTeste.h"
+#include "LinhasDaTabela.h"
+#include "Linhas.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "workshop/EntradaDeNota.h"
+#include "workshop/FrmEntradaProduto.h"
+#include "workshop/FrmItemEntrada.h"
+#include "workshop/Janelas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Sim = 6;
+constexpr int Nao = 7;
+
+class Notas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasOficina();
+        Sessao().MsgTitulo = "Oficina";
+        banco().execute("INSERT INTO Fornecedores (Codigo, Fornecedor, Fantasia) VALUES ('00042', 'Auto Peças Ltda', 'Auto Peças')");
+    }
+
+    db::Database& banco() { return teste.banco(); }
+    void produto(const QString& codigo, const QString& nome) {
+        banco().execute("INSERT INTO Produto (Codigo, Produto) VALUES (?, ?)", {codigo, nome});
+    }
+    void estoqueAtual(const QString& codigo, const QVariant& atual) {
+        grava(banco(), "EstoqueAtual", {{"Codigo", codigo}, {"Atual", atual}});
+    }
+    void item(const QString& codigo, const QString& nome, const QString& valor, const QString& icms, const QString& ipi,
+              const QVariant& unidade = 1, const QVariant& quantidade = QVariant()) {
+        grava(banco(), "Estoque",
+              {{"Fornecedor", "00042"}, {"NotaFiscal", "NF-1"}, {"Codigo", codigo}, {"Produto", nome}, {"ValorTotal", valor},
+               {"Icms", icms}, {"Ipi", ipi}, {"Unidade", unidade}, {"Quantidade", quantidade}});
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+};
+
+}  // namespace
+
+TEST_F(Notas, ItemsAreListedByNameWithTheTotalsOfTheirRates) {
+    item("00000002", "PARAFUSO", "100,00", "17", "10");
+    item("00000009", "ARRUELA", "50,00", "12", "0");
+    item("00000003", "PORCA", "10,05", "17", "0");
+    const ItensDaNota itens = LeItensDaNota(banco(), "00042", "NF-1");
+    EXPECT_EQ(itens.linhas, (QStringList{"00000009 - ARRUELA", "00000002 - PARAFUSO", "00000003 - PORCA"}));
+    EXPECT_EQ(itens.valor.toString(2), "160,05");
+    // 17,00 + 6,00 + 1,7085: each item's ICMS is kept to four decimals.
+    EXPECT_EQ(itens.icms.toString(4), "24,7085");
+    EXPECT_EQ(itens.ipi.toString(2), "10,00");
+    EXPECT_TRUE(NotaJaDigitada(banco(), "00042", "NF-1"));
+    EXPECT_FALSE(NotaJaDigitada(banco(), "00042", "NF-2"));
+}
+
+TEST_F(Notas, ClosingAddsEachItemToTheStockOnHandAndRecordsTheCredit) {
+    struct Caso {
+        const char* codigo;
+        QVariant atual;      // stored before the closing
+        QVariant unidades;   // of the item
+        QVariant porUnidade;
+        const char* fica;    // Atual|AtualUnidade|QuantidadeUnidade after
+    };
+    const Caso casos[] = {
+        {"00000001", 10, 5, 12, "15|180|12"},
+        {"00000002", 3, 2, QVariant(), "5|5|1"},       // no pieces per unit: one
+        {"00000003", QVariant(), 4, 2, "4|8|2"},       // no stock yet counts as none
+        {"00000004", "2,5", "1,5", 1, "4|4|1"},        // fractional units
+        {"00000006", 1, "0,5", 3, "1,5|4,5|3"},
+    };
+    for (const Caso& c : casos) {
+        produto(c.codigo, "Peça");
+        estoqueAtual(c.codigo, c.atual);
+        item(c.codigo, "Peça", "10,00", "0", "0", c.unidades, c.porUnidade);
+    }
+    item("00000005", "Sem estoque", "10,00", "0", "0", 1);  // a product without stock row is skipped
+    produto("00000005", "Sem estoque");
+
+    FechamentoDaNota nota{"00042", "Auto Peças", "NF-1", QDate(2026, 12, 10), false, Currency::parse("50,00").value(),
+                          Currency::parse("50,00").value(), Currency::parse("6,00").value(), Currency::parse("1,50").value()};
+    FechaNota(banco(), nota);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(linhasDe(banco(), QString("SELECT Atual, AtualUnidade, QuantidadeUnidade FROM EstoqueAtual WHERE Codigo = '%1'")
+                                        .arg(c.codigo)),
+                  QStringList{c.fica});
+    }
+    EXPECT_EQ(linhasDe(banco(), "SELECT codigo, descfornecedor, nota, dataentrada, valornota, valoricmssub, totalcredito, "
+                                "despesas, base FROM CreditoIcms"),
+              QStringList{"00042|Auto Peças|NF-1|10/12/2026|50||6|1,5|50"});
+
+    // The same invoice closed again meets its credit row: nothing more is written.
+    EXPECT_THROW(FechaNota(banco(), nota), db::Error);
+    EXPECT_EQ(linhasDe(banco(), "SELECT Atual FROM EstoqueAtual WHERE Codigo = '00000001'"), QStringList{"15"});
+}
+
+TEST_F(Notas, APackagingInvoiceChangesNoStock) {
+    produto("00000001", "Caixa");
+    estoqueAtual("00000001", 10);
+    item("00000001", "Caixa", "10,00", "0", "0", 5);
+    FechamentoDaNota nota;
+    nota.fornecedor = "00042";
+    nota.nota = "NF-1";
+    nota.dataEntrada = QDate(2026, 12, 10);
+    nota.embalagem = true;
+    FechaNota(banco(), nota);
+    EXPECT_EQ(linhasDe(banco(), "SELECT Atual FROM EstoqueAtual"), QStringList{"10"});
+    EXPECT_EQ(linhasDe(banco(), "SELECT COUNT(*) FROM CreditoIcms"), QStringList{"1"});
+}
+
+namespace {
+
+class JanelaDeEntrada : public Notas {
+protected:
+    void SetUp() override {
+        Notas::SetUp();
+        Clock::fix(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        produto("00000001", "Filtro De Oleo");
+        estoqueAtual("00000001", 10);
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override {
+        janela.LstProduto->clear();
+        janela.unload();
+        Clock::release();
+    }
+    void cabecalho(const QString& data = "10/12/26") {
+        janela.TxtFornecedor->setFocus();
+        typing::type("42");
+        typing::press(Qt::Key_Return);
+        typing::type("nf-1");
+        typing::press(Qt::Key_Return);
+        typing::type(data);
+        typing::press(Qt::Key_Return);
+    }
+    void despesas(const QString& frete, const QString& sub, const QString& outras, const QString& total) {
+        janela.TxtFrete->setFocus();
+        for (const QString& valor : {frete, sub, outras, total}) {
+            typing::type(valor);
+            typing::press(Qt::Key_Return);
+        }
+    }
+    // The item window adds 5 units of 12 pieces at 200,00, ICMS 12.
+    void incluiItem() {
+        mesa.onModal("FrmItemEntrada", [](ui::Form& tela) {
+            auto& item = static_cast<FrmItemEntrada&>(tela);
+            item.TxtCodigo->setText("1");
+            int enter = 13;
+            item.TxtCodigo_KeyPress(enter);
+            item.TxtUnidade->setText("5");
+            item.TxtQuantidade->setText("12");
+            item.TxtValorUnitario->setText("200");
+            item.TxtIcms->setText("12");
+            item.CmdGravar_Click();
+        });
+        janela.CmdIncluir->click();
+    }
+    void valorDaNota(const QString& valor) {
+        janela.CmdFecharNota->click();
+        janela.TxtValor->setFocus();
+        typing::type(valor);
+        typing::press(Qt::Key_Return);
+    }
+
+    FrmEntradaProduto janela;
+};
+
+}  // namespace
+
+TEST_F(JanelaDeEntrada, TheHeaderCompletesTheYearInThisCenturyAndLocksForANewInvoice) {
+    cabecalho();
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00042");
+    EXPECT_EQ(janela.LblDescFornecedor->text(), "Auto Peças");
+    EXPECT_EQ(janela.TxtNotaFiscal->text(), "NF-1");
+    EXPECT_EQ(janela.TxtData->text(), "10/12/2026");
+    EXPECT_FALSE(janela.TxtFornecedor->isEnabled());
+    EXPECT_TRUE(janela.TxtFrete->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), janela.ChkEmbalagem);
+}
+
+TEST_F(JanelaDeEntrada, AnInvoiceTypedBeforeIsNotOpenedAgain) {
+    item("00000001", "Filtro De Oleo", "10,00", "0", "0");
+    mesa.queueAnswer(Nao);
+    cabecalho();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Esta nota já consta como digitada. Deseja visualizá-la?"});
+    EXPECT_EQ(mesa.messages().front().style, 324);
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_TRUE(janela.TxtFornecedor->isEnabled());
+}
+
+TEST_F(JanelaDeEntrada, TheProductsTotalMustBeGivenBeforeTheItems) {
+    cabecalho();
+    despesas("12.5", "", "", "0");
+    EXPECT_EQ(janela.TxtFrete->text(), "12,50");
+    EXPECT_EQ(janela.TxtIcmdSub->text(), "0,00");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo."});
+    EXPECT_TRUE(janela.TxtValorTotal->text().isEmpty());
+    typing::type("1500");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtValorTotal->text(), "1.500,00");
+    EXPECT_FALSE(janela.TxtFrete->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdIncluir);
+}
+
+TEST_F(JanelaDeEntrada, TheClosingChecksTheValueAndHandsTheInvoiceToPayables) {
+    cabecalho();
+    despesas("50", "0", "10", "1000");
+    incluiItem();
+    EXPECT_EQ(janela.LstProduto->count(), 1);
+    EXPECT_EQ(janela.LblValorNota->text(), "1.000,00");
+    EXPECT_EQ(janela.LblValorIcms->text(), "120,00");
+
+    // Nothing typed, then a cent off: refused, nothing written.
+    valorDaNota("");
+    valorDaNota("1060,01");
+    EXPECT_EQ(mesa.messageTexts(), (QStringList(2, "Atenção!!! O valor informado não confere com o valor digitado. Verifique!!!")));
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty());
+    EXPECT_EQ(janela.TxtBaseCalculo->text(), "1.000,00");
+    EXPECT_EQ(janela.TxtValorIcms->text(), "0,00");
+
+    NotaAPagar entregue;
+    mesa.queueAnswer(1);  // OK to "Finalizando"
+    mesa.queueAnswer(Sim);
+    ui::registerForm("FrmLancCPDireto", [] {
+        auto tela = std::make_unique<ui::Form>();
+        tela->setObjectName("FrmLancCPDireto");
+        return tela;
+    });
+    mesa.onModal("FrmLancCPDireto", [&entregue](ui::Form&) { entregue = Sessao().NotaAPagarEntregue; });
+    valorDaNota("1060");
+    EXPECT_EQ(mesa.messageTexts().mid(2), (QStringList{"Atenção!!! Finalizando lançamentos desta nota.",
+                                                       "Atenção!!! Deseja lançar esta nota no contas a pagar?"}));
+    EXPECT_EQ(Sessao().OrigemChamada, "EntradaProduto");
+    EXPECT_EQ(entregue.Documento, "NF-1");
+    EXPECT_EQ(entregue.Fornecedor, "00042");
+    EXPECT_EQ(entregue.DescFornecedor, "Auto Peças");
+    EXPECT_EQ(entregue.Data, QDate(2026, 12, 10));
+    EXPECT_EQ(entregue.Total.toString(2), "1.060,00");
+    EXPECT_EQ(linhasDe(banco(), "SELECT Atual, AtualUnidade, QuantidadeUnidade FROM EstoqueAtual"), QStringList{"15|180|12"});
+    EXPECT_EQ(linhasDe(banco(), "SELECT valornota, totalcredito, base FROM CreditoIcms"), QStringList{"1000|0|1000"});
+    // Cleared for the next invoice.
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_EQ(janela.LstProduto->count(), 0);
+    EXPECT_FALSE(janela.TxtValor->isVisible());
+}
+
+TEST_F(JanelaDeEntrada, AProductWithoutStockRowIsRefusedByTheItemWindow) {
+    produto("00000002", "Correia");
+    cabecalho();
+    despesas("0", "0", "0", "100");
+    mesa.onModal("FrmItemEntrada", [](ui::Form& tela) {
+        auto& item = static_cast<FrmItemEntrada&>(tela);
+        item.TxtCodigo->setText("2");
+        int enter = 13;
+        item.TxtCodigo_KeyPress(enter);
+        EXPECT_TRUE(item.TxtCodigo->text().isEmpty());
+        item.unload();
+    });
+    janela.CmdIncluir->click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Este produto não foi dado entrada no estoque"});
+    EXPECT_EQ(janela.LstProduto->count(), 0);
+}
+
+TEST_F(JanelaDeEntrada, ItemsListedKeepTheWindowFromClearingOrClosing) {
+    cabecalho();
+    despesas("0", "0", "0", "100");
+    incluiItem();
+    janela.CmdLimpar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Você deve excluir o produto que você deu entrada ou fechar a nota."});
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00042");
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdFecharNota);
+}

@@ -1,0 +1,309 @@
+#include "BancoDeTeste.h"
+#include "LinhasDaTabela.h"
+#include "Linhas.h"
+#include "Listas.h"
+#include "Typing.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "registries/PesquisaBase.h"
+#include "workshop/FrmProduto.h"
+#include "workshop/Janelas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Sim = 6;
+constexpr int Nao = 7;
+
+// The stock windows are built elsewhere: these stand in for them by name.
+void registraJanelaFalsa(const QString& nome) {
+    ui::registerForm(nome, [nome] {
+        auto janela = std::make_unique<ui::Form>();
+        janela->setObjectName(nome);
+        return janela;
+    });
+}
+
+class Produtos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasOficina();
+        registraJanelaFalsa("FrmEstoqueRapido");
+        registraJanelaFalsa("FrmEstoque");
+        teste.banco();
+        Sessao().MsgTitulo = "Oficina";
+        db::Database& banco = teste.banco();
+        banco.execute("INSERT INTO Fornecedores (Codigo, Fornecedor, Fantasia) VALUES ('00012', 'Auto Peças Ltda', 'Auto Peças')");
+        banco.execute("INSERT INTO Marca (Codigo, Descricao) VALUES ('007', 'Bosch')");
+        banco.execute("INSERT INTO Embalagem (Abreviacao, descricao) VALUES ('UN', 'Unidade')");
+        banco.execute("INSERT INTO GrupoM (codigo, descricao) VALUES ('001', 'Motor'), ('002', 'Freios')");
+        banco.execute("INSERT INTO SubGrupoM (CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo) VALUES "
+                      "('001', 'Motor', '002', 'Velas'), ('002', 'Freios', '003', 'Lonas')");
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override { janela.unload(); }
+
+    void produtoGravado(const QString& codigo, const QString& nome, bool sistema = false) {
+        teste.banco().execute(
+            "INSERT INTO Produto (Codigo, Produto, Fornecedor, DescFornecedor, Grupo, DescGrupo, SubGrupo, DescSubGrupo, "
+            "Marca, DescMarca, Embalagem, DescEmbalagem, Aplicacao, Sistema) VALUES (?, ?, '00012', 'Auto Peças', '001', "
+            "'Motor', '002', 'Velas', '007', 'Bosch', 'UN', 'Unidade', 'Scania 113', ?)",
+            {codigo, nome, sistema});
+    }
+
+    // A new product typed from the code box on, Enter after each box.
+    void digitaNovo(const QString& nome) {
+        janela.TxtCodigo->setFocus();
+        typing::press(Qt::Key_Return);
+        for (const QString& texto : {nome, QString("bp6es"), QString("1"), QString("2"), QString("7"), QString("un"),
+                                     QString("12"), QString("scania 113"), QString("a3"), QString("30"), QString("18"),
+                                     QString("5"), QString("12.5"), QString(""), QString("")}) {
+            typing::type(texto);
+            typing::press(Qt::Key_Return);
+        }
+    }
+    void grava(int respostaEstoque) {
+        mesa.queueAnswer(respostaEstoque);
+        janela.CmdGravar_Click();
+    }
+    void mostra(const QString& codigo) {
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->setText(codigo);
+        typing::press(Qt::Key_Return);
+    }
+    // The quick stock window makes the stock row of the code and name it was handed.
+    void estoqueRapidoGrava() {
+        mesa.onModal("FrmEstoqueRapido", [this](ui::Form& tela) {
+            ::grava(teste.banco(), "EstoqueAtual",
+                  {{"Codigo", tela.property("Codigo")}, {"Produto", tela.property("Produto")}, {"Atual", 0}});
+        });
+    }
+
+    QStringList produtos() {
+        return linhasDe(teste.banco(), "SELECT Codigo, Produto, codigofornecedor, Fornecedor, DescFornecedor, Grupo, "
+                                       "SubGrupo, DescSubGrupo, Marca, Embalagem, Aplicacao, Local, Margem, IcmsSaida, "
+                                       "Desconto, Comissao FROM Produto ORDER BY Codigo");
+    }
+    QStringList estoque() {
+        return linhasDe(teste.banco(), "SELECT Codigo, Produto, Atual, DescFornecedor FROM EstoqueAtual ORDER BY Codigo");
+    }
+    QStringList precos() {
+        return linhasDe(teste.banco(),
+                        "SELECT Codigo, Produto, ValorUnitario, ValorAtacado, Preco2 FROM TabelaPreco ORDER BY Codigo");
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmProduto janela;
+};
+
+}  // namespace
+
+TEST_F(Produtos, TheCodeBoxFindsAProductOrStartsANewOneNeverAboveTheNextCode) {
+    produtoGravado("00000001", "Vela");
+    produtoGravado("00000003", "Lona");
+    struct Caso {
+        const char* digitado;
+        const char* fica;
+        EstadoRegistro estado;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"", "00000004", EstadoRegistro::Novo, ""},           // the next free code
+        {"2", "00000002", EstadoRegistro::Novo, ""},          // a gap a deletion left
+        {"9", "00000004", EstadoRegistro::Novo, ""},          // above the next code
+        {"1a", "00000004", EstadoRegistro::Novo, ""},         // no number
+        {"3", "00000003", EstadoRegistro::Existente, "Lona"}, // a stored product
+    };
+    // The products were stored after the window opened: the code box, which
+    // holds the focus, proposes the next code again.
+    janela.TxtCodigo_GotFocus();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        janela.TxtCodigo->setFocus();
+        EXPECT_EQ(janela.TxtCodigo->text(), "00000004");
+        janela.TxtCodigo->clear();
+        typing::type(c.digitado);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.TxtCodigo->text(), c.fica);
+        EXPECT_EQ(janela.estado(), c.estado);
+        EXPECT_EQ(janela.TxtProduto->text(), c.nome);
+        EXPECT_EQ(janela.TxtPVenda->isEnabled(), c.estado == EstadoRegistro::Novo);
+    }
+}
+
+TEST_F(Produtos, AKitIsNeverShown) {
+    produtoGravado("00000001", "Kit Freio", true);
+    mostra("1");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este código pertence a um sistema."});
+    EXPECT_TRUE(janela.TxtProduto->text().isEmpty());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtCodigo);
+}
+
+TEST_F(Produtos, NumberBoxesTakeTheDecimalCommaAndAreLaidOutByEnter) {
+    janela.TxtFornecedor->setText("00012");
+    struct Caso {
+        ui::TextBox* caixa;
+        const char* digitado;
+        const char* aoDigitar;
+        const char* aposEnter;
+    };
+    const Caso casos[] = {
+        {janela.TxtMargem, "12.5", "12,5", "12,50"}, {janela.TxtIcms, "3,456", "3,456", "3,46"},
+        {janela.TxtEstoque, "2,5", "2,5", "3"},      {janela.TxtPVenda, "", "", "0,00"},
+        {janela.TxtEstoque, "", "", "0"},            {janela.TxtDesconto, "1a", "", "0,00"},
+        {janela.TxtComissao, "1234", "1234", "1234,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString() + " " + c.digitado);
+        c.caixa->setEnabled(true);
+        c.caixa->setFocus();
+        c.caixa->clear();
+        typing::type(c.digitado);
+        EXPECT_EQ(c.caixa->text(), c.aoDigitar);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(c.caixa->text(), c.aposEnter);
+        EXPECT_NE(QApplication::focusWidget(), c.caixa);
+    }
+}
+
+TEST_F(Produtos, ANewProductWithoutStockHasNoStockOrPriceRow) {
+    digitaNovo("Vela de ignição");
+    EXPECT_EQ(janela.LblDescFornecedor->text(), "Auto Peças");
+    EXPECT_EQ(janela.LblDescSubGrupo->text(), "Velas");
+    grava(Nao);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Você deseja dar entrada deste produto no estoque agora?"});
+    EXPECT_EQ(produtos(), QStringList{"00000001|Vela de ignição|BP6ES|00012|Auto Peças|001|002|Velas|007|UN|Scania 113|A3|"
+                                      "30|18|0|0"});
+    EXPECT_TRUE(estoque().isEmpty());
+    EXPECT_TRUE(precos().isEmpty());
+    EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "00000001");
+    EXPECT_TRUE(janela.TxtProduto->text().isEmpty());
+    EXPECT_FALSE(mesa.modalWindows().contains("FrmEstoqueRapido"));
+}
+
+TEST_F(Produtos, ASubgroupOfAnotherGroupIsRefusedWhenTheProductIsWritten) {
+    digitaNovo("Vela de ignição");
+    janela.TxtSubGrupo->setText("003");  // Lonas, of group 002
+    grava(Nao);
+    EXPECT_EQ(mesa.messageTexts().value(1), QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo."));
+    EXPECT_TRUE(produtos().isEmpty());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
+}
+
+TEST_F(Produtos, ANewProductWithStockGetsItsQuantityAndItsPriceInBothPrices) {
+    estoqueRapidoGrava();
+    digitaNovo("Vela de ignição");
+    grava(Sim);
+    EXPECT_EQ(estoque(), QStringList{"00000001|Vela de ignição|5|Auto Peças"});
+    EXPECT_EQ(precos(), QStringList{"00000001|Vela de ignição|12,5|12,5|"});
+    EXPECT_EQ(produtos().size(), 1);
+}
+
+TEST_F(Produtos, AFailureAtThePriceRowLeavesNothingAndKeepsTheScreen) {
+    estoqueRapidoGrava();
+    teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON TabelaPreco BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    digitaNovo("Vela de ignição");
+    grava(Sim);
+    EXPECT_EQ(mesa.messages().size(), 2u);
+    EXPECT_TRUE(produtos().isEmpty());
+    EXPECT_TRUE(estoque().isEmpty());
+    EXPECT_TRUE(precos().isEmpty());
+    EXPECT_TRUE(Sessao().CodigoSelecionadoProduto.isEmpty());
+    EXPECT_EQ(janela.TxtProduto->text(), "Vela de ignição");
+}
+
+TEST_F(Produtos, AChangeRewritesTheCopiesOfTheNameAndActsOnTheProductAsShown) {
+    produtoGravado("00000001", "Vela");
+    ::grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}});
+    teste.banco().execute("INSERT INTO InfoProduto (Codigo, Produto) VALUES ('00000001', 'Vela')");
+    mostra("1");
+    janela.TxtProduto->setText("Vela Iridium");
+    janela.TxtDesconto->clear();
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto, Desconto FROM Produto"), QStringList{"Vela Iridium|"});
+    EXPECT_EQ(estoque(), QStringList{"00000001|Vela Iridium|4|Auto Peças"});
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM InfoProduto"), QStringList{"Vela Iridium"});
+    EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "00000001");
+
+    // Another desk changes the product after it was shown: the change is refused.
+    mostra("1");
+    teste.outraEstacao().execute("UPDATE Produto SET Local = 'B7'");
+    janela.TxtProduto->setText("Vela Platina");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM Produto"), QStringList{"Vela Iridium"});
+    EXPECT_EQ(janela.TxtProduto->text(), "Vela Platina");
+}
+
+TEST_F(Produtos, ADeleteTakesTheProductsRowsInAllFourTables) {
+    // Saved with stock asked for but the quick stock window left: a price row and no stock row.
+    digitaNovo("Vela de ignição");
+    grava(Sim);
+    EXPECT_EQ(precos().size(), 1);
+    teste.banco().execute("INSERT INTO InfoProduto (Codigo, Produto) VALUES ('00000001', 'Vela de ignição')");
+    mostra("1");
+    mesa.queueAnswer(Sim);
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(produtos().isEmpty());
+    EXPECT_TRUE(precos().isEmpty());
+    EXPECT_TRUE(linhasDe(teste.banco(), "SELECT Codigo FROM InfoProduto").isEmpty());
+}
+
+TEST_F(Produtos, AProductWithStockIsDeletedOnlyOnceItsStockRecordIs) {
+    produtoGravado("00000001", "Vela");
+    ::grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Produto", "Vela"}, {"Atual", 4}});
+    teste.banco().execute("INSERT INTO TabelaPreco (Codigo, Produto) VALUES ('00000001', 'Vela')");
+
+    // The stock record window closed with the row kept: nothing goes.
+    mostra("1");
+    mesa.queueAnswer(Sim);
+    mesa.queueAnswer(Sim);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Para excluir um produto, você deve exclui-lo também do "
+                                                         "estoque. Deseja excluir o produto do estoque agora?"));
+    EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "00000001");
+    EXPECT_EQ(produtos().size(), 1);
+
+    mesa.onModal("FrmEstoque", [this](ui::Form&) {
+        teste.banco().execute("DELETE FROM EstoqueAtual WHERE Codigo = ?", {Sessao().CodigoSelecionadoProduto});
+    });
+    mostra("1");
+    mesa.queueAnswer(Sim);
+    mesa.queueAnswer(Sim);
+    janela.CmdExcluir_Click();
+    EXPECT_TRUE(produtos().isEmpty());
+    EXPECT_TRUE(precos().isEmpty());
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
+}
+
+TEST_F(Produtos, TheLookupListsProductsInNameOrderInFixedColumnsAndLeavesKitsOut) {
+    produtoGravado("00000002", "Vela de ignição com resistor para motores a gasolina");
+    produtoGravado("00000001", "Amortecedor");
+    produtoGravado("00000003", "Kit Freio", true);
+    teste.banco().execute("UPDATE Produto SET Local = 'A3' WHERE Codigo = '00000001'");
+    std::unique_ptr<PesquisaBase> lista(dynamic_cast<PesquisaBase*>(ui::createForm("PesquisaProduto").release()));
+    ASSERT_TRUE(lista);
+    lista->showModeless();
+    ASSERT_TRUE(typing::showActive(*lista));
+    EXPECT_EQ(listas::linhas(*lista->Lista),
+              (QStringList{"Amortecedor                         | 00000001 | Scania 113                   | Bosch      | A3        ",
+                           "Vela de ignição com resistor para m | 00000002 | Scania 113                   | Bosch      |           "}));
+    lista->Lista->setCurrentRow(1);
+    lista->Lista_DblClick();
+    EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "00000002");
+}
