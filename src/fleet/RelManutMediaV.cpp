@@ -20,7 +20,7 @@ RelManutMediaV::RelManutMediaV(QWidget* parent)
                     {QStringLiteral("Km Rodados"), 76},
                     {QStringLiteral("Média*"), 95}},
                    TopoDaLista);
-    LblNota = rotulo("LblNota", QStringLiteral("* Média de rodagem por unidade (Km/Und)."), 120, 6480, 6000);
+    LblNota = rotulo("LblNota", QStringLiteral("* Média de rodagem por unidade (Km/Und)."), 120, 6720, 4000);
     LblNota->setFont(QFont(QStringLiteral("Tahoma"), 8.25, QFont::Bold));
 }
 
