@@ -151,8 +151,9 @@ void FrmMotoristaFamilia::criaEmFicha() {
     TxtDatas[0] = criaMascara(DatasDasCaixas[0], MascaraData, ColunaData, 300, 1140);
     criaRotulo(QStringLiteral("Local Trabalho.:"), 240, 720, 1400);
     TxtTrabalho = criaNome("TxtTrabalho", ColunaNome, 720, 4320);
-    criaRotulo(QStringLiteral("Telefone.:"), ColunaRotuloData, 720, 1020);
-    TxtTelefoneT = criaMascara("TxtTelefoneT", MascaraTelefone, ColunaData, 720, 1380);
+    // The telephone mask is wider than a date: its box starts a little to the left.
+    criaRotulo(QStringLiteral("Telefone.:"), ColunaRotuloData, 720, 900);
+    TxtTelefoneT = criaMascara("TxtTelefoneT", MascaraTelefone, ColunaData - 120, 720, 1620);
 
     auto* separacao = new QFrame(this);
     separacao->setFrameShape(QFrame::HLine);

@@ -143,8 +143,8 @@ void FrmProduto::criaControles() {
     };
     for (const PosicaoDeNumero& n : numeros) {
         criaRotulo(Frame1, QString::fromUtf8(n.rotulo), n.esquerda, n.topo + 30, 1080);
-        *n.caixa = criaCaixa(Frame1, QString::fromUtf8(n.nome), 6, QString::fromUtf8(n.dica), n.esquerda + 1200, n.topo,
-                             960);
+        *n.caixa = criaCaixa(Frame1, QString::fromUtf8(n.nome), 6, QString::fromUtf8(n.dica), n.esquerda + 1140, n.topo,
+                             900);
         (*n.caixa)->setAlignment(Qt::AlignRight);
     }
 
