@@ -33,11 +33,13 @@ namespace {
 const QString DataVazia = QStringLiteral("__/__/____");
 constexpr int EstiloAviso = 64;
 constexpr int EstiloCritico = 16;
-// The controls stand on the frame, which starts 120 twips into the window.
+// The controls stand on the frame, which starts 120 twips into the window;
+// the rows keep clear of the frame's caption, which takes its first 360.
 constexpr int Margem = 120;
 constexpr int Rotulo = 240 - Margem;
 constexpr int Campo = 2040 - Margem;
-constexpr int linha(int topo) { return topo - Margem; }
+constexpr int Legenda = 240;
+constexpr int linha(int topo) { return topo - Margem + Legenda; }
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
