@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskEdBox.h"
 
+#include <tuple>
 #include <gtest/gtest.h>
 
 using ui::MaskEdBox;
@@ -31,6 +32,23 @@ TEST(MaskEdBoxTest, TypedDigitsFillTheNextPlacesAndSkipLiterals) {
     EXPECT_EQ(box->text(), QStringLiteral("05/03/09__"));
     typing::type(QStringLiteral("x"));
     EXPECT_EQ(box->text(), QStringLiteral("05/03/09__"));
+}
+
+// A window that empties or fills a box leaves its caret at the end; typing
+// then starts at the first empty place.
+TEST(MaskEdBoxTest, TypingAfterTheWindowSetTheTextFillsTheFirstEmptyPlace) {
+    ui::Form form;
+    auto* box = new MaskEdBox(&form);
+    box->setMask(QStringLiteral("##/##/####"));
+    ASSERT_TRUE(typing::showActive(form));
+    box->setFocus();
+    for (const auto& [dado, digitos, esperado] :
+         {std::tuple{"__/__/____", "01012026", "01/01/2026"}, std::tuple{"05/__/____", "032009", "05/03/2009"},
+          std::tuple{"05/03/2009", "1", "05/03/2009"}}) {
+        box->setText(QString::fromLatin1(dado));
+        typing::type(QString::fromLatin1(digitos));
+        EXPECT_EQ(box->text(), QString::fromLatin1(esperado)) << dado;
+    }
 }
 
 TEST(MaskEdBoxTest, LiteralsThatQtReadsAsMaskCharactersStayLiterals) {

@@ -1,5 +1,7 @@
 #include "platform/ui/MaskEdBox.h"
 
+#include <QKeyEvent>
+
 namespace ui {
 
 namespace {
@@ -42,6 +44,20 @@ QString MaskEdBox::emptyText() const {
     QString empty = mask_;
     empty.replace(u'#', promptChar).replace(u'X', promptChar);
     return empty;
+}
+
+// A box given its text by the window has its caret at the end, past every
+// place: what is typed then goes to the first empty place, not nowhere.
+void MaskEdBox::keyPressEvent(QKeyEvent* event) {
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if (types && !mask_.isEmpty() && !hasSelectedText()) {
+        const QString shown = displayText();
+        if (shown.indexOf(promptChar, cursorPosition()) < 0) {
+            const qsizetype firstEmpty = shown.indexOf(promptChar);
+            if (firstEmpty >= 0) setCursorPosition(int(firstEmpty));
+        }
+    }
+    TextBox::keyPressEvent(event);
 }
 
 }  // namespace ui

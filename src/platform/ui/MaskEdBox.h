@@ -24,6 +24,9 @@ public:
     // The mask with every place empty.
     QString emptyText() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString mask_;
 };
