@@ -822,29 +822,40 @@ void FrmCliente::GravaDados() {
 // take the name of another customer.
 void FrmCliente::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar) || !validaCampos()) return;
+    AlteraDados();
+}
+
+// The checks run in the write: another desk may take the name or delete the
+// customer between a check and the change.
+void FrmCliente::AlteraDados() {
     const QString codigo = codigoMostrado_;
     const bool renomeado = TxtCliente->text().compare(nomeMostrado_, Qt::CaseInsensitive) != 0;
-    if (renomeado && procura(clientes_, QStringLiteral("Cliente2"), {TxtCliente->text()}) &&
-        clientes_[QStringLiteral("codigo")].toString() != codigo) {
+    const auto nomeDeOutro = [&] {
+        if (!renomeado) return false;
+        clientes_.setIndex(QStringLiteral("Cliente2"));
+        clientes_.seek({TxtCliente->text()});
+        return !clientes_.noMatch() && clientes_[QStringLiteral("codigo")].toString() != codigo;
+    };
+    switch (alteraNumerado(clientes_, QStringLiteral("Cliente1"), codigo, *TxtCodigo,
+                           [this](db::Recordset& rs) { preencheLinha(rs, false); }, nomeDeOutro)) {
+    case Alteracao::Feita:
+        Sessao().OrigemChamada = QStringLiteral("cliente");
+        Sessao().CodigoSelecionadoCliente = codigo;
+        encerraComando();
+        return;
+    case Alteracao::NomeDeOutro:
         mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um cliente já cadastrado no sistema com "
                                 "outro código. VERIFIQUE!!!"),
                  16, true);
         encerraComando();
         return;
-    }
-    if (codigo.isEmpty() || codigo != TxtCodigo->text() || !buscaCodigo(codigo)) {
+    case Alteracao::Ilegal:
         recusaAlteracaoIlegal();
         encerraComando();
         return;
+    case Alteracao::Falhou:
+        return;
     }
-    AlteraDados();
-}
-
-void FrmCliente::AlteraDados() {
-    if (!altera(clientes_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) return;
-    Sessao().OrigemChamada = QStringLiteral("cliente");
-    Sessao().CodigoSelecionadoCliente = TxtCodigo->text();
-    encerraComando();
 }
 
 void FrmCliente::CmdExcluir_Click() {

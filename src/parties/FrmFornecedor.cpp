@@ -690,31 +690,23 @@ void FrmFornecedor::recusaNome() {
 void FrmFornecedor::CmdAlterar_Click() {
     if (!validaCampos()) return;
     const QString codigo = codigoMostrado_;
-    enum class Recusa { Nenhuma, Nome, Ilegal } recusa = Recusa::Nenhuma;
-    const bool alterou = altera(fornecedores_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        if (nomeDeOutro(codigo)) {
-            recusa = Recusa::Nome;
-        } else if (codigo.isEmpty() || codigo != TxtCodigo->text()) {
-            recusa = Recusa::Ilegal;
-        } else {
-            fornecedores_.setIndex(QStringLiteral("Fornecedor1"));
-            fornecedores_.seek({codigo});
-            if (fornecedores_.noMatch()) recusa = Recusa::Ilegal;
-        }
-        return recusa == Recusa::Nenhuma;
-    });
-    if (recusa == Recusa::Nome) {
+    switch (alteraNumerado(fornecedores_, QStringLiteral("Fornecedor1"), codigo, *TxtCodigo,
+                           [this](db::Recordset& rs) { preencheLinha(rs, false); },
+                           [&] { return nomeDeOutro(codigo); })) {
+    case Alteracao::Feita:
+        Sessao().CodigoSelecionadoFornecedor = codigo;
+        encerraComando();
+        return;
+    case Alteracao::NomeDeOutro:
         recusaNome();
         return;
-    }
-    if (recusa == Recusa::Ilegal) {
+    case Alteracao::Ilegal:
         recusaAlteracaoIlegal();
         encerraComando();
         return;
+    case Alteracao::Falhou:
+        return;
     }
-    if (!alterou) return;
-    Sessao().CodigoSelecionadoFornecedor = codigo;
-    encerraComando();
 }
 
 void FrmFornecedor::CmdExcluir_Click() {

@@ -748,31 +748,23 @@ void FrmFuncionario::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
     const QString codigo = codigoMostrado_;
-    enum class Recusa { Nenhuma, Nome, Ilegal } recusa = Recusa::Nenhuma;
-    const bool alterou = altera(funcionarios_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
-        if (nomeDeOutro(codigo))
-            recusa = Recusa::Nome;
-        else if (codigo.isEmpty() || codigo != TxtCodigo->text())
-            recusa = Recusa::Ilegal;
-        else {
-            funcionarios_.setIndex(QStringLiteral("funcionario1"));
-            funcionarios_.seek({codigo});
-            if (funcionarios_.noMatch()) recusa = Recusa::Ilegal;
-        }
-        return recusa == Recusa::Nenhuma;
-    });
-    if (recusa == Recusa::Nome) {
+    switch (alteraNumerado(funcionarios_, QStringLiteral("funcionario1"), codigo, *TxtCodigo,
+                           [this](db::Recordset& rs) { preencheLinha(rs, false); },
+                           [&] { return nomeDeOutro(codigo); })) {
+    case Alteracao::Feita:
+        Sessao().CodigoSelecionadoFuncionario = codigo;
+        LimpaCampos();
+        return;
+    case Alteracao::NomeDeOutro:
         recusaNome();
         return;
-    }
-    if (recusa == Recusa::Ilegal) {
+    case Alteracao::Ilegal:
         recusaAlteracaoIlegal();
         LimpaCampos();
         return;
+    case Alteracao::Falhou:
+        return;
     }
-    if (!alterou) return;
-    Sessao().CodigoSelecionadoFuncionario = codigo;
-    LimpaCampos();
 }
 
 void FrmFuncionario::CmdExcluir_Click() {

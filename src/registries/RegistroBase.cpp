@@ -596,6 +596,27 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
     }
 }
 
+RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo,
+                                                     const QString& codigoMostrado, const ui::TextBox& caixa,
+                                                     const std::function<void(db::Recordset&)>& preenche,
+                                                     const std::function<bool()>& nomeDeOutro) {
+    Alteracao recusa = Alteracao::Feita;
+    const bool alterou = altera(rs, preenche, [&] {
+        if (nomeDeOutro())
+            recusa = Alteracao::NomeDeOutro;
+        else if (codigoMostrado.isEmpty() || codigoMostrado != caixa.text())
+            recusa = Alteracao::Ilegal;
+        else {
+            rs.setIndex(indiceDoCodigo);
+            rs.seek({codigoMostrado});
+            if (rs.noMatch()) recusa = Alteracao::Ilegal;
+        }
+        return recusa == Alteracao::Feita;
+    });
+    if (recusa != Alteracao::Feita) return recusa;
+    return alterou ? Alteracao::Feita : Alteracao::Falhou;
+}
+
 bool RegistroBase::exclui(db::Recordset& rs, const Conferencia& confere) {
     if (!confere) {
         try {

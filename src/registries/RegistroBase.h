@@ -272,6 +272,14 @@ protected:
     // nothing, the caller tells why.
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                 const Conferencia& confere = {});
+    // The change command of a numbered registry, checked in its write: refused
+    // when `nomeDeOutro` finds the name typed on another entry, or when the
+    // code in `caixa` is not `codigoMostrado` or its entry went meanwhile.
+    // Nothing is shown for a refusal: the caller tells why.
+    enum class Alteracao { Feita, NomeDeOutro, Ilegal, Falhou };
+    Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const QString& codigoMostrado,
+                             const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
+                             const std::function<bool()>& nomeDeOutro);
     // Deletes the current row; false, after the error's message, when it stays.
     // With `confere`, as in `altera`: the check runs in the same write
     // transaction and positions the record set on the row to delete; false

@@ -265,6 +265,16 @@ TEST_F(Cliente, AChangeActsOnTheCustomerShown) {
     EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "0002");
     EXPECT_EQ(Sessao().OrigemChamada, "cliente");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+
+    // Deleted by another desk while shown: refused, nothing written back.
+    mostraCodigo("1");
+    janela->TxtEmail->setText("ana@exemplo.com");
+    teste.outraEstacao().execute("DELETE FROM Clientes WHERE codigo = '0001'");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou "
+                             "exclusão no mesmo registro."));
+    EXPECT_TRUE(cliente("0001").noMatch());
 }
 
 // Two customers may share a name: a known name neither shows the other one nor is refused.
