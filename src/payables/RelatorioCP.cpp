@@ -197,82 +197,70 @@ Membro grupoAberto() {
     };
 }
 
+// What the reports by company and by supplier share, open or paid: their
+// names, indexes and titles, and how their windows answer.
+Membro porParte(const Parte& parte, bool pago) {
+    const bool porEmpresa = &parte == &ParteDaEmpresa();
+    const QString quem = parte.campo;
+    const QString janela = QStringLiteral("Rel") + (porEmpresa ? "Emp" : "Forn") + (pago ? "Bx" : "Ab");
+    const QString titulos = QStringLiteral("Títulos ") + (pago ? "Pagos" : "a Pagar") + " por " + quem;
+    const Relatorio porEmpresaOuFornecedor[2][2] = {{Relatorio::FornecedorAberto, Relatorio::FornecedorPago},
+                                                    {Relatorio::EmpresaAberto, Relatorio::EmpresaPago}};
+    const char* percurso[2][2] = {{"ContaPagar16", "ContaPagar19"}, {"ContaPagar17", "ContaPagar20"}};
+    return {
+        .relatorio = porEmpresaOuFornecedor[porEmpresa][pago],
+        .selecao = janela + "CP",
+        .video = janela + "VideoCP",
+        .rotulo = titulos,
+        .palavra = pago ? QStringLiteral("pagamento.") : QStringLiteral("vencimento."),
+        .indiceCarga = QStringLiteral("ContaPagar1"),
+        .indiceExistencia = !porEmpresa ? QStringLiteral("Contapagar6")
+                                        : (pago ? QStringLiteral("Contapagar14") : QStringLiteral("Contapagar7")),
+        .indicePercurso = QString::fromLatin1(percurso[porEmpresa][pago]),
+        .campoData = pago ? QStringLiteral("DataPagamento") : QStringLiteral("Data"),
+        .baixado = pago ? QStringLiteral("S") : QStringLiteral("N"),
+        .tituloPapel = "Relátorio de " + titulos + ". ",
+        .tituloTela = QStringLiteral("Relatório de Contas ") + (pago ? "Pagas" : "a Pagar") + " por " + quem +
+                      ". Período de ",
+        .trabalho = titulos,
+        .agrupamento = Agrupamento::PorParte,
+        .parte = &parte,
+        .pontosDaSegundaLinha = 9,
+        .textoFechar = porEmpresa ? QStringLiteral("Fecha") : QStringLiteral("Fechar"),
+        .subidaAoCentrar = porEmpresa ? 200 : 0,
+        .abreBanco = porEmpresa && !pago,
+        .enterNaCaixa = !porEmpresa ? EnterNaCaixa::Segue : (pago ? EnterNaCaixa::SaiAntes : EnterNaCaixa::Consome),
+        .achadaAoSairAvanca = porEmpresa,
+        .dataEsperaCodigo = !(porEmpresa && pago),
+        .telaFormataCodigo = porEmpresa && !pago,
+    };
+}
+
 // The open titles of one company or supplier, or of all grouped by them.
 Membro abertoPor(const Parte& parte) {
     const bool porEmpresa = &parte == &ParteDaEmpresa();
-    const QString quem = porEmpresa ? QStringLiteral("Empresa") : QStringLiteral("Fornecedor");
     const QString outro = porEmpresa ? QStringLiteral("Fornecedor") : QStringLiteral("Empresa");
     const C outraParte{"  ", porEmpresa ? "DescFornecedor" : "DescEmpresa", T::Texto, 30};
     const C valor{"  ", "Valor", T::Quantia, 10};
     const C tipo{"  ", "DescTipoDoc", T::Texto, 15};
-    return {
-        .relatorio = porEmpresa ? Relatorio::EmpresaAberto : Relatorio::FornecedorAberto,
-        .selecao = "Rel" + QString(porEmpresa ? "Emp" : "Forn") + "AbCP",
-        .video = "Rel" + QString(porEmpresa ? "Emp" : "Forn") + "AbVideoCP",
-        .rotulo = "Títulos a Pagar por " + quem,
-        .palavra = QStringLiteral("vencimento."),
-        .indiceCarga = QStringLiteral("ContaPagar1"),
-        .indiceExistencia = porEmpresa ? QStringLiteral("Contapagar7") : QStringLiteral("Contapagar6"),
-        .indicePercurso = porEmpresa ? QStringLiteral("ContaPagar17") : QStringLiteral("ContaPagar16"),
-        .campoData = QStringLiteral("Data"),
-        .baixado = QStringLiteral("N"),
-        .tituloPapel = "Relátorio de Títulos a Pagar por " + quem + ". ",
-        .tituloTela = "Relatório de Contas a Pagar por " + quem + ". Período de ",
-        .trabalho = "Títulos a Pagar por " + quem,
-        .agrupamento = Agrupamento::PorParte,
-        .parte = &parte,
-        .colunaFolha = porEmpresa ? 105 : 108,
-        .pontosDaSegundaLinha = 9,
-        .colunas = {{1, "Ctrl"},
-                    {10, "Documento"},
-                    {28, "Tipo Doc"},
-                    {porEmpresa ? 50 : 54, outro},
-                    {porEmpresa ? 81 : 80, "Grupo"},
-                    {98, "Vencimento"},
-                    {113, "Valor"}},
-        .colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Tipo Doc"}, {42, outro}, {74, "Vencimento"}, {86, "Valor"}},
-        .linhaPapel = {Controle, Documento, tipo, outraParte, {"  ", "DescGrupo", T::Texto, 22}, Vencimento, valor},
-        .linhaTela = {Controle, Documento, tipo, outraParte, Vencimento, valor},
-        .totalPapel = {0, 80, 10},
-        .totalTela = {0, 56, 10},
-        .larguraTela = 95,
-        .textoFechar = porEmpresa ? QStringLiteral("Fecha") : QStringLiteral("Fechar"),
-        .subidaAoCentrar = porEmpresa ? 200 : 0,
-        .abreBanco = porEmpresa,
-        .enterNaCaixa = porEmpresa ? EnterNaCaixa::Consome : EnterNaCaixa::Segue,
-        .achadaAoSairAvanca = porEmpresa,
-        .telaFormataCodigo = porEmpresa,
-    };
+    Membro m = porParte(parte, false);
+    m.colunaFolha = porEmpresa ? 105 : 108;
+    m.colunas = {{1, "Ctrl"},   {10, "Documento"},  {28, "Tipo Doc"}, {porEmpresa ? 50 : 54, outro},
+                 {porEmpresa ? 81 : 80, "Grupo"}, {98, "Vencimento"}, {113, "Valor"}};
+    m.colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Tipo Doc"}, {42, outro}, {74, "Vencimento"}, {86, "Valor"}};
+    m.linhaPapel = {Controle, Documento, tipo, outraParte, {"  ", "DescGrupo", T::Texto, 22}, Vencimento, valor};
+    m.linhaTela = {Controle, Documento, tipo, outraParte, Vencimento, valor};
+    m.totalPapel = {0, 80, 10};
+    m.totalTela = {0, 56, 10};
+    m.larguraTela = 95;
+    return m;
 }
 
 // The titles paid in the period, of one company or supplier, or of all
 // grouped by them.
 Membro pagoPor(const Parte& parte) {
     const bool porEmpresa = &parte == &ParteDaEmpresa();
-    const QString quem = porEmpresa ? QStringLiteral("Empresa") : QStringLiteral("Fornecedor");
-    Membro m{
-        .relatorio = porEmpresa ? Relatorio::EmpresaPago : Relatorio::FornecedorPago,
-        .selecao = "Rel" + QString(porEmpresa ? "Emp" : "Forn") + "BxCP",
-        .video = "Rel" + QString(porEmpresa ? "Emp" : "Forn") + "BxVideoCP",
-        .rotulo = "Títulos Pagos por " + quem,
-        .palavra = QStringLiteral("pagamento."),
-        .indiceCarga = QStringLiteral("ContaPagar1"),
-        .indiceExistencia = porEmpresa ? QStringLiteral("Contapagar14") : QStringLiteral("Contapagar6"),
-        .indicePercurso = porEmpresa ? QStringLiteral("ContaPagar20") : QStringLiteral("ContaPagar19"),
-        .campoData = QStringLiteral("DataPagamento"),
-        .baixado = QStringLiteral("S"),
-        .tituloPapel = "Relátorio de Títulos Pagos por " + quem + ". ",
-        .tituloTela = "Relatório de Contas Pagas por " + quem + ". Período de ",
-        .trabalho = "Títulos Pagos por " + quem,
-        .agrupamento = Agrupamento::PorParte,
-        .parte = &parte,
-        .pontosDaSegundaLinha = 9,
-        .textoFechar = porEmpresa ? QStringLiteral("Fecha") : QStringLiteral("Fechar"),
-        .subidaAoCentrar = porEmpresa ? 200 : 0,
-        .enterNaCaixa = porEmpresa ? EnterNaCaixa::SaiAntes : EnterNaCaixa::Segue,
-        .achadaAoSairAvanca = porEmpresa,
-        .dataEsperaCodigo = !porEmpresa,
-    };
+    Membro m = porParte(parte, true);
     const Colunas datas = {{57, "Vencimento"}, {69, "Pagamento"}, {81, "Juros"}, {93, "Valor Pago"}};
     if (porEmpresa) {
         m.colunas = {{1, "Ctrl"}, {10, "Documento"}, {40, "Fornecedor"}, {67, "Vencimento"},
