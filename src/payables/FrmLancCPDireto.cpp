@@ -21,30 +21,13 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
-
 namespace {
 
-constexpr int Largura = 10875;
 constexpr int Altura = 4020;
-constexpr int SubidaAoCentrar = 210;
 constexpr int Linha[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3180};
-constexpr int Legenda = 240;
-constexpr int Campo = 1860;
 constexpr int LarguraControle = 5;
 
-const QString DataVazia = QStringLiteral("__/__/____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
-
-ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancCPDireto");
-    c.titulo = QStringLiteral("Lançamento Direto no Contas a Pagar");
-    c.largura = Largura;
-    c.altura = Altura;
-    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
-}
 
 QString hoje() { return Clock::today().toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -60,7 +43,10 @@ TextosDaCaixa perguntaSeCadastra(const char* pergunta, const char* dica, const c
 
 }  // namespace
 
-FrmLancCPDireto::FrmLancCPDireto(QWidget* parent) : LancamentoCP(configuracao(), parent) {
+FrmLancCPDireto::FrmLancCPDireto(QWidget* parent)
+    : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPDireto"),
+                                            QStringLiteral("Lançamento Direto no Contas a Pagar"), Altura),
+                   parent) {
     Frame1->hide();
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, CmdLimpar}) b->hide();
     criaCampos();
@@ -188,7 +174,7 @@ void FrmLancCPDireto::Form_Load() {
     if (!abreBanco()) return;
     AbreTabela();
     TxtData->setText(hoje());
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, SubidaAoCentrar);
+    centraNaTela();
     TxtControle->setText(FormataCodigo(ProximoCodigo(), LarguraControle));
     CmdGravar->setEnabled(true);
     recebeNota();

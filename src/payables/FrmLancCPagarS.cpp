@@ -19,39 +19,26 @@
 
 namespace {
 
-constexpr int Largura = 10875;
 constexpr int AlturaCompacta = 5310;
 constexpr int AlturaExpandida = 8370;
-constexpr int SubidaAoCentrar = 210;
 
 constexpr int LinhaTitulo[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3180, 3600, 4020};
 constexpr int LinhaBaixa[] = {4620, 5040, 5460, 5880, 6300, 6720, 7140};
-constexpr int Legenda = 240;
-constexpr int Campo = 1860;
 constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
 
-const QString DataVazia = QStringLiteral("__/__/____");
 const QString FormatoValor = QStringLiteral("##,###,###.00");
 const QString FormatoParte = QStringLiteral("##,###,##0.00");
-
-ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancCPagarS");
-    c.titulo = QStringLiteral("Lançamento de Contas a Pagar");
-    c.largura = Largura;
-    c.altura = AlturaCompacta;
-    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
-}
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
-FrmLancCPagarS::FrmLancCPagarS(QWidget* parent) : LancamentoCP(configuracao(), parent) {
+FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
+    : LancamentoCP(configuracaoDoLancamento(QStringLiteral("FrmLancCPagarS"), QStringLiteral("Lançamento de Contas a Pagar"),
+                                            AlturaCompacta),
+                   parent) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -229,7 +216,7 @@ void FrmLancCPagarS::criaComandos() {
 
 void FrmLancCPagarS::poeLayout(bool expandido) {
     ui::setHeightTwips(*this, expandido ? AlturaExpandida : AlturaCompacta);
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, SubidaAoCentrar);
+    centraNaTela();
     ui::setTopTwips(*CmdAlterar, expandido ? 1800 : 1080);
     ui::setTopTwips(*CmdExcluir, expandido ? 3480 : 2040);
     ui::setTopTwips(*CmdLimpar, expandido ? 5160 : 3000);

@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString DataVazia = QStringLiteral("__/__/____");
 const QString Zero = QStringLiteral("0,00");
 const QString FormatoParte = QStringLiteral("##,###,##0.00");
 constexpr int EstiloCritico = 16;

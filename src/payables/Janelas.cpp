@@ -7,6 +7,7 @@
 #include "payables/PesquisaDocumentoCP.h"
 #include "payables/RelCP.h"
 #include "payables/RelGrupoABCP.h"
+#include "payables/RelParteCP.h"
 #include "payables/RelTituloCP.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -18,6 +19,10 @@ void RegistraJanelasPagar() {
     for (relcp::Relatorio r : {relcp::Relatorio::Vencimento, relcp::Relatorio::Entrada, relcp::Relatorio::Pagamento})
         ui::registerForm(relcp::membro(r).selecao, [r] { return std::make_unique<RelTituloCP>(r); });
     ui::registerForm("RelGrupoABCP", [] { return std::make_unique<RelGrupoABCP>(); });
+    for (relcp::Relatorio r : {relcp::Relatorio::EmpresaAberto, relcp::Relatorio::FornecedorAberto,
+                               relcp::Relatorio::EmpresaPago, relcp::Relatorio::FornecedorPago,
+                               relcp::Relatorio::GrupoPago})
+        ui::registerForm(relcp::membro(r).selecao, [r] { return std::make_unique<RelParteCP>(r); });
     for (RelCP::Relatorio r : {RelCP::Relatorio::VG, RelCP::Relatorio::FG, RelCP::Relatorio::EG, RelCP::Relatorio::PPCA,
                                RelCP::Relatorio::PPCB})
         ui::registerForm(RelCP::membro(r).nome, [r] { return std::make_unique<RelCP>(r); });

@@ -15,12 +15,9 @@
 
 namespace {
 
-constexpr int Legenda = 240;
-constexpr int Campo = 1860;
 // Descriptions run up to the command column.
 constexpr int FimDaDescricao = 9540;
 
-const QString DataVazia = QStringLiteral("__/__/____");
 const QString Zero = QStringLiteral("0,00");
 
 }  // namespace
@@ -29,6 +26,23 @@ LancamentoCP::LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent)
     : RegistroBase(std::move(configuracao), parent) {}
 
 LancamentoCP::~LancamentoCP() = default;
+
+const QString LancamentoCP::DataVazia = QStringLiteral("__/__/____");
+
+ConfiguracaoJanela LancamentoCP::configuracaoDoLancamento(const QString& nome, const QString& titulo, int altura) {
+    ConfiguracaoJanela c;
+    c.nome = nome;
+    c.titulo = titulo;
+    c.largura = Largura;
+    c.altura = altura;
+    c.dicaJanela = QStringLiteral("Tela para lançamento em contas a pagar.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+void LancamentoCP::centraNaTela() {
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, 210);
+}
 
 // ---- the rows ------------------------------------------------------------------------------
 

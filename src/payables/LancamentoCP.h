@@ -69,6 +69,18 @@ public:
 protected:
     LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent);
 
+    // What the windows that type a title share: their width, the columns
+    // where their captions and boxes start, and the empty date.
+    static constexpr int Largura = 10875;
+    static constexpr int Legenda = 240;
+    static constexpr int Campo = 1860;
+    static const QString DataVazia;
+    // The frame of such a window: its name, caption and height, the hints
+    // of the window and of its close button.
+    static ConfiguracaoJanela configuracaoDoLancamento(const QString& nome, const QString& titulo, int altura);
+    // Centred a little above the middle of the screen, unless minimised or maximised.
+    void centraNaTela();
+
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.
     struct Codigo {

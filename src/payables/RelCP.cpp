@@ -5,6 +5,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "payables/RelatorioCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/Formula.h"
@@ -33,12 +34,9 @@ QString formula(const char* nome, const QDate& data) {
 
 RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
     m.entrada = Entrada::Parte;
-    m.tabela = fornecedor ? QStringLiteral("Fornecedores") : QStringLiteral("Empresa");
-    m.indice = fornecedor ? QStringLiteral("Fornecedor1") : QStringLiteral("Empresa1");
-    m.campo = fornecedor ? QStringLiteral("Fantasia") : QStringLiteral("Abreviacao");
-    m.pesquisa = fornecedor ? QStringLiteral("PesquisaFornecedor") : QStringLiteral("PesquisaEmpresa");
-    m.variavel = fornecedor ? &Session::CodigoSelecionadoFornecedor : &Session::CodigoSelecionadoEmpresa;
-    m.digitos = fornecedor ? 5 : 3;
+    m.registro = (fornecedor ? relcp::ParteDoFornecedor() : relcp::ParteDaEmpresa()).registro;
+    m.registro.recusa = fornecedor ? QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastrado.")
+                                   : QStringLiteral("ATENÇÃO!!! Esta empresa não está cadastrada.");
     const QString nome = fornecedor ? QStringLiteral("Fornecedor") : QStringLiteral("Empresa");
     m.caixa = "Txt" + nome;
     m.botao = "Cmd" + nome;
@@ -50,20 +48,16 @@ RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
     m.campoDaParte = nome;
     m.semEntrada = fornecedor ? QStringLiteral("ATENÇÃO!!! Você deve selecionar um fornecedor.")
                               : QStringLiteral("ATENÇÃO!!! Você deve selecionar uma empresa.");
-    m.naoCadastrada = fornecedor ? QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastrado.")
-                                 : QStringLiteral("ATENÇÃO!!! Esta empresa não está cadastrada.");
     return m;
 }
 
 RelCP::Membro conta(RelCP::Membro m) {
     m.entrada = Entrada::Conta;
     m.periodoNoTitulo = false;
-    m.tabela = QStringLiteral("PlanoConta");
-    m.indice = QStringLiteral("PlanoConta1");
-    m.campo = QStringLiteral("Descricao");
-    m.pesquisa = QStringLiteral("PesquisaPlanoConta");
-    m.variavel = &Session::CodigoSelecionadoPlanoConta;
-    m.digitos = 4;
+    m.registro = relcp::CaixaDoCodigo(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"),
+                                      QStringLiteral("Descricao"), 4, QStringLiteral("PesquisaPlanoConta"),
+                                      &Session::CodigoSelecionadoPlanoConta,
+                                      QStringLiteral("Atenção!!! Esta conta orçamentária não está cadastrada."));
     m.caixa = QStringLiteral("TxTGrupo");
     m.botao = QStringLiteral("CmdGrupo");
     m.rotulo = QStringLiteral("lblGrupo");
@@ -72,7 +66,6 @@ RelCP::Membro conta(RelCP::Membro m) {
     m.opcaoUm = QStringLiteral("Selecionar Conta");
     m.opcaoTodos = QStringLiteral("Todos as Contas");
     m.semEntrada = QStringLiteral("ATENÇÃO!!! Você deve selecionar uma conta orçamentária.");
-    m.naoCadastrada = QStringLiteral("Atenção!!! Esta conta orçamentária não está cadastrada.");
     return m;
 }
 
@@ -195,18 +188,9 @@ void RelCP::criaEntrada() {
                      nomeBotao = membro_.botao.toLatin1(), nomeDescricao = membro_.descricao.toLatin1();
     rotuloDaCaixa = rotulo(nomeRotulo.constData(), membro_.textoRotulo, 480, 1305, 1695);
     caixa = caixaDeCodigo(nomeCaixa.constData(), 2160, 1260, 735);
-    caixa->setMaxLength(membro_.digitos);
     botao = botaoDePesquisa(nomeBotao.constData(), 3000, 1260);
     descricaoDaCaixa = descricao(nomeDescricao.constData(), 480, 1725, 5415);
-    ConfiguracaoCaixa c;
-    c.tabela = membro_.tabela;
-    c.indice = membro_.indice;
-    c.campo = membro_.campo;
-    c.largura = membro_.digitos;
-    c.pesquisa = membro_.pesquisa;
-    c.variavel = membro_.variavel;
-    c.recusa = membro_.naoCadastrada;
-    c.bipaNaRecusa = true;
+    ConfiguracaoCaixa c = membro_.registro;
     c.letraEsvazia = membro_.entrada == Entrada::Conta;
     if (membro_.entrada == Entrada::Parte) caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
     entrada_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricaoDaCaixa, botao}, c);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "registries/CaixaDeRegistro.h"
 #include "shell/SelecaoRelatorio.h"
 
 #include <memory>
 
-class CaixaDeRegistro;
-class Session;
 namespace ui {
 class OptionButton;
 class TextBox;
@@ -36,15 +35,12 @@ public:
         // The entry: none, a supplier or company (selected by its code), or
         // a budget account (with the accounts below it).
         enum class Entrada { Nenhuma, Parte, Conta } entrada = Entrada::Nenhuma;
-        QString tabela, indice, campo, pesquisa;
-        QString Session::*variavel = nullptr;
-        int digitos = 0;
+        ConfiguracaoCaixa registro;  // the box of the code and its refusal
         QString caixa, botao, rotulo, descricao;  // control names
         QString textoRotulo;
         QString opcaoUm, opcaoTodos;
         QString campoDaParte;  // the column of ContaPagar that holds the code
         QString semEntrada;
-        QString naoCadastrada;
     };
     static Membro membro(Relatorio relatorio);
 

@@ -26,6 +26,7 @@ SelecaoRelatorio::Datas datasDoTitulo(const relcp::Membro& m) {
     d.ordemNoVideo = {16, false, QStringLiteral("A Data Final não deve ser menor que a Data Inicial.")};
     d.pendente = m.relatorio == relcp::Relatorio::Entrada ? SelecaoRelatorio::DiaPendente::NaInicial
                                                             : SelecaoRelatorio::DiaPendente::NaFinal;
+    d.criterioPendenteVolta = m.dataEsperaCodigo;
     return d;
 }
 
@@ -34,8 +35,8 @@ SelecaoRelatorio::Datas datasDoTitulo(const relcp::Membro& m) {
 RelTituloCP::RelTituloCP(relcp::Relatorio relatorio, QWidget* parent)
     : SelecaoRelatorio(relcp::membro(relatorio).selecao, QStringLiteral("Relatório Contas a Pagar"), parent),
       membro_(relcp::membro(relatorio)) {
-    const bool porGrupo = relatorio == relcp::Relatorio::Grupo;
-    const int topo = porGrupo ? 1320 : 0;
+    // The choice of one or all comes above the period.
+    const int topo = membro_.parte ? 1320 : 0;
     ui::setWidthTwips(*this, 5775);
     ui::setHeightTwips(*this, 3000 + topo);
     Label2 = titulo(membro_.rotulo, 240, 240, 5175, 375);
@@ -50,7 +51,7 @@ RelTituloCP::RelTituloCP(relcp::Relatorio relatorio, QWidget* parent)
     posicionaBotoes(1920 + topo, {240, 0, 3000});
     criaImpressora(1620, 1920 + topo);
     CmdLimpar->hide();
-    CmdFechar->setText(relatorio == relcp::Relatorio::Entrada ? QStringLiteral("Fecha") : QStringLiteral("Fechar"));
+    CmdFechar->setText(membro_.textoFechar);
     // "Fechar" answers the mouse button as it is pressed.
     setFecha(Fecha::SoltandoQualquerBotao);
     setTabOrder(TxtDataInicial, TxtDataFinal);
@@ -62,20 +63,24 @@ RelTituloCP::RelTituloCP(relcp::Relatorio relatorio, QWidget* parent)
 RelTituloCP::~RelTituloCP() = default;
 
 void RelTituloCP::Form_Load() {
+    if (membro_.abreBanco && !abreBanco()) return;
     try {
-        ContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
-        ContaPagar.setIndex(membro_.indiceCarga);
+        abreTabelas();
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
         unload();
         return;
     }
-    if (membro_.relatorio == relcp::Relatorio::Pagamento)
-        centreOnScreen(0, 200);
-    else
-        centreOnScreen();
-    TxtDataInicial->setFocus();
+    centreOnScreen(0, membro_.subidaAoCentrar);
+    primeiroCampo()->setFocus();
 }
+
+void RelTituloCP::abreTabelas() {
+    ContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
+    ContaPagar.setIndex(membro_.indiceCarga);
+}
+
+QWidget* RelTituloCP::primeiroCampo() const { return TxtDataInicial; }
 
 relcp::Escolha RelTituloCP::escolha() const {
     const Periodo p = periodo();

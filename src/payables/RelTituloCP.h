@@ -30,6 +30,10 @@ public:
 
 protected:
     void Form_Load() override;
+    // The tables the window keeps while loaded (may throw db::Error).
+    virtual void abreTabelas();
+    // Where the user starts typing.
+    virtual QWidget* primeiroCampo() const;
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;

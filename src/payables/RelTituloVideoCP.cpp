@@ -39,20 +39,13 @@ RelTituloVideoCP::RelTituloVideoCP(const RelTituloCP& selecao, QWidget* parent)
     ui::setHeightTwips(*this, 7200);
     // The captions stand over the columns of the list's lines.
     int n = 0;
-    std::vector<int> colunas;
-    switch (m.relatorio) {
-    case relcp::Relatorio::Vencimento: colunas = {1, 8, 25, 42, 71, 88, 99}; break;
-    case relcp::Relatorio::Entrada: colunas = {1, 8, 25, 67, 84, 96}; break;
-    case relcp::Relatorio::Pagamento: colunas = {1, 8, 25, 54, 76, 87, 99}; break;
-    case relcp::Relatorio::Grupo: colunas = {1, 7, 23, 39, 81, 92}; break;
-    }
-    for (const QString& texto : m.rotulosTela) {
+    for (const relcp::Membro::Coluna& coluna : m.colunasTela) {
         auto* r = new ui::Label(this);
         r->setObjectName(QStringLiteral("Label%1").arg(++n));
-        r->setText(texto);
+        r->setText(coluna.texto);
         r->setFont(QFont(QStringLiteral("Courier New"), 9));
-        const int esquerda = 180 + (colunas[size_t(n - 1)] - 1) * Caractere;
-        ui::setGeometryTwips(*r, esquerda, 120, int(texto.size() + 1) * Caractere, 255);
+        const int esquerda = 180 + (coluna.coluna - 1) * Caractere;
+        ui::setGeometryTwips(*r, esquerda, 120, int(coluna.texto.size() + 1) * Caractere, 255);
     }
     LstDescricao = lista();
     ui::setGeometryTwips(*LstDescricao, 120, 420, largura - 240, 5520);
@@ -96,6 +89,6 @@ void RelTituloVideoCP::imprimeRelatorio(print::Printer& impressora) {
     ContaPagar = Sessao().BancoDados.openTable(QStringLiteral("ContaPagar"));
     const relcp::Escolha e = escolha();
     relcp::NoPapel papel(impressora, selecao_.membro(), e);
-    papel.quebraAntesDoSubgrupo = true;
+    papel.quebraAntesDoSubgrupo = selecao_.membro().relatorio == relcp::Relatorio::Grupo;
     relcp::Percorre(selecao_.membro(), ContaPagar, e, papel);
 }

@@ -16,33 +16,89 @@ namespace relcp {
 namespace {
 
 const QString Contagem = QStringLiteral("##,###0");
-const QString Soma = QStringLiteral("##,###,##0.00");
 const QString Quantia = QStringLiteral("###,##0.00");
 const QString Data = QStringLiteral("dd/mm/yyyy");
 constexpr int Largura = 119;
 constexpr int LinhasPorPagina = 75;
 
-Membro::Coluna col(int coluna, const char* texto) { return {coluna, QString::fromUtf8(texto)}; }
+using C = Celula;
+using T = Celula::Tipo;
+using Colunas = std::vector<Membro::Coluna>;
 
-std::vector<Membro> criaMembros() {
-    std::vector<Membro> membros(4);
-    Membro& v = membros[0];
-    v.relatorio = Relatorio::Vencimento;
-    v.selecao = QStringLiteral("RelTituloPagarCP");
-    v.video = QStringLiteral("RelTituloPagarVideoCP");
-    v.rotulo = QStringLiteral("Títulos a Pagar por Vencimento");
-    v.palavra = QStringLiteral("vencimento.");
-    v.indiceCarga = v.indiceExistencia = v.indicePercurso = QStringLiteral("ContaPagar3");
-    v.campoData = QStringLiteral("Data");
-    v.baixado = QStringLiteral("N");
-    v.tituloPapel = QStringLiteral("Relatório de Títulos a Pagar por Data de Vencimento. ");
-    v.tituloTela = QStringLiteral("Relatório de Títulos a Vencer. De ");
-    v.trabalho = QStringLiteral("Títulos a Pagar por Vencimento");
-    v.colunas = {col(2, "Ctrl"),     col(10, "Documento"), col(28, "Tipo Doc"), col(55, "Fornecedor"),
-                 col(85, "Empresa"), col(100, "Emissão"),  col(113, "Valor")};
+const C Controle{"", "Controle", T::Cru};
+const C Documento{"  ", "Documento", T::Direita, 15};
+const C Vencimento{"  ", "Data", T::Data};
+const C Pagamento{"  ", "DataPagamento", T::Data};
 
-    Membro& e = membros[1];
-    e = v;
+// The paid titles end their lines with the interest and the amount paid.
+std::vector<Celula> pagos(std::vector<Celula> celulas, int largura) {
+    celulas.push_back({"  ", "Juros", T::Quantia, largura});
+    celulas.push_back({"  ", "ValorPago", T::Quantia, largura});
+    return celulas;
+}
+
+Parte parte(const char* campo, ConfiguracaoCaixa registro, const char* legenda, const char* todos, const char* uma,
+            const char* semCodigo, const char* rotulo, int coluna, const char* juncao, bool negrito = true) {
+    const QString nome = QString::fromLatin1(campo);
+    return {nome,
+            std::move(registro),
+            (nome == QStringLiteral("Grupo") ? QStringLiteral("TxT") : QStringLiteral("Txt")) + nome,
+            "LblDesc" + nome,
+            QString::fromUtf8(legenda),
+            QString::fromUtf8(todos),
+            QString::fromUtf8(uma),
+            QString::fromUtf8(semCodigo),
+            QString::fromUtf8(rotulo),
+            coluna,
+            QString::fromLatin1(juncao),
+            negrito};
+}
+
+// The open titles' header names the group in plain type, the paid ones' in bold.
+const Parte& grupo(bool negrito) {
+    static const auto cria = [](bool emNegrito) {
+        return parte("Grupo",
+                     CaixaDoCodigo(QStringLiteral("GrupoF"), QStringLiteral("GrupoF1"), QStringLiteral("Descricao"), 4,
+                                   QStringLiteral("PesquisaGrupoFA"), &Session::CodigoSelecionadoGrupoFA,
+                                   QStringLiteral("Atenção!!! Este Grupo não existe no arquivo.")),
+                     "Grupo.........:", "Todos os Grupos ", "Selecionar  Grupo",
+                     "Atenção!!! Você deve selecionar um grupo.", "Grupo.: ", 9, "  ", emNegrito);
+    };
+    static const Parte aberto = cria(false), pago = cria(true);
+    return negrito ? pago : aberto;
+}
+
+// The reports by date: the open titles by due date and by entry date, the
+// paid ones by payment date.
+std::vector<Membro> porDia() {
+    const auto fornecedorE = [](int largura) { return C{"  ", "DescFornecedor", T::Texto, largura}; };
+    Membro v{
+        .relatorio = Relatorio::Vencimento,
+        .selecao = QStringLiteral("RelTituloPagarCP"),
+        .video = QStringLiteral("RelTituloPagarVideoCP"),
+        .rotulo = QStringLiteral("Títulos a Pagar por Vencimento"),
+        .palavra = QStringLiteral("vencimento."),
+        .indiceCarga = QStringLiteral("ContaPagar3"),
+        .indiceExistencia = QStringLiteral("ContaPagar3"),
+        .indicePercurso = QStringLiteral("ContaPagar3"),
+        .campoData = QStringLiteral("Data"),
+        .baixado = QStringLiteral("N"),
+        .tituloPapel = QStringLiteral("Relatório de Títulos a Pagar por Data de Vencimento. "),
+        .tituloTela = QStringLiteral("Relatório de Títulos a Vencer. De "),
+        .trabalho = QStringLiteral("Títulos a Pagar por Vencimento"),
+        .colunas = {{2, "Ctrl"}, {10, "Documento"}, {28, "Tipo Doc"}, {55, "Fornecedor"}, {85, "Empresa"},
+                    {100, "Emissão"}, {113, "Valor"}},
+        .colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Tipo Doc"}, {42, "Fornecedor"}, {71, "Empresa"},
+                        {88, "Emissão"}, {99, "Valor"}},
+        .linhaPapel = {Controle, Documento, {"  ", "DescTipoDoc", T::Texto, 15}, fornecedorE(38),
+                       {"  ", "DescEmpresa", T::Texto, 15}, {"  ", "Emissao", T::Data}, {" ", "Valor", T::Quantia, 10}},
+        .totalPapel = {0, 77, 13},
+        .totalTela = {0, 66, 13},
+    };
+    v.linhaTela = v.linhaPapel;
+    v.linhaTela[3] = fornecedorE(27);
+
+    Membro e = v;
     e.relatorio = Relatorio::Entrada;
     e.selecao = QStringLiteral("RelEntDiaCP");
     e.video = QStringLiteral("RelEntDiaVideoCP");
@@ -53,13 +109,21 @@ std::vector<Membro> criaMembros() {
     e.tituloPapel = QStringLiteral("Relatório de Títulos a Pagar por Data de Entrada. ");
     e.tituloTela = QStringLiteral("Relatório de Títulos por Data de Entrada. Período de ");
     e.trabalho = QStringLiteral("Títulos a Pagar por Data de Entrada");
-    e.colunas = {col(2, "Ctrl"),     col(10, "Documento"),  col(35, "Fornecedor"),
-                 col(76, "Empresa"), col(93, "Vencimento"), col(113, "Valor")};
+    e.colunas = {{2, "Ctrl"}, {10, "Documento"}, {35, "Fornecedor"}, {76, "Empresa"}, {93, "Vencimento"}, {113, "Valor"}};
+    e.colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Fornecedor"}, {67, "Empresa"}, {84, "Vencimento"}, {96, "Valor"}};
+    const auto entrada = [&](int empresa) {
+        return std::vector<Celula>{Controle, Documento, fornecedorE(40), {"  ", "DescEmpresa", T::Texto, empresa},
+                                   Vencimento, {"  ", "Valor", T::Quantia, 13}};
+    };
+    e.linhaPapel = entrada(26);
+    e.linhaTela = entrada(15);
+    e.totalPapel = {0, 78, 13, QStringLiteral("Títulos:")};
+    e.totalTela = {0, 54, 13};
     e.larguraTela = 110;
     e.vazioTela = QStringLiteral(" ");
+    e.textoFechar = QStringLiteral("Fecha");
 
-    Membro& p = membros[2];
-    p = v;
+    Membro p = v;
     p.relatorio = Relatorio::Pagamento;
     p.selecao = QStringLiteral("RelTituloPagoCP");
     p.video = QStringLiteral("RelTituloPagoVideoCP");
@@ -71,85 +135,244 @@ std::vector<Membro> criaMembros() {
     p.tituloPapel = QStringLiteral("Relatório de Títulos Pagos por Data de Pagamento. ");
     p.tituloTela = QStringLiteral("Relatório de Títulos Vencidos. De ");
     p.trabalho = QStringLiteral("Títulos Pagos por Data de Pagamento");
-    p.colunas = {col(2, "Ctrl"),        col(10, "Documento"), col(41, "Fornecedor"), col(71, "Empresa"),
-                 col(87, "Vencimento"), col(101, "Juros"),    col(109, "Valor Pago")};
+    p.colunas = {{2, "Ctrl"},        {10, "Documento"}, {41, "Fornecedor"}, {71, "Empresa"},
+                 {87, "Vencimento"}, {101, "Juros"},    {109, "Valor Pago"}};
+    p.colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Fornecedor"}, {54, "Empresa"}, {76, "Vencimento"},
+                     {87, "Juros"}, {99, "Valor Pago "}};
+    const auto pagamento = [&](int fornecedor) {
+        std::vector<Celula> l = pagos({Controle, Documento, fornecedorE(fornecedor),
+                                       {"  ", "DescEmpresa", T::Texto, 20}, Vencimento},
+                                      10);
+        l[5].antes = " ";
+        return l;
+    };
+    p.linhaPapel = pagamento(38);
+    p.linhaTela = pagamento(27);
+    p.totalPapel = {25, 26, 13};
+    p.totalTela = {20, 20, 13};
+    p.subidaAoCentrar = 200;
+    return {v, e, p};
+}
 
-    Membro& g = membros[3];
-    g = v;
-    g.relatorio = Relatorio::Grupo;
-    g.selecao = QStringLiteral("RelGrupoABCP");
-    g.video = QStringLiteral("RelGrupoAbVideoCP");
-    g.rotulo = QStringLiteral("Títulos a Pagar por Grupo");
-    g.indiceCarga = QStringLiteral("ContaPagar1");
-    g.indiceExistencia = QStringLiteral("ContaPagar12");
-    g.indicePercurso = QStringLiteral("ContaPagar18");
-    g.tituloPapel = QStringLiteral("Relátorio de Titulos a Pagar por Grupo. ");
-    g.tituloTela = QStringLiteral("Relatório de Contas a Pagar por Grupo. Período ");
-    g.trabalho = QStringLiteral("Títulos a Pagar por Grupo");
-    g.colunaData = 50;
-    g.colunas = {col(1, "Ctrl"),     col(10, "Documento"),  col(26, "Tipo Doc"), col(50, "Fornecedor"),
-                 col(80, "Empresa"), col(99, "Vencimento"), col(114, "Valor")};
-    g.larguraTela = 101;
+// The open titles by account group and subgroup.
+Membro grupoAberto() {
+    const auto linha = [](bool papel) {
+        std::vector<Celula> l{{"", "Controle", T::Cru},          {" ", "Documento", T::Direita, 15},
+                              {" ", "DescTipoDoc", T::Texto, 15}, {" ", "DescFornecedor", T::Texto, 40},
+                              {" ", "DescEmpresa", T::Texto, 18}, {" ", "Data", T::Data},
+                              {" ", "Valor", T::Quantia, 10}};
+        if (!papel) {
+            l.erase(l.begin() + 4);
+            l[4].antes = "  ";
+        }
+        return l;
+    };
+    return {
+        .relatorio = Relatorio::Grupo,
+        .selecao = QStringLiteral("RelGrupoABCP"),
+        .video = QStringLiteral("RelGrupoAbVideoCP"),
+        .rotulo = QStringLiteral("Títulos a Pagar por Grupo"),
+        .palavra = QStringLiteral("vencimento."),
+        .indiceCarga = QStringLiteral("ContaPagar1"),
+        .indiceExistencia = QStringLiteral("ContaPagar12"),
+        .indicePercurso = QStringLiteral("ContaPagar18"),
+        .campoData = QStringLiteral("Data"),
+        .baixado = QStringLiteral("N"),
+        .tituloPapel = QStringLiteral("Relátorio de Titulos a Pagar por Grupo. "),
+        .tituloTela = QStringLiteral("Relatório de Contas a Pagar por Grupo. Período "),
+        .trabalho = QStringLiteral("Títulos a Pagar por Grupo"),
+        .agrupamento = Agrupamento::PorGrupo,
+        .parte = &grupo(false),
+        .colunaData = 50,
+        .colunas = {{1, "Ctrl"},     {10, "Documento"},  {26, "Tipo Doc"}, {50, "Fornecedor"},
+                    {80, "Empresa"}, {99, "Vencimento"}, {114, "Valor"}},
+        .colunasTela = {{1, "Ctrl"}, {7, "Documento"}, {23, "Tipo Doc"}, {39, "Fornecedor"}, {81, "Vencimento"},
+                        {92, "Valor"}},
+        .linhaPapel = linha(true),
+        .linhaTela = linha(false),
+        .totalPapel = {0, 80, 10},
+        .totalTela = {0, 62, 10},
+        .larguraTela = 101,
+        .focoEscolhe = false,
+    };
+}
 
-    v.rotulosTela = {"Ctrl", "Documento", "Tipo Doc", "Fornecedor", "Empresa", "Emissão", "Valor"};
-    e.rotulosTela = {"Ctrl", "Documento", "Fornecedor", "Empresa", "Vencimento", "Valor"};
-    p.rotulosTela = {"Ctrl", "Documento", "Fornecedor", "Empresa", "Vencimento", "Juros", "Valor Pago "};
-    g.rotulosTela = {"Ctrl", "Documento", "Tipo Doc", "Fornecedor", "Vencimento", "Valor"};
+// What the reports by company and by supplier share, open or paid: their
+// names, indexes and titles, and how their windows answer.
+Membro porParte(const Parte& parte, bool pago) {
+    const bool porEmpresa = &parte == &ParteDaEmpresa();
+    const QString quem = parte.campo;
+    const QString janela = QStringLiteral("Rel") + (porEmpresa ? "Emp" : "Forn") + (pago ? "Bx" : "Ab");
+    const QString titulos = QStringLiteral("Títulos ") + (pago ? "Pagos" : "a Pagar") + " por " + quem;
+    const Relatorio porEmpresaOuFornecedor[2][2] = {{Relatorio::FornecedorAberto, Relatorio::FornecedorPago},
+                                                    {Relatorio::EmpresaAberto, Relatorio::EmpresaPago}};
+    const char* percurso[2][2] = {{"ContaPagar16", "ContaPagar19"}, {"ContaPagar17", "ContaPagar20"}};
+    return {
+        .relatorio = porEmpresaOuFornecedor[porEmpresa][pago],
+        .selecao = janela + "CP",
+        .video = janela + "VideoCP",
+        .rotulo = titulos,
+        .palavra = pago ? QStringLiteral("pagamento.") : QStringLiteral("vencimento."),
+        .indiceCarga = QStringLiteral("ContaPagar1"),
+        .indiceExistencia = !porEmpresa ? QStringLiteral("Contapagar6")
+                                        : (pago ? QStringLiteral("Contapagar14") : QStringLiteral("Contapagar7")),
+        .indicePercurso = QString::fromLatin1(percurso[porEmpresa][pago]),
+        .campoData = pago ? QStringLiteral("DataPagamento") : QStringLiteral("Data"),
+        .baixado = pago ? QStringLiteral("S") : QStringLiteral("N"),
+        .tituloPapel = "Relátorio de " + titulos + ". ",
+        .tituloTela = QStringLiteral("Relatório de Contas ") + (pago ? "Pagas" : "a Pagar") + " por " + quem +
+                      ". Período de ",
+        .trabalho = titulos,
+        .agrupamento = Agrupamento::PorParte,
+        .parte = &parte,
+        .pontosDaSegundaLinha = 9,
+        .textoFechar = porEmpresa ? QStringLiteral("Fecha") : QStringLiteral("Fechar"),
+        .subidaAoCentrar = porEmpresa ? 200 : 0,
+        .abreBanco = porEmpresa && !pago,
+        .enterNaCaixa = !porEmpresa ? EnterNaCaixa::Segue : (pago ? EnterNaCaixa::SaiAntes : EnterNaCaixa::Consome),
+        .achadaAoSairAvanca = porEmpresa,
+        .dataEsperaCodigo = !(porEmpresa && pago),
+        .telaFormataCodigo = porEmpresa && !pago,
+    };
+}
+
+// The open titles of one company or supplier, or of all grouped by them.
+Membro abertoPor(const Parte& parte) {
+    const bool porEmpresa = &parte == &ParteDaEmpresa();
+    const QString outro = porEmpresa ? QStringLiteral("Fornecedor") : QStringLiteral("Empresa");
+    const C outraParte{"  ", porEmpresa ? "DescFornecedor" : "DescEmpresa", T::Texto, 30};
+    const C valor{"  ", "Valor", T::Quantia, 10};
+    const C tipo{"  ", "DescTipoDoc", T::Texto, 15};
+    Membro m = porParte(parte, false);
+    m.colunaFolha = porEmpresa ? 105 : 108;
+    m.colunas = {{1, "Ctrl"},   {10, "Documento"},  {28, "Tipo Doc"}, {porEmpresa ? 50 : 54, outro},
+                 {porEmpresa ? 81 : 80, "Grupo"}, {98, "Vencimento"}, {113, "Valor"}};
+    m.colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Tipo Doc"}, {42, outro}, {74, "Vencimento"}, {86, "Valor"}};
+    m.linhaPapel = {Controle, Documento, tipo, outraParte, {"  ", "DescGrupo", T::Texto, 22}, Vencimento, valor};
+    m.linhaTela = {Controle, Documento, tipo, outraParte, Vencimento, valor};
+    m.totalPapel = {0, 80, 10};
+    m.totalTela = {0, 56, 10};
+    m.larguraTela = 95;
+    return m;
+}
+
+// The titles paid in the period, of one company or supplier, or of all
+// grouped by them.
+Membro pagoPor(const Parte& parte) {
+    const bool porEmpresa = &parte == &ParteDaEmpresa();
+    Membro m = porParte(parte, true);
+    const Colunas datas = {{57, "Vencimento"}, {69, "Pagamento"}, {81, "Juros"}, {93, "Valor Pago"}};
+    if (porEmpresa) {
+        m.colunas = {{1, "Ctrl"}, {10, "Documento"}, {40, "Fornecedor"}, {67, "Vencimento"},
+                     {79, "Pagamento"}, {98, "Juros"}, {109, "Valor Pago"}};
+        m.colunasTela = {{1, "Ctrl"}, {8, "Documento"}, {25, "Fornecedor"}};
+        m.colunasTela.insert(m.colunasTela.end(), datas.begin(), datas.end());
+        const auto linha = [](int fornecedor, int quantia) {
+            return pagos({Controle, Documento, {"  ", "DescFornecedor", T::Texto, fornecedor}, Vencimento, Pagamento},
+                         quantia);
+        };
+        m.linhaPapel = linha(40, 13);
+        m.linhaTela = linha(30, 10);
+        m.totalPapel = {25, 25, 13};
+        m.totalTela = {20, 20, 10};
+        m.larguraTela = 102;
+        return m;
+    }
+    m.colunas = {{1, "Ctrl"},        {10, "Documento"}, {32, "Empresa"}, {54, "Grupo"},
+                 {70, "Vencimento"}, {82, "Pagamento"}, {98, "Juros"},   {109, "Valor Pago"}};
+    m.colunasTela = {{1, "Ctrl"},       {8, "Documento"}, {25, "Empresa"},     {47, "Vencimento"},
+                     {59, "Pagamento"}, {71, "Juros"},    {83, "Valor Pago "}};
+    m.linhaPapel = pagos({Controle, Documento, {"  ", "DescEmpresa", T::Texto, 21}, {"  ", "DescGrupo", T::Texto, 20},
+                          Vencimento, Pagamento},
+                         12);
+    m.linhaTela = pagos({Controle, Documento, {"  ", "DescEmpresa", T::Texto, 20}, Vencimento, Pagamento}, 10);
+    m.totalPapel = {27, 26, 12};
+    m.totalTela = {15, 15, 10};
+    m.larguraTela = 92;
+    return m;
+}
+
+// The titles paid in the period by account group and subgroup.
+Membro grupoPago() {
+    const C fornecedor30{"  ", "DescFornecedor", T::Texto, 30};
+    return {
+        .relatorio = Relatorio::GrupoPago,
+        .selecao = QStringLiteral("RelGrupoBxCP"),
+        .video = QStringLiteral("RelGrupoBxVideoCP"),
+        .rotulo = QStringLiteral("Títulos Pagos por Grupo"),
+        .palavra = QStringLiteral("vencimento."),
+        .indiceCarga = QStringLiteral("contapagar1"),
+        .indiceExistencia = QStringLiteral("Contapagar12"),
+        .indicePercurso = QStringLiteral("ContaPagar21"),
+        .campoData = QStringLiteral("DataPagamento"),
+        .baixado = QStringLiteral("S"),
+        .tituloPapel = QStringLiteral("Relátorio de Titulos Pagos por Grupo. "),
+        .tituloTela = QStringLiteral("Relatório de Contas Pagas por Grupo. Período "),
+        .trabalho = QStringLiteral("Títulos Pagos por Grupo"),
+        .agrupamento = Agrupamento::PorGrupo,
+        .parte = &grupo(true),
+        .colunas = {{1, "Ctrl"},        {10, "Documento"}, {34, "Fornecedor"}, {61, "Empresa"},
+                    {74, "Vencimento"}, {86, "Pagamento"}, {99, "Juros"},      {109, "Valor Pago"}},
+        .colunasTela = {{1, "Ctrl"},       {8, "Documento"}, {25, "Fornecedor"}, {57, "Vencimento"},
+                        {69, "Pagamento"}, {81, "Juros"},    {93, "Valor Pago "}},
+        .linhaPapel = pagos({Controle, Documento, fornecedor30, {"  ", "DescEmpresa", T::Texto, 15}, Vencimento,
+                             Pagamento},
+                            10),
+        .linhaTela = pagos({Controle, Documento, fornecedor30, Vencimento, Pagamento}, 10),
+        .totalPapel = {29, 28, 10},
+        .totalTela = {20, 20, 10},
+        .larguraTela = 102,
+        .enterNaCaixa = EnterNaCaixa::SaiAntes,
+        .dataEsperaCodigo = false,
+    };
+}
+
+std::vector<Membro> criaMembros() {
+    std::vector<Membro> membros = porDia();
+    for (Membro m : {grupoAberto(), abertoPor(ParteDaEmpresa()), abertoPor(ParteDoFornecedor()),
+                     pagoPor(ParteDaEmpresa()), pagoPor(ParteDoFornecedor()), grupoPago()})
+        membros.push_back(std::move(m));
     return membros;
 }
 
-QString texto(const db::Recordset& linha, const char* campo) { return linha[QString::fromLatin1(campo)].toString(); }
+QString texto(const db::Recordset& linha, const QString& campo) { return linha[campo].toString(); }
 
-// Dates and amounts as the columns show them: an empty date stays blank, an
-// empty amount shows 0,00.
-QString data(const db::Recordset& linha, const char* campo) {
-    const db::Field f = linha[QString::fromLatin1(campo)];
-    return CelulaTexto(f.isNull() ? QString() : FormataCampo(f.value(), Data), 10);
+QString celula(const db::Recordset& l, const Celula& c) {
+    const QString campo = QString::fromLatin1(c.campo);
+    switch (c.tipo) {
+    case T::Cru: return texto(l, campo);
+    case T::Texto: return CelulaTexto(texto(l, campo), c.largura);
+    case T::Direita: return CelulaDireita(texto(l, campo), c.largura);
+    case T::Data: {
+        // An empty date stays blank.
+        const db::Field f = l[campo];
+        return CelulaTexto(f.isNull() ? QString() : FormataCampo(f.value(), Data), 10);
+    }
+    case T::Quantia: return CelulaNumero(l[campo].value(), Quantia, c.largura);
+    }
+    return {};
 }
 
-QString quantia(const db::Recordset& linha, const char* campo, const QString& padrao, int largura) {
-    return CelulaNumero(linha[QString::fromLatin1(campo)].value(), padrao, largura);
+QString detalhe(const Membro& m, const db::Recordset& l, bool papel) {
+    QString linha;
+    for (const Celula& c : papel ? m.linhaPapel : m.linhaTela) linha += QString::fromLatin1(c.antes) + celula(l, c);
+    return linha;
 }
 
-// The sums add each amount as its column shows it, to the cent.
+// The sums add each amount as its column shows it, to the cent; an empty
+// amount adds nothing.
 Currency comoMostrada(const db::Recordset& linha, const char* campo) {
     const db::Field f = linha[QString::fromLatin1(campo)];
     return f.isNull() ? Currency() : f.toCurrency().rounded(2);
 }
 
-QString codigo(const db::Recordset& linha, const char* campo) {
-    return FormataCampo(linha[QString::fromLatin1(campo)].value(), QStringLiteral("0000"));
-}
-
-QString detalhe(const Membro& m, const db::Recordset& l, bool papel) {
-    const QString controle = texto(l, "Controle");
-    const QString documento = CelulaDireita(texto(l, "Documento"), 15);
-    switch (m.relatorio) {
-    case Relatorio::Vencimento:
-        return controle + "  " + documento + "  " + CelulaTexto(texto(l, "DescTipoDoc"), 15) + "  " +
-               CelulaTexto(texto(l, "DescFornecedor"), papel ? 38 : 27) + "  " +
-               CelulaTexto(texto(l, "DescEmpresa"), 15) + "  " + data(l, "Emissao") + " " +
-               quantia(l, "Valor", Quantia, 10);
-    case Relatorio::Entrada:
-        return controle + "  " + documento + "  " + CelulaTexto(texto(l, "DescFornecedor"), 40) + "  " +
-               CelulaTexto(texto(l, "DescEmpresa"), papel ? 26 : 15) + "  " + data(l, "Data") + "  " +
-               quantia(l, "Valor", papel ? Soma : Quantia, 13);
-    case Relatorio::Pagamento:
-        return controle + "  " + documento + "  " + CelulaTexto(texto(l, "DescFornecedor"), papel ? 38 : 27) + "  " +
-               CelulaTexto(texto(l, "DescEmpresa"), 20) + "  " + data(l, "Data") + " " +
-               quantia(l, "Juros", Quantia, 10) + "  " + quantia(l, "ValorPago", Quantia, 10);
-    case Relatorio::Grupo:
-        return controle + " " + documento + " " + CelulaTexto(texto(l, "DescTipoDoc"), 15) + " " +
-               CelulaTexto(texto(l, "DescFornecedor"), 40) + " " +
-               (papel ? CelulaTexto(texto(l, "DescEmpresa"), 18) + " " : QStringLiteral(" ")) + data(l, "Data") + " " +
-               quantia(l, "Valor", Quantia, 10);
-    }
-    return {};
+QString codigo(const db::Recordset& l, const QString& campo, int digitos) {
+    return FormataCampo(l[campo].value(), QString(digitos, u'0'));
 }
 
 void soma(const Membro& m, const db::Recordset& l, Totais& t) {
     ++t.titulos;
-    if (m.relatorio == Relatorio::Pagamento) {
+    if (m.pago()) {
         t.juros += comoMostrada(l, "Juros");
         t.valor += comoMostrada(l, "ValorPago");
     } else {
@@ -158,70 +381,96 @@ void soma(const Membro& m, const db::Recordset& l, Totais& t) {
 }
 
 QString total(const Membro& m, const Totais& t, bool papel) {
-    const QString titulos = CelulaNumero(t.titulos, Contagem, 7);
-    const auto brancos = [](int n) { return QString(n, u' '); };
-    switch (m.relatorio) {
-    case Relatorio::Vencimento:
-        return "Títulos: " + titulos + brancos(papel ? 77 : 66) + "Valor Total: " + CelulaValor(t.valor, 13);
-    case Relatorio::Entrada:
-        return papel ? "Títulos:" + titulos + brancos(78) + "Valor Total: " + CelulaValor(t.valor, 13)
-                     : "Títulos: " + titulos + brancos(54) + "Valor Total: " + CelulaValor(t.valor, 13);
-    case Relatorio::Pagamento:
-        return "Títulos: " + titulos + brancos(papel ? 25 : 20) + "Juros Total: " + CelulaValor(t.juros, 13) +
-               brancos(papel ? 26 : 20) + "Valor Total: " + CelulaValor(t.valor, 13);
-    case Relatorio::Grupo:
-        return "Títulos: " + titulos + brancos(papel ? 80 : 62) + "Valor Total: " + CelulaValor(t.valor, 10);
-    }
-    return {};
+    const FormaDoTotal& f = papel ? m.totalPapel : m.totalTela;
+    QString linha = f.rotulo + CelulaNumero(t.titulos, Contagem, 7);
+    if (m.pago()) linha += QString(f.brancosAntesDosJuros, u' ') + "Juros Total: " + CelulaValor(t.juros, f.largura);
+    return linha + QString(f.brancosAntesDoValor, u' ') + "Valor Total: " + CelulaValor(t.valor, f.largura);
 }
 
 Linha grupoDe(const db::Recordset& l) {
-    return {QStringLiteral(" Grupo »»»»»» "), codigo(l, "Grupo") + " - " + texto(l, "DescGrupo")};
+    return {QStringLiteral(" Grupo »»»»»» "), codigo(l, "Grupo", 4) + " - " + texto(l, "DescGrupo")};
+}
+
+// The company or supplier that opens a group: in bold on paper, marked on screen.
+Linha parteDe(const Membro& m, const db::Recordset& l, bool papel) {
+    const QString campo = m.parte->campo;
+    const QString nome = codigo(l, campo, m.parte->digitos()) + "  " + texto(l, "Desc" + campo);
+    return papel ? Linha{{}, nome} : Linha{" »»»» " + nome, {}};
 }
 
 // The heading of a group of the inner level, with the line under it.
 std::vector<Linha> cabecalho(const Membro& m, const db::Recordset& l, bool papel) {
     const QString vazia = papel ? QString() : QStringLiteral(" ");
+    const QString dia = celula(l, {"", m.campoData.toLatin1().constData(), T::Data});
     switch (m.relatorio) {
-    case Relatorio::Vencimento:
-        return {{"     Vencimento >>> " + data(l, "Data"), {}}, {QStringLiteral(" "), {}}};
-    case Relatorio::Entrada:
-        return {{"Processamento >>> " + data(l, "Processamento"), {}}, {vazia, {}}};
-    case Relatorio::Pagamento:
-        return {{"     Pagamento >>> " + data(l, "DataPagamento"), {}}, {vazia, {}}};
-    case Relatorio::Grupo:
-        return {{QStringLiteral(" SubGrupo »»» "), codigo(l, "SubGrupo") + " - " + texto(l, "DescSubGrupo")}, {}};
+    case Relatorio::Vencimento: return {{"     Vencimento >>> " + dia, {}}, {QStringLiteral(" "), {}}};
+    case Relatorio::Entrada: return {{"Processamento >>> " + dia, {}}, {vazia, {}}};
+    case Relatorio::Pagamento: return {{"     Pagamento >>> " + dia, {}}, {vazia, {}}};
+    default: break;
+    }
+    if (m.agrupamento == Agrupamento::PorParte) return {parteDe(m, l, papel), {}};
+    return {{QStringLiteral(" SubGrupo »»» "), codigo(l, "SubGrupo", 4) + " - " + texto(l, "DescSubGrupo")}, {}};
+}
+
+QString chave(const Membro& m, const db::Recordset& l) {
+    switch (m.agrupamento) {
+    case Agrupamento::PorDia: return celula(l, {"", m.campoData.toLatin1().constData(), T::Data});
+    case Agrupamento::PorParte: return codigo(l, m.parte->campo, m.parte->digitos());
+    case Agrupamento::PorGrupo: return codigo(l, "SubGrupo", 4);
     }
     return {};
 }
 
-QString chave(const Membro& m, const db::Recordset& l) {
-    switch (m.relatorio) {
-    case Relatorio::Vencimento: return data(l, "Data");
-    case Relatorio::Entrada: return data(l, "Processamento");
-    case Relatorio::Pagamento: return data(l, "DataPagamento");
-    case Relatorio::Grupo: return codigo(l, "SubGrupo");
-    }
-    return {};
+// The listings compare the chosen code as the title stores it; the groups'
+// and one screen list compare it formatted.
+Comparacao naLista(const Membro& m, bool papel) {
+    if (m.agrupamento == Agrupamento::PorGrupo || (!papel && m.telaFormataCodigo)) return Comparacao::Formatado;
+    return Comparacao::ComoGuardado;
 }
 
 // One walk of the table: the running values and the closing lines.
 class Percurso {
 public:
     Percurso(const Membro& m, const Escolha& escolha, Destino& destino)
-        : m_(m), escolha_(escolha), d_(destino),
-          doisNiveis_(m.relatorio == Relatorio::Grupo && !escolha.grupo),
-          umGrupo_(m.relatorio == Relatorio::Grupo && escolha.grupo) {}
+        : m_(m), escolha_(escolha), d_(destino), comparacao_(naLista(m, destino.papel())),
+          doisNiveis_(m.agrupamento == Agrupamento::PorGrupo && !escolha.codigo),
+          umGrupo_(m.agrupamento == Agrupamento::PorGrupo && escolha.codigo),
+          umaParte_(m.agrupamento == Agrupamento::PorParte && escolha.codigo) {}
 
     void visita(const db::Recordset& l) {
         d_.verifica();
-        if (!Listado(m_, l, escolha_)) return;
-        if (umGrupo_ && !d_.papel() && relatorio_.titulos == 0) {
+        if (!Listado(m_, l, escolha_, comparacao_)) return;
+        if (!d_.papel() && relatorio_.titulos == 0) abreEscolhido(l);
+        if (!umaParte_) agrupa(l);
+        d_.linha({detalhe(m_, l, d_.papel()), {}});
+        soma(m_, l, subgrupo_);
+        soma(m_, l, grupo_);
+        soma(m_, l, relatorio_);
+    }
+
+    void fecha() {
+        if (umaParte_) d_.linha({});
+        fechaSubgrupo();
+        fechaGrupo();
+        // The reports of one or all companies, suppliers or groups close
+        // with their totals even when empty, the others only after a title.
+        if (relatorio_.titulos > 0 || (m_.parte && !doisNiveis_)) totais(relatorio_);
+    }
+
+private:
+    // The list names the one chosen before its first title; the page
+    // header names it on paper.
+    void abreEscolhido(const db::Recordset& l) {
+        if (umGrupo_) {
             d_.linha(grupoDe(l));
             separador();
+        } else if (umaParte_) {
+            abre(l);
         }
+    }
+    void agrupa(const db::Recordset& l) {
         const QString chaveDaLinha = chave(m_, l);
-        const QString grupo = doisNiveis_ ? codigo(l, "Grupo") : QString();
+        const QString grupo = doisNiveis_ ? codigo(l, "Grupo", 4) : QString();
         if (doisNiveis_ && grupo != grupoAnterior_) {
             fechaSubgrupo();
             fechaGrupo();
@@ -233,22 +482,9 @@ public:
             if (doisNiveis_ || (umGrupo_ && quebraAntesDoSubgrupo())) d_.verifica();
             abre(l);
         }
-        d_.linha({detalhe(m_, l, d_.papel()), {}});
-        soma(m_, l, subgrupo_);
-        soma(m_, l, grupo_);
-        soma(m_, l, relatorio_);
         anterior_ = chaveDaLinha;
         grupoAnterior_ = grupo;
     }
-
-    void fecha() {
-        fechaSubgrupo();
-        fechaGrupo();
-        // The report by one group closes with its totals even when empty.
-        if (relatorio_.titulos > 0 || umGrupo_) totais(relatorio_);
-    }
-
-private:
     bool quebraAntesDoSubgrupo() const {
         const auto* papel = dynamic_cast<const NoPapel*>(&d_);
         return papel && papel->quebraAntesDoSubgrupo;
@@ -263,7 +499,7 @@ private:
         for (const Linha& linha : cabecalho(m_, l, d_.papel())) d_.linha(linha);
     }
     void fechaSubgrupo() {
-        if (subgrupo_.titulos == 0) return;
+        if (umaParte_ || subgrupo_.titulos == 0) return;
         d_.linha({d_.papel() ? QString() : m_.vazioTela, {}});
         totais(subgrupo_);
     }
@@ -275,8 +511,10 @@ private:
     const Membro& m_;
     const Escolha& escolha_;
     Destino& d_;
+    const Comparacao comparacao_;
     const bool doisNiveis_;
     const bool umGrupo_;
+    const bool umaParte_;
     Totais subgrupo_, grupo_, relatorio_;
     // Nothing listed yet: the first title always opens its group, an empty
     // subgroup included.
@@ -288,17 +526,56 @@ QString periodo(const Escolha& e) { return "Período de " + br::formatDate(e.ini
 
 }  // namespace
 
+ConfiguracaoCaixa CaixaDoCodigo(const QString& tabela, const QString& indice, const QString& campo, int digitos,
+                                const QString& pesquisa, QString Session::*variavel, const QString& recusa) {
+    ConfiguracaoCaixa c;
+    c.tabela = tabela;
+    c.indice = indice;
+    c.campo = campo;
+    c.largura = digitos;
+    c.pesquisa = pesquisa;
+    c.variavel = variavel;
+    c.recusa = recusa;
+    c.bipaNaRecusa = true;
+    return c;
+}
+
+const Parte& ParteDaEmpresa() {
+    static const Parte p = parte(
+        "Empresa",
+        CaixaDoCodigo(QStringLiteral("Empresa"), QStringLiteral("Empresa1"), QStringLiteral("Abreviacao"), 3,
+                      QStringLiteral("PesquisaEmpresa"), &Session::CodigoSelecionadoEmpresa,
+                      QStringLiteral("Atenção!!! Esta empresa não existe no arquivo.")),
+        "Empresa.......:", "&Todas as Empresas", "&Selecionar  Empresa", "Atenção!!! Você deve selecionar uma empresa.",
+        "Empresa..: ", 12, " - ");
+    return p;
+}
+
+const Parte& ParteDoFornecedor() {
+    static const Parte p = parte(
+        "Fornecedor",
+        CaixaDoCodigo(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1"), QStringLiteral("Fantasia"), 5,
+                      QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor,
+                      QStringLiteral("Atenção!!! Este fornecedor não existe no arquivo.")),
+        "Fornecedor....:", "&Todos os Fornecedores", "&Selecionar  Fornecedor",
+        "Atenção!!! Você deve selecionar um fornecedor.", "Fornecedor.: ", 14, " - ");
+    return p;
+}
+
 const Membro& membro(Relatorio relatorio) {
     static const std::vector<Membro> membros = criaMembros();
     return membros[size_t(relatorio)];
 }
 
 // A title without its tested date falls in no period.
-bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha) {
+bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha, Comparacao comparacao) {
     if (linha["Baixado"].toString() != m.baixado) return false;
     const QDate dia = linha[m.campoData].toDate();
     if (!dia.isValid() || dia < escolha.inicio || dia > escolha.fim) return false;
-    return !escolha.grupo || codigo(linha, "Grupo") == *escolha.grupo;
+    if (!escolha.codigo || !m.parte) return true;
+    const Parte& p = *m.parte;
+    if (comparacao == Comparacao::ComoGuardado) return texto(linha, p.campo) == *escolha.codigo;
+    return codigo(linha, p.campo, p.digitos()) == FormataCampo(*escolha.codigo, QString(p.digitos(), u'0'));
 }
 
 NoPapel::NoPapel(print::Printer& impressora, const Membro& m, const Escolha& escolha)
@@ -325,25 +602,25 @@ void NoPapel::verifica() { pagina_->verifica(); }
 
 // Seven lines: two blank ones, the title with the time, the period with the
 // date and the sheet, the headings between two separators; the report of one
-// group names it on an eighth.
+// company, supplier or group names it on an eighth.
 void NoPapel::cabecalho() {
     print::Printer& p = impressora_;
     const QString tracos(Largura, u'-');
     p.setFontSize(10);
     p.endLine();
-    p.setFontSize(8);
+    p.setFontSize(membro_.pontosDaSegundaLinha);
     p.endLine();
     p.setFontName(QStringLiteral("Courier New"));
+    p.setFontSize(8);
     p.setFontBold(false);
     p.printAt(1, membro_.tituloPapel + Clock::now().time().toString(QStringLiteral("HH:mm:ss")),
               print::Printer::Then::EndLine);
     p.printAt(1, periodo(escolha_));
     p.printAt(membro_.colunaData, "Data - " + br::formatDate(Clock::today()));
-    p.printAt(105, "Folha:  " + QString::number(p.page()), print::Printer::Then::EndLine);
+    p.printAt(membro_.colunaFolha, "Folha:  " + QString::number(p.page()), print::Printer::Then::EndLine);
     int linhas = 7;
-    if (escolha_.grupo) {
-        p.printAt(1, QStringLiteral("Grupo.: "));
-        p.printAt(9, *escolha_.grupo + "  " + escolha_.descricaoGrupo, print::Printer::Then::EndLine);
+    if (escolha_.codigo && membro_.parte) {
+        linhaDaEscolha();
         ++linhas;
     }
     p.print(tracos);
@@ -351,6 +628,15 @@ void NoPapel::cabecalho() {
     p.endLine();
     p.print(tracos);
     pagina_->defineLinhas(linhas);
+}
+
+void NoPapel::linhaDaEscolha() {
+    print::Printer& p = impressora_;
+    const Parte& parte = *membro_.parte;
+    p.printAt(1, parte.rotuloNoCabecalho);
+    p.setFontBold(parte.negrito);
+    p.printAt(parte.coluna, *escolha_.codigo + parte.juncao + escolha_.descricao, print::Printer::Then::EndLine);
+    p.setFontBold(false);
 }
 
 void Percorre(const Membro& m, db::Recordset& tabela, const Escolha& escolha, Destino& destino) {
@@ -363,7 +649,7 @@ void Percorre(const Membro& m, db::Recordset& tabela, const Escolha& escolha, De
 bool Existe(const Membro& m, db::Recordset& tabela, const Escolha& escolha) {
     tabela.setIndex(m.indiceExistencia);
     for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
-        if (Listado(m, tabela, escolha)) return true;
+        if (Listado(m, tabela, escolha, Comparacao::Formatado)) return true;
     return false;
 }
 

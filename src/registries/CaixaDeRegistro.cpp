@@ -207,6 +207,7 @@ void CaixaDeRegistro::KeyPress(int& keyAscii) {
             enterNaVazia();
         else
             enterNoCodigo();
+        if (cfg_.enterSegue) keyAscii = ui::vbKeyReturn;
         return;
     }
     if (cfg_.largura > 0 && !cfg_.letraEsvazia && keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;

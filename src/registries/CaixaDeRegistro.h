@@ -53,6 +53,8 @@ struct ConfiguracaoCaixa {
     // fleet number after its plate); the box then takes the row's code from
     // `campoCodigo`.
     QString indiceAlternativo;
+    // Enter goes on to the box once handled, as a key the box does not take.
+    bool enterSegue = false;
 };
 
 // The person responsible for an entry and the entry's history, as the ledger

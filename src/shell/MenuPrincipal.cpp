@@ -132,6 +132,11 @@ const QHash<QString, Destino>& destinos() {
         {"MnuTAGrupo", {"RelGrupoABCP", {}}},
         {"MnuTBPagamento", {"RelTituloPagoCP", {}}},
         {"MnuTBConta", {"RelCPPCB", {}}},
+        {"MnuTAFornecedor", {"RelFornAbCP", {}}},
+        {"MnuTAEmpresa", {"RelEmpAbCP", {}}},
+        {"MnuTBFornecedor", {"RelFornBxCP", {}}},
+        {"MnuTBEmpresa", {"RelEmpBxCP", {}}},
+        {"MnuTBGrupo", {"RelGrupoBxCP", {}}},
 
         {"MnuMovRSV", {"RelTotalDebito", {}}},
         {"MnuRelTransC", {"RelEmbarqueC", {}}},

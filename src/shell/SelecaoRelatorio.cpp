@@ -112,7 +112,7 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
         return;
     }
     if (QWidget* criterio = criterioPendente()) {
-        criterio->setFocus();
+        if (datas_.criterioPendenteVolta) criterio->setFocus();
         return;
     }
     if (datas_.pendente == DiaPendente::NaInicial) {

@@ -81,6 +81,9 @@ public:
         DiaPendente pendente = DiaPendente::Nenhum;
         // Entering the initial box asks for the final date again.
         bool inicialEsvaziaFinal = true;
+        // Entering the initial box while the criterion before it is still
+        // empty sends the focus back to it; otherwise the entry does nothing.
+        bool criterioPendenteVolta = true;
     };
 
     ~SelecaoRelatorio() override;

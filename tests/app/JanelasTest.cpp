@@ -12,6 +12,7 @@
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
 #include "payables/RelGrupoABCP.h"
+#include "payables/RelParteCP.h"
 #include "payables/RelTituloVideoCP.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/ParcelasLC.h"
@@ -103,6 +104,11 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
         {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
         {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
+        {"RelEmpAbVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaAberto)},
+        {"RelFornAbVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorAberto)},
+        {"RelEmpBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaPago)},
+        {"RelFornBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorPago)},
+        {"RelGrupoBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::GrupoPago)},
     };
     return todas;
 }

@@ -78,7 +78,8 @@ protected:
              {"FrmCliente", "FrmEmpresa", "FrmMotorista", "FrmProdutoT", "FrmMovOcorencia", "FrmLancCPagarS", "FrmLancCPagar",
               "FrmRecibo", "RelCPEG", "FrmFichaAFuncionario", "FrmOrdemCarregamento", "RelSeguroP", "FrmConhecimento",
               "FrmAgencia", "FrmFichaAFuncionarioV", "RelTotalDebito", "RelEntDiaCP", "RelTituloPagarCP", "RelCPPCA",
-              "RelGrupoABCP", "RelTituloPagoCP", "RelCPPCB"})
+              "RelGrupoABCP", "RelTituloPagoCP", "RelCPPCB", "RelFornAbCP", "RelEmpAbCP", "RelFornBxCP", "RelEmpBxCP",
+              "RelGrupoBxCP"})
             registraFalsa(nome);
     }
 
@@ -143,6 +144,12 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
         {false, "MnuTAGrupo", "RelGrupoABCP", {}},
         {false, "MnuTBPagamento", "RelTituloPagoCP", {}},
         {false, "MnuTBConta", "RelCPPCB", {}},
+        // By supplier, company and group.
+        {false, "MnuTAFornecedor", "RelFornAbCP", {}},
+        {false, "MnuTAEmpresa", "RelEmpAbCP", {}},
+        {false, "MnuTBFornecedor", "RelFornBxCP", {}},
+        {false, "MnuTBEmpresa", "RelEmpBxCP", {}},
+        {false, "MnuTBGrupo", "RelGrupoBxCP", {}},
         {false, "MnuMovRSV", "RelTotalDebito", {}},
         {false, "CmdFichaContato", "FrmFichaAFuncionario", {}},
         {true, "CmdOrdemC", "FrmOrdemCarregamento", {}},
