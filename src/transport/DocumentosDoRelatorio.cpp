@@ -1,5 +1,6 @@
 #include "transport/DocumentosDoRelatorio.h"
 
+#include "core/Session.h"
 #include "registries/PesquisaBase.h"
 
 const CamposDoDocumento CamposDaCarta{"CartaFrete", "CartaFrete",      6,                  "CF-",
@@ -10,6 +11,24 @@ const CamposDoDocumento CamposDoConhecimento{"Conhecimento",   "Conhecimento", 5
                                              "Remetente",      "Destinatario", "LocalColeta", "LocalEntrega",
                                              "Quantidade",     "FreteEmpresa", "FreteMotorista", "DescRemetente",
                                              "DescDestinatario", false};
+
+ConfiguracaoCaixa CaixaDoCliente() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Clientes");
+    c.indice = QStringLiteral("Cliente1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 4;
+    c.pesquisa = QStringLiteral("PesquisaCliente");
+    c.variavel = &Session::CodigoSelecionadoCliente;
+    c.recusa = QStringLiteral("Código de cliente inexistente.");
+    c.bipaNaRecusa = true;
+    return c;
+}
+
+void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {
+    cartas = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDaCarta.tabela));
+    conhecimentos = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDoConhecimento.tabela));
+}
 
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita) {
@@ -47,3 +66,15 @@ bool CanceladoNoPeriodo(const db::Recordset& linha, const QDate& inicio, const Q
 }
 
 bool MesmoTexto(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final) {
+    SelecaoRelatorio::Datas d{inicial, final, "CmdInicial", "CmdFinal"};
+    d.ano = AnoDigitado::PeloPivo;
+    d.pivo = 85;
+    d.enter = SelecaoRelatorio::Enter::ChecaJa;
+    d.invalida = {16, true, QStringLiteral("Data inválida. Digite como no exemplo <01/01/2000>.")};
+    d.inicialVazia = {64, true, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
+    d.finalVazia = {64, true, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
+    d.ordemAoSair = {16, true, QStringLiteral("A Data inicial não pode ser maior que a data final.")};
+    return d;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/CaixaDeRegistro.h"
+#include "shell/SelecaoRelatorio.h"
 
 #include <QDate>
 #include <QString>
@@ -28,6 +30,13 @@ struct CamposDoDocumento {
 extern const CamposDoDocumento CamposDaCarta;
 extern const CamposDoDocumento CamposDoConhecimento;
 
+// The customer code box of the transport reports: four digits, the name
+// beside it, refused with a beep when not registered.
+ConfiguracaoCaixa CaixaDoCliente();
+
+// Opens the two tables of documents, freight letters and waybills.
+void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos);
+
 // Reads the whole table in the order of the index (as stored without one),
 // handing each row to the visitor until it answers false. Filtering is the
 // caller's.
@@ -46,3 +55,8 @@ QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& c
 bool CanceladoNoPeriodo(const db::Recordset& linha, const QDate& inicio, const QDate& fim);
 // Texts equal as the proper-case form of each: letter case aside.
 bool MesmoTexto(const QString& a, const QString& b);
+
+// The period of the selections that take a two-digit year from 85 as the
+// last century, check each box as it is left and refuse a period out of
+// order at once.
+SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final);

@@ -11,8 +11,12 @@
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
 #include "transport/PesquisaOC.h"
-#include "transport/RelEmbarqueE.h"
+#include "transport/RelCartaConh.h"
+#include "transport/RelDocumentos.h"
+#include "transport/RelEmbarqueC.h"
 #include "transport/RelEmbarqueL.h"
+#include "transport/RelEmbarquePR.h"
+#include "transport/RelEmbarqueV.h"
 
 void RegistraJanelasTransporte() {
     ui::registerForm("FrmBaixaCartaFrete", [] { return std::make_unique<FrmBaixaCartaFrete>(); });
@@ -25,6 +29,11 @@ void RegistraJanelasTransporte() {
     ui::registerForm("FrmOrcamento", [] { return std::make_unique<FrmOrcamento>(); });
     ui::registerForm("FrmMostraOrcamento", [] { return std::make_unique<FrmMostraOrcamento>(); });
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
-    ui::registerForm("RelEmbarqueE", [] { return std::make_unique<RelEmbarqueE>(); });
+    for (RelDocumentos::Relatorio r : {RelDocumentos::Relatorio::Cancelados, RelDocumentos::Relatorio::Seguro})
+        ui::registerForm(RelDocumentos::nome(r), [r] { return std::make_unique<RelDocumentos>(r); });
+    ui::registerForm("RelEmbarqueC", [] { return std::make_unique<RelEmbarqueC>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
+    ui::registerForm("RelEmbarquePR", [] { return std::make_unique<RelEmbarquePR>(); });
+    ui::registerForm("RelEmbarqueV", [] { return std::make_unique<RelEmbarqueV>(); });
+    ui::registerForm("RelCartaConh", [] { return std::make_unique<RelCartaConh>(); });
 }

@@ -18,8 +18,13 @@
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
+#include "transport/RelCartaConh.h"
+#include "transport/RelCartaConhV.h"
+#include "transport/RelDocumentosV.h"
+#include "transport/RelEmbarqueCV.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
+#include "transport/RelEmbarquePRV.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
@@ -103,6 +108,12 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
         {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
         {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
+        {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
+        {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
+        {"RelEmbarquePRV", [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{}); }},
+        {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
+        {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
+        {"RelEmbarqueVV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Veiculo); }},
     };
     return todas;
 }

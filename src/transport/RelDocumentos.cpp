@@ -1,18 +1,16 @@
-#include "transport/RelEmbarqueE.h"
+#include "transport/RelDocumentos.h"
 
-#include "core/Mensagens.h"
 #include "core/Session.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Twips.h"
 #include "transport/DocumentosDoRelatorio.h"
-#include "transport/RelEmbarqueEV.h"
+#include "transport/RelDocumentosV.h"
 
 namespace {
 
-SelecaoRelatorio::Datas datasDosCancelados() {
+SelecaoRelatorio::Datas datasDoPeriodo() {
     SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdCalen", "CmdCalen2"};
     d.ano = AnoDigitado::SeculoAtual;
     d.enter = SelecaoRelatorio::Enter::HojeAoSair;
@@ -26,14 +24,23 @@ SelecaoRelatorio::Datas datasDosCancelados() {
 
 }  // namespace
 
-RelEmbarqueE::RelEmbarqueE(QWidget* parent)
-    : SelecaoRelatorio(QStringLiteral("RelEmbarqueE"), QStringLiteral("Relatório de Transportes"), parent) {
+QString RelDocumentos::nome(Relatorio relatorio) {
+    return relatorio == Relatorio::Seguro ? QStringLiteral("RelSeguroP") : QStringLiteral("RelEmbarqueE");
+}
+
+RelDocumentos::RelDocumentos(Relatorio relatorio, QWidget* parent)
+    : SelecaoRelatorio(nome(relatorio),
+                       relatorio == Relatorio::Seguro ? QStringLiteral("Relatório de Seguro")
+                                                      : QStringLiteral("Relatório de Transportes"),
+                       parent),
+      relatorio_(relatorio) {
     ui::setWidthTwips(*this, 5055);
     ui::setHeightTwips(*this, 3015);
-    Label2 = titulo(QStringLiteral("Cancelados"), 240, 240, 4575, 330);
+    Label2 = titulo(relatorio == Relatorio::Seguro ? QStringLiteral("Por Período") : QStringLiteral("Cancelados"), 240,
+                    240, 4575, 330);
     LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial.:"), 240, 885, 1575);
     LblDataFinal = rotulo("LblDataFinal", QStringLiteral("Data Final...:"), 240, 1365, 1575);
-    criaDatas(datasDosCancelados());
+    criaDatas(datasDoPeriodo());
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
     CmdCalen = calendarioInicial();
@@ -51,25 +58,20 @@ RelEmbarqueE::RelEmbarqueE(QWidget* parent)
     setTabOrder(CmdVideo, CmdFechar);
 }
 
-RelEmbarqueE::~RelEmbarqueE() = default;
+RelDocumentos::~RelDocumentos() = default;
 
-void RelEmbarqueE::Form_Load() {
-    try {
-        CartaFrete = Sessao().BancoDados.openTable(QStringLiteral("CartaFrete"));
-        Conhecimento = Sessao().BancoDados.openTable(QStringLiteral("Conhecimento"));
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
-        unload();
-        return;
-    }
+void RelDocumentos::Form_Load() {
+    if (!abreTabelas([this] { AbreDocumentos(CartaFrete, Conhecimento); })) return;
     centreOnScreen(0, 200);
     TxtDataInicial->setFocus();
 }
 
-bool RelEmbarqueE::existe(const Periodo& periodo) {
+bool RelDocumentos::existe(const Periodo& periodo) {
     bool achou = false;
     const auto procura = [&](const db::Recordset& linha) {
-        achou = CanceladoNoPeriodo(linha, periodo.inicio, periodo.fim);
+        achou = relatorio_ == Relatorio::Cancelados
+                    ? CanceladoNoPeriodo(linha, periodo.inicio, periodo.fim)
+                    : NaoCancelado(linha) && NoPeriodo(linha, periodo.inicio, periodo.fim);
         return !achou;
     };
     PercorreDocumentos(CartaFrete, QStringLiteral("CartaFrete6"), procura);
@@ -77,16 +79,17 @@ bool RelEmbarqueE::existe(const Periodo& periodo) {
     return achou;
 }
 
-SelecaoRelatorio::Aviso RelEmbarqueE::semRegistros() const {
+SelecaoRelatorio::Aviso RelDocumentos::semRegistros() const {
     return {16, false, QStringLiteral("Não existe registros neste período.")};
 }
 
-void RelEmbarqueE::mostra(const Periodo&) {
+void RelDocumentos::mostra(const Periodo&) {
     Session& sessao = Sessao();
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
-    RelEmbarqueEV relatorio;
+    RelDocumentosV relatorio(relatorio_ == Relatorio::Seguro ? RelDocumentosV::Relatorio::Seguro
+                                                             : RelDocumentosV::Relatorio::Cancelados);
     relatorio.showModal();
 }
 
-void RelEmbarqueE::aposRetorno() { LimpaCampos(); }
+void RelDocumentos::aposRetorno() { LimpaCampos(); }
