@@ -142,7 +142,7 @@ TEST_F(RelatorioPorCliente, ListsOnScreenAndPrintsUnderBothCustomersCards) {
                              "Fazenda.: Santa Rita", "Origem..: 0012 - Fazenda Sol", "CNPJ.....: 11222333000181",
                              "Razão...: Sol Agro Ltda", "Cep.......: 78890000", "Usuario: ANA"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(item))) << item;
-    EXPECT_TRUE(textos.contains(QStringLiteral("Endereço.: Avenida das Industrias Reunidas, 1")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Endereço.: Avenida das Industrias Reunidas, 12")));
     const auto locais = [](const char* coleta, const char* entrega) {
         return QString(coleta).leftJustified(29) + " | " + QString(entrega).leftJustified(29);
     };
