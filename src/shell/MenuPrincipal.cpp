@@ -134,6 +134,9 @@ const QHash<QString, Destino>& destinos() {
         {"MnuTBConta", {"RelCPPCB", {}}},
 
         {"MnuMovRSV", {"RelTotalDebito", {}}},
+        {"MnuRelManutF", {"RelManutF", {}}},
+        {"MnuRelManutVP", {"RelManutVP", {}}},
+        {"MnuRelManutMedia", {"RelManutMedia", {}}},
         {"MnuRelTransC", {"RelEmbarqueC", {}}},
         {"MnuRelTransCES", {"RelEmbarqueCES", {}}},
         {"MnuRelembCS", {"RelEmbarqueS", {}}},

@@ -91,8 +91,8 @@ bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
     return false;
 }
 
-void SaidaRelatorio::imprime() {
-    ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
+bool SaidaRelatorio::imprime() {
+    return ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
                      [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
 }
 

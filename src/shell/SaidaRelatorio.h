@@ -56,7 +56,8 @@ public:
     ui::CommandButton* botaoVoltar() const { return voltar_; }
 
     // One print run: the rows read again, the pages, the document handed on.
-    void imprime();
+    // Whether it printed.
+    bool imprime();
 
 protected:
     SaidaRelatorio(Config config, QWidget* parent);

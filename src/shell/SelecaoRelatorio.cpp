@@ -202,7 +202,9 @@ void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
         return;
     }
     if (EscolheData(*caixa))
-        final_->setFocus();
+        (datas_.calendarioComoEnter && caixa == final_ ? static_cast<QWidget*>(CmdVideo) : final_)->setFocus();
+    else if (datas_.calendarioComoEnter)
+        caixa->setFocus();
     else if (datas_.semEscolhaVaiAoInicial)
         inicial_->setFocus();
 }

@@ -87,6 +87,10 @@ public:
         bool podemFicarVazias = false;
         // A day picked with F2 in the final box moves on to "&Vídeo", as Enter does.
         bool f2NoFinalVaiAoVideo = false;
+        // A day picked with a calendar button moves on as Enter does (from
+        // the final box to "&Vídeo"); a calendar closed without a day gives
+        // the focus to the box of the button.
+        bool calendarioComoEnter = false;
         DiaPendente pendente = DiaPendente::Nenhum;
         // Entering the initial box asks for the final date again.
         bool inicialEsvaziaFinal = true;

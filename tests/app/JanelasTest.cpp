@@ -8,6 +8,10 @@
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelBalancoVeicSV.h"
+#include "fleet/RelCManutPV.h"
+#include "fleet/RelManutFV.h"
+#include "fleet/RelManutMediaV.h"
+#include "fleet/RelManutVPV.h"
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
@@ -104,6 +108,10 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
+        {"RelManutFV", [] { return std::make_unique<RelManutFV>(); }},
+        {"RelManutMediaV", [] { return std::make_unique<RelManutMediaV>(); }},
+        {"RelManutVPV", [] { return std::make_unique<RelManutVPV>(); }},
+        {"RelCManutPV", [] { return std::make_unique<RelCManutPV>(); }},
         {"RelTituloPagarVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Vencimento)},
         {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
         {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
