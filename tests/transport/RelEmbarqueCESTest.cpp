@@ -208,3 +208,32 @@ TEST_F(EntradasESaidas, PrintsAPersonsCardAndAnUnknownCode) {
         for (const QString& linha : c.linhas) EXPECT_TRUE(textos.contains(linha)) << linha.toStdString();
     }
 }
+
+// A report longer than a page: the full page ends with the foot rule, and
+// the next page names the customer in one line, without the user.
+TEST_F(EntradasESaidas, LaterPagesNameTheCustomerInOneLine) {
+    for (int i = 0; i < 100; ++i)
+        carta(qPrintable(QString::number(300 + i).rightJustified(6, '0')), QDate(2009, 3, 10), "0099", "0012", "001",
+              "Soja", 1000, 1, {});
+    struct Caso {
+        const char *cliente, *linha;
+    };
+    const Caso casos[] = {{"0012", "Cliente.: 0012 - Fazenda Sol"}, {"0099", "Cliente.: 0099 - Cliente Inexistente"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cliente);
+        Sessao().CodigoSelecionadoCliente = c.cliente;
+        Sessao().DataInicialRelatorio = "01/03/2009";
+        Sessao().DataFinalRelatorio = "31/03/2009";
+        RelEmbarqueCESV relatorio;
+        print::PrinterDiversion impressora;
+        relatorio.imprime();
+        ASSERT_EQ(impressora.printed().size(), 1u);
+        const auto& papel = impressora.printed()[0];
+        ASSERT_GE(papel.pageCount(), 2);
+        EXPECT_EQ(papel.texts(0).last(), QString(132, '-') + ">>>");
+        const QStringList segunda = papel.texts(1);
+        EXPECT_TRUE(segunda.contains(QString::fromUtf8(c.linha)));
+        EXPECT_TRUE(segunda.contains(QStringLiteral("Página.: 2")));
+        EXPECT_FALSE(segunda.contains("Usuario: ANA"));
+    }
+}
