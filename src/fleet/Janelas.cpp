@@ -9,6 +9,10 @@
 #include "fleet/PesquisaModeloChassi.h"
 #include "fleet/PesquisaTipoVeiculo.h"
 #include "fleet/RelBalancoVeicP.h"
+#include "fleet/RelCManutP.h"
+#include "fleet/RelManutF.h"
+#include "fleet/RelManutMedia.h"
+#include "fleet/RelManutVP.h"
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelTotalDebito.h"
 #include "platform/ui/FormRegistry.h"
@@ -25,4 +29,8 @@ void RegistraJanelasFrota() {
     ui::registerForm("FrmAbastecimento", [] { return std::make_unique<FrmAbastecimento>(); });
     ui::registerForm("RelBalancoVeicS", [] { return std::make_unique<RelBalancoVeicS>(); });
     ui::registerForm("RelTotalDebito", [] { return std::make_unique<RelTotalDebito>(); });
+    ui::registerForm("RelManutF", [] { return std::make_unique<RelManutF>(); });
+    ui::registerForm("RelManutMedia", [] { return std::make_unique<RelManutMedia>(); });
+    ui::registerForm("RelManutVP", [] { return std::make_unique<RelManutVP>(); });
+    ui::registerForm("RelCManutP", [] { return std::make_unique<RelCManutP>(); });
 }

@@ -162,7 +162,8 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// The payables reports, the receivables reports and the vehicle balances open a window here.
+// The payables reports, the receivables reports, the maintenance reports and the vehicle
+// balances open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
         for (const char* legenda : legendas) entradaSemAcao(pai, QString::fromUtf8(legenda));
@@ -204,8 +205,10 @@ void FrmMenu::criaMenuRelatorios() {
     entrada(*receber, "Geral", "MnuRelCRGeral");
     relatorios->addSeparator();
 
-    semAcao(*submenu(*relatorios, QStringLiteral("Notas de Manutenção")),
-            {"Por Fornecedor", "Por Veículo e Produto", "Média de Consumo"});
+    QMenu* manutencao = submenu(*relatorios, QStringLiteral("Notas de Manutenção"));
+    entrada(*manutencao, "Por Fornecedor", "MnuRelManutF");
+    entrada(*manutencao, QStringLiteral("Por Veículo e Produto"), "MnuRelManutVP");
+    entrada(*manutencao, QStringLiteral("Média de Consumo"), "MnuRelManutMedia");
     entrada(*relatorios, QStringLiteral("Saldo de Veículos"), "MnuMovRSV");
     semAcao(*submenu(*relatorios, "Estoque"), {"Conferencia", "Geral", "Geral com Preço"});
     semAcao(*submenu(*relatorios, QStringLiteral("Tabela Preço")), {"Geral", "Por Fornecedor"});

@@ -139,6 +139,9 @@ const QHash<QString, Destino>& destinos() {
         {"MnuTBGrupo", {"RelGrupoBxCP", {}}},
 
         {"MnuMovRSV", {"RelTotalDebito", {}}},
+        {"MnuRelManutF", {"RelManutF", {}}},
+        {"MnuRelManutVP", {"RelManutVP", {}}},
+        {"MnuRelManutMedia", {"RelManutMedia", {}}},
         {"MnuRelTransC", {"RelEmbarqueC", {}}},
         {"MnuRelTransCES", {"RelEmbarqueCES", {}}},
         {"MnuRelembCS", {"RelEmbarqueS", {}}},

@@ -8,8 +8,10 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/Twips.h"
 
 #include <QFont>
 #include <utility>
@@ -69,6 +71,23 @@ void SaidaRelatorio::preencheLista() {
     }
 }
 
+ui::Label* SaidaRelatorio::rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura,
+                                  double pontos) {
+    auto* r = new ui::Label(this);
+    r->setObjectName(nome);
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
+    return r;
+}
+
+ui::Label* SaidaRelatorio::tituloDeColuna(const QString& nome, const QString& texto, int esquerda, int largura,
+                                          double pontos) {
+    ui::Label* r = rotuloEmNegrito(nome, texto, esquerda, 0, largura, pontos);
+    r->move(r->x(), lista_->y() - r->height());
+    return r;
+}
+
 void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }
 
 void SaidaRelatorio::relataErro(const db::Error& erro) { relata(erro); }
@@ -91,8 +110,8 @@ bool ImprimeRelatorio(const QString& trabalho, const QString& falhaImpressora,
     return false;
 }
 
-void SaidaRelatorio::imprime() {
-    ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
+bool SaidaRelatorio::imprime() {
+    return ImprimeRelatorio(config_.trabalho, config_.falhaImpressora,
                      [this](print::Printer& impressora) { imprimeRelatorio(impressora); });
 }
 

@@ -202,7 +202,9 @@ void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
         return;
     }
     if (EscolheData(*caixa))
-        final_->setFocus();
+        (datas_.calendarioComoEnter && caixa == final_ ? static_cast<QWidget*>(CmdVideo) : final_)->setFocus();
+    else if (datas_.calendarioComoEnter)
+        caixa->setFocus();
     else if (datas_.semEscolhaVaiAoInicial)
         inicial_->setFocus();
 }
@@ -298,9 +300,19 @@ void SelecaoRelatorio::posicionaBotoes(int topo, std::initializer_list<int> esqu
     }
 }
 
-bool SelecaoRelatorio::abreBanco() {
+void SelecaoRelatorio::periodoEmLinha(int topo, ui::Label*& periodo, ui::Label*& a, const ColunasDoPeriodo& colunas) {
+    periodo = rotulo("lblPeriodo", QStringLiteral("Período de"), 240, topo + 45, 1215);
+    a = rotulo("lbla", QStringLiteral("a"), colunas.a, topo + 45, 255);
+    a->setAlignment(Qt::AlignCenter);
+    ui::setGeometryTwips(*inicial_, 1440, topo, 1335, 330);
+    ui::setGeometryTwips(*calInicial_, colunas.calendarioInicial, topo, 360, 330);
+    ui::setGeometryTwips(*final_, colunas.final, topo, 1335, 330);
+    ui::setGeometryTwips(*calFinal_, colunas.calendarioFinal, topo, 360, 330);
+}
+
+bool SelecaoRelatorio::abreTabelas(const std::function<void()>& abre) {
     try {
-        AbreBancoDados();
+        abre();
         return true;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
@@ -308,6 +320,8 @@ bool SelecaoRelatorio::abreBanco() {
         return false;
     }
 }
+
+bool SelecaoRelatorio::abreBanco() { return abreTabelas(AbreBancoDados); }
 
 void SelecaoRelatorio::avisa(const Aviso& aviso) {
     Session& sessao = Sessao();

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace ui {
@@ -15,6 +16,14 @@ class MaskEdBox;
 class OptionButton;
 class TextBox;
 }  // namespace ui
+
+// Where the parts of a period in one row stand, in twips from the left.
+struct ColunasDoPeriodo {
+    int calendarioInicial = 2880;
+    int a = 3480;
+    int final = 4080;
+    int calendarioFinal = 5520;
+};
 
 // The selection window of a report: the report's own criteria, a period
 // typed in two date boxes with their calendar buttons, and the buttons
@@ -78,6 +87,10 @@ public:
         bool podemFicarVazias = false;
         // A day picked with F2 in the final box moves on to "&Vídeo", as Enter does.
         bool f2NoFinalVaiAoVideo = false;
+        // A day picked with a calendar button moves on as Enter does (from
+        // the final box to "&Vídeo"); a calendar closed without a day gives
+        // the focus to the box of the button.
+        bool calendarioComoEnter = false;
         DiaPendente pendente = DiaPendente::Nenhum;
         // Entering the initial box asks for the final date again.
         bool inicialEsvaziaFinal = true;
@@ -155,10 +168,17 @@ protected:
     ui::OptionButton* opcao(const char* nome, const QString& texto, int esquerda, int topo, int largura);
     // "&Vídeo", "&Limpa" and "Fecha" side by side.
     void posicionaBotoes(int topo, std::initializer_list<int> esquerdas);
+    // The period in one row: "Período de", the initial box with its
+    // calendar button, "a", the final box with its button; the lefts of all
+    // but the initial box may differ from the usual ones.
+    void periodoEmLinha(int topo, ui::Label*& periodo, ui::Label*& a,
+                        const ColunasDoPeriodo& colunas = ColunasDoPeriodo());
 
     // Opens the database as the window loads; a failure is reported and
     // closes the window. Whether it opened.
     bool abreBanco();
+    // Opens the window's tables as it loads, the same way.
+    bool abreTabelas(const std::function<void()>& abre);
 
     void avisa(const Aviso& aviso);
     // The report's own refusals: the message of this window's convention.

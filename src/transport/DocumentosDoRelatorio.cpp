@@ -1,5 +1,6 @@
 #include "transport/DocumentosDoRelatorio.h"
 
+#include "core/Session.h"
 #include "registries/PesquisaBase.h"
 
 const CamposDoDocumento CamposDaCarta{"CartaFrete", "CartaFrete",      6,                  "CF-",
@@ -11,12 +12,45 @@ const CamposDoDocumento CamposDoConhecimento{"Conhecimento",   "Conhecimento", 5
                                              "Quantidade",     "FreteEmpresa", "FreteMotorista", "DescRemetente",
                                              "DescDestinatario", false};
 
+ConfiguracaoCaixa CaixaDoCliente() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Clientes");
+    c.indice = QStringLiteral("Cliente1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 4;
+    c.pesquisa = QStringLiteral("PesquisaCliente");
+    c.variavel = &Session::CodigoSelecionadoCliente;
+    c.recusa = QStringLiteral("Código de cliente inexistente.");
+    c.bipaNaRecusa = true;
+    return c;
+}
+
+void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {
+    cartas = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDaCarta.tabela));
+    conhecimentos = Sessao().BancoDados.openTable(QString::fromLatin1(CamposDoConhecimento.tabela));
+}
+
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita) {
     if (!indice.isEmpty()) tabela.setIndex(indice);
     if (tabela.bof() && tabela.eof()) return;
     for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
         if (!visita(tabela)) return;
+}
+
+bool ExisteDocumento(db::Recordset& cartas, db::Recordset& conhecimentos, const QString& sufixo,
+                     const std::function<bool(const CamposDoDocumento&, const db::Recordset&)>& passa) {
+    for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
+        db::Recordset& tabela = campos == &CamposDaCarta ? cartas : conhecimentos;
+        const QString indice = sufixo.isEmpty() ? QString() : QString::fromLatin1(campos->tabela) + sufixo;
+        bool achou = false;
+        PercorreDocumentos(tabela, indice, [&](const db::Recordset& linha) {
+            achou = passa(*campos, linha);
+            return !achou;
+        });
+        if (achou) return true;
+    }
+    return false;
 }
 
 bool NaoCancelado(const db::Recordset& linha) {
@@ -36,6 +70,10 @@ bool DoCliente(const db::Recordset& linha, const CamposDoDocumento& campos, cons
     return (campos.clienteComZeros ? CodigoComZeros(guardado, 4) : guardado) == codigo;
 }
 
+bool DeOuParaCliente(const db::Recordset& linha, const CamposDoDocumento& campos, const QString& codigo) {
+    return DoCliente(linha, campos, campos.origem, codigo) || DoCliente(linha, campos, campos.destino, codigo);
+}
+
 QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos, bool comZeros) {
     const QString numero = linha[QString::fromLatin1(campos.numero)].toString();
     return QString::fromLatin1(campos.prefixo) +
@@ -47,3 +85,27 @@ bool CanceladoNoPeriodo(const db::Recordset& linha, const QDate& inicio, const Q
 }
 
 bool MesmoTexto(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final) {
+    SelecaoRelatorio::Datas d{inicial, final, "CmdInicial", "CmdFinal"};
+    d.ano = AnoDigitado::PeloPivo;
+    d.pivo = 85;
+    d.enter = SelecaoRelatorio::Enter::ChecaJa;
+    d.invalida = {16, true, QStringLiteral("Data inválida. Digite como no exemplo <01/01/2000>.")};
+    d.inicialVazia = {64, true, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
+    d.finalVazia = {64, true, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
+    d.ordemAoSair = {16, true, QStringLiteral("A Data inicial não pode ser maior que a data final.")};
+    return d;
+}
+
+SelecaoRelatorio::Datas DatasDoCliente() {
+    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdInicial", "CmdFinal"};
+    d.ano = AnoDigitado::PeloPivo;
+    d.pivo = 30;
+    d.enter = SelecaoRelatorio::Enter::HojeJa;
+    d.invalida = {16, false, QStringLiteral("Data inválida. Digite como no formato 'dd/mm/aaaa'.")};
+    d.inicialVazia = {64, true, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
+    d.finalVazia = {64, true, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
+    d.ordemNoVideo = {64, true, QStringLiteral("A data final não deve ser menor que a data inicial.")};
+    return d;
+}

@@ -11,8 +11,13 @@
 #include "transport/PesquisaCartaFrete.h"
 #include "transport/PesquisaConhecimento.h"
 #include "transport/PesquisaOC.h"
-#include "transport/RelEmbarqueE.h"
+#include "transport/RelCartaConh.h"
+#include "transport/RelDocumentos.h"
+#include "transport/RelEmbarqueC.h"
+#include "transport/RelEmbarqueCES.h"
 #include "transport/RelEmbarqueL.h"
+#include "transport/RelEmbarquePR.h"
+#include "transport/RelEmbarqueV.h"
 
 void RegistraJanelasTransporte() {
     ui::registerForm("FrmBaixaCartaFrete", [] { return std::make_unique<FrmBaixaCartaFrete>(); });
@@ -25,6 +30,16 @@ void RegistraJanelasTransporte() {
     ui::registerForm("FrmOrcamento", [] { return std::make_unique<FrmOrcamento>(); });
     ui::registerForm("FrmMostraOrcamento", [] { return std::make_unique<FrmMostraOrcamento>(); });
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
-    ui::registerForm("RelEmbarqueE", [] { return std::make_unique<RelEmbarqueE>(); });
+    for (RelDocumentos::Relatorio r : {RelDocumentos::Relatorio::Cancelados, RelDocumentos::Relatorio::Seguro,
+                                       RelDocumentos::Relatorio::Cartas, RelDocumentos::Relatorio::Conhecimentos,
+                                       RelDocumentos::Relatorio::Periodo})
+        ui::registerForm(RelDocumentos::nome(r), [r] { return std::make_unique<RelDocumentos>(r); });
+    for (RelEmbarqueC::Relatorio r : {RelEmbarqueC::Relatorio::Locais, RelEmbarqueC::Relatorio::Saldo})
+        ui::registerForm(RelEmbarqueC::nome(r), [r] { return std::make_unique<RelEmbarqueC>(r); });
+    ui::registerForm("RelEmbarqueCES", [] { return std::make_unique<RelEmbarqueCES>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
+    for (RelEmbarquePR::Relatorio r : {RelEmbarquePR::Relatorio::Produto, RelEmbarquePR::Relatorio::ClienteEProduto})
+        ui::registerForm(RelEmbarquePR::nome(r), [r] { return std::make_unique<RelEmbarquePR>(r); });
+    ui::registerForm("RelEmbarqueV", [] { return std::make_unique<RelEmbarqueV>(); });
+    ui::registerForm("RelCartaConh", [] { return std::make_unique<RelCartaConh>(); });
 }

@@ -1,8 +1,6 @@
 #include "transport/RelEmbarqueL.h"
 
-#include "core/Mensagens.h"
 #include "core/Session.h"
-#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -17,19 +15,6 @@
 #include <QApplication>
 
 namespace {
-
-ConfiguracaoCaixa caixaDoCliente() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Clientes");
-    c.indice = QStringLiteral("Cliente1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 4;
-    c.pesquisa = QStringLiteral("PesquisaCliente");
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.recusa = QStringLiteral("Código de cliente inexistente.");
-    c.bipaNaRecusa = true;
-    return c;
-}
 
 // The place lookup answers with the place's description.
 ConfiguracaoCaixa caixaDoLocal() {
@@ -78,18 +63,12 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     TxtLocal = caixaDeCodigo("TxtLocal", 1320, 1680, 525);
     CmdLocal = botaoDePesquisa("CmdLocal", 1950, 1680);
     lblDescLocal = descricao("lblDescLocal", 2370, 1725, 4215);
-    lblPeriodo = rotulo("lblPeriodo", QStringLiteral("Período de"), 240, 2325, 1215);
     criaDatas(datasDoLocal());
     txtInicial = dataInicial();
     txtFinal = dataFinal();
     CmdInicial = calendarioInicial();
     CmdFinal = calendarioFinal();
-    ui::setGeometryTwips(*txtInicial, 1440, 2280, 1335, 330);
-    ui::setGeometryTwips(*CmdInicial, 2880, 2280, 360, 330);
-    lbla = rotulo("lbla", QStringLiteral("a"), 3480, 2325, 255);
-    lbla->setAlignment(Qt::AlignCenter);
-    ui::setGeometryTwips(*txtFinal, 4080, 2280, 1335, 330);
-    ui::setGeometryTwips(*CmdFinal, 5520, 2280, 360, 330);
+    periodoEmLinha(2280, lblPeriodo, lbla);
     posicionaBotoes(2880, {120, 2880, 5640});
     setFecha(Fecha::SoltandoOEsquerdo);
     setTabOrder(TxtCliente, OptColeta);
@@ -102,7 +81,7 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     setTabOrder(CmdLimpar, CmdFechar);
 
     cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
-                                                 caixaDoCliente());
+                                                 CaixaDoCliente());
     cliente_->liga();
     local_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtLocal, lblDescLocal, CmdLocal},
                                                caixaDoLocal());
@@ -129,16 +108,12 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
 RelEmbarqueL::~RelEmbarqueL() = default;
 
 void RelEmbarqueL::Form_Load() {
-    try {
+    const bool abriu = abreTabelas([this] {
         cliente_->abre();
         local_->abre();
-        CartaFrete = Sessao().BancoDados.openTable(QStringLiteral("CartaFrete"));
-        Conhecimento = Sessao().BancoDados.openTable(QStringLiteral("Conhecimento"));
-    } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) aviso(erro.description());
-        unload();
-        return;
-    }
+        AbreDocumentos(CartaFrete, Conhecimento);
+    });
+    if (!abriu) return;
     centreOnScreen(0, 200);
     TxtCliente->setFocus();
 }

@@ -123,8 +123,7 @@ void RelEmbarqueLV::percorre(bool impressao, const Visita& visita) {
 }
 
 QStringList RelEmbarqueLV::linhasDaLista() {
-    CartaFrete = Sessao().BancoDados.openTable(QStringLiteral("CartaFrete"));
-    Conhecimento = Sessao().BancoDados.openTable(QStringLiteral("Conhecimento"));
+    AbreDocumentos(CartaFrete, Conhecimento);
     const bool coleta = selecao_.OptColeta->isChecked();
     QStringList linhas;
     double peso = 0, valor = 0;

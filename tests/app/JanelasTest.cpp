@@ -8,6 +8,10 @@
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelBalancoVeicSV.h"
+#include "fleet/RelCManutPV.h"
+#include "fleet/RelManutFV.h"
+#include "fleet/RelManutMediaV.h"
+#include "fleet/RelManutVPV.h"
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
@@ -19,8 +23,14 @@
 #include "transport/FrmAprovacao.h"
 #include "transport/FrmFechaOrcamento.h"
 #include "transport/FrmOrcamento.h"
+#include "transport/RelCartaConh.h"
+#include "transport/RelCartaConhV.h"
+#include "transport/RelDocumentosV.h"
+#include "transport/RelEmbarqueCESV.h"
+#include "transport/RelEmbarqueCV.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
+#include "transport/RelEmbarquePRV.h"
 #include "platform/report/Definition.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
@@ -100,6 +110,10 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},
+        {"RelManutFV", [] { return std::make_unique<RelManutFV>(); }},
+        {"RelManutMediaV", [] { return std::make_unique<RelManutMediaV>(); }},
+        {"RelManutVPV", [] { return std::make_unique<RelManutVPV>(); }},
+        {"RelCManutPV", [] { return std::make_unique<RelCManutPV>(); }},
         {"RelTituloPagarVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Vencimento)},
         {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
         {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
@@ -109,6 +123,20 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelEmpBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::EmpresaPago)},
         {"RelFornBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::FornecedorPago)},
         {"RelGrupoBxVideoCP", videoDoPagar<RelParteCP>(relcp::Relatorio::GrupoPago)},
+        {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
+        {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
+        {"RelEmbarqueSV", [] { return std::make_unique<RelEmbarqueCV>(RelEmbarqueCV::Relatorio::Saldo); }},
+        {"RelEmbarqueCESV", [] { return std::make_unique<RelEmbarqueCESV>(); }},
+        {"RelEmbarquePCFV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cartas); }},
+        {"RelEmbarquePCNV",
+         [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Conhecimentos); }},
+        {"RelEmbarquePV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Periodo); }},
+        {"RelEmbarquePRV", [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{}); }},
+        {"RelEmbarqueCPV",
+         [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{false, QString(), "0001"}); }},
+        {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
+        {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
+        {"RelEmbarqueVV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Veiculo); }},
     };
     return todas;
 }

@@ -3,24 +3,27 @@
 #include "platform/db/Recordset.h"
 #include "shell/SelecaoRelatorio.h"
 
+class QFrame;
 namespace ui {
 class Label;
 }
 
-// The selection of the cancelled documents report: a period.
-class RelEmbarqueE : public SelecaoRelatorio {
+// The selection of the numbering report of freight letters and waybills:
+// a period with at least one live document.
+class RelCartaConh : public SelecaoRelatorio {
     Q_OBJECT
 public:
-    explicit RelEmbarqueE(QWidget* parent = nullptr);
-    ~RelEmbarqueE() override;
+    explicit RelCartaConh(QWidget* parent = nullptr);
+    ~RelCartaConh() override;
 
+    QFrame* Shp1;
     ui::Label* Label2;
-    ui::Label* LblDataInicial;
+    ui::Label* lblPeriodo;
     ui::MaskEdBox* TxtDataInicial;
-    ui::CommandButton* CmdCalen;
-    ui::Label* LblDataFinal;
+    ui::CommandButton* CmdInicial;
+    ui::Label* lbla;
     ui::MaskEdBox* TxtDataFinal;
-    ui::CommandButton* CmdCalen2;
+    ui::CommandButton* CmdFinal;
 
 protected:
     void Form_Load() override;

@@ -1,0 +1,46 @@
+#include "fleet/RelCManutP.h"
+
+#include "core/Session.h"
+#include "fleet/RelCManutPV.h"
+#include "fleet/RelatoriosDeManutencao.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+RelCManutP::RelCManutP(QWidget* parent)
+    : SelecaoManutencao({"RelCManutP", QStringLiteral("Consulta em Notas de Manutenção"), QStringLiteral("Por Produto"),
+                         false, 1, false},
+                        parent) {
+    TxtProduto = new ui::TextBox(this);
+    TxtProduto->setObjectName(QStringLiteral("TxtProduto"));
+    const Parte p = parte(0, "LblProduto", QStringLiteral("Produto.:"), TxtProduto, "CmdProduto", "LblDescProduto",
+                          Produto());
+    LblProduto = p.rotulo;
+    CmdProduto = p.botao;
+    LblDescProduto = p.descricao;
+    p.registro->proximas = {CmdVideo};
+}
+
+RelCManutP::~RelCManutP() = default;
+
+void RelCManutP::LimpaFiltro() {
+    TxtProduto->clear();
+    LblDescProduto->clear();
+    TxtProduto->setFocus();
+}
+
+bool RelCManutP::criteriosAceitos() {
+    return preenchida(TxtProduto, QStringLiteral("Atenção!!! Você deve selecionar um produto."));
+}
+
+bool RelCManutP::existe(const Periodo&) { return manutencao::HaItemDoProduto(Sessao().BancoDados, TxtProduto->text()); }
+
+void RelCManutP::mostra(const Periodo&) {
+    RelCManutPV janela(this);
+    janela.Abre(Veiculo, TxtProduto->text());
+}
+
+bool RelCManutP::imprime(const Periodo&) {
+    RelCManutPV janela(this);
+    return janela.Imprime(Veiculo, TxtProduto->text());
+}

@@ -1,0 +1,51 @@
+#include "fleet/RelManutF.h"
+
+#include "core/Session.h"
+#include "fleet/RelManutFV.h"
+#include "fleet/RelatoriosDeManutencao.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+
+RelManutF::RelManutF(QWidget* parent)
+    : SelecaoManutencao({"RelManutF", QStringLiteral("Relatório de Manutenção de Veículos"),
+                         QStringLiteral("Por Fornecedor"), true},
+                        parent) {
+    const Parte p = parte(0, "LblFornecedor", QStringLiteral("Fornecedor....:"), new ui::TextBox(this), "CmdFornecedor",
+                          "LblDescFornecedor", Fornecedor());
+    LblFornecedor = p.rotulo;
+    TxtFornecedor = p.caixa;
+    TxtFornecedor->setObjectName(QStringLiteral("TxtFornecedor"));
+    CmdFornecedor = p.botao;
+    LblDescFornecedor = p.descricao;
+    p.registro->proximas = {TxtDataInicial};
+}
+
+RelManutF::~RelManutF() = default;
+
+void RelManutF::LimpaFiltro() {
+    TxtFornecedor->clear();
+    LblDescFornecedor->clear();
+    esvaziaDatas();
+    TxtFornecedor->setFocus();
+}
+
+QWidget* RelManutF::criterioPendente() const { return TxtFornecedor->text().isEmpty() ? TxtFornecedor : nullptr; }
+
+bool RelManutF::criteriosAceitos() {
+    return preenchida(TxtFornecedor, QStringLiteral("Atenção!!! Você deve selecionar um fornecedor."));
+}
+
+bool RelManutF::existe(const Periodo& periodo) {
+    return manutencao::HaNotaDoFornecedor(Sessao().BancoDados, TxtFornecedor->text(), {periodo.inicio, periodo.fim});
+}
+
+void RelManutF::mostra(const Periodo& periodo) {
+    RelManutFV janela(this);
+    janela.Abre(TxtFornecedor->text(), periodo.inicio, periodo.fim);
+}
+
+bool RelManutF::imprime(const Periodo& periodo) {
+    RelManutFV janela(this);
+    return janela.Imprime(TxtFornecedor->text(), periodo.inicio, periodo.fim);
+}
