@@ -82,9 +82,6 @@ public:
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
     void cmdImprimir_Click();
-    void CmdBanco_Click();
-    void CmdAgencia_Click();
-    void CmdConta_Click();
     void CmdPesquisaContaC_Click();
     void CmdCheque_Click();
     void CmdCalendario1_Click();
@@ -93,15 +90,9 @@ public:
     void OptNao_Click();
 
     void TxtBanco_GotFocus();
-    void TxtBanco_Change();
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
+    void ligaConta();
     void TxtAgencia_GotFocus();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
     void TxtConta_GotFocus();
-    void TxtConta_KeyPress(int& keyAscii);
-    void TxtConta_LostFocus();
     void TxtCp_KeyPress(int& keyAscii);
     void LstDados_DblClick();
     void TxtCheque_GotFocus();
@@ -134,10 +125,6 @@ private:
     void escolheCheque(const QString& banco);
     ChaveCheque chaveNaTela() const;
 
-    void aposBanco(CaixasContaBancaria::Resultado resultado);
-    void aposAgencia(CaixasContaBancaria::Resultado resultado);
-    void aposConta(CaixasContaBancaria::Resultado resultado);
-    bool mostraConta();
 
     void pegaTitulo(const QString& controle, bool digitado);
     void mostraTitulo(const db::Recordset& titulo);

@@ -162,7 +162,8 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// The payables reports, the receivables reports and the vehicle balances open a window here.
+// Only the bank statements, the payables reports, the receivables reports and the
+// vehicle balances open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
         for (const char* legenda : legendas) entradaSemAcao(pai, QString::fromUtf8(legenda));
@@ -170,7 +171,10 @@ void FrmMenu::criaMenuRelatorios() {
     QMenu* relatorios = menu(QStringLiteral("&Relatórios"));
 
     QMenu* contasCorrentes = submenu(*relatorios, "Contas Correntes");
-    semAcao(*submenu(*contasCorrentes, "Extrato"), {"A Conciliar", "Geral", "Conciliado"});
+    QMenu* extrato = submenu(*contasCorrentes, "Extrato");
+    entrada(*extrato, "A Conciliar", "MnuRelExtAConciliar");
+    entrada(*extrato, "Geral", "MnuRelExtGeral");
+    entrada(*extrato, "Conciliado", "MnuRelExtConciliado");
     semAcao(*contasCorrentes, {"Histórico", "Grupo"});
 
     QMenu* pagar = submenu(*relatorios, "Contas a Pagar");

@@ -118,6 +118,9 @@ const QHash<QString, Destino>& destinos() {
         {"MnuListMotorista", {"FrmListMotorista", {}}},
         {"MnuListVeiculo", {"FrmListVeiculo", {}}},
 
+        {"MnuRelExtAConciliar", {"RelExtratoAConciliar", {}}},
+        {"MnuRelExtGeral", {"RelExtratoGeral", {}}},
+        {"MnuRelExtConciliado", {"RelExtratoConciliado", {}}},
         {"MnuABPeriodo", {"RelCPVG", {}}},
         {"MnuRelCRAbertoCliente", {"RelNotaAC", {}}},
         {"MnuRelCRAbertoVencimento", {"RelNotaA", {}}},

@@ -60,6 +60,17 @@ void PaginaDeRelatorio::linha(const QString& texto) {
     imprime(texto);
 }
 
+void PaginaDeRelatorio::linhaEmTrechos(std::initializer_list<Trecho> trechos) {
+    if (naoCabe()) quebra();
+    for (const Trecho& trecho : trechos) {
+        impressora_.setFontBold(trecho.negrito);
+        impressora_.printAt(trecho.coluna, trecho.texto);
+    }
+    impressora_.setFontBold(false);
+    impressora_.endLine();
+    ++linhasNaPagina_;
+}
+
 void PaginaDeRelatorio::centrado(const QString& texto) {
     impressora_.setCurrentX(std::max(0.0, (impressora_.paperSize().width() - impressora_.textWidth(texto)) / 2));
     impressora_.print(texto);

@@ -45,6 +45,14 @@ public:
     // would be lost, but starts the next page with its header instead.
     void linha(const QString& texto);
 
+    // A body line in pieces at character columns, some in bold, counted as one line.
+    struct Trecho {
+        int coluna;
+        QString texto;
+        bool negrito = false;
+    };
+    void linhaEmTrechos(std::initializer_list<Trecho> trechos);
+
     // Helpers for headers: text centred on the paper's width, and one line
     // of items at character columns.
     void centrado(const QString& texto);
