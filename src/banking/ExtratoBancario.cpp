@@ -1,16 +1,13 @@
 #include "banking/ExtratoBancario.h"
 
+#include "banking/CabecalhoDaConta.h"
 #include "banking/MovimentoConta.h"
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
-#include "platform/value/BrazilianText.h"
-#include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
-
-#include <QDateTime>
 
 #include <optional>
 
@@ -38,8 +35,6 @@ struct Lancamento {
 
 constexpr int LarguraDaPagina = 86;
 constexpr int LinhasDoCabecalho = 8;
-
-QString data(const QDate& dia) { return dia.isValid() ? br::formatDate(dia) : QString(); }
 
 QDate dataDe(const db::Field& campo) { return campo.isNull() ? QDate() : campo.toDate(); }
 
@@ -206,12 +201,12 @@ private:
         if (tipo_ == TipoExtrato::AConciliar) {
             if (const std::optional<Currency> abertura = saldos_.abre()) abre(*abertura);
             const Currency saldo = saldos_.lanca(l);
-            linha = data(l.data) + QStringLiteral("  ") + descricao + QStringLiteral("  ") + documento +
+            linha = DataDaConta(l.data) + QStringLiteral("  ") + descricao + QStringLiteral("  ") + documento +
                     QStringLiteral("  ") + valor + QStringLiteral("  ") + CelulaValor(saldo, 13);
         } else {
             const QString entre = tipo_ == TipoExtrato::Geral ? QStringLiteral("  ") : QStringLiteral("   ");
-            linha = data(l.data) + QStringLiteral("   ") + descricao + entre + documento + QStringLiteral("  ") + valor +
-                    entre + data(l.conciliacao);
+            linha = DataDaConta(l.data) + QStringLiteral("   ") + descricao + entre + documento + QStringLiteral("  ") + valor +
+                    entre + DataDaConta(l.conciliacao);
             (l.credito ? credito_ : debito_) += l.valor;
         }
         pagina_.linha(linha);
@@ -242,43 +237,12 @@ private:
     void cabecalho() {
         static const char* const Titulos[] = {"Extrato de Conta Corrente Geral. ", "Extrato de Conta Corrente Conciliado. ",
                                               "Extrato de Conta Corrente a Conciliar por Vencimento. "};
-        p_.setFontSize(10);
-        p_.endLine();
-        p_.setFontSize(11);
-        p_.endLine();
-        p_.setFontName(QStringLiteral("Courier New"));
-        p_.setFontBold(false);
-        p_.printAt(1, QString::fromUtf8(Titulos[int(tipo_)]) + Clock::now().time().toString(QStringLiteral("hh:mm:ss")),
-                   print::Printer::Then::EndLine);
-        p_.printAt(1, QStringLiteral("Período de ") + data(s_.inicio) + QStringLiteral(" à ") + data(s_.fim) +
-                          QStringLiteral("."));
-        p_.printAt(50, QStringLiteral("Data - ") + data(Clock::today()));
-        p_.printAt(tipo_ == TipoExtrato::Conciliado ? 75 : 76,
-                   QStringLiteral("Folha: ") + QStringLiteral(" ") + QString::number(p_.page()),
-                   print::Printer::Then::EndLine);
-        const std::pair<int, QString> conta[] = {{1, QStringLiteral("Banco.: ")},    {9, s_.banco},
-                                                 {32, QStringLiteral("Agencia.: ")}, {42, s_.agencia},
-                                                 {63, QStringLiteral("Conta.: ")},   {71, s_.conta}};
-        for (const auto& [coluna, texto] : conta) {
-            p_.setFontBold(coluna == 9 || coluna == 42 || coluna == 71);
-            p_.printAt(coluna, texto);
-        }
-        p_.endLine();
-        p_.setFontBold(false);
-        const QString tracos(LarguraDaPagina, u'-');
-        p_.print(tracos);
-        if (tipo_ == TipoExtrato::AConciliar) {
-            colunas({{1, "Vencimento"}, {13, "Historico"}, {50, "Numero"}, {60, "Valor"}, {78, "Saldo"}});
-        } else {
-            colunas({{4, "Data"}, {26, "Historico"}, {48, "Número"}, {65, "Valor"}, {78, "Extrato"}});
-        }
-        p_.print(tracos);
-        p_.setFontSize(11);
-    }
-
-    void colunas(std::initializer_list<std::pair<int, const char*>> itens) {
-        for (const auto& [coluna, texto] : itens) p_.printAt(coluna, QString::fromUtf8(texto));
-        p_.endLine();
+        CabecalhoDaConta(p_, QString::fromUtf8(Titulos[int(tipo_)]), s_.inicio, s_.fim,
+                         tipo_ == TipoExtrato::Conciliado ? 75 : 76, s_.banco, s_.agencia, s_.conta);
+        if (tipo_ == TipoExtrato::AConciliar)
+            TitulosDaConta(p_, {{1, "Vencimento"}, {13, "Historico"}, {50, "Numero"}, {60, "Valor"}, {78, "Saldo"}});
+        else
+            TitulosDaConta(p_, {{4, "Data"}, {26, "Historico"}, {48, "Número"}, {65, "Valor"}, {78, "Extrato"}});
     }
 
     print::Printer& p_;
@@ -299,7 +263,7 @@ const QString ColunaDeCreditoVazia = QStringLiteral(" |               | ");
 // The first item of an entry: the amount under its own column, then what
 // the statement shows last (the reconciliation date or the balance).
 QString itemDoLancamento(const Lancamento& l, const QString& ultima) {
-    const QString inicio = data(l.data) + QStringLiteral(" | ") + CelulaTexto(l.descHistorico, 30);
+    const QString inicio = DataDaConta(l.data) + QStringLiteral(" | ") + CelulaTexto(l.descHistorico, 30);
     if (l.credito) return inicio + ColunaDeDebitoVazia + CelulaValor(l.valor, 13) + QStringLiteral(" | ") + ultima;
     return inicio + QStringLiteral(" | -") + CelulaValor(l.valor, 13) + ColunaDeCreditoVazia + ultima;
 }
@@ -338,7 +302,7 @@ QStringList LinhasDoExtrato(const db::Database& banco, TipoExtrato tipo, const S
             linhas << itemDoLancamento(*l, CelulaValor(saldos.lanca(*l), 13));
         } else {
             (l->credito ? credito : debito) += l->valor;
-            linhas << itemDoLancamento(*l, data(l->conciliacao));
+            linhas << itemDoLancamento(*l, DataDaConta(l->conciliacao));
         }
         linhas << CelulaDireita(l->documento, 10) + QStringLiteral(" | ") + l->observacao << QString();
     });

@@ -6,6 +6,7 @@
 #include "banking/FrmLancCaixa.h"
 #include "banking/FrmLancamentoDia.h"
 #include "banking/PesquisaDocumentoBancario.h"
+#include "banking/RelContaCorrente.h"
 #include "banking/RelExtrato.h"
 #include "platform/ui/FormRegistry.h"
 
@@ -19,4 +20,6 @@ void RegistraJanelasBancarias() {
     ui::registerForm("RelExtratoGeral", [] { return std::make_unique<RelExtrato>(TipoExtrato::Geral); });
     ui::registerForm("RelExtratoConciliado", [] { return std::make_unique<RelExtrato>(TipoExtrato::Conciliado); });
     ui::registerForm("RelExtratoAConciliar", [] { return std::make_unique<RelExtrato>(TipoExtrato::AConciliar); });
+    ui::registerForm("RelGrupoCC", [] { return std::make_unique<RelContaCorrente>(TipoRelatorioCC::Grupo); });
+    ui::registerForm("RelHistoricoCC", [] { return std::make_unique<RelContaCorrente>(TipoRelatorioCC::Historico); });
 }

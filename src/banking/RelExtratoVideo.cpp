@@ -8,8 +8,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 
-#include <QFont>
-
 namespace {
 
 QString nomeDa(TipoExtrato tipo) {
@@ -32,16 +30,6 @@ SaidaRelatorio::Config configDo(TipoExtrato tipo) {
     return c;
 }
 
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, double pontos, int esquerda, int topo,
-                  int largura) {
-    auto* r = new ui::Label(pai);
-    if (nome) r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 285);
-    return r;
-}
-
 }  // namespace
 
 RelExtratoVideo::RelExtratoVideo(TipoExtrato tipo, SelecaoExtrato selecao, QWidget* parent)
@@ -62,12 +50,12 @@ RelExtratoVideo::~RelExtratoVideo() = default;
 
 // The account on the top line, and the headings of the two items of an entry.
 void RelExtratoVideo::criaCabecalho() {
-    rotulo(this, nullptr, QStringLiteral("Banco...:"), 11.25, 480, 120, 1260);
-    LblBanco = rotulo(this, "LblBanco", selecao_.banco, 12, 1680, 120, 1020);
-    rotulo(this, nullptr, QStringLiteral("Agência.:"), 11.25, 2760, 120, 1260);
-    LblAgencia = rotulo(this, "LblAgencia", selecao_.agencia, 12, 3960, 120, 2100);
-    rotulo(this, nullptr, QStringLiteral("Conta.....:"), 11.25, 6000, 120, 1560);
-    LblConta = rotulo(this, "LblConta", selecao_.conta, 12, 7590, 120, 2460);
+    rotuloDaSaida(nullptr, QStringLiteral("Banco...:"), 11.25, 480, 120, 1260);
+    LblBanco = rotuloDaSaida("LblBanco", selecao_.banco, 12, 1680, 120, 1020);
+    rotuloDaSaida(nullptr, QStringLiteral("Agência.:"), 11.25, 2760, 120, 1260);
+    LblAgencia = rotuloDaSaida("LblAgencia", selecao_.agencia, 12, 3960, 120, 2100);
+    rotuloDaSaida(nullptr, QStringLiteral("Conta.....:"), 11.25, 6000, 120, 1560);
+    LblConta = rotuloDaSaida("LblConta", selecao_.conta, 12, 7590, 120, 2460);
     const bool aConciliar = tipo_ == TipoExtrato::AConciliar;
     const std::pair<QString, int> primeiro[] = {
         {aConciliar ? QStringLiteral("Vencimento") : QStringLiteral("Data"), 120},
@@ -75,9 +63,9 @@ void RelExtratoVideo::criaCabecalho() {
         {QStringLiteral("Débito"), aConciliar ? 4860 : 4820},
         {QStringLiteral("Crédito"), aConciliar ? 6660 : 6620},
         {aConciliar ? QStringLiteral("Saldo") : QStringLiteral("Extrato"), aConciliar ? 8340 : 8300}};
-    for (const auto& [texto, esquerda] : primeiro) rotulo(this, nullptr, texto, 9, esquerda, 600, 1260);
-    rotulo(this, nullptr, QStringLiteral("Número"), 9, 120, 840, 1200);
-    rotulo(this, nullptr, QStringLiteral("Observações"), 9, 1380, 840, 1800);
+    for (const auto& [texto, esquerda] : primeiro) rotuloDaSaida(nullptr, texto, 9, esquerda, 600, 1260);
+    rotuloDaSaida(nullptr, QStringLiteral("Número"), 9, 120, 840, 1200);
+    rotuloDaSaida(nullptr, QStringLiteral("Observações"), 9, 1380, 840, 1800);
 }
 
 void RelExtratoVideo::preparaJanela() {

@@ -437,6 +437,9 @@ const QString AgenciaRecusada =
     QStringLiteral("Atenção!!! Esta agência não está cadastrada ou não se encontra relacionada a este banco.");
 const QString ContaRecusada =
     QStringLiteral("Atenção!!! Esta conta corrente não está cadastrada ou não se encontra relacionada a esta agência.");
+const QString AgenciaInexistente = QStringLiteral("Não existe agência cadastrada para este banco.");
+const QString ContaInexistente = QStringLiteral("Não existe conta corrente cadastrada para esta agência.");
+const QString ContaInexistenteNoBotao = QStringLiteral("Não existe Conta Corrente cadastrada para esta agência.");
 
 }  // namespace
 
@@ -562,6 +565,9 @@ void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, bool (C
 // the agency last left, sought under the bank now in the box.
 void CaixasContaBancaria::relPesquisaAgencia() {
     caixas_.agencia->clear();
+    if (relatorio_.pesquisaConfere &&
+        !relConfere(&CaixasContaBancaria::VerificaAgencia, AgenciaInexistente, caixas_.banco))
+        return;
     const QString escolha = pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false);
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
     caixas_.agencia->setText(escolha.trimmed());
@@ -574,10 +580,17 @@ void CaixasContaBancaria::relPesquisaAgencia() {
 
 bool CaixasContaBancaria::VerificaAgencia() {
     const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
+    return existeLinha(QStringLiteral("Agencia"), [&](const db::Recordset& agencia) {
+        return CodigoDigitado(agencia[QStringLiteral("Codigo")].toString(), 3) == banco;
+    });
+}
+
+// Read row by row: no index serves the question.
+bool CaixasContaBancaria::existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere) {
     try {
-        db::Recordset agencias = Sessao().BancoDados.openTable(QStringLiteral("Agencia"));
-        for (agencias.moveFirst(); !agencias.eof(); agencias.moveNext())
-            if (CodigoDigitado(agencias[QStringLiteral("Codigo")].toString(), 3) == banco) return true;
+        db::Recordset linhas = Sessao().BancoDados.openTable(tabela);
+        for (linhas.moveFirst(); !linhas.eof(); linhas.moveNext())
+            if (confere(linhas)) return true;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);
     }
@@ -597,12 +610,7 @@ void CaixasContaBancaria::relAgenciaPesquisada() {
         return;
     }
     Sessao().CodigoSelecionadoAgencia.clear();
-    if (!VerificaAgencia()) {
-        avisa(QStringLiteral("Não existe agência cadastrada para este banco."), 64, true);
-        caixas_.banco->clear();
-        caixas_.banco->setFocus();
-        return;
-    }
+    if (!relConfere(&CaixasContaBancaria::VerificaAgencia, AgenciaInexistente, caixas_.banco)) return;
     caixas_.agencia->setText(pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false));
     if (!caixas_.agencia->text().isEmpty() && buscaAgencia())
         caixas_.conta->setFocus();
@@ -628,21 +636,51 @@ void CaixasContaBancaria::recusaConta() {
     caixas_.conta->clear();
 }
 
+QWidget* CaixasContaBancaria::aposContaDigitada() const {
+    return relatorio_.aposContaDigitada ? relatorio_.aposContaDigitada() : relatorio_.aposConta;
+}
+
 void CaixasContaBancaria::relContaConfirmada(int& keyAscii) {
-    relConfirma(keyAscii, caixas_.conta, &CaixasContaBancaria::buscaConta, [this] { relPesquisaConta(); },
-                &CaixasContaBancaria::recusaConta, relatorio_.aposConta);
+    relConfirma(
+        keyAscii, caixas_.conta, &CaixasContaBancaria::buscaConta,
+        [this] {
+            caixas_.conta->clear();
+            if (!relatorio_.pesquisaConfere ||
+                relConfere(&CaixasContaBancaria::VerificaConta, ContaInexistente, caixas_.agencia))
+                relPesquisaConta(aposContaDigitada());
+        },
+        &CaixasContaBancaria::recusaConta, aposContaDigitada());
+}
+
+bool CaixasContaBancaria::VerificaConta() {
+    const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
+    const QString agencia = caixas_.agencia->text().toUpper();
+    return existeLinha(QStringLiteral("ContaCorrente"), [&](const db::Recordset& conta) {
+        return CodigoDigitado(conta[QStringLiteral("Codigo")].toString(), 3) == banco &&
+               conta[QStringLiteral("Agencia")].toString().toUpper() == agencia;
+    });
+}
+
+// Before a lookup that would list nothing: the box before it is emptied
+// and takes the focus, for another choice. True when the lookup may open.
+bool CaixasContaBancaria::relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa,
+                                     ui::TextBox* anterior) {
+    if ((this->*verifica)()) return true;
+    avisa(recusa, 64, true);
+    anterior->clear();
+    anterior->setFocus();
+    return false;
 }
 
 // The lookup lists the accounts of the bank and agency in the boxes; false
 // when it gave nothing back.
-bool CaixasContaBancaria::relPesquisaConta() {
-    caixas_.conta->clear();
+bool CaixasContaBancaria::relPesquisaConta(QWidget* proxima) {
     Session& sessao = Sessao();
     sessao.CodigoSelecionadoAgencia = caixas_.agencia->text();
     sessao.CodigoSelecionadoBanco = CodigoDigitado(caixas_.banco->text(), 3);
     caixas_.conta->setText(pesquisa(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente));
     if (caixas_.conta->text().isEmpty()) return false;
-    if (buscaConta()) relatorio_.aposConta->setFocus();
+    if (buscaConta()) proxima->setFocus();
     return true;
 }
 
@@ -652,7 +690,11 @@ void CaixasContaBancaria::relContaPesquisada() {
         return;
     }
     if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
-    if (!relPesquisaConta() && relatorio_.contaSemEscolhaFoca) caixas_.conta->setFocus();
+    caixas_.conta->clear();
+    if (relatorio_.pesquisaConfere &&
+        !relConfere(&CaixasContaBancaria::VerificaConta, ContaInexistenteNoBotao, caixas_.agencia))
+        return;
+    if (!relPesquisaConta(relatorio_.aposConta) && relatorio_.contaSemEscolhaFoca) caixas_.conta->setFocus();
 }
 
 bool CaixasContaBancaria::relSaiDaConta() {

@@ -120,10 +120,17 @@ public:
         bool agenciaConfereBanco = false;
         // The account button's lookup closed without a choice puts the focus in the account box.
         bool contaSemEscolhaFoca = false;
+        // Every lookup of the agency or the account first asks whether the
+        // bank has any agency, or the agency any account; without one the
+        // box before is emptied for another choice.
+        bool pesquisaConfere = false;
+        // Where an account confirmed by Enter sends the focus, when not to `aposConta`.
+        std::function<QWidget*()> aposContaDigitada;
     };
     void conduzRelatorio(Relatorio relatorio);
-    // Whether the bank in the box has any agency.
+    // Whether the bank in the box has any agency; the agency any account.
     bool VerificaAgencia();
+    bool VerificaConta();
 
     // The tables the boxes seek in; false when one could not be opened.
     bool abreTabelas();
@@ -191,7 +198,10 @@ private:
     void relEntra(ui::TextBox* caixa, ui::TextBox* requerida, std::initializer_list<ui::TextBox*> seguintes);
     // The lookup of the empty agency or account box, and where the focus goes.
     void relPesquisaAgencia();
-    bool relPesquisaConta();
+    bool relPesquisaConta(QWidget* proxima);
+    bool relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa, ui::TextBox* anterior);
+    QWidget* aposContaDigitada() const;
+    bool existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere);
     void recusaAgencia();
     void recusaConta();
 

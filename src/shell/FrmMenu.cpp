@@ -162,7 +162,7 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// Only the bank statements, the payables reports, the receivables reports and the
+// Only the bank statements and reports, the payables reports, the receivables reports and the
 // vehicle balances open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
@@ -175,7 +175,8 @@ void FrmMenu::criaMenuRelatorios() {
     entrada(*extrato, "A Conciliar", "MnuRelExtAConciliar");
     entrada(*extrato, "Geral", "MnuRelExtGeral");
     entrada(*extrato, "Conciliado", "MnuRelExtConciliado");
-    semAcao(*contasCorrentes, {"Histórico", "Grupo"});
+    entrada(*contasCorrentes, QStringLiteral("Histórico"), "MnuRelCCHistorico");
+    entrada(*contasCorrentes, "Grupo", "MnuRelCCGrupo");
 
     QMenu* pagar = submenu(*relatorios, "Contas a Pagar");
     QMenu* emAbertoCP = submenu(*pagar, QStringLiteral("Títulos em Aberto"));

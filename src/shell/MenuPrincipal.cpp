@@ -121,6 +121,8 @@ const QHash<QString, Destino>& destinos() {
         {"MnuRelExtAConciliar", {"RelExtratoAConciliar", {}}},
         {"MnuRelExtGeral", {"RelExtratoGeral", {}}},
         {"MnuRelExtConciliado", {"RelExtratoConciliado", {}}},
+        {"MnuRelCCHistorico", {"RelHistoricoCC", {}}},
+        {"MnuRelCCGrupo", {"RelGrupoCC", {}}},
         {"MnuABPeriodo", {"RelCPVG", {}}},
         {"MnuRelCRAbertoCliente", {"RelNotaAC", {}}},
         {"MnuRelCRAbertoVencimento", {"RelNotaA", {}}},

@@ -56,8 +56,13 @@ void PaginaDeRelatorio::linhaTestadaDepois(const QString& texto) {
 }
 
 void PaginaDeRelatorio::linha(const QString& texto) {
+    linhaSemContar(texto);
+    ++linhasNaPagina_;
+}
+
+void PaginaDeRelatorio::linhaSemContar(const QString& texto) {
     if (naoCabe()) quebra();
-    imprime(texto);
+    impressora_.print(texto);
 }
 
 void PaginaDeRelatorio::linhaEmTrechos(std::initializer_list<Trecho> trechos) {

@@ -44,6 +44,8 @@ public:
     // A line without a test: it still never falls below the page, where it
     // would be lost, but starts the next page with its header instead.
     void linha(const QString& texto);
+    // A line the page does not count (a rule under a total), placed as `linha`.
+    void linhaSemContar(const QString& texto);
 
     // A body line in pieces at character columns, some in bold, counted as one line.
     struct Trecho {

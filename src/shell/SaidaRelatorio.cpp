@@ -8,8 +8,10 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/Twips.h"
 
 #include <QFont>
 #include <utility>
@@ -102,4 +104,14 @@ void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (keyCode != ui::vbKeyEscape) return;
     keyCode = 0;
     unload();
+}
+
+ui::Label* SaidaRelatorio::rotuloDaSaida(const char* nome, const QString& texto, double pontos, int esquerda, int topo,
+                                  int largura) {
+    auto* r = new ui::Label(this);
+    if (nome) r->setObjectName(QString::fromLatin1(nome));
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 285);
+    return r;
 }
