@@ -2,6 +2,7 @@
 
 #include "banking/CaixaDeValor.h"
 #include "cheques/CamposDoCheque.h"
+#include "cheques/NumeroDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
 #include "core/Calendario.h"
 #include "core/Extenso.h"
@@ -99,6 +100,7 @@ FrmImpChequeA::FrmImpChequeA(QWidget* parent) : RegistroBase(configuracao(), par
     chaves_ = std::make_unique<CaixasContaBancaria>(
         *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
     criaCaixasDeRegistro();
+    criaNumero();
     ligaEventos();
 }
 
@@ -302,6 +304,21 @@ void FrmImpChequeA::ligaConta() {
     chaves_->conduz(std::move(conducao));
 }
 
+void FrmImpChequeA::criaNumero() {
+    NumeroDoCheque::Janela n;
+    n.banco = TxtBanco;
+    n.numero = TxtCheque;
+    n.dados = TxtData;
+    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()}); };
+    n.haCheques = [this] { return cheques_.recordCount() > 0; };
+    n.mostra = [this] { MostraCheque(); };
+    n.habilitaDados = [this](bool habilitados) { habilitaDados(habilitados); };
+    n.limpa = [this] { LimpaCampos(); };
+    n.lista = [this](const QString& banco) { escolheCheque(banco); };
+    n.mensagem = [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); };
+    numero_ = std::make_unique<NumeroDoCheque>(*this, std::move(n));
+}
+
 void FrmImpChequeA::ligaEventos() {
     auto clique = [this](QWidget* caixa, const std::function<void()>& handler) {
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, handler);
@@ -429,15 +446,6 @@ void FrmImpChequeA::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (!f2NaData || Sessao().DataSelecionada.isEmpty()) return;
     TxtData->setText(Sessao().DataSelecionada);
     Sessao().DataSelecionada.clear();
-}
-
-void FrmImpChequeA::focaComCores(QWidget* caixa) {
-    caixa->setFocus();
-    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
-        texto->setBackColor(ui::qbColor(1));
-        texto->setForeColor(ui::qbColor(15));
-        texto->selectAll();
-    }
 }
 
 // ---- clearing ------------------------------------------------------------------
@@ -685,24 +693,7 @@ void FrmImpChequeA::TxtCheque_GotFocus() {
     for (ui::TextBox* caixa : {TxtEmpresa, TxtAutoriza, TxtObservacao}) caixa->clear();
     for (ui::Label* rotulo : {LblDescEmpresa, LblDescAutoriza}) rotulo->clear();
     TipoGrupoAtual.clear();
-    novoCheque();
-}
-
-void FrmImpChequeA::novoCheque() {
-    CmdGravar->setEnabled(true);
-    CmdExcluir->setEnabled(false);
-    cmdImprimir->setEnabled(false);
-    CmdLimpar->setEnabled(true);
-}
-
-bool FrmImpChequeA::procuraCheque() {
-    if (!procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(),
-                                                     TxtCheque->text()})) {
-        novoCheque();
-        return false;
-    }
-    MostraCheque();
-    return true;
+    numero_->novoCheque();
 }
 
 void FrmImpChequeA::MostraCheque() {
@@ -719,43 +710,11 @@ void FrmImpChequeA::MostraCheque() {
     TxtNominal->setText(cheques_["Nominal"].toString());
     TxtObservacao->setText(cheques_["Observacao"].toString());
     carregado_ = chaveNaTela();
-    habilitaDados(false);
-    CmdGravar->setEnabled(false);
-    CmdExcluir->setEnabled(true);
-    cmdImprimir->setEnabled(true);
-    CmdLimpar->setEnabled(true);
 }
 
-void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtCheque->text().trimmed().isEmpty()) {
-        if (cheques_.recordCount() == 0) {
-            mensagem(QStringLiteral("Não há nenhum cheque cadastrado."), EstiloAviso, true);
-            return;
-        }
-        LimpaCampos();
-        escolheCheque(FormataCampo(TxtBanco->text(), QStringLiteral("000")));
-        if (TxtCheque->text().isEmpty() || !procuraCheque()) {
-            TxtCheque->clear();
-            novoCheque();
-        } else {
-            CmdLimpar->setFocus();
-        }
-        return;
-    }
-    if (procuraCheque()) {
-        CmdLimpar->setFocus();
-        return;
-    }
-    // A new number after an issued cheque was shown: the data is typed again.
-    habilitaDados(true);
-    TxtData->setFocus();
-}
+void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
 
-void FrmImpChequeA::TxtCheque_LostFocus() {
-    if (!TxtCheque->text().isEmpty()) procuraCheque();
-}
+void FrmImpChequeA::TxtCheque_LostFocus() { numero_->LostFocus(); }
 
 // The issued cheques of the account on screen, one chosen into the number box.
 void FrmImpChequeA::escolheCheque(const QString& banco) {
@@ -780,14 +739,7 @@ void FrmImpChequeA::CmdCheque_Click() {
     habilitaDados(true);
     limpaCheque();
     LblProcessamento->setText(br::formatDate(Clock::today()));
-    escolheCheque(TxtBanco->text());
-    if (!TxtCheque->text().isEmpty() && procuraCheque()) {
-        CmdLimpar->setFocus();
-        return;
-    }
-    TxtCheque->clear();
-    novoCheque();
-    focaComCores(TxtCheque);
+    numero_->escolhe();
 }
 
 // ---- due date and value ---------------------------------------------------------
@@ -832,7 +784,7 @@ void FrmImpChequeA::ChecaGrupo() {
 bool FrmImpChequeA::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
     if (!vazio) return false;
     mensagem(texto, EstiloAviso, true);
-    focaComCores(caixa);
+    FocaComCores(caixa);
     return true;
 }
 

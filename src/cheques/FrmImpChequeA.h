@@ -8,6 +8,7 @@
 #include <optional>
 
 class CaixaDeRegistro;
+class NumeroDoCheque;
 
 namespace ui {
 class ListBox;
@@ -114,14 +115,12 @@ private:
     void criaBotoesDeComando();
     void criaCaixasDeRegistro();
     void ligaEventos();
+    void criaNumero();
     void recebeChequeDaBaixa();
 
     // The cheque below its account emptied, the processing date today.
     void limpaCheque();
     void habilitaDados(bool habilitados);
-    void novoCheque();
-    // The key boxes sought in the cheques: the issued one shown, or a new one.
-    bool procuraCheque();
     void escolheCheque(const QString& banco);
     ChaveCheque chaveNaTela() const;
 
@@ -135,12 +134,12 @@ private:
     ChequeDigitado chequeDigitado();
     bool grava();
     void exclui();
-    void focaComCores(QWidget* caixa);
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
     std::unique_ptr<CaixaDeRegistro> empresa_;
     std::unique_ptr<CaixaDeRegistro> grupo_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
+    std::unique_ptr<NumeroDoCheque> numero_;
     db::Recordset cheques_;
     // Opened by the payables window with its payment posted already: the
     // save then writes no entry and moves no balance. Read once, at loading.
