@@ -18,13 +18,13 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 
@@ -205,17 +205,9 @@ void FrmBaixaDepC::criaControles() {
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {
-    auto cria = [](ui::TextBox* caixa, ui::Label* descricao, ui::CommandButton* botao, ConfiguracaoCaixa c,
-                   QWidget* anterior, QWidget* proxima) {
-        auto membro = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricao, botao}, std::move(c));
-        membro->anterior = anterior;
-        membro->proximas = {proxima};
-        membro->liga();
-        return membro;
-    };
-    historico_ = cria(TxtHistorico, LblDescHistorico, CmdHistorico, CaixaDoHistorico(), TxtConta, TxtData);
-    empresa_ = cria(TxtEmpresa, LblDescEmpresa, CmdEmpresa, caixaDaEmpresa(), TxtValor, TxTGrupo);
-    grupo_ = cria(TxTGrupo, LblDescGrupo, CmdGrupo, caixaDoGrupo(), TxtValor, TxtObservacao);
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdHistorico}, CaixaDoHistorico(), TxtConta, {TxtData});
+    empresa_ = CaixaLigada({TxtEmpresa, LblDescEmpresa, CmdEmpresa}, caixaDaEmpresa(), TxtValor, {TxTGrupo});
+    grupo_ = CaixaLigada({TxTGrupo, LblDescGrupo, CmdGrupo}, caixaDoGrupo(), TxtValor, {TxtObservacao});
     // The company and the budget account come after the history and a value;
     // a value the caller fixed counts as given.
     const auto faltaValor = [this] {
@@ -236,12 +228,6 @@ void FrmBaixaDepC::ligaEventos() {
     auto botao = [this](ui::CommandButton* b, void (FrmBaixaDepC::*handler)()) {
         connect(b, &ui::CommandButton::clicked, this, handler);
     };
-    tecla(TxtBanco, &FrmBaixaDepC::TxtBanco_KeyPress);
-    saida(TxtBanco, &FrmBaixaDepC::TxtBanco_LostFocus);
-    tecla(TxtAgencia, &FrmBaixaDepC::TxtAgencia_KeyPress);
-    saida(TxtAgencia, &FrmBaixaDepC::TxtAgencia_LostFocus);
-    tecla(TxtConta, &FrmBaixaDepC::TxtConta_KeyPress);
-    saida(TxtConta, &FrmBaixaDepC::TxtConta_LostFocus);
     tecla(TxtData, &FrmBaixaDepC::TxtData_KeyPress);
     tecla(TxtConciliar, &FrmBaixaDepC::TxtConciliar_KeyPress);
     saida(TxtConciliar, &FrmBaixaDepC::TxtConciliar_LostFocus);
@@ -249,25 +235,11 @@ void FrmBaixaDepC::ligaEventos() {
     saida(TxtValor, &FrmBaixaDepC::TxtValor_LostFocus);
     tecla(TxtObservacao, &FrmBaixaDepC::TxtObservacao_KeyPress);
 
-    // Only a number stays in the bank and value boxes; an emptied box takes
-    // the boxes after it along.
-    connect(TxtBanco, &QLineEdit::textChanged, this, [this] {
-        apagaSeNaoForNumero(*TxtBanco);
-        if (TxtBanco->text().isEmpty()) chaves_->limpa();
-    });
-    connect(TxtAgencia, &QLineEdit::textChanged, this, [this] {
-        if (!TxtAgencia->text().isEmpty()) return;
-        LblDescAgencia->clear();
-        TxtConta->clear();
-    });
-    connect(TxtConta, &QLineEdit::textChanged, this, [this] {
-        if (TxtConta->text().isEmpty()) LblDescConta->clear();
-    });
+    // Only a number stays in the value box.
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    connect(&ui::MouseEvents::of(*TxtBanco), &ui::MouseEvents::click, this, [this] { chaves_->limpa(); });
-    connect(&ui::MouseEvents::of(*TxtConta), &ui::MouseEvents::click, this, [this] { TxtConta->clear(); });
 
-    protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
+    // Entering the agency starts the account over.
+    protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtConta->clear(); });
     protegeEntrada(TxtConta, {TxtAgencia});
     protegeEntrada(TxtData, {TxtHistorico}, [this] { TxtData->setCursorPosition(0); });
     protegeEntrada(TxtValor, {TxtHistorico});
@@ -275,10 +247,14 @@ void FrmBaixaDepC::ligaEventos() {
 
     botao(CmdPergunta, &FrmBaixaDepC::CmdPergunta_Click);
     botao(CmdCalendario1, &FrmBaixaDepC::CmdCalendario1_Click);
-    botao(CmdPesquisa3, &FrmBaixaDepC::CmdPesquisa3_Click);
-    botao(CmdPesquisa4, &FrmBaixaDepC::CmdPesquisa4_Click);
-    botao(CmdPesquisa5, &FrmBaixaDepC::CmdPesquisa5_Click);
     botao(CmdPesquisaContaC, &FrmBaixaDepC::CmdPesquisaContaC_Click);
+
+    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
+    conducao.contaMostrada = [this] {
+        CmdGravar->setEnabled(true);
+        TxtHistorico->setFocus();
+    };
+    chaves_->conduz(std::move(conducao));
 }
 
 // ---- loading, the caller's mode, keys and closing --------------------------------
@@ -377,127 +353,11 @@ void FrmBaixaDepC::focaComCores(ui::TextBox* caixa) {
 
 // ---- bank, agency and account ---------------------------------------------------
 
-void FrmBaixaDepC::TxtBanco_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtBanco->text().isEmpty())
-        CmdPesquisa3_Click();
-    else
-        aposBanco(chaves_->confirmaBanco());
-}
-
-void FrmBaixaDepC::TxtBanco_LostFocus() {
-    if (!TxtBanco->text().isEmpty() && !chaves_->buscaBanco()) TxtBanco->clear();
-}
-
-void FrmBaixaDepC::aposBanco(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
-        TxtAgencia->setFocus();
-    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
-        TxtBanco->setFocus();
-}
-
-void FrmBaixaDepC::CmdPesquisa3_Click() { aposBanco(chaves_->pesquisaBanco()); }
-
-// Entering the agency starts the account over.
-void FrmBaixaDepC::TxtAgencia_GotFocus() { TxtConta->clear(); }
-
-void FrmBaixaDepC::TxtAgencia_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    aposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
-}
-
-void FrmBaixaDepC::TxtAgencia_LostFocus() {
-    if (!TxtAgencia->text().isEmpty() && !chaves_->buscaAgencia()) TxtAgencia->clear();
-}
-
-void FrmBaixaDepC::aposAgencia(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
-        TxtConta->setFocus();
-    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
-        TxtAgencia->setFocus();
-}
-
-void FrmBaixaDepC::CmdPesquisa4_Click() {
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    aposAgencia(chaves_->pesquisaAgencia());
-}
-
-bool FrmBaixaDepC::confirmaConta() {
-    if (!chaves_->buscaConta()) return false;
-    CmdGravar->setEnabled(true);
-    TxtHistorico->setFocus();
-    return true;
-}
-
-void FrmBaixaDepC::TxtConta_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtConta->text().isEmpty()) {
-        aposConta(chaves_->pesquisaConta());
-        return;
-    }
-    if (confirmaConta()) return;
-    if (!pergunta(QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?"))) {
-        TxtConta->clear();
-        TxtConta->setFocus();
-        return;
-    }
-    aposConta(chaves_->cadastraConta());
-}
-
-void FrmBaixaDepC::aposConta(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
-        confirmaConta();
-        return;
-    }
-    TxtConta->clear();
-    TxtConta->setFocus();
-}
-
-// An account that is not stored does not stay; only Enter offers to register it.
-void FrmBaixaDepC::TxtConta_LostFocus() {
-    if (TxtConta->text().isEmpty() || confirmaConta()) return;
-    TxtConta->clear();
-    TxtConta->setFocus();
-}
-
-void FrmBaixaDepC::CmdPesquisa5_Click() {
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    aposConta(chaves_->pesquisaConta());
-}
-
 // Bank, agency and account picked together; a lookup closed without a
 // choice leaves the three empty.
 void FrmBaixaDepC::CmdPesquisaContaC_Click() {
     chaves_->limpa();
-    Session& sessao = Sessao();
-    sessao.CodigoSelecionadoBanco.clear();
-    sessao.CodigoSelecionadoAgencia.clear();
-    sessao.CodigoSelecionadoContaCorrente.clear();
-    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
-    const QString banco = sessao.CodigoSelecionadoBanco.trimmed();
-    const QString agencia = sessao.CodigoSelecionadoAgencia.trimmed();
-    const QString conta = sessao.CodigoSelecionadoContaCorrente.trimmed();
-    sessao.CodigoSelecionadoBanco.clear();
-    sessao.CodigoSelecionadoAgencia.clear();
-    sessao.CodigoSelecionadoContaCorrente.clear();
-    TxtBanco->setText(banco);
-    if (banco.isEmpty() || !chaves_->buscaBanco()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    TxtAgencia->setText(agencia);
-    chaves_->buscaAgencia();
-    TxtConta->setText(conta);
-    if (!confirmaConta()) TxtConta->setFocus();
+    chaves_->escolheContaCorrente();
 }
 
 // ---- date, reconcile flag, value, observation -------------------------------------

@@ -65,18 +65,8 @@ public:
     void CmdExcluir_Click() override {}
     void CmdPergunta_Click();
     void CmdCalendario1_Click();
-    void CmdPesquisa3_Click();
-    void CmdPesquisa4_Click();
-    void CmdPesquisa5_Click();
     void CmdPesquisaContaC_Click();
 
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
-    void TxtAgencia_GotFocus();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
-    void TxtConta_KeyPress(int& keyAscii);
-    void TxtConta_LostFocus();
     void TxtData_KeyPress(int& keyAscii);
     void TxtConciliar_KeyPress(int& keyAscii);
     void TxtConciliar_LostFocus();
@@ -95,11 +85,6 @@ private:
     void ligaEventos();
     void aplicaModo();
 
-    void aposBanco(CaixasContaBancaria::Resultado resultado);
-    void aposAgencia(CaixasContaBancaria::Resultado resultado);
-    void aposConta(CaixasContaBancaria::Resultado resultado);
-    // A known account on screen: the entry may be saved.
-    bool confirmaConta();
 
     // False, after naming the first empty field, when the save lacks one.
     bool validaCampos();

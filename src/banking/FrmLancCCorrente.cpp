@@ -17,7 +17,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -269,9 +268,6 @@ void FrmLancCCorrente::criaBotoesDeComando() {
 }
 
 void FrmLancCCorrente::ligaEventos() {
-    auto clique = [this](QWidget* caixa, void (FrmLancCCorrente::*handler)()) {
-        connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, handler);
-    };
     auto tecla = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)(int&)) {
         connect(caixa, &ui::TextBox::keyPress, this, handler);
     };
@@ -285,18 +281,6 @@ void FrmLancCCorrente::ligaEventos() {
         connect(b, &ui::CommandButton::clicked, this, handler);
     };
 
-    mudanca(TxtBanco, &FrmLancCCorrente::TxtBanco_Change);
-    clique(TxtBanco, &FrmLancCCorrente::TxtBanco_Click);
-    tecla(TxtBanco, &FrmLancCCorrente::TxtBanco_KeyPress);
-    saida(TxtBanco, &FrmLancCCorrente::TxtBanco_LostFocus);
-    mudanca(TxtAgencia, &FrmLancCCorrente::TxtAgencia_Change);
-    clique(TxtAgencia, &FrmLancCCorrente::TxtAgencia_Click);
-    tecla(TxtAgencia, &FrmLancCCorrente::TxtAgencia_KeyPress);
-    saida(TxtAgencia, &FrmLancCCorrente::TxtAgencia_LostFocus);
-    mudanca(TxtConta, &FrmLancCCorrente::TxtConta_Change);
-    clique(TxtConta, &FrmLancCCorrente::TxtConta_Click);
-    tecla(TxtConta, &FrmLancCCorrente::TxtConta_KeyPress);
-    saida(TxtConta, &FrmLancCCorrente::TxtConta_LostFocus);
     mudanca(TxtHistorico, &FrmLancCCorrente::TxtHistorico_Change);
     tecla(TxtHistorico, &FrmLancCCorrente::TxtHistorico_KeyPress);
     saida(TxtHistorico, &FrmLancCCorrente::TxtHistorico_LostFocus);
@@ -334,10 +318,16 @@ void FrmLancCCorrente::ligaEventos() {
     botao(CmdConciliar, &FrmLancCCorrente::CmdConciliar_Click);
     botao(CmdExtorna, &FrmLancCCorrente::CmdExtorna_Click);
     botao(CmdPergunta, &FrmLancCCorrente::CmdPergunta_Click);
-    botao(CmdPesquisa3, &FrmLancCCorrente::CmdPesquisa3_Click);
-    botao(CmdPesquisa4, &FrmLancCCorrente::CmdPesquisa4_Click);
-    botao(CmdPesquisa5, &FrmLancCCorrente::CmdPesquisa5_Click);
     botao(CmdPesquisaContaC, &FrmLancCCorrente::CmdPesquisaContaC_Click);
+
+    // An emptied bank or agency, or the account lookup, leaves nothing of an entry below the account.
+    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
+    conducao.recomeca = [this] { novoLancamento(); };
+    conducao.contaMostrada = [this] {
+        mostraSaldos();
+        TxtHistorico->setFocus();
+    };
+    chaves_->conduz(std::move(conducao));
     botao(CmdHistorico, &FrmLancCCorrente::CmdHistorico_Click);
     botao(CmdGeraCodigo, &FrmLancCCorrente::CmdGeraCodigo_Click);
     botao(CmdDocumento, &FrmLancCCorrente::CmdDocumento_Click);
@@ -494,196 +484,27 @@ void FrmLancCCorrente::mensagemComFoco(const QString& texto, int estilo, ui::Tex
 
 void FrmLancCCorrente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
 
-// ---- bank and agency ------------------------------------------------------------
-
-void FrmLancCCorrente::TxtBanco_Change() {
-    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) {
-        TxtBanco->clear();
-        return;
-    }
-    if (!TxtBanco->text().isEmpty()) return;
-    LblDescBanco->clear();
-    TxtAgencia->clear();
-    LblDescAgencia->clear();
-    TxtConta->clear();
-    LblDescConta->clear();
-    novoLancamento();
-}
-
-void FrmLancCCorrente::TxtBanco_Click() {
-    TxtBanco->clear();
-    TxtBanco_Change();
-}
-
-void FrmLancCCorrente::TxtBanco_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtBanco->text().isEmpty()) {
-        CmdPesquisa3_Click();
-        return;
-    }
-    aposBanco(chaves_->confirmaBanco());
-}
-
-void FrmLancCCorrente::TxtBanco_LostFocus() {
-    if (TxtBanco->text().isEmpty()) return;
-    if (chaves_->buscaBanco())
-        CmdLimpar->setEnabled(true);
-    else
-        TxtBanco->clear();
-}
-
-void FrmLancCCorrente::aposBanco(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
-        CmdLimpar->setEnabled(true);
-        TxtAgencia->setFocus();
-    } else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada) {
-        TxtBanco->setFocus();
-    }
-}
-
-void FrmLancCCorrente::CmdPesquisa3_Click() {
-    TxtBanco->clear();
-    TxtBanco_Change();
-    aposBanco(chaves_->pesquisaBanco());
-}
+// ---- bank, agency, account and its figures ----------------------------------------
 
 // Entering the agency starts the account over.
 void FrmLancCCorrente::TxtAgencia_GotFocus() { TxtConta->clear(); }
 
-void FrmLancCCorrente::TxtAgencia_Change() {
-    if (!TxtAgencia->text().isEmpty()) return;
-    LblDescAgencia->clear();
-    TxtConta->clear();
-    LblDescConta->clear();
-    novoLancamento();
-}
-
-void FrmLancCCorrente::TxtAgencia_Click() {
-    TxtAgencia->clear();
-    TxtAgencia_Change();
-}
-
-void FrmLancCCorrente::TxtAgencia_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtAgencia->text().isEmpty()) {
-        novoLancamento();
-        aposAgencia(chaves_->pesquisaAgencia());
-        return;
-    }
-    aposAgencia(chaves_->confirmaAgencia());
-}
-
-void FrmLancCCorrente::TxtAgencia_LostFocus() {
-    if (!TxtAgencia->text().isEmpty() && !chaves_->buscaAgencia()) TxtAgencia->clear();
-}
-
-void FrmLancCCorrente::aposAgencia(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
-        TxtConta->setFocus();
-    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada)
-        TxtAgencia->setFocus();
-}
-
-void FrmLancCCorrente::CmdPesquisa4_Click() {
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    aposAgencia(chaves_->pesquisaAgencia());
-}
-
-// ---- the account and its figures ------------------------------------------------
-
 // Entering the account leaves nothing of an entry below it.
 void FrmLancCCorrente::TxtConta_GotFocus() { novoLancamento(); }
 
-void FrmLancCCorrente::TxtConta_Change() {
-    if (TxtConta->text().isEmpty()) LblDescConta->clear();
-}
-
-void FrmLancCCorrente::TxtConta_Click() { TxtConta->clear(); }
-
-void FrmLancCCorrente::TxtConta_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtConta->text().isEmpty()) {
-        const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaConta();
-        if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtConta->clear();
-        aposConta(resultado);
-        return;
-    }
-    if (mostraConta()) {
-        Sessao().CodigoSelecionadoContaCorrente = TxtConta->text();
-        return;
-    }
-    if (!pergunta(QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?"))) {
-        TxtConta->clear();
-        TxtConta->setFocus();
-        return;
-    }
-    aposConta(chaves_->cadastraConta());
-}
-
-void FrmLancCCorrente::aposConta(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
-        mostraConta();
-    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada || TxtConta->text().isEmpty())
-        TxtConta->setFocus();
-}
-
-// An account that is not stored does not stay; only Enter offers to register it.
-void FrmLancCCorrente::TxtConta_LostFocus() {
-    if (TxtConta->text().isEmpty() || mostraConta()) return;
-    TxtConta->clear();
-    TxtConta->setFocus();
-}
-
-void FrmLancCCorrente::CmdPesquisa5_Click() {
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    novoLancamento();
-    aposConta(chaves_->pesquisaConta());
-}
-
-// Bank, agency and account picked together; each box left empty by the
-// lookup takes the focus, so the user goes on from the first one missing.
+// Bank, agency and account picked together; the user goes on from the
+// first box the lookup left empty.
 void FrmLancCCorrente::CmdPesquisaContaC_Click() {
     LimpaCampos();
-    Session& sessao = Sessao();
-    sessao.CodigoSelecionadoBanco.clear();
-    sessao.CodigoSelecionadoAgencia.clear();
-    sessao.CodigoSelecionadoContaCorrente.clear();
-    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
-    TxtBanco->setText(sessao.CodigoSelecionadoBanco.trimmed());
-    if (TxtBanco->text().isEmpty())
-        TxtBanco->setFocus();
-    else if (chaves_->buscaBanco())
-        CmdLimpar->setEnabled(true);
-    TxtAgencia->setText(sessao.CodigoSelecionadoAgencia.trimmed());
-    if (TxtAgencia->text().isEmpty())
-        TxtAgencia->setFocus();
-    else
-        chaves_->buscaAgencia();
-    TxtConta->setText(sessao.CodigoSelecionadoContaCorrente.trimmed());
-    if (TxtConta->text().isEmpty())
-        TxtConta->setFocus();
-    else
-        mostraConta(false);
+    chaves_->escolheContaCorrente();
 }
 
-bool FrmLancCCorrente::mostraConta(bool focaHistorico) {
-    if (!chaves_->buscaConta()) return false;
+void FrmLancCCorrente::mostraSaldos() {
     const db::Recordset& conta = chaves_->contas();
     for (auto [rotulo, campo] : {std::pair{LblSaldoAtual, "saldoatual"}, std::pair{LblSaldoCAtual, "saldocatual"}}) {
         const QString texto = conta[QString::fromLatin1(campo)].toString();
         mostraSaldo(rotulo, Currency::parse(texto.isEmpty() ? Zero : texto).value_or(Currency()));
     }
-    if (focaHistorico) TxtHistorico->setFocus();
-    return true;
 }
 
 // Below zero in light red, otherwise in dark blue.

@@ -88,9 +88,6 @@ public:
     void CmdConciliar_Click();
     void CmdExtorna_Click();
     void CmdPergunta_Click();
-    void CmdPesquisa3_Click();
-    void CmdPesquisa4_Click();
-    void CmdPesquisa5_Click();
     void CmdPesquisaContaC_Click();
     void CmdHistorico_Click();
     void CmdGeraCodigo_Click();
@@ -100,20 +97,8 @@ public:
     void CmdEmpresa_Click();
     void CmdGrupo_Click();
 
-    void TxtBanco_Change();
-    void TxtBanco_Click();
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
     void TxtAgencia_GotFocus();
-    void TxtAgencia_Change();
-    void TxtAgencia_Click();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
     void TxtConta_GotFocus();
-    void TxtConta_Change();
-    void TxtConta_Click();
-    void TxtConta_KeyPress(int& keyAscii);
-    void TxtConta_LostFocus();
     void TxtHistorico_Change();
     void TxtHistorico_KeyPress(int& keyAscii);
     void TxtHistorico_LostFocus();
@@ -157,11 +142,9 @@ private:
     void limpaDocumento();
     void habilitaCampos(bool habilitados);
 
-    void aposBanco(CaixasContaBancaria::Resultado resultado);
-    void aposAgencia(CaixasContaBancaria::Resultado resultado);
-    void aposConta(CaixasContaBancaria::Resultado resultado);
     // The account on screen sought; its holder and figures shown when stored.
-    bool mostraConta(bool focaHistorico = true);
+    // The account's balances as the account found last holds them.
+    void mostraSaldos();
     void mostraSaldo(ui::Label* rotulo, Currency valor);
     Currency saldoDo(const ui::Label* rotulo) const;
 

@@ -22,6 +22,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -136,17 +137,11 @@ void FrmLancCaixa::criaControles() {
 }
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
-    autoriza_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador());
-    autoriza_->anterior = TxtControle;
-    autoriza_->proximas = {TxtHistorico};
+    autoriza_ = CaixaLigada({TxtAutoriza, LblDescAutoriza, CmdPesquisa7}, caixaDoAutorizador(), TxtControle,
+                            {TxtHistorico});
     autoriza_->aoEncontrar = [this] { CmdLimpar->setEnabled(true); };
-    autoriza_->liga();
-    historico_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtHistorico, LblDescHistorico, CmdPesquisa11}, caixaDoHistorico());
-    historico_->anterior = TxtAutoriza;
-    historico_->proximas = {TxtValor};
-    historico_->liga();
+    historico_ = CaixaLigada({TxtHistorico, LblDescHistorico, CmdPesquisa11}, caixaDoHistorico(), TxtAutoriza,
+                             {TxtValor});
 }
 
 void FrmLancCaixa::ligaEventos() {

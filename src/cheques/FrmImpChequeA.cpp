@@ -2,6 +2,7 @@
 
 #include "banking/CaixaDeValor.h"
 #include "cheques/CamposDoCheque.h"
+#include "cheques/NumeroDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
 #include "core/Calendario.h"
 #include "core/Extenso.h"
@@ -99,6 +100,7 @@ FrmImpChequeA::FrmImpChequeA(QWidget* parent) : RegistroBase(configuracao(), par
     chaves_ = std::make_unique<CaixasContaBancaria>(
         *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
     criaCaixasDeRegistro();
+    criaNumero();
     ligaEventos();
 }
 
@@ -289,6 +291,34 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
         });
 }
 
+// The bank, agency and account boxes answer themselves; a cheque shown
+// goes once they start over, and a found account moves on to the payables choice.
+void FrmImpChequeA::ligaConta() {
+    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdBanco, CmdAgencia, CmdConta);
+    conducao.recomeca = [this] { limpaCheque(); };
+    conducao.bancoMostrado = [this] { NomeBancoAtual = chaves_->bancos()[QStringLiteral("Nome")].toString(); };
+    conducao.agenciaMostrada = [this] {
+        CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
+    };
+    conducao.contaMostrada = [this] { OptNao->setFocus(); };
+    chaves_->conduz(std::move(conducao));
+}
+
+void FrmImpChequeA::criaNumero() {
+    NumeroDoCheque::Janela n;
+    n.banco = TxtBanco;
+    n.numero = TxtCheque;
+    n.dados = TxtData;
+    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(), TxtCheque->text()}); };
+    n.haCheques = [this] { return cheques_.recordCount() > 0; };
+    n.mostra = [this] { MostraCheque(); };
+    n.habilitaDados = [this](bool habilitados) { habilitaDados(habilitados); };
+    n.limpa = [this] { LimpaCampos(); };
+    n.lista = [this](const QString& banco) { escolheCheque(banco); };
+    n.mensagem = [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); };
+    numero_ = std::make_unique<NumeroDoCheque>(*this, std::move(n));
+}
+
 void FrmImpChequeA::ligaEventos() {
     auto clique = [this](QWidget* caixa, const std::function<void()>& handler) {
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, handler);
@@ -304,18 +334,8 @@ void FrmImpChequeA::ligaEventos() {
     };
 
     connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeA::TxtBanco_GotFocus);
-    connect(TxtBanco, &QLineEdit::textChanged, this, &FrmImpChequeA::TxtBanco_Change);
-    tecla(TxtBanco, &FrmImpChequeA::TxtBanco_KeyPress);
-    saida(TxtBanco, &FrmImpChequeA::TxtBanco_LostFocus);
-    tecla(TxtAgencia, &FrmImpChequeA::TxtAgencia_KeyPress);
-    saida(TxtAgencia, &FrmImpChequeA::TxtAgencia_LostFocus);
-    tecla(TxtConta, &FrmImpChequeA::TxtConta_KeyPress);
-    saida(TxtConta, &FrmImpChequeA::TxtConta_LostFocus);
-    for (auto [caixa, rotulo] : {std::pair{TxtAgencia, LblDescAgencia}, std::pair{TxtConta, LblDescConta}})
-        connect(caixa, &QLineEdit::textChanged, this, [caixa, rotulo] {
-            if (caixa->text().isEmpty()) rotulo->clear();
-        });
-    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtCheque}) clique(caixa, [caixa] { caixa->clear(); });
+    ligaConta();
+    clique(TxtCheque, [this] { TxtCheque->clear(); });
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
     protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
     protegeEntrada(TxtCheque, {TxtConta}, [this] { TxtCheque_GotFocus(); });
@@ -353,9 +373,6 @@ void FrmImpChequeA::ligaEventos() {
     tecla(TxtObservacao, &FrmImpChequeA::TxtObservacao_KeyPress);
 
     botao(cmdImprimir, &FrmImpChequeA::cmdImprimir_Click);
-    botao(CmdBanco, &FrmImpChequeA::CmdBanco_Click);
-    botao(CmdAgencia, &FrmImpChequeA::CmdAgencia_Click);
-    botao(CmdConta, &FrmImpChequeA::CmdConta_Click);
     botao(CmdPesquisaContaC, &FrmImpChequeA::CmdPesquisaContaC_Click);
     botao(CmdCheque, &FrmImpChequeA::CmdCheque_Click);
     botao(CmdCalendario1, &FrmImpChequeA::CmdCalendario1_Click);
@@ -431,15 +448,6 @@ void FrmImpChequeA::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     Sessao().DataSelecionada.clear();
 }
 
-void FrmImpChequeA::focaComCores(QWidget* caixa) {
-    caixa->setFocus();
-    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
-        texto->setBackColor(ui::qbColor(1));
-        texto->setForeColor(ui::qbColor(15));
-        texto->selectAll();
-    }
-}
-
 // ---- clearing ------------------------------------------------------------------
 
 void FrmImpChequeA::limpaCheque() {
@@ -509,141 +517,16 @@ void FrmImpChequeA::TxtBanco_GotFocus() {
     limpaCheque();
 }
 
-void FrmImpChequeA::TxtBanco_Change() {
-    if (!TxtBanco->text().isEmpty() && !br::isNumeric(TxtBanco->text())) TxtBanco->clear();
-    if (TxtBanco->text().isEmpty()) LblDescBanco->clear();
-}
-
-void FrmImpChequeA::TxtBanco_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    aposBanco(TxtBanco->text().isEmpty() ? chaves_->pesquisaBanco() : chaves_->confirmaBanco());
-}
-
-void FrmImpChequeA::TxtBanco_LostFocus() {
-    if (TxtBanco->text().isEmpty()) return;
-    if (!chaves_->buscaBanco()) {
-        TxtBanco->clear();
-        return;
-    }
-    NomeBancoAtual = chaves_->bancos()[QStringLiteral("Nome")].toString();
-    CmdLimpar->setEnabled(true);
-}
-
-void FrmImpChequeA::aposBanco(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
-        NomeBancoAtual = chaves_->bancos()[QStringLiteral("Nome")].toString();
-        CmdLimpar->setEnabled(true);
-        TxtAgencia->setFocus();
-    } else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada) {
-        TxtBanco->setFocus();
-    }
-}
-
-void FrmImpChequeA::CmdBanco_Click() {
-    TxtBanco->clear();
-    limpaCheque();
-    aposBanco(chaves_->pesquisaBanco());
-}
-
 void FrmImpChequeA::TxtAgencia_GotFocus() {
     TxtConta->clear();
     limpaCheque();
 }
 
-void FrmImpChequeA::TxtAgencia_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    aposAgencia(TxtAgencia->text().isEmpty() ? chaves_->pesquisaAgencia() : chaves_->confirmaAgencia());
-}
-
-void FrmImpChequeA::TxtAgencia_LostFocus() {
-    if (TxtAgencia->text().isEmpty()) return;
-    if (chaves_->buscaAgencia())
-        CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
-    else
-        TxtAgencia->clear();
-}
-
-void FrmImpChequeA::aposAgencia(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada) {
-        CidadeAgenciaAtual = chaves_->agencias()[QStringLiteral("cidade")].toString();
-        TxtConta->setFocus();
-    } else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada) {
-        TxtAgencia->setFocus();
-    }
-}
-
-void FrmImpChequeA::CmdAgencia_Click() {
-    if (TxtBanco->text().isEmpty()) {
-        TxtBanco->setFocus();
-        return;
-    }
-    aposAgencia(chaves_->pesquisaAgencia());
-}
-
 void FrmImpChequeA::TxtConta_GotFocus() { limpaCheque(); }
-
-void FrmImpChequeA::TxtConta_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtConta->text().isEmpty()) {
-        const CaixasContaBancaria::Resultado resultado = chaves_->pesquisaConta();
-        if (resultado == CaixasContaBancaria::Resultado::NaoEncontrada) TxtConta->clear();
-        aposConta(resultado);
-        return;
-    }
-    if (mostraConta()) return;
-    if (!pergunta(QStringLiteral("Atenção!!! Esta conta não está cadastra. Deseja cadastrar?"))) {
-        TxtConta->clear();
-        TxtConta->setFocus();
-        return;
-    }
-    aposConta(chaves_->cadastraConta());
-}
-
-void FrmImpChequeA::aposConta(CaixasContaBancaria::Resultado resultado) {
-    if (resultado == CaixasContaBancaria::Resultado::Mostrada)
-        mostraConta();
-    else if (resultado != CaixasContaBancaria::Resultado::NaoEncontrada || TxtConta->text().isEmpty())
-        TxtConta->setFocus();
-}
-
-bool FrmImpChequeA::mostraConta() {
-    if (!chaves_->buscaConta()) return false;
-    OptNao->setFocus();
-    return true;
-}
-
-// An account that is not stored never stays in the box.
-void FrmImpChequeA::TxtConta_LostFocus() {
-    if (TxtConta->text().isEmpty() || mostraConta()) return;
-    TxtConta->clear();
-    TxtConta->setFocus();
-}
-
-void FrmImpChequeA::CmdConta_Click() {
-    if (TxtAgencia->text().isEmpty()) {
-        TxtAgencia->setFocus();
-        return;
-    }
-    limpaCheque();
-    aposConta(chaves_->pesquisaConta());
-}
 
 void FrmImpChequeA::CmdPesquisaContaC_Click() {
     LimpaCamposFoco();
-    Session& sessao = Sessao();
-    sessao.CodigoSelecionadoBanco.clear();
-    sessao.CodigoSelecionadoAgencia.clear();
-    sessao.CodigoSelecionadoContaCorrente.clear();
-    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
-    TxtBanco->setText(sessao.CodigoSelecionadoBanco.trimmed());
-    if (!TxtBanco->text().isEmpty()) chaves_->buscaBanco();
-    TxtAgencia->setText(sessao.CodigoSelecionadoAgencia.trimmed());
-    if (!TxtAgencia->text().isEmpty()) chaves_->buscaAgencia();
-    TxtConta->setText(sessao.CodigoSelecionadoContaCorrente.trimmed());
-    if (TxtConta->text().isEmpty() || !mostraConta()) TxtBanco->setFocus();
+    chaves_->escolheContaCorrente();
 }
 
 // ---- picking the payables ----------------------------------------------------------
@@ -810,24 +693,7 @@ void FrmImpChequeA::TxtCheque_GotFocus() {
     for (ui::TextBox* caixa : {TxtEmpresa, TxtAutoriza, TxtObservacao}) caixa->clear();
     for (ui::Label* rotulo : {LblDescEmpresa, LblDescAutoriza}) rotulo->clear();
     TipoGrupoAtual.clear();
-    novoCheque();
-}
-
-void FrmImpChequeA::novoCheque() {
-    CmdGravar->setEnabled(true);
-    CmdExcluir->setEnabled(false);
-    cmdImprimir->setEnabled(false);
-    CmdLimpar->setEnabled(true);
-}
-
-bool FrmImpChequeA::procuraCheque() {
-    if (!procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtAgencia->text(), TxtConta->text(),
-                                                     TxtCheque->text()})) {
-        novoCheque();
-        return false;
-    }
-    MostraCheque();
-    return true;
+    numero_->novoCheque();
 }
 
 void FrmImpChequeA::MostraCheque() {
@@ -844,43 +710,11 @@ void FrmImpChequeA::MostraCheque() {
     TxtNominal->setText(cheques_["Nominal"].toString());
     TxtObservacao->setText(cheques_["Observacao"].toString());
     carregado_ = chaveNaTela();
-    habilitaDados(false);
-    CmdGravar->setEnabled(false);
-    CmdExcluir->setEnabled(true);
-    cmdImprimir->setEnabled(true);
-    CmdLimpar->setEnabled(true);
 }
 
-void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (TxtCheque->text().trimmed().isEmpty()) {
-        if (cheques_.recordCount() == 0) {
-            mensagem(QStringLiteral("Não há nenhum cheque cadastrado."), EstiloAviso, true);
-            return;
-        }
-        LimpaCampos();
-        escolheCheque(FormataCampo(TxtBanco->text(), QStringLiteral("000")));
-        if (TxtCheque->text().isEmpty() || !procuraCheque()) {
-            TxtCheque->clear();
-            novoCheque();
-        } else {
-            CmdLimpar->setFocus();
-        }
-        return;
-    }
-    if (procuraCheque()) {
-        CmdLimpar->setFocus();
-        return;
-    }
-    // A new number after an issued cheque was shown: the data is typed again.
-    habilitaDados(true);
-    TxtData->setFocus();
-}
+void FrmImpChequeA::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
 
-void FrmImpChequeA::TxtCheque_LostFocus() {
-    if (!TxtCheque->text().isEmpty()) procuraCheque();
-}
+void FrmImpChequeA::TxtCheque_LostFocus() { numero_->LostFocus(); }
 
 // The issued cheques of the account on screen, one chosen into the number box.
 void FrmImpChequeA::escolheCheque(const QString& banco) {
@@ -905,14 +739,7 @@ void FrmImpChequeA::CmdCheque_Click() {
     habilitaDados(true);
     limpaCheque();
     LblProcessamento->setText(br::formatDate(Clock::today()));
-    escolheCheque(TxtBanco->text());
-    if (!TxtCheque->text().isEmpty() && procuraCheque()) {
-        CmdLimpar->setFocus();
-        return;
-    }
-    TxtCheque->clear();
-    novoCheque();
-    focaComCores(TxtCheque);
+    numero_->escolhe();
 }
 
 // ---- due date and value ---------------------------------------------------------
@@ -957,7 +784,7 @@ void FrmImpChequeA::ChecaGrupo() {
 bool FrmImpChequeA::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
     if (!vazio) return false;
     mensagem(texto, EstiloAviso, true);
-    focaComCores(caixa);
+    FocaComCores(caixa);
     return true;
 }
 

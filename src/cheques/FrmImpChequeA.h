@@ -8,6 +8,7 @@
 #include <optional>
 
 class CaixaDeRegistro;
+class NumeroDoCheque;
 
 namespace ui {
 class ListBox;
@@ -82,9 +83,6 @@ public:
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
     void cmdImprimir_Click();
-    void CmdBanco_Click();
-    void CmdAgencia_Click();
-    void CmdConta_Click();
     void CmdPesquisaContaC_Click();
     void CmdCheque_Click();
     void CmdCalendario1_Click();
@@ -93,15 +91,9 @@ public:
     void OptNao_Click();
 
     void TxtBanco_GotFocus();
-    void TxtBanco_Change();
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
+    void ligaConta();
     void TxtAgencia_GotFocus();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
     void TxtConta_GotFocus();
-    void TxtConta_KeyPress(int& keyAscii);
-    void TxtConta_LostFocus();
     void TxtCp_KeyPress(int& keyAscii);
     void LstDados_DblClick();
     void TxtCheque_GotFocus();
@@ -123,21 +115,15 @@ private:
     void criaBotoesDeComando();
     void criaCaixasDeRegistro();
     void ligaEventos();
+    void criaNumero();
     void recebeChequeDaBaixa();
 
     // The cheque below its account emptied, the processing date today.
     void limpaCheque();
     void habilitaDados(bool habilitados);
-    void novoCheque();
-    // The key boxes sought in the cheques: the issued one shown, or a new one.
-    bool procuraCheque();
     void escolheCheque(const QString& banco);
     ChaveCheque chaveNaTela() const;
 
-    void aposBanco(CaixasContaBancaria::Resultado resultado);
-    void aposAgencia(CaixasContaBancaria::Resultado resultado);
-    void aposConta(CaixasContaBancaria::Resultado resultado);
-    bool mostraConta();
 
     void pegaTitulo(const QString& controle, bool digitado);
     void mostraTitulo(const db::Recordset& titulo);
@@ -148,12 +134,12 @@ private:
     ChequeDigitado chequeDigitado();
     bool grava();
     void exclui();
-    void focaComCores(QWidget* caixa);
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
     std::unique_ptr<CaixaDeRegistro> empresa_;
     std::unique_ptr<CaixaDeRegistro> grupo_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
+    std::unique_ptr<NumeroDoCheque> numero_;
     db::Recordset cheques_;
     // Opened by the payables window with its payment posted already: the
     // save then writes no entry and moves no balance. Read once, at loading.

@@ -2,6 +2,7 @@
 
 #include "banking/CaixaDeValor.h"
 #include "cheques/CamposDoCheque.h"
+#include "cheques/NumeroDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
 #include "core/CidadeEmissao.h"
 #include "core/Calendario.h"
@@ -59,6 +60,7 @@ ConfiguracaoJanela configuracao() {
 FrmImpChequeAV::FrmImpChequeAV(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
     criaCaixasDeRegistro();
+    criaNumero();
     ligaEventos();
 }
 
@@ -203,6 +205,21 @@ void FrmImpChequeAV::criaCaixasDeRegistro() {
     autoriza_->liga();
 }
 
+void FrmImpChequeAV::criaNumero() {
+    NumeroDoCheque::Janela n;
+    n.banco = TxtBanco;
+    n.numero = TxtCheque;
+    n.dados = TxtData;
+    n.busca = [this] { return procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtCheque->text()}); };
+    n.haCheques = [this] { return cheques_.recordCount() > 0; };
+    n.mostra = [this] { mostraCheque(); };
+    n.habilitaDados = [this](bool habilitados) { habilitaDados(habilitados); };
+    n.limpa = [this] { LimpaCampos(); };
+    n.lista = [this](const QString& banco) { escolheCheque(banco); };
+    n.mensagem = [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); };
+    numero_ = std::make_unique<NumeroDoCheque>(*this, std::move(n));
+}
+
 void FrmImpChequeAV::ligaEventos() {
     auto tecla = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)(int&)) {
         connect(caixa, &ui::TextBox::keyPress, this, handler);
@@ -276,15 +293,6 @@ void FrmImpChequeAV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     if (!teclaDaJanela(keyCode, {TxtData})) RegistroBase::Form_KeyDown(keyCode, shift);
 }
 
-void FrmImpChequeAV::focaComCores(QWidget* caixa) {
-    caixa->setFocus();
-    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
-        texto->setBackColor(ui::qbColor(1));
-        texto->setForeColor(ui::qbColor(15));
-        texto->selectAll();
-    }
-}
-
 // ---- clearing ------------------------------------------------------------------
 
 // The bank's cheque fields emptied, nothing else.
@@ -344,23 +352,7 @@ void FrmImpChequeAV::TxtCheque_GotFocus() {
     TxtNominal->clear();
     TxtObservacao->clear();
     carregado_.reset();
-    novoCheque();
-}
-
-void FrmImpChequeAV::novoCheque() {
-    CmdGravar->setEnabled(true);
-    CmdExcluir->setEnabled(false);
-    cmdImprimir->setEnabled(false);
-    CmdLimpar->setEnabled(true);
-}
-
-bool FrmImpChequeAV::procuraCheque() {
-    if (!procura(cheques_, QStringLiteral("Cheque1"), {TxtBanco->text(), TxtCheque->text()})) {
-        novoCheque();
-        return false;
-    }
-    mostraCheque();
-    return true;
+    numero_->novoCheque();
 }
 
 void FrmImpChequeAV::mostraCheque() {
@@ -377,43 +369,11 @@ void FrmImpChequeAV::mostraCheque() {
     TxtNominal->setText(texto("Nominal"));
     TxtObservacao->setText(texto("Observacao"));
     carregado_ = Chave{TxtBanco->text(), TxtCheque->text()};
-    habilitaDados(false);
-    CmdGravar->setEnabled(false);
-    CmdExcluir->setEnabled(true);
-    cmdImprimir->setEnabled(true);
-    CmdLimpar->setEnabled(true);
 }
 
-void FrmImpChequeAV::TxtCheque_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (!TxtCheque->text().trimmed().isEmpty()) {
-        if (procuraCheque()) {
-            CmdLimpar->setFocus();
-            return;
-        }
-        // A new number after a stored cheque was shown: its data is typed afresh.
-        habilitaDados(true);
-        TxtData->setFocus();
-        return;
-    }
-    if (cheques_.recordCount() == 0) {
-        mensagem(QStringLiteral("Não há nenhum cheque cadastrado."), EstiloAviso, true);
-        return;
-    }
-    LimpaCampos();
-    escolheCheque(FormataCampo(TxtBanco->text(), QStringLiteral("000")));
-    if (TxtCheque->text().isEmpty() || !procuraCheque()) {
-        TxtCheque->clear();
-        novoCheque();
-        return;
-    }
-    CmdLimpar->setFocus();
-}
+void FrmImpChequeAV::TxtCheque_KeyPress(int& keyAscii) { numero_->KeyPress(keyAscii); }
 
-void FrmImpChequeAV::TxtCheque_LostFocus() {
-    if (!TxtCheque->text().isEmpty()) procuraCheque();
-}
+void FrmImpChequeAV::TxtCheque_LostFocus() { numero_->LostFocus(); }
 
 void FrmImpChequeAV::escolheCheque(const QString& banco) {
     Session& sessao = Sessao();
@@ -435,14 +395,7 @@ void FrmImpChequeAV::CmdCheque_Click() {
     TxtAutoriza->clear();
     LblDescAutoriza->clear();
     TxtNominal->clear();
-    escolheCheque(TxtBanco->text());
-    if (!TxtCheque->text().isEmpty() && procuraCheque()) {
-        CmdLimpar->setFocus();
-        return;
-    }
-    TxtCheque->clear();
-    novoCheque();
-    focaComCores(TxtCheque);
+    numero_->escolhe();
 }
 
 // ---- due date, amount, payee ---------------------------------------------------------
@@ -485,7 +438,7 @@ void FrmImpChequeAV::TxtObservacao_KeyPress(int& keyAscii) {
 bool FrmImpChequeAV::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
     if (!vazio) return false;
     mensagem(texto, EstiloAviso, true);
-    focaComCores(caixa);
+    FocaComCores(caixa);
     return true;
 }
 

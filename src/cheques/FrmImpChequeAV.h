@@ -6,6 +6,7 @@
 #include <optional>
 
 class CaixaDeRegistro;
+class NumeroDoCheque;
 
 // The loose cheques: company cheques written outside the payables flow, one
 // per bank and number. A number that is stored shows its cheque, locked, to
@@ -65,21 +66,19 @@ private:
     void criaControles();
     void criaCaixasDeRegistro();
     void ligaEventos();
+    void criaNumero();
 
     void habilitaDados(bool habilitados);
     void limpaDados();
-    void novoCheque();
-    // The boxes' bank and number sought: the stored cheque shown, or a new one.
-    bool procuraCheque();
     void mostraCheque();
     // The bank's cheques listed, one chosen into the number box.
     void escolheCheque(const QString& banco);
     bool campoVazio(bool vazio, const QString& texto, QWidget* caixa);
     bool validaCampos();
-    void focaComCores(QWidget* caixa);
 
     std::unique_ptr<CaixaDeRegistro> banco_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
+    std::unique_ptr<NumeroDoCheque> numero_;
     db::Recordset cheques_;
     // The stored cheque on screen, by the bank and number it was shown under.
     struct Chave {

@@ -1,5 +1,7 @@
 #include "payables/CaixasCP.h"
 
+#include "registries/CaixaLigada.h"
+
 #include "core/Session.h"
 #include "platform/ui/TextBox.h"
 
@@ -72,11 +74,7 @@ ConfiguracaoCaixa ConfiguracaoCP(CodigoCP codigo, TextosDaCaixa textos) {
 
 std::unique_ptr<CaixaDeRegistro> CriaCaixaCP(CaixaDeRegistro::Controles controles, ConfiguracaoCaixa configuracao,
                                              QWidget* anterior, std::vector<QWidget*> proximas) {
-    auto caixa = std::make_unique<CaixaDeRegistro>(controles, std::move(configuracao));
-    caixa->anterior = anterior;
-    caixa->proximas = std::move(proximas);
-    caixa->liga();
-    return caixa;
+    return CaixaLigada(controles, std::move(configuracao), anterior, std::move(proximas));
 }
 
 void LigaCadeiaBancaria(QObject* contexto, CaixaDeRegistro& banco, CaixaDeRegistro& agencia, CaixaDeRegistro& conta) {

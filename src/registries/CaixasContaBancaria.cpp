@@ -1,7 +1,11 @@
 #include "registries/CaixasContaBancaria.h"
 
+#include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -14,26 +18,66 @@ CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas)
     : CaixasContaBancaria(janela, caixas, Configuracao{}) {}
 
 CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao)
-    : janela_(janela), caixas_(caixas), configuracao_(std::move(configuracao)) {}
+    : janela_(janela), registro_(&janela), caixas_(caixas), configuracao_(std::move(configuracao)) {}
+
+CaixasContaBancaria::CaixasContaBancaria(ui::Form& janela, Caixas caixas) : janela_(janela), caixas_(caixas) {}
 
 bool CaixasContaBancaria::abreTabelas() {
-    bancos_ = janela_.abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
-    agencias_ = janela_.abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
+    bancos_ = abreTabela(QStringLiteral("Banco"), QStringLiteral("Banco1"));
+    agencias_ = abreTabela(QStringLiteral("Agencia"), QStringLiteral("Agencia2"));
     if (!bancos_.isOpen() || !agencias_.isOpen()) return false;
     if (!configuracao_.contaCadastrada) return true;
-    contas_ = janela_.abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
+    contas_ = abreTabela(QStringLiteral("ContaCorrente"), QStringLiteral("ContaCorrente3"));
     return contas_.isOpen();
+}
+
+db::Recordset CaixasContaBancaria::abreTabela(const QString& tabela, const QString& indice) {
+    if (registro_) return registro_->abreTabela(tabela, indice);
+    try {
+        db::Recordset rs = Sessao().BancoDados.openTable(tabela);
+        rs.setIndex(indice);
+        return rs;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        return {};
+    }
+}
+
+bool CaixasContaBancaria::procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave) {
+    if (registro_) return registro_->procura(tabela, indice, chave);
+    try {
+        tabela.setIndex(indice);
+        tabela.seek(chave);
+        return !tabela.noMatch();
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+        return false;
+    }
+}
+
+QString CaixasContaBancaria::pesquisa(const QString& nome, QString Session::*variavel, bool esvazia) {
+    if (esvazia) (Sessao().*variavel).clear();
+    ui::showModalForm(nome);
+    return Sessao().*variavel;
+}
+
+void CaixasContaBancaria::avisa(const QString& texto, int estilo, bool bipa) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = qint16(estilo);
+    sessao.MsgTexto = texto;
+    if (bipa) Beep();
+    MostraMensagem();
 }
 
 bool CaixasContaBancaria::buscaBanco() {
     caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
-    if (!janela_.procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()})) return false;
+    if (!procura(bancos_, QStringLiteral("Banco1"), {caixas_.banco->text()})) return false;
     caixas_.descBanco->setText(bancos_[configuracao_.campoDoBanco].toString());
     return true;
 }
 
 bool CaixasContaBancaria::buscaAgencia() {
-    if (!janela_.procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()}))
+    if (!procura(agencias_, QStringLiteral("Agencia2"), {caixas_.banco->text(), caixas_.agencia->text()}))
         return false;
     caixas_.descAgencia->setText(agencias_[QStringLiteral("Nome")].toString());
     return true;
@@ -46,7 +90,7 @@ bool CaixasContaBancaria::buscaConta() {
 }
 
 bool CaixasContaBancaria::procuraConta(const QString& banco, const QString& agencia, const QString& conta) {
-    return janela_.procura(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta});
+    return procura(contas_, QStringLiteral("ContaCorrente3"), {banco, agencia, conta});
 }
 
 CaixasContaBancaria::Resultado CaixasContaBancaria::recebe(ui::TextBox* caixa, const QString& codigo,
@@ -64,7 +108,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome,
     const bool daAgencia = caixa != caixas_.banco;
     if (daAgencia) Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
     if (caixa == caixas_.conta) Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text().trimmed();
-    const QString escolha = janela_.escolheEm(nome, variavel);
+    const QString escolha = pesquisa(nome, variavel);
     Sessao().CodigoSelecionadoBanco.clear();
     if (daAgencia) Sessao().CodigoSelecionadoAgencia.clear();
     return recebe(caixa, escolha, busca);
@@ -75,7 +119,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolhe(const QString& nome,
 // The bank registry opens blank and hands back the bank it saved.
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaBanco() {
     if (buscaBanco()) return Resultado::Mostrada;
-    const bool cadastra = janela_.pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
+    const bool cadastra = registro_->pergunta(texto(QStringLiteral(" Este banco não está cadastro. Deseja cadastrar?")));
     caixas_.banco->clear();
     caixas_.descBanco->clear();
     if (!cadastra) return Resultado::Recusada;
@@ -96,7 +140,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::pesquisaBanco() {
 CaixasContaBancaria::Resultado CaixasContaBancaria::confirmaAgencia() {
     if (buscaAgencia()) return Resultado::Mostrada;
     const bool cadastra =
-        janela_.pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
+        registro_->pergunta(texto(QStringLiteral(" Esta agência não está cadastra. Deseja cadastrar?")));
     caixas_.agencia->clear();
     caixas_.descAgencia->clear();
     if (!cadastra) return Resultado::Recusada;
@@ -132,7 +176,7 @@ CaixasContaBancaria::Resultado CaixasContaBancaria::escolheConta(const QString& 
 // ---- the boxes handed over --------------------------------------------------
 
 void CaixasContaBancaria::conduz(Conducao conducao) {
-    conducao_ = conducao;
+    conducao_ = std::move(conducao);
     // Only a number stays in the bank box, and an emptied bank takes its agency and account along.
     QObject::connect(caixas_.banco, &QLineEdit::textChanged, &janela_, [this](const QString& digitado) {
         if (!digitado.isEmpty() && !br::isNumeric(digitado)) {
@@ -159,6 +203,15 @@ void CaixasContaBancaria::conduz(Conducao conducao) {
         limpaAposAgencia();
     });
     QObject::connect(&ui::MouseEvents::of(*caixas_.conta), &ui::MouseEvents::click, &janela_, [this] { limpaConta(); });
+
+    if (!conducao_.pesquisaConta) return;
+    QObject::connect(caixas_.conta, &ui::TextBox::keyPress, &janela_, [this](int& keyAscii) { contaConfirmada(keyAscii); });
+    QObject::connect(conducao_.pesquisaConta, &ui::CommandButton::clicked, &janela_, [this] { contaPesquisada(); });
+    QObject::connect(caixas_.conta, &ui::TextBox::lostFocus, &janela_, [this] { saiDaConta(); });
+    if (caixas_.descConta)
+        QObject::connect(caixas_.conta, &QLineEdit::textChanged, &janela_, [this](const QString& digitado) {
+            if (digitado.isEmpty()) caixas_.descConta->clear();
+        });
 }
 
 void CaixasContaBancaria::limpa() {
@@ -175,6 +228,7 @@ void CaixasContaBancaria::limpaAposBanco() {
 void CaixasContaBancaria::limpaAposAgencia() {
     caixas_.descAgencia->clear();
     limpaConta();
+    if (conducao_.recomeca) conducao_.recomeca();
 }
 
 void CaixasContaBancaria::limpaConta() {
@@ -192,12 +246,14 @@ void CaixasContaBancaria::bancoConfirmado(int& keyAscii) {
     }
     // Leaving the lookup without a bank skips the bank data.
     const Resultado resultado = pesquisaBanco();
-    if (resultado == Resultado::Vazia && janela_.focaPrimeiroHabilitado({janela_.CmdGravar, janela_.CmdAlterar})) return;
+    if (resultado == Resultado::Vazia && conducao_.bancoVazioVaiAosComandos &&
+        registro_->focaPrimeiroHabilitado({registro_->CmdGravar, registro_->CmdAlterar}))
+        return;
     vaiAposBanco(resultado);
 }
 
 void CaixasContaBancaria::bancoPesquisado() {
-    if (conducao_.guarda->text().isEmpty()) {
+    if (conducao_.guarda && conducao_.guarda->text().isEmpty()) {
         conducao_.guarda->setFocus();
         return;
     }
@@ -210,18 +266,30 @@ void CaixasContaBancaria::vaiAposBanco(Resultado resultado) {
         caixas_.banco->setFocus();
         return;
     }
-    janela_.CmdLimpar->setEnabled(true);
-    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+    bancoAceito();
     caixas_.agencia->setFocus();
+}
+
+void CaixasContaBancaria::bancoAceito() {
+    registro_->CmdLimpar->setEnabled(true);
+    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+    if (conducao_.bancoMostrado) conducao_.bancoMostrado();
 }
 
 bool CaixasContaBancaria::saiDoBanco() {
     if (caixas_.banco->text().isEmpty()) return true;
     if (buscaBanco()) {
-        Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+        if (conducao_.saidaAvisa)
+            Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+        else
+            bancoAceito();
         return true;
     }
-    janela_.mensagem(texto(QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.")), 16, true);
+    if (!conducao_.saidaAvisa) {
+        caixas_.banco->clear();
+        return false;
+    }
+    registro_->mensagem(texto(QStringLiteral(" O banco que você informou não está cadastrado, VERIFIQUE.")), 16, true);
     limpa();
     caixas_.banco->setFocus();
     return false;
@@ -235,7 +303,7 @@ void CaixasContaBancaria::agenciaConfirmada(int& keyAscii) {
 
 void CaixasContaBancaria::agenciaPesquisada() {
     for (ui::TextBox* requerida : {conducao_.guarda, caixas_.banco}) {
-        if (!requerida->text().isEmpty()) continue;
+        if (!requerida || !requerida->text().isEmpty()) continue;
         requerida->setFocus();
         return;
     }
@@ -249,12 +317,13 @@ void CaixasContaBancaria::vaiAposAgencia(Resultado resultado) {
         return;
     }
     Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
+    if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
     caixas_.conta->setFocus();
 }
 
 bool CaixasContaBancaria::confereAgencia() {
     if (caixas_.agencia->text().isEmpty() || buscaAgencia()) return true;
-    janela_.mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
+    registro_->mensagem(texto(QStringLiteral(" A agência que você informou não está cadastrada ou não está relacionada a "
                                           "este banco, VERIFIQUE.")),
                      16, true);
     return false;
@@ -262,6 +331,14 @@ bool CaixasContaBancaria::confereAgencia() {
 
 bool CaixasContaBancaria::saiDaAgencia() {
     if (caixas_.agencia->text().isEmpty()) return true;
+    if (!conducao_.saidaAvisa) {
+        if (!buscaAgencia()) {
+            caixas_.agencia->clear();
+            return false;
+        }
+        if (conducao_.agenciaMostrada) conducao_.agenciaMostrada();
+        return true;
+    }
     if (!confereAgencia()) {
         caixas_.agencia->clear();
         caixas_.agencia->setFocus();
@@ -269,4 +346,362 @@ bool CaixasContaBancaria::saiDaAgencia() {
     }
     Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
     return true;
+}
+
+// ---- the account handed over ------------------------------------------------
+
+bool CaixasContaBancaria::mostraConta() {
+    if (!buscaConta()) return false;
+    if (conducao_.contaMostrada) conducao_.contaMostrada();
+    return true;
+}
+
+void CaixasContaBancaria::contaConfirmada(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (caixas_.conta->text().isEmpty()) {
+        const Resultado resultado = pesquisaConta();
+        if (resultado == Resultado::NaoEncontrada) caixas_.conta->clear();
+        vaiAposConta(resultado);
+        return;
+    }
+    if (mostraConta()) {
+        Sessao().CodigoSelecionadoContaCorrente = caixas_.conta->text();
+        return;
+    }
+    if (!registro_->pergunta(texto(QStringLiteral(" Esta conta não está cadastra. Deseja cadastrar?")))) {
+        caixas_.conta->clear();
+        caixas_.conta->setFocus();
+        return;
+    }
+    vaiAposConta(cadastraConta());
+}
+
+void CaixasContaBancaria::contaPesquisada() {
+    if (caixas_.agencia->text().isEmpty()) {
+        caixas_.agencia->setFocus();
+        return;
+    }
+    if (conducao_.recomeca) conducao_.recomeca();
+    vaiAposConta(pesquisaConta());
+}
+
+void CaixasContaBancaria::vaiAposConta(Resultado resultado) {
+    if (resultado == Resultado::Mostrada)
+        mostraConta();
+    else if (resultado != Resultado::NaoEncontrada || caixas_.conta->text().isEmpty())
+        caixas_.conta->setFocus();
+}
+
+// An account that is not stored never stays; only Enter offers to register it.
+bool CaixasContaBancaria::saiDaConta() {
+    if (caixas_.conta->text().isEmpty() || mostraConta()) return true;
+    caixas_.conta->clear();
+    caixas_.conta->setFocus();
+    return false;
+}
+
+CaixasContaBancaria::Resultado CaixasContaBancaria::escolheContaCorrente() {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    ui::showModalForm(QStringLiteral("PesquisaContaCorrente"));
+    const QString banco = sessao.CodigoSelecionadoBanco.trimmed();
+    const QString agencia = sessao.CodigoSelecionadoAgencia.trimmed();
+    const QString conta = sessao.CodigoSelecionadoContaCorrente.trimmed();
+    // What the lookup picked is in the boxes now, not left for the next lookup.
+    sessao.CodigoSelecionadoBanco.clear();
+    sessao.CodigoSelecionadoAgencia.clear();
+    sessao.CodigoSelecionadoContaCorrente.clear();
+    // The user goes on from the first box the lookup left empty or unknown.
+    caixas_.banco->setText(banco);
+    if (banco.isEmpty() || !buscaBanco()) {
+        caixas_.banco->setFocus();
+        return banco.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
+    }
+    caixas_.agencia->setText(agencia);
+    if (!agencia.isEmpty()) buscaAgencia();
+    caixas_.conta->setText(conta);
+    if (!conta.isEmpty() && mostraConta()) return Resultado::Mostrada;
+    (agencia.isEmpty() ? caixas_.agencia : caixas_.conta)->setFocus();
+    return conta.isEmpty() ? Resultado::Vazia : Resultado::NaoEncontrada;
+}
+
+// ---- a report window's boxes --------------------------------------------------
+
+namespace {
+
+const QString BancoRecusado = QStringLiteral("Atenção!!! Este banco não está cadastrado no sistema. VERIFIQUE.");
+const QString AgenciaRecusada =
+    QStringLiteral("Atenção!!! Esta agência não está cadastrada ou não se encontra relacionada a este banco.");
+const QString ContaRecusada =
+    QStringLiteral("Atenção!!! Esta conta corrente não está cadastrada ou não se encontra relacionada a esta agência.");
+const QString AgenciaInexistente = QStringLiteral("Não existe agência cadastrada para este banco.");
+const QString ContaInexistente = QStringLiteral("Não existe conta corrente cadastrada para esta agência.");
+const QString ContaInexistenteNoBotao = QStringLiteral("Não existe Conta Corrente cadastrada para esta agência.");
+
+}  // namespace
+
+void CaixasContaBancaria::conduzRelatorio(Relatorio relatorio) {
+    relatorio_ = std::move(relatorio);
+    // A letter empties the bank box; an emptied box takes its description along.
+    QObject::connect(caixas_.banco, &QLineEdit::textChanged, &janela_, [this](const QString& digitado) {
+        if (!digitado.isEmpty() && !br::isNumeric(digitado)) caixas_.banco->clear();
+        if (caixas_.banco->text().isEmpty()) caixas_.descBanco->clear();
+    });
+    for (auto [caixa, descricao] : {std::pair{caixas_.agencia, caixas_.descAgencia}, std::pair{caixas_.conta, caixas_.descConta}})
+        QObject::connect(caixa, &QLineEdit::textChanged, &janela_, [descricao](const QString& digitado) {
+            if (digitado.isEmpty()) descricao->clear();
+        });
+    for (ui::TextBox* caixa : {caixas_.banco, caixas_.agencia, caixas_.conta})
+        QObject::connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, &janela_, [caixa] { caixa->clear(); });
+
+    // Entering a box starts over everything after it, the period included.
+    QObject::connect(caixas_.banco, &ui::TextBox::gotFocus, &janela_,
+                     [this] { relEntra(caixas_.banco, nullptr, {caixas_.agencia, caixas_.conta}); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::gotFocus, &janela_,
+                     [this] { relEntra(caixas_.agencia, caixas_.banco, {caixas_.conta}); });
+    QObject::connect(caixas_.conta, &ui::TextBox::gotFocus, &janela_,
+                     [this] { relEntra(caixas_.conta, caixas_.agencia, {}); });
+
+    QObject::connect(caixas_.banco, &ui::TextBox::keyPress, &janela_, [this](int& k) { relBancoConfirmado(k); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::keyPress, &janela_, [this](int& k) { relAgenciaConfirmada(k); });
+    QObject::connect(caixas_.conta, &ui::TextBox::keyPress, &janela_, [this](int& k) { relContaConfirmada(k); });
+    QObject::connect(caixas_.banco, &ui::TextBox::lostFocus, &janela_, [this] { relSaiDoBanco(); });
+    QObject::connect(caixas_.agencia, &ui::TextBox::lostFocus, &janela_, [this] { relSaiDaAgencia(); });
+    QObject::connect(caixas_.conta, &ui::TextBox::lostFocus, &janela_, [this] { relSaiDaConta(); });
+    QObject::connect(relatorio_.pesquisaBanco, &ui::CommandButton::clicked, &janela_, [this] { relBancoPesquisado(); });
+    QObject::connect(relatorio_.pesquisaAgencia, &ui::CommandButton::clicked, &janela_,
+                     [this] { relAgenciaPesquisada(); });
+    QObject::connect(relatorio_.pesquisaConta, &ui::CommandButton::clicked, &janela_, [this] { relContaPesquisada(); });
+}
+
+void CaixasContaBancaria::relEntra(ui::TextBox* caixa, ui::TextBox* requerida,
+                                   std::initializer_list<ui::TextBox*> seguintes) {
+    if (requerida && requerida->text().isEmpty()) {
+        requerida->setFocus();
+        return;
+    }
+    for (ui::TextBox* seguinte : seguintes) seguinte->clear();
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    caixa->selectAll();
+}
+
+// ---- bank ----
+
+void CaixasContaBancaria::relBancoConfirmado(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!caixas_.banco->text().isEmpty()) {
+        if (buscaBanco()) {
+            caixas_.agencia->setFocus();
+            return;
+        }
+        avisa(BancoRecusado, 16, false);
+        caixas_.banco->clear();
+        return;
+    }
+    caixas_.descBanco->clear();
+    caixas_.banco->setText(pesquisa(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco));
+    // A code the lookup hands back that is not stored stays, for leaving the box to refuse.
+    if (!caixas_.banco->text().isEmpty() && buscaBanco()) caixas_.agencia->setFocus();
+}
+
+void CaixasContaBancaria::relBancoPesquisado() {
+    for (ui::TextBox* caixa : {caixas_.banco, caixas_.agencia, caixas_.conta}) caixa->clear();
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    caixas_.banco->setText(pesquisa(QStringLiteral("PesquisaBanco"), &Session::CodigoSelecionadoBanco));
+    if (!caixas_.banco->text().isEmpty() && buscaBanco())
+        caixas_.agencia->setFocus();
+    else
+        caixas_.banco->setFocus();
+}
+
+// The agency lookup lists the agencies of the bank the box leaves here.
+bool CaixasContaBancaria::relSaiDoBanco() {
+    bool aceito = true;
+    if (!caixas_.banco->text().isEmpty() && !buscaBanco()) {
+        avisa(BancoRecusado, 16, false);
+        caixas_.banco->clear();
+        caixas_.banco->setFocus();
+        aceito = false;
+    }
+    Sessao().CodigoSelecionadoBanco = caixas_.banco->text();
+    return aceito;
+}
+
+// ---- agency ----
+
+void CaixasContaBancaria::recusaAgencia() {
+    avisa(AgenciaRecusada, 16, true);
+    caixas_.agencia->clear();
+}
+
+void CaixasContaBancaria::relAgenciaConfirmada(int& keyAscii) {
+    relConfirma(keyAscii, caixas_.agencia, &CaixasContaBancaria::buscaAgencia, [this] { relPesquisaAgencia(); },
+                &CaixasContaBancaria::recusaAgencia, caixas_.conta);
+}
+
+// Enter in the agency or account box: the lookup when the box is empty,
+// otherwise the seek under the bank with its zeros; a code not stored is refused.
+void CaixasContaBancaria::relConfirma(int& keyAscii, ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)(),
+                                      const std::function<void()>& pesquisaVazia,
+                                      void (CaixasContaBancaria::*recusa)(), QWidget* proxima) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
+    if (caixa->text().isEmpty()) {
+        pesquisaVazia();
+        return;
+    }
+    if ((this->*busca)())
+        proxima->setFocus();
+    else
+        (this->*recusa)();
+}
+
+// The code is not emptied first: a lookup closed without a choice brings back
+// the agency last left, sought under the bank now in the box.
+void CaixasContaBancaria::relPesquisaAgencia() {
+    caixas_.agencia->clear();
+    if (relatorio_.pesquisaConfere &&
+        !relConfere(&CaixasContaBancaria::VerificaAgencia, AgenciaInexistente, caixas_.banco))
+        return;
+    const QString escolha = pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false);
+    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
+    caixas_.agencia->setText(escolha.trimmed());
+    if (caixas_.agencia->text().isEmpty()) return;
+    if (buscaAgencia())
+        caixas_.conta->setFocus();
+    else
+        caixas_.agencia->clear();
+}
+
+bool CaixasContaBancaria::VerificaAgencia() {
+    const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
+    return existeLinha(QStringLiteral("Agencia"), [&](const db::Recordset& agencia) {
+        return CodigoDigitado(agencia[QStringLiteral("Codigo")].toString(), 3) == banco;
+    });
+}
+
+// Read row by row: no index serves the question.
+bool CaixasContaBancaria::existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere) {
+    try {
+        db::Recordset linhas = Sessao().BancoDados.openTable(tabela);
+        for (linhas.moveFirst(); !linhas.eof(); linhas.moveNext())
+            if (confere(linhas)) return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) avisa(erro.description(), 48, true);
+    }
+    return false;
+}
+
+void CaixasContaBancaria::relAgenciaPesquisada() {
+    if (caixas_.banco->text().isEmpty()) {
+        caixas_.banco->setFocus();
+        return;
+    }
+    caixas_.agencia->clear();
+    caixas_.conta->clear();
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    if (!relatorio_.agenciaConfereBanco) {
+        relPesquisaAgencia();
+        return;
+    }
+    Sessao().CodigoSelecionadoAgencia.clear();
+    if (!relConfere(&CaixasContaBancaria::VerificaAgencia, AgenciaInexistente, caixas_.banco)) return;
+    caixas_.agencia->setText(pesquisa(QStringLiteral("PesquisaAgencia"), &Session::CodigoSelecionadoAgencia, false));
+    if (!caixas_.agencia->text().isEmpty() && buscaAgencia())
+        caixas_.conta->setFocus();
+    else
+        caixas_.agencia->setFocus();
+}
+
+bool CaixasContaBancaria::relSaiDaAgencia() {
+    bool aceita = true;
+    if (!caixas_.agencia->text().isEmpty() && !buscaAgencia()) {
+        recusaAgencia();
+        caixas_.agencia->setFocus();
+        aceita = false;
+    }
+    Sessao().CodigoSelecionadoAgencia = caixas_.agencia->text();
+    return aceita;
+}
+
+// ---- account ----
+
+void CaixasContaBancaria::recusaConta() {
+    avisa(ContaRecusada, 16, true);
+    caixas_.conta->clear();
+}
+
+QWidget* CaixasContaBancaria::aposContaDigitada() const {
+    return relatorio_.aposContaDigitada ? relatorio_.aposContaDigitada() : relatorio_.aposConta;
+}
+
+void CaixasContaBancaria::relContaConfirmada(int& keyAscii) {
+    relConfirma(
+        keyAscii, caixas_.conta, &CaixasContaBancaria::buscaConta,
+        [this] {
+            caixas_.conta->clear();
+            if (!relatorio_.pesquisaConfere ||
+                relConfere(&CaixasContaBancaria::VerificaConta, ContaInexistente, caixas_.agencia))
+                relPesquisaConta(aposContaDigitada());
+        },
+        &CaixasContaBancaria::recusaConta, aposContaDigitada());
+}
+
+bool CaixasContaBancaria::VerificaConta() {
+    const QString banco = CodigoDigitado(caixas_.banco->text(), 3);
+    const QString agencia = caixas_.agencia->text().toUpper();
+    return existeLinha(QStringLiteral("ContaCorrente"), [&](const db::Recordset& conta) {
+        return CodigoDigitado(conta[QStringLiteral("Codigo")].toString(), 3) == banco &&
+               conta[QStringLiteral("Agencia")].toString().toUpper() == agencia;
+    });
+}
+
+// Before a lookup that would list nothing: the box before it is emptied
+// and takes the focus, for another choice. True when the lookup may open.
+bool CaixasContaBancaria::relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa,
+                                     ui::TextBox* anterior) {
+    if ((this->*verifica)()) return true;
+    avisa(recusa, 64, true);
+    anterior->clear();
+    anterior->setFocus();
+    return false;
+}
+
+// The lookup lists the accounts of the bank and agency in the boxes; false
+// when it gave nothing back.
+bool CaixasContaBancaria::relPesquisaConta(QWidget* proxima) {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoAgencia = caixas_.agencia->text();
+    sessao.CodigoSelecionadoBanco = CodigoDigitado(caixas_.banco->text(), 3);
+    caixas_.conta->setText(pesquisa(QStringLiteral("PesquisaConta"), &Session::CodigoSelecionadoContaCorrente));
+    if (caixas_.conta->text().isEmpty()) return false;
+    if (buscaConta()) proxima->setFocus();
+    return true;
+}
+
+void CaixasContaBancaria::relContaPesquisada() {
+    if (caixas_.agencia->text().isEmpty()) {
+        caixas_.agencia->setFocus();
+        return;
+    }
+    if (relatorio_.recomecaPeriodo) relatorio_.recomecaPeriodo();
+    caixas_.conta->clear();
+    if (relatorio_.pesquisaConfere &&
+        !relConfere(&CaixasContaBancaria::VerificaConta, ContaInexistenteNoBotao, caixas_.agencia))
+        return;
+    if (!relPesquisaConta(relatorio_.aposConta) && relatorio_.contaSemEscolhaFoca) caixas_.conta->setFocus();
+}
+
+bool CaixasContaBancaria::relSaiDaConta() {
+    if (caixas_.conta->text().isEmpty()) return true;
+    caixas_.banco->setText(CodigoDigitado(caixas_.banco->text(), 3));
+    if (buscaConta()) return true;
+    recusaConta();
+    caixas_.conta->setFocus();
+    return false;
 }

@@ -4,11 +4,18 @@
 
 #include <QString>
 
+#include <QVariantList>
+
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
 class RegistroBase;
 struct Session;
 
 namespace ui {
 class CommandButton;
+class Form;
 class Label;
 class TextBox;
 }  // namespace ui
@@ -22,7 +29,9 @@ class TextBox;
 // A window either keeps the focus moves itself (each step says how it ended,
 // and the window goes on from there) or hands the bank and agency boxes over
 // with `conduz`: Enter, leaving, clicks and the lookup buttons are then
-// answered here, and emptying a box empties the boxes after it.
+// answered here, and emptying a box empties the boxes after it. A report
+// window, which registers nothing, hands the three boxes over with
+// `conduzRelatorio`: a code not stored is refused with its message.
 class CaixasContaBancaria {
 public:
     struct Caixas {
@@ -47,8 +56,41 @@ public:
     struct Conducao {
         ui::CommandButton* pesquisaBanco = nullptr;  // the lookup buttons beside the codes
         ui::CommandButton* pesquisaAgencia = nullptr;
-        ui::TextBox* guarda = nullptr;       // the box the lookup buttons ask for first
+        ui::TextBox* guarda = nullptr;       // the box the lookup buttons ask for first; none: no such box
         ui::TextBox* correntista = nullptr;  // a holder typed in, emptied with the account
+
+        // With its lookup button the registered account is answered here as
+        // well: Enter seeks it, offers to register one that is not stored and
+        // opens the lookup in the empty box; leaving never keeps an unknown one.
+        ui::CommandButton* pesquisaConta = nullptr;
+        // Leaving a box with a code not stored says so; false where the
+        // window only empties the box, without a word.
+        bool saidaAvisa = true;
+        // Enter in the empty bank box whose lookup gives nothing goes on to
+        // the window's commands (registries); false: the bank box keeps the focus.
+        bool bancoVazioVaiAosComandos = true;
+        // Where the window goes on from: a bank or agency found (on top of
+        // the focus moving down the chain), an account found (the focus is
+        // the window's), and the boxes starting over, when the bank or agency
+        // is emptied or the account lookup opens (what the window keeps
+        // below the account goes).
+        std::function<void()> bancoMostrado;
+        std::function<void()> agenciaMostrada;
+        std::function<void()> contaMostrada;
+        std::function<void()> recomeca;
+
+        // The windows that post to the account: the three lookup buttons,
+        // codes not stored emptied without a word, the bank box kept after
+        // an empty lookup.
+        static Conducao deLancamento(ui::CommandButton* banco, ui::CommandButton* agencia, ui::CommandButton* conta) {
+            Conducao c;
+            c.pesquisaBanco = banco;
+            c.pesquisaAgencia = agencia;
+            c.pesquisaConta = conta;
+            c.saidaAvisa = false;
+            c.bancoVazioVaiAosComandos = false;
+            return c;
+        }
     };
 
     // How a step ended.
@@ -61,6 +103,34 @@ public:
 
     CaixasContaBancaria(RegistroBase& janela, Caixas caixas);
     CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao);
+    // A report window's boxes: the codes are only sought, never registered.
+    CaixasContaBancaria(ui::Form& janela, Caixas caixas);
+
+    // What a report window's boxes answer once `conduzRelatorio` hands them over.
+    struct Relatorio {
+        ui::CommandButton* pesquisaBanco = nullptr;
+        ui::CommandButton* pesquisaAgencia = nullptr;
+        ui::CommandButton* pesquisaConta = nullptr;
+        QWidget* aposConta = nullptr;            // where an account found sends the focus
+        std::function<void()> recomecaPeriodo;  // entering a box or pressing its button starts the period over
+        // The agency button first asks whether the bank has any agency,
+        // empties the agency code before its lookup, takes the code back as
+        // the lookup hands it, and leaves a code not found for the user in
+        // the agency box.
+        bool agenciaConfereBanco = false;
+        // The account button's lookup closed without a choice puts the focus in the account box.
+        bool contaSemEscolhaFoca = false;
+        // Every lookup of the agency or the account first asks whether the
+        // bank has any agency, or the agency any account; without one the
+        // box before is emptied for another choice.
+        bool pesquisaConfere = false;
+        // Where an account confirmed by Enter sends the focus, when not to `aposConta`.
+        std::function<QWidget*()> aposContaDigitada;
+    };
+    void conduzRelatorio(Relatorio relatorio);
+    // Whether the bank in the box has any agency; the agency any account.
+    bool VerificaAgencia();
+    bool VerificaConta();
 
     // The tables the boxes seek in; false when one could not be opened.
     bool abreTabelas();
@@ -87,6 +157,10 @@ public:
     Resultado pesquisaConta();
     // The account registry, taking the box's bank and agency as it is entered.
     Resultado cadastraConta();
+    // Bank, agency and account picked together in the accounts' lookup, each
+    // box sought; Mostrada when the account is found, Vazia when nothing
+    // was picked.
+    Resultado escolheContaCorrente();
 
     // The bank and agency boxes answer the user themselves from now on, and
     // move the focus along the chain; the window keeps the guards on entering them.
@@ -104,11 +178,39 @@ private:
                       bool (CaixasContaBancaria::*busca)());
     Resultado escolheConta(const QString& nome);
     QString texto(const QString& frase) const { return configuracao_.atencao + frase; }
+    bool procura(db::Recordset& tabela, const QString& indice, const QVariantList& chave);
+    db::Recordset abreTabela(const QString& tabela, const QString& indice);
+    static QString pesquisa(const QString& nome, QString Session::*variavel, bool esvazia = true);
+    static void avisa(const QString& texto, int estilo, bool bipa);
+
+    // The steps of a report window's boxes.
+    void relBancoConfirmado(int& keyAscii);
+    void relBancoPesquisado();
+    bool relSaiDoBanco();
+    void relAgenciaConfirmada(int& keyAscii);
+    void relAgenciaPesquisada();
+    bool relSaiDaAgencia();
+    void relContaConfirmada(int& keyAscii);
+    void relConfirma(int& keyAscii, ui::TextBox* caixa, bool (CaixasContaBancaria::*busca)(),
+                     const std::function<void()>& pesquisaVazia, void (CaixasContaBancaria::*recusa)(), QWidget* proxima);
+    void relContaPesquisada();
+    bool relSaiDaConta();
+    void relEntra(ui::TextBox* caixa, ui::TextBox* requerida, std::initializer_list<ui::TextBox*> seguintes);
+    // The lookup of the empty agency or account box, and where the focus goes.
+    void relPesquisaAgencia();
+    bool relPesquisaConta(QWidget* proxima);
+    bool relConfere(bool (CaixasContaBancaria::*verifica)(), const QString& recusa, ui::TextBox* anterior);
+    QWidget* aposContaDigitada() const;
+    bool existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere);
+    void recusaAgencia();
+    void recusaConta();
 
     // The steps as the boxes handed over take them.
     void bancoConfirmado(int& keyAscii);
     void bancoPesquisado();
     void vaiAposBanco(Resultado resultado);
+    // A bank found: the window may clear, and the agency lookup lists its agencies.
+    void bancoAceito();
     // Leaving the bank box: false after refusing a bank that is not stored.
     bool saiDoBanco();
     void agenciaConfirmada(int& keyAscii);
@@ -119,11 +221,19 @@ private:
     void limpaAposBanco();
     void limpaAposAgencia();
     void limpaConta();
+    // The account's steps, where the window hands the account over too.
+    void contaConfirmada(int& keyAscii);
+    void contaPesquisada();
+    void vaiAposConta(Resultado resultado);
+    bool saiDaConta();
+    bool mostraConta();
 
-    RegistroBase& janela_;
+    ui::Form& janela_;
+    RegistroBase* registro_ = nullptr;  // none in a report window
     Caixas caixas_;
     Configuracao configuracao_;
     Conducao conducao_;
+    Relatorio relatorio_;
     db::Recordset bancos_;
     db::Recordset agencias_;
     db::Recordset contas_;

@@ -162,8 +162,8 @@ void FrmMenu::criaMenusMovimentacoes() {
     entrada(*oficina, QStringLiteral("Ordem Serviço"), "MovMOOServ");
 }
 
-// The payables reports, the receivables reports, the maintenance reports and the vehicle
-// balances open a window here.
+// The bank statements and reports, the payables reports, the receivables reports, the
+// maintenance reports and the vehicle balances open a window here.
 void FrmMenu::criaMenuRelatorios() {
     const auto semAcao = [this](QMenu& pai, std::initializer_list<const char*> legendas) {
         for (const char* legenda : legendas) entradaSemAcao(pai, QString::fromUtf8(legenda));
@@ -171,8 +171,12 @@ void FrmMenu::criaMenuRelatorios() {
     QMenu* relatorios = menu(QStringLiteral("&Relatórios"));
 
     QMenu* contasCorrentes = submenu(*relatorios, "Contas Correntes");
-    semAcao(*submenu(*contasCorrentes, "Extrato"), {"A Conciliar", "Geral", "Conciliado"});
-    semAcao(*contasCorrentes, {"Histórico", "Grupo"});
+    QMenu* extrato = submenu(*contasCorrentes, "Extrato");
+    entrada(*extrato, "A Conciliar", "MnuRelExtAConciliar");
+    entrada(*extrato, "Geral", "MnuRelExtGeral");
+    entrada(*extrato, "Conciliado", "MnuRelExtConciliado");
+    entrada(*contasCorrentes, QStringLiteral("Histórico"), "MnuRelCCHistorico");
+    entrada(*contasCorrentes, "Grupo", "MnuRelCCGrupo");
 
     QMenu* pagar = submenu(*relatorios, "Contas a Pagar");
     QMenu* emAbertoCP = submenu(*pagar, QStringLiteral("Títulos em Aberto"));

@@ -118,6 +118,11 @@ const QHash<QString, Destino>& destinos() {
         {"MnuListMotorista", {"FrmListMotorista", {}}},
         {"MnuListVeiculo", {"FrmListVeiculo", {}}},
 
+        {"MnuRelExtAConciliar", {"RelExtratoAConciliar", {}}},
+        {"MnuRelExtGeral", {"RelExtratoGeral", {}}},
+        {"MnuRelExtConciliado", {"RelExtratoConciliado", {}}},
+        {"MnuRelCCHistorico", {"RelHistoricoCC", {}}},
+        {"MnuRelCCGrupo", {"RelGrupoCC", {}}},
         {"MnuABPeriodo", {"RelCPVG", {}}},
         {"MnuRelCRAbertoCliente", {"RelNotaAC", {}}},
         {"MnuRelCRAbertoVencimento", {"RelNotaA", {}}},

@@ -56,8 +56,24 @@ void PaginaDeRelatorio::linhaTestadaDepois(const QString& texto) {
 }
 
 void PaginaDeRelatorio::linha(const QString& texto) {
+    linhaSemContar(texto);
+    ++linhasNaPagina_;
+}
+
+void PaginaDeRelatorio::linhaSemContar(const QString& texto) {
     if (naoCabe()) quebra();
-    imprime(texto);
+    impressora_.print(texto);
+}
+
+void PaginaDeRelatorio::linhaEmTrechos(std::initializer_list<Trecho> trechos) {
+    if (naoCabe()) quebra();
+    for (const Trecho& trecho : trechos) {
+        impressora_.setFontBold(trecho.negrito);
+        impressora_.printAt(trecho.coluna, trecho.texto);
+    }
+    impressora_.setFontBold(false);
+    impressora_.endLine();
+    ++linhasNaPagina_;
 }
 
 void PaginaDeRelatorio::centrado(const QString& texto) {

@@ -44,6 +44,16 @@ public:
     // A line without a test: it still never falls below the page, where it
     // would be lost, but starts the next page with its header instead.
     void linha(const QString& texto);
+    // A line the page does not count (a rule under a total), placed as `linha`.
+    void linhaSemContar(const QString& texto);
+
+    // A body line in pieces at character columns, some in bold, counted as one line.
+    struct Trecho {
+        int coluna;
+        QString texto;
+        bool negrito = false;
+    };
+    void linhaEmTrechos(std::initializer_list<Trecho> trechos);
 
     // Helpers for headers: text centred on the paper's width, and one line
     // of items at character columns.

@@ -122,3 +122,13 @@ void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     keyCode = 0;
     unload();
 }
+
+ui::Label* SaidaRelatorio::rotuloDaSaida(const char* nome, const QString& texto, double pontos, int esquerda, int topo,
+                                  int largura) {
+    auto* r = new ui::Label(this);
+    if (nome) r->setObjectName(QString::fromLatin1(nome));
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 285);
+    return r;
+}

@@ -73,6 +73,10 @@ protected:
     // Before the list is filled: the caption and the criteria labels.
     virtual void preparaJanela() {}
 
+    // A bold label over the list (a criterion or a column's title), in
+    // Courier New of the size given; places in twips; no name: none needed.
+    ui::Label* rotuloDaSaida(const char* nome, const QString& texto, double pontos, int esquerda, int topo, int largura);
+
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     // A caption of the report (a criterion, a heading), in bold "Courier

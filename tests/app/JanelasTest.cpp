@@ -3,6 +3,8 @@
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
+#include "banking/RelContaCorrenteVideo.h"
+#include "banking/RelExtratoVideo.h"
 #include "core/FrmSenha.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "fleet/RelBalancoVeicPV.h"
@@ -105,6 +107,13 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmMenu2", [] { return std::make_unique<FrmMenu2>([] {}); }},
         {"FrmParcelasLC", gradeDeParcelas<ParcelasLC, FrmLancCliente>()},
         {"FrmParcelasCP", gradeDeParcelas<ParcelasCP, FrmLancCPagar>()},
+        {"RelExtratoGeralVideo", [] { return std::make_unique<RelExtratoVideo>(TipoExtrato::Geral, SelecaoExtrato{}); }},
+        {"RelExtratoAConciliarVideo",
+         [] { return std::make_unique<RelExtratoVideo>(TipoExtrato::AConciliar, SelecaoExtrato{}); }},
+        {"RelGrupoCCVideo",
+         [] { return std::make_unique<RelContaCorrenteVideo>(TipoRelatorioCC::Grupo, SelecaoContaCorrente{}); }},
+        {"RelHistoricoCCVideo",
+         [] { return std::make_unique<RelContaCorrenteVideo>(TipoRelatorioCC::Historico, SelecaoContaCorrente{}); }},
         {"RelBalancoVeicPV", comChamador<RelBalancoVeicPV, RelBalancoVeicP>()},
         {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},

@@ -1,0 +1,93 @@
+#include "cheques/NumeroDoCheque.h"
+
+#include "core/Formatacao.h"
+#include "platform/ui/QBColor.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/TextBox.h"
+#include "registries/RegistroBase.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int EstiloAviso = 64;
+
+}  // namespace
+
+NumeroDoCheque::NumeroDoCheque(RegistroBase& janela, Janela caixas) : janela_(janela), j_(std::move(caixas)) {}
+
+void NumeroDoCheque::novoCheque() {
+    janela_.CmdGravar->setEnabled(true);
+    janela_.CmdExcluir->setEnabled(false);
+    janela_.cmdImprimir->setEnabled(false);
+    janela_.CmdLimpar->setEnabled(true);
+}
+
+bool NumeroDoCheque::procura() {
+    if (!j_.busca()) {
+        novoCheque();
+        return false;
+    }
+    j_.mostra();
+    j_.habilitaDados(false);
+    janela_.CmdGravar->setEnabled(false);
+    janela_.CmdExcluir->setEnabled(true);
+    janela_.cmdImprimir->setEnabled(true);
+    janela_.CmdLimpar->setEnabled(true);
+    return true;
+}
+
+void NumeroDoCheque::KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!j_.numero->text().trimmed().isEmpty()) {
+        if (procura()) {
+            janela_.CmdLimpar->setFocus();
+            return;
+        }
+        // A new number after a stored cheque was shown: its data is typed afresh.
+        j_.habilitaDados(true);
+        j_.dados->setFocus();
+        return;
+    }
+    if (!j_.haCheques()) {
+        j_.mensagem(QStringLiteral("Não há nenhum cheque cadastrado."), EstiloAviso, true);
+        return;
+    }
+    j_.limpa();
+    if (mostraEscolhido(FormataCampo(j_.banco->text(), QStringLiteral("000")))) {
+        janela_.CmdLimpar->setFocus();
+        return;
+    }
+    j_.numero->clear();
+    novoCheque();
+}
+
+void NumeroDoCheque::LostFocus() {
+    if (!j_.numero->text().isEmpty()) procura();
+}
+
+void NumeroDoCheque::escolhe() {
+    if (mostraEscolhido(j_.banco->text())) {
+        janela_.CmdLimpar->setFocus();
+        return;
+    }
+    j_.numero->clear();
+    novoCheque();
+    FocaComCores(j_.numero);
+}
+
+bool NumeroDoCheque::mostraEscolhido(const QString& banco) {
+    j_.lista(banco);
+    return !j_.numero->text().isEmpty() && procura();
+}
+
+void FocaComCores(QWidget* caixa) {
+    caixa->setFocus();
+    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
+        texto->setBackColor(ui::qbColor(1));
+        texto->setForeColor(ui::qbColor(15));
+        texto->selectAll();
+    }
+}
