@@ -25,14 +25,14 @@
 
 namespace {
 
-using Entrada = RelCP::Membro::Entrada;
+using TipoDeEntrada = RelCP::Membro::Entrada;
 
 QString formula(const char* nome, const QDate& data) {
     return QString::fromLatin1(nome) + QStringLiteral(" = Date(") + data.toString(QStringLiteral("yyyy, MM, dd")) + u')';
 }
 
 RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
-    m.entrada = Entrada::Parte;
+    m.entrada = TipoDeEntrada::Parte;
     m.tabela = fornecedor ? QStringLiteral("Fornecedores") : QStringLiteral("Empresa");
     m.indice = fornecedor ? QStringLiteral("Fornecedor1") : QStringLiteral("Empresa1");
     m.campo = fornecedor ? QStringLiteral("Fantasia") : QStringLiteral("Abreviacao");
@@ -56,7 +56,7 @@ RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
 }
 
 RelCP::Membro conta(RelCP::Membro m) {
-    m.entrada = Entrada::Conta;
+    m.entrada = TipoDeEntrada::Conta;
     m.periodoNoTitulo = false;
     m.tabela = QStringLiteral("PlanoConta");
     m.indice = QStringLiteral("PlanoConta1");
@@ -84,7 +84,7 @@ SelecaoRelatorio::Datas datasDe(const RelCP::Membro& m) {
     d.calendarioFinal = "CmdDataFinal";
     // The budget-account windows complete a date typed without its year or
     // month from today; the others complete only a two-digit year.
-    d.ano = m.entrada == Entrada::Conta ? AnoDigitado::CompletaPeloDia : AnoDigitado::PeloPivo;
+    d.ano = m.entrada == TipoDeEntrada::Conta ? AnoDigitado::CompletaPeloDia : AnoDigitado::PeloPivo;
     d.enter = SelecaoRelatorio::Enter::HojeJa;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};
     d.inicialVazia = {16, false, "ATENÇÃO!!! Você deve preencher a data inicial de " + m.palavra};
@@ -92,6 +92,8 @@ SelecaoRelatorio::Datas datasDe(const RelCP::Membro& m) {
     d.ordemNoVideo = {16, false, QStringLiteral("A data final não deve ser menor que a data inicial.")};
     d.f2NoFinalVaiAoVideo = true;
     d.inicialEsvaziaFinal = false;
+    // Ctrl+Enter fills the budget-account windows' period with the month.
+    d.ctrlEnterMes = m.entrada == TipoDeEntrada::Conta;
     return d;
 }
 
@@ -141,16 +143,16 @@ RelCP::Membro RelCP::membro(Relatorio relatorio) {
 
 RelCP::RelCP(Relatorio relatorio, QWidget* parent)
     : SelecaoRelatorio(membro(relatorio).nome, membro(relatorio).legenda, parent), membro_(membro(relatorio)) {
-    const bool comEntrada = membro_.entrada != Entrada::Nenhuma;
+    const bool comEntrada = membro_.entrada != TipoDeEntrada::Nenhuma;
     const int desce = comEntrada ? 1320 : 0;
     ui::setWidthTwips(*this, 6135);
     ui::setHeightTwips(*this, 3120 + desce);
     LblTitulo = titulo(membro_.cabecalho, 240, 240, 5655, 375);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    if (comEntrada) criaEntrada();
     LblDataInicial = rotulo("LblDataInicial", membro_.rotuloInicial, 480, 885 + desce, 1695);
     LblDataFinal = rotulo("LblDataFinal", membro_.rotuloFinal, 480, 1365 + desce, 1695);
     criaDatas(datasDe(membro_));
+    if (comEntrada) criaEntrada();
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
     CmdDataInicial = calendarioInicial();
@@ -168,16 +170,7 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
         ui::setGeometryTwips(*CmdFechar, 3240, 1920, 1095, 855);
         setFecha(Fecha::NoClique);
     }
-    setTeclasComModificadores(membro_.entrada != Entrada::Conta);
-    // Ctrl+Enter fills the budget-account windows' period with the month.
-    if (membro_.entrada == Entrada::Conta) {
-        for (ui::MaskEdBox* data : {TxtDataInicial, TxtDataFinal})
-            connect(data, &ui::TextBox::keyDown, this, [this, data](int& keyCode, Qt::KeyboardModifiers shift) {
-                if (keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
-                keyCode = 0;
-                primeiroEUltimoDia(data);
-            });
-    }
+    setTeclasComModificadores(membro_.entrada != TipoDeEntrada::Conta);
     if (comEntrada) setTabOrder(caixa, TxtDataInicial);
     setTabOrder(TxtDataInicial, TxtDataFinal);
     setTabOrder(TxtDataFinal, CmdVideo);
@@ -189,15 +182,6 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
 RelCP::~RelCP() = default;
 
 void RelCP::criaEntrada() {
-    opcaoTodos = opcao(membro_.entrada == Entrada::Conta ? "OptTodos" : "OptTudo", membro_.opcaoTodos, 360, 780, 2760);
-    opcaoUm = opcao(membro_.entrada == Entrada::Conta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, 3300, 780, 2760);
-    const QByteArray nomeRotulo = membro_.rotulo.toLatin1(), nomeCaixa = membro_.caixa.toLatin1(),
-                     nomeBotao = membro_.botao.toLatin1(), nomeDescricao = membro_.descricao.toLatin1();
-    rotuloDaCaixa = rotulo(nomeRotulo.constData(), membro_.textoRotulo, 480, 1305, 1695);
-    caixa = caixaDeCodigo(nomeCaixa.constData(), 2160, 1260, 735);
-    caixa->setMaxLength(membro_.digitos);
-    botao = botaoDePesquisa(nomeBotao.constData(), 3000, 1260);
-    descricaoDaCaixa = descricao(nomeDescricao.constData(), 480, 1725, 5415);
     ConfiguracaoCaixa c;
     c.tabela = membro_.tabela;
     c.indice = membro_.indice;
@@ -207,97 +191,40 @@ void RelCP::criaEntrada() {
     c.variavel = membro_.variavel;
     c.recusa = membro_.naoCadastrada;
     c.bipaNaRecusa = true;
-    c.letraEsvazia = membro_.entrada == Entrada::Conta;
-    if (membro_.entrada == Entrada::Parte) caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
-    entrada_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricaoDaCaixa, botao}, c);
-    entrada_->antesDeAbrir = [this] { esvaziaDatas(); };
-    entrada_->liga();
-    entrada_->proximas = {dataInicial()};
-    // Choosing a supplier or company discards the period typed before.
-    if (membro_.entrada == Entrada::Parte) connect(caixa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
-    connect(opcaoUm, &ui::OptionButton::toggled, this, [this](bool marcada) { escolhe(marcada); });
-    // An option takes the choice as it takes the focus, from the keyboard as well.
-    for (ui::OptionButton* o : {opcaoTodos, opcaoUm}) o->installEventFilter(this);
-    opcaoTodos->setChecked(true);
-    escolhe(false);
-    setTabOrder(opcaoTodos, opcaoUm);
-    setTabOrder(opcaoUm, caixa);
+    c.letraEsvazia = membro_.entrada == TipoDeEntrada::Conta;
+    const QByteArray nomeRotulo = membro_.rotulo.toLatin1(), nomeCaixa = membro_.caixa.toLatin1(),
+                     nomeBotao = membro_.botao.toLatin1(), nomeDescricao = membro_.descricao.toLatin1();
+    const bool porConta = membro_.entrada == TipoDeEntrada::Conta;
+    SelecaoRelatorio::criaEntrada({porConta ? "OptTodos" : "OptTudo", membro_.opcaoTodos,
+                                   porConta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, nomeRotulo.constData(),
+                                   membro_.textoRotulo, nomeCaixa.constData(), nomeBotao.constData(),
+                                   nomeDescricao.constData(), c, membro_.semEntrada, porConta,
+                                   // Choosing a supplier or company discards the period typed before.
+                                   !porConta});
+    ui::setGeometryTwips(*opcaoTodos, 360, 780, 2760, 255);
+    ui::setGeometryTwips(*opcaoUm, 3300, 780, 2760, 255);
+    ui::setGeometryTwips(*rotuloDaCaixa, 480, 1305, 1695, 255);
+    ui::setGeometryTwips(*caixa, 2160, 1260, 735, 330);
+    ui::setGeometryTwips(*botao, 3000, 1260, 375, 330);
+    ui::setGeometryTwips(*descricaoDaCaixa, 480, 1725, 5415, 255);
+    if (membro_.entrada == TipoDeEntrada::Parte) caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
 }
-
-// The supplier and company controls show only for one of them; the account
-// controls stay in sight, usable only for one account. What the box holds
-// stays, and counts only while one is chosen.
-void RelCP::escolhe(bool um) {
-    for (QWidget* w : std::initializer_list<QWidget*>{rotuloDaCaixa, caixa, botao, descricaoDaCaixa}) {
-        if (membro_.entrada == Entrada::Conta)
-            w->setEnabled(um);
-        else
-            w->setVisible(um);
-    }
-}
-
-bool RelCP::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn && (objeto == opcaoTodos || objeto == opcaoUm))
-        static_cast<ui::OptionButton*>(objeto)->setChecked(true);
-    return SelecaoRelatorio::eventFilter(objeto, evento);
-}
-
-bool RelCP::umEscolhido() const { return opcaoUm && opcaoUm->isChecked(); }
 
 void RelCP::Form_Load() {
-    if (membro_.entrada == Entrada::Conta && !abreBanco()) return;
-    if (entrada_) {
-        try {
-            entrada_->abre();
-        } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) aviso(erro.description());
-            unload();
-            return;
-        }
-    }
+    if (membro_.entrada == TipoDeEntrada::Conta && !abreBanco()) return;
+    if (!abreEntrada()) return;
     centreOnScreen();
     LimpaCampos();
-}
-
-// Enter on an option goes on to what it asks for next.
-void RelCP::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    QWidget* foco = QApplication::focusWidget();
-    if (keyCode == ui::vbKeyReturn && opcaoUm && (foco == opcaoTodos || foco == opcaoUm)) {
-        keyCode = 0;
-        (umEscolhido() ? static_cast<QWidget*>(caixa) : TxtDataInicial)->setFocus();
-        return;
-    }
-    SelecaoRelatorio::Form_KeyDown(keyCode, shift);
-}
-
-void RelCP::primeiroEUltimoDia(ui::MaskEdBox* data) {
-    if (data == TxtDataInicial) {
-        data->setText(br::formatDate(PrimeiroDiaMes(Clock::today())));
-        TxtDataFinal->setFocus();
-        return;
-    }
-    const std::optional<QDate> inicio = br::parseDate(TxtDataInicial->text());
-    if (inicio) data->setText(br::formatDate(UltimoDiaMes(*inicio)));
-    CmdVideo->setFocus();
-}
-
-QWidget* RelCP::criterioPendente() const { return umEscolhido() && caixa->text().isEmpty() ? caixa : nullptr; }
-
-bool RelCP::criteriosAceitos() {
-    if (!criterioPendente()) return true;
-    aviso(membro_.semEntrada);
-    caixa->setFocus();
-    return false;
 }
 
 // Only whether a title falls in the period matters (for one supplier or
 // company when one is chosen; on paper only the open ones by due date). The
 // budget-account reports run without looking first.
 bool RelCP::existe(const Periodo& periodo) {
-    if (membro_.entrada == Entrada::Conta) return true;
+    if (membro_.entrada == TipoDeEntrada::Conta) return true;
     QString sql = QStringLiteral("SELECT Data FROM ContaPagar WHERE Data >= ? AND Data <= ?");
     QVariantList parametros{periodo.inicio, periodo.fim};
-    if (membro_.entrada == Entrada::Nenhuma && paraImpressora()) sql += QStringLiteral(" AND Baixado = 'N'");
+    if (membro_.entrada == TipoDeEntrada::Nenhuma && paraImpressora()) sql += QStringLiteral(" AND Baixado = 'N'");
     if (umEscolhido()) {
         sql += QStringLiteral(" AND ") + membro_.campoDaParte + QStringLiteral(" = ?");
         parametros << caixa->text();
@@ -327,10 +254,10 @@ void RelCP::executa(const Periodo& periodo, bool visualiza) {
     relatorio.Formulas[0] = formula("DataInicial", periodo.inicio);
     relatorio.Formulas[1] = formula("DataFinal", periodo.fim);
     const QString codigo = caixa ? caixa->text() : QString();
-    if (membro_.entrada == Entrada::Parte) {
+    if (membro_.entrada == TipoDeEntrada::Parte) {
         relatorio.SelectionFormula = umEscolhido() ? "{ContaPagar." + membro_.campoDaParte + "} = " + report::quoted(codigo)
                                                    : QString();
-    } else if (membro_.entrada == Entrada::Conta) {
+    } else if (membro_.entrada == TipoDeEntrada::Conta) {
         const QString contabil =
             umEscolhido() ? BuscaCampo("Contabil", "PlanoConta", "Codigo", codigo, QVariant()).toString() : QString();
         // Paper selects the account and those below it; the preview's
@@ -352,12 +279,8 @@ void RelCP::executa(const Periodo& periodo, bool visualiza) {
 // All of them chosen again, the entry and the period emptied.
 void RelCP::LimpaCampos() {
     esvaziaDatas();
-    if (!caixa) {
+    if (caixa)
+        limpaEntrada();
+    else
         TxtDataInicial->setFocus();
-        return;
-    }
-    caixa->clear();
-    descricaoDaCaixa->clear();
-    opcaoTodos->setFocus();
-    opcaoTodos->setChecked(true);
 }

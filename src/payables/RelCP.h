@@ -58,22 +58,11 @@ public:
     ui::Label* LblDataFinal;
     ui::MaskEdBox* TxtDataFinal;
     ui::CommandButton* CmdDataFinal;
-    // The entry beside the period, when the member has one.
-    ui::OptionButton* opcaoTodos = nullptr;  // OptTudo, OptTodos
-    ui::OptionButton* opcaoUm = nullptr;     // OptSel, OptSelecionar
-    ui::TextBox* caixa = nullptr;            // TxtFornecedor, TxtEmpresa, TxTGrupo
-    ui::CommandButton* botao = nullptr;
-    ui::Label* rotuloDaCaixa = nullptr;
-    ui::Label* descricaoDaCaixa = nullptr;
 
     void LimpaCampos() override;
 
 protected:
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void aposSemRegistros() override { LimpaCampos(); }
@@ -83,11 +72,7 @@ protected:
 
 private:
     void criaEntrada();
-    void escolhe(bool um);
-    bool umEscolhido() const;
-    void primeiroEUltimoDia(ui::MaskEdBox* caixa);
     void executa(const Periodo& periodo, bool visualiza);
 
     Membro membro_;
-    std::unique_ptr<CaixaDeRegistro> entrada_;
 };

@@ -204,9 +204,17 @@ void FrmMenu::criaMenuRelatorios() {
     semAcao(*submenu(*relatorios, QStringLiteral("Notas de Manutenção")),
             {"Por Fornecedor", "Por Veículo e Produto", "Média de Consumo"});
     entrada(*relatorios, QStringLiteral("Saldo de Veículos"), "MnuMovRSV");
-    semAcao(*submenu(*relatorios, "Estoque"), {"Conferencia", "Geral", "Geral com Preço"});
-    semAcao(*submenu(*relatorios, QStringLiteral("Tabela Preço")), {"Geral", "Por Fornecedor"});
-    semAcao(*submenu(*relatorios, "Acerto Estoque"), {"Por Periodo", "Por Produto", "Por Responsavel"});
+    QMenu* estoque = submenu(*relatorios, "Estoque");
+    entrada(*estoque, "Conferencia", "MnuRelEstoqueGC");
+    entrada(*estoque, "Geral", "MnuRelEstoque");
+    entrada(*estoque, QStringLiteral("Geral com Preço"), "MnuRelEstoquePreco");
+    QMenu* tabela = submenu(*relatorios, QStringLiteral("Tabela Preço"));
+    entrada(*tabela, "Geral", "MnuRelTabPreco");
+    entrada(*tabela, "Por Fornecedor", "MnuRelTabPrecoF");
+    QMenu* acerto = submenu(*relatorios, "Acerto Estoque");
+    entrada(*acerto, "Por Periodo", "MnuRelAcerto");
+    entrada(*acerto, "Por Produto", "MnuRelAcertoP");
+    entrada(*acerto, "Por Responsavel", "MnuRelAcertoR");
 }
 
 void FrmMenu::criaMenuGerenciais() {
