@@ -5,12 +5,15 @@
 #include "workshop/FrmEntradaProduto.h"
 #include "workshop/FrmEstoque.h"
 #include "workshop/FrmEstoqueRapido.h"
+#include "workshop/FrmPreco.h"
 #include "workshop/FrmGrupoM.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
 #include "workshop/PesquisaProduto.h"
 #include "workshop/PesquisaProdutoEstoque.h"
+#include "workshop/PesquisaProdutoPreco.h"
+#include "workshop/PesquisaSistema.h"
 #include "workshop/PesquisaSubGrupoM.h"
 #include "workshop/RelatorioDaOficina.h"
 
@@ -26,6 +29,9 @@ void RegistraJanelasOficina() {
     ui::registerForm("FrmEstoqueRapido", [] { return std::make_unique<FrmEstoqueRapido>(); });
     ui::registerForm("FrmAcertoEstoque", [] { return std::make_unique<FrmAcertoEstoque>(); });
     ui::registerForm("PesquisaProdutoEstoque", [] { return std::make_unique<PesquisaProdutoEstoque>(); });
+    ui::registerForm("FrmPreco", [] { return std::make_unique<FrmPreco>(); });
+    ui::registerForm("PesquisaProdutoPreco", [] { return std::make_unique<PesquisaProdutoPreco>(); });
+    ui::registerForm("PesquisaSistema", [] { return std::make_unique<PesquisaSistema>(); });
     ui::registerForm("RelEstoqueGC", [] { return std::make_unique<RelEstoqueGC>(); });
     ui::registerForm("RelEstoque", [] { return std::make_unique<RelEstoque>(); });
     ui::registerForm("RelEstoquePreco", [] { return std::make_unique<RelEstoquePreco>(); });
