@@ -47,3 +47,13 @@ db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indi
         }
     }
 }
+
+bool Procura(db::Recordset& rs, const QString& chave) {
+    try {
+        rs.seek({chave});
+        return !rs.noMatch();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
+    }
+}

@@ -18,6 +18,9 @@ void AvisaFalha(const db::Error& erro);
 // true on Yes.
 bool PerguntaRepetirGravacao(const db::Error& erro,
                              const QString& primeiraLinha = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
+// Seeks the key on the record set's index: true when a row has it; a failed
+// seek is reported and finds nothing.
+bool Procura(db::Recordset& rs, const QString& chave);
 // A table opened on an index, tried again a few times; each failure is
 // reported, and a closed record set comes back when it keeps failing.
 db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice);

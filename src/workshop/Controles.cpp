@@ -1,6 +1,7 @@
 #include "workshop/Controles.h"
 
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -38,4 +39,13 @@ ui::TextBox* CriaCaixa(QWidget* pai, const QString& nome, int maximo, const QStr
     if (!dica.isEmpty()) ui::setHint(*c, dica);
     ui::setGeometryTwips(*c, esquerda, topo, largura, 315);
     return c;
+}
+
+ui::Label* CriaMensagem(ui::Form& janela, int topo, const QString& dicaDaJanela) {
+    auto* mensagem = new ui::Label(&janela);
+    mensagem->setObjectName(QStringLiteral("Mensagem"));
+    ui::setGeometryTwips(*mensagem, 120, topo, ui::widthTwips(janela) - 240, 255);
+    janela.setHintLabel(mensagem);
+    if (!dicaDaJanela.isEmpty()) ui::setHint(janela, dicaDaJanela);
+    return mensagem;
 }

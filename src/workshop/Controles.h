@@ -6,6 +6,7 @@ class QWidget;
 
 namespace ui {
 class CommandButton;
+class Form;
 class Label;
 class TextBox;
 }  // namespace ui
@@ -22,3 +23,6 @@ ui::CommandButton* CriaBotao(QWidget* pai, const QString& nome, const QString& l
 // A text box one line high, back to black on white when left.
 ui::TextBox* CriaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda, int topo,
                        int largura);
+// The window's hint line across its width, at the given height, and the
+// window's own hint (none: the window has no hint of its own).
+ui::Label* CriaMensagem(ui::Form& janela, int topo, const QString& dicaDaJanela);

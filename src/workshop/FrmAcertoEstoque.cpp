@@ -57,11 +57,7 @@ FrmAcertoEstoque::FrmAcertoEstoque(QWidget* parent) : ui::Form(parent) {
 FrmAcertoEstoque::~FrmAcertoEstoque() = default;
 
 void FrmAcertoEstoque::criaControles() {
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    ui::setGeometryTwips(*Mensagem, 120, 5940, 8160, 255);
-    setHintLabel(Mensagem);
-    ui::setHint(*this, QStringLiteral("Tela para baixa/saida do estoque."));
+    Mensagem = CriaMensagem(*this, 5940, QStringLiteral("Tela para baixa/saida do estoque."));
 
     OptSaida = new ui::OptionButton(this);
     OptSaida->setObjectName(QStringLiteral("OptSaida"));
@@ -243,15 +239,7 @@ void FrmAcertoEstoque::onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) {
 
 bool FrmAcertoEstoque::saida() const { return OptSaida->isChecked(); }
 
-bool FrmAcertoEstoque::buscaEstoque(const QString& codigo) {
-    try {
-        TabelaEstoque.seek({codigo});
-        return !TabelaEstoque.noMatch();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-        return false;
-    }
-}
+bool FrmAcertoEstoque::buscaEstoque(const QString& codigo) { return Procura(TabelaEstoque, codigo); }
 
 void FrmAcertoEstoque::LimpaProduto() {
     TxtCodigo->clear();
@@ -275,12 +263,7 @@ void FrmAcertoEstoque::MostraDados() {
     const QString codigo = TabelaEstoque["Codigo"].toString();
     TxtCodigo->setText(codigo);
     TxtNome->setText(TabelaEstoque["Produto"].toString());
-    try {
-        TabelaProduto.seek({codigo});
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-    }
-    const bool temProduto = TabelaProduto.isOpen() && !TabelaProduto.noMatch();
+    const bool temProduto = Procura(TabelaProduto, codigo);
     const auto campo = [&](const char* nome) { return temProduto ? TabelaProduto[QString::fromLatin1(nome)].toString() : QString(); };
     LblCodGrupo->setText(campo("Grupo"));
     LblDescGrupo->setText(campo("DescGrupo"));
@@ -304,13 +287,7 @@ void FrmAcertoEstoque::buscaCodigo() {
         TxtData->setFocus();
         return;
     }
-    bool temProduto = false;
-    try {
-        TabelaProduto.seek({codigo});
-        temProduto = !TabelaProduto.noMatch();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-    }
+    const bool temProduto = Procura(TabelaProduto, codigo);
     Avisa(temProduto ? SemEntradaNoEstoque : QStringLiteral("Este código de produto não está cadastrado."), 64);
     TxtCodigo->clear();
     TxtCodigo->setFocus();
@@ -409,12 +386,7 @@ void FrmAcertoEstoque::escolheResponsavel() {
         TxtResponsavel->setFocus();
         return;
     }
-    try {
-        TabelaUsuario.seek({TxtResponsavel->text()});
-        if (!TabelaUsuario.noMatch()) TxtQuantidade->setFocus();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-    }
+    if (Procura(TabelaUsuario, TxtResponsavel->text())) TxtQuantidade->setFocus();
 }
 
 void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
@@ -424,13 +396,7 @@ void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
         escolheResponsavel();
         return;
     }
-    try {
-        TabelaUsuario.seek({TxtResponsavel->text()});
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-        return;
-    }
-    if (TabelaUsuario.noMatch()) {
+    if (!Procura(TabelaUsuario, TxtResponsavel->text())) {
         Avisa(QStringLiteral("Atenção!!! Usuário não cadastrado."), 64);
         TxtResponsavel->clear();
         TxtResponsavel->setFocus();
@@ -442,12 +408,7 @@ void FrmAcertoEstoque::TxtResponsavel_KeyPress(int& keyAscii) {
 
 void FrmAcertoEstoque::TxtResponsavel_LostFocus() {
     if (TxtResponsavel->text().isEmpty()) return;
-    try {
-        TabelaUsuario.seek({TxtResponsavel->text()});
-        if (TabelaUsuario.noMatch()) TxtResponsavel->clear();
-    } catch (const db::Error&) {
-        TxtResponsavel->clear();
-    }
+    if (!Procura(TabelaUsuario, TxtResponsavel->text())) TxtResponsavel->clear();
 }
 
 void FrmAcertoEstoque::CmdPesquisa5_Click() {

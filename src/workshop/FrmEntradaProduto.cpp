@@ -68,11 +68,7 @@ FrmEntradaProduto::FrmEntradaProduto(QWidget* parent) : ui::Form(parent) {
 FrmEntradaProduto::~FrmEntradaProduto() = default;
 
 void FrmEntradaProduto::criaControles() {
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    ui::setGeometryTwips(*Mensagem, 120, 6660, 9960, 255);
-    setHintLabel(Mensagem);
-    ui::setHint(*this, QStringLiteral("Tela de entrada de produtos."));
+    Mensagem = CriaMensagem(*this, 6660, QStringLiteral("Tela de entrada de produtos."));
     criaCabecalho();
     criaDespesas();
     criaItens();

@@ -68,10 +68,7 @@ FrmPreco::FrmPreco(QWidget* parent) : ui::Form(parent) {
 FrmPreco::~FrmPreco() = default;
 
 void FrmPreco::criaControles() {
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    ui::setGeometryTwips(*Mensagem, 120, 4200, Largura - 240, 255);
-    setHintLabel(Mensagem);
+    Mensagem = CriaMensagem(*this, 4200, QString());
     const auto opcao = [this](const char* nome, const QString& legenda, int esquerda, int largura) {
         auto* o = new ui::OptionButton(this);
         o->setObjectName(QString::fromLatin1(nome));
@@ -262,16 +259,6 @@ void FrmPreco::naoEncontrado() {
     voltaAEscolha();
 }
 
-bool FrmPreco::busca(db::Recordset& rs, const QString& codigo) {
-    try {
-        rs.seek({codigo});
-        return !rs.noMatch();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-        return false;
-    }
-}
-
 bool FrmPreco::tabelaDoModoVazia() {
     static const QString tabelas[] = {QString(), QStringLiteral("EstoqueAtual"), QStringLiteral("ProdutoAtualizar"),
                                       QStringLiteral("TabelaPreco")};
@@ -306,12 +293,12 @@ void FrmPreco::pesquisa(bool peloNome) {
         mostraDoPreco();
         return;
     }
-    if (!codigo.isEmpty() && busca(TabelaEstoque, codigo)) {
+    if (!codigo.isEmpty() && Procura(TabelaEstoque, codigo)) {
         mostradadosgeral1();
         CmdLimpar->setEnabled(true);
         return;
     }
-    if (!peloNome || modo() != Modo::Preco || codigo.isEmpty() || !busca(TabelaPreco, codigo)) return;
+    if (!peloNome || modo() != Modo::Preco || codigo.isEmpty() || !Procura(TabelaPreco, codigo)) return;
     TxtCodigo->setText(TabelaPreco["Codigo"].toString());
     TxtNome->setText(TabelaPreco["Produto"].toString());
     LblValorUnitarioAtual->setText(Valor(TabelaPreco["ValorUnitario"]));
@@ -323,11 +310,11 @@ void FrmPreco::pesquisa(bool peloNome) {
 void FrmPreco::mostraDoPreco() {
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
-    if (!busca(TabelaPreco, codigo)) {
+    if (!Procura(TabelaPreco, codigo)) {
         naoEncontrado();
         return;
     }
-    if (busca(TabelaProduto, codigo) && TabelaProduto["Sistema"].toBool())
+    if (Procura(TabelaProduto, codigo) && TabelaProduto["Sistema"].toBool())
         mostraSistema(TabelaProduto["Produto"].toString());
     else
         mostradadosgeral1();
@@ -353,17 +340,17 @@ void FrmPreco::TxtCodigo_KeyPress(int& keyAscii) {
     case Modo::Nenhum:
         return;
     case Modo::Geral:
-        if (busca(TabelaEstoque, codigo)) {
+        if (Procura(TabelaEstoque, codigo)) {
             mostradadosgeral1();
             CmdLimpar->setEnabled(true);
-        } else if (busca(TabelaProduto, codigo) && TabelaProduto["Sistema"].toBool()) {
+        } else if (Procura(TabelaProduto, codigo) && TabelaProduto["Sistema"].toBool()) {
             mostraSistema(TabelaProduto["Produto"].toString());
         } else {
             naoEncontrado();
         }
         return;
     case Modo::Atualizar:
-        if (!busca(TabelaAtualizar, codigo)) {
+        if (!Procura(TabelaAtualizar, codigo)) {
             naoEncontrado();
             return;
         }
@@ -384,7 +371,7 @@ void FrmPreco::TxtNome_KeyPress(int& keyAscii) {
         pesquisa(true);
         return;
     }
-    if (TxtCodigo->text().isEmpty() || !busca(TabelaEstoque, TxtCodigo->text())) return;
+    if (TxtCodigo->text().isEmpty() || !Procura(TabelaEstoque, TxtCodigo->text())) return;
     mostradadosgeral2();
     CmdLimpar->setEnabled(true);
 }
@@ -398,7 +385,7 @@ void FrmPreco::consultaSistemas() {
         TxtCodigo->setFocus();
         return;
     }
-    if (!busca(TabelaProduto, TxtCodigo->text()) || !TabelaProduto["Sistema"].toBool()) return;
+    if (!Procura(TabelaProduto, TxtCodigo->text()) || !TabelaProduto["Sistema"].toBool()) return;
     mostraSistema(TabelaProduto["Produto"].toString());
     TxtNome->setFocus();
 }
@@ -433,15 +420,14 @@ void FrmPreco::mostradadosgeral1() {
     const QString nome = TxtNome->text();
     limpaMostrados();
     TxtCodigo->setText(codigo);
-    if (busca(TabelaEstoque, codigo)) {
+    if (Procura(TabelaEstoque, codigo)) {
         TxtNome->setText(TabelaEstoque["Produto"].toString());
         LblQuantidade->setText(TabelaEstoque["Atual"].toString());
     } else {
         TxtNome->setText(nome);
     }
     mostraCompra();
-    if (busca(TabelaProduto, codigo) && !TabelaProduto["Margem"].isNull())
-        LblMargem->setText(br::formatNumber(TabelaProduto["Margem"].toDouble(), 2, false) + QStringLiteral(" %"));
+    mostraMargem(codigo);
     mostraPrecos(true);
 }
 
@@ -454,9 +440,13 @@ void FrmPreco::mostradadosgeral2() {
     TxtNome->setText(nome);
     LblQuantidade->setText(atual);
     mostraCompra();
-    if (busca(TabelaProduto, codigo) && !TabelaProduto["Margem"].isNull())
-        LblMargem->setText(br::formatNumber(TabelaProduto["Margem"].toDouble(), 2, false) + QStringLiteral(" %"));
+    mostraMargem(codigo);
     mostraPrecos(false);
+}
+
+void FrmPreco::mostraMargem(const QString& codigo) {
+    if (Procura(TabelaProduto, codigo) && !TabelaProduto["Margem"].isNull())
+        LblMargem->setText(br::formatNumber(TabelaProduto["Margem"].toDouble(), 2, false) + QStringLiteral(" %"));
 }
 
 void FrmPreco::Mostradadossistema() {
@@ -470,7 +460,7 @@ void FrmPreco::Mostradadossistema() {
 }
 
 void FrmPreco::mostraCompra() {
-    if (!busca(TabelaInfo, TxtCodigo->text())) return;
+    if (!Procura(TabelaInfo, TxtCodigo->text())) return;
     const std::pair<ui::Label*, const char*> valores[] = {{LblValorUnitario, "ValorUnitario"},
                                                            {LblValorAtacado, "ValorAtacado"},
                                                            {LblValorAtacadoCusto, "precocustoa"},
@@ -483,7 +473,7 @@ void FrmPreco::mostraCompra() {
 }
 
 void FrmPreco::mostraPrecos(bool escreveCaixas) {
-    if (!busca(TabelaPreco, TxtCodigo->text())) {
+    if (!Procura(TabelaPreco, TxtCodigo->text())) {
         LblValorUnitarioAtual->setText(Zero);
         LblPreco2->setText(Zero);
         CmdNaoAtualizar->setEnabled(true);

@@ -103,6 +103,7 @@ private:
     void consultaSistemas();
     void mostraPrecos(bool escreveCaixas);
     void mostraCompra();
+    void mostraMargem(const QString& codigo);
     void expande(bool aberta);
     // The product's fields and commands emptied, the focus left where it is.
     void limpaMostrados();
@@ -112,7 +113,6 @@ private:
     // What the product's price and purchase rows held when shown; a save
     // refuses rows another desk changed since.
     QStringList linhasGravadas();
-    bool busca(db::Recordset& rs, const QString& codigo);
 
     db::Recordset TabelaPreco;
     db::Recordset TabelaProduto;
