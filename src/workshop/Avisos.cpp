@@ -1,5 +1,6 @@
 #include "workshop/Avisos.h"
 
+#include "core/BancoDados.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -52,6 +53,16 @@ bool Procura(db::Recordset& rs, const QString& chave) {
     try {
         rs.seek({chave});
         return !rs.noMatch();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
+    }
+}
+
+bool AbreBanco() {
+    try {
+        AbreBancoDados();
+        return true;
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
         return false;

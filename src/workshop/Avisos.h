@@ -18,6 +18,9 @@ void AvisaFalha(const db::Error& erro);
 // true on Yes.
 bool PerguntaRepetirGravacao(const db::Error& erro,
                              const QString& primeiraLinha = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
+// AbreBancoDados as a window calls it on loading: false, after the error's
+// message, when the database cannot be opened.
+bool AbreBanco();
 // Seeks the key on the record set's index: true when a row has it; a failed
 // seek is reported and finds nothing.
 bool Procura(db::Recordset& rs, const QString& chave);

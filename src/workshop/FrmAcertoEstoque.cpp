@@ -1,6 +1,5 @@
 #include "workshop/FrmAcertoEstoque.h"
 
-#include "core/BancoDados.h"
 #include "core/Calendario.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -194,10 +193,7 @@ void FrmAcertoEstoque::conecta() {
 }
 
 void FrmAcertoEstoque::Form_Load() {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
+    if (!AbreBanco()) {
         unload();
         return;
     }

@@ -281,10 +281,7 @@ void FrmEntradaProduto::conecta() {
 }
 
 void FrmEntradaProduto::Form_Load() {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
+    if (!AbreBanco()) {
         unload();
         return;
     }

@@ -1,6 +1,5 @@
 #include "workshop/FrmPreco.h"
 
-#include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -180,10 +179,7 @@ void FrmPreco::conecta() {
 }
 
 void FrmPreco::Form_Load() {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
+    if (!AbreBanco()) {
         unload();
         return;
     }
