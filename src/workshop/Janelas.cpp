@@ -6,6 +6,7 @@
 #include "workshop/FrmEstoque.h"
 #include "workshop/FrmEstoqueRapido.h"
 #include "workshop/FrmPreco.h"
+#include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
@@ -30,6 +31,7 @@ void RegistraJanelasOficina() {
     ui::registerForm("FrmAcertoEstoque", [] { return std::make_unique<FrmAcertoEstoque>(); });
     ui::registerForm("PesquisaProdutoEstoque", [] { return std::make_unique<PesquisaProdutoEstoque>(); });
     ui::registerForm("FrmPreco", [] { return std::make_unique<FrmPreco>(); });
+    ui::registerForm("FrmSistema", [] { return std::make_unique<FrmSistema>(); });
     ui::registerForm("PesquisaProdutoPreco", [] { return std::make_unique<PesquisaProdutoPreco>(); });
     ui::registerForm("PesquisaSistema", [] { return std::make_unique<PesquisaSistema>(); });
     ui::registerForm("RelEstoqueGC", [] { return std::make_unique<RelEstoqueGC>(); });

@@ -761,7 +761,7 @@ TEST_F(Relatorios, TheMainMenuReachesEveryListing) {
         {"MnuRelEstoqueGC", "RelEstoqueGC"}, {"MnuRelEstoque", "RelEstoque"},   {"MnuRelEstoquePreco", "RelEstoquePreco"},
         {"MnuRelTabPreco", "RelTabPreco"},   {"MnuRelTabPrecoF", "RelTabPrecoF"}, {"MnuRelAcerto", "RelAcerto"},
         {"MnuRelAcertoP", "RelAcertoP"},     {"MnuRelAcertoR", "RelAcertoR"},   {"MnuMOME", "FrmEstoque"},
-        {"MnuMovACEst", "FrmAcertoEstoque"},
+        {"MnuMovACEst", "FrmAcertoEstoque"}, {"MnuMOMP", "FrmPreco"},       {"MnuMOMPacote", "FrmSistema"},
     };
     QStringList esperadas;
     for (const auto& [controle, janela] : entradas) {
