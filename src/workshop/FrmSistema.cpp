@@ -123,12 +123,7 @@ void FrmSistema::conecta() {
         botoes(false, false, false);
         limpa();
     });
-    connect(TxtSistema, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        TxtCodProduto->setFocus();
-        if (TxtSistema->text().isEmpty()) escolheSistema();
-    });
+    connect(TxtSistema, &ui::TextBox::keyPress, this, &FrmSistema::TxtSistema_KeyPress);
     connect(TxtCodProduto, &ui::TextBox::keyPress, this, &FrmSistema::TxtCodProduto_KeyPress);
     connect(TxtCodProduto, &ui::TextBox::lostFocus, this, &FrmSistema::TxtCodProduto_LostFocus);
     connect(TxtCodProduto, &QLineEdit::textChanged, this, [this](const QString& texto) {
@@ -289,6 +284,37 @@ bool FrmSistema::listaSistema(bool comDesconto) {
         AvisaFalha(erro);
         return false;
     }
+}
+
+// An empty description looks the kit up; a description another kit has
+// brings back what is stored under the code on screen.
+void FrmSistema::TxtSistema_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtCodProduto->setFocus();
+    if (TxtSistema->text().isEmpty()) {
+        escolheSistema();
+        return;
+    }
+    bool conhecida = false;
+    try {
+        conhecida = !banco()
+                         .openRecordset(QStringLiteral("SELECT Codigo FROM Sistema WHERE Descricao = ?"), {TxtSistema->text()})
+                         .eof();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    if (conhecida) {
+        MostraDados();
+        botoes(true, true, true);
+        return;
+    }
+    if (!TxtCodigo->text().isEmpty()) return;
+    Avisa(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do sistema de um registro novo."), 16, false);
+    TxtSistema->clear();
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
 }
 
 void FrmSistema::escolheSistema() {

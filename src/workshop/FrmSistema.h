@@ -53,6 +53,7 @@ public:
     void TxtCodigo_GotFocus();
     void TxtCodigo_KeyPress(int& keyAscii);
     void TxtCodigo_LostFocus();
+    void TxtSistema_KeyPress(int& keyAscii);
     void TxtCodProduto_KeyPress(int& keyAscii);
     void TxtCodProduto_LostFocus();
     void LstDados_Click();

@@ -132,3 +132,24 @@ TEST_F(Sistemas, APartOrTheWholeKitIsDeleted) {
     EXPECT_TRUE(produto("00000005").isEmpty());
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM TabelaPreco").size(), 1);  // the price row stays
 }
+
+TEST_F(Sistemas, ANewDescriptionWantsACodeAndAKnownOneBringsTheKitBack) {
+    grava(teste.banco(), "Sistema",
+          {{"Codigo", "00000009"}, {"Descricao", "Kit Motor"}, {"CodProduto", "00000001"}, {"DescProduto", "Vela"},
+           {"Quantidade", "4,00"}});
+    janela.TxtCodigo->setFocus();
+    janela.TxtCodigo->clear();
+    janela.TxtSistema->setFocus();
+    janela.TxtSistema->setText("Kit Novo");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QString::fromUtf8("ATENÇÃO!!! Você deve preencher o codigo do sistema de um registro novo."));
+    EXPECT_TRUE(janela.TxtSistema->text().isEmpty());
+
+    janela.TxtCodigo->setText("00000009");
+    janela.TxtSistema->setFocus();
+    janela.TxtSistema->setText("Kit Motor");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 1);
+    EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+}
