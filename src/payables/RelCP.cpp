@@ -26,14 +26,14 @@
 
 namespace {
 
-using Entrada = RelCP::Membro::Entrada;
+using TipoDeEntrada = RelCP::Membro::TipoDeEntrada;
 
 QString formula(const char* nome, const QDate& data) {
     return QString::fromLatin1(nome) + QStringLiteral(" = Date(") + data.toString(QStringLiteral("yyyy, MM, dd")) + u')';
 }
 
 RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
-    m.entrada = Entrada::Parte;
+    m.entrada = TipoDeEntrada::Parte;
     m.registro = (fornecedor ? relcp::ParteDoFornecedor() : relcp::ParteDaEmpresa()).registro;
     m.registro.recusa = fornecedor ? QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastrado.")
                                    : QStringLiteral("ATENÇÃO!!! Esta empresa não está cadastrada.");
@@ -52,7 +52,7 @@ RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
 }
 
 RelCP::Membro conta(RelCP::Membro m) {
-    m.entrada = Entrada::Conta;
+    m.entrada = TipoDeEntrada::Conta;
     m.periodoNoTitulo = false;
     m.registro = relcp::CaixaDoCodigo(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"),
                                       QStringLiteral("Descricao"), 4, QStringLiteral("PesquisaPlanoConta"),
@@ -77,7 +77,7 @@ SelecaoRelatorio::Datas datasDe(const RelCP::Membro& m) {
     d.calendarioFinal = "CmdDataFinal";
     // The budget-account windows complete a date typed without its year or
     // month from today; the others complete only a two-digit year.
-    d.ano = m.entrada == Entrada::Conta ? AnoDigitado::CompletaPeloDia : AnoDigitado::PeloPivo;
+    d.ano = m.entrada == TipoDeEntrada::Conta ? AnoDigitado::CompletaPeloDia : AnoDigitado::PeloPivo;
     d.enter = SelecaoRelatorio::Enter::HojeJa;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};
     d.inicialVazia = {16, false, "ATENÇÃO!!! Você deve preencher a data inicial de " + m.palavra};
@@ -134,7 +134,7 @@ RelCP::Membro RelCP::membro(Relatorio relatorio) {
 
 RelCP::RelCP(Relatorio relatorio, QWidget* parent)
     : SelecaoRelatorio(membro(relatorio).nome, membro(relatorio).legenda, parent), membro_(membro(relatorio)) {
-    const bool comEntrada = membro_.entrada != Entrada::Nenhuma;
+    const bool comEntrada = membro_.entrada != TipoDeEntrada::Nenhuma;
     const int desce = comEntrada ? 1320 : 0;
     ui::setWidthTwips(*this, 6135);
     ui::setHeightTwips(*this, 3120 + desce);
@@ -161,9 +161,9 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
         ui::setGeometryTwips(*CmdFechar, 3240, 1920, 1095, 855);
         setFecha(Fecha::NoClique);
     }
-    setTeclasComModificadores(membro_.entrada != Entrada::Conta);
+    setTeclasComModificadores(membro_.entrada != TipoDeEntrada::Conta);
     // Ctrl+Enter fills the budget-account windows' period with the month.
-    if (membro_.entrada == Entrada::Conta) {
+    if (membro_.entrada == TipoDeEntrada::Conta) {
         for (ui::MaskEdBox* data : {TxtDataInicial, TxtDataFinal})
             connect(data, &ui::TextBox::keyDown, this, [this, data](int& keyCode, Qt::KeyboardModifiers shift) {
                 if (keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
@@ -182,8 +182,8 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
 RelCP::~RelCP() = default;
 
 void RelCP::criaEntrada() {
-    opcaoTodos = opcao(membro_.entrada == Entrada::Conta ? "OptTodos" : "OptTudo", membro_.opcaoTodos, 360, 780, 2760);
-    opcaoUm = opcao(membro_.entrada == Entrada::Conta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, 3300, 780, 2760);
+    opcaoTodos = opcao(membro_.entrada == TipoDeEntrada::Conta ? "OptTodos" : "OptTudo", membro_.opcaoTodos, 360, 780, 2760);
+    opcaoUm = opcao(membro_.entrada == TipoDeEntrada::Conta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, 3300, 780, 2760);
     const QByteArray nomeRotulo = membro_.rotulo.toLatin1(), nomeCaixa = membro_.caixa.toLatin1(),
                      nomeBotao = membro_.botao.toLatin1(), nomeDescricao = membro_.descricao.toLatin1();
     rotuloDaCaixa = rotulo(nomeRotulo.constData(), membro_.textoRotulo, 480, 1305, 1695);
@@ -191,14 +191,14 @@ void RelCP::criaEntrada() {
     botao = botaoDePesquisa(nomeBotao.constData(), 3000, 1260);
     descricaoDaCaixa = descricao(nomeDescricao.constData(), 480, 1725, 5415);
     ConfiguracaoCaixa c = membro_.registro;
-    c.letraEsvazia = membro_.entrada == Entrada::Conta;
-    if (membro_.entrada == Entrada::Parte) caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
+    c.letraEsvazia = membro_.entrada == TipoDeEntrada::Conta;
+    if (membro_.entrada == TipoDeEntrada::Parte) caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
     entrada_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricaoDaCaixa, botao}, c);
     entrada_->antesDeAbrir = [this] { esvaziaDatas(); };
     entrada_->liga();
     entrada_->proximas = {dataInicial()};
     // Choosing a supplier or company discards the period typed before.
-    if (membro_.entrada == Entrada::Parte) connect(caixa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
+    if (membro_.entrada == TipoDeEntrada::Parte) connect(caixa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
     connect(opcaoUm, &ui::OptionButton::toggled, this, [this](bool marcada) { escolhe(marcada); });
     // An option takes the choice as it takes the focus, from the keyboard as well.
     for (ui::OptionButton* o : {opcaoTodos, opcaoUm}) o->installEventFilter(this);
@@ -213,7 +213,7 @@ void RelCP::criaEntrada() {
 // stays, and counts only while one is chosen.
 void RelCP::escolhe(bool um) {
     for (QWidget* w : std::initializer_list<QWidget*>{rotuloDaCaixa, caixa, botao, descricaoDaCaixa}) {
-        if (membro_.entrada == Entrada::Conta)
+        if (membro_.entrada == TipoDeEntrada::Conta)
             w->setEnabled(um);
         else
             w->setVisible(um);
@@ -229,7 +229,7 @@ bool RelCP::eventFilter(QObject* objeto, QEvent* evento) {
 bool RelCP::umEscolhido() const { return opcaoUm && opcaoUm->isChecked(); }
 
 void RelCP::Form_Load() {
-    if (membro_.entrada == Entrada::Conta && !abreBanco()) return;
+    if (membro_.entrada == TipoDeEntrada::Conta && !abreBanco()) return;
     if (entrada_) {
         try {
             entrada_->abre();
@@ -278,10 +278,10 @@ bool RelCP::criteriosAceitos() {
 // company when one is chosen; on paper only the open ones by due date). The
 // budget-account reports run without looking first.
 bool RelCP::existe(const Periodo& periodo) {
-    if (membro_.entrada == Entrada::Conta) return true;
+    if (membro_.entrada == TipoDeEntrada::Conta) return true;
     QString sql = QStringLiteral("SELECT Data FROM ContaPagar WHERE Data >= ? AND Data <= ?");
     QVariantList parametros{periodo.inicio, periodo.fim};
-    if (membro_.entrada == Entrada::Nenhuma && paraImpressora()) sql += QStringLiteral(" AND Baixado = 'N'");
+    if (membro_.entrada == TipoDeEntrada::Nenhuma && paraImpressora()) sql += QStringLiteral(" AND Baixado = 'N'");
     if (umEscolhido()) {
         sql += QStringLiteral(" AND ") + membro_.campoDaParte + QStringLiteral(" = ?");
         parametros << caixa->text();
@@ -311,10 +311,10 @@ void RelCP::executa(const Periodo& periodo, bool visualiza) {
     relatorio.Formulas[0] = formula("DataInicial", periodo.inicio);
     relatorio.Formulas[1] = formula("DataFinal", periodo.fim);
     const QString codigo = caixa ? caixa->text() : QString();
-    if (membro_.entrada == Entrada::Parte) {
+    if (membro_.entrada == TipoDeEntrada::Parte) {
         relatorio.SelectionFormula = umEscolhido() ? "{ContaPagar." + membro_.campoDaParte + "} = " + report::quoted(codigo)
                                                    : QString();
-    } else if (membro_.entrada == Entrada::Conta) {
+    } else if (membro_.entrada == TipoDeEntrada::Conta) {
         const QString contabil =
             umEscolhido() ? BuscaCampo("Contabil", "PlanoConta", "Codigo", codigo, QVariant()).toString() : QString();
         // Paper selects the account and those below it; the preview's

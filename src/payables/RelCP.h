@@ -34,7 +34,7 @@ public:
         QString palavra = QStringLiteral("vencimento.");
         // The entry: none, a supplier or company (selected by its code), or
         // a budget account (with the accounts below it).
-        enum class Entrada { Nenhuma, Parte, Conta } entrada = Entrada::Nenhuma;
+        enum class TipoDeEntrada { Nenhuma, Parte, Conta } entrada = TipoDeEntrada::Nenhuma;
         ConfiguracaoCaixa registro;  // the box of the code and its refusal
         QString caixa, botao, rotulo, descricao;  // control names
         QString textoRotulo;

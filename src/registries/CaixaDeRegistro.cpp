@@ -119,7 +119,7 @@ QString CaixaDeRegistro::codigoEncontrado(const QString& procurado) const {
 void CaixaDeRegistro::escreveDescricao(const QString& texto) {
     if (c_.nome)
         c_.nome->setText(texto);
-    else
+    else if (c_.descricao)
         c_.descricao->setText(texto);
 }
 

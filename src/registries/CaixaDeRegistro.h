@@ -77,7 +77,7 @@ class CaixaDeRegistro {
 public:
     struct Controles {
         ui::TextBox* caixa = nullptr;
-        ui::Label* descricao = nullptr;
+        ui::Label* descricao = nullptr;  // none: the box shows no description
         ui::CommandButton* botao = nullptr;
         // A name box in place of the label, where the windows that find
         // entries by name too show the description.

@@ -214,9 +214,17 @@ void FrmMenu::criaMenuRelatorios() {
     entrada(*manutencao, QStringLiteral("Por Veículo e Produto"), "MnuRelManutVP");
     entrada(*manutencao, QStringLiteral("Média de Consumo"), "MnuRelManutMedia");
     entrada(*relatorios, QStringLiteral("Saldo de Veículos"), "MnuMovRSV");
-    semAcao(*submenu(*relatorios, "Estoque"), {"Conferencia", "Geral", "Geral com Preço"});
-    semAcao(*submenu(*relatorios, QStringLiteral("Tabela Preço")), {"Geral", "Por Fornecedor"});
-    semAcao(*submenu(*relatorios, "Acerto Estoque"), {"Por Periodo", "Por Produto", "Por Responsavel"});
+    QMenu* estoque = submenu(*relatorios, "Estoque");
+    entrada(*estoque, "Conferencia", "MnuRelEstoqueGC");
+    entrada(*estoque, "Geral", "MnuRelEstoque");
+    entrada(*estoque, QStringLiteral("Geral com Preço"), "MnuRelEstoquePreco");
+    QMenu* tabela = submenu(*relatorios, QStringLiteral("Tabela Preço"));
+    entrada(*tabela, "Geral", "MnuRelTabPreco");
+    entrada(*tabela, "Por Fornecedor", "MnuRelTabPrecoF");
+    QMenu* acerto = submenu(*relatorios, "Acerto Estoque");
+    entrada(*acerto, "Por Periodo", "MnuRelAcerto");
+    entrada(*acerto, "Por Produto", "MnuRelAcertoP");
+    entrada(*acerto, "Por Responsavel", "MnuRelAcertoR");
 }
 
 void FrmMenu::criaMenuGerenciais() {

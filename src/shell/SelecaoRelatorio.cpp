@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
@@ -19,12 +20,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 
 namespace {
 
-ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto) {
+ui::CommandButton* novoBotao(QWidget* pai, const char* nome, const QString& texto) {
     auto* b = new ui::CommandButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(texto);
@@ -37,9 +39,9 @@ ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto) {
 SelecaoRelatorio::SelecaoRelatorio(const QString& nome, const QString& titulo, QWidget* parent) : ui::Form(parent) {
     setObjectName(nome);
     setWindowTitle(titulo);
-    CmdVideo = botao(this, "CmdVideo", QStringLiteral("&Vídeo"));
-    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("&Limpa"));
-    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fecha"));
+    CmdVideo = novoBotao(this, "CmdVideo", QStringLiteral("&Vídeo"));
+    CmdLimpar = novoBotao(this, "CmdLimpar", QStringLiteral("&Limpa"));
+    CmdFechar = novoBotao(this, "CmdFechar", QStringLiteral("Fecha"));
     connect(CmdVideo, &ui::CommandButton::clicked, this, [this] { CmdVideo_Click(); });
     connect(CmdLimpar, &ui::CommandButton::clicked, this, [this] { LimpaCampos(); });
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
@@ -67,8 +69,8 @@ void SelecaoRelatorio::criaDatas(const Datas& datas) {
     };
     inicial_ = caixa(datas.inicial);
     final_ = caixa(datas.final);
-    calInicial_ = botao(this, datas.calendarioInicial, QStringLiteral("..."));
-    calFinal_ = botao(this, datas.calendarioFinal, QStringLiteral("..."));
+    calInicial_ = novoBotao(this, datas.calendarioInicial, QStringLiteral("..."));
+    calFinal_ = novoBotao(this, datas.calendarioFinal, QStringLiteral("..."));
     for (ui::CommandButton* b : {calInicial_, calFinal_}) b->setFocusPolicy(Qt::NoFocus);
     connect(calInicial_, &ui::CommandButton::clicked, this, [this] { calendario(inicial_); });
     connect(calFinal_, &ui::CommandButton::clicked, this, [this] { calendario(final_); });
@@ -82,7 +84,7 @@ void SelecaoRelatorio::colocaDatas(int esquerda, int topo) {
 }
 
 void SelecaoRelatorio::criaImpressora(int esquerda, int topo) {
-    CmdImpressora = botao(this, "CmdImpressora", QStringLiteral("&Impressora"));
+    CmdImpressora = novoBotao(this, "CmdImpressora", QStringLiteral("&Impressora"));
     CmdImpressora->setFont(QFont(QStringLiteral("MS Serif"), 9, QFont::Bold));
     ui::setGeometryTwips(*CmdImpressora, esquerda, topo, 1335, 855);
     connect(CmdImpressora, &ui::CommandButton::clicked, this, [this] { CmdImpressora_Click(); });
@@ -92,11 +94,28 @@ void SelecaoRelatorio::ligaData(ui::MaskEdBox* caixa) {
     connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { entraData(caixa); });
     connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) { enterNaData(caixa, keyAscii); });
     connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { saiData(caixa); });
+    connect(caixa, &ui::TextBox::keyDown, this, [this, caixa](int& keyCode, Qt::KeyboardModifiers shift) {
+        if (!datas_.ctrlEnterMes || keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
+        keyCode = 0;
+        preencheMes(caixa);
+    });
+}
+
+void SelecaoRelatorio::preencheMes(ui::MaskEdBox* caixa) {
+    if (caixa == inicial_) {
+        caixa->setText(br::formatDate(PrimeiroDiaMes(Clock::today())));
+        final_->setFocus();
+        return;
+    }
+    const std::optional<QDate> inicio = br::parseDate(inicial_->text());
+    if (inicio) caixa->setText(br::formatDate(UltimoDiaMes(*inicio)));
+    CmdVideo->setFocus();
 }
 
 bool SelecaoRelatorio::vazia(const ui::MaskEdBox* caixa) const { return caixa->text() == caixa->emptyText(); }
 
 void SelecaoRelatorio::esvaziaDatas() {
+    if (!inicial_) return;
     for (ui::MaskEdBox* caixa : {inicial_, final_}) caixa->setText(caixa->emptyText());
 }
 
@@ -213,6 +232,13 @@ void SelecaoRelatorio::calendario(ui::MaskEdBox* caixa) {
 // into the date box that had the focus (and, where days wait, stays waiting
 // for the next box entered).
 void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    QWidget* focado = QApplication::focusWidget();
+    if (keyCode == ui::vbKeyReturn && opcaoUm && (focado == opcaoTodos || focado == opcaoUm)) {
+        keyCode = 0;
+        QWidget* periodo = inicial_ ? static_cast<QWidget*>(inicial_) : CmdVideo;
+        (umEscolhido() ? static_cast<QWidget*>(caixa) : periodo)->setFocus();
+        return;
+    }
     auto* foco = qobject_cast<ui::MaskEdBox*>(QApplication::focusWidget());
     const bool f2 = keyCode == ui::vbKeyF2 && foco && (foco == inicial_ || foco == final_);
     if (keyCode == ui::vbKeyF2) Sessao().DataSelecionada.clear();
@@ -276,7 +302,7 @@ ui::TextBox* SelecaoRelatorio::caixaDeCodigo(const char* nome, int esquerda, int
 }
 
 ui::CommandButton* SelecaoRelatorio::botaoDePesquisa(const char* nome, int esquerda, int topo) {
-    ui::CommandButton* b = botao(this, nome, QStringLiteral("..."));
+    ui::CommandButton* b = novoBotao(this, nome, QStringLiteral("..."));
     b->setFocusPolicy(Qt::NoFocus);
     ui::setGeometryTwips(*b, esquerda, topo, 375, 330);
     return b;
@@ -395,4 +421,74 @@ void SelecaoRelatorio::executa(bool video) {
     else if (!imprime(periodo()))
         return;
     aposRetorno();
+}
+
+void SelecaoRelatorio::criaEntrada(const Entrada& entrada) {
+    entrada_ = entrada;
+    opcaoTodos = opcao(entrada.opcaoTodos, entrada.legendaTodos, 0, 0, 0);
+    opcaoUm = opcao(entrada.opcaoUm, entrada.legendaUm, 0, 0, 0);
+    rotuloDaCaixa = rotulo(entrada.rotulo, entrada.textoRotulo, 0, 0, 0);
+    caixa = caixaDeCodigo(entrada.caixa, 0, 0, 0);
+    if (entrada.configuracao.largura > 0) caixa->setMaxLength(entrada.configuracao.largura);
+    botao = botaoDePesquisa(entrada.botao, 0, 0);
+    descricaoDaCaixa = entrada.descricao ? descricao(entrada.descricao, 0, 0, 0) : nullptr;
+    registro_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricaoDaCaixa, botao},
+                                                  entrada.configuracao);
+    registro_->antesDeAbrir = [this] { esvaziaDatas(); };
+    registro_->proximas = {inicial_ ? static_cast<QWidget*>(inicial_) : CmdVideo};
+    registro_->liga();
+    if (entrada.caixaEsvaziaDatas) connect(caixa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
+    connect(opcaoUm, &ui::OptionButton::toggled, this, [this](bool marcada) { escolhe(marcada); });
+    for (ui::OptionButton* o : {opcaoTodos, opcaoUm}) o->installEventFilter(this);
+    opcaoTodos->setChecked(true);
+    escolhe(false);
+    setTabOrder(opcaoTodos, opcaoUm);
+    setTabOrder(opcaoUm, caixa);
+}
+
+void SelecaoRelatorio::escolhe(bool um) {
+    for (QWidget* w : std::initializer_list<QWidget*>{rotuloDaCaixa, caixa, botao, descricaoDaCaixa}) {
+        if (!w) continue;
+        if (entrada_.habilita)
+            w->setEnabled(um);
+        else
+            w->setVisible(um);
+    }
+}
+
+// An option takes the choice as it takes the focus, from the keyboard as well.
+bool SelecaoRelatorio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn && opcaoUm && (objeto == opcaoTodos || objeto == opcaoUm))
+        static_cast<ui::OptionButton*>(objeto)->setChecked(true);
+    return ui::Form::eventFilter(objeto, evento);
+}
+
+bool SelecaoRelatorio::umEscolhido() const { return opcaoUm && opcaoUm->isChecked(); }
+
+bool SelecaoRelatorio::abreEntrada() {
+    if (!registro_) return true;
+    try {
+        registro_->abre();
+        return true;
+    } catch (const db::Error& erro) {
+        if (!TrataErro(erro)) aviso(erro.description());
+        unload();
+        return false;
+    }
+}
+
+void SelecaoRelatorio::limpaEntrada() {
+    caixa->clear();
+    if (descricaoDaCaixa) descricaoDaCaixa->clear();
+    opcaoTodos->setFocus();
+    opcaoTodos->setChecked(true);
+}
+
+QWidget* SelecaoRelatorio::criterioPendente() const { return umEscolhido() && caixa->text().isEmpty() ? caixa : nullptr; }
+
+bool SelecaoRelatorio::criteriosAceitos() {
+    if (!criterioPendente()) return true;
+    aviso(entrada_.semEntrada);
+    caixa->setFocus();
+    return false;
 }

@@ -2,12 +2,14 @@
 
 #include "core/ValidaData.h"
 #include "platform/ui/Form.h"
+#include "registries/CaixaDeRegistro.h"
 
 #include <QDate>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace ui {
 class CommandButton;
@@ -97,6 +99,32 @@ public:
         // Entering the initial box while the criterion before it is still
         // empty sends the focus back to it; otherwise the entry does nothing.
         bool criterioPendenteVolta = true;
+        // Ctrl+Enter fills the initial box with the first day of this month
+        // and the final box with the last day of the initial date's month.
+        bool ctrlEnterMes = false;
+    };
+
+    // One entry of a registry, or all of them, chosen by two options: the
+    // entry's code box, lookup button and description show only while one is
+    // chosen (or, with `habilita`, stay in sight and are usable only then).
+    // An option takes the choice as it takes the focus; Enter on it goes on
+    // to the box or to the period. "&Vídeo" wants the box filled when one is
+    // chosen. The window places the controls.
+    struct Entrada {
+        const char* opcaoTodos;
+        QString legendaTodos;
+        const char* opcaoUm;
+        QString legendaUm;
+        const char* rotulo;
+        QString textoRotulo;
+        const char* caixa;
+        const char* botao;
+        const char* descricao;
+        ConfiguracaoCaixa configuracao;
+        QString semEntrada;
+        bool habilita = false;
+        // Entering the box empties the period typed before.
+        bool caixaEsvaziaDatas = false;
     };
 
     ~SelecaoRelatorio() override;
@@ -108,6 +136,13 @@ public:
     ui::CommandButton* CmdFechar;
     // Only in windows that also print straight from here.
     ui::CommandButton* CmdImpressora = nullptr;
+    // The entry, in windows that have one (see criaEntrada).
+    ui::OptionButton* opcaoTodos = nullptr;
+    ui::OptionButton* opcaoUm = nullptr;
+    ui::TextBox* caixa = nullptr;
+    ui::CommandButton* botao = nullptr;
+    ui::Label* rotuloDaCaixa = nullptr;
+    ui::Label* descricaoDaCaixa = nullptr;
 
     virtual void CmdVideo_Click();
     // The checks of "&Vídeo", then the report on the printer.
@@ -122,6 +157,18 @@ protected:
     void criaDatas(const Datas& datas);
     // The two boxes one under the other, each with its calendar button.
     void colocaDatas(int esquerda, int topo);
+    // The entry's controls and their handling, made after the period where
+    // there is one: a code found moves on to the period, or to "&Vídeo". The
+    // lookup opened from the box empties the period first.
+    void criaEntrada(const Entrada& entrada);
+    // Whether one entry, not all of them, is chosen.
+    bool umEscolhido() const;
+    // Opens the entry's table as the window loads; a failure is reported
+    // and closes the window. Whether it opened.
+    bool abreEntrada();
+    // All of them chosen again, the box and its description emptied, the
+    // focus on the first option.
+    void limpaEntrada();
     // The button "&Impressora" beside "&Vídeo", in its place and font.
     void criaImpressora(int esquerda, int topo);
     ui::CommandButton* calendarioInicial() const { return calInicial_; }
@@ -133,9 +180,11 @@ protected:
 
     // A leading criterion still empty, whose box takes the focus before the
     // period can be typed; nullptr when there is none or it is filled.
-    virtual QWidget* criterioPendente() const { return nullptr; }
-    // The report's own checks at "&Vídeo", each refusing with its message.
-    virtual bool criteriosAceitos() { return true; }
+    // By default the entry's box, when one is chosen and the box is empty.
+    virtual QWidget* criterioPendente() const;
+    // The report's own checks at "&Vídeo", each refusing with its message;
+    // by default the entry's.
+    virtual bool criteriosAceitos();
     // Whether anything lies in the period (the whole period when the window
     // has none). Runs under the busy pointer.
     virtual bool existe(const Periodo& periodo) = 0;
@@ -151,6 +200,7 @@ protected:
     virtual void aposRetorno() {}
 
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Every key reaches the function keys, with Shift, Ctrl or Alt as well.
     void setTeclasComModificadores(bool todas) { teclasComModificadores_ = todas; }
     // "Fecha" closes on any mouse button released over it, or on the left one
@@ -197,6 +247,8 @@ private:
     void executa(bool video);
     void entraComPendente(ui::MaskEdBox* caixa);
     void avancaAposF2(ui::MaskEdBox* caixa);
+    void preencheMes(ui::MaskEdBox* caixa);
+    void escolhe(bool um);
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;
@@ -207,4 +259,6 @@ private:
     bool paraImpressora_ = false;
     bool teclasComModificadores_ = false;
     Fecha fecha_ = Fecha::SoltandoQualquerBotao;
+    Entrada entrada_{};
+    std::unique_ptr<CaixaDeRegistro> registro_;
 };

@@ -1,18 +1,70 @@
 #include "workshop/Avisos.h"
 
+#include "core/BancoDados.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
 
-int Avisa(const QString& texto, int estilo) {
+int Avisa(const QString& texto, int estilo, bool bipa) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = qint16(estilo);
     sessao.MsgTexto = texto;
-    Beep();
+    if (bipa) Beep();
     MostraMensagem();
     return sessao.MsgResposta;
 }
 
 void AvisaFalha(const db::Error& erro) {
     if (!TrataErro(erro)) Avisa(erro.description(), 48);
+}
+
+bool PerguntaRepetirGravacao(const db::Error& erro, const QString& primeiraLinha) {
+    Session& sessao = Sessao();
+    sessao.MsgEstilo = 20;
+    sessao.MsgTexto = primeiraLinha + QStringLiteral("\r\n'") + erro.description() +
+                      QStringLiteral("'\r\nDeseja tentar a gravação novamento?");
+    MostraMensagem();
+    return sessao.MsgResposta == ui::vbYes;
+}
+
+db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice) {
+    constexpr int Tentativas = 3;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            db::Recordset rs = Sessao().BancoDados.openTable(tabela);
+            rs.setIndex(indice);
+            return rs;
+        } catch (const db::Error& erro) {
+            if (tentativa < Tentativas) {
+                TrataErro(erro);
+                continue;
+            }
+            AvisaFalha(erro);
+            return {};
+        }
+    }
+}
+
+bool Procura(db::Recordset& rs, const QString& chave) {
+    try {
+        rs.seek({chave});
+        return !rs.noMatch();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
+    }
+}
+
+bool AbreBanco() {
+    try {
+        AbreBancoDados();
+        return true;
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
+    }
 }

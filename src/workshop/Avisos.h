@@ -4,10 +4,26 @@
 
 namespace db {
 class Error;
-}
+class Recordset;
+}  // namespace db
 
 // The message convention of the workshop windows that are no registry: the
-// style and the text into the session, a beep, the box, the answer back.
-int Avisa(const QString& texto, int estilo);
+// style and the text into the session, a beep (unless the window keeps
+// quiet), the box, the answer back.
+int Avisa(const QString& texto, int estilo, bool bipa = true);
 // An engine error: TrataErro's message, or the engine's own text when it has none.
 void AvisaFalha(const db::Error& erro);
+// The retry question of a row that could not be prepared (style 20): the
+// first line, the engine's description between quotes and the question;
+// true on Yes.
+bool PerguntaRepetirGravacao(const db::Error& erro,
+                             const QString& primeiraLinha = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
+// AbreBancoDados as a window calls it on loading: false, after the error's
+// message, when the database cannot be opened.
+bool AbreBanco();
+// Seeks the key on the record set's index: true when a row has it; a failed
+// seek is reported and finds nothing.
+bool Procura(db::Recordset& rs, const QString& chave);
+// A table opened on an index, tried again a few times; each failure is
+// reported, and a closed record set comes back when it keeps failing.
+db::Recordset AbreTabelaComTentativas(const QString& tabela, const QString& indice);

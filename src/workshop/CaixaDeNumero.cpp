@@ -17,6 +17,7 @@ void CaixaDeNumero::liga(ui::TextBox& caixa) const {
     QObject::connect(&caixa, &QLineEdit::textChanged, &caixa, [&caixa](const QString& texto) {
         if (!texto.isEmpty() && !br::isNumeric(texto)) caixa.clear();
     });
+    if (!formataAoSair) return;
     QObject::connect(&caixa, &ui::TextBox::lostFocus, &caixa, [formato = *this, &caixa] { caixa.setText(formato.formata(caixa.text())); });
 }
 

@@ -15,6 +15,7 @@ struct CaixaDeNumero {
     bool agrupa = false;  // thousands points
     QString vazia = QStringLiteral("0,00");
     int digitaveis = 0;  // characters the user may type; 0: as the box allows
+    bool formataAoSair = true;  // false: the number stays as typed when the box is left
 
     // The typing filter and the layout on leaving. A box with a limit of
     // typed characters still shows a longer number laid out.

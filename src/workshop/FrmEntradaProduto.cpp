@@ -26,6 +26,7 @@
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/CaixaDoFornecedor.h"
+#include "workshop/Controles.h"
 #include "workshop/EntradaDeNota.h"
 #include "workshop/FrmItemEntrada.h"
 
@@ -53,27 +54,6 @@ ConfiguracaoCaixa fornecedor() {
     return c;
 }
 
-ui::Label* rotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura,
-                  const QString& nome = QString()) {
-    auto* r = new ui::Label(pai);
-    if (!nome.isEmpty()) r->setObjectName(nome);
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
-    return r;
-}
-
-ui::CommandButton* botao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica, int esquerda,
-                         int topo, int largura) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(nome);
-    b->setText(legenda);
-    b->setAutoDefault(false);
-    if (!dica.isEmpty()) ui::setHint(*b, dica);
-    ui::setGeometryTwips(*b, esquerda, topo, largura, 375);
-    return b;
-}
-
 }  // namespace
 
 FrmEntradaProduto::FrmEntradaProduto(QWidget* parent) : ui::Form(parent) {
@@ -88,11 +68,7 @@ FrmEntradaProduto::FrmEntradaProduto(QWidget* parent) : ui::Form(parent) {
 FrmEntradaProduto::~FrmEntradaProduto() = default;
 
 void FrmEntradaProduto::criaControles() {
-    Mensagem = new ui::Label(this);
-    Mensagem->setObjectName(QStringLiteral("Mensagem"));
-    ui::setGeometryTwips(*Mensagem, 120, 6660, 9960, 255);
-    setHintLabel(Mensagem);
-    ui::setHint(*this, QStringLiteral("Tela de entrada de produtos."));
+    Mensagem = CriaMensagem(*this, 6660, QStringLiteral("Tela de entrada de produtos."));
     criaCabecalho();
     criaDespesas();
     criaItens();
@@ -119,36 +95,20 @@ void FrmEntradaProduto::criaControles() {
     setTabOrder(CmdFechar, CmdCalendario1);
 }
 
-namespace {
-
-ui::TextBox* caixa(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda, int topo,
-                   int largura) {
-    auto* c = new ui::TextBox(pai);
-    c->setObjectName(nome);
-    c->setMaxLength(maximo);
-    c->setFont(QFont(QStringLiteral("Courier New"), 9));
-    c->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    if (!dica.isEmpty()) ui::setHint(*c, dica);
-    ui::setGeometryTwips(*c, esquerda, topo, largura, 315);
-    return c;
-}
-
-}  // namespace
-
 void FrmEntradaProduto::criaCabecalho() {
-    rotulo(this, QStringLiteral("Fornecedor.:"), 120, 150, 1440);
-    TxtFornecedor = caixa(this, QStringLiteral("TxtFornecedor"), 5, QString(), 1620, 120, 795);
+    CriaRotulo(this, QStringLiteral("Fornecedor.:"), 120, 150, 1440);
+    TxtFornecedor = CriaCaixa(this, QStringLiteral("TxtFornecedor"), 5, QString(), 1620, 120, 795);
     TxtFornecedor->setDiscardLeadingSpace(true);
-    cmdPesquisa = botao(this, QStringLiteral("cmdPesquisa"), QStringLiteral("..."), QString(), 2430, 120, 375);
-    LblDescFornecedor = rotulo(this, QString(), 2880, 150, 3480, QStringLiteral("LblDescFornecedor"));
-    rotulo(this, QStringLiteral("N.º NF:"), 6480, 150, 840);
-    TxtNotaFiscal = caixa(this, QStringLiteral("TxtNotaFiscal"), 15, QStringLiteral("Digite aqui o nº da Nota Fiscal."),
+    cmdPesquisa = CriaBotao(this, QStringLiteral("cmdPesquisa"), QStringLiteral("..."), QString(), 2430, 120, 375);
+    LblDescFornecedor = CriaRotulo(this, QString(), 2880, 150, 3480, QStringLiteral("LblDescFornecedor"));
+    CriaRotulo(this, QStringLiteral("N.º NF:"), 6480, 150, 840);
+    TxtNotaFiscal = CriaCaixa(this, QStringLiteral("TxtNotaFiscal"), 15, QStringLiteral("Digite aqui o nº da Nota Fiscal."),
                           7380, 120, 1815);
     TxtNotaFiscal->setAlignment(Qt::AlignRight);
     TxtNotaFiscal->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtNotaFiscal->setDiscardLeadingSpace(true);
 
-    auto* moldura = rotulo(this, QStringLiteral("Data Chegada:"), 120, 570, 1440, QStringLiteral("Label12"));
+    auto* moldura = CriaRotulo(this, QStringLiteral("Data Chegada:"), 120, 570, 1440, QStringLiteral("Label12"));
     ui::setHint(*moldura, QStringLiteral("Digite aqui a data da nota."));
     TxtData = new ui::MaskEdBox(this);
     TxtData->setObjectName(QStringLiteral("TxtData"));
@@ -156,7 +116,7 @@ void FrmEntradaProduto::criaCabecalho() {
     TxtData->setFont(QFont(QStringLiteral("Courier New"), 9));
     TxtData->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     ui::setGeometryTwips(*TxtData, 1620, 540, 1215, 315);
-    CmdCalendario1 = botao(this, QStringLiteral("CmdCalendario1"), QStringLiteral("..."), QString(), 2850, 540, 375);
+    CmdCalendario1 = CriaBotao(this, QStringLiteral("CmdCalendario1"), QStringLiteral("..."), QString(), 2850, 540, 375);
     ChkEmbalagem = new ui::CheckBox(this);
     ChkEmbalagem->setObjectName(QStringLiteral("ChkEmbalagem"));
     ChkEmbalagem->setText(QStringLiteral("Clique na caixa de seleção para entrada de Embalagens"));
@@ -180,8 +140,8 @@ void FrmEntradaProduto::criaDespesas() {
          4920, 1380},
     };
     for (const PosicaoDeNumero& d : despesas) {
-        rotulo(this, QString::fromUtf8(d.rotulo), d.esquerda, d.topo + 30, 2040);
-        *d.caixa = caixa(this, QString::fromUtf8(d.nome), 10, QString::fromUtf8(d.dica), d.esquerda + 2160, d.topo, 1455);
+        CriaRotulo(this, QString::fromUtf8(d.rotulo), d.esquerda, d.topo + 30, 2040);
+        *d.caixa = CriaCaixa(this, QString::fromUtf8(d.nome), 10, QString::fromUtf8(d.dica), d.esquerda + 2160, d.topo, 1455);
         (*d.caixa)->setAlignment(Qt::AlignRight);
         Valor.liga(**d.caixa);
     }
@@ -214,8 +174,8 @@ void FrmEntradaProduto::criaItens() {
     };
     int topo = 1890;
     for (const Dado& d : dados) {
-        rotulo(this, QString::fromUtf8(d.legenda), 5640, topo, 2040);
-        *d.rotulo = rotulo(this, QString(), 7740, topo, 2340, QString::fromUtf8(d.nome));
+        CriaRotulo(this, QString::fromUtf8(d.legenda), 5640, topo, 2040);
+        *d.rotulo = CriaRotulo(this, QString(), 7740, topo, 2340, QString::fromUtf8(d.nome));
         (*d.rotulo)->setAlignment(Qt::AlignRight);
         ui::setHint(**d.rotulo, QString::fromUtf8(d.dica));
         topo += d.rotulo == &LblValorTotal ? 540 : 360;
@@ -223,13 +183,13 @@ void FrmEntradaProduto::criaItens() {
 }
 
 void FrmEntradaProduto::criaFechamento() {
-    LblIcmsAcumulado = rotulo(this, QString(), 5640, 5430, 2340, QStringLiteral("LblIcmsAcumulado"));
-    LblCodigo = rotulo(this, QStringLiteral("Base cálculo do Icms...........:"), 120, 5010, 3720, QStringLiteral("LblCodigo"));
-    TxtBaseCalculo = caixa(this, QStringLiteral("TxtBaseCalculo"), 10, QString(), 3960, 4980, 1455);
-    Label1 = rotulo(this, QStringLiteral("Valor do Icms.:"), 5640, 5010, 1920, QStringLiteral("Label1"));
-    TxtValorIcms = caixa(this, QStringLiteral("TxtValorIcms"), 10, QString(), 7620, 4980, 1455);
-    Label2 = rotulo(this, QStringLiteral("Informe o valor da Nota Fiscal.:"), 120, 5430, 3720, QStringLiteral("Label2"));
-    TxtValor = caixa(this, QStringLiteral("TxtValor"), 10, QString(), 3960, 5400, 1455);
+    LblIcmsAcumulado = CriaRotulo(this, QString(), 5640, 5430, 2340, QStringLiteral("LblIcmsAcumulado"));
+    LblCodigo = CriaRotulo(this, QStringLiteral("Base cálculo do Icms...........:"), 120, 5010, 3720, QStringLiteral("LblCodigo"));
+    TxtBaseCalculo = CriaCaixa(this, QStringLiteral("TxtBaseCalculo"), 10, QString(), 3960, 4980, 1455);
+    Label1 = CriaRotulo(this, QStringLiteral("Valor do Icms.:"), 5640, 5010, 1920, QStringLiteral("Label1"));
+    TxtValorIcms = CriaCaixa(this, QStringLiteral("TxtValorIcms"), 10, QString(), 7620, 4980, 1455);
+    Label2 = CriaRotulo(this, QStringLiteral("Informe o valor da Nota Fiscal.:"), 120, 5430, 3720, QStringLiteral("Label2"));
+    TxtValor = CriaCaixa(this, QStringLiteral("TxtValor"), 10, QString(), 3960, 5400, 1455);
     for (ui::TextBox* c : {TxtBaseCalculo, TxtValorIcms, TxtValor}) {
         c->setAlignment(Qt::AlignRight);
         Valor.liga(*c);
@@ -244,18 +204,18 @@ void FrmEntradaProduto::criaBotoes() {
         esquerda += largura + 120;
         return atual;
     };
-    CmdIncluir = botao(this, QStringLiteral("CmdIncluir"), QStringLiteral("&Incluir Produtos"),
+    CmdIncluir = CriaBotao(this, QStringLiteral("CmdIncluir"), QStringLiteral("&Incluir Produtos"),
                        QStringLiteral("Inclui produtos na nota."), proximo(1800), 7020, 1800);
-    CmdAlterar = botao(this, QStringLiteral("CmdAlterar"), QStringLiteral("&Alterar Produtos"),
+    CmdAlterar = CriaBotao(this, QStringLiteral("CmdAlterar"), QStringLiteral("&Alterar Produtos"),
                        QStringLiteral("Altera produtos cadastrados na nota."), proximo(1800), 7020, 1800);
-    CmdExcluir = botao(this, QStringLiteral("CmdExcluir"), QStringLiteral("&Excluir Produtos"),
+    CmdExcluir = CriaBotao(this, QStringLiteral("CmdExcluir"), QStringLiteral("&Excluir Produtos"),
                        QStringLiteral("Excluir produtos cadastrados na nota."), proximo(1800), 7020, 1800);
-    CmdFecharNota = botao(this, QStringLiteral("CmdFecharNota"), QStringLiteral("&Fechar Nota"),
+    CmdFecharNota = CriaBotao(this, QStringLiteral("CmdFecharNota"), QStringLiteral("&Fechar Nota"),
                           QStringLiteral("Efetua o processo de fechamento da nota."), proximo(1320), 7020, 1320);
-    CmdLimpar = botao(this, QStringLiteral("CmdLimpar"), QStringLiteral("&Limpar"),
+    CmdLimpar = CriaBotao(this, QStringLiteral("CmdLimpar"), QStringLiteral("&Limpar"),
                       QStringLiteral("Limpa todos os campos da tela e habilita p/ nova digitação."), proximo(1320), 7020,
                       1320);
-    CmdFechar = botao(this, QStringLiteral("CmdFechar"), QStringLiteral("Fechar"), QStringLiteral("Fecha a janela atual."),
+    CmdFechar = CriaBotao(this, QStringLiteral("CmdFechar"), QStringLiteral("Fechar"), QStringLiteral("Fecha a janela atual."),
                       proximo(1320), 7020, 1320);
 }
 
@@ -321,10 +281,7 @@ void FrmEntradaProduto::conecta() {
 }
 
 void FrmEntradaProduto::Form_Load() {
-    try {
-        AbreBancoDados();
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
+    if (!AbreBanco()) {
         unload();
         return;
     }

@@ -1,13 +1,22 @@
 #include "workshop/Janelas.h"
 
 #include "platform/ui/FormRegistry.h"
+#include "workshop/FrmAcertoEstoque.h"
 #include "workshop/FrmEntradaProduto.h"
+#include "workshop/FrmEstoque.h"
+#include "workshop/FrmEstoqueRapido.h"
+#include "workshop/FrmPreco.h"
+#include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
 #include "workshop/PesquisaProduto.h"
+#include "workshop/PesquisaProdutoEstoque.h"
+#include "workshop/PesquisaProdutoPreco.h"
+#include "workshop/PesquisaSistema.h"
 #include "workshop/PesquisaSubGrupoM.h"
+#include "workshop/RelatorioDaOficina.h"
 
 void RegistraJanelasOficina() {
     ui::registerForm("FrmProduto", [] { return std::make_unique<FrmProduto>(); });
@@ -17,4 +26,20 @@ void RegistraJanelasOficina() {
     ui::registerForm("PesquisaProduto", [] { return std::make_unique<PesquisaProduto>(); });
     ui::registerForm("PesquisaGrupoM", [] { return std::make_unique<PesquisaGrupoM>(); });
     ui::registerForm("PesquisaSubGrupoM", [] { return std::make_unique<PesquisaSubGrupoM>(); });
+    ui::registerForm("FrmEstoque", [] { return std::make_unique<FrmEstoque>(); });
+    ui::registerForm("FrmEstoqueRapido", [] { return std::make_unique<FrmEstoqueRapido>(); });
+    ui::registerForm("FrmAcertoEstoque", [] { return std::make_unique<FrmAcertoEstoque>(); });
+    ui::registerForm("PesquisaProdutoEstoque", [] { return std::make_unique<PesquisaProdutoEstoque>(); });
+    ui::registerForm("FrmPreco", [] { return std::make_unique<FrmPreco>(); });
+    ui::registerForm("FrmSistema", [] { return std::make_unique<FrmSistema>(); });
+    ui::registerForm("PesquisaProdutoPreco", [] { return std::make_unique<PesquisaProdutoPreco>(); });
+    ui::registerForm("PesquisaSistema", [] { return std::make_unique<PesquisaSistema>(); });
+    ui::registerForm("RelEstoqueGC", [] { return std::make_unique<RelEstoqueGC>(); });
+    ui::registerForm("RelEstoque", [] { return std::make_unique<RelEstoque>(); });
+    ui::registerForm("RelEstoquePreco", [] { return std::make_unique<RelEstoquePreco>(); });
+    ui::registerForm("RelAcerto", [] { return std::make_unique<RelAcerto>(); });
+    ui::registerForm("RelAcertoP", [] { return std::make_unique<RelAcertoP>(); });
+    ui::registerForm("RelAcertoR", [] { return std::make_unique<RelAcertoR>(); });
+    ui::registerForm("RelTabPreco", [] { return std::make_unique<RelTabPreco>(); });
+    ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
 }

@@ -167,4 +167,41 @@ void DeclaraTabelasOficina(db::Schema& schema) {
         .currency("ValorAtacado")
         .uniqueIndex("TabelaPreco1", {"Codigo"})
         .index("TabelaPreco2", {"Produto"});
+
+    // The products whose sale price someone has to look at again.
+    schema.table("ProdutoAtualizar")
+        .text("Codigo", 8)
+        .text("Nome", 50)
+        .uniqueIndex("ProdutoAtualizar1", {"Codigo"})
+        .index("ProdutoAtualizar2", {"Nome"});
+
+    // The log of the stock adjustments made by hand: the stock before the
+    // adjustment (Atual) and the units moved (Baixado), by whom and when.
+    schema.table("AcertoEstoque")
+        .text("Codigo", 8)
+        .text("Produto", 60)
+        .boolean("optsaida")
+        .boolean("optentrada")
+        .date("Data")
+        .text("Responsavel", 30)
+        .currency("Atual")
+        .currency("Baixado")
+        .memo("Observacao")
+        .index("AcertoEstoque1", {"Data"})
+        .index("AcertoEstoque2", {"Responsavel"})
+        .index("AcertoEstoque3", {"Codigo"});
+
+    // The parts of a kit, one row per part. The kit's description and its
+    // maximum discount are repeated on every row; the quantity is kept as the
+    // text the kit window shows ("1,50").
+    schema.table("Sistema")
+        .text("Codigo", 8)
+        .text("Descricao", 50)
+        .text("CodProduto", 8)
+        .text("DescProduto", 50)
+        .text("Quantidade", 10)
+        .currency("Desconto")
+        .index("sistema1", {"Codigo"})
+        .index("sistema2", {"Descricao"})
+        .uniqueIndex("SISTEMA3", {"Codigo", "CodProduto"});
 }

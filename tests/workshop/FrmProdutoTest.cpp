@@ -9,11 +9,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/PesquisaBase.h"
+#include "workshop/FrmEstoqueRapido.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/Janelas.h"
 
@@ -26,21 +28,10 @@ namespace {
 constexpr int Sim = 6;
 constexpr int Nao = 7;
 
-// The stock windows are built elsewhere: these stand in for them by name.
-void registraJanelaFalsa(const QString& nome) {
-    ui::registerForm(nome, [nome] {
-        auto janela = std::make_unique<ui::Form>();
-        janela->setObjectName(nome);
-        return janela;
-    });
-}
-
 class Produtos : public ::testing::Test {
 protected:
     void SetUp() override {
         RegistraJanelasOficina();
-        registraJanelaFalsa("FrmEstoqueRapido");
-        registraJanelaFalsa("FrmEstoque");
         teste.banco();
         Sessao().MsgTitulo = "Oficina";
         db::Database& banco = teste.banco();
@@ -83,11 +74,16 @@ protected:
         janela.TxtCodigo->setText(codigo);
         typing::press(Qt::Key_Return);
     }
-    // The quick stock window makes the stock row of the code and name it was handed.
+    // The quick stock window makes the stock row of the code and name it was
+    // handed: Enter in both limits, and Yes to saving.
     void estoqueRapidoGrava() {
         mesa.onModal("FrmEstoqueRapido", [this](ui::Form& tela) {
-            ::grava(teste.banco(), "EstoqueAtual",
-                  {{"Codigo", tela.property("Codigo")}, {"Produto", tela.property("Produto")}, {"Atual", 0}});
+            auto& rapido = dynamic_cast<FrmEstoqueRapido&>(tela);
+            rapido.TxtMinimo->setText("0");
+            rapido.TxtMaximo->setText("0");
+            mesa.queueAnswer(Sim);
+            int enter = ui::vbKeyReturn;
+            rapido.TxtMaximo_KeyPress(enter);
         });
     }
 
@@ -218,7 +214,8 @@ TEST_F(Produtos, AFailureAtThePriceRowLeavesNothingAndKeepsTheScreen) {
     teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON TabelaPreco BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
     digitaNovo("Vela de ignição");
     grava(Sim);
-    EXPECT_EQ(mesa.messages().size(), 2u);
+    // The stock question, the quick stock window's own and the failure.
+    EXPECT_EQ(mesa.messages().size(), 3u);
     EXPECT_TRUE(produtos().isEmpty());
     EXPECT_TRUE(estoque().isEmpty());
     EXPECT_TRUE(precos().isEmpty());

@@ -33,7 +33,7 @@ void MultiLineTextBox::focusInEvent(QFocusEvent* event) {
     if (entry_ == Entry::SelectAll)
         selectAll();
     else
-        moveCursor(QTextCursor::End);
+        moveCursor(entry_ == Entry::CaretAtStart ? QTextCursor::Start : QTextCursor::End);
 }
 
 void MultiLineTextBox::focusOutEvent(QFocusEvent* event) {

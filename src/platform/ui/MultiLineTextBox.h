@@ -11,7 +11,8 @@ namespace ui {
 // font with its scroll bar always shown; Tab leaves it as it leaves any box.
 // - Focus look: on entering, the window hears gotFocus first (it may send the
 //   focus elsewhere); a box that keeps the focus turns white on dark blue and
-//   either selects its whole text or puts the caret after the last character.
+//   either selects its whole text or puts the caret after the last character
+//   or before the first.
 //   Leaving gives back the system colours. Like TextBox, a switch to another
 //   window and back is no entry and no leaving.
 // - Keys: a space typed into the empty box is dropped. Ctrl+Enter leaves the
@@ -22,7 +23,7 @@ namespace ui {
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    enum class Entry { SelectAll, CaretAtEnd };
+    enum class Entry { SelectAll, CaretAtEnd, CaretAtStart };
 
     explicit MultiLineTextBox(QWidget* parent = nullptr);
 

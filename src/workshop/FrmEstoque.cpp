@@ -1,0 +1,464 @@
+#include "workshop/FrmEstoque.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "registries/EventosDaCaixa.h"
+#include "registries/Numeracao.h"
+#include "registries/PesquisaBase.h"
+#include "workshop/CaixaDeNumero.h"
+
+namespace {
+
+constexpr int LarguraCodigo = 8;
+
+const CaixaDeNumero Quantidade{.decimais = 2, .agrupa = false, .vazia = QStringLiteral("0"), .formataAoSair = false};
+
+ConfiguracaoJanela configuracao() {
+    ConfiguracaoJanela c;
+    c.nome = QStringLiteral("FrmEstoque");
+    c.titulo = QStringLiteral("Montagem de Produtos no Estoque");
+    c.largura = 8520;
+    c.altura = 3720;
+    c.topoBotoes = 3000;
+    c.dicaJanela = QStringLiteral("Tela para montagem de produtos no estoque.");
+    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
+    return c;
+}
+
+const QString Ilegal = QStringLiteral(
+    "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+    "registro.");
+const QString Sistema = QStringLiteral("Atenção!!! Este código pertence a um sistema.");
+const QString AlteradoEmOutraEstacao = QStringLiteral(
+    "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+const QString MontadoEmOutraEstacao =
+    QStringLiteral("Atenção!!! Este produto já foi montado no estoque por outro usuário. Verifique!!!");
+
+QString CodigoDoProduto(const QString& texto) { return CodigoDigitado(texto, LarguraCodigo); }
+
+}  // namespace
+
+FrmEstoque::FrmEstoque(QWidget* parent) : RegistroBase(configuracao(), parent) { criaControles(); }
+
+FrmEstoque::~FrmEstoque() = default;
+
+void FrmEstoque::criaControles() {
+    criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 360, 1080);
+    TxtCodigo = criaCaixa(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo, QStringLiteral("Digite aqui o código do produto."),
+                          1440, 330, 1095);
+    SSCommand1 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand1"),
+                                   QStringLiteral("Abre uma janela de consulta dos produtos cadastrados."), 2550, 330);
+    criaRotulo(Frame1, QStringLiteral("Produto"), 3060, 360, 840);
+    TxtProduto = criaCaixa(Frame1, QStringLiteral("TxtProduto"), 50, QStringLiteral("Digite aqui o nome do Produto."), 3960,
+                           330, 4200);
+    TxtProduto->setReadOnly(true);
+
+    struct Par {
+        ui::Label** codigo;
+        ui::Label** descricao;
+        const char* rotulo;
+        const char* nomeCodigo;
+        const char* nomeDescricao;
+        const char* dica;
+        int esquerda;
+        int topo;
+    };
+    const Par pares[] = {
+        {&lblGrupo, &LblDescGrupo, "Grupo", "lblGrupo", "LblDescGrupo", "Informa o grupo do produto.", 240, 780},
+        {&LblSubGrupo, &LblDescSubGrupo, "Sub-grupo", "LblSubGrupo", "LblDescSubGrupo", "Informa o sub-grupo do produto.",
+         4320, 780},
+        {&LblMarca, &LblDescMarca, "Marca", "LblMarca", "LblDescMarca", "", 240, 1200},
+        {&LblFornecedor, &LblDescFornecedor, "Fornecedor", "LblFornecedor", "LblDescFornecedor",
+         "Informa o fornecedor do produto.", 4320, 1200},
+    };
+    for (const Par& p : pares) {
+        criaRotulo(Frame1, QString::fromUtf8(p.rotulo), p.esquerda, p.topo + 30, 1080);
+        *p.codigo = criaRotuloDeDados(Frame1, QString::fromUtf8(p.nomeCodigo), p.esquerda + 1200, p.topo, 600);
+        *p.descricao = criaRotuloDeDados(Frame1, QString::fromUtf8(p.nomeDescricao), p.esquerda + 1860, p.topo, 2040);
+        if (*p.dica) ui::setHint(**p.codigo, QString::fromUtf8(p.dica));
+    }
+
+    const auto quantidade = [this](ui::TextBox** caixa, const char* nome, const char* rotulo, const char* dica,
+                                   ui::Label** embalagem, const char* nomeEmbalagem, int esquerda, int topo) {
+        criaRotulo(Frame1, QString::fromUtf8(rotulo), esquerda, topo + 30, 1080);
+        *caixa = criaCaixa(Frame1, QString::fromUtf8(nome), 9, QString::fromUtf8(dica), esquerda + 1200, topo, 1215);
+        (*caixa)->setAlignment(Qt::AlignRight);
+        Quantidade.liga(**caixa);
+        *embalagem = criaRotuloDeDados(Frame1, QString::fromUtf8(nomeEmbalagem), esquerda + 2490, topo, 900);
+    };
+    quantidade(&TxtMaximo, "TxtMaximo", "Estoque Máx.", "Digite aqui a qtd. máxima deste produto em estoque.",
+               &LblDescEmbalagem1, "LblDescEmbalagem1", 240, 1680);
+    quantidade(&TxtMinimo, "TxtMinimo", "Estoque Min.", "Digite aqui a qtd. minima deste produto em estoque.",
+               &LblDescEmbalagem2, "LblDescEmbalagem2", 4320, 1680);
+    criaRotulo(Frame1, QStringLiteral("Estoque Atual"), 240, 2130, 1080);
+    LblAtual = criaRotuloDeDados(Frame1, QStringLiteral("LblAtual"), 1440, 2100, 1215);
+    LblAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setHint(*LblAtual, QStringLiteral("Informa o estoque atual do produto."));
+    LblDescEmbalagem3 = criaRotuloDeDados(Frame1, QStringLiteral("LblDescEmbalagem3"), 2730, 2100, 900);
+
+    CmdGravar->setText(QStringLiteral("&Gravar"));
+    CmdAlterar->setText(QStringLiteral("&Alterar"));
+    CmdExcluir->setText(QStringLiteral("&Excluir"));
+    CmdLimpar->setText(QStringLiteral("&Limpar"));
+    CmdFechar->setText(QStringLiteral("&Fechar"));
+    ui::setHint(*CmdGravar, QStringLiteral("Grava o registro contido nos campos."));
+    ui::setHint(*CmdAlterar, QStringLiteral("Grava a alteração feita no registro."));
+    ui::setHint(*CmdExcluir, QStringLiteral("Exclui o registro contido nos campos."));
+    ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
+
+    ordenaTabulacao({TxtCodigo, SSCommand1, TxtProduto, TxtMaximo, TxtMinimo});
+    ligaCaixa<FrmEstoque>(*this, TxtCodigo,
+                          {.Click = &FrmEstoque::TxtCodigo_Click,
+                           .GotFocus = &FrmEstoque::TxtCodigo_GotFocus,
+                           .KeyPress = &FrmEstoque::TxtCodigo_KeyPress,
+                           .LostFocus = &FrmEstoque::TxtCodigo_LostFocus});
+    ligaCaixa<FrmEstoque>(*this, TxtProduto, {.KeyPress = &FrmEstoque::TxtProduto_KeyPress});
+    ligaCaixa<FrmEstoque>(*this, TxtMaximo, {.KeyPress = &FrmEstoque::TxtMaximo_KeyPress});
+    ligaCaixa<FrmEstoque>(*this, TxtMinimo,
+                          {.KeyPress = &FrmEstoque::TxtMinimo_KeyPress, .LostFocus = &FrmEstoque::TxtMinimo_LostFocus});
+    protegeEntrada(TxtMaximo, {TxtProduto});
+    protegeEntrada(TxtMinimo, {TxtMaximo});
+    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmEstoque::SSCommand1_Click);
+}
+
+void FrmEstoque::Form_Load() {
+    setEstado(EstadoRegistro::Ocioso);
+    if (!abreBanco()) {
+        unload();
+        return;
+    }
+    AbreTabela();
+    if (!TabelaProduto.isOpen() || !TabelaEstoque.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtCodigo->setFocus();
+}
+
+void FrmEstoque::AbreTabela() {
+    TabelaProduto = abreTabela(QStringLiteral("Produto"), QStringLiteral("Produto1"));
+    TabelaEstoque = abreTabela(QStringLiteral("EstoqueAtual"), QStringLiteral("EstoqueAtual1"));
+}
+
+bool FrmEstoque::buscaEstoque(const QString& codigo) {
+    return procura(TabelaEstoque, QStringLiteral("EstoqueAtual1"), {codigo});
+}
+
+bool FrmEstoque::buscaProduto(const QString& codigo) {
+    return procura(TabelaProduto, QStringLiteral("Produto1"), {codigo});
+}
+
+void FrmEstoque::limpa() {
+    for (ui::TextBox* caixa : {TxtCodigo, TxtProduto, TxtMaximo, TxtMinimo}) caixa->clear();
+    for (ui::Label* rotulo : {lblGrupo, LblDescGrupo, LblSubGrupo, LblDescSubGrupo, LblMarca, LblDescMarca, LblFornecedor,
+                              LblDescFornecedor, LblAtual, LblDescEmbalagem1, LblDescEmbalagem2, LblDescEmbalagem3})
+        rotulo->clear();
+    codigoMostrado_.clear();
+    quantidadesMostradas_.clear();
+}
+
+void FrmEstoque::LimpaCampos() {
+    limpa();
+    TxtCodigo->setFocus();
+}
+
+void FrmEstoque::LimpaCamposFoco() {
+    limpa();
+    poeEmRepouso({TxtCodigo, TxtProduto, TxtMaximo, TxtMinimo});
+    TxtCodigo->setFocus();
+}
+
+void FrmEstoque::estadoNovo() {
+    setEstado(EstadoRegistro::Novo);
+    codigoMostrado_ = TxtCodigo->text();
+}
+
+void FrmEstoque::estadoExistente() {
+    setEstado(EstadoRegistro::Existente);
+    codigoMostrado_ = TxtCodigo->text();
+    quantidadesMostradas_ = quantidadesGravadas();
+}
+
+QStringList FrmEstoque::quantidadesGravadas() const {
+    return {TabelaEstoque["Atual"].toString(), TabelaEstoque["Minimo"].toString(), TabelaEstoque["Maximo"].toString()};
+}
+
+void FrmEstoque::MostraProduto() {
+    const db::Recordset& rs = TabelaProduto;
+    if (rs["Sistema"].toBool()) {
+        mensagem(Sistema, 64, true);
+        setEstado(EstadoRegistro::Ocioso);
+        LimpaCampos();
+        return;
+    }
+    if (!rs["Produto"].toString().isEmpty()) TxtProduto->setText(rs["Produto"].toString());
+    LblFornecedor->setText(CodigoComZeros(rs["Fornecedor"].toString(), 5));
+    LblDescFornecedor->setText(rs["DescFornecedor"].toString());
+    lblGrupo->setText(CodigoComZeros(rs["Grupo"].toString(), 3));
+    LblDescGrupo->setText(rs["DescGrupo"].toString());
+    LblSubGrupo->setText(CodigoComZeros(rs["SubGrupo"].toString(), 3));
+    LblDescSubGrupo->setText(rs["DescSubGrupo"].toString());
+    LblMarca->setText(CodigoComZeros(rs["Marca"].toString(), 3));
+    LblDescMarca->setText(rs["DescMarca"].toString());
+    for (ui::Label* embalagem : {LblDescEmbalagem1, LblDescEmbalagem2, LblDescEmbalagem3})
+        embalagem->setText(rs["Embalagem"].toString());
+    estadoNovo();
+    TxtProduto->setFocus();
+}
+
+void FrmEstoque::MostraEstoque() {
+    const QString codigo = TxtCodigo->text();
+    limpa();
+    TxtCodigo->setText(codigo);
+    TxtProduto->setText(TabelaEstoque["Produto"].toString());
+    TxtMaximo->setText(TabelaEstoque["Maximo"].toString());
+    TxtMinimo->setText(TabelaEstoque["Minimo"].toString());
+    LblAtual->setText(TabelaEstoque["Atual"].toString());
+    estadoExistente();
+    if (!buscaProduto(codigo)) return;
+    if (TabelaProduto["Sistema"].toBool()) {
+        mensagem(Sistema, 64, true);
+        for (ui::TextBox* caixa : {TxtCodigo, TxtProduto, TxtMaximo, TxtMinimo}) caixa->clear();
+        return;
+    }
+    const QString nome = TxtProduto->text();
+    MostraProduto();
+    TxtProduto->setText(nome);
+    estadoExistente();
+}
+
+bool FrmEstoque::mostraCodigo(QWidget* focoDoRegistro) {
+    const QString codigo = TxtCodigo->text();
+    if (buscaEstoque(codigo)) {
+        MostraEstoque();
+        focoDoRegistro->setFocus();
+        return true;
+    }
+    if (!buscaProduto(codigo)) return false;
+    limpa();
+    TxtCodigo->setText(codigo);
+    MostraProduto();
+    return true;
+}
+
+// The code handed back is taken at once: left in the session, it would come
+// back as a pending code the next time the code box is entered.
+QString FrmEstoque::escolheProduto(const QString& janela) {
+    const QString codigo = escolheEm(janela, &Session::CodigoSelecionadoProduto);
+    Sessao().CodigoSelecionadoProduto.clear();
+    return codigo;
+}
+
+void FrmEstoque::TxtCodigo_GotFocus() {
+    limpa();
+    setEstado(EstadoRegistro::Ocioso);
+    const QString pendente = Sessao().CodigoSelecionadoProduto;
+    if (pendente.isEmpty()) return;
+    TxtCodigo->setText(pendente);
+    if (buscaEstoque(pendente)) {
+        MostraEstoque();
+        // The product registry waits for this record to go.
+        setEstado(EstadoRegistro::Ocioso);
+        CmdExcluir->setEnabled(true);
+        CmdLimpar->setEnabled(true);
+        CmdExcluir->setFocus();
+        return;
+    }
+    Sessao().CodigoSelecionadoProduto.clear();
+    if (buscaProduto(pendente)) {
+        MostraProduto();
+        TxtMaximo->setFocus();
+    }
+}
+
+void FrmEstoque::TxtCodigo_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCampos();
+}
+
+void FrmEstoque::TxtCodigo_LostFocus() { TxtCodigo->setText(CodigoDoProduto(TxtCodigo->text())); }
+
+void FrmEstoque::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodigo->text().isEmpty()) {
+        setEstado(EstadoRegistro::Ocioso);
+        TxtProduto->setFocus();
+        return;
+    }
+    TxtCodigo->setText(CodigoDoProduto(TxtCodigo->text()));
+    if (mostraCodigo(TxtProduto)) return;
+    if (!pergunta(QStringLiteral("Atenção!!! Produto não cadastrado. Deseja cadastrar?"))) {
+        LimpaCampos();
+        return;
+    }
+    TxtCodigo->clear();
+    const QString codigo = escolheProduto(QStringLiteral("FrmProduto"));
+    TxtCodigo->setText(codigo);
+    if (codigo.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    // The quick stock record the registry offers may have made the record
+    // already: it is shown, never added a second time.
+    mostraCodigo(TxtProduto);
+}
+
+void FrmEstoque::SSCommand1_Click() {
+    setEstado(EstadoRegistro::Ocioso);
+    limpa();
+    const QString codigo = escolheProduto(QStringLiteral("PesquisaProduto"));
+    TxtCodigo->setText(codigo);
+    if (codigo.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    mostraCodigo(TxtProduto);
+}
+
+void FrmEstoque::TxtProduto_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtProduto->text().isEmpty()) {
+        TxtMaximo->setFocus();
+        return;
+    }
+    const QString codigo = escolheProduto(QStringLiteral("PesquisaProduto"));
+    if (codigo.isEmpty()) return;
+    TxtCodigo->setText(codigo);
+    if (mostraCodigo(TxtMaximo)) return;
+    int enter = ui::vbKeyReturn;
+    TxtCodigo_KeyPress(enter);
+}
+
+void FrmEstoque::TxtMaximo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtMaximo->text().isEmpty())
+        TxtMaximo->setText(QStringLiteral("0"));
+    else
+        TxtMinimo->setFocus();
+}
+
+void FrmEstoque::TxtMinimo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtMinimo->text().isEmpty())
+        TxtMinimo->setText(QStringLiteral("0"));
+    else
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+}
+
+void FrmEstoque::TxtMinimo_LostFocus() {
+    if (TxtMinimo->text().isEmpty()) TxtMinimo->setText(QStringLiteral("0"));
+}
+
+bool FrmEstoque::faltaCampo(const QString& mensagemMaximo, const QString& mensagemMinimo) {
+    const std::pair<ui::TextBox*, QString> campos[] = {
+        {TxtCodigo, QStringLiteral("O campo referente ao codigo do produto não deve ficar vazio.")},
+        {TxtProduto, QStringLiteral("O campo referente ao Produto não deve ficar vazio.")},
+        {TxtMaximo, mensagemMaximo},
+        {TxtMinimo, mensagemMinimo},
+    };
+    for (const auto& [caixa, texto] : campos) {
+        if (!caixa->text().isEmpty()) continue;
+        mensagem(texto, 64, true);
+        caixa->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void FrmEstoque::encerra() {
+    Sessao().CodigoSelecionadoProduto.clear();
+    setEstado(EstadoRegistro::Ocioso);
+    LimpaCamposFoco();
+}
+
+// A new record for the product shown; another desk may have made one since
+// the window looked, and that one is kept.
+void FrmEstoque::CmdGravar_Click() {
+    if (faltaCampo(QStringLiteral("O campo referente a qtd. máxima não deve ficar vazio."),
+                   QStringLiteral("O campo referente a qtd. minima não deve ficar vazio.")))
+        return;
+    const QString codigo = CodigoDoProduto(TxtCodigo->text());
+    const auto semRegistro = [this, &codigo] {
+        TabelaEstoque.seek({codigo});
+        return TabelaEstoque.noMatch();
+    };
+    const Gravacao gravacao = gravaRegistroNovo(
+        TabelaEstoque,
+        [&](db::Recordset& rs) {
+            rs["Codigo"] = codigo;
+            rs["Produto"] = TxtProduto->text();
+            rs["QuantidadeUnidade"] = 1;
+            rs["Minimo"] = TxtMinimo->text();
+            rs["Maximo"] = TxtMaximo->text();
+            rs["Atual"] = 0;
+        },
+        QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, semRegistro);
+    if (gravacao == Gravacao::Repetir) return;
+    if (gravacao == Gravacao::Recusada) mensagem(MontadoEmOutraEstacao, 64, true);
+    encerra();
+}
+
+// Only the minimum and the maximum are written: the units on hand that other
+// desks move meanwhile stay as they are.
+void FrmEstoque::CmdAlterar_Click() {
+    if (faltaCampo(QStringLiteral("O campo referente a qtd. máxima em estoque não deve ficar vazio."),
+                   QStringLiteral("O campo referente a qtd. minima em estoque não deve ficar vazio.")))
+        return;
+    const QString codigo = CodigoDoProduto(TxtCodigo->text());
+    if (codigo != codigoMostrado_) {
+        mensagem(Ilegal, 16);
+        encerra();
+        return;
+    }
+    QString recusa;
+    const auto mesmoRegistro = [&] {
+        TabelaEstoque.seek({codigo});
+        if (TabelaEstoque.noMatch()) recusa = Ilegal;
+        else if (quantidadesGravadas().mid(1) != quantidadesMostradas_.mid(1)) recusa = AlteradoEmOutraEstacao;
+        return recusa.isEmpty();
+    };
+    const bool alterado = altera(
+        TabelaEstoque,
+        [this, &codigo](db::Recordset& rs) {
+            rs["Codigo"] = codigo;
+            rs["Minimo"] = TxtMinimo->text();
+            rs["Maximo"] = TxtMaximo->text();
+            if (rs["Atual"].isNull()) rs["Atual"] = 0;
+        },
+        mesmoRegistro);
+    if (!alterado && !recusa.isEmpty()) mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    encerra();
+}
+
+// The record goes as it was shown: units moved by another desk since then
+// are news the user sees first.
+void FrmEstoque::CmdExcluir_Click() {
+    if (!confirmaExclusao()) {
+        encerra();
+        return;
+    }
+    const QString codigo = codigoMostrado_;
+    QString recusa;
+    const auto mesmoRegistro = [&] {
+        TabelaEstoque.seek({codigo});
+        if (TabelaEstoque.noMatch()) recusa = Ilegal;
+        else if (quantidadesGravadas() != quantidadesMostradas_) recusa = AlteradoEmOutraEstacao;
+        return recusa.isEmpty();
+    };
+    if (!exclui(TabelaEstoque, mesmoRegistro) && !recusa.isEmpty()) mensagem(recusa, recusa == Ilegal ? 16 : 64, recusa != Ilegal);
+    encerra();
+}
+
+void FrmEstoque::CmdLimpar_Click() { encerra(); }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "registries/RegistroBase.h"
+
+#include <QStringList>
+
+// The stock record of a workshop product: its minimum and maximum, with the
+// units on hand shown but never moved here. A new record starts with nothing
+// on hand. The product registry opens it on the code of a product it is about
+// to delete, handed in CodigoSelecionadoProduto, so that the record goes first.
+class FrmEstoque : public RegistroBase {
+    Q_OBJECT
+public:
+    explicit FrmEstoque(QWidget* parent = nullptr);
+    ~FrmEstoque() override;
+
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* SSCommand1;
+    ui::TextBox* TxtProduto;
+    ui::Label* lblGrupo;
+    ui::Label* LblDescGrupo;
+    ui::Label* LblSubGrupo;
+    ui::Label* LblDescSubGrupo;
+    ui::Label* LblMarca;
+    ui::Label* LblDescMarca;
+    ui::Label* LblFornecedor;
+    ui::Label* LblDescFornecedor;
+    ui::TextBox* TxtMaximo;
+    ui::TextBox* TxtMinimo;
+    ui::Label* LblAtual;
+    ui::Label* LblDescEmbalagem1;
+    ui::Label* LblDescEmbalagem2;
+    ui::Label* LblDescEmbalagem3;
+
+    void AbreTabela();
+    void LimpaCampos() override;
+    void LimpaCamposFoco() override;
+    void MostraProduto();
+    void CmdGravar_Click() override;
+    void CmdAlterar_Click() override;
+    void CmdExcluir_Click() override;
+    void CmdLimpar_Click() override;
+    void SSCommand1_Click();
+
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_Click();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtProduto_KeyPress(int& keyAscii);
+    void TxtMaximo_KeyPress(int& keyAscii);
+    void TxtMinimo_KeyPress(int& keyAscii);
+    void TxtMinimo_LostFocus();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    void limpa();
+    void MostraEstoque();
+    // After a code is found or chosen: the stock record when there is one,
+    // else the product ready for a new record; false when it is in neither.
+    bool mostraCodigo(QWidget* focoDoRegistro);
+    QString escolheProduto(const QString& janela);
+    void estadoNovo();
+    void estadoExistente();
+    bool buscaEstoque(const QString& codigo);
+    bool buscaProduto(const QString& codigo);
+    bool faltaCampo(const QString& mensagemMaximo, const QString& mensagemMinimo);
+    // The stored quantities of the record on screen, as they were shown: a
+    // change or a delete refuses a record another desk moved since.
+    QStringList quantidadesGravadas() const;
+    void encerra();
+
+    db::Recordset TabelaProduto;
+    db::Recordset TabelaEstoque;
+    QString codigoMostrado_;
+    QStringList quantidadesMostradas_;
+};

@@ -1,0 +1,117 @@
+#include "workshop/FrmEstoqueRapido.h"
+
+#include "core/Mensagens.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "workshop/Avisos.h"
+#include "workshop/CaixaDeNumero.h"
+
+#include <QVariant>
+
+namespace {
+
+const CaixaDeNumero Quantidade{.decimais = 2, .agrupa = false, .vazia = QStringLiteral("0"), .formataAoSair = false};
+
+}  // namespace
+
+FrmEstoqueRapido::FrmEstoqueRapido(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmEstoqueRapido"));
+    setWindowTitle(QStringLiteral("Montagem do Estoque"));
+    ui::setWidthTwips(*this, 3600);
+    ui::setHeightTwips(*this, 1200);
+    const auto caixa = [this](const QString& nome, const QString& rotulo, int topo) {
+        auto* legenda = new ui::Label(this);
+        legenda->setText(rotulo);
+        ui::setGeometryTwips(*legenda, 240, topo + 30, 1800, 255);
+        auto* numero = new ui::TextBox(this);
+        numero->setObjectName(nome);
+        numero->setMaxLength(9);
+        numero->setAlignment(Qt::AlignRight);
+        numero->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+        ui::setGeometryTwips(*numero, 2100, topo, 1215, 315);
+        Quantidade.liga(*numero);
+        return numero;
+    };
+    TxtMinimo = caixa(QStringLiteral("TxtMinimo"), QStringLiteral("Estoque Mínimo..:"), 240);
+    TxtMaximo = caixa(QStringLiteral("TxtMaximo"), QStringLiteral("Estoque Máximo..:"), 660);
+    setTabOrder(TxtMinimo, TxtMaximo);
+    connect(TxtMinimo, &ui::TextBox::keyPress, this, &FrmEstoqueRapido::TxtMinimo_KeyPress);
+    connect(TxtMinimo, &ui::TextBox::lostFocus, this, &FrmEstoqueRapido::TxtMinimo_LostFocus);
+    connect(TxtMaximo, &ui::TextBox::gotFocus, this, &FrmEstoqueRapido::TxtMaximo_GotFocus);
+    connect(TxtMaximo, &ui::TextBox::keyPress, this, &FrmEstoqueRapido::TxtMaximo_KeyPress);
+    connect(TxtMaximo, &ui::TextBox::lostFocus, this, &FrmEstoqueRapido::TxtMaximo_LostFocus);
+}
+
+FrmEstoqueRapido::~FrmEstoqueRapido() = default;
+
+void FrmEstoqueRapido::Form_Load() {
+    TabelaEstoque = AbreTabelaComTentativas(QStringLiteral("EstoqueAtual"), QStringLiteral("EstoqueAtual1"));
+    if (!TabelaEstoque.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtMinimo->setFocus();
+}
+
+void FrmEstoqueRapido::TxtMinimo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtMinimo->text().isEmpty())
+        TxtMinimo->setText(QStringLiteral("0"));
+    else
+        TxtMaximo->setFocus();
+}
+
+void FrmEstoqueRapido::TxtMinimo_LostFocus() {
+    if (TxtMinimo->text().isEmpty()) TxtMinimo->setText(QStringLiteral("0"));
+}
+
+void FrmEstoqueRapido::TxtMaximo_GotFocus() {
+    if (TxtMinimo->text().isEmpty()) TxtMinimo->setFocus();
+}
+
+void FrmEstoqueRapido::TxtMaximo_LostFocus() {
+    if (TxtMaximo->text().isEmpty() && isVisible()) TxtMaximo->setFocus();
+}
+
+void FrmEstoqueRapido::TxtMaximo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtMaximo->text().isEmpty()) TxtMaximo->setText(QStringLiteral("0"));
+    if (Avisa(QStringLiteral("Confirma a gravação?"), 36) == ui::vbYes) grava();
+    unload();
+}
+
+// The row is added only when the product has none yet: a stock record made
+// meanwhile by another desk stays as it is, and the user is told.
+void FrmEstoqueRapido::grava() {
+    const QString codigo = property("Codigo").toString();
+    for (;;) {
+        bool preparado = false;
+        try {
+            TabelaEstoque.addNew();
+            TabelaEstoque["Codigo"] = codigo;
+            TabelaEstoque["Produto"] = property("Produto").toString();
+            TabelaEstoque["Minimo"] = TxtMinimo->text();
+            TabelaEstoque["Maximo"] = TxtMaximo->text();
+            TabelaEstoque["Atual"] = 0;
+            preparado = true;
+            TabelaEstoque.update();
+            return;
+        } catch (const db::Error& erro) {
+            TabelaEstoque.cancelUpdate();
+            if (preparado) {
+                AvisaFalha(erro);
+                return;
+            }
+            if (!PerguntaRepetirGravacao(erro)) return;
+        }
+    }
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+class CommandButton;
+class Label;
+class OptionButton;
+class TextBox;
+}  // namespace ui
+class QFrame;
+
+// The sale price table: for one product or kit at a time its stock, cost and
+// sale prices of the last purchase and its current prices, which the user
+// confirms, takes from the purchase or types anew. Products are picked from
+// one of three sources, the mode: every stock record, the review queue or
+// the price table itself.
+class FrmPreco : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmPreco(QWidget* parent = nullptr);
+    ~FrmPreco() override;
+
+    ui::OptionButton* OptGeral;
+    ui::OptionButton* OptAtualizar;
+    ui::OptionButton* OptPreco;
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* CmdPesquisa2;
+    ui::TextBox* TxtNome;
+    ui::Label* LblQuantidade;
+    ui::Label* LblDataCompra;
+    ui::Label* LblMargem;
+    ui::Label* LblValorAtacadoCusto;
+    ui::Label* LblValorUnitarioCusto;
+    ui::Label* LblValorAtacado;
+    ui::Label* LblValorUnitario;
+    ui::Label* LblValorUnitarioAtual;
+    ui::Label* LblPreco2;
+    QFrame* Shape5;
+    ui::Label* Label2;
+    ui::Label* Label16;
+    ui::TextBox* TxtPreco;
+    ui::TextBox* TxtPreco2;
+    ui::CommandButton* CmdGravarNovo;
+    ui::CommandButton* CmdGravaAtual;
+    ui::CommandButton* CmdGravaVenda;
+    ui::CommandButton* CmdAlteraPreco;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* CmdNaoAtualizar;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    void AbreTabela();
+    void LimpaCampos();
+    void checaarquivo();
+    void mostradadosgeral1();
+    void Mostradadossistema();
+    void mostradadosgeral2();
+
+    void CmdGravaAtual_Click();
+    void CmdGravarNovo_Click();
+    void CmdGravaVenda_Click();
+    void CmdAlteraPreco_Click();
+    void CmdExcluir_Click();
+    void CmdNaoAtualizar_Click();
+    void CmdLimpar_Click();
+    void CmdPesquisa2_Click();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtNome_KeyPress(int& keyAscii);
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    enum class Modo { Nenhum, Geral, Atualizar, Preco };
+    // Which prices a save writes, and from where.
+    struct Gravacao {
+        QString aPrazo;
+        QString aVista;
+        QString atacado;  // empty: the stored wholesale price stays
+        bool escreveAtacado = false;
+    };
+
+    void criaControles();
+    void criaPrecos();
+    void criaBotoes();
+    void conecta();
+    Modo modo() const;
+    void habilitaPesquisa(bool habilita);
+    void voltaAEscolha();
+    void naoEncontrado();
+    bool tabelaDoModoVazia();
+    void pesquisa(bool peloNome);
+    void mostraDoPreco();
+    void mostraSistema(const QString& nome);
+    void consultaSistemas();
+    void mostraPrecos(bool escreveCaixas);
+    void mostraCompra();
+    void mostraMargem(const QString& codigo);
+    void expande(bool aberta);
+    // The product's fields and commands emptied, the focus left where it is.
+    void limpaMostrados();
+    // The three saves: the price row, the review queue and the purchase
+    // information in one write, then the window cleared.
+    void grava(const Gravacao& gravacao, void (FrmPreco::*repete)());
+    // What the product's price and purchase rows held when shown; a save
+    // refuses rows another desk changed since.
+    QStringList linhasGravadas();
+
+    db::Recordset TabelaPreco;
+    db::Recordset TabelaProduto;
+    db::Recordset TabelaEstoque;
+    db::Recordset TabelaAtualizar;
+    db::Recordset TabelaInfo;
+    QString codigoMostrado_;
+    QStringList linhasMostradas_;
+};

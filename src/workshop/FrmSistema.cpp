@@ -1,0 +1,557 @@
+#include "workshop/FrmSistema.h"
+
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+#include "registries/Numeracao.h"
+#include "workshop/Avisos.h"
+#include "workshop/CaixaDeNumero.h"
+#include "workshop/Controles.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace {
+
+constexpr int LarguraCodigo = 8;
+constexpr int LarguraNome = 50;
+const CaixaDeNumero Quantidade{2, false, QStringLiteral("0"), 6};
+const CaixaDeNumero Desconto{2, false, QStringLiteral("0,00"), 6};
+const QString SistemaNoSistema = QStringLiteral(
+    "ATENÇÃO!!! Você digitou o codigo de um sistema. Não é permitido um sistema compôr outro sistema. VERIFIQUE!!!");
+
+db::Database& banco() { return Sessao().BancoDados; }
+
+// The discount typed, or nothing when the box holds no number.
+QVariant DescontoOuNulo(const QString& texto) {
+    const auto valor = Currency::parse(texto);
+    return valor ? QVariant::fromValue(*valor) : QVariant();
+}
+
+// A part's line: its code, its name in 50 columns and its quantity in 6.
+QString LinhaDaParte(const QString& codigo, const QString& nome, const QString& quantidade) {
+    return codigo.rightJustified(LarguraCodigo, u' ') + u' ' + nome.leftJustified(LarguraNome, u' ', true) +
+           QStringLiteral(" - ") + quantidade.rightJustified(6, u' ', true);
+}
+
+}  // namespace
+
+FrmSistema::FrmSistema(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("FrmSistema"));
+    setWindowTitle(QStringLiteral("Montagem de Produção"));
+    ui::setWidthTwips(*this, 9120);
+    ui::setHeightTwips(*this, 6840);
+    criaControles();
+    conecta();
+}
+
+FrmSistema::~FrmSistema() = default;
+
+void FrmSistema::criaControles() {
+    Mensagem = CriaMensagem(*this, 6480, QStringLiteral("Tela para montagem de sistemas/pacotes de venda."));
+    CriaRotulo(this, QStringLiteral("Sistema....:"), 240, 270, 1320);
+    TxtCodigo = CriaCaixa(this, QStringLiteral("TxtCodigo"), LarguraCodigo,
+                          QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."), 1680,
+                          240, 1095);
+    SSCommand1 = CriaBotao(this, QStringLiteral("SSCommand1"), QStringLiteral("..."),
+                           QStringLiteral("Abre uma janela de consulta dos sistemas cadastrados."), 2790, 210, 375);
+    CriaRotulo(this, QStringLiteral("Descrição..:"), 240, 690, 1320);
+    TxtSistema = CriaCaixa(this, QStringLiteral("TxtSistema"), LarguraNome, QString(), 1680, 660, 6000);
+    TxtSistema->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtSistema->setDiscardLeadingSpace(true);
+    CriaRotulo(this, QStringLiteral("Produto....:"), 240, 1110, 1320);
+    TxtCodProduto = CriaCaixa(this, QStringLiteral("TxtCodProduto"), LarguraCodigo,
+                              QStringLiteral("Digite aqui o código do produto do sistema ou Pressione <Enter> p/ consultar."),
+                              1680, 1080, 1095);
+    TxtCodProduto->setCaseMode(ui::TextBox::CaseMode::Upper);
+    TxtCodProduto->setDiscardLeadingSpace(true);
+    SSCommand2 = CriaBotao(this, QStringLiteral("SSCommand2"), QStringLiteral("..."),
+                           QStringLiteral("Abre uma janela de consulta dos produtos cadastrados."), 2790, 1050, 375);
+    LblDescProduto = CriaRotulo(this, QString(), 3240, 1110, 5640, QStringLiteral("LblDescProduto"));
+    CriaRotulo(this, QStringLiteral("Quantidade.:"), 240, 1530, 1320);
+    TxtQuantidade = CriaCaixa(this, QStringLiteral("TxtQuantidade"), 6,
+                              QStringLiteral("Digite aqui a quantidade do produto selecionado no sistema."), 1680, 1500, 1095);
+    TxtQuantidade->setAlignment(Qt::AlignRight);
+    Quantidade.liga(*TxtQuantidade);
+    CriaRotulo(this, QStringLiteral("Produto"), 240, 1980, 1200);
+    CriaRotulo(this, QStringLiteral("Quantidade"), 7320, 1980, 1320);
+    LstDados = new ui::ListBox(this);
+    LstDados->setObjectName(QStringLiteral("LstDados"));
+    LstDados->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setHint(*LstDados, QStringLiteral("Listagem dos produtos que fazem parte do sistema."));
+    ui::setGeometryTwips(*LstDados, 240, 2280, 8640, 2880);
+    CriaRotulo(this, QStringLiteral("Desconto...:"), 240, 5310, 1320);
+    TxtDesconto = CriaCaixa(this, QStringLiteral("TxtDesconto"), 6, QStringLiteral("Digite aqui o desconto máximo permitido."),
+                            1680, 5280, 1095);
+    TxtDesconto->setAlignment(Qt::AlignRight);
+    Desconto.liga(*TxtDesconto);
+    LblPercD = CriaRotulo(this, QStringLiteral("%"), 2820, 5310, 300, QStringLiteral("LblPercD"));
+    CmdGravar = CriaBotao(this, QStringLiteral("CmdGravar"), QStringLiteral("&Gravar"),
+                          QStringLiteral("Grava o registro contido nos campos."), 3960, 5880, 1095);
+    CmdExcluir = CriaBotao(this, QStringLiteral("CmdExcluir"), QStringLiteral("&Excluir"),
+                           QStringLiteral("Exclui o registro contido nos campos."), 5160, 5880, 1095);
+    CmdLimpar = CriaBotao(this, QStringLiteral("CmdLimpar"), QStringLiteral("&Limpar"),
+                          QStringLiteral("Limpa os campos da tela."), 6360, 5880, 1095);
+    CmdFechar = CriaBotao(this, QStringLiteral("CmdFechar"), QStringLiteral("&Fechar"),
+                          QStringLiteral("Fecha a janela atual."), 7560, 5880, 1095);
+    QWidget* ordem[] = {TxtCodigo, TxtSistema, TxtCodProduto, TxtQuantidade, LstDados, TxtDesconto,
+                        CmdGravar, CmdExcluir, CmdLimpar, CmdFechar};
+    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void FrmSistema::conecta() {
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmSistema::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmSistema::TxtCodigo_KeyPress);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmSistema::TxtCodigo_LostFocus);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (!texto.isEmpty() && !br::isNumeric(texto)) TxtCodigo->clear();
+    });
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, [this] {
+        botoes(false, false, false);
+        limpa();
+    });
+    connect(TxtSistema, &ui::TextBox::keyPress, this, &FrmSistema::TxtSistema_KeyPress);
+    connect(TxtCodProduto, &ui::TextBox::keyPress, this, &FrmSistema::TxtCodProduto_KeyPress);
+    connect(TxtCodProduto, &ui::TextBox::lostFocus, this, &FrmSistema::TxtCodProduto_LostFocus);
+    connect(TxtCodProduto, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        CodigoAlfanumerico = !texto.isEmpty() && !br::isNumeric(texto);
+        if (!texto.isEmpty()) return;
+        LblDescProduto->clear();
+        TxtQuantidade->clear();
+    });
+    connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtCodProduto->text().isEmpty()) TxtCodProduto->setFocus();
+    });
+    connect(TxtQuantidade, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        Quantidade.completa(*TxtQuantidade);
+        if (CmdGravar->isEnabled()) CmdGravar->setFocus();
+    });
+    connect(TxtDesconto, &ui::TextBox::gotFocus, this, [this] {
+        if (TxtSistema->text().isEmpty()) TxtSistema->setFocus();
+    });
+    connect(TxtDesconto, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        for (ui::CommandButton* b : {CmdGravar, CmdLimpar, CmdFechar}) {
+            if (!b->isEnabled()) continue;
+            b->setFocus();
+            break;
+        }
+        Desconto.completa(*TxtDesconto);
+    });
+    connect(LstDados, &ui::ListBox::Click, this, &FrmSistema::LstDados_Click);
+    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmSistema::CmdGravar_Click);
+    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmSistema::CmdExcluir_Click);
+    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmSistema::CmdLimpar_Click);
+    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmSistema::SSCommand1_Click);
+    connect(SSCommand2, &ui::CommandButton::clicked, this, &FrmSistema::SSCommand2_Click);
+    connect(CmdFechar, &ui::CommandButton::clicked, this,
+            [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>.")); });
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::click, this, &FrmSistema::unload);
+}
+
+void FrmSistema::Form_Load() {
+    botoes(false, false, false);
+    AbreTabela();
+    if (!TabelaProduto.isOpen()) {
+        unload();
+        return;
+    }
+    centreOnScreen();
+    TxtCodigo->setFocus();
+}
+
+void FrmSistema::AbreTabela() {
+    TabelaProduto = AbreTabelaComTentativas(QStringLiteral("Produto"), QStringLiteral("Produto1"));
+}
+
+void FrmSistema::botoes(bool gravar, bool excluir, bool limpar) {
+    CmdGravar->setEnabled(gravar);
+    CmdExcluir->setEnabled(excluir);
+    CmdLimpar->setEnabled(limpar);
+}
+
+void FrmSistema::limpa() {
+    for (ui::TextBox* caixa : {TxtCodigo, TxtSistema, TxtCodProduto, TxtQuantidade, TxtDesconto}) caixa->clear();
+    LblDescProduto->clear();
+    LstDados->clear();
+    CodigoAlfanumerico = false;
+}
+
+void FrmSistema::LimpaCampos() {
+    limpa();
+    TxtCodigo->setFocus();
+}
+
+void FrmSistema::LimpaCampos2() {
+    for (ui::TextBox* caixa : {TxtCodProduto, TxtQuantidade, TxtDesconto}) caixa->clear();
+    LblDescProduto->clear();
+    CodigoAlfanumerico = false;
+    TxtCodProduto->setFocus();
+}
+
+// Entering the code box starts a new kit under the next free product code.
+void FrmSistema::TxtCodigo_GotFocus() {
+    limpa();
+    try {
+        TxtCodigo->setText(FormataCodigo(ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")),
+                                         LarguraCodigo));
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+    }
+    botoes(false, false, false);
+    TxtCodigo->selectAll();
+}
+
+void FrmSistema::TxtCodigo_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!TxtCodigo->text().isEmpty()) {
+        TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+        if (Procura(TabelaProduto, TxtCodigo->text())) {
+            MostraDados();
+            botoes(true, true, true);
+            TxtSistema->setFocus();
+            return;
+        }
+    }
+    botoes(true, false, true);
+    TxtSistema->setFocus();
+}
+
+void FrmSistema::TxtCodigo_LostFocus() {
+    if (TxtCodigo->text().isEmpty()) {
+        CmdGravar->setEnabled(true);
+        CmdLimpar->setEnabled(true);
+        return;
+    }
+    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
+    if (!Procura(TabelaProduto, TxtCodigo->text())) {
+        botoes(true, false, true);
+        return;
+    }
+    MostraDados();
+    botoes(true, true, true);
+}
+
+// An ordinary product lends its name; a kit shows its parts.
+void FrmSistema::MostraDados() {
+    if (!Procura(TabelaProduto, TxtCodigo->text())) return;
+    if (!TabelaProduto["Sistema"].isNull() && !TabelaProduto["Sistema"].toBool()) {
+        TxtSistema->setText(TabelaProduto["Produto"].toString());
+        return;
+    }
+    if (!listaSistema(true)) return;
+    TxtCodProduto->setFocus();
+    botoes(true, true, true);
+}
+
+void FrmSistema::ListaProdutos() {
+    if (listaSistema(false)) TxtCodProduto->setFocus();
+}
+
+bool FrmSistema::listaSistema(bool comDesconto) {
+    LstDados->clear();
+    try {
+        db::Recordset partes = banco().openRecordset(
+            QStringLiteral("SELECT Descricao, CodProduto, DescProduto, Quantidade, Desconto FROM Sistema WHERE Codigo = ? "
+                           "ORDER BY CodProduto"),
+            {TxtCodigo->text()});
+        if (partes.eof()) return false;
+        TxtSistema->setText(partes["Descricao"].toString());
+        if (comDesconto && !partes["Desconto"].isNull())
+            TxtDesconto->setText(partes["Desconto"].toCurrency().toString(2, true));
+        for (; !partes.eof(); partes.moveNext())
+            LstDados->addItem(LinhaDaParte(partes["CodProduto"].toString(), partes["DescProduto"].toString(),
+                                           partes["Quantidade"].toString()));
+        return true;
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return false;
+    }
+}
+
+// An empty description looks the kit up; a description another kit has
+// brings back what is stored under the code on screen.
+void FrmSistema::TxtSistema_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    TxtCodProduto->setFocus();
+    if (TxtSistema->text().isEmpty()) {
+        escolheSistema();
+        return;
+    }
+    bool conhecida = false;
+    try {
+        conhecida = !banco()
+                         .openRecordset(QStringLiteral("SELECT Codigo FROM Sistema WHERE Descricao = ?"), {TxtSistema->text()})
+                         .eof();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    if (conhecida) {
+        MostraDados();
+        botoes(true, true, true);
+        return;
+    }
+    if (!TxtCodigo->text().isEmpty()) return;
+    Avisa(QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do sistema de um registro novo."), 16, false);
+    TxtSistema->clear();
+    TxtCodigo->clear();
+    TxtCodigo->setFocus();
+}
+
+void FrmSistema::escolheSistema() {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoSistema.clear();
+    ui::showModalForm(QStringLiteral("PesquisaSistema"));
+    const QString codigo = sessao.CodigoSelecionadoSistema;
+    if (codigo.isEmpty()) {
+        TxtCodigo->setFocus();
+        return;
+    }
+    // Entering the code box proposes a new code: the kit's is written after.
+    TxtCodigo->setText(codigo);
+    MostraDados();
+}
+
+void FrmSistema::SSCommand1_Click() {
+    limpa();
+    escolheSistema();
+}
+
+void FrmSistema::escolheParte() {
+    Session& sessao = Sessao();
+    sessao.CodigoSelecionadoProduto.clear();
+    ui::showModalForm(QStringLiteral("PesquisaProduto"));
+    const QString codigo = sessao.CodigoSelecionadoProduto;
+    sessao.CodigoSelecionadoProduto.clear();
+    TxtCodProduto->setText(codigo);
+    if (codigo.isEmpty()) {
+        TxtCodProduto->setFocus();
+        return;
+    }
+    if (!Procura(TabelaProduto, codigo)) return;
+    LblDescProduto->setText(TabelaProduto["Produto"].toString());
+    TxtQuantidade->setFocus();
+}
+
+void FrmSistema::SSCommand2_Click() {
+    if (TxtSistema->text().isEmpty()) {
+        TxtSistema->setFocus();
+        return;
+    }
+    TxtCodProduto->clear();
+    escolheParte();
+}
+
+void FrmSistema::TxtCodProduto_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (TxtCodProduto->text().isEmpty())
+        escolheParte();
+    else
+        mostraParte(TxtCodProduto->text());
+}
+
+void FrmSistema::TxtCodProduto_LostFocus() {
+    if (!TxtCodProduto->text().isEmpty() && LblDescProduto->text().isEmpty()) mostraParte(TxtCodProduto->text());
+}
+
+// A part is a product that is no kit, and never the kit itself.
+void FrmSistema::mostraParte(const QString& texto) {
+    const QString codigo = CodigoAlfanumerico ? texto : CodigoDigitado(texto, LarguraCodigo);
+    TxtCodProduto->setText(codigo);
+    if (!Procura(TabelaProduto, codigo)) {
+        if (Avisa(QStringLiteral("Produto não encontrado. Deseja cadastrar?"), 36) != ui::vbYes) {
+            TxtCodProduto->clear();
+            TxtCodProduto->setFocus();
+            return;
+        }
+        TxtCodProduto->clear();
+        Session& sessao = Sessao();
+        sessao.CodigoSelecionadoProduto.clear();
+        ui::showModalForm(QStringLiteral("FrmProduto"));
+        const QString cadastrado = sessao.CodigoSelecionadoProduto;
+        sessao.CodigoSelecionadoProduto.clear();
+        TxtCodProduto->setText(cadastrado);
+        if (cadastrado.isEmpty() || !Procura(TabelaProduto, cadastrado)) {
+            TxtCodProduto->setFocus();
+            return;
+        }
+    } else if (TabelaProduto["Sistema"].toBool() || codigo == TxtCodigo->text()) {
+        Avisa(SistemaNoSistema, 16, false);
+        TxtCodProduto->clear();
+        TxtCodProduto->setFocus();
+        return;
+    }
+    LblDescProduto->setText(TabelaProduto["Produto"].toString());
+    TxtQuantidade->setFocus();
+}
+
+void FrmSistema::LstDados_Click() {
+    QListWidgetItem* escolhida = LstDados->currentItem();
+    if (!escolhida) return;
+    const QString linha = escolhida->text();
+    TxtCodProduto->setText(linha.left(LarguraCodigo).trimmed());
+    LblDescProduto->setText(linha.mid(9, LarguraNome));
+    TxtQuantidade->setText(linha.mid(62, 6).trimmed());
+}
+
+void FrmSistema::CmdGravar_Click() {
+    QApplication::processEvents();
+    if (TxtCodigo->text().isEmpty()) {
+        Avisa(QStringLiteral("O campo referente ao codigo não deve ficar vazio."), 64);
+        TxtCodigo->setFocus();
+        return;
+    }
+    if (TxtSistema->text().isEmpty()) {
+        Avisa(QStringLiteral("O campo referente a descrição não deve ficar vazio."), 64);
+        TxtSistema->setFocus();
+        return;
+    }
+    if (TxtCodProduto->text().isEmpty()) {
+        gravaSistema();
+        TxtCodProduto->setFocus();
+        return;
+    }
+    const QString quantidade = TxtQuantidade->text();
+    if (quantidade.isEmpty() || quantidade == QStringLiteral("0")) {
+        Avisa(QStringLiteral("O campo referente a quantidade do produto não deve ficar vazio."), 64);
+        TxtQuantidade->setFocus();
+        return;
+    }
+    if (!GravaDados()) return;
+    ListaProdutos();
+    LimpaCampos2();
+    botoes(true, true, true);
+}
+
+bool FrmSistema::GravaDados() {
+    const QString codigo = TxtCodigo->text();
+    const QString parte = TxtCodProduto->text();
+    if (parte == codigo) {
+        Avisa(SistemaNoSistema, 16, false);
+        return false;
+    }
+    for (;;) {
+        try {
+            db::Transaction escrita(banco());
+            banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
+                            {TxtSistema->text(), true, codigo});
+            db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
+            sistema.setIndex(QStringLiteral("SISTEMA3"));
+            sistema.seek({codigo, parte});
+            const bool nova = sistema.noMatch();
+            if (nova) {
+                sistema.addNew();
+                sistema["Codigo"] = codigo;
+                sistema["CodProduto"] = parte;
+            } else {
+                sistema.edit();
+                sistema["Desconto"] = DescontoOuNulo(TxtDesconto->text());
+            }
+            sistema["Descricao"] = TxtSistema->text();
+            sistema["DescProduto"] = LblDescProduto->text();
+            sistema["Quantidade"] = TxtQuantidade->text();
+            sistema.update();
+            escrita.commit();
+            return true;
+        } catch (const db::Error& erro) {
+            // Rolled back by now: the question keeps no desk waiting.
+            if (!PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.")))
+                return false;
+        }
+    }
+}
+
+void FrmSistema::gravaSistema() {
+    if (LstDados->count() == 0) {
+        Avisa(QStringLiteral("O campo referente a codigo do produto não deve ficar vazio."), 64);
+        return;
+    }
+    const QString codigo = TxtCodigo->text();
+    const QString descricao = TxtSistema->text();
+    try {
+        db::Transaction escrita(banco());
+        banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
+                        {descricao, DescontoOuNulo(TxtDesconto->text()), codigo});
+        banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
+        banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
+        escrita.commit();
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+    }
+}
+
+void FrmSistema::CmdExcluir_Click() {
+    if (!LstDados->currentItem()) {
+        excluiSistema();
+        return;
+    }
+    if (TxtCodProduto->text().isEmpty()) {
+        Avisa(QStringLiteral("Você deve selecionar o produto a ser excluir do sistema."), 64, false);
+        LstDados->setFocus();
+        return;
+    }
+    excluiParte();
+}
+
+// The head row and every part go together; the kit's price, stock and
+// purchase rows stay.
+void FrmSistema::excluiSistema() {
+    if (Avisa(QStringLiteral("Você deseja apagar o sistema completo?"), 36, false) == ui::vbYes) {
+        const QString codigo = TxtCodigo->text();
+        try {
+            db::Transaction escrita(banco());
+            if (!banco().openRecordset(QStringLiteral("SELECT Codigo FROM Produto WHERE Codigo = ?"), {codigo}).eof()) {
+                banco().execute(QStringLiteral("DELETE FROM Produto WHERE Codigo = ?"), {codigo});
+                banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ?"), {codigo});
+            }
+            escrita.commit();
+        } catch (const db::Error& erro) {
+            AvisaFalha(erro);
+            return;
+        }
+    }
+    botoes(false, false, false);
+    LimpaCampos();
+}
+
+void FrmSistema::excluiParte() {
+    if (Avisa(QStringLiteral("Elimina o registro atual?"), 36, false) != ui::vbYes) {
+        botoes(false, false, false);
+        LimpaCampos();
+        return;
+    }
+    try {
+        banco().execute(QStringLiteral("DELETE FROM Sistema WHERE Codigo = ? AND CodProduto = ?"),
+                        {TxtCodigo->text(), TxtCodProduto->text()});
+    } catch (const db::Error& erro) {
+        AvisaFalha(erro);
+        return;
+    }
+    LimpaCampos2();
+    MostraDados();
+}
+
+void FrmSistema::CmdLimpar_Click() {
+    botoes(false, false, false);
+    LimpaCampos();
+}

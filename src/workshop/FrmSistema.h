@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+namespace ui {
+class CommandButton;
+class Label;
+class ListBox;
+class TextBox;
+}  // namespace ui
+
+// The kits ("sistemas"): a product code that stands for a set of other
+// products in fixed quantities, with a description and a maximum discount.
+// Saving the first part turns the product into a kit; parts are added,
+// changed and removed one by one, and a save with no part on screen writes
+// the description and the discount on the whole kit.
+class FrmSistema : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FrmSistema(QWidget* parent = nullptr);
+    ~FrmSistema() override;
+
+    ui::TextBox* TxtCodigo;
+    ui::CommandButton* SSCommand1;
+    ui::TextBox* TxtSistema;
+    ui::TextBox* TxtCodProduto;
+    ui::CommandButton* SSCommand2;
+    ui::Label* LblDescProduto;
+    ui::TextBox* TxtQuantidade;
+    ui::ListBox* LstDados;
+    ui::TextBox* TxtDesconto;
+    ui::Label* LblPercD;
+    ui::CommandButton* CmdGravar;
+    ui::CommandButton* CmdExcluir;
+    ui::CommandButton* CmdLimpar;
+    ui::CommandButton* CmdFechar;
+    ui::Label* Mensagem;
+
+    void AbreTabela();
+    void LimpaCampos();
+    void LimpaCampos2();
+    void MostraDados();
+    void ListaProdutos();
+
+    void CmdGravar_Click();
+    void CmdExcluir_Click();
+    void CmdLimpar_Click();
+    void SSCommand1_Click();
+    void SSCommand2_Click();
+    void TxtCodigo_GotFocus();
+    void TxtCodigo_KeyPress(int& keyAscii);
+    void TxtCodigo_LostFocus();
+    void TxtSistema_KeyPress(int& keyAscii);
+    void TxtCodProduto_KeyPress(int& keyAscii);
+    void TxtCodProduto_LostFocus();
+    void LstDados_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void criaControles();
+    void conecta();
+    void botoes(bool gravar, bool excluir, bool limpar);
+    void limpa();
+    // The kit's parts listed, its description and (with `comDesconto`) discount shown.
+    bool listaSistema(bool comDesconto);
+    void escolheSistema();
+    void escolheParte();
+    void mostraParte(const QString& codigo);
+    // The part on screen and the kit's head row, in one write.
+    bool GravaDados();
+    // The description and the discount on every row of the kit, its name in
+    // the product and price tables, in one write.
+    void gravaSistema();
+    void excluiSistema();
+    void excluiParte();
+
+    db::Recordset TabelaProduto;
+    // The last part code typed was not a number: it is sought as typed.
+    bool CodigoAlfanumerico = false;
+};

@@ -1,0 +1,155 @@
+#include "BancoDeTeste.h"
+#include "LinhasDaTabela.h"
+#include "Linhas.h"
+#include "Listas.h"
+#include "Typing.h"
+
+#include "core/Janelas.h"
+#include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "workshop/FrmSistema.h"
+#include "workshop/Janelas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Sim = 6;
+
+// Two parts, a product about to become a kit and a kit already made.
+class Sistemas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasNucleo();
+        RegistraJanelasOficina();
+        Sessao().MsgTitulo = "Oficina";
+        const std::tuple<const char*, const char*, bool> produtos[] = {
+            {"00000001", "Vela", false}, {"00000002", "Lona", false}, {"00000005", "Freio Completo", false},
+            {"00000009", "Kit Motor", true}};
+        for (const auto& [codigo, nome, sistema] : produtos)
+            grava(teste.banco(), "Produto", {{"Codigo", codigo}, {"Produto", nome}, {"Sistema", sistema}});
+        grava(teste.banco(), "TabelaPreco", {{"Codigo", "00000005"}, {"Produto", "Freio Completo"}});
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override { janela.unload(); }
+
+    void abreSistema(const QString& codigo) {
+        janela.TxtCodigo->setFocus();
+        janela.TxtCodigo->setText(codigo);
+        typing::press(Qt::Key_Return);
+    }
+    void parte(const QString& codigo, const QString& quantidade) {
+        janela.TxtCodProduto->setFocus();
+        janela.TxtCodProduto->setText(codigo);
+        typing::press(Qt::Key_Return);
+        janela.TxtQuantidade->setText(quantidade);
+        janela.CmdGravar_Click();
+    }
+    QStringList partes() {
+        return linhasDe(teste.banco(), "SELECT Codigo, Descricao, CodProduto, DescProduto, Quantidade, Desconto FROM "
+                                       "Sistema ORDER BY Codigo, CodProduto");
+    }
+    QString produto(const char* codigo) {
+        return linhasDe(teste.banco(), QString("SELECT Produto, Sistema FROM Produto WHERE Codigo = '%1'").arg(codigo))
+            .value(0);
+    }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmSistema janela;
+};
+
+}  // namespace
+
+TEST_F(Sistemas, PartsTurnAProductIntoAKitAndTheKitSaveWritesItsDescriptionAndDiscountEverywhere) {
+    abreSistema("5");
+    EXPECT_EQ(janela.TxtSistema->text(), "Freio Completo");
+    janela.TxtSistema->setText("Kit Freio");
+    parte("1", "2,00");
+    parte("2", "1,50");
+    EXPECT_EQ(partes(), QStringList({"00000005|Kit Freio|00000001|Vela|2,00|", "00000005|Kit Freio|00000002|Lona|1,50|"}));
+    EXPECT_EQ(produto("00000005"), "Kit Freio|true");
+    EXPECT_EQ(listas::linhas(*janela.LstDados),
+              QStringList({"00000001 " + listas::pad("Vela", 50) + " -   2,00", "00000002 " + listas::pad("Lona", 50) + " -   1,50"}));
+
+    // The same part again rewrites its row.
+    parte("2", "3,00");
+    EXPECT_EQ(partes().size(), 2);
+    EXPECT_TRUE(partes().last().contains("|3,00|"));
+
+    janela.TxtSistema->setText("Kit Freio Dianteiro");
+    janela.TxtDesconto->setText("12,5");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(partes(), QStringList({"00000005|Kit Freio Dianteiro|00000001|Vela|2,00|12,5",
+                                     "00000005|Kit Freio Dianteiro|00000002|Lona|3,00|12,5"}));
+    EXPECT_EQ(produto("00000005"), "Kit Freio Dianteiro|true");
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM TabelaPreco"), QStringList({"Kit Freio Dianteiro"}));
+}
+
+TEST_F(Sistemas, AKitIsNeverAPartNorTheKitItself) {
+    abreSistema("5");
+    for (const char* codigo : {"9", "5"}) {
+        janela.TxtCodProduto->setFocus();
+        janela.TxtCodProduto->setText(codigo);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(mesa.messageTexts().last(),
+                  QString::fromUtf8("ATENÇÃO!!! Você digitou o codigo de um sistema. Não é permitido um sistema compôr "
+                                    "outro sistema. VERIFIQUE!!!"))
+            << codigo;
+        EXPECT_TRUE(janela.TxtCodProduto->text().isEmpty());
+    }
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "O campo referente a codigo do produto não deve ficar vazio.");
+    EXPECT_TRUE(partes().isEmpty());
+}
+
+TEST_F(Sistemas, APartOrTheWholeKitIsDeleted) {
+    abreSistema("5");
+    janela.TxtSistema->setText("Kit Freio");
+    parte("1", "2,00");
+    parte("2", "1,00");
+
+    janela.LstDados->setCurrentRow(0);
+    EXPECT_EQ(janela.TxtCodProduto->text(), "00000001");
+    EXPECT_EQ(janela.TxtQuantidade->text(), "2,00");
+    mesa.queueAnswer(Sim);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(partes().size(), 1);
+    EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 1);
+
+    abreSistema("5");
+    janela.LstDados->setCurrentRow(-1);
+    mesa.queueAnswer(Sim);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Você deseja apagar o sistema completo?");
+    EXPECT_TRUE(partes().isEmpty());
+    EXPECT_TRUE(produto("00000005").isEmpty());
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM TabelaPreco").size(), 1);  // the price row stays
+}
+
+TEST_F(Sistemas, ANewDescriptionWantsACodeAndAKnownOneBringsTheKitBack) {
+    grava(teste.banco(), "Sistema",
+          {{"Codigo", "00000009"}, {"Descricao", "Kit Motor"}, {"CodProduto", "00000001"}, {"DescProduto", "Vela"},
+           {"Quantidade", "4,00"}});
+    janela.TxtCodigo->setFocus();
+    janela.TxtCodigo->clear();
+    janela.TxtSistema->setFocus();
+    janela.TxtSistema->setText("Kit Novo");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QString::fromUtf8("ATENÇÃO!!! Você deve preencher o codigo do sistema de um registro novo."));
+    EXPECT_TRUE(janela.TxtSistema->text().isEmpty());
+
+    janela.TxtCodigo->setText("00000009");
+    janela.TxtSistema->setFocus();
+    janela.TxtSistema->setText("Kit Motor");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 1);
+    EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+}
