@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
@@ -92,6 +93,23 @@ void SelecaoRelatorio::ligaData(ui::MaskEdBox* caixa) {
     connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { entraData(caixa); });
     connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) { enterNaData(caixa, keyAscii); });
     connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { saiData(caixa); });
+    if (!datas_.ctrlEnterPreencheMes) return;
+    connect(caixa, &ui::TextBox::keyDown, this, [this, caixa](int& keyCode, Qt::KeyboardModifiers shift) {
+        if (keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
+        keyCode = 0;
+        primeiroEUltimoDia(caixa);
+    });
+}
+
+void SelecaoRelatorio::primeiroEUltimoDia(ui::MaskEdBox* caixa) {
+    if (caixa == inicial_) {
+        caixa->setText(br::formatDate(PrimeiroDiaMes(Clock::today())));
+        final_->setFocus();
+        return;
+    }
+    const std::optional<QDate> inicio = br::parseDate(inicial_->text());
+    if (inicio) caixa->setText(br::formatDate(UltimoDiaMes(*inicio)));
+    CmdVideo->setFocus();
 }
 
 bool SelecaoRelatorio::vazia(const ui::MaskEdBox* caixa) const { return caixa->text() == caixa->emptyText(); }

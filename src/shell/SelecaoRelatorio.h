@@ -81,6 +81,9 @@ public:
         DiaPendente pendente = DiaPendente::Nenhum;
         // Entering the initial box asks for the final date again.
         bool inicialEsvaziaFinal = true;
+        // Ctrl+Enter fills the initial box with the first day of this month
+        // and the final box with the last day of the initial date's month.
+        bool ctrlEnterPreencheMes = false;
     };
 
     ~SelecaoRelatorio() override;
@@ -174,6 +177,7 @@ private:
     void executa(bool video);
     void entraComPendente(ui::MaskEdBox* caixa);
     void avancaAposF2(ui::MaskEdBox* caixa);
+    void primeiroEUltimoDia(ui::MaskEdBox* caixa);
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;

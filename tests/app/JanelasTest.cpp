@@ -8,6 +8,8 @@
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelBalancoVeicSV.h"
+#include "gestao/FrmProgFinanV.h"
+#include "gestao/RelBalancoV.h"
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
@@ -103,6 +105,13 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelEntDiaVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Entrada)},
         {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
         {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
+        {"RelBalancoV", [] { return std::make_unique<RelBalancoV>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
+        {"FrmProgFinanV",
+         [] {
+             auto programa = std::make_unique<FrmProgFinanV>();
+             programa->DataInicial = programa->DataFinal = QDate(2026, 1, 2);
+             return programa;
+         }},
     };
     return todas;
 }
