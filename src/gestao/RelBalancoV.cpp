@@ -119,7 +119,8 @@ RelBalancoV::RelBalancoV(RelBalanco::Escolha escolha, QWidget* parent)
     TxtDataInicial = oculta("TxtDataInicial");
     TxtDataFinal = oculta("TxtDataFinal");
     Label11 = rotulo(this, "Label11", QStringLiteral(" Empresa.:"), 11.25, {120, 120, 1455, 270});
-    LblEmpresa = rotulo(this, "LblEmpresa", QString(), 12, {1560, 120, 7200, 270});
+    // A pixel taller than the title beside it: the stand-in font's bold 12 points needs it.
+    LblEmpresa = rotulo(this, "LblEmpresa", QString(), 12, {1560, 120, 7200, 285});
     LblTituloDescricao = rotulo(this, "LblTituloDescricao", QStringLiteral("Descrição"), 9, {120, 480, 5000, 255});
     // Over the amounts, which end at the list's 58th column.
     LblTituloValor = rotulo(this, "LblTituloValor", QStringLiteral("Valor"), 9, {5400, 480, 1300, 255});
