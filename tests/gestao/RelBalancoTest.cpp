@@ -270,6 +270,9 @@ TEST_F(Balanco, TheCompanyBoxTakesACodeFromTheKeyboard) {
     EXPECT_EQ(janela.TxtEmpresa->text(), "001");
     EXPECT_EQ(janela.LblDescEmpresa->text(), "ACME");
     EXPECT_EQ(QApplication::focusWidget(), janela.TxtDataInicial);
+    // The emptied date takes what is typed from its first position.
+    typing::type("01032026");
+    EXPECT_EQ(janela.TxtDataInicial->text(), "01/03/2026");
     janela.TxtEmpresa->setFocus();
     janela.TxtEmpresa->selectAll();
     typing::type("9");
