@@ -10,5 +10,6 @@
 void RegistraJanelasGerenciais() {
     ui::registerForm("FrmProgFinan", [] { return std::make_unique<FrmProgFinan>(); });
     ui::registerForm("FrmResumoGeral", [] { return std::make_unique<FrmResumoGeral>(); });
-    ui::registerForm("RelBalanco", [] { return std::make_unique<RelBalanco>(); });
+    ui::registerForm("RelBalanco", [] { return std::make_unique<RelBalanco>(RelBalanco::Balanco::Periodo); });
+    ui::registerForm("RelBalanco2", [] { return std::make_unique<RelBalanco>(RelBalanco::Balanco::Semestre); });
 }

@@ -1,8 +1,10 @@
 #include "gestao/RelBalanco.h"
 
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "gestao/BalancoPeriodo.h"
+#include "gestao/RelBalanco2V.h"
 #include "gestao/RelBalancoV.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
 
 #include <QApplication>
@@ -54,34 +57,45 @@ ConfiguracaoCaixa caixaDaEmpresa() {
 
 }  // namespace
 
-RelBalanco::RelBalanco(QWidget* parent)
-    : SelecaoRelatorio(QStringLiteral("RelBalanco"), QStringLiteral("Relatório Gerencial"), parent) {
+RelBalanco::RelBalanco(Balanco balanco, QWidget* parent)
+    : SelecaoRelatorio(balanco == Balanco::Periodo ? QStringLiteral("RelBalanco") : QStringLiteral("RelBalanco2"),
+                       QStringLiteral("Relatório Gerencial"), parent),
+      balanco_(balanco) {
+    const bool periodo = balanco_ == Balanco::Periodo;
+    const int desce = periodo ? 960 : 0;
     setTeclasComModificadores(false);
     setFecha(Fecha::SoltandoOEsquerdo);
     ui::setWidthTwips(*this, Largura);
-    ui::setHeightTwips(*this, 4155);
-    Descricao = titulo(QStringLiteral("Balancete de Empresa"), 240, 240, Largura - 480, 390);
+    ui::setHeightTwips(*this, 3195 + desce);
+    Descricao = titulo(periodo ? QStringLiteral("Balancete de Empresa") : QStringLiteral("Balancete Semestral de Empresa"),
+                       240, 240, Largura - 480, 390);
     Descricao->setObjectName(QStringLiteral("Descricao"));
     criaEmpresa(765);
-    LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial.:"), 240, 1245, 1575);
-    LblDataFinal = rotulo("LblDataFinal", QStringLiteral("Data Final...:"), 240, 1725, 1575);
-    criaDatas(datasDoBalanco());
-    TxtDataInicial = dataInicial();
-    TxtDataFinal = dataFinal();
-    CmdCalen1 = calendarioInicial();
-    CmdCalen2 = calendarioFinal();
-    colocaDatas(1800, 1200);
-    OptAnalitico = opcao("OptAnalitico", QStringLiteral("Analítico"), 1800, 2205, 1575);
-    OptSintetico = opcao("OptSintetico", QStringLiteral("Sintético"), 3600, 2205, 1575);
+    if (periodo) {
+        LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial.:"), 240, 1245, 1575);
+        LblDataFinal = rotulo("LblDataFinal", QStringLiteral("Data Final...:"), 240, 1725, 1575);
+        criaDatas(datasDoBalanco());
+        TxtDataInicial = dataInicial();
+        TxtDataFinal = dataFinal();
+        CmdCalen1 = calendarioInicial();
+        CmdCalen2 = calendarioFinal();
+        colocaDatas(1800, 1200);
+    }
+    OptAnalitico = opcao("OptAnalitico", QStringLiteral("Analítico"), 1800, 1245 + desce, 1575);
+    OptSintetico = opcao("OptSintetico", QStringLiteral("Sintético"), 3600, 1245 + desce, 1575);
     OptAnalitico->setChecked(true);
-    // A company found goes on to the period.
-    empresa_->proximas = {TxtDataInicial};
-    posicionaBotoes(2880, {240, 2760, 5280});
+    // A company found goes on to the period, or to the form chosen.
+    empresa_->proximas = {periodo ? static_cast<QWidget*>(TxtDataInicial) : OptAnalitico};
+    if (!periodo)
+        connect(OptAnalitico, &ui::OptionButton::toggled, this, [this] { empresa_->proximas = {opcaoMarcada()}; });
+    posicionaBotoes(1920 + desce, {240, 2760, 5280});
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdFechar->setText(QStringLiteral("Fechar"));
-    setTabOrder(TxtEmpresa, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, OptAnalitico);
+    setTabOrder(TxtEmpresa, periodo ? static_cast<QWidget*>(TxtDataInicial) : OptAnalitico);
+    if (periodo) {
+        setTabOrder(TxtDataInicial, TxtDataFinal);
+        setTabOrder(TxtDataFinal, OptAnalitico);
+    }
     setTabOrder(OptAnalitico, OptSintetico);
     setTabOrder(OptSintetico, CmdVideo);
     setTabOrder(CmdVideo, CmdLimpar);
@@ -100,8 +114,10 @@ void RelBalanco::criaEmpresa(int topo) {
     empresa_->liga();
     empresa_->botaoEscreveResposta = true;
     // Choosing the company again starts the period over.
-    empresa_->antesDeAbrir = [this] { esvaziaDatas(); };
-    connect(TxtEmpresa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
+    if (balanco_ == Balanco::Periodo) {
+        empresa_->antesDeAbrir = [this] { esvaziaDatas(); };
+        connect(TxtEmpresa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
+    }
     connect(TxtEmpresa, &ui::TextBox::lostFocus, this, [this] {
         Sessao().CodigoSelecionadoEmpresa = TxtEmpresa->text();
     });
@@ -151,19 +167,43 @@ bool RelBalanco::criteriosAceitos() {
 }
 
 RelBalanco::Escolha RelBalanco::escolha() const {
-    return {TxtEmpresa->text(), LblDescEmpresa->text(), OptAnalitico->isChecked(),
-            br::parseDate(TxtDataInicial->text()).value_or(QDate()), br::parseDate(TxtDataFinal->text()).value_or(QDate())};
+    Escolha e{TxtEmpresa->text(), LblDescEmpresa->text(), OptAnalitico->isChecked(), {}, {}};
+    if (balanco_ == Balanco::Semestre) return e;
+    e.inicio = br::parseDate(TxtDataInicial->text()).value_or(QDate());
+    e.fim = br::parseDate(TxtDataFinal->text()).value_or(QDate());
+    return e;
 }
 
+// The semester is today's month and the five before it, whole.
 bool RelBalanco::existe(const Periodo& periodo) {
-    return ExisteLancamentoDaEmpresa(Sessao().BancoDados, TxtEmpresa->text(), periodo.inicio, periodo.fim);
+    const db::Database& banco = Sessao().BancoDados;
+    if (balanco_ == Balanco::Periodo) return ExisteLancamentoDaEmpresa(banco, TxtEmpresa->text(), periodo.inicio, periodo.fim);
+    const QDate hoje = Clock::today();
+    return ExisteLancamentoDaEmpresa(banco, TxtEmpresa->text(), MesAnterior(5, hoje), UltimoDiaMes(hoje));
 }
 
 SelecaoRelatorio::Aviso RelBalanco::semRegistros() const {
-    return {16, false, QStringLiteral("Não existe registros para este intervalo de datas.")};
+    return {16, false,
+            balanco_ == Balanco::Periodo ? QStringLiteral("Não existe registros para este intervalo de datas.")
+                                         : QStringLiteral("Não existe registros para esta empresa.")};
+}
+
+// The period is typed again; the semester balance starts over.
+void RelBalanco::aposSemRegistros() {
+    if (balanco_ == Balanco::Semestre) {
+        LimpaCampos();
+        return;
+    }
+    esvaziaDatas();
+    TxtDataInicial->setFocus();
 }
 
 void RelBalanco::mostra(const Periodo&) {
+    if (balanco_ == Balanco::Semestre) {
+        RelBalanco2V relatorio(escolha());
+        relatorio.showModal();
+        return;
+    }
     RelBalancoV relatorio(escolha());
     relatorio.showModal();
 }
@@ -171,7 +211,7 @@ void RelBalanco::mostra(const Periodo&) {
 void RelBalanco::LimpaCampos() {
     TxtEmpresa->clear();
     LblDescEmpresa->clear();
-    esvaziaDatas();
+    if (balanco_ == Balanco::Periodo) esvaziaDatas();
     OptAnalitico->setChecked(true);
     TxtEmpresa->setFocus();
 }

@@ -9,13 +9,18 @@ namespace ui {
 class OptionButton;
 }
 
-// The company balance by period: a company, the period and the analytic or
-// the synthetic form; "&Vídeo" makes sure the company has a bank-account
-// entry in the period and shows the balance.
+// The company balances: a company, the analytic or the synthetic form and,
+// for the balance by period, the period; "&Vídeo" makes sure the company has
+// a bank-account entry in the balance's months and shows the balance. One
+// window, two balances: by period, and over the current month and the five
+// before it.
 class RelBalanco : public SelecaoRelatorio {
     Q_OBJECT
 public:
-    // What the output window is handed: the company, its short name, the form and the period.
+    enum class Balanco { Periodo, Semestre };
+
+    // What the output window is handed: the company, its short name, the form
+    // and, for the balance by period, the period.
     struct Escolha {
         QString empresa;
         QString nome;
@@ -23,7 +28,7 @@ public:
         QDate inicio, fim;
     };
 
-    explicit RelBalanco(QWidget* parent = nullptr);
+    explicit RelBalanco(Balanco balanco = Balanco::Periodo, QWidget* parent = nullptr);
     ~RelBalanco() override;
 
     ui::Label* Descricao;
@@ -31,12 +36,13 @@ public:
     ui::TextBox* TxtEmpresa;
     ui::CommandButton* CmdPesquisa1;
     ui::Label* LblDescEmpresa;
-    ui::Label* LblDataInicial;
-    ui::MaskEdBox* TxtDataInicial;
-    ui::CommandButton* CmdCalen1;
-    ui::Label* LblDataFinal;
-    ui::MaskEdBox* TxtDataFinal;
-    ui::CommandButton* CmdCalen2;
+    // The period: the balance by period only.
+    ui::Label* LblDataInicial = nullptr;
+    ui::MaskEdBox* TxtDataInicial = nullptr;
+    ui::CommandButton* CmdCalen1 = nullptr;
+    ui::Label* LblDataFinal = nullptr;
+    ui::MaskEdBox* TxtDataFinal = nullptr;
+    ui::CommandButton* CmdCalen2 = nullptr;
     ui::OptionButton* OptAnalitico;
     ui::OptionButton* OptSintetico;
 
@@ -50,6 +56,7 @@ protected:
     bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
+    void aposSemRegistros() override;
     void mostra(const Periodo& periodo) override;
     void aposRetorno() override { LimpaCampos(); }
 
@@ -57,5 +64,6 @@ private:
     void criaEmpresa(int topo);
     QWidget* opcaoMarcada() const;
 
+    Balanco balanco_;
     std::unique_ptr<CaixaDeRegistro> empresa_;
 };

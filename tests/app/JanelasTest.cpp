@@ -9,6 +9,7 @@
 #include "fleet/RelBalancoVeicS.h"
 #include "fleet/RelBalancoVeicSV.h"
 #include "gestao/FrmProgFinanV.h"
+#include "gestao/RelBalanco2V.h"
 #include "gestao/RelBalancoV.h"
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
@@ -106,6 +107,7 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelTituloPagoVideoCP", videoDoPagar<RelTituloCP>(relcp::Relatorio::Pagamento)},
         {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
         {"RelBalancoV", [] { return std::make_unique<RelBalancoV>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
+        {"RelBalanco2V", [] { return std::make_unique<RelBalanco2V>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
         {"FrmProgFinanV",
          [] {
              auto programa = std::make_unique<FrmProgFinanV>();
