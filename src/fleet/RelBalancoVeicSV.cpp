@@ -8,6 +8,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListWidth.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
@@ -18,12 +19,9 @@
 #include "platform/value/Clock.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStyle>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -52,15 +50,6 @@ ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, const QF
     r->setText(texto);
     r->setFont(fonte);
     return r;
-}
-
-// The list's width for the grid's columns in its font, frame and item margins
-// included: this font's characters are a little wider than the old screen's,
-// and the last month's column must show whole before any scrolling.
-int larguraParaAsColunas(const QListWidget& lista) {
-    const int margens = 2 * (lista.frameWidth() + lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    return ui::pixelsToTwips(int(std::ceil(QFontMetricsF(lista.font()).horizontalAdvance(QString(LarguraLinha, u'0')))) +
-                             margens);
 }
 
 void pinta(ui::Label& rotulo, const QColor& fundo, const QColor& letra) {
@@ -104,7 +93,8 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     LstDescricao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The grid scrolls sideways with Barra, so its lines are never shortened.
     LstDescricao->setTextElideMode(Qt::ElideNone);
-    const int larguraDaGrade = std::max(14175, larguraParaAsColunas(*LstDescricao));
+    // The last month's column must show whole before any scrolling.
+    const int larguraDaGrade = std::max(14175, ui::twipsForColumns(*LstDescricao, LarguraLinha));
     ui::setGeometryTwips(*LstDescricao, 120, 720, larguraDaGrade, 6780);
     Barra = new QScrollBar(Qt::Horizontal, this);
     Barra->setObjectName("Barra");

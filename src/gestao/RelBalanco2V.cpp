@@ -7,6 +7,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListWidth.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
@@ -21,12 +22,16 @@
 #include <QFont>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int NaTela = 13;
 constexpr int NoPapel = 12;
-// Each step of the scroll bar moves the grid this far, in twips.
-constexpr int Passo = 1680;
+// Each step of the scroll bar moves the grid at least this far, in twips.
+constexpr int PassoMinimo = 1680;
+constexpr int LarguraDaGrade = 138;
+constexpr int LarguraDaLista = 11535;
 // More lines than this on a page end it before the next row.
 constexpr int LinhasPorPagina = 52;
 
@@ -93,10 +98,14 @@ RelBalanco2V::RelBalanco2V(RelBalanco::Escolha escolha, QWidget* parent)
     LstDescricao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The grid scrolls sideways with Barra, so its lines are never shortened.
     LstDescricao->setTextElideMode(Qt::ElideNone);
-    ui::setGeometryTwips(*LstDescricao, 120, 720, 11535, 4755);
+    ui::setGeometryTwips(*LstDescricao, 120, 720, LarguraDaLista, 4755);
+    // Two steps bring the grid's last column whole into sight, in whatever
+    // width the font gives it.
+    passo_ = std::max(PassoMinimo, (ui::twipsForColumns(*LstDescricao, LarguraDaGrade) - LarguraDaLista + 1) / 2);
     Barra = new QScrollBar(Qt::Horizontal, this);
     Barra->setObjectName(QStringLiteral("Barra"));
     Barra->setRange(0, 2);
+    Barra->setPageStep(1);
     ui::setGeometryTwips(*Barra, 120, 5520, 11280, 255);
     CmdImpressora = new ui::CommandButton(this);
     CmdImpressora->setObjectName(QStringLiteral("CmdImpressora"));
@@ -159,8 +168,8 @@ void RelBalanco2V::MostraBalancete() {
 
 // The grid and its headings slide left; the grid's right edge stays.
 void RelBalanco2V::Barra_Change() {
-    const int deslocamento = Passo * Barra->value();
-    ui::setGeometryTwips(*LstDescricao, 120 - deslocamento, 720, 11535 + deslocamento, 4755);
+    const int deslocamento = passo_ * Barra->value();
+    ui::setGeometryTwips(*LstDescricao, 120 - deslocamento, 720, LarguraDaLista + deslocamento, 4755);
     for (const Cabeca& c : Cabecas) ui::setGeometryTwips(*(this->*c.rotulo), c.esquerda - deslocamento, 480, c.largura, 255);
 }
 

@@ -59,5 +59,6 @@ private:
 
     RelBalanco::Escolha escolha_;
     QDate hoje_;
+    int passo_ = 0;
     std::vector<LancamentoDoSemestre> TabelaLancamentos;
 };

@@ -71,7 +71,7 @@ TEST_F(Semestre, TheAnalyticGridAndItsPrintout) {
     janela.LblDescEmpresa->setText("ACME");
     QStringList grade, cabecas;
     QString titulo;
-    int esquerdaDaLista = 0, esquerdaDoMes = 0;
+    int esquerdaDaLista = 0, direitaDaLista = 0, esquerdaDoMes = 0;
     mesa.onModal("RelBalanco2V", [&](ui::Form& form) {
         auto& relatorio = dynamic_cast<RelBalanco2V&>(form);
         for (int i = 0; i < relatorio.LstDescricao->count(); ++i) grade << relatorio.LstDescricao->item(i)->text();
@@ -81,14 +81,18 @@ TEST_F(Semestre, TheAnalyticGridAndItsPrintout) {
         titulo = relatorio.windowTitle();
         relatorio.Barra->setValue(2);
         esquerdaDaLista = ui::leftTwips(*relatorio.LstDescricao);
+        direitaDaLista = esquerdaDaLista + ui::widthTwips(*relatorio.LstDescricao);
         esquerdaDoMes = ui::leftTwips(*relatorio.LblMes1);
         relatorio.CmdImpressora_Click();
     });
     janela.CmdVideo_Click();
     EXPECT_EQ(cabecas, (QStringList{"10/2008", "11/2008", "12/2008", "01/2009", "02/2009", "03/2009"}));
     EXPECT_EQ(titulo, QStringLiteral("Balancete Semestral Analítico de Empresa. Período de 10/2008 a 03/2009."));
-    EXPECT_NEAR(esquerdaDaLista, -3240, 15);
-    EXPECT_NEAR(esquerdaDoMes, 9750, 15);
+    // Scrolled to the end the grid and its headings moved left alike, at
+    // least two steps of 1680 twips, and the grid keeps its right edge.
+    EXPECT_LE(esquerdaDaLista, -3240 + 15);
+    EXPECT_NEAR(esquerdaDoMes - esquerdaDaLista, 13110 - 120, 15);
+    EXPECT_NEAR(direitaDaLista, 11655, 15);
     const QString iguais(138, u'='), tracos(138, u'-');
     const QStringList esperada = {
         iguais,
