@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Impresso.h"
+#include "LancamentosDaEmpresa.h"
 #include "Linhas.h"
 #include "Typing.h"
 
@@ -19,15 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void lancamento(const db::Database& banco, const char* empresa, const char* tipo, const char* grupo,
-                const char* descGrupo, const char* subGrupo, const char* descSubGrupo, const char* valor,
-                const QDate& data) {
-    grava(banco, "LancContaCorrente",
-          {{"Empresa", empresa}, {"TipoGrupo", tipo}, {"Grupo", grupo}, {"DescGrupo", descGrupo},
-           {"SubGrupo", subGrupo}, {"DescSubGrupo", descSubGrupo}, {"Valor", valor}, {"Data", data},
-           {"Documento", data.toString("yyMMdd") + tipo}, {"Historico", "010"}, {"Banco", "001"}});
-}
 
 // Six month cells of 13 characters, the oldest month first.
 QString meses(std::initializer_list<const char*> valores) {

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Impresso.h"
+#include "LancamentosDaEmpresa.h"
 #include "Linhas.h"
 #include "TextoDoPdf.h"
 #include "Typing.h"
@@ -29,15 +30,6 @@ QStringList itens(const ui::ListBox& lista) {
     QStringList linhas;
     for (int i = 0; i < lista.count(); ++i) linhas << lista.item(i)->text();
     return linhas;
-}
-
-void lancamento(const db::Database& banco, const char* empresa, const char* tipo, const char* grupo,
-                const char* descGrupo, const char* subGrupo, const char* descSubGrupo, const char* valor,
-                const QDate& data) {
-    grava(banco, "LancContaCorrente",
-          {{"Empresa", empresa}, {"TipoGrupo", tipo}, {"Grupo", grupo}, {"DescGrupo", descGrupo},
-           {"SubGrupo", subGrupo}, {"DescSubGrupo", descSubGrupo}, {"Valor", valor}, {"Data", data},
-           {"Documento", QString::fromLatin1(descSubGrupo).left(10)}, {"Historico", "010"}, {"Banco", "001"}});
 }
 
 QString subgrupo(const QString& texto, const QString& valor) {
