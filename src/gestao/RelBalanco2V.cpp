@@ -12,11 +12,11 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Placement.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "shell/GradeDeMeses.h"
 #include "shell/SaidaRelatorio.h"
 
 #include <QFont>
@@ -49,22 +49,6 @@ constexpr Cabeca Cabecas[] = {
     {&RelBalanco2V::lblMes2, "lblMes2", 11400, 1755, true},   {&RelBalanco2V::LblMes1, "LblMes1", 13110, 1905, false},
 };
 
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, const QFont& fonte) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(fonte);
-    return r;
-}
-
-void pinta(ui::Label& rotulo, const QColor& fundo) {
-    rotulo.setAutoFillBackground(true);
-    QPalette cores = rotulo.palette();
-    cores.setColor(QPalette::Window, fundo);
-    cores.setColor(QPalette::WindowText, Qt::white);
-    rotulo.setPalette(cores);
-}
-
 }  // namespace
 
 RelBalanco2V::RelBalanco2V(RelBalanco::Escolha escolha, QWidget* parent)
@@ -75,29 +59,23 @@ RelBalanco2V::RelBalanco2V(RelBalanco::Escolha escolha, QWidget* parent)
     TxtEmpresa = new ui::TextBox(this);
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
     TxtEmpresa->setVisible(false);
-    Label11 = rotulo(this, "Label11", QStringLiteral(" Empresa.:"), QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
-    pinta(*Label11, ui::qbColor(1));
+    Label11 = grade::Cabeca(*this, "Label11", true);
+    Label11->setText(QStringLiteral(" Empresa.:"));
+    Label11->setFont(QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::setGeometryTwips(*Label11, 120, 120, 1455, 285);
-    LblEmpresa = rotulo(this, "LblEmpresa", QString(), QFont(QStringLiteral("Courier New"), 12, QFont::Bold));
+    LblEmpresa = new ui::Label(this);
+    LblEmpresa->setObjectName(QStringLiteral("LblEmpresa"));
+    LblEmpresa->setFont(QFont(QStringLiteral("Courier New"), 12, QFont::Bold));
     ui::setGeometryTwips(*LblEmpresa, 1590, 120, 10065, 285);
-    const QFont cabecalho(QStringLiteral("Courier New"), 9, QFont::Bold);
-    for (const Cabeca& c : Cabecas) {
-        ui::Label* r = this->*c.rotulo = rotulo(this, c.nome, QString(), cabecalho);
-        r->setAlignment(Qt::AlignCenter);
-        pinta(*r, c.azul ? QColor(0, 0, 128) : QColor(128, 128, 128));
-        ui::setGeometryTwips(*r, c.esquerda, 480, c.largura, 255);
-    }
+    for (const Cabeca& c : Cabecas)
+        ui::setGeometryTwips(*(this->*c.rotulo = grade::Cabeca(*this, c.nome, c.azul)), c.esquerda, 480, c.largura, 255);
     LblCodigo->setText(QStringLiteral("Código"));
     LblDesc->setText(QStringLiteral("Descrição"));
     // The last months stand beyond the right edge until the grid is scrolled.
     ui::setOutOfSight(*lblMes2);
     ui::setOutOfSight(*LblMes1);
-    LstDescricao = new ui::ListBox(this);
-    LstDescricao->setObjectName(QStringLiteral("LstDescricao"));
-    LstDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
-    LstDescricao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The grid scrolls sideways with Barra, so its lines are never shortened.
-    LstDescricao->setTextElideMode(Qt::ElideNone);
+    LstDescricao = grade::Lista(*this);
     ui::setGeometryTwips(*LstDescricao, 120, 720, LarguraDaLista, 4755);
     // Two steps bring the grid's last column whole into sight, in whatever
     // width the font gives it.
