@@ -1,6 +1,7 @@
 #include "banking/CaixaDoDia.h"
 
 #include "core/Calendario.h"
+#include "core/Session.h"
 #include "core/ValidaData.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
@@ -10,14 +11,29 @@
 #include <QApplication>
 
 CaixaDoDia::CaixaDoDia(ui::MaskEdBox& caixa, QWidget& seguinte, std::function<void(const QDate&)> confirmada)
-    : QObject(&caixa), caixa_(caixa), seguinte_(seguinte), confirmada_(std::move(confirmada)) {
+    : CaixaDoDia(caixa, seguinte, true, std::move(confirmada)) {}
+
+CaixaDoDia::CaixaDoDia(ui::MaskEdBox& caixa, QWidget& seguinte, bool f2AbreCalendario,
+                       std::function<void(const QDate&)> confirmada)
+    : QObject(&caixa),
+      caixa_(caixa),
+      seguinte_(seguinte),
+      f2AbreCalendario_(f2AbreCalendario),
+      confirmada_(std::move(confirmada)) {
     connect(&caixa_, &ui::TextBox::keyPress, this, &CaixaDoDia::KeyPress);
     connect(&caixa_, &ui::TextBox::lostFocus, this, &CaixaDoDia::LostFocus);
 }
 
 bool CaixaDoDia::teclaDeFuncao(int keyCode) {
     if (keyCode != ui::vbKeyF2 || QApplication::focusWidget() != &caixa_) return false;
-    if (EscolheData(caixa_)) seguinte_.setFocus();
+    if (f2AbreCalendario_) {
+        if (EscolheData(caixa_)) seguinte_.setFocus();
+        return true;
+    }
+    const QString escolhida = Sessao().DataSelecionada;
+    if (escolhida.isEmpty()) return true;
+    caixa_.setText(escolhida);
+    seguinte_.setFocus();
     return true;
 }
 

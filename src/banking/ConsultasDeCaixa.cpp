@@ -35,4 +35,8 @@ Currency Total(const QString& sql, const QVariantList& parametros) {
     return rs["Total"].toCurrency();
 }
 
+Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros) {
+    return Total(QStringLiteral("SELECT SUM(%1) AS Total FROM %2 WHERE %3").arg(expressao, origem, condicao), parametros);
+}
+
 }  // namespace ConsultasDeCaixa

@@ -38,5 +38,7 @@ QString Nome(const QString& campo, const QString& tabela, const QString& codigo)
 // The Total column of a one-row aggregate query; 0 when it has no row or the
 // total is Null (no row matched).
 Currency Total(const QString& sql, const QVariantList& parametros);
+// The sum of an expression over the rows of a table that meet the condition.
+Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros);
 
 }  // namespace ConsultasDeCaixa

@@ -2,6 +2,7 @@
 
 #include "banking/ConsultasDeCaixa.h"
 #include "banking/HistoricoBaixa.h"
+#include "banking/PaginaHtml.h"
 #include "banking/SomasDeCaixa.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -16,12 +17,10 @@ namespace {
 const QString Linha = QStringLiteral("<tr bgcolor=#EAEAEA>");
 const QString LinhaVazia = QStringLiteral("<tr bgcolor=#EAEAEA><td colspan=8>&nbsp;</td></tr>");
 
-QString Html(const QString& texto) { return texto.toHtmlEscaped(); }
-QString Html(const db::Field& campo) { return campo.toString().toHtmlEscaped(); }
-
-QString Valor(Currency valor) { return valor.toString(); }
-QString Cor(Currency valor) { return valor < Currency() ? QStringLiteral("red") : QStringLiteral("black"); }
-QString CorDaLinha(int contador) { return contador % 2 == 0 ? QStringLiteral("silver") : QStringLiteral("#EAEAEA"); }
+using html::Cor;
+using html::CorDaLinha;
+using html::Html;
+using html::Valor;
 
 // The observation in italics after a description, when there is one.
 QString ComObservacao(const QString& descricao, const db::Field& observacao) {
@@ -35,10 +34,10 @@ QString Data(const db::Field& campo) { return campo.isNull() ? QString() : br::f
 
 PaginaDoExtrato::PaginaDoExtrato(QTextStream& saida) : saida_(saida) {}
 
-void PaginaDoExtrato::linha(const QString& texto) { saida_ << texto << "\r\n"; }
+void PaginaDoExtrato::linha(const QString& texto) { html::Linha(saida_, texto); }
 
 void PaginaDoExtrato::MontaLancamentoDia(const QDate& dia) {
-    const std::vector<ContaDoDia> contas = contasDoDia();
+    const std::vector<ContaDoDia> contas = html::ContasDoDia();
     cabecalho(dia);
     lancamentosDiarios(dia);
     contasEPosicao(dia, contas);
@@ -48,10 +47,9 @@ void PaginaDoExtrato::MontaLancamentoDia(const QDate& dia) {
     linha(QStringLiteral("</body></html>"));
 }
 
-void PaginaDoExtrato::EscreveEstilo() {
-    for (const char* texto : {"<style type='text/css'>", "td {", "     vertical-align: top", "}", "table {",
-                              "    background-color: black;", "    font: 8pt Arial", "}", "</style>"})
-        linha(QString::fromLatin1(texto));
+QStringList PaginaDoExtrato::EstiloPagina() {
+    return {"<style type='text/css'>", "td {", "     vertical-align: top", "}", "table {",
+            "    background-color: black;", "    font: 8pt Arial", "}", "</style>"};
 }
 
 void PaginaDoExtrato::MontaLinhaLancamento(const QString& documento, const QString& historico, const QString& entrada,
@@ -63,23 +61,8 @@ void PaginaDoExtrato::MontaLinhaLancamento(const QString& documento, const QStri
     linha(QStringLiteral("<td align='right'>") + saida + QStringLiteral("</td>"));
 }
 
-std::vector<PaginaDoExtrato::ContaDoDia> PaginaDoExtrato::contasDoDia() {
-    std::vector<ContaDoDia> contas;
-    db::Recordset rs = Sessao().BancoDados.openRecordset(QStringLiteral("SELECT * FROM FinanDia_CC"));
-    for (; !rs.eof(); rs.moveNext()) {
-        contas.push_back({rs["Banco"].toString(), rs["DescBanco"].toString(), rs["Agencia"].toString(),
-                          rs["Conta"].toString(), rs["Correntista"].toString(), rs["SaldoAtual"].toCurrency().rounded(2),
-                          rs["SaldoCAtual"].toCurrency().rounded(2)});
-    }
-    return contas;
-}
-
 void PaginaDoExtrato::cabecalho(const QDate& dia) {
-    linha(QStringLiteral("<html><body>"));
-    linha(QStringLiteral("<head>"));
-    EscreveEstilo();
-    linha(QStringLiteral("<style type='text/css'>body{margin:2}</style>"));
-    linha(QStringLiteral("</head>"));
+    html::Inicio(saida_, EstiloPagina());
     linha(QStringLiteral("<table border=0 width=100% cellpadding=2 cellspacing=1 border>"));
     linha(QStringLiteral("<tr bgcolor=#EAEAEA><td colspan=6><span style='font: bold 16pt'></span></td>"));
     linha(QStringLiteral("<td colspan=2 align=right><span style='font: bold 12pt'>") + br::formatDate(dia) +

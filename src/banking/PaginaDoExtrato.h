@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/PaginaHtml.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ public:
     // The whole page of the day.
     void MontaLancamentoDia(const QDate& dia);
     // The page's style block.
-    void EscreveEstilo();
+    static QStringList EstiloPagina();
     // One row of the movements table: its colour follows ContadorLinhas; an
     // empty amount leaves its cell empty. The row is left open.
     void MontaLinhaLancamento(const QString& documento, const QString& historico, const QString& entrada,
@@ -32,14 +33,7 @@ public:
     int ContadorLinhas = 0;
 
 private:
-    // A row of FinanDia_CC, its amounts rounded to the cent, Null as 0.
-    struct ContaDoDia {
-        QString banco, descBanco, agencia, conta, correntista;
-        Currency saldoAtual, saldoCAtual;
-        // An account with no balance at all is left off the page.
-        bool listada() const { return !saldoAtual.isZero() || !saldoCAtual.isZero(); }
-    };
-    static std::vector<ContaDoDia> contasDoDia();
+    using ContaDoDia = html::ContaDoDia;
 
     void linha(const QString& texto);
     void cabecalho(const QDate& dia);

@@ -10,11 +10,6 @@ using namespace ConsultasDeCaixa;
 
 namespace {
 
-// The sum of an expression over the rows of a table that meet the condition.
-Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros) {
-    return Total(QStringLiteral("SELECT SUM(%1) AS Total FROM %2 WHERE %3").arg(expressao, origem, condicao), parametros);
-}
-
 // The sum of several amount columns, each counted as 0 when it holds no number.
 QString Parcelas(std::initializer_list<const char*> campos) {
     QStringList termos;

@@ -478,3 +478,12 @@ QVariant DataOuNulo(const QString& texto) {
 QDate PrimeiroDiaMes(const QDate& data) { return QDate(data.year(), data.month(), 1); }
 
 QDate UltimoDiaMes(const QDate& data) { return QDate(data.year(), data.month(), data.daysInMonth()); }
+
+int MesesAtras(const QDate& data, const QDate& hoje) {
+    int m = data.month();
+    const int c = hoje.month();
+    if (m > c) m -= 12;
+    return c - m;
+}
+
+QDate MesAnterior(int n, const QDate& hoje) { return PrimeiroDiaMes(hoje).addMonths(-n); }

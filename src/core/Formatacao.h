@@ -26,3 +26,8 @@ QVariant DataOuNulo(const QString& texto);
 
 QDate PrimeiroDiaMes(const QDate& data);
 QDate UltimoDiaMes(const QDate& data);
+// How many months the date lies before today's month, from the month numbers
+// only (0 to 11): meaningful for a date of the last twelve months.
+int MesesAtras(const QDate& data, const QDate& hoje);
+// The first day of the month n months before today's.
+QDate MesAnterior(int n, const QDate& hoje);

@@ -148,8 +148,6 @@ namespace {
 
 int mesAbsoluto(const QDate& data) { return data.year() * 12 + data.month() - 1; }
 
-QDate primeiroDoMes(const QDate& data) { return QDate(data.year(), data.month(), 1); }
-
 QString linhaGrade(const QString& inicio, const QString& descricao, const std::array<Currency, 6>& valores) {
     QString linha = inicio + descricao.leftJustified(30, u' ', true) + QStringLiteral("   ");
     for (int slot = 5; slot >= 0; --slot) {
@@ -165,15 +163,8 @@ QString linhaTotal(const QString& rotulo, const std::array<Currency, 6>& valores
 
 }  // namespace
 
-int MesesAtras(const QDate& data, const QDate& hoje) {
-    int m = data.month();
-    const int c = hoje.month();
-    if (m > c) m -= 12;
-    return c - m;
-}
-
 QString MesAnoAnterior(int n, const QDate& hoje) {
-    const QDate mes = primeiroDoMes(hoje).addMonths(-n);
+    const QDate mes = MesAnterior(n, hoje);
     return br::monthName(mes.month()) + u'/' + QString::number(mes.year());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Formatacao.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -49,9 +50,6 @@ QStringList LinhasBalancoPeriodo(const std::vector<LancamentoBalanco>& lancament
 
 // ---- six-month balance ----------------------------------------------------------
 
-// Slot of a date: how many months it lies before today's month, from the
-// month numbers only (meaningful inside the six-month window).
-int MesesAtras(const QDate& data, const QDate& hoje);
 // "Março/2026": the month n months before today's, from the first of the month.
 QString MesAnoAnterior(int n, const QDate& hoje);
 

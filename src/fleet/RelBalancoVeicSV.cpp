@@ -8,22 +8,20 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListWidth.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "shell/GradeDeMeses.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStyle>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -46,31 +44,6 @@ constexpr Cabeca Cabecas[] = {
     {&RelBalancoVeicSV::lblMes2, "lblMes2", 10680, 1755, true},   {&RelBalancoVeicSV::LblMes1, "LblMes1", 12390, 1875, false},
 };
 
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, const QFont& fonte) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(fonte);
-    return r;
-}
-
-// The list's width for the grid's columns in its font, frame and item margins
-// included: this font's characters are a little wider than the old screen's,
-// and the last month's column must show whole before any scrolling.
-int larguraParaAsColunas(const QListWidget& lista) {
-    const int margens = 2 * (lista.frameWidth() + lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    return ui::pixelsToTwips(int(std::ceil(QFontMetricsF(lista.font()).horizontalAdvance(QString(LarguraLinha, u'0')))) +
-                             margens);
-}
-
-void pinta(ui::Label& rotulo, const QColor& fundo, const QColor& letra) {
-    rotulo.setAutoFillBackground(true);
-    QPalette cores = rotulo.palette();
-    cores.setColor(QPalette::Window, fundo);
-    cores.setColor(QPalette::WindowText, letra);
-    rotulo.setPalette(cores);
-}
-
 }  // namespace
 
 RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* parent) : ui::Form(parent), selecao_(selecao) {
@@ -81,30 +54,25 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     TxtVeiculo->setMaxLength(7);
     TxtVeiculo->setVisible(false);
 
-    Label11 = rotulo(this, "Label11", QStringLiteral(" Veículo.:"), QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
-    pinta(*Label11, ui::qbColor(1), Qt::white);
+    Label11 = grade::Cabeca(*this, "Label11", true);
+    Label11->setText(QStringLiteral(" Veículo.:"));
+    Label11->setFont(QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::setGeometryTwips(*Label11, 120, 120, 1455, 270);
-    LblVeiculo = rotulo(this, "LblVeiculo", QString(), QFont(QStringLiteral("Courier New"), 12, QFont::Bold));
+    LblVeiculo = new ui::Label(this);
+    LblVeiculo->setObjectName("LblVeiculo");
+    LblVeiculo->setFont(QFont(QStringLiteral("Courier New"), 12, QFont::Bold));
     // A pixel taller than the title beside it: the stand-in font's bold 12
     // points needs it.
     ui::setGeometryTwips(*LblVeiculo, 1560, 120, 12735, 285);
-    const QFont cabecalho(QStringLiteral("Courier New"), 9, QFont::Bold);
-    for (const Cabeca& c : Cabecas) {
-        ui::Label* r = this->*c.rotulo = rotulo(this, c.nome, QString(), cabecalho);
-        r->setAlignment(Qt::AlignCenter);
-        pinta(*r, c.azul ? ui::qbColor(1) : ui::qbColor(8), Qt::white);
-        ui::setGeometryTwips(*r, c.esquerda, 480, c.largura, 255);
-    }
+    for (const Cabeca& c : Cabecas)
+        ui::setGeometryTwips(*(this->*c.rotulo = grade::Cabeca(*this, c.nome, c.azul)), c.esquerda, 480, c.largura, 255);
     LblCodigo->setText(QStringLiteral("Cód"));
     LblDesc->setText(QStringLiteral("Descrição"));
 
-    LstDescricao = new ui::ListBox(this);
-    LstDescricao->setObjectName("LstDescricao");
-    LstDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
-    LstDescricao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The grid scrolls sideways with Barra, so its lines are never shortened.
-    LstDescricao->setTextElideMode(Qt::ElideNone);
-    const int larguraDaGrade = std::max(14175, larguraParaAsColunas(*LstDescricao));
+    LstDescricao = grade::Lista(*this);
+    // The last month's column must show whole before any scrolling.
+    const int larguraDaGrade = std::max(14175, ui::twipsForColumns(*LstDescricao, LarguraLinha));
     ui::setGeometryTwips(*LstDescricao, 120, 720, larguraDaGrade, 6780);
     Barra = new QScrollBar(Qt::Horizontal, this);
     Barra->setObjectName("Barra");

@@ -16,8 +16,6 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
-#include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
 #include "shell/VisRelatorio.h"
 
@@ -85,6 +83,8 @@ SelecaoRelatorio::Datas datasDe(const RelCP::Membro& m) {
     d.ordemNoVideo = {16, false, QStringLiteral("A data final não deve ser menor que a data inicial.")};
     d.f2NoFinalVaiAoVideo = true;
     d.inicialEsvaziaFinal = false;
+    // Ctrl+Enter fills the budget-account windows' period with the month.
+    d.ctrlEnterMes = m.entrada == TipoDeEntrada::Conta;
     return d;
 }
 
@@ -162,15 +162,6 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
         setFecha(Fecha::NoClique);
     }
     setTeclasComModificadores(membro_.entrada != TipoDeEntrada::Conta);
-    // Ctrl+Enter fills the budget-account windows' period with the month.
-    if (membro_.entrada == TipoDeEntrada::Conta) {
-        for (ui::MaskEdBox* data : {TxtDataInicial, TxtDataFinal})
-            connect(data, &ui::TextBox::keyDown, this, [this, data](int& keyCode, Qt::KeyboardModifiers shift) {
-                if (keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
-                keyCode = 0;
-                primeiroEUltimoDia(data);
-            });
-    }
     if (comEntrada) setTabOrder(caixa, TxtDataInicial);
     setTabOrder(TxtDataInicial, TxtDataFinal);
     setTabOrder(TxtDataFinal, CmdVideo);
@@ -252,17 +243,6 @@ void RelCP::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         return;
     }
     SelecaoRelatorio::Form_KeyDown(keyCode, shift);
-}
-
-void RelCP::primeiroEUltimoDia(ui::MaskEdBox* data) {
-    if (data == TxtDataInicial) {
-        data->setText(br::formatDate(PrimeiroDiaMes(Clock::today())));
-        TxtDataFinal->setFocus();
-        return;
-    }
-    const std::optional<QDate> inicio = br::parseDate(TxtDataInicial->text());
-    if (inicio) data->setText(br::formatDate(UltimoDiaMes(*inicio)));
-    CmdVideo->setFocus();
 }
 
 QWidget* RelCP::criterioPendente() const { return umEscolhido() && caixa->text().isEmpty() ? caixa : nullptr; }

@@ -81,7 +81,6 @@ private:
     void criaEntrada();
     void escolhe(bool um);
     bool umEscolhido() const;
-    void primeiroEUltimoDia(ui::MaskEdBox* caixa);
     void executa(const Periodo& periodo, bool visualiza);
 
     Membro membro_;

@@ -5,6 +5,7 @@
 #include "contacts/Tabelas.h"
 #include "core/Tabelas.h"
 #include "fleet/Tabelas.h"
+#include "gestao/Tabelas.h"
 #include "parties/Tabelas.h"
 #include "payables/Tabelas.h"
 #include "receivables/Tabelas.h"
@@ -25,6 +26,7 @@ db::Schema EsquemaDoBanco() {
     DeclaraTabelasPagar(schema);
     DeclaraTabelasContatos(schema);
     DeclaraTabelasOficina(schema);
+    DeclaraTabelasGerenciais(schema);
     return schema;
 }
 

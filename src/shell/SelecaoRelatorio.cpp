@@ -140,14 +140,18 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
         return;
     }
     if (datas_.inicialEsvaziaFinal) final_->setText(final_->emptyText());
-    if (datas_.pendente == DiaPendente::NaFinal && Sessao().DataSelecionada.isEmpty())
+    if (datas_.pendente == DiaPendente::NaFinal && Sessao().DataSelecionada.isEmpty()) {
         inicial_->setText(inicial_->emptyText());
+        // Typing starts at the day, not after the emptied mask.
+        inicial_->setCursorPosition(0);
+    }
 }
 
 // The box entered takes the day waiting from the calendar, or starts empty.
 void SelecaoRelatorio::entraComPendente(ui::MaskEdBox* caixa) {
     QString& dia = Sessao().DataSelecionada;
     caixa->setText(dia.isEmpty() ? caixa->emptyText() : dia);
+    caixa->setCursorPosition(0);
     dia.clear();
 }
 

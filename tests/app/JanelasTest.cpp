@@ -14,6 +14,9 @@
 #include "fleet/RelManutFV.h"
 #include "fleet/RelManutMediaV.h"
 #include "fleet/RelManutVPV.h"
+#include "gestao/FrmProgFinanV.h"
+#include "gestao/RelBalanco2V.h"
+#include "gestao/RelBalancoV.h"
 #include "core/FrmParcelas.h"
 #include "payables/FrmLancCPagar.h"
 #include "payables/ParcelasCP.h"
@@ -146,6 +149,14 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
         {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
         {"RelEmbarqueVV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Veiculo); }},
+        {"RelBalancoV", [] { return std::make_unique<RelBalancoV>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
+        {"RelBalanco2V", [] { return std::make_unique<RelBalanco2V>(RelBalanco::Escolha{"001", "ACME", true, {}, {}}); }},
+        {"FrmProgFinanV",
+         [] {
+             auto programa = std::make_unique<FrmProgFinanV>();
+             programa->DataInicial = programa->DataFinal = QDate(2026, 1, 2);
+             return programa;
+         }},
     };
     return todas;
 }

@@ -17,6 +17,7 @@ namespace {
 const QList<QStringList> Andares = {
     {"app"},
     {"schema"},
+    {"gestao"},
     {"cheques"},
     {"payables"},
     {"accounts", "banking", "contacts", "fleet", "parties", "receivables", "transport", "workshop"},

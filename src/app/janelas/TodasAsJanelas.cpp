@@ -6,6 +6,7 @@
 #include "contacts/Janelas.h"
 #include "core/Janelas.h"
 #include "fleet/Janelas.h"
+#include "gestao/Janelas.h"
 #include "parties/Janelas.h"
 #include "payables/Janelas.h"
 #include "receivables/Janelas.h"
@@ -28,4 +29,5 @@ void RegistraTodasAsJanelas() {
     RegistraJanelasReceber();
     RegistraJanelasContatos();
     RegistraJanelasOficina();
+    RegistraJanelasGerenciais();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+class QListWidget;
+
+namespace ui {
+
+// The width in twips a list needs to show lines of that many characters of
+// its fixed-pitch font whole, frame and item margins included. The stand-in
+// fonts are a little wider than the old screen's, so a grid laid out for
+// them in twips may need more.
+int twipsForColumns(const QListWidget& list, int characters);
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#include "shell/GradeDeMeses.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/QBColor.h"
+
+#include <QFont>
+
+namespace grade {
+
+ui::Label* Cabeca(QWidget& janela, const char* nome, bool azul) {
+    auto* r = new ui::Label(&janela);
+    r->setObjectName(QString::fromLatin1(nome));
+    r->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
+    r->setAlignment(Qt::AlignCenter);
+    r->setAutoFillBackground(true);
+    QPalette cores = r->palette();
+    cores.setColor(QPalette::Window, azul ? ui::qbColor(1) : ui::qbColor(8));
+    cores.setColor(QPalette::WindowText, Qt::white);
+    r->setPalette(cores);
+    return r;
+}
+
+ui::ListBox* Lista(QWidget& janela) {
+    auto* lista = new ui::ListBox(&janela);
+    lista->setObjectName(QStringLiteral("LstDescricao"));
+    lista->setFont(QFont(QStringLiteral("Courier New"), 9));
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista->setTextElideMode(Qt::ElideNone);
+    return lista;
+}
+
+}  // namespace grade
