@@ -30,24 +30,7 @@ SelecaoRelatorio::Datas datasDoBalanco() {
 RelBalancoVeicP::RelBalancoVeicP(QWidget* parent)
     : SelecaoVeiculo(QStringLiteral("RelBalancoVeicP"), QStringLiteral("Balancete de Veículo por Período"), Altura,
                      parent) {
-    criaDatas(datasDoBalanco());
-    TxtDataInicial = dataInicial();
-    TxtDataFinal = dataFinal();
-    CmdDataInicial = calendarioInicial();
-    CmdDataFinal = calendarioFinal();
-    LblDataInicial = descricao("LblDataInicial", 240, 1245, 1575);
-    LblDataInicial->setText(QStringLiteral("Data Inicial.:"));
-    LblDataFinal = descricao("LblDataFinal", 240, 1725, 1575);
-    LblDataFinal->setText(QStringLiteral("Data Final...:"));
-    ui::setGeometryTwips(*TxtDataInicial, 1800, 1200, 1215, 330);
-    ui::setGeometryTwips(*CmdDataInicial, 3060, 1200, 375, 330);
-    ui::setGeometryTwips(*TxtDataFinal, 1800, 1680, 1215, 330);
-    ui::setGeometryTwips(*CmdDataFinal, 3060, 1680, 375, 330);
-    setTabOrder(TxtVeiculo, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    criaPeriodo(datasDoBalanco());
 }
 
 RelBalancoVeicP::~RelBalancoVeicP() = default;

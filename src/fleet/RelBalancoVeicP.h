@@ -10,13 +10,6 @@ public:
     explicit RelBalancoVeicP(QWidget* parent = nullptr);
     ~RelBalancoVeicP() override;
 
-    ui::Label* LblDataInicial;
-    ui::MaskEdBox* TxtDataInicial;
-    ui::CommandButton* CmdDataInicial;
-    ui::Label* LblDataFinal;
-    ui::MaskEdBox* TxtDataFinal;
-    ui::CommandButton* CmdDataFinal;
-
 protected:
     QWidget* aposVeiculo() const override;
     void Form_Load() override;

@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "shell/SelecaoRelatorio.h"
 
+#include <utility>
+
 namespace ui {
 class Label;
 class TextBox;
@@ -21,6 +23,13 @@ public:
     ui::TextBox* TxtVeiculo;
     ui::CommandButton* CmdVeiculo;
     ui::Label* LblDescVeiculo;
+    // The period, in the windows that have one.
+    ui::Label* LblDataInicial = nullptr;
+    ui::MaskEdBox* TxtDataInicial = nullptr;
+    ui::CommandButton* CmdDataInicial = nullptr;
+    ui::Label* LblDataFinal = nullptr;
+    ui::MaskEdBox* TxtDataFinal = nullptr;
+    ui::CommandButton* CmdDataFinal = nullptr;
 
     void LimpaCampos() override;
     void CmdVeiculo_Click();
@@ -28,7 +37,22 @@ public:
     void TxtVeiculo_LostFocus();
 
 protected:
+    // What the vehicle windows say and accept differently.
+    struct Placa {
+        QString semVeiculo = QStringLiteral("ATENÇÃO!!! Você deve selecionar um veículo.");
+        QString naoCadastrado = QStringLiteral("ATENÇÃO!!! Este veículo não está cadastrado.");
+        // The index of a second key under which a vehicle may be typed in
+        // place of its plate; the box then takes the plate.
+        QString segundaChave;
+        // A click in the plate box empties it.
+        bool cliqueEsvazia = true;
+    };
+
     SelecaoVeiculo(const QString& nome, const QString& titulo, int altura, QWidget* parent);
+
+    void setPlaca(Placa placa) { placa_ = std::move(placa); }
+    // The period under the plate, one date a row, with its calendar buttons.
+    void criaPeriodo(const Datas& datas);
 
     // Where the focus goes once the vehicle is known.
     virtual QWidget* aposVeiculo() const = 0;
@@ -48,4 +72,5 @@ private:
 
     db::Recordset TabelaVeiculo;
     int topoBotoes_;
+    Placa placa_;
 };

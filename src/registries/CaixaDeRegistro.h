@@ -53,6 +53,8 @@ struct ConfiguracaoCaixa {
     // fleet number after its plate); the box then takes the row's code from
     // `campoCodigo`.
     QString indiceAlternativo;
+    // Enter on a code not stored where no registry is offered; none: `recusa`.
+    QString recusaNoEnter;
 };
 
 // The person responsible for an entry and the entry's history, as the ledger
@@ -151,7 +153,7 @@ private:
     bool guardaAnterior();
     bool guardaBotao();
     QString codigoDaResposta(const QString& resposta);
-    void recusa();
+    void recusa(const QString& texto);
     QString abreJanela(const QString& nome);
     void escreveDescricao(const QString& texto);
 

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
@@ -91,6 +92,8 @@ void SelecaoRelatorio::criaImpressora(int esquerda, int topo) {
 void SelecaoRelatorio::ligaData(ui::MaskEdBox* caixa) {
     connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { entraData(caixa); });
     connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) { enterNaData(caixa, keyAscii); });
+    connect(caixa, &ui::TextBox::keyDown, this,
+            [this, caixa](int& keyCode, Qt::KeyboardModifiers shift) { mesNaData(caixa, keyCode, shift); });
     connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { saiData(caixa); });
 }
 
@@ -109,6 +112,8 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
             inicial_->setFocus();
         else if (datas_.pendente != DiaPendente::Nenhum)
             entraComPendente(final_);
+        else if (datas_.finalEsvaziaAoEntrar)
+            final_->setText(final_->emptyText());
         return;
     }
     if (QWidget* criterio = criterioPendente()) {
@@ -157,6 +162,19 @@ void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
         if (caixa == final_) ordemAceita(datas_.ordemAoSair, true);
         return;
     }
+}
+
+void SelecaoRelatorio::mesNaData(ui::MaskEdBox* caixa, int& keyCode, Qt::KeyboardModifiers shift) {
+    if (!datas_.mesComCtrlEnter || keyCode != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
+    keyCode = 0;
+    if (caixa == inicial_) {
+        caixa->setText(br::formatDate(PrimeiroDiaMes(Clock::today())));
+        final_->setFocus();
+        return;
+    }
+    if (const std::optional<QDate> inicio = br::parseDate(inicial_->text()))
+        caixa->setText(br::formatDate(UltimoDiaMes(*inicio)));
+    CmdVideo->setFocus();
 }
 
 void SelecaoRelatorio::saiData(ui::MaskEdBox* caixa) {

@@ -94,6 +94,12 @@ public:
         DiaPendente pendente = DiaPendente::Nenhum;
         // Entering the initial box asks for the final date again.
         bool inicialEsvaziaFinal = true;
+        // Entering the final box asks for it again.
+        bool finalEsvaziaAoEntrar = false;
+        // Ctrl+Enter fills the period with a month: the initial box takes the
+        // first day of this month, the final box the last day of the initial
+        // date's month.
+        bool mesComCtrlEnter = false;
     };
 
     ~SelecaoRelatorio() override;
@@ -186,6 +192,7 @@ private:
     void ligaData(ui::MaskEdBox* caixa);
     void entraData(ui::MaskEdBox* caixa);
     void enterNaData(ui::MaskEdBox* caixa, int& keyAscii);
+    void mesNaData(ui::MaskEdBox* caixa, int& keyCode, Qt::KeyboardModifiers shift);
     void saiData(ui::MaskEdBox* caixa);
     bool checa(ui::MaskEdBox* caixa, QWidget* foco);
     bool ordemAceita(const Aviso& aviso, bool ambas);

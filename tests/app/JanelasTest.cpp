@@ -4,6 +4,8 @@
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "core/FrmSenha.h"
+#include "fleet/FrmFichaVeiculo.h"
+#include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
@@ -17,6 +19,9 @@
 #include "payables/ParcelasCP.h"
 #include "payables/RelGrupoABCP.h"
 #include "payables/RelTituloVideoCP.h"
+#include "parties/FrmFichaFFuncionarioV.h"
+#include "parties/FrmFichaFornecedor.h"
+#include "parties/FrmFichaFornecedorV.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
@@ -105,6 +110,9 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmParcelasCP", gradeDeParcelas<ParcelasCP, FrmLancCPagar>()},
         {"RelBalancoVeicPV", comChamador<RelBalancoVeicPV, RelBalancoVeicP>()},
         {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
+        {"FrmFichaFFuncionarioV", comChamador<FrmFichaFFuncionarioV, FrmFichaFFuncionario>()},
+        {"FrmFichaFornecedorV", comChamador<FrmFichaFornecedorV, FrmFichaFornecedor>()},
+        {"FrmFichaVeiculoV", comChamador<FrmFichaVeiculoV, FrmFichaVeiculo>()},
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},

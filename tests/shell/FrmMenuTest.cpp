@@ -78,7 +78,7 @@ protected:
              {"FrmCliente", "FrmEmpresa", "FrmMotorista", "FrmProdutoT", "FrmMovOcorencia", "FrmLancCPagarS", "FrmLancCPagar",
               "FrmRecibo", "RelCPEG", "FrmFichaAFuncionario", "FrmOrdemCarregamento", "RelSeguroP", "FrmConhecimento",
               "FrmAgencia", "FrmFichaAFuncionarioV", "RelTotalDebito", "RelEntDiaCP", "RelTituloPagarCP", "RelCPPCA",
-              "RelGrupoABCP", "RelTituloPagoCP", "RelCPPCB"})
+              "RelGrupoABCP", "RelTituloPagoCP", "RelCPPCB", "FrmFichaFornecedor"})
             registraFalsa(nome);
     }
 
@@ -136,6 +136,7 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
         {false, "CmdFichario", "FrmRecibo", {}},
         {true, "MnuRecibo", "FrmRecibo", {}},
         {false, "MnuABEmpresa", "RelCPEG", {}},
+        {false, "MnuFichaFornecedor", "FrmFichaFornecedor", {}},
         // The payables reports by date, account and group.
         {false, "MnuTAEntradasDia", "RelEntDiaCP", {}},
         {false, "MnuTAVencimento", "RelTituloPagarCP", {}},
