@@ -253,6 +253,14 @@ TEST_F(FichaDoFornecedor, TheSelectionStartsOverAfterTheSheet) {
     EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
     EXPECT_TRUE(janela.TxtDataInicial->hasFocus());
 
+    // A date box that holds no date is refused at "&Visualizar" too.
+    janela.TxtDataInicial->setText("31/02/2026");
+    janela.TxtDataFinal->setText("20/04/2026");
+    janela.CmdVideo_Click();
+    EXPECT_EQ(mesa.messageTexts().last(), "Data inválida. Digite a data no formato 'dd/mm/aaaa'.");
+    EXPECT_EQ(janela.TxtDataInicial->text(), "__/__/____");
+    EXPECT_TRUE(janela.TxtDataInicial->hasFocus());
+
     janela.TxtDataInicial->setText("20/04/2026");
     janela.TxtDataFinal->setText("20/04/2026");
     janela.CmdVideo_Click();
