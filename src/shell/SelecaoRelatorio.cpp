@@ -112,8 +112,11 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
             inicial_->setFocus();
         else if (datas_.pendente != DiaPendente::Nenhum)
             entraComPendente(final_);
-        else if (datas_.finalEsvaziaAoEntrar)
+        else if (datas_.finalEsvaziaAoEntrar) {
             final_->setText(final_->emptyText());
+            // The digits typed next fill the box from its start.
+            final_->setCursorPosition(0);
+        }
         return;
     }
     if (QWidget* criterio = criterioPendente()) {

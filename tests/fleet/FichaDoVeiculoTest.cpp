@@ -236,6 +236,9 @@ TEST_F(FichaDoVeiculoTeste, TheSelectionFindsTheVehicleAndStartsOver) {
     janela.TxtDataFinal->setText("31/03/2026");
     janela.TxtDataFinal->setFocus();
     EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
+    typing::type("31032026");
+    EXPECT_EQ(janela.TxtDataFinal->text(), "31/03/2026");
+    janela.TxtDataFinal->setText("__/__/____");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.TxtDataFinal->text(), "14/07/2026");
     EXPECT_TRUE(janela.CmdVideo->hasFocus());
