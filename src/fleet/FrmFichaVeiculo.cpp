@@ -1,7 +1,6 @@
 #include "fleet/FrmFichaVeiculo.h"
 
 #include "core/Session.h"
-#include "fleet/BalancoVeiculo.h"
 #include "fleet/FrmFichaVeiculoV.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -36,12 +35,13 @@ FrmFichaVeiculo::FrmFichaVeiculo(QWidget* parent)
     setWindowTitle(QStringLiteral("Ficha Veiculo"));
     setTeclasComModificadores(false);
     setFecha(Fecha::SoltandoQualquerBotao);
-    Placa placa;
-    placa.semVeiculo = QStringLiteral("O campo referente ao veiculo não deve ficar vazio.");
-    placa.naoCadastrado = QStringLiteral("Atenção!!! Este veículo não está cadastrado.");
-    placa.segundaChave = QStringLiteral("Veiculo3");
-    placa.cliqueEsvazia = false;
-    setPlaca(placa);
+    Configuracao c;
+    c.semVeiculo = QStringLiteral("O campo referente ao veiculo não deve ficar vazio.");
+    c.naoCadastrado = QStringLiteral("Atenção!!! Este veículo não está cadastrado.");
+    c.segundaChave = QStringLiteral("Veiculo3");
+    c.cliqueEsvazia = false;
+    c.reabreBanco = true;
+    configura(c);
     criaPeriodo(datasDaFicha());
     CmdVideo->setText(QStringLiteral("&Visualizar"));
     CmdLimpar->setText(QStringLiteral("&Limpar"));
@@ -49,16 +49,6 @@ FrmFichaVeiculo::FrmFichaVeiculo(QWidget* parent)
 }
 
 FrmFichaVeiculo::~FrmFichaVeiculo() = default;
-
-void FrmFichaVeiculo::Form_Load() {
-    if (abreBanco()) SelecaoVeiculo::Form_Load();
-}
-
-QWidget* FrmFichaVeiculo::aposVeiculo() const { return TxtDataInicial; }
-
-bool FrmFichaVeiculo::existe(const Periodo& periodo) {
-    return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text(), ::Periodo{periodo.inicio, periodo.fim});
-}
 
 SelecaoRelatorio::Aviso FrmFichaVeiculo::semRegistros() const {
     return {16, false, QStringLiteral("Não existe registros para este veículo neste período.")};

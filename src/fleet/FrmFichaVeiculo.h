@@ -13,9 +13,6 @@ public:
     ~FrmFichaVeiculo() override;
 
 protected:
-    void Form_Load() override;
-    QWidget* aposVeiculo() const override;
-    bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void aposSemRegistros() override;
     void mostra(const Periodo& periodo) override;

@@ -1,7 +1,5 @@
 #include "fleet/RelBalancoVeicP.h"
 
-#include "core/Session.h"
-#include "fleet/BalancoVeiculo.h"
 #include "fleet/RelBalancoVeicPV.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -30,20 +28,13 @@ SelecaoRelatorio::Datas datasDoBalanco() {
 RelBalancoVeicP::RelBalancoVeicP(QWidget* parent)
     : SelecaoVeiculo(QStringLiteral("RelBalancoVeicP"), QStringLiteral("Balancete de Veículo por Período"), Altura,
                      parent) {
+    Configuracao c;
+    c.reabreBanco = true;
+    configura(c);
     criaPeriodo(datasDoBalanco());
 }
 
 RelBalancoVeicP::~RelBalancoVeicP() = default;
-
-void RelBalancoVeicP::Form_Load() {
-    if (abreBanco()) SelecaoVeiculo::Form_Load();
-}
-
-QWidget* RelBalancoVeicP::aposVeiculo() const { return TxtDataInicial; }
-
-bool RelBalancoVeicP::existe(const Periodo& periodo) {
-    return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text(), ::Periodo{periodo.inicio, periodo.fim});
-}
 
 SelecaoRelatorio::Aviso RelBalancoVeicP::semRegistros() const {
     return {16, false, QStringLiteral("Não existe registros para este intervalo de datas.")};

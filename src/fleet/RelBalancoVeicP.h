@@ -11,9 +11,6 @@ public:
     ~RelBalancoVeicP() override;
 
 protected:
-    QWidget* aposVeiculo() const override;
-    void Form_Load() override;
-    bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "fleet/BalancoVeiculo.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -70,7 +71,7 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
         if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
     });
     connect(&ui::MouseEvents::of(*TxtVeiculo), &ui::MouseEvents::click, this, [this] {
-        if (placa_.cliqueEsvazia) TxtVeiculo->clear();
+        if (config_.cliqueEsvazia) TxtVeiculo->clear();
     });
     connect(CmdVeiculo, &ui::CommandButton::clicked, this, &SelecaoVeiculo::CmdVeiculo_Click);
 }
@@ -96,6 +97,7 @@ void SelecaoVeiculo::criaPeriodo(const Datas& datas) {
 }
 
 void SelecaoVeiculo::Form_Load() {
+    if (config_.reabreBanco && !abreBanco()) return;
     try {
         TabelaVeiculo = Sessao().BancoDados.openTable(QStringLiteral("Veiculo"));
         TabelaVeiculo.setIndex(QStringLiteral("Veiculo1"));
@@ -106,6 +108,16 @@ void SelecaoVeiculo::Form_Load() {
     }
     centreOnScreen(0, 200);
     TxtVeiculo->setFocus();
+}
+
+QWidget* SelecaoVeiculo::aposVeiculo() const {
+    return TxtDataInicial ? static_cast<QWidget*>(TxtDataInicial) : CmdVideo;
+}
+
+bool SelecaoVeiculo::existe(const Periodo& periodo) {
+    std::optional<::Periodo> noPeriodo;
+    if (TxtDataInicial) noPeriodo = ::Periodo{periodo.inicio, periodo.fim};
+    return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text(), noPeriodo);
 }
 
 void SelecaoVeiculo::recomeca() {
@@ -122,7 +134,7 @@ QWidget* SelecaoVeiculo::criterioPendente() const { return TxtVeiculo->text().is
 
 bool SelecaoVeiculo::criteriosAceitos() {
     if (!TxtVeiculo->text().isEmpty()) return true;
-    aviso(placa_.semVeiculo);
+    aviso(config_.semVeiculo);
     TxtVeiculo->setFocus();
     return false;
 }
@@ -131,8 +143,8 @@ bool SelecaoVeiculo::procuraVeiculo(const QString& placa) {
     try {
         TabelaVeiculo.setIndex(QStringLiteral("Veiculo1"));
         TabelaVeiculo.seek({placa});
-        if (TabelaVeiculo.noMatch() && !placa_.segundaChave.isEmpty()) {
-            TabelaVeiculo.setIndex(placa_.segundaChave);
+        if (TabelaVeiculo.noMatch() && !config_.segundaChave.isEmpty()) {
+            TabelaVeiculo.setIndex(config_.segundaChave);
             TabelaVeiculo.seek({placa});
             if (!TabelaVeiculo.noMatch()) TxtVeiculo->setText(TabelaVeiculo[QStringLiteral("Placa")].toString());
         }
@@ -172,13 +184,13 @@ void SelecaoVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         aposVeiculo()->setFocus();
         return;
     }
-    aviso(placa_.naoCadastrado);
+    aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
 }
 
 void SelecaoVeiculo::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty() || procuraVeiculo(TxtVeiculo->text())) return;
-    aviso(placa_.naoCadastrado);
+    aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
     TxtVeiculo->setFocus();
 }

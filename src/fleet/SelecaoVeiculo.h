@@ -37,8 +37,8 @@ public:
     void TxtVeiculo_LostFocus();
 
 protected:
-    // What the vehicle windows say and accept differently.
-    struct Placa {
+    // What the vehicle windows say and do differently.
+    struct Configuracao {
         QString semVeiculo = QStringLiteral("ATENÇÃO!!! Você deve selecionar um veículo.");
         QString naoCadastrado = QStringLiteral("ATENÇÃO!!! Este veículo não está cadastrado.");
         // The index of a second key under which a vehicle may be typed in
@@ -46,16 +46,21 @@ protected:
         QString segundaChave;
         // A click in the plate box empties it.
         bool cliqueEsvazia = true;
+        // The database is opened afresh as the window loads.
+        bool reabreBanco = false;
     };
 
     SelecaoVeiculo(const QString& nome, const QString& titulo, int altura, QWidget* parent);
 
-    void setPlaca(Placa placa) { placa_ = std::move(placa); }
+    void configura(Configuracao configuracao) { config_ = std::move(configuracao); }
     // The period under the plate, one date a row, with its calendar buttons.
     void criaPeriodo(const Datas& datas);
 
-    // Where the focus goes once the vehicle is known.
-    virtual QWidget* aposVeiculo() const = 0;
+    // Where the focus goes once the vehicle is known: the period, or
+    // "&Vídeo" in a window without one.
+    QWidget* aposVeiculo() const;
+    // Whether the vehicle has a ledger row, in the period where the window has one.
+    bool existe(const Periodo& periodo) override;
 
     void Form_Load() override;
     QWidget* criterioPendente() const override;
@@ -72,5 +77,5 @@ private:
 
     db::Recordset TabelaVeiculo;
     int topoBotoes_;
-    Placa placa_;
+    Configuracao config_;
 };
