@@ -8,8 +8,10 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/Twips.h"
 
 #include <QFont>
 #include <utility>
@@ -67,6 +69,23 @@ void SaidaRelatorio::preencheLista() {
         ocupado.release();
         relataErro(erro);
     }
+}
+
+ui::Label* SaidaRelatorio::rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura,
+                                  double pontos) {
+    auto* r = new ui::Label(this);
+    r->setObjectName(nome);
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
+    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
+    return r;
+}
+
+ui::Label* SaidaRelatorio::tituloDeColuna(const QString& nome, const QString& texto, int esquerda, int largura,
+                                          double pontos) {
+    ui::Label* r = rotuloEmNegrito(nome, texto, esquerda, 0, largura, pontos);
+    r->move(r->x(), lista_->y() - r->height());
+    return r;
 }
 
 void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }

@@ -15,6 +15,7 @@ class Printer;
 }
 namespace ui {
 class CommandButton;
+class Label;
 class ListBox;
 }  // namespace ui
 
@@ -74,6 +75,13 @@ protected:
 
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    // A caption of the report (a criterion, a heading), in bold "Courier
+    // New"; placed in twips, 255 high.
+    ui::Label* rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura, double pontos);
+    // A heading over one of the list's columns, once the list is placed: it
+    // stands on the list's top edge, so that its caption never runs under
+    // the list.
+    ui::Label* tituloDeColuna(const QString& nome, const QString& texto, int esquerda, int largura, double pontos);
     // The list emptied and filled again from the rows as they are now.
     void preencheLista();
     // A database error reported to the user: its own message when the

@@ -38,6 +38,21 @@ void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
         if (!visita(tabela)) return;
 }
 
+bool ExisteDocumento(db::Recordset& cartas, db::Recordset& conhecimentos, const QString& sufixo,
+                     const std::function<bool(const CamposDoDocumento&, const db::Recordset&)>& passa) {
+    for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
+        db::Recordset& tabela = campos == &CamposDaCarta ? cartas : conhecimentos;
+        const QString indice = sufixo.isEmpty() ? QString() : QString::fromLatin1(campos->tabela) + sufixo;
+        bool achou = false;
+        PercorreDocumentos(tabela, indice, [&](const db::Recordset& linha) {
+            achou = passa(*campos, linha);
+            return !achou;
+        });
+        if (achou) return true;
+    }
+    return false;
+}
+
 bool NaoCancelado(const db::Recordset& linha) {
     const db::Field cancelada = linha["Cancelada"];
     return !cancelada.isNull() && !cancelada.toBool();
@@ -53,6 +68,10 @@ bool DoCliente(const db::Recordset& linha, const CamposDoDocumento& campos, cons
     if (cliente.isNull()) return false;
     const QString guardado = cliente.toString();
     return (campos.clienteComZeros ? CodigoComZeros(guardado, 4) : guardado) == codigo;
+}
+
+bool DeOuParaCliente(const db::Recordset& linha, const CamposDoDocumento& campos, const QString& codigo) {
+    return DoCliente(linha, campos, campos.origem, codigo) || DoCliente(linha, campos, campos.destino, codigo);
 }
 
 QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos, bool comZeros) {
@@ -76,5 +95,17 @@ SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final) {
     d.inicialVazia = {64, true, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
     d.finalVazia = {64, true, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
     d.ordemAoSair = {16, true, QStringLiteral("A Data inicial não pode ser maior que a data final.")};
+    return d;
+}
+
+SelecaoRelatorio::Datas DatasDoCliente() {
+    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdInicial", "CmdFinal"};
+    d.ano = AnoDigitado::PeloPivo;
+    d.pivo = 30;
+    d.enter = SelecaoRelatorio::Enter::HojeJa;
+    d.invalida = {16, false, QStringLiteral("Data inválida. Digite como no formato 'dd/mm/aaaa'.")};
+    d.inicialVazia = {64, true, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
+    d.finalVazia = {64, true, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
+    d.ordemNoVideo = {64, true, QStringLiteral("A data final não deve ser menor que a data inicial.")};
     return d;
 }

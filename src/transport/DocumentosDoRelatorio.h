@@ -43,12 +43,20 @@ void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos);
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita);
 
+// Whether a freight letter, or else a waybill, passes the test: each table
+// read in the order of its index named by the suffix ("2": by date), as
+// stored without one, up to the first row that passes.
+bool ExisteDocumento(db::Recordset& cartas, db::Recordset& conhecimentos, const QString& sufixo,
+                     const std::function<bool(const CamposDoDocumento&, const db::Recordset&)>& passa);
+
 // Not cancelled: a flag that is Null does not count as False.
 bool NaoCancelado(const db::Recordset& linha);
 // The date lies within the period, both days included; an empty date lies in none.
 bool NoPeriodo(const db::Recordset& linha, const QDate& inicio, const QDate& fim);
 // The customer field equals the four-digit code.
 bool DoCliente(const db::Recordset& linha, const CamposDoDocumento& campos, const char* campo, const QString& codigo);
+// The customer sent the document or received it.
+bool DeOuParaCliente(const db::Recordset& linha, const CamposDoDocumento& campos, const QString& codigo);
 // "CF-" and the number right-aligned in its width, in blanks or zeros.
 QString CelulaDoDocumento(const db::Recordset& linha, const CamposDoDocumento& campos, bool comZeros = false);
 // Cancelled, in the period.
@@ -60,3 +68,8 @@ bool MesmoTexto(const QString& a, const QString& b);
 // last century, check each box as it is left and refuse a period out of
 // order at once.
 SelecaoRelatorio::Datas DatasComPivo85(const char* inicial, const char* final);
+
+// The period of the customer selections: a two-digit year completed as the
+// regional settings do, Enter in an empty box takes today's date, each box
+// checked when it is left, the order checked at the output buttons.
+SelecaoRelatorio::Datas DatasDoCliente();

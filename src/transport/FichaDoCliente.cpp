@@ -51,6 +51,15 @@ void ImprimeFichaDoCliente(print::Printer& p, db::Recordset& clientes, const QSt
     linha(p, {{1, primeira},
               {60, QStringLiteral("CPF......: ") + campo("Cpf")},
               {100, QStringLiteral("Rg........: ") + campo("Rg")}});
+    if (rotulos.enderecoEmLinhaPropria) {
+        linha(p, {{1, QStringLiteral("Fazenda.: ") + campo("Fazenda")},
+                  {90, QStringLiteral("Inscrição.: ") + campo("Inscricao")}});
+        linha(p, {{1, QStringLiteral("Endereço: ") + campo("Endereco")}});
+        linha(p, {{1, QStringLiteral("Cidade..: ") + campo("Cidade")},
+                  {60, QStringLiteral("UF.......: ") + campo("Uf")},
+                  {100, QStringLiteral("Cep.......: ") + campo("Cep")}});
+        return;
+    }
     linha(p, {{1, QStringLiteral("Fazenda.: ") + campo("Fazenda")},
               {60, QStringLiteral("Inscrição: ") + campo("Inscricao")},
               {90, QStringLiteral("Endereço.: ") + campo("Endereco").left(35)}});

@@ -16,6 +16,8 @@ class Printer;
 struct RotulosDaFicha {
     QString cliente;      // "Destino.: ", before the code of a customer found
     QString inexistente;  // before the code of one not found
+    // A person's card in four lines, the address whole on a line of its own.
+    bool enderecoEmLinhaPropria = false;
 };
 void ImprimeFichaDoCliente(print::Printer& impressora, db::Recordset& clientes, const QString& codigo,
                            const RotulosDaFicha& rotulos);

@@ -14,6 +14,7 @@
 #include "transport/RelCartaConh.h"
 #include "transport/RelDocumentos.h"
 #include "transport/RelEmbarqueC.h"
+#include "transport/RelEmbarqueCES.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarquePR.h"
 #include "transport/RelEmbarqueV.h"
@@ -29,11 +30,16 @@ void RegistraJanelasTransporte() {
     ui::registerForm("FrmOrcamento", [] { return std::make_unique<FrmOrcamento>(); });
     ui::registerForm("FrmMostraOrcamento", [] { return std::make_unique<FrmMostraOrcamento>(); });
     ui::registerForm("PesquisaOC", [] { return std::make_unique<PesquisaOC>(); });
-    for (RelDocumentos::Relatorio r : {RelDocumentos::Relatorio::Cancelados, RelDocumentos::Relatorio::Seguro})
+    for (RelDocumentos::Relatorio r : {RelDocumentos::Relatorio::Cancelados, RelDocumentos::Relatorio::Seguro,
+                                       RelDocumentos::Relatorio::Cartas, RelDocumentos::Relatorio::Conhecimentos,
+                                       RelDocumentos::Relatorio::Periodo})
         ui::registerForm(RelDocumentos::nome(r), [r] { return std::make_unique<RelDocumentos>(r); });
-    ui::registerForm("RelEmbarqueC", [] { return std::make_unique<RelEmbarqueC>(); });
+    for (RelEmbarqueC::Relatorio r : {RelEmbarqueC::Relatorio::Locais, RelEmbarqueC::Relatorio::Saldo})
+        ui::registerForm(RelEmbarqueC::nome(r), [r] { return std::make_unique<RelEmbarqueC>(r); });
+    ui::registerForm("RelEmbarqueCES", [] { return std::make_unique<RelEmbarqueCES>(); });
     ui::registerForm("RelEmbarqueL", [] { return std::make_unique<RelEmbarqueL>(); });
-    ui::registerForm("RelEmbarquePR", [] { return std::make_unique<RelEmbarquePR>(); });
+    for (RelEmbarquePR::Relatorio r : {RelEmbarquePR::Relatorio::Produto, RelEmbarquePR::Relatorio::ClienteEProduto})
+        ui::registerForm(RelEmbarquePR::nome(r), [r] { return std::make_unique<RelEmbarquePR>(r); });
     ui::registerForm("RelEmbarqueV", [] { return std::make_unique<RelEmbarqueV>(); });
     ui::registerForm("RelCartaConh", [] { return std::make_unique<RelCartaConh>(); });
 }

@@ -22,34 +22,100 @@ SelecaoRelatorio::Datas datasDoPeriodo() {
     return d;
 }
 
+// Where the window puts its controls, in twips.
+struct Disposicao {
+    int largura, altura;
+    int larguraDoTitulo, alturaDoTitulo;
+    int esquerdaDoRotulo, topoInicial, topoFinal;  // the date boxes' captions sit 45 below the boxes
+    int esquerdaDaCaixa, esquerdaDoCalendario, larguraDoCalendario, alturaDoCalendario;
+    int topoDosBotoes, esquerdaVideo, esquerdaFecha, larguraDosBotoes;
+    int acimaDoCentro;  // the window stands this far above the screen's centre
+};
+
+const Disposicao DoMovimento{5055, 3015, 4575, 330, 240, 840, 1320, 1800, 3240, 360, 330, 1920, 240, 3720, 1095, 200};
+const Disposicao DoPeriodo{4575, 2775, 4095, 375, 360, 720, 1200, 1920, 3360, 300, 300, 1800, 120, 3240, 1215, 0};
+
 }  // namespace
 
-QString RelDocumentos::nome(Relatorio relatorio) {
-    return relatorio == Relatorio::Seguro ? QStringLiteral("RelSeguroP") : QStringLiteral("RelEmbarqueE");
+// What sets one report of the family apart.
+struct RelDocumentos::Membro {
+    QString nome;
+    QString legenda;
+    QString titulo;
+    const char* rotuloInicial;  // the names of the date boxes' captions
+    const char* rotuloFinal;
+    const Disposicao& disposicao;
+    bool cartas;  // the tables that count
+    bool conhecimentos;
+    bool reabreBanco;  // the database is opened again as the window loads
+    RelDocumentosV::Relatorio saida;
+};
+
+namespace {
+
+using Membro = RelDocumentos::Membro;
+
+const Membro Cancelados{QStringLiteral("RelEmbarqueE"), QStringLiteral("Relatório de Transportes"),
+                        QStringLiteral("Cancelados"), "LblDataInicial", "LblDataFinal", DoMovimento, true, true,
+                        false, RelDocumentosV::Relatorio::Cancelados};
+const Membro DoSeguro{QStringLiteral("RelSeguroP"), QStringLiteral("Relatório de Seguro"), QStringLiteral("Por Período"),
+                      "LblDataInicial", "LblDataFinal", DoMovimento, true, true, false,
+                      RelDocumentosV::Relatorio::Seguro};
+const Membro DasCartas{QStringLiteral("RelEmbarquePCF"), QStringLiteral("Relatório de Transportes"),
+                       QStringLiteral("Por Período Carta Frete"), "Label3", "Label1", DoPeriodo, true, false, true,
+                       RelDocumentosV::Relatorio::Cartas};
+const Membro DosConhecimentos{QStringLiteral("RelEmbarquePCN"), QStringLiteral("Relatório de Transportes"),
+                              QStringLiteral("Por Período Conhecimento"), "Label3", "Label1", DoPeriodo, false, true,
+                              true, RelDocumentosV::Relatorio::Conhecimentos};
+const Membro DoPeriodoTodo{QStringLiteral("RelEmbarqueP"), QStringLiteral("Relatório de Transportes"),
+                           QStringLiteral("Por Período"), "Label3", "Label1", DoPeriodo, true, true, false,
+                           RelDocumentosV::Relatorio::Periodo};
+
+const Membro& membroDe(RelDocumentos::Relatorio relatorio) {
+    switch (relatorio) {
+    case RelDocumentos::Relatorio::Seguro:
+        return DoSeguro;
+    case RelDocumentos::Relatorio::Cartas:
+        return DasCartas;
+    case RelDocumentos::Relatorio::Conhecimentos:
+        return DosConhecimentos;
+    case RelDocumentos::Relatorio::Periodo:
+        return DoPeriodoTodo;
+    case RelDocumentos::Relatorio::Cancelados:
+        break;
+    }
+    return Cancelados;
 }
 
+}  // namespace
+
+QString RelDocumentos::nome(Relatorio relatorio) { return membroDe(relatorio).nome; }
+
 RelDocumentos::RelDocumentos(Relatorio relatorio, QWidget* parent)
-    : SelecaoRelatorio(nome(relatorio),
-                       relatorio == Relatorio::Seguro ? QStringLiteral("Relatório de Seguro")
-                                                      : QStringLiteral("Relatório de Transportes"),
-                       parent),
-      relatorio_(relatorio) {
-    ui::setWidthTwips(*this, 5055);
-    ui::setHeightTwips(*this, 3015);
-    Label2 = titulo(relatorio == Relatorio::Seguro ? QStringLiteral("Por Período") : QStringLiteral("Cancelados"), 240,
-                    240, 4575, 330);
-    LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial.:"), 240, 885, 1575);
-    LblDataFinal = rotulo("LblDataFinal", QStringLiteral("Data Final...:"), 240, 1365, 1575);
+    : SelecaoRelatorio(nome(relatorio), membroDe(relatorio).legenda, parent),
+      relatorio_(relatorio),
+      membro_(membroDe(relatorio)) {
+    const Disposicao& d = membro_.disposicao;
+    ui::setWidthTwips(*this, d.largura);
+    ui::setHeightTwips(*this, d.altura);
+    Label2 = titulo(membro_.titulo, 240, 240, d.larguraDoTitulo, d.alturaDoTitulo);
+    LblDataInicial =
+        rotulo(membro_.rotuloInicial, QStringLiteral("Data Inicial.:"), d.esquerdaDoRotulo, d.topoInicial + 45, 1575);
+    LblDataFinal =
+        rotulo(membro_.rotuloFinal, QStringLiteral("Data Final...:"), d.esquerdaDoRotulo, d.topoFinal + 45, 1575);
     criaDatas(datasDoPeriodo());
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
     CmdCalen = calendarioInicial();
     CmdCalen2 = calendarioFinal();
-    ui::setGeometryTwips(*TxtDataInicial, 1800, 840, 1335, 330);
-    ui::setGeometryTwips(*CmdCalen, 3240, 840, 360, 330);
-    ui::setGeometryTwips(*TxtDataFinal, 1800, 1320, 1335, 330);
-    ui::setGeometryTwips(*CmdCalen2, 3240, 1320, 360, 330);
-    posicionaBotoes(1920, {240, 240, 3720});
+    ui::setGeometryTwips(*TxtDataInicial, d.esquerdaDaCaixa, d.topoInicial, 1335, 330);
+    ui::setGeometryTwips(*CmdCalen, d.esquerdaDoCalendario, d.topoInicial, d.larguraDoCalendario,
+                         d.alturaDoCalendario);
+    ui::setGeometryTwips(*TxtDataFinal, d.esquerdaDaCaixa, d.topoFinal, 1335, 330);
+    ui::setGeometryTwips(*CmdCalen2, d.esquerdaDoCalendario, d.topoFinal, d.larguraDoCalendario, d.alturaDoCalendario);
+    posicionaBotoes(d.topoDosBotoes, {d.esquerdaVideo, d.esquerdaVideo, d.esquerdaFecha});
+    CmdVideo->resize(ui::twipsToPixels(d.larguraDosBotoes), CmdVideo->height());
+    CmdFechar->resize(ui::twipsToPixels(d.larguraDosBotoes), CmdFechar->height());
     // Cleared by LimpaCampos only: the window has no clearing button.
     CmdLimpar->hide();
     setFecha(Fecha::NoClique);
@@ -61,8 +127,9 @@ RelDocumentos::RelDocumentos(Relatorio relatorio, QWidget* parent)
 RelDocumentos::~RelDocumentos() = default;
 
 void RelDocumentos::Form_Load() {
+    if (membro_.reabreBanco && !abreBanco()) return;
     if (!abreTabelas([this] { AbreDocumentos(CartaFrete, Conhecimento); })) return;
-    centreOnScreen(0, 200);
+    centreOnScreen(0, membro_.disposicao.acimaDoCentro);
     TxtDataInicial->setFocus();
 }
 
@@ -74,8 +141,8 @@ bool RelDocumentos::existe(const Periodo& periodo) {
                     : NaoCancelado(linha) && NoPeriodo(linha, periodo.inicio, periodo.fim);
         return !achou;
     };
-    PercorreDocumentos(CartaFrete, QStringLiteral("CartaFrete6"), procura);
-    if (!achou) PercorreDocumentos(Conhecimento, QStringLiteral("Conhecimento6"), procura);
+    if (membro_.cartas) PercorreDocumentos(CartaFrete, QStringLiteral("CartaFrete6"), procura);
+    if (!achou && membro_.conhecimentos) PercorreDocumentos(Conhecimento, QStringLiteral("Conhecimento6"), procura);
     return achou;
 }
 
@@ -87,8 +154,7 @@ void RelDocumentos::mostra(const Periodo&) {
     Session& sessao = Sessao();
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
-    RelDocumentosV relatorio(relatorio_ == Relatorio::Seguro ? RelDocumentosV::Relatorio::Seguro
-                                                             : RelDocumentosV::Relatorio::Cancelados);
+    RelDocumentosV relatorio(membro_.saida);
     relatorio.showModal();
 }
 

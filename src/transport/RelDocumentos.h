@@ -8,12 +8,14 @@ class Label;
 }
 
 // The selection of the reports that take a period only: the cancelled
-// documents and the insurance amounts. They differ in their words and in
-// the documents that count.
+// documents, the insurance amounts, and the documents of the period
+// (freight letters, waybills, or both). They differ in their words, their
+// layout and the documents that count.
 class RelDocumentos : public SelecaoRelatorio {
     Q_OBJECT
 public:
-    enum class Relatorio { Cancelados, Seguro };
+    enum class Relatorio { Cancelados, Seguro, Cartas, Conhecimentos, Periodo };
+    struct Membro;
 
     explicit RelDocumentos(Relatorio relatorio, QWidget* parent = nullptr);
     ~RelDocumentos() override;
@@ -38,6 +40,7 @@ protected:
 
 private:
     const Relatorio relatorio_;
+    const Membro& membro_;
     db::Recordset CartaFrete;
     db::Recordset Conhecimento;
 };

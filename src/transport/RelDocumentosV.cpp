@@ -13,7 +13,6 @@
 #include "shell/PaginaDeRelatorio.h"
 #include "transport/DocumentosDoRelatorio.h"
 
-#include <QFont>
 #include <vector>
 
 using namespace relatorio;
@@ -38,6 +37,8 @@ struct RelDocumentosV::Membro {
     std::vector<Titulo> titulos;  // over the list's columns
     std::vector<PaginaDeRelatorio::NaColuna> colunas;  // over the printed columns
     int alturaCriterios;  // the criteria lines above the headings, in twips
+    bool cartas = true;   // the freight letters are read
+    bool conhecimentos = true;  // the waybills are read
 };
 
 namespace {
@@ -53,6 +54,17 @@ const std::vector<Membro::Titulo> TitulosDoPeriodo = {
     {"Data", 120, 735, 9},           {"CF/CON", 840, 1275, 11.25},          {"Peso", 2115, 945, 11.25},
     {"Valor", 3060, 1470, 11.25},    {"Origem/Remetente", 4530, 2415, 9},   {"Destino/Destinatário", 6930, 2445, 9},
     {"Produto  ", 9360, 2415, 9}};
+
+// The printed headings of the reports by vehicle and by period.
+const std::vector<PaginaDeRelatorio::NaColuna> ColunasDoPeriodo = {
+    {2, QStringLiteral("Data")},
+    {10, QStringLiteral("CF/CON")},
+    {21, QStringLiteral("Peso")},
+    {32, QStringLiteral("Valor")},
+    {45, QStringLiteral("Valor Mot")},
+    {58, QStringLiteral("Origem / Remetente")},
+    {81, QStringLiteral("Destino / Destinatário")},
+    {105, QStringLiteral("Produto")}};
 
 const Membro Cancelados{
     QStringLiteral("RelEmbarqueEV"),
@@ -120,15 +132,33 @@ const Membro DoVeiculo{
     56,
     false,
     TitulosDoPeriodo,
-    {{2, QStringLiteral("Data")},
-     {10, QStringLiteral("CF/CON")},
-     {21, QStringLiteral("Peso")},
-     {32, QStringLiteral("Valor")},
-     {45, QStringLiteral("Valor Mot")},
-     {58, QStringLiteral("Origem / Remetente")},
-     {81, QStringLiteral("Destino / Destinatário")},
-     {105, QStringLiteral("Produto")}},
+    ColunasDoPeriodo,
     600};
+
+// The documents of the period, whatever they carry: one kind or both.
+Membro doPeriodo(const char* nome, const char* numero, bool cartas, bool conhecimentos) {
+    std::vector<Membro::Titulo> titulos = TitulosDoPeriodo;
+    titulos[1].texto = numero;
+    return {QString::fromLatin1(nome),
+            QStringLiteral("Relatório de Transportes por Período"),
+            QStringLiteral("Reletório de Transportes por Período. Período de "),
+            QStringLiteral("Relatório de Transportes por Período."),
+            QStringLiteral("Times Roman"),
+            QStringLiteral(" TOTAL PERÍODO >>>  "),
+            QStringLiteral(" Kgs"),
+            120,
+            56,
+            false,
+            titulos,
+            ColunasDoPeriodo,
+            0,
+            cartas,
+            conhecimentos};
+}
+
+const Membro DasCartas = doPeriodo("RelEmbarquePCFV", "C Frete", true, false);
+const Membro DosConhecimentos = doPeriodo("RelEmbarquePCNV", "CONHEC", false, true);
+const Membro DoPeriodo = doPeriodo("RelEmbarquePV", "CF/CON", true, true);
 
 SaidaRelatorio::Config configDo(const Membro& membro) {
     SaidaRelatorio::Config c;
@@ -182,16 +212,6 @@ QString emReais(const QString& rotulo, double valor, int largura) {
     return (rotulo + QStringLiteral("R$ ") + FormataCampo(valor / 1000, Total)).rightJustified(largura, u' ');
 }
 
-ui::Label* rotulo(QWidget* pai, const QString& nome, const QString& texto, int esquerda, int topo, int largura,
-                  double pontos) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(nome);
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
-    return r;
-}
-
 }  // namespace
 
 const RelDocumentosV::Membro& RelDocumentosV::membro(Relatorio relatorio) {
@@ -200,6 +220,12 @@ const RelDocumentosV::Membro& RelDocumentosV::membro(Relatorio relatorio) {
         return DoSeguro;
     case Relatorio::Veiculo:
         return DoVeiculo;
+    case Relatorio::Cartas:
+        return DasCartas;
+    case Relatorio::Conhecimentos:
+        return DosConhecimentos;
+    case Relatorio::Periodo:
+        return DoPeriodo;
     case Relatorio::Cancelados:
         break;
     }
@@ -212,12 +238,12 @@ RelDocumentosV::RelDocumentosV(Relatorio relatorio, Veiculo veiculo, QWidget* pa
     ui::setWidthTwips(*this, 11865);
     ui::setHeightTwips(*this, 6255 + abaixo);
     if (abaixo > 0) criaCriterios();
-    int i = 0;
-    for (const Membro::Titulo& t : membro_.titulos)
-        Lbls << rotulo(this, QStringLiteral("Lbls_%1").arg(i++), QString::fromUtf8(t.texto), t.esquerda, 120 + abaixo,
-                       t.largura, t.pontos);
     LstDescricao = lista();
     ui::setGeometryTwips(*LstDescricao, 120, 360 + abaixo, 11655, 4755);
+    int i = 0;
+    for (const Membro::Titulo& t : membro_.titulos)
+        Lbls << tituloDeColuna(QStringLiteral("Lbls_%1").arg(i++), QString::fromUtf8(t.texto), t.esquerda, t.largura,
+                               t.pontos);
     cmdImprimir = botaoImprimir();
     ui::setGeometryTwips(*cmdImprimir, 4920, 5280 + abaixo, 975, 855);
     cmdVoltar = botaoVoltar();
@@ -227,10 +253,10 @@ RelDocumentosV::RelDocumentosV(Relatorio relatorio, Veiculo veiculo, QWidget* pa
 RelDocumentosV::~RelDocumentosV() = default;
 
 void RelDocumentosV::criaCriterios() {
-    rotulo(this, QStringLiteral("lblVei"), QStringLiteral(" Veículo..:"), 120, 120, 1455, 9);
-    LblVeiculo = rotulo(this, QStringLiteral("LblVeiculo"), QString(), 1560, 120, 10215, 9);
-    rotulo(this, QStringLiteral("lblMot"), QStringLiteral(" Motorista:"), 120, 420, 1455, 9);
-    LblMotorista = rotulo(this, QStringLiteral("LblMotorista"), QString(), 1560, 420, 10215, 9);
+    rotuloEmNegrito(QStringLiteral("lblVei"), QStringLiteral(" Veículo..:"), 120, 120, 1455, 9);
+    LblVeiculo = rotuloEmNegrito(QStringLiteral("LblVeiculo"), QString(), 1560, 120, 10215, 9);
+    rotuloEmNegrito(QStringLiteral("lblMot"), QStringLiteral(" Motorista:"), 120, 420, 1455, 9);
+    LblMotorista = rotuloEmNegrito(QStringLiteral("LblMotorista"), QString(), 1560, 420, 10215, 9);
 }
 
 void RelDocumentosV::preparaJanela() {
@@ -266,7 +292,9 @@ void RelDocumentosV::percorre(const Visita& visita) {
         return &membro_ != &DoVeiculo || MesmoTexto(linha["Veiculo"].toString(), veiculo_.placa);
     };
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
-        db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
+        const bool daCarta = campos == &CamposDaCarta;
+        if (!(daCarta ? membro_.cartas : membro_.conhecimentos)) continue;
+        db::Recordset& tabela = daCarta ? CartaFrete : Conhecimento;
         PercorreDocumentos(tabela, QString(), [&](const db::Recordset& linha) {
             if (qualifica(linha)) visita(*campos, linha);
             return true;

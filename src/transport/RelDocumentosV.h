@@ -13,13 +13,14 @@ class Label;
 }
 
 // The freight letters and waybills of a period, one line each, with their
-// weight and freight totals; on paper also the driver's freight. Three
+// weight and freight totals; on paper also the driver's freight. Six
 // reports share it and differ in the rows they take and a few words: the
-// cancelled documents, the insurance amounts and one vehicle's documents.
+// cancelled documents, the insurance amounts, one vehicle's documents, and
+// the documents of the period (letters, waybills, or both).
 class RelDocumentosV : public SaidaRelatorio {
     Q_OBJECT
 public:
-    enum class Relatorio { Cancelados, Seguro, Veiculo };
+    enum class Relatorio { Cancelados, Seguro, Veiculo, Cartas, Conhecimentos, Periodo };
 
     // The vehicle of the report by vehicle, as its selection found it.
     struct Veiculo {

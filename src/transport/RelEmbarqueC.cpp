@@ -13,33 +13,21 @@
 #include <QFont>
 #include <QFrame>
 
-namespace {
-
-// A two-digit year is completed as the regional settings do; Enter in an
-// empty box takes today's date, and the box is checked when left.
-SelecaoRelatorio::Datas datasDoCliente() {
-    SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdInicial", "CmdFinal"};
-    d.ano = AnoDigitado::PeloPivo;
-    d.pivo = 30;
-    d.enter = SelecaoRelatorio::Enter::HojeJa;
-    d.invalida = {16, false, QStringLiteral("Data inválida. Digite como no formato 'dd/mm/aaaa'.")};
-    d.inicialVazia = {64, true, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
-    d.finalVazia = {64, true, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
-    d.ordemNoVideo = {64, true, QStringLiteral("A data final não deve ser menor que a data inicial.")};
-    return d;
+QString RelEmbarqueC::nome(Relatorio relatorio) {
+    return relatorio == Relatorio::Saldo ? QStringLiteral("RelEmbarqueS") : QStringLiteral("RelEmbarqueC");
 }
 
-}  // namespace
-
-RelEmbarqueC::RelEmbarqueC(QWidget* parent)
-    : SelecaoRelatorio(QStringLiteral("RelEmbarqueC"), QStringLiteral("Relatório de Transportes"), parent) {
+RelEmbarqueC::RelEmbarqueC(Relatorio relatorio, QWidget* parent)
+    : SelecaoRelatorio(nome(relatorio), QStringLiteral("Relatório de Transportes"), parent), relatorio_(relatorio) {
     ui::setWidthTwips(*this, 6855);
     ui::setHeightTwips(*this, 3375);
     Shp1 = new QFrame(this);
     Shp1->setObjectName(QStringLiteral("Shp1"));
     Shp1->setFrameShape(QFrame::Box);
     ui::setGeometryTwips(*Shp1, 120, 120, 6615, 2175);
-    Label2 = titulo(QStringLiteral("Transportes por Cliente - Origem/Destino"), 240, 240, 6375, 330);
+    Label2 = titulo(relatorio == Relatorio::Saldo ? QStringLiteral("Transportes por Cliente - Origem/Destino - Saldo")
+                                                  : QStringLiteral("Transportes por Cliente - Origem/Destino"),
+                    240, 240, 6375, 330);
     lblOrigem = rotulo("lblOrigem", QStringLiteral("Origem...:"), 240, 765, 1095);
     TxtOrigem = caixaDeCodigo("TxtOrigem", 1320, 720, 495);
     TxtOrigem->setMaxLength(4);
@@ -50,7 +38,7 @@ RelEmbarqueC::RelEmbarqueC(QWidget* parent)
     TxtDestino->setMaxLength(4);
     CmdDestino = botaoDePesquisa("CmdDestino", 1920, 1200);
     LblDescDestino = descricao("LblDescDestino", 2400, 1245, 4215);
-    criaDatas(datasDoCliente());
+    criaDatas(DatasDoCliente());
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
     CmdInicial = calendarioInicial();
@@ -139,18 +127,12 @@ bool RelEmbarqueC::criteriosAceitos() {
 bool RelEmbarqueC::existe(const Periodo& periodo) {
     const QString origem = TxtOrigem->text();
     const QString destino = TxtDestino->text();
-    bool achou = false;
-    for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
-        db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
-        PercorreDocumentos(tabela, QString(), [&](const db::Recordset& linha) {
-            achou = NaoCancelado(linha) && NoPeriodo(linha, periodo.inicio, periodo.fim) &&
-                    DoCliente(linha, *campos, campos->origem, origem) &&
-                    DoCliente(linha, *campos, campos->destino, destino);
-            return !achou;
-        });
-        if (achou) return true;
-    }
-    return false;
+    return ExisteDocumento(CartaFrete, Conhecimento, QString(),
+                           [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
+                               return NaoCancelado(linha) && NoPeriodo(linha, periodo.inicio, periodo.fim) &&
+                                      DoCliente(linha, campos, campos.origem, origem) &&
+                                      DoCliente(linha, campos, campos.destino, destino);
+                           });
 }
 
 SelecaoRelatorio::Aviso RelEmbarqueC::semRegistros() const {
@@ -160,7 +142,8 @@ SelecaoRelatorio::Aviso RelEmbarqueC::semRegistros() const {
 void RelEmbarqueC::aposSemRegistros() { aposRetorno(); }
 
 void RelEmbarqueC::mostra(const Periodo& periodo) {
-    RelEmbarqueCV relatorio;
+    RelEmbarqueCV relatorio(relatorio_ == Relatorio::Saldo ? RelEmbarqueCV::Relatorio::Saldo
+                                                           : RelEmbarqueCV::Relatorio::Locais);
     if (imprime_)
         relatorio.Imprime(TxtOrigem->text(), TxtDestino->text(), periodo.inicio, periodo.fim);
     else

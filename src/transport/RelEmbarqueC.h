@@ -12,14 +12,21 @@ class Label;
 class TextBox;
 }  // namespace ui
 
-// The selection of the transport report from one customer to another: the
+// The selection of the transport reports from one customer to another: the
 // origin, the destination and a period, taken in that order. The report is
-// shown on screen or printed at once.
+// shown on screen or printed at once. Two reports share it: the documents
+// with their places, and the freight of the driver and of the company with
+// their balance.
 class RelEmbarqueC : public SelecaoRelatorio {
     Q_OBJECT
 public:
-    explicit RelEmbarqueC(QWidget* parent = nullptr);
+    enum class Relatorio { Locais, Saldo };
+
+    explicit RelEmbarqueC(Relatorio relatorio = Relatorio::Locais, QWidget* parent = nullptr);
     ~RelEmbarqueC() override;
+
+    // The window's name, as the menus open it.
+    static QString nome(Relatorio relatorio);
 
     QFrame* Shp1;
     ui::Label* Label2;
@@ -55,6 +62,7 @@ protected:
 private:
     void recomecaDaOrigem();
 
+    const Relatorio relatorio_;
     std::unique_ptr<CaixaDeRegistro> origem_;
     std::unique_ptr<CaixaDeRegistro> destino_;
     bool imprime_ = false;

@@ -14,58 +14,121 @@
 #include "transport/DocumentosDoRelatorio.h"
 #include "transport/FichaDoCliente.h"
 
-#include <QFont>
 #include <QPalette>
+#include <vector>
 
 using namespace relatorio;
 
+// What sets the two reports apart: their window, headings and printed cards.
+struct RelEmbarqueCV::Membro {
+    QString nome;
+    int largura;        // of the window, in twips
+    int larguraDoNome;  // of the customers' name labels
+    int esquerdaImprimir;
+    struct Titulo {
+        const char* texto;
+        int esquerda, largura;
+        double pontos;
+    };
+    std::vector<Titulo> titulos;  // over the list's columns
+    std::vector<PaginaDeRelatorio::NaColuna> colunas;  // over the printed columns
+    // The first page carries both customers' cards and the user.
+    bool cartoes;
+};
+
 namespace {
+
+using Membro = RelEmbarqueCV::Membro;
+
+const Membro Locais{QStringLiteral("RelEmbarqueCV"),
+                    11865,
+                    10215,
+                    4920,
+                    {{"Data", 120, 735, 9},
+                     {"Placa", 840, 1065, 9},
+                     {"Nota Fiscal", 1905, 1335, 9},
+                     {"CF/CON", 3240, 1275, 11.25},
+                     {"Peso", 4515, 975, 11.25},
+                     {"Valor", 5490, 1350, 11.25},
+                     {"Coleta", 6840, 2415, 11.25},
+                     {"Entrega", 9240, 2535, 11.25}},
+                    {{2, QStringLiteral("Data")},
+                     {9, QStringLiteral("Veículo")},
+                     {19, QStringLiteral("Nota Fiscal")},
+                     {34, QStringLiteral("CF/CON")},
+                     {45, QStringLiteral("Peso")},
+                     {56, QStringLiteral("Valor")},
+                     {67, QStringLiteral("ICMS")},
+                     {75, QStringLiteral("Local Coleta")},
+                     {107, QStringLiteral("Local Entrega")}},
+                    true};
+
+const Membro Saldo{QStringLiteral("RelEmbarqueSV"),
+                   10155,
+                   8475,
+                   4080,
+                   {{"Data", 120, 735, 9},
+                    {"Placa", 840, 1065, 9},
+                    {"Nota Fiscal", 1905, 1335, 9},
+                    {"CF/CON", 3240, 1275, 11.25},
+                    {"Peso", 4515, 945, 11.25},
+                    {"Frete Motorista", 5460, 2160, 11.25},
+                    {"Frete Empresa", 7620, 2415, 11.25}},
+                   {{2, QStringLiteral("Data")},
+                    {9, QStringLiteral("Veículo")},
+                    {19, QStringLiteral("Nota Fiscal")},
+                    {34, QStringLiteral("CF/CON")},
+                    {45, QStringLiteral("Peso")},
+                    {56, QStringLiteral("Frete Mot.")},
+                    {67, QStringLiteral("Frete Emp.")}},
+                   false};
 
 const QString Peso = QStringLiteral("##,###0");
 const QString Taxa = QStringLiteral("###,##0.00");
+const QString Valor = QStringLiteral("##,###,##0.00");
 const QString Tracos(135, u'-');
 
-SaidaRelatorio::Config configDoCliente() {
+SaidaRelatorio::Config configDo(const Membro& membro) {
     SaidaRelatorio::Config c;
-    c.nome = QStringLiteral("RelEmbarqueCV");
+    c.nome = membro.nome;
     c.lista = QStringLiteral("LstDados");
     c.trabalho = QStringLiteral("Relatório de Embarque por Cliente");
     return c;
 }
 
-ui::Label* rotulo(QWidget* pai, const QString& nome, const QString& texto, QRect twips, double pontos, QColor fundo,
-                  QColor letra) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(nome);
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
+// White on the heading colours, or black on white where the customers' names show.
+ui::Label* pinta(ui::Label* r, QColor fundo, QColor letra) {
     r->setAutoFillBackground(true);
     QPalette cores = r->palette();
     cores.setColor(QPalette::Window, fundo);
     cores.setColor(QPalette::WindowText, letra);
     r->setPalette(cores);
-    ui::setGeometryTwips(*r, twips.x(), twips.y(), twips.width(), twips.height());
     return r;
 }
 
-// Weight and rate as their cells show them.
+// Weight and rates as their cells show them.
 struct Figuras {
     double peso;
-    double taxa;
+    double empresa;
+    double motorista;
 };
 
 Figuras figuras(const CamposDoDocumento& campos, const db::Recordset& linha) {
     return {ComoMostrado(linha[QString::fromLatin1(campos.peso)].toDouble(), 0),
-            ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2)};
+            ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2),
+            ComoMostrado(linha[QString::fromLatin1(campos.freteMotorista)].toDouble(), 2)};
 }
 
-// The cells up to the rate, the same on screen and on paper.
-QString inicio(const CamposDoDocumento& campos, const db::Recordset& linha) {
+QString taxa(const db::Recordset& linha, const char* campo) {
+    return CelulaNumero(linha[QString::fromLatin1(campo)].value(), Taxa, 10);
+}
+
+// The cells up to the weight, the same in both reports, on screen and on paper.
+QString documento(const CamposDoDocumento& campos, const db::Recordset& linha) {
     return Linha({linha["Data"].toDate().toString(QStringLiteral("dd/MM")), CelulaTexto(linha["Veiculo"].toString(), 7),
                   CelulaDireita(linha["NotaFiscal"].toString(), 10),
                   QString::fromLatin1(campos.prefixo) + linha[QString::fromLatin1(campos.numero)].toString(),
-                  CelulaNumero(linha[QString::fromLatin1(campos.peso)].value(), Peso, 6),
-                  CelulaNumero(linha[QString::fromLatin1(campos.freteEmpresa)].value(), Taxa, 10)});
+                  CelulaNumero(linha[QString::fromLatin1(campos.peso)].value(), Peso, 6)});
 }
 
 // The pickup place goes through the "&" format, so an empty one shows 0.
@@ -75,37 +138,55 @@ QString locais(const CamposDoDocumento& campos, const db::Recordset& linha, int 
                   CelulaTexto(linha[QString::fromLatin1(campos.localEntrega)].toString(), largura)});
 }
 
+// Empty where the document has none.
+QString celulaDoIcms(const db::Field& icms) {
+    return icms.isNull() ? QString(6, u' ') : CelulaNumero(icms.value(), Valor, 6);
+}
+
 QString periodo(const QDate& inicio, const QDate& fim) {
     return br::formatDate(inicio) + QStringLiteral(" a ") + br::formatDate(fim) + u'.';
 }
 
+// Freight totals of the driver and of the company, as the cells show the figures.
+struct Fretes {
+    double peso = 0;
+    double motorista = 0;
+    double empresa = 0;
+    void soma(const Figuras& f) {
+        peso += f.peso;
+        motorista += f.peso * f.motorista;
+        empresa += f.peso * f.empresa;
+    }
+    // The balance is worked out from the amounts, never from a figure cut to a width.
+    double saldo() const { return (empresa - motorista) / 1000; }
+};
+
 }  // namespace
 
-RelEmbarqueCV::RelEmbarqueCV(QWidget* parent) : SaidaRelatorio(configDoCliente(), parent) {
-    ui::setWidthTwips(*this, 11865);
+RelEmbarqueCV::RelEmbarqueCV(Relatorio relatorio, QWidget* parent)
+    : SaidaRelatorio(configDo(relatorio == Relatorio::Saldo ? Saldo : Locais), parent),
+      membro_(relatorio == Relatorio::Saldo ? Saldo : Locais) {
+    const int largura = membro_.largura;
+    ui::setWidthTwips(*this, largura);
     ui::setHeightTwips(*this, 7095);
     const QColor branco(255, 255, 255), preto(0, 0, 0), marinho(0, 0, 128), azul(0, 0, 192), verde(0, 128, 0);
-    Lbls[0] = rotulo(this, "Lbls_0", QStringLiteral(" Origem..:"), {120, 120, 1455, 255}, 11.25, marinho, branco);
-    lblOrigem = rotulo(this, "lblOrigem", QString(), {1560, 120, 10215, 255}, 11.25, branco, preto);
-    Lbls[1] = rotulo(this, "Lbls_1", QStringLiteral(" Destino.:"), {120, 480, 1455, 255}, 11.25, marinho, branco);
-    lblDestino = rotulo(this, "lblDestino", QString(), {1560, 480, 10215, 255}, 11.25, branco, preto);
-    const struct {
-        const char* texto;
-        int esquerda, largura;
-        double pontos;
-    } titulos[] = {{"Data", 120, 735, 9},         {"Placa", 840, 1065, 9},     {"Nota Fiscal", 1905, 1335, 9},
-                   {"CF/CON", 3240, 1275, 11.25}, {"Peso", 4515, 975, 11.25},  {"Valor", 5490, 1350, 11.25},
-                   {"Coleta", 6840, 2415, 11.25}, {"Entrega", 9240, 2535, 11.25}};
-    for (int i = 0; i < 8; ++i)
-        Lbls[i + 2] = rotulo(this, QStringLiteral("Lbls_%1").arg(i + 2), QString::fromUtf8(titulos[i].texto),
-                             {titulos[i].esquerda, 960, titulos[i].largura, 255}, titulos[i].pontos,
-                             i % 2 == 0 ? azul : verde, branco);
+    const int nome = membro_.larguraDoNome;
+    Lbls << pinta(rotuloEmNegrito("Lbls_0", QStringLiteral(" Origem..:"), 120, 120, 1455, 11.25), marinho, branco);
+    lblOrigem = pinta(rotuloEmNegrito("lblOrigem", QString(), 1560, 120, nome, 11.25), branco, preto);
+    Lbls << pinta(rotuloEmNegrito("Lbls_1", QStringLiteral(" Destino.:"), 120, 480, 1455, 11.25), marinho, branco);
+    lblDestino = pinta(rotuloEmNegrito("lblDestino", QString(), 1560, 480, nome, 11.25), branco, preto);
     LstDados = lista();
-    ui::setGeometryTwips(*LstDados, 120, 1200, 11655, 4755);
+    ui::setGeometryTwips(*LstDados, 120, 1200, largura - 210, 4755);
+    for (const Membro::Titulo& t : membro_.titulos) {
+        const int i = int(Lbls.size());
+        Lbls << pinta(tituloDeColuna(QStringLiteral("Lbls_%1").arg(i), QString::fromUtf8(t.texto), t.esquerda,
+                                     t.largura, t.pontos),
+                      i % 2 == 0 ? azul : verde, branco);
+    }
     cmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*cmdImprimir, 4920, 6120, 975, 855);
+    ui::setGeometryTwips(*cmdImprimir, membro_.esquerdaImprimir, 6120, 975, 855);
     cmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*cmdVoltar, 6000, 6120, 975, 855);
+    ui::setGeometryTwips(*cmdVoltar, membro_.esquerdaImprimir + 1080, 6120, 975, 855);
 }
 
 RelEmbarqueCV::~RelEmbarqueCV() = default;
@@ -153,73 +234,116 @@ void RelEmbarqueCV::percorre(const Visita& visita) {
 
 QStringList RelEmbarqueCV::linhasDaLista() {
     abre();
-    QStringList linhas;
-    double peso = 0, valor = 0;
-    percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
-        const Figuras f = figuras(campos, linha);
-        peso += f.peso;
-        valor += f.peso * f.taxa;
-        linhas << Linha({inicio(campos, linha), locais(campos, linha, 20)});
-    });
     const QString origem = NomeDoCliente(Clientes, origem_);
     const QString destino = NomeDoCliente(Clientes, destino_);
     lblOrigem->setText(origem.isEmpty() ? QString() : u' ' + origem);
     lblDestino->setText(destino.isEmpty() ? QString() : u' ' + destino);
-    const qsizetype registros = linhas.size();
-    linhas << QString();
-    linhas << QStringLiteral(" Total Registro.: ") + QString::number(registros).rightJustified(10, u' ') +
-                  QString(10, u' ') + QStringLiteral("Total Peso..: ") + CelulaNumero(peso, Peso, 12) +
-                  QStringLiteral(" Kgs") + QString(10, u' ') + QStringLiteral("Valor Total.: ") +
-                  CelulaNumero(valor / 1000, QStringLiteral("##,###,##0.00"), 15);
+    QStringList linhas = &membro_ == &Saldo ? linhasComSaldo() : linhasComLocais();
     linhas << QString(108, u'-');
     return linhas;
 }
 
-// The ICMS cell is empty where the document has none, and adds nothing then.
+QStringList RelEmbarqueCV::linhasComLocais() {
+    QStringList linhas;
+    Fretes total;
+    percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
+        total.soma(figuras(campos, linha));
+        linhas << Linha({documento(campos, linha), taxa(linha, campos.freteEmpresa), locais(campos, linha, 20)});
+    });
+    const qsizetype registros = linhas.size();
+    linhas << QString();
+    linhas << QStringLiteral(" Total Registro.: ") + QString::number(registros).rightJustified(10, u' ') +
+                  QString(10, u' ') + QStringLiteral("Total Peso..: ") + CelulaNumero(total.peso, Peso, 12) +
+                  QStringLiteral(" Kgs") + QString(10, u' ') + QStringLiteral("Valor Total.: ") +
+                  CelulaNumero(total.empresa / 1000, Valor, 15);
+    return linhas;
+}
+
+QStringList RelEmbarqueCV::linhasComSaldo() {
+    QStringList linhas;
+    Fretes total;
+    const QString afastado = QStringLiteral(" |") + QString(9, u' ');
+    percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
+        total.soma(figuras(campos, linha));
+        linhas << Linha({documento(campos, linha), taxa(linha, campos.freteMotorista), taxa(linha, campos.freteEmpresa)},
+                        afastado);
+    });
+    linhas << QString();
+    linhas << QStringLiteral("Frete Mot.: ") + CelulaNumero(total.motorista / 1000, Valor, 15) + QString(5, u' ') +
+                  QStringLiteral("Frete Emp.: ") + CelulaNumero(total.empresa / 1000, Valor, 15) + QString(8, u' ') +
+                  QStringLiteral("Saldo: ") + CelulaNumero(total.saldo(), Valor, 15);
+    return linhas;
+}
+
 void RelEmbarqueCV::imprimeRelatorio(print::Printer& impressora) {
     PaginaDeRelatorio pagina(impressora, {QString(132, u'-') + QStringLiteral(">>>")},
                              [&] { ImprimeCabecalho(pagina); });
     abre();
     pagina.inicia();
-    double peso = 0, valor = 0, icms = 0;
-    percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
-        const Figuras f = figuras(campos, linha);
-        peso += f.peso;
-        valor += f.peso * f.taxa;
-        const db::Field campoIcms = linha["Icms"];
-        if (!campoIcms.isNull()) icms += ComoMostrado(campoIcms.toDouble(), 2);
-        const QString celulaIcms =
-            campoIcms.isNull() ? QString(6, u' ') : CelulaNumero(campoIcms.value(), QStringLiteral("##,###,##0.00"), 6);
-        pagina.linhaTestadaDepois(Linha({inicio(campos, linha), celulaIcms, locais(campos, linha, 29)}));
-    });
-    pagina.linhaTestadaDepois(QString());
-    const QString totalPeso = QStringLiteral("Total de Peso.: ") + CelulaNumero(peso, Peso, 12);
-    const QString totalValor =
-        QStringLiteral("Valor Total.: ") + CelulaNumero(valor / 1000, QStringLiteral("##,###0.00"), 15);
-    pagina.linhaTestadaDepois(totalPeso.leftJustified(39, u' ') + totalValor.leftJustified(40, u' ') +
-                              QStringLiteral("Total de ICMS.: ") +
-                              CelulaNumero(icms, QStringLiteral("##,###0.00"), 12));
+    if (&membro_ == &Saldo)
+        imprimeSaldo(pagina);
+    else
+        imprimeLocais(pagina);
     pagina.linhaTestadaDepois(Tracos);
 }
 
-// The first page carries both customers' cards and the user; the pages
-// after it name the customers in one line each.
+// The ICMS cell is empty where the document has none, and adds nothing then.
+void RelEmbarqueCV::imprimeLocais(PaginaDeRelatorio& pagina) {
+    Fretes total;
+    double icms = 0;
+    percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
+        total.soma(figuras(campos, linha));
+        const db::Field campoIcms = linha["Icms"];
+        if (!campoIcms.isNull()) icms += ComoMostrado(campoIcms.toDouble(), 2);
+        pagina.linhaTestadaDepois(Linha({documento(campos, linha), taxa(linha, campos.freteEmpresa),
+                                         celulaDoIcms(campoIcms), locais(campos, linha, 29)}));
+    });
+    pagina.linhaTestadaDepois(QString());
+    const QString totalPeso = QStringLiteral("Total de Peso.: ") + CelulaNumero(total.peso, Peso, 12);
+    const QString totalValor =
+        QStringLiteral("Valor Total.: ") + CelulaNumero(total.empresa / 1000, QStringLiteral("##,###0.00"), 15);
+    pagina.linhaTestadaDepois(totalPeso.leftJustified(39, u' ') + totalValor.leftJustified(40, u' ') +
+                              QStringLiteral("Total de ICMS.: ") +
+                              CelulaNumero(icms, QStringLiteral("##,###0.00"), 12));
+}
+
+// Each line carries its ICMS; no ICMS total is printed.
+void RelEmbarqueCV::imprimeSaldo(PaginaDeRelatorio& pagina) {
+    Fretes total;
+    percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
+        total.soma(figuras(campos, linha));
+        pagina.linhaTestadaDepois(Linha({documento(campos, linha), taxa(linha, campos.freteMotorista),
+                                         taxa(linha, campos.freteEmpresa), celulaDoIcms(linha["Icms"])}));
+    });
+    pagina.linhaTestadaDepois(QString());
+    const QString fretes = QStringLiteral("##,###0.00");
+    const QString peso = QStringLiteral("Total de Peso.: ") + CelulaNumero(total.peso, Peso, 12);
+    const QString motorista = QStringLiteral("Frete Mot.: ") + CelulaNumero(total.motorista / 1000, fretes, 15);
+    const QString empresa = QStringLiteral("Frete Emp.: ") + CelulaNumero(total.empresa / 1000, fretes, 15);
+    pagina.linhaTestadaDepois(peso.leftJustified(34, u' ') + motorista.leftJustified(30, u' ') +
+                              empresa.leftJustified(30, u' ') + QStringLiteral("Saldo.: ") +
+                              CelulaNumero(total.saldo(), QStringLiteral("###,##0.00"), 15));
+}
+
+// The report of places carries both customers' cards and the user on its
+// first page, and names the customers in one line each on the pages after
+// it; the balance report names them so on every page.
 void RelEmbarqueCV::ImprimeCabecalho(PaginaDeRelatorio& pagina) {
     print::Printer& p = pagina.impressora();
     const Session& sessao = Sessao();
-    const bool primeira = p.page() == 1;
+    const bool cartoes = membro_.cartoes && p.page() == 1;
     p.setOrientation(print::Orientation::Landscape);
     p.setFontBold(false);
     pagina.titulo(QStringLiteral("Times New Roman"), sessao.MsgTitulo);
     p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(8);
     p.printAt(1, QStringLiteral("Relatório de Embarque por Cliente. Período de ") + periodo(inicio_, fim_));
-    if (primeira) p.printAt(56, QStringLiteral("Usuario: ") + sessao.UsuarioAtual);
+    if (cartoes) p.printAt(56, QStringLiteral("Usuario: ") + sessao.UsuarioAtual);
     p.printAt(75, QStringLiteral("Data.: ") + br::formatDate(Clock::today()));
     p.printAt(99, Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
     p.printAt(111, QStringLiteral("Página.: ") + QString::number(p.page()), print::Printer::Then::EndLine);
     p.print(Tracos);
-    if (primeira) {
+    if (cartoes) {
         ImprimeFichaDoCliente(p, Clientes, destino_, {QStringLiteral("Destino.: "), QStringLiteral("Destino.: ")});
         p.print(Tracos);
         ImprimeFichaDoCliente(p, Clientes, origem_, {QStringLiteral("Origem..: "), QStringLiteral("Origem.: ")});
@@ -230,14 +354,7 @@ void RelEmbarqueCV::ImprimeCabecalho(PaginaDeRelatorio& pagina) {
         if (!origem.isEmpty()) p.print(QStringLiteral("Origem..: ") + origem_ + QStringLiteral(" - ") + origem);
     }
     p.print(Tracos);
-    pagina.colunas({{2, QStringLiteral("Data")},
-                    {9, QStringLiteral("Veículo")},
-                    {19, QStringLiteral("Nota Fiscal")},
-                    {34, QStringLiteral("CF/CON")},
-                    {45, QStringLiteral("Peso")},
-                    {56, QStringLiteral("Valor")},
-                    {67, QStringLiteral("ICMS")},
-                    {75, QStringLiteral("Local Coleta")},
-                    {107, QStringLiteral("Local Entrega")}});
+    for (const PaginaDeRelatorio::NaColuna& coluna : membro_.colunas) p.printAt(coluna.coluna, coluna.texto);
+    p.endLine();
     p.print(Tracos);
 }

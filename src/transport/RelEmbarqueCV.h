@@ -4,6 +4,7 @@
 #include "shell/SaidaRelatorio.h"
 
 #include <QDate>
+#include <QList>
 #include <functional>
 
 class PaginaDeRelatorio;
@@ -13,15 +14,21 @@ class Label;
 }
 
 // The live freight letters and waybills from one customer to another in a
-// period, letters first, each kind by date, with weight and freight totals;
-// on paper also the ICMS, under the cards of both customers.
+// period, letters first, each kind by date. Two reports: the documents with
+// their places, weight and freight totals (on paper also the ICMS, under the
+// cards of both customers), and the freight of the driver and of the company
+// with their balance.
 class RelEmbarqueCV : public SaidaRelatorio {
     Q_OBJECT
 public:
-    explicit RelEmbarqueCV(QWidget* parent = nullptr);
+    enum class Relatorio { Locais, Saldo };
+
+    explicit RelEmbarqueCV(Relatorio relatorio = Relatorio::Locais, QWidget* parent = nullptr);
     ~RelEmbarqueCV() override;
 
-    ui::Label* Lbls[10];
+    struct Membro;
+
+    QList<ui::Label*> Lbls;
     ui::Label* lblOrigem;
     ui::Label* lblDestino;
     ui::ListBox* LstDados;
@@ -40,11 +47,16 @@ protected:
 
 private:
     using Visita = std::function<void(const CamposDoDocumento&, const db::Recordset&)>;
+    QStringList linhasComLocais();
+    QStringList linhasComSaldo();
+    void imprimeLocais(PaginaDeRelatorio& pagina);
+    void imprimeSaldo(PaginaDeRelatorio& pagina);
     void guarda(const QString& origem, const QString& destino, const QDate& inicio, const QDate& fim);
     void abre();
     void percorre(const Visita& visita);
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
 
+    const Membro& membro_;
     QString origem_;
     QString destino_;
     QDate inicio_;

@@ -31,25 +31,32 @@ ConfiguracaoCaixa caixaDoProduto() {
 
 }  // namespace
 
-RelEmbarquePR::RelEmbarquePR(QWidget* parent)
-    : SelecaoRelatorio(QStringLiteral("RelEmbarquePR"), QStringLiteral("Relatório de Transportes"), parent) {
+QString RelEmbarquePR::nome(Relatorio relatorio) {
+    return relatorio == Relatorio::ClienteEProduto ? QStringLiteral("RelEmbarqueCP") : QStringLiteral("RelEmbarquePR");
+}
+
+RelEmbarquePR::RelEmbarquePR(Relatorio relatorio, QWidget* parent)
+    : SelecaoRelatorio(nome(relatorio), QStringLiteral("Relatório de Transportes"), parent) {
+    // The customer's row pushes the rest down.
+    const int abaixo = relatorio == Relatorio::ClienteEProduto ? 360 : 0;
     ui::setWidthTwips(*this, 6855);
-    ui::setHeightTwips(*this, 3495);
+    ui::setHeightTwips(*this, 3495 + abaixo);
     Label2 = titulo(QStringLiteral("Transportes por Produto"), 240, 240, 6375, 330);
-    OptTudo = opcao("OptTudo", QStringLiteral("Todos os Produtos"), 480, 840, 2415);
-    OptSel = opcao("OptSel", QStringLiteral("Selecionar Produto"), 4080, 840, 2415);
+    OptTudo = opcao("OptTudo", QStringLiteral("Todos os Produtos"), 480, 840 + abaixo, 2415);
+    OptSel = opcao("OptSel", QStringLiteral("Selecionar Produto"), 4080, 840 + abaixo, 2415);
     OptTudo->setChecked(true);
-    LblProduto = rotulo("LblProduto", QStringLiteral("Produto..:"), 240, 1245, 1095);
-    TxtProduto = caixaDeCodigo("TxtProduto", 1320, 1200, 405);
-    CmdProduto = botaoDePesquisa("CmdProduto", 1830, 1200);
-    LblDescProduto = descricao("LblDescProduto", 2370, 1245, 4215);
+    LblProduto = rotulo("LblProduto", QStringLiteral("Produto..:"), 240, 1245 + abaixo, 1095);
+    TxtProduto = caixaDeCodigo("TxtProduto", 1320, 1200 + abaixo, 405);
+    CmdProduto = botaoDePesquisa("CmdProduto", 1830, 1200 + abaixo);
+    LblDescProduto = descricao("LblDescProduto", 2370, 1245 + abaixo, 4215);
     criaDatas(DatasComPivo85("txtInicial", "txtFinal"));
     txtInicial = dataInicial();
     txtFinal = dataFinal();
     CmdInicial = calendarioInicial();
     CmdFinal = calendarioFinal();
-    periodoEmLinha(1800, lblPeriodo, lbla);
-    posicionaBotoes(2520, {120, 2880, 5640});
+    periodoEmLinha(1800 + abaixo, lblPeriodo, lbla);
+    posicionaBotoes(2520 + abaixo, {120, 2880, 5640});
+    if (abaixo > 0) criaCliente();
     setTabOrder(OptTudo, OptSel);
     setTabOrder(OptSel, TxtProduto);
     setTabOrder(TxtProduto, txtInicial);
@@ -75,19 +82,48 @@ RelEmbarquePR::RelEmbarquePR(QWidget* parent)
     produto_->proximas = {txtInicial};
     produto_->botaoEscreveResposta = true;
     produto_->antesDeAbrir = [this] { esvaziaDatas(); };
+    produto_->anterior = TxtCliente;
     produto_->liga();
 }
 
 RelEmbarquePR::~RelEmbarquePR() = default;
 
+// The customer comes first; taking it again empties the product and the period.
+void RelEmbarquePR::criaCliente() {
+    lblOrigem = rotulo("lblOrigem", QStringLiteral("Cliente..:"), 240, 765, 1095);
+    TxtCliente = caixaDeCodigo("TxtCliente", 1320, 720, 495);
+    TxtCliente->setMaxLength(4);
+    CmdCliente = botaoDePesquisa("CmdCliente", 1920, 720);
+    LblDescCliente = descricao("LblDescCliente", 2400, 765, 4215);
+    setTabOrder(TxtCliente, OptTudo);
+    cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
+                                                 CaixaDoCliente());
+    cliente_->proximas = {OptTudo};
+    cliente_->botaoEscreveResposta = true;
+    cliente_->antesDeAbrir = [this] { recomecaDoCliente(); };
+    cliente_->liga();
+    connect(TxtCliente, &ui::TextBox::gotFocus, this, [this] { recomecaDoCliente(); });
+    connect(TxtCliente, &QLineEdit::textChanged, LblDescCliente, &QLabel::clear);
+}
+
+void RelEmbarquePR::recomecaDoCliente() {
+    TxtProduto->clear();
+    esvaziaDatas();
+    Sessao().CodigoSelecionadoCliente.clear();
+}
+
 void RelEmbarquePR::Form_Load() {
     const bool abriu = abreBanco() && abreTabelas([this] {
+        if (cliente_) cliente_->abre();
         produto_->abre();
         AbreDocumentos(CartaFrete, Conhecimento);
     });
     if (!abriu) return;
     centreOnScreen(0, 200);
-    OptTudo->setFocus();
+    if (TxtCliente)
+        TxtCliente->setFocus();
+    else
+        OptTudo->setFocus();
 }
 
 // Enter on a choice goes on to what it asks for next.
@@ -107,10 +143,16 @@ void RelEmbarquePR::mostraProduto(bool visivel) {
 }
 
 QWidget* RelEmbarquePR::criterioPendente() const {
+    if (TxtCliente && TxtCliente->text().isEmpty()) return TxtCliente;
     return OptSel->isChecked() && TxtProduto->text().isEmpty() ? TxtProduto : nullptr;
 }
 
 bool RelEmbarquePR::criteriosAceitos() {
+    if (TxtCliente && TxtCliente->text().isEmpty()) {
+        avisa({64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")});
+        TxtCliente->setFocus();
+        return false;
+    }
     if (!criterioPendente()) return true;
     avisa({64, true, QStringLiteral("O campo referente ao produto não deve ficar vazio.")});
     TxtProduto->setFocus();
@@ -120,34 +162,46 @@ bool RelEmbarquePR::criteriosAceitos() {
 bool RelEmbarquePR::existe(const Periodo& periodo) {
     const bool umProduto = OptSel->isChecked();
     const QString produto = TxtProduto->text();
-    bool achou = false;
-    const auto procura = [&](const db::Recordset& linha) {
-        achou = NaoCancelado(linha) && (!umProduto || linha["Produto"].toString() == produto) &&
-                NoPeriodo(linha, periodo.inicio, periodo.fim);
-        return !achou;
-    };
-    PercorreDocumentos(CartaFrete, QStringLiteral("CartaFrete2"), procura);
-    if (!achou) PercorreDocumentos(Conhecimento, QStringLiteral("Conhecimento2"), procura);
-    return achou;
+    const QString cliente = TxtCliente ? TxtCliente->text() : QString();
+    return ExisteDocumento(CartaFrete, Conhecimento, QStringLiteral("2"),
+                           [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
+                               return NaoCancelado(linha) &&
+                                      (!umProduto || linha["Produto"].toString() == produto) &&
+                                      NoPeriodo(linha, periodo.inicio, periodo.fim) &&
+                                      (cliente.isEmpty() || DeOuParaCliente(linha, campos, cliente));
+                           });
 }
 
 SelecaoRelatorio::Aviso RelEmbarquePR::semRegistros() const {
-    return {16, false, QStringLiteral("Não existe registros para este produto neste período.")};
+    return {16, false,
+            TxtCliente ? QStringLiteral("Não existe registros para este cliente com este produto neste período.")
+                       : QStringLiteral("Não existe registros para este produto neste período.")};
 }
 
 void RelEmbarquePR::mostra(const Periodo&) {
     Session& sessao = Sessao();
+    const QString cliente = TxtCliente ? TxtCliente->text() : QString();
+    if (TxtCliente) sessao.ClienteRelatorio = cliente;
     sessao.CodigoSelecionadoProduto = TxtProduto->text();
     sessao.DataInicialRelatorio = txtInicial->text();
     sessao.DataFinalRelatorio = txtFinal->text();
-    RelEmbarquePRV relatorio({OptSel->isChecked(), TxtProduto->text()});
+    RelEmbarquePRV relatorio({OptSel->isChecked(), TxtProduto->text(), cliente});
     relatorio.showModal();
 }
 
-// The focus stays where it is.
+// The customer's report starts the next run from an empty customer.
+void RelEmbarquePR::aposRetorno() {
+    if (!TxtCliente) return;
+    TxtCliente->clear();
+    TxtCliente->setFocus();
+}
+
+// The focus stays where it is, but in the customer's report, which starts
+// again from the customer.
 void RelEmbarquePR::LimpaCampos() {
     esvaziaDatas();
     mostraProduto(false);
     OptTudo->setChecked(true);
     TxtProduto->clear();
+    aposRetorno();
 }

@@ -14,14 +14,25 @@ class TextBox;
 
 // The selection of the transport report by product: all products, or one
 // product typed or looked up, and a period. A run leaves the choice as it
-// was, ready to be shown again.
+// was, ready to be shown again. The report of one customer's transports by
+// product asks for the customer first, and starts again from it after a run.
 class RelEmbarquePR : public SelecaoRelatorio {
     Q_OBJECT
 public:
-    explicit RelEmbarquePR(QWidget* parent = nullptr);
+    enum class Relatorio { Produto, ClienteEProduto };
+
+    explicit RelEmbarquePR(Relatorio relatorio = Relatorio::Produto, QWidget* parent = nullptr);
     ~RelEmbarquePR() override;
 
+    // The window's name, as the menus open it.
+    static QString nome(Relatorio relatorio);
+
     ui::Label* Label2;
+    // The customer's row, in the customer's report only.
+    ui::Label* lblOrigem = nullptr;
+    ui::TextBox* TxtCliente = nullptr;
+    ui::CommandButton* CmdCliente = nullptr;
+    ui::Label* LblDescCliente = nullptr;
     ui::OptionButton* OptTudo;
     ui::OptionButton* OptSel;
     ui::Label* LblProduto;
@@ -45,10 +56,14 @@ protected:
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;
+    void aposRetorno() override;
 
 private:
     void mostraProduto(bool visivel);
+    void criaCliente();
+    void recomecaDoCliente();
 
+    std::unique_ptr<CaixaDeRegistro> cliente_;
     std::unique_ptr<CaixaDeRegistro> produto_;
     db::Recordset CartaFrete;
     db::Recordset Conhecimento;

@@ -12,8 +12,8 @@
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
 #include "transport/DocumentosDoRelatorio.h"
+#include "transport/FichaDoCliente.h"
 
-#include <QFont>
 
 using namespace relatorio;
 
@@ -22,22 +22,12 @@ namespace {
 const QString Peso = QStringLiteral("##,###0");
 const QString Valor = QStringLiteral("##,###,##0.00");
 
-SaidaRelatorio::Config configDoProduto() {
+SaidaRelatorio::Config configDoProduto(bool porCliente) {
     SaidaRelatorio::Config c;
-    c.nome = QStringLiteral("RelEmbarquePRV");
+    c.nome = porCliente ? QStringLiteral("RelEmbarqueCPV") : QStringLiteral("RelEmbarquePRV");
     c.lista = QStringLiteral("LstEmb");
     c.trabalho = QStringLiteral("Relatório de Transporte por Produto");
     return c;
-}
-
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura,
-                  double pontos) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
-    return r;
 }
 
 // Weight, value (rate times weight, per tonne) and ICMS as their cells show them.
@@ -79,9 +69,9 @@ QString cabecalhoDoGrupo(const db::Recordset& linha) {
     return QStringLiteral("Produto..: ") + FormataCampo(linha["DescProduto"].value());
 }
 
-QString subtotalNaTela(const Somas& s) {
+QString subtotalNaTela(const Somas& s, int largura) {
     return QStringLiteral("Total de Peso..: ") + CelulaNumero(s.peso, Peso, 15) + QStringLiteral(" Kgs") +
-           QString(25, u' ') + QStringLiteral("Valor Total..: ") + CelulaNumero(s.valor / 1000, Valor, 15);
+           QString(25, u' ') + QStringLiteral("Valor Total..: ") + CelulaNumero(s.valor / 1000, Valor, largura);
 }
 
 QString totalImpresso(const Somas& s, int largura) {
@@ -93,21 +83,28 @@ QString totalImpresso(const Somas& s, int largura) {
 }  // namespace
 
 RelEmbarquePRV::RelEmbarquePRV(Criterios criterios, QWidget* parent)
-    : SaidaRelatorio(configDoProduto(), parent), criterios_(std::move(criterios)) {
+    : SaidaRelatorio(configDoProduto(!criterios.cliente.isEmpty()), parent), criterios_(std::move(criterios)) {
     ui::setWidthTwips(*this, 11865);
     ui::setHeightTwips(*this, 7110);
-    lblprod = rotulo(this, "lblprod", QStringLiteral(" Produto.:"), 120, 240, 1455, 11.25);
-    LblProduto = rotulo(this, "LblProduto", QString(), 1560, 240, 10215, 11.25);
-    Label3 = rotulo(this, "Label3", QStringLiteral("Data"), 120, 960, 735, 9);
-    Label4 = rotulo(this, "Label4", QStringLiteral("Placa"), 840, 960, 1065, 9);
-    Label5 = rotulo(this, "Label5", QStringLiteral("Nota Fiscal"), 1905, 960, 1335, 9);
-    Label6 = rotulo(this, "Label6", QStringLiteral("CF/CON"), 3240, 960, 1275, 11.25);
-    Label7 = rotulo(this, "Label7", QStringLiteral("Peso"), 4515, 960, 975, 11.25);
-    Label8 = rotulo(this, "Label8", QStringLiteral("Valor"), 5490, 960, 1350, 11.25);
-    Label9 = rotulo(this, "Label9", QStringLiteral("Coleta"), 6840, 960, 2415, 11.25);
-    Label10 = rotulo(this, "Label10", QStringLiteral("Entrega"), 9240, 960, 2535, 11.25);
+    // The customer's line above the product's, both within the room the product's had.
+    const bool porCliente = !criterios_.cliente.isEmpty();
+    if (porCliente) {
+        Label1 = rotuloEmNegrito("Label1", QStringLiteral(" Cliente.:"), 120, 120, 1455, 11.25);
+        LblCliente = rotuloEmNegrito("LblCliente", QString(), 1560, 120, 10215, 11.25);
+    }
+    const int topoDoProduto = porCliente ? 480 : 240;
+    lblprod = rotuloEmNegrito("lblprod", QStringLiteral(" Produto.:"), 120, topoDoProduto, 1455, 11.25);
+    LblProduto = rotuloEmNegrito("LblProduto", QString(), 1560, topoDoProduto, 10215, 11.25);
     LstEmb = lista();
     ui::setGeometryTwips(*LstEmb, 120, 1200, 11655, 4755);
+    Label3 = tituloDeColuna("Label3", QStringLiteral("Data"), 120, 735, 9);
+    Label4 = tituloDeColuna("Label4", QStringLiteral("Placa"), 840, 1065, 9);
+    Label5 = tituloDeColuna("Label5", QStringLiteral("Nota Fiscal"), 1905, 1335, 9);
+    Label6 = tituloDeColuna("Label6", QStringLiteral("CF/CON"), 3240, 1275, 11.25);
+    Label7 = tituloDeColuna("Label7", QStringLiteral("Peso"), 4515, 975, 11.25);
+    Label8 = tituloDeColuna("Label8", QStringLiteral("Valor"), 5490, 1350, 11.25);
+    Label9 = tituloDeColuna("Label9", QStringLiteral("Coleta"), 6840, 2415, 11.25);
+    Label10 = tituloDeColuna("Label10", QStringLiteral("Entrega"), 9240, 2535, 11.25);
     cmdImprimir = botaoImprimir();
     ui::setGeometryTwips(*cmdImprimir, 4920, 6120, 975, 855);
     cmdVoltar = botaoVoltar();
@@ -124,6 +121,17 @@ void RelEmbarquePRV::preparaJanela() {
     LblProduto->setVisible(criterios_.umProduto);
 }
 
+void RelEmbarquePRV::abre() {
+    Clientes = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
+    Produtot = Sessao().BancoDados.openTable(QStringLiteral("Produtot"));
+    AbreDocumentos(CartaFrete, Conhecimento);
+}
+
+// A document whose customer field is empty names no customer.
+bool RelEmbarquePRV::doCliente(const CamposDoDocumento& campos, const db::Recordset& linha) const {
+    return criterios_.cliente.isEmpty() || DeOuParaCliente(linha, campos, criterios_.cliente);
+}
+
 QString RelEmbarquePRV::descricaoDoProduto(bool* achou) {
     Produtot.setIndex(QStringLiteral("Produto1"));
     Produtot.seek({criterios_.produto});
@@ -132,7 +140,8 @@ QString RelEmbarquePRV::descricaoDoProduto(bool* achou) {
 }
 
 // The list and the printout walk the same order, in which a product's rows
-// stand together, so that both show the same groups.
+// stand together (for a customer, the customer's as receiver), so that both
+// show the same groups.
 void RelEmbarquePRV::percorre(const Visita& visita) {
     const QDate inicio = br::parseDate(Sessao().DataInicialRelatorio).value_or(QDate());
     const QDate fim = br::parseDate(Sessao().DataFinalRelatorio).value_or(QDate());
@@ -140,9 +149,10 @@ void RelEmbarquePRV::percorre(const Visita& visita) {
     QString ProdutoAtual;
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
         db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
-        PercorreDocumentos(tabela, QString::fromLatin1(campos->tabela) + u'9', [&](const db::Recordset& linha) {
+        const QChar indice = criterios_.cliente.isEmpty() ? u'9' : u'5';
+        PercorreDocumentos(tabela, QString::fromLatin1(campos->tabela) + indice, [&](const db::Recordset& linha) {
             const QString produto = linha["Produto"].toString();
-            if (!NaoCancelado(linha) || !NoPeriodo(linha, inicio, fim)) return true;
+            if (!NaoCancelado(linha) || !NoPeriodo(linha, inicio, fim) || !doCliente(*campos, linha)) return true;
             if (criterios_.umProduto && produto != criterios_.produto) return true;
             const bool novoGrupo = !criterios_.umProduto && (!algum || produto != ProdutoAtual);
             algum = true;
@@ -156,8 +166,11 @@ void RelEmbarquePRV::percorre(const Visita& visita) {
 // A group's figures join the grand total when the group closes, so that the
 // grand total is the sum of the subtotals shown above it.
 QStringList RelEmbarquePRV::linhasDaLista() {
-    Produtot = Sessao().BancoDados.openTable(QStringLiteral("Produtot"));
-    AbreDocumentos(CartaFrete, Conhecimento);
+    abre();
+    if (LblCliente) {
+        const QString nome = NomeDoCliente(Clientes, criterios_.cliente);
+        LblCliente->setText(nome.isEmpty() ? QString() : u' ' + nome);
+    }
     if (criterios_.umProduto) {
         const QString descricao = descricaoDoProduto();
         LblProduto->setText(descricao.isEmpty() ? QString() : u' ' + descricao);
@@ -165,14 +178,16 @@ QStringList RelEmbarquePRV::linhasDaLista() {
     QStringList linhas;
     Somas grupo, geral;
     int registros = 0;
-    const auto fechaGrupo = [&] {
+    // For a customer the subtotals above the last stand in a narrower column.
+    const int largura = criterios_.cliente.isEmpty() ? 15 : 10;
+    const auto fechaGrupo = [&](int colunaDoValor) {
         geral.soma(grupo);
-        linhas << QString() << subtotalNaTela(grupo) << QString(108, u'=');
+        linhas << QString() << subtotalNaTela(grupo, colunaDoValor) << QString(108, u'=');
         grupo = {};
     };
     percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha, bool novoGrupo) {
         if (novoGrupo) {
-            if (registros > 0) fechaGrupo();
+            if (registros > 0) fechaGrupo(largura);
             linhas << cabecalhoDoGrupo(linha) << QString(108, u'-');
         }
         grupo.soma(campos, linha);
@@ -188,7 +203,7 @@ QStringList RelEmbarquePRV::linhasDaLista() {
                << QString(108, u'-');
         return linhas;
     }
-    fechaGrupo();
+    fechaGrupo(15);
     linhas << QStringLiteral("Totais Gerais..: ") + QString(5, u' ') + QStringLiteral("Registros..: ") +
                   QString::number(registros).rightJustified(10, u' ') + QString(5, u' ') +
                   QStringLiteral("Peso...: ") + CelulaNumero(geral.peso, Peso, 15) + QStringLiteral(" Kgs") +
@@ -202,6 +217,7 @@ QStringList RelEmbarquePRV::linhasDaLista() {
 void RelEmbarquePRV::imprimeRelatorio(print::Printer& impressora) {
     PaginaDeRelatorio pagina(impressora, {QString(129, u'-') + QStringLiteral(">>>")},
                              [&] { ImprimeCabecalho(pagina); });
+    abre();
     pagina.inicia();
     const int largura = criterios_.umProduto ? 15 : 13;
     Somas grupo, geral;
@@ -246,6 +262,11 @@ void RelEmbarquePRV::ImprimeCabecalho(PaginaDeRelatorio& pagina) {
     p.printAt(98, Clock::now().time().toString(QStringLiteral("HH:mm:ss")));
     p.printAt(111, QStringLiteral("Página.: ") + QString::number(p.page()), print::Printer::Then::EndLine);
     p.print(tracos);
+    if (!criterios_.cliente.isEmpty()) {
+        const QString nome = NomeDoCliente(Clientes, criterios_.cliente);
+        p.print(nome.isEmpty() ? QStringLiteral("Cliente.:  ") + criterios_.cliente + QStringLiteral(" - Não Encontrado!")
+                               : QStringLiteral("Cliente.: ") + criterios_.cliente + QStringLiteral(" - ") + nome);
+    }
     if (criterios_.umProduto) {
         bool achou = false;
         const QString descricao = descricaoDoProduto(&achou);

@@ -14,7 +14,8 @@ class Label;
 // The live freight letters and waybills of a period, for one product or for
 // all of them grouped by product, with weight and freight totals; on paper
 // also the ICMS. Freight letters come first, and a product's group runs on
-// from its letters to its waybills.
+// from its letters to its waybills. Given a customer, only the documents
+// that customer sent or received.
 class RelEmbarquePRV : public SaidaRelatorio {
     Q_OBJECT
 public:
@@ -22,11 +23,14 @@ public:
     struct Criterios {
         bool umProduto = false;
         QString produto;
+        QString cliente;  // four digits; empty: every customer
     };
 
     explicit RelEmbarquePRV(Criterios criterios, QWidget* parent = nullptr);
     ~RelEmbarquePRV() override;
 
+    ui::Label* Label1 = nullptr;  // the customer's line, when there is a customer
+    ui::Label* LblCliente = nullptr;
     ui::Label* lblprod;
     ui::Label* LblProduto;
     ui::Label* Label3;
@@ -51,11 +55,14 @@ private:
     // products only).
     using Visita = std::function<void(const CamposDoDocumento&, const db::Recordset&, bool novoGrupo)>;
     void percorre(const Visita& visita);
+    bool doCliente(const CamposDoDocumento& campos, const db::Recordset& linha) const;
+    void abre();
     // The product's description, empty when it is not registered.
     QString descricaoDoProduto(bool* achou = nullptr);
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
 
     Criterios criterios_;
+    db::Recordset Clientes;
     db::Recordset Produtot;
     db::Recordset CartaFrete;
     db::Recordset Conhecimento;

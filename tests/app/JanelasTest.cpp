@@ -30,6 +30,7 @@
 #include "transport/RelCartaConh.h"
 #include "transport/RelCartaConhV.h"
 #include "transport/RelDocumentosV.h"
+#include "transport/RelEmbarqueCESV.h"
 #include "transport/RelEmbarqueCV.h"
 #include "transport/RelEmbarqueL.h"
 #include "transport/RelEmbarqueLV.h"
@@ -126,7 +127,15 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"RelGrupoAbVideoCP", videoDoPagar<RelGrupoABCP>()},
         {"RelCartaConhV", comChamador<RelCartaConhV, RelCartaConh>()},
         {"RelEmbarqueCV", [] { return std::make_unique<RelEmbarqueCV>(); }},
+        {"RelEmbarqueSV", [] { return std::make_unique<RelEmbarqueCV>(RelEmbarqueCV::Relatorio::Saldo); }},
+        {"RelEmbarqueCESV", [] { return std::make_unique<RelEmbarqueCESV>(); }},
+        {"RelEmbarquePCFV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cartas); }},
+        {"RelEmbarquePCNV",
+         [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Conhecimentos); }},
+        {"RelEmbarquePV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Periodo); }},
         {"RelEmbarquePRV", [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{}); }},
+        {"RelEmbarqueCPV",
+         [] { return std::make_unique<RelEmbarquePRV>(RelEmbarquePRV::Criterios{false, QString(), "0001"}); }},
         {"RelEmbarqueEV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Cancelados); }},
         {"RelSeguroPV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Seguro); }},
         {"RelEmbarqueVV", [] { return std::make_unique<RelDocumentosV>(RelDocumentosV::Relatorio::Veiculo); }},

@@ -208,6 +208,90 @@ TEST_F(RelatorioDeCancelados, TheInsuranceReportListsLiveDocumentsWithTheirInsur
     janela.unload();
 }
 
+// The period reports: freight letters, waybills, or both, live ones only,
+// letters before waybills whatever their dates.
+TEST_F(RelatorioDeCancelados, ThePeriodReportsListTheLiveDocumentsOfTheirKind) {
+    grava("Conhecimento", {{"Conhecimento", "8"},
+                           {"Data", QDate(2026, 1, 1)},
+                           {"Cancelada", false},
+                           {"Quantidade", 1000},
+                           {"FreteEmpresa", 30},
+                           {"FreteMotorista", 20},
+                           {"DescRemetente", "Cooperativa"},
+                           {"DescDestinatario", "Moinho"},
+                           {"DescProduto", "Milho"}});
+    const QString carta =
+        "02/01 | CF-000102 |  1.000 |        1,00 | Fazenda Sol          | Porto de Santos Term | Soja                ";
+    const QString conhecimento =
+        "01/01 | CON-00008 |  1.000 |       30,00 | Cooperativa          | Moinho               | Milho               ";
+    struct Caso {
+        RelDocumentos::Relatorio relatorio;
+        const char *selecao, *saida, *titulo, *coluna;
+        QStringList documentos;
+        const char *contagem, *peso, *empresa, *motorista;
+    };
+    const Caso casos[] = {
+        {RelDocumentos::Relatorio::Cartas, "RelEmbarquePCF", "RelEmbarquePCFV", "Por Período Carta Frete", "C Frete",
+         {carta}, "1", "1.000", "1,00", "1,00"},
+        {RelDocumentos::Relatorio::Conhecimentos, "RelEmbarquePCN", "RelEmbarquePCNV", "Por Período Conhecimento",
+         "CONHEC", {conhecimento}, "1", "1.000", "30,00", "20,00"},
+        {RelDocumentos::Relatorio::Periodo, "RelEmbarqueP", "RelEmbarquePV", "Por Período", "CF/CON",
+         {carta, conhecimento}, "2", "2.000", "31,00", "21,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.selecao);
+        RelDocumentos janela(c.relatorio);
+        janela.showModeless();
+        EXPECT_EQ(janela.objectName(), c.selecao);
+        EXPECT_EQ(janela.Label2->text(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(janela.LblDataInicial->objectName(), "Label3");
+        // February holds cancelled documents only: every member says so and empties the period.
+        janela.TxtDataInicial->setText("01/02/2026");
+        janela.TxtDataFinal->setText("28/02/2026");
+        janela.CmdVideo_Click();
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Não existe registros neste período."));
+        EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
+
+        janela.TxtDataInicial->setText("01/01/2026");
+        janela.TxtDataFinal->setText("31/01/2026");
+        print::PrinterDiversion impressora;
+        QStringList tela;
+        QString titulo, coluna;
+        mesa.onModal(c.saida, [&](ui::Form& form) {
+            auto& relatorio = dynamic_cast<RelDocumentosV&>(form);
+            tela = linhas(*relatorio.LstDescricao);
+            titulo = relatorio.windowTitle();
+            coluna = relatorio.Lbls[1]->text();
+            relatorio.imprime();
+        });
+        janela.CmdVideo_Click();
+        EXPECT_EQ(titulo, QStringLiteral("Reletório de Transportes por Período. Período de 01/01/2026 a 31/01/2026."));
+        EXPECT_EQ(coluna, QString::fromUtf8(c.coluna));
+        QStringList esperadas = c.documentos;
+        esperadas << QString()
+                  << QStringLiteral(" TOTAL PERÍODO >>>  ") + QString(c.contagem).rightJustified(6) +
+                         "  REGISTROS" + QString(19, ' ') + QString(c.peso).rightJustified(13) + " Kgs" +
+                         QString(18, ' ') + ("R$ " + QString(c.empresa)).rightJustified(16)
+                  << QString(108, '-');
+        EXPECT_EQ(tela.join("\n").toStdString(), esperadas.join("\n").toStdString());
+
+        ASSERT_EQ(impressora.printed().size(), 1u);
+        const QStringList textos = impressora.printed()[0].texts(0);
+        ASSERT_GE(textos.size(), 5);
+        EXPECT_EQ(textos[1], QStringLiteral("Relatório de Transportes por Período."));
+        EXPECT_TRUE(textos.contains("Usuario: ANA"));
+        EXPECT_EQ(textos[textos.size() - 2],
+                  QStringLiteral(" TOTAL PERÍODO >>>  ") + QString(c.contagem).rightJustified(6) + "  REGISTROS" +
+                      QString(5, ' ') + QString(c.peso).rightJustified(13) + " Kgs" + QString(4, ' ') +
+                      ("Emp-> R$ " + QString(c.empresa)).rightJustified(22) + QString(5, ' ') +
+                      ("Mot-> R$ " + QString(c.motorista)).rightJustified(22));
+        EXPECT_EQ(textos.last(), QString(120, '-'));
+        EXPECT_EQ(janela.TxtDataInicial->text(), "__/__/____");
+        janela.unload();
+    }
+}
+
 class RelatorioPorVeiculo : public RelatorioDeCancelados {
 protected:
     void SetUp() override {

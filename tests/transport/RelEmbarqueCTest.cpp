@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Typing.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -35,7 +36,7 @@ protected:
         // The letter's origin stored without its zeros still counts.
         grava("CartaFrete", {{"CartaFrete", "000123"}, {"Data", QDate(2009, 3, 5)}, {"Cancelada", false},
                              {"Origem", "12"}, {"Destino", "0013"}, {"Veiculo", "MXP8214"}, {"NotaFiscal", "4567"},
-                             {"PesoSaida", 28500.4}, {"FreteC", 45.5}, {"Icms", 100},
+                             {"PesoSaida", 28500.4}, {"FreteC", 45.5}, {"Frete", 40}, {"Icms", 100},
                              {"DescLocalColeta", "Fazenda Boa Vista"}, {"DescLocalEntrega", "Porto"}});
         grava("CartaFrete", {{"CartaFrete", "000124"}, {"Data", QDate(2009, 3, 6)}, {"Cancelada", false},
                              {"Origem", "0013"}, {"Destino", "0012"}, {"PesoSaida", 10}});
@@ -101,9 +102,12 @@ TEST_F(RelatorioPorCliente, RefusesMissingOrUnknownCustomersAndPairsWithoutDocum
     janela.unload();
 }
 
+// The window is the active one, as on a desk: the focus that Enter moves on
+// takes effect at once, and does not arrive late to empty the period typed.
 TEST_F(RelatorioPorCliente, ListsOnScreenAndPrintsUnderBothCustomersCards) {
     RelEmbarqueC janela;
-    janela.showModeless();
+    ASSERT_TRUE(janela.load());
+    ASSERT_TRUE(typing::showActive(janela));
     criterios(janela, "12", "13");
     QStringList tela;
     QString titulo, origem, destino;
@@ -162,5 +166,57 @@ TEST_F(RelatorioPorCliente, ListsOnScreenAndPrintsUnderBothCustomersCards) {
     QFile arquivo(pdf);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(arquivo.read(5).startsWith("%PDF"));
+    janela.unload();
+}
+
+// The balance report: the same documents with the driver's and the
+// company's freight, every page naming both customers in one line each.
+TEST_F(RelatorioPorCliente, TheBalanceReportListsBothFreightsAndTheirBalance) {
+    RelEmbarqueC janela(RelEmbarqueC::Relatorio::Saldo);
+    ASSERT_TRUE(janela.load());
+    ASSERT_TRUE(typing::showActive(janela));
+    EXPECT_EQ(janela.objectName(), "RelEmbarqueS");
+    EXPECT_EQ(janela.Label2->text(), QStringLiteral("Transportes por Cliente - Origem/Destino - Saldo"));
+    criterios(janela, "12", "13");
+    QStringList tela;
+    QString origem;
+    mesa.onModal("RelEmbarqueSV", [&](ui::Form& form) {
+        auto& relatorio = dynamic_cast<RelEmbarqueCV&>(form);
+        for (int i = 0; i < relatorio.LstDados->count(); ++i) tela << relatorio.LstDados->item(i)->text();
+        origem = relatorio.lblOrigem->text();
+    });
+    janela.CmdVideo_Click();
+    EXPECT_EQ(origem, " Fazenda Sol");
+    const QString afastado = " |" + QString(9, ' ');
+    // 28.500 x 40,00 for the driver, 28.500 x 45,50 for the company.
+    const QStringList esperadas = {
+        "05/03 | MXP8214 |       4567 | CF-000123 | 28.500" + afastado + "     40,00" + afastado + "     45,50",
+        "01/03 | ABC1234 |          9 | CON-00050 |  1.000" + afastado + "      0,00" + afastado + "      0,00",
+        "",
+        "Frete Mot.: " + QString("1.140,00").rightJustified(15) + QString(5, ' ') + "Frete Emp.: " +
+            QString("1.296,75").rightJustified(15) + QString(8, ' ') + "Saldo: " + QString("156,75").rightJustified(15),
+        QString(108, '-'),
+    };
+    EXPECT_EQ(tela.join('\n'), esperadas.join('\n'));
+    EXPECT_TRUE(janela.TxtOrigem->text().isEmpty());
+
+    criterios(janela, "12", "13");
+    print::PrinterDiversion impressora;
+    janela.cmdImprimir_Click();
+    ASSERT_EQ(impressora.printed().size(), 1u);
+    const QStringList textos = impressora.printed()[0].texts(0);
+    for (const char* item : {"Destino.: 0013 - Cerealista Lua", "Origem..: 0012 - Fazenda Sol", "Frete Mot.", "Frete Emp."})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(item))) << item;
+    EXPECT_FALSE(textos.contains("Usuario: ANA"));
+    const QStringList fim = {
+        "05/03 | MXP8214 |       4567 | CF-000123 | 28.500 |      40,00 |      45,50 | 100,00",
+        "01/03 | ABC1234 |          9 | CON-00050 |  1.000 |       0,00 |       0,00 |       ",
+        ("Total de Peso.: " + QString("29.500").rightJustified(12)).leftJustified(34) +
+            ("Frete Mot.: " + QString("1.140,00").rightJustified(15)).leftJustified(30) +
+            ("Frete Emp.: " + QString("1.296,75").rightJustified(15)).leftJustified(30) + "Saldo.: " +
+            QString("156,75").rightJustified(15),
+        QString(135, '-'),
+    };
+    EXPECT_EQ(textos.mid(textos.size() - fim.size()).join('\n'), fim.join('\n'));
     janela.unload();
 }
