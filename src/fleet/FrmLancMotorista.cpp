@@ -16,6 +16,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -49,50 +50,36 @@ FrmLancMotorista::FrmLancMotorista(QWidget* parent) : RegistroBase(configuracao(
 FrmLancMotorista::~FrmLancMotorista() = default;
 
 void FrmLancMotorista::criaControles() {
-    int topo = 270;
-    auto linha = [this, &topo](const QString& rotulo, const QString& nome, int maximo, int largura, const QString& dica) {
-        criaRotulo(Frame1, rotulo, 240, topo + 30, 1400);
-        ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*caixa, 1680, topo, largura, 315);
-        topo += 420;
-        return caixa;
-    };
-    auto registro = [this, &topo, &linha](const QString& rotulo, const QString& nome, int maximo, const QString& dica,
-                                          const QString& nomeRotulo, ui::Label*& descricao, const QString& nomeBotao,
-                                          const QString& dicaBotao, ui::CommandButton*& botao) {
-        const int topoCaixa = topo;
-        ui::TextBox* caixa = linha(rotulo, nome, maximo, 600, dica);
-        botao = criaBotaoPesquisa(Frame1, nomeBotao, dicaBotao, 2340, topoCaixa);
-        descricao = criaRotulo(Frame1, QString(), 2820, topoCaixa + 30, 4000);
-        descricao->setObjectName(nomeRotulo);
-        return caixa;
-    };
-    TxtCodigo = linha(QStringLiteral("Código.....:"), QStringLiteral("TxtCodigo"), 6, 795,
-                      QStringLiteral("Digite aqui o código do vale."));
-    TxtMotorista = registro(QStringLiteral("Motorista..:"), QStringLiteral("TxtMotorista"), 4,
-                            QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."),
-                            QStringLiteral("LblDescMotorista"), LblDescMotorista, QStringLiteral("CmdMotorista"),
-                            QStringLiteral("Abre uma tela de consulta de motoristas cadastrados."), CmdMotorista);
-    TxtAutoriza = registro(QStringLiteral("Resp. Lanç.:"), QStringLiteral("TxtAutoriza"), 3,
-                           QStringLiteral("Digite aqui o código do responsável ou pressione <Enter> para consultar."),
-                           QStringLiteral("LblDescAutoriza"), LblDescAutoriza, QStringLiteral("CmdAutoriza"),
-                           QStringLiteral("Abre uma janela de consulta de responsáveis cadastrados."), CmdAutoriza);
-    TxtHistorico = registro(QStringLiteral("Histórico..:"), QStringLiteral("TxtHistorico"), 3,
-                            QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
-                            QStringLiteral("LblDescHistorico"), LblDescHistorico, QStringLiteral("CmdHistorico"),
-                            QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), CmdHistorico);
-    TxtValor = linha(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1400,
-                     QStringLiteral("Digite aqui o valor do lançamento."));
+    LinhasDoLancamento linhas(*this, Frame1, {1400, 1680, 2340, 2820, 4000});
+    TxtCodigo = linhas.caixa(QStringLiteral("Código.....:"), QStringLiteral("TxtCodigo"), 6, 795,
+                             QStringLiteral("Digite aqui o código do vale."));
+    TxtMotorista = linhas.codigo(
+        QStringLiteral("Motorista..:"), QStringLiteral("TxtMotorista"), 4, 600,
+        QStringLiteral("Digite aqui o código do motorista ou pressione <Enter> p/ consultar."), QStringLiteral("CmdMotorista"),
+        QStringLiteral("Abre uma tela de consulta de motoristas cadastrados."), CmdMotorista,
+        QStringLiteral("LblDescMotorista"), LblDescMotorista);
+    TxtAutoriza = linhas.codigo(
+        QStringLiteral("Resp. Lanç.:"), QStringLiteral("TxtAutoriza"), 3, 600,
+        QStringLiteral("Digite aqui o código do responsável ou pressione <Enter> para consultar."),
+        QStringLiteral("CmdAutoriza"), QStringLiteral("Abre uma janela de consulta de responsáveis cadastrados."),
+        CmdAutoriza, QStringLiteral("LblDescAutoriza"), LblDescAutoriza);
+    TxtHistorico = linhas.codigo(
+        QStringLiteral("Histórico..:"), QStringLiteral("TxtHistorico"), 3, 600,
+        QStringLiteral("Digite aqui o código do histórico ou pressione <Enter> para consultar."),
+        QStringLiteral("CmdHistorico"), QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
+        CmdHistorico, QStringLiteral("LblDescHistorico"), LblDescHistorico);
+    TxtValor = linhas.caixa(QStringLiteral("Valor......:"), QStringLiteral("TxtValor"), 10, 1400,
+                            QStringLiteral("Digite aqui o valor do lançamento."));
     TxtValor->setAlignment(Qt::AlignRight);
-    criaRotulo(Frame1, QStringLiteral("Data.......:"), 240, topo + 30, 1400);
-    MovData = criaRotulo(Frame1, QString(), 1620, topo - 60, 1335);
+    const int topoData = linhas.topo();
+    TxtData = linhas.data(QStringLiteral("Data.......:"), QStringLiteral("TxtData"), QStringLiteral("CmdData"),
+                          QString(), CmdData);
+    MovData = criaRotulo(Frame1, QString(), 1620, topoData - 60, 1335);
     MovData->setObjectName("MovData");
+    MovData->stackUnder(TxtData);
     ui::setHint(*MovData, QStringLiteral("Digite aqui a data de processamento."));
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 1680, topo, 1215);
-    CmdData = criaBotaoPesquisa(Frame1, QStringLiteral("CmdData"), QString(), 2940, topo);
-    topo += 420;
-    TxtObservacao = linha(QStringLiteral("Observação.:"), QStringLiteral("TxtObservacao"), 50, 5000,
-                          QStringLiteral("Digite aqui observações sobre o lançamento."));
+    TxtObservacao = linhas.caixa(QStringLiteral("Observação.:"), QStringLiteral("TxtObservacao"), 50, 5000,
+                                 QStringLiteral("Digite aqui observações sobre o lançamento."));
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
     ordenaTabulacao({TxtCodigo, TxtMotorista, CmdMotorista, TxtAutoriza, CmdAutoriza, TxtHistorico, CmdHistorico, TxtValor,

@@ -18,6 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -76,55 +77,32 @@ FrmLancVeiculo::FrmLancVeiculo(QWidget* parent) : RegistroBase(configuracao(), p
 FrmLancVeiculo::~FrmLancVeiculo() = default;
 
 void FrmLancVeiculo::criaControles() {
-    int topo = 270;
-    auto linha = [this, &topo](const QString& rotulo, const QString& nome, int maximo, int largura, const QString& dica) {
-        criaRotulo(Frame1, rotulo, 240, topo + 30, 1500);
-        ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica);
-        ui::setGeometryTwips(*caixa, 1800, topo, largura, 315);
-        topo += 420;
-        return caixa;
-    };
-    auto descricao = [this](const QString& nome, int topoCaixa) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), 3180, topoCaixa + 30, 3600);
-        rotulo->setObjectName(nome);
-        return rotulo;
-    };
-    TxtControle = linha(QStringLiteral("Código.......:"), QStringLiteral("TxtControle"), 6, 795,
-                        QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."));
-    const int topoVeiculo = topo;
-    TxtVeiculo = linha(QStringLiteral("Veículo......:"), QStringLiteral("TxtVeiculo"), 7, 900,
-                       QStringLiteral("Digite aqui o nº da placa do veículo ou Pressione <Enter> p/ consultar."));
-    const int topoAutoriza = topo;
-    TxtAutoriza = linha(QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), 3, 495,
-                        QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."));
-    const int topoHistorico = topo;
-    TxtHistorico = linha(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), 3, 495,
-                         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."));
+    LinhasDoLancamento linhas(*this, Frame1, {1500, 1800, 2760, 3180, 3600});
+    TxtControle = linhas.caixa(QStringLiteral("Código.......:"), QStringLiteral("TxtControle"), 6, 795,
+                               QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."));
+    TxtVeiculo = linhas.codigo(
+        QStringLiteral("Veículo......:"), QStringLiteral("TxtVeiculo"), 7, 900,
+        QStringLiteral("Digite aqui o nº da placa do veículo ou Pressione <Enter> p/ consultar."),
+        QStringLiteral("CmdPesquisa4"), QStringLiteral("Abre uma janela de consulta de veículos cadastrados."),
+        CmdPesquisa4, QStringLiteral("LblDescVeiculo"), LblDescVeiculo);
+    TxtAutoriza = linhas.codigo(
+        QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), 3, 495,
+        QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."),
+        QStringLiteral("CmdPesquisa7"), QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."),
+        CmdPesquisa7, QStringLiteral("LblDescAutoriza"), LblDescAutoriza);
+    TxtHistorico = linhas.codigo(
+        QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), 3, 495,
+        QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
+        QStringLiteral("CmdPesquisa11"), QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
+        CmdPesquisa11, QStringLiteral("LblDescHistorico"), LblDescHistorico);
     // Ten characters are typed; an amount of a million or more is shown whole.
-    TxtValor = linha(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 13, 1500,
-                     QStringLiteral("Digite aqui o valor do documento."));
+    TxtValor = linhas.caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 13, 1500,
+                            QStringLiteral("Digite aqui o valor do documento."));
     TxtValor->setAlignment(Qt::AlignRight);
-    criaRotulo(Frame1, QStringLiteral("Processamento:"), 240, topo + 30, 1500);
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), 1800, topo, 1215);
-    const int topoData = topo;
-    topo += 420;
-    TxtObservacao = linha(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 50, 4900,
-                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
-
-    CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"),
-                                     QStringLiteral("Abre uma janela de consulta de veículos cadastrados."), 2760, topoVeiculo);
-    CmdPesquisa7 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa7"),
-                                     QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."), 2760,
-                                     topoAutoriza);
-    CmdPesquisa11 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa11"),
-                                      QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2760,
-                                      topoHistorico);
-    CmdCalendario2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCalendario2"),
-                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3060,
-                                       topoData);
-    LblDescVeiculo = descricao(QStringLiteral("LblDescVeiculo"), topoVeiculo);
-    LblDescAutoriza = descricao(QStringLiteral("LblDescAutoriza"), topoAutoriza);
-    LblDescHistorico = descricao(QStringLiteral("LblDescHistorico"), topoHistorico);
+    TxtData = linhas.data(QStringLiteral("Processamento:"), QStringLiteral("TxtData"), QStringLiteral("CmdCalendario2"),
+                          QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), CmdCalendario2);
+    TxtObservacao = linhas.caixa(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 50, 4900,
+                                 QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
 
     CmdPergunta = new ui::CommandButton(this);
     CmdPergunta->setObjectName("CmdPergunta");

@@ -1,6 +1,7 @@
 #include "fleet/Janelas.h"
 
 #include "fleet/FrmAbastecimento.h"
+#include "fleet/FrmFichaVeiculo.h"
 #include "fleet/FrmLancMotorista.h"
 #include "fleet/FrmLancVeiculo.h"
 #include "fleet/FrmManutencao.h"
@@ -33,4 +34,5 @@ void RegistraJanelasFrota() {
     ui::registerForm("RelManutMedia", [] { return std::make_unique<RelManutMedia>(); });
     ui::registerForm("RelManutVP", [] { return std::make_unique<RelManutVP>(); });
     ui::registerForm("RelCManutP", [] { return std::make_unique<RelCManutP>(); });
+    ui::registerForm("FrmFichaVeiculo", [] { return std::make_unique<FrmFichaVeiculo>(); });
 }

@@ -1,7 +1,5 @@
 #include "fleet/RelBalancoVeicP.h"
 
-#include "core/Session.h"
-#include "fleet/BalancoVeiculo.h"
 #include "fleet/RelBalancoVeicPV.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -30,37 +28,13 @@ SelecaoRelatorio::Datas datasDoBalanco() {
 RelBalancoVeicP::RelBalancoVeicP(QWidget* parent)
     : SelecaoVeiculo(QStringLiteral("RelBalancoVeicP"), QStringLiteral("Balancete de Veículo por Período"), Altura,
                      parent) {
-    criaDatas(datasDoBalanco());
-    TxtDataInicial = dataInicial();
-    TxtDataFinal = dataFinal();
-    CmdDataInicial = calendarioInicial();
-    CmdDataFinal = calendarioFinal();
-    LblDataInicial = descricao("LblDataInicial", 240, 1245, 1575);
-    LblDataInicial->setText(QStringLiteral("Data Inicial.:"));
-    LblDataFinal = descricao("LblDataFinal", 240, 1725, 1575);
-    LblDataFinal->setText(QStringLiteral("Data Final...:"));
-    ui::setGeometryTwips(*TxtDataInicial, 1800, 1200, 1215, 330);
-    ui::setGeometryTwips(*CmdDataInicial, 3060, 1200, 375, 330);
-    ui::setGeometryTwips(*TxtDataFinal, 1800, 1680, 1215, 330);
-    ui::setGeometryTwips(*CmdDataFinal, 3060, 1680, 375, 330);
-    setTabOrder(TxtVeiculo, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    Configuracao c;
+    c.reabreBanco = true;
+    configura(c);
+    criaPeriodo(datasDoBalanco());
 }
 
 RelBalancoVeicP::~RelBalancoVeicP() = default;
-
-void RelBalancoVeicP::Form_Load() {
-    if (abreBanco()) SelecaoVeiculo::Form_Load();
-}
-
-QWidget* RelBalancoVeicP::aposVeiculo() const { return TxtDataInicial; }
-
-bool RelBalancoVeicP::existe(const Periodo& periodo) {
-    return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text(), ::Periodo{periodo.inicio, periodo.fim});
-}
 
 SelecaoRelatorio::Aviso RelBalancoVeicP::semRegistros() const {
     return {16, false, QStringLiteral("Não existe registros para este intervalo de datas.")};

@@ -10,17 +10,7 @@ public:
     explicit RelBalancoVeicP(QWidget* parent = nullptr);
     ~RelBalancoVeicP() override;
 
-    ui::Label* LblDataInicial;
-    ui::MaskEdBox* TxtDataInicial;
-    ui::CommandButton* CmdDataInicial;
-    ui::Label* LblDataFinal;
-    ui::MaskEdBox* TxtDataFinal;
-    ui::CommandButton* CmdDataFinal;
-
 protected:
-    QWidget* aposVeiculo() const override;
-    void Form_Load() override;
-    bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;
 };

@@ -1,7 +1,5 @@
 #include "fleet/RelBalancoVeicS.h"
 
-#include "core/Session.h"
-#include "fleet/BalancoVeiculo.h"
 #include "fleet/RelBalancoVeicSV.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/TextBox.h"
@@ -15,10 +13,6 @@ RelBalancoVeicS::RelBalancoVeicS(QWidget* parent)
 }
 
 RelBalancoVeicS::~RelBalancoVeicS() = default;
-
-QWidget* RelBalancoVeicS::aposVeiculo() const { return CmdVideo; }
-
-bool RelBalancoVeicS::existe(const Periodo&) { return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text()); }
 
 SelecaoRelatorio::Aviso RelBalancoVeicS::semRegistros() const {
     return {16, false, QStringLiteral("Não existe registros para este veículo.")};

@@ -11,8 +11,6 @@ public:
     ~RelBalancoVeicS() override;
 
 protected:
-    QWidget* aposVeiculo() const override;
-    bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void aposSemRegistros() override;
     void mostra(const Periodo& periodo) override;

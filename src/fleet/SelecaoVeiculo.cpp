@@ -2,12 +2,14 @@
 
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "fleet/BalancoVeiculo.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
@@ -68,13 +70,34 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
         if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
     });
-    connect(&ui::MouseEvents::of(*TxtVeiculo), &ui::MouseEvents::click, TxtVeiculo, &QLineEdit::clear);
+    connect(&ui::MouseEvents::of(*TxtVeiculo), &ui::MouseEvents::click, this, [this] {
+        if (config_.cliqueEsvazia) TxtVeiculo->clear();
+    });
     connect(CmdVeiculo, &ui::CommandButton::clicked, this, &SelecaoVeiculo::CmdVeiculo_Click);
 }
 
 SelecaoVeiculo::~SelecaoVeiculo() = default;
 
+void SelecaoVeiculo::criaPeriodo(const Datas& datas) {
+    criaDatas(datas);
+    TxtDataInicial = dataInicial();
+    TxtDataFinal = dataFinal();
+    CmdDataInicial = calendarioInicial();
+    CmdDataFinal = calendarioFinal();
+    LblDataInicial = descricao("LblDataInicial", 240, 1245, 1575);
+    LblDataInicial->setText(QStringLiteral("Data Inicial.:"));
+    LblDataFinal = descricao("LblDataFinal", 240, 1725, 1575);
+    LblDataFinal->setText(QStringLiteral("Data Final...:"));
+    ui::setGeometryTwips(*TxtDataInicial, 1800, 1200, 1215, 330);
+    ui::setGeometryTwips(*CmdDataInicial, 3060, 1200, 375, 330);
+    ui::setGeometryTwips(*TxtDataFinal, 1800, 1680, 1215, 330);
+    ui::setGeometryTwips(*CmdDataFinal, 3060, 1680, 375, 330);
+    QWidget* ordem[] = {TxtVeiculo, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar};
+    for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
 void SelecaoVeiculo::Form_Load() {
+    if (config_.reabreBanco && !abreBanco()) return;
     try {
         TabelaVeiculo = Sessao().BancoDados.openTable(QStringLiteral("Veiculo"));
         TabelaVeiculo.setIndex(QStringLiteral("Veiculo1"));
@@ -85,6 +108,16 @@ void SelecaoVeiculo::Form_Load() {
     }
     centreOnScreen(0, 200);
     TxtVeiculo->setFocus();
+}
+
+QWidget* SelecaoVeiculo::aposVeiculo() const {
+    return TxtDataInicial ? static_cast<QWidget*>(TxtDataInicial) : CmdVideo;
+}
+
+bool SelecaoVeiculo::existe(const Periodo& periodo) {
+    std::optional<::Periodo> noPeriodo;
+    if (TxtDataInicial) noPeriodo = ::Periodo{periodo.inicio, periodo.fim};
+    return ExisteLancamento(Sessao().BancoDados, TxtVeiculo->text(), noPeriodo);
 }
 
 void SelecaoVeiculo::recomeca() {
@@ -101,7 +134,7 @@ QWidget* SelecaoVeiculo::criterioPendente() const { return TxtVeiculo->text().is
 
 bool SelecaoVeiculo::criteriosAceitos() {
     if (!TxtVeiculo->text().isEmpty()) return true;
-    aviso(QStringLiteral("ATENÇÃO!!! Você deve selecionar um veículo."));
+    aviso(config_.semVeiculo);
     TxtVeiculo->setFocus();
     return false;
 }
@@ -110,6 +143,11 @@ bool SelecaoVeiculo::procuraVeiculo(const QString& placa) {
     try {
         TabelaVeiculo.setIndex(QStringLiteral("Veiculo1"));
         TabelaVeiculo.seek({placa});
+        if (TabelaVeiculo.noMatch() && !config_.segundaChave.isEmpty()) {
+            TabelaVeiculo.setIndex(config_.segundaChave);
+            TabelaVeiculo.seek({placa});
+            if (!TabelaVeiculo.noMatch()) TxtVeiculo->setText(TabelaVeiculo[QStringLiteral("Placa")].toString());
+        }
         if (TabelaVeiculo.noMatch()) return false;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) aviso(erro.description());
@@ -146,13 +184,13 @@ void SelecaoVeiculo::TxtVeiculo_KeyPress(int& keyAscii) {
         aposVeiculo()->setFocus();
         return;
     }
-    aviso(QStringLiteral("ATENÇÃO!!! Este veículo não está cadastrado."));
+    aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
 }
 
 void SelecaoVeiculo::TxtVeiculo_LostFocus() {
     if (TxtVeiculo->text().isEmpty() || procuraVeiculo(TxtVeiculo->text())) return;
-    aviso(QStringLiteral("ATENÇÃO!!! Este veículo não está cadastrado."));
+    aviso(config_.naoCadastrado);
     TxtVeiculo->clear();
     TxtVeiculo->setFocus();
 }

@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "shell/SelecaoRelatorio.h"
 
+#include <utility>
+
 namespace ui {
 class Label;
 class TextBox;
@@ -21,6 +23,13 @@ public:
     ui::TextBox* TxtVeiculo;
     ui::CommandButton* CmdVeiculo;
     ui::Label* LblDescVeiculo;
+    // The period, in the windows that have one.
+    ui::Label* LblDataInicial = nullptr;
+    ui::MaskEdBox* TxtDataInicial = nullptr;
+    ui::CommandButton* CmdDataInicial = nullptr;
+    ui::Label* LblDataFinal = nullptr;
+    ui::MaskEdBox* TxtDataFinal = nullptr;
+    ui::CommandButton* CmdDataFinal = nullptr;
 
     void LimpaCampos() override;
     void CmdVeiculo_Click();
@@ -28,10 +37,30 @@ public:
     void TxtVeiculo_LostFocus();
 
 protected:
+    // What the vehicle windows say and do differently.
+    struct Configuracao {
+        QString semVeiculo = QStringLiteral("ATENÇÃO!!! Você deve selecionar um veículo.");
+        QString naoCadastrado = QStringLiteral("ATENÇÃO!!! Este veículo não está cadastrado.");
+        // The index of a second key under which a vehicle may be typed in
+        // place of its plate; the box then takes the plate.
+        QString segundaChave;
+        // A click in the plate box empties it.
+        bool cliqueEsvazia = true;
+        // The database is opened afresh as the window loads.
+        bool reabreBanco = false;
+    };
+
     SelecaoVeiculo(const QString& nome, const QString& titulo, int altura, QWidget* parent);
 
-    // Where the focus goes once the vehicle is known.
-    virtual QWidget* aposVeiculo() const = 0;
+    void configura(Configuracao configuracao) { config_ = std::move(configuracao); }
+    // The period under the plate, one date a row, with its calendar buttons.
+    void criaPeriodo(const Datas& datas);
+
+    // Where the focus goes once the vehicle is known: the period, or
+    // "&Vídeo" in a window without one.
+    QWidget* aposVeiculo() const;
+    // Whether the vehicle has a ledger row, in the period where the window has one.
+    bool existe(const Periodo& periodo) override;
 
     void Form_Load() override;
     QWidget* criterioPendente() const override;
@@ -48,4 +77,5 @@ private:
 
     db::Recordset TabelaVeiculo;
     int topoBotoes_;
+    Configuracao config_;
 };

@@ -67,6 +67,7 @@ ConfiguracaoFicha ConfiguracaoFicha::doFuncionario() {
     c.rotuloDaFicha = QStringLiteral("Funcionário:");
     c.lancamento = QStringLiteral("FrmLancFuncionario");
     c.comprovante = true;
+    c.datas = datasDaFicha();
     return c;
 }
 
@@ -92,6 +93,52 @@ ConfiguracaoFicha ConfiguracaoFicha::doMotorista() {
     c.rotuloDaFicha = QStringLiteral("Motorista:");
     c.lancamento = QStringLiteral("FrmLancMotorista");
     c.comprovante = false;
+    c.tamanhoNome = 60;
+    return c;
+}
+
+// The supplier is named by its trade name; a date typed short is completed
+// from today (a two-digit year by the usual pivot), and Ctrl+Enter fills the
+// period with a month.
+ConfiguracaoFicha ConfiguracaoFicha::doFornecedor() {
+    ConfiguracaoFicha c = doFuncionario();
+    c.janela = QStringLiteral("FrmFichaFornecedor");
+    c.titulo = QStringLiteral("Ficha Fornecedor");
+    c.moldura = QStringLiteral("Ficha Financeira do Fornecedor");
+    c.rotulo = QStringLiteral("Fornecedor");
+    c.nomeRotulo = QStringLiteral("LblVeiculo");
+    c.nomes = {"TxtCliente", "CmdCliente", "TxtDescCliente", "Label1", "Label2", "CmdDataInicial", "CmdDataFinal"};
+    c.codigo.tabela = c.nome.tabela = QStringLiteral("Fornecedores");
+    c.codigo.indice = c.nome.indiceChave = QStringLiteral("Fornecedor1");
+    c.codigo.campo = c.nome.campoNome = QStringLiteral("Fantasia");
+    c.nome.indiceNome = QStringLiteral("Fornecedor3");
+    c.codigo.largura = c.nome.largura = 5;
+    c.codigo.pesquisa = c.nome.pesquisa = QStringLiteral("PesquisaFornecedor");
+    c.codigo.variavel = c.nome.variavel = &Session::CodigoSelecionadoFornecedor;
+    c.codigo.recusaNoEnter = c.nome.recusa =
+        QStringLiteral("Atenção!!! Este fornecedor não está cadastrado. Verifique!!!");
+    c.codigo.recusa = QStringLiteral("Atenção!!! Este fornecedor não está cadastrado.");
+    c.codigo.letraEsvazia = true;
+    c.tamanhoNome = 40;
+    c.datas.calendarioInicial = c.nomes.calendarioInicial;
+    c.datas.calendarioFinal = c.nomes.calendarioFinal;
+    c.datas.ano = AnoDigitado::CompletaPeloDia;
+    c.datas.enter = SelecaoRelatorio::Enter::HojeJa;
+    c.datas.ctrlEnterMes = true;
+    c.datas.calendarioComoEnter = true;
+    c.datas.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};
+    c.datas.inicialVazia = {16, false, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
+    c.datas.finalVazia = {16, false, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
+    c.datas.ordemNoVideo = {16, false, QStringLiteral("A data final não deve ser menor que a data Inicial.")};
+    c.razao = RazaoDoFornecedor;
+    c.codigoVazio = QStringLiteral("O campo referente ao fornecedor não deve ficar vazio.");
+    c.semRegistros = QStringLiteral("Não existe registros para este fornecedor neste período.");
+    c.janelaDaFicha = QStringLiteral("FrmFichaFornecedorV");
+    c.tituloDaFicha = QStringLiteral("Ficha Financeira do fornecedor no período de ");
+    c.rotuloDaFicha = QStringLiteral("Fornecedor:");
+    c.lancamento = QStringLiteral("FrmLancCPagar");
+    c.comprovante = false;
+    c.listaEmNegrito = true;
     return c;
 }
 
@@ -103,23 +150,23 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     moldura->setTitle(configuracao_.moldura);
     ui::setGeometryTwips(*moldura, 120, 60, 8160, 1620);
     lblNome = rotulo(configuracao_.nomeRotulo.toLatin1().constData(), configuracao_.rotulo, 240, 525, 1275);
-    TxtFunc = caixaDeCodigo("TxtFunc", 1560, 480, 615);
+    const ConfiguracaoFicha::Nomes& nomes = configuracao_.nomes;
+    TxtFunc = caixaDeCodigo(nomes.codigo, 1560, 480, 615);
     TxtFunc->setMaxLength(configuracao_.codigo.largura);
-    cmdPesquisa = botaoDePesquisa("cmdPesquisa", 2220, 480);
-    const int tamanhoNome = configuracao_.codigo.largura == 3 ? 50 : 60;
-    TxtDescFunc = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescFunc"), tamanhoNome, configuracao_.codigo.tabela,
-                                       QStringLiteral("Nome"));
+    cmdPesquisa = botaoDePesquisa(nomes.pesquisa, 2220, 480);
+    TxtDescFunc = CriaCaixaQueCompleta(this, QString::fromLatin1(nomes.nome), configuracao_.tamanhoNome,
+                                       configuracao_.codigo.tabela, configuracao_.nome.campoNome);
     TxtDescFunc->setCaseMode(ui::TextBox::CaseMode::Proper);
     ui::setGeometryTwips(*TxtDescFunc, 2640, 480, 5520, 330);
-    LblDataInicial = rotulo("LblDataInicial", QStringLiteral("Data Inicial"), 240, 1065, 1320);
-    criaDatas(datasDaFicha());
+    LblDataInicial = rotulo(nomes.rotuloInicial, QStringLiteral("Data Inicial"), 240, 1065, 1320);
+    criaDatas(configuracao_.datas);
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
     CmdCalendario = calendarioInicial();
     CmdCalendario2 = calendarioFinal();
     ui::setGeometryTwips(*TxtDataInicial, 1560, 1020, 1335, 330);
     ui::setGeometryTwips(*CmdCalendario, 2940, 1020, 375, 330);
-    LblDataFinal = rotulo("LblDataFinal", QStringLiteral("Data Final"), 3720, 1065, 1200);
+    LblDataFinal = rotulo(nomes.rotuloFinal, QStringLiteral("Data Final"), 3720, 1065, 1200);
     ui::setGeometryTwips(*TxtDataFinal, 4920, 1020, 1335, 330);
     ui::setGeometryTwips(*CmdCalendario2, 6300, 1020, 375, 330);
     CmdVideo->setText(QStringLiteral("&Visualizar"));
@@ -190,11 +237,15 @@ bool FrmFichaFFuncionario::existe(const Periodo& periodo) {
 
 SelecaoRelatorio::Aviso FrmFichaFFuncionario::semRegistros() const { return {16, false, configuracao_.semRegistros}; }
 
-void FrmFichaFFuncionario::mostra(const Periodo&) {
+void FrmFichaFFuncionario::entregaSelecao() {
     Session& sessao = Sessao();
     sessao.*configuracao_.codigo.variavel = TxtFunc->text();
     sessao.DataInicialRelatorio = TxtDataInicial->text();
     sessao.DataFinalRelatorio = TxtDataFinal->text();
+}
+
+void FrmFichaFFuncionario::mostra(const Periodo&) {
+    entregaSelecao();
     FrmFichaFFuncionarioV ficha(*this);
     ficha.showModal();
 }

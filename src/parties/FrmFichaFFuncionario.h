@@ -11,9 +11,21 @@ namespace ui {
 class CompletingTextBox;
 }
 
-// What the employee's and the driver's ledger sheets differ in: the party,
-// its registry and ledger, the texts and the sheet's own buttons.
+// What the employee's, the driver's and the supplier's ledger sheets differ
+// in: the party, its registry and ledger, the texts, the period's rules and
+// the sheet's own buttons.
 struct ConfiguracaoFicha {
+    // The names of the controls that each selection window names its own way.
+    struct Nomes {
+        const char* codigo = "TxtFunc";
+        const char* pesquisa = "cmdPesquisa";
+        const char* nome = "TxtDescFunc";
+        const char* rotuloInicial = "LblDataInicial";
+        const char* rotuloFinal = "LblDataFinal";
+        const char* calendarioInicial = "CmdCalendario";
+        const char* calendarioFinal = "CmdCalendario2";
+    };
+
     QString janela;
     QString titulo;
     QString moldura;
@@ -21,6 +33,9 @@ struct ConfiguracaoFicha {
     QString nomeRotulo;  // that caption's control
     ConfiguracaoCaixa codigo;
     ConfiguracaoNome nome;
+    Nomes nomes;
+    int tamanhoNome = 50;  // characters the name box takes
+    SelecaoRelatorio::Datas datas;
     RazaoDaFicha razao = RazaoDoFuncionario;
     QString codigoVazio;  // "&Visualizar" with no party
     QString semRegistros;
@@ -29,12 +44,14 @@ struct ConfiguracaoFicha {
     QString rotuloDaFicha;   // the caption before the party on the sheet
     QString lancamento;      // the ledger entry "&Lanc. Ficha" opens
     bool comprovante = false;  // a movement's voucher is a double-click away
+    bool listaEmNegrito = false;
 
     static ConfiguracaoFicha doFuncionario();
     static ConfiguracaoFicha doMotorista();
+    static ConfiguracaoFicha doFornecedor();
 };
 
-// The choice of an employee's (or a driver's) ledger sheet: the party, by
+// The choice of an employee's (a driver's, a supplier's) ledger sheet: the party, by
 // code or by name, and the period; "&Visualizar" shows the sheet when the
 // party has a movement in the period, and the window starts over when the
 // sheet closes.
@@ -69,6 +86,8 @@ protected:
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;
     void aposRetorno() override;
+    // The party and the period handed to the sheet about to be shown.
+    void entregaSelecao();
 
 private:
     ConfiguracaoFicha configuracao_;

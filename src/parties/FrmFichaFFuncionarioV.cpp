@@ -62,12 +62,13 @@ FrmFichaFFuncionarioV::FrmFichaFFuncionarioV(const FrmFichaFFuncionario& selecao
     LblCliente = new ui::Label(this);
     LblCliente->setObjectName("LblCliente");
     ui::setGeometryTwips(*LblCliente, 1380, 120, 8000, 255);
-    const ListaDaFicha ficha = CriaListaDaFicha(this, false);
+    const ListaDaFicha ficha = CriaListaDaFicha(this, selecao.configuracao().listaEmNegrito);
     std::tie(Label1, Label2, Label3, Label4, Label5) = std::tuple_cat(ficha.titulos);
     LstLanc = ficha.lista;
     const int largura = ficha.largura;
     const int topo = 6360;
     const int direita = ui::pixelsToTwips(largura) + 120;
+    direitaDosBotoes_ = direita;
     CmdFicha = botao(this, "CmdFicha", QStringLiteral("&Lanc. Ficha"), direita - 4500, topo, 1500);
     cmdImprimir = botao(this, "cmdImprimir", QStringLiteral("&Imprimir"), direita - 2920, topo, 1400);
     cmdVoltar = botao(this, "cmdVoltar", QStringLiteral("Voltar"), direita - 1400, topo, 1400);
@@ -133,9 +134,13 @@ void FrmFichaFFuncionarioV::MostraLancamentos() {
 // Only a movement line previews its voucher, by the code of the movement it shows.
 void FrmFichaFFuncionarioV::LstLanc_DblClick() {
     const int linha = LstLanc->currentRow();
-    if (!selecao_.configuracao().comprovante || linha < 0 || linha >= int(codigos_.size())) return;
+    if (linha < 0 || linha >= int(codigos_.size())) return;
     const QString codigo = codigos_[std::size_t(linha)];
-    if (codigo.isEmpty()) return;
+    if (!codigo.isEmpty()) mostraDocumento(codigo);
+}
+
+void FrmFichaFFuncionarioV::mostraDocumento(const QString& codigo) {
+    if (!selecao_.configuracao().comprovante) return;
     const ui::BusyCursor ampulheta;
     Sessao().CodigoSelecionadoRecibo = codigo;
     VisRelatorio relatorio;

@@ -42,11 +42,16 @@ public:
     void MostraLancamentos();
     void LstLanc_DblClick();
     void CmdFicha_Click();
-    void cmdImprimir_Click();
+    virtual void cmdImprimir_Click();
 
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    // What a double-click on a movement line shows, by the movement's code.
+    virtual void mostraDocumento(const QString& codigo);
+    const FrmFichaFFuncionario& selecao() const { return selecao_; }
+    // Where the row of buttons ends on the right, in twips.
+    int direitaDosBotoes() const { return direitaDosBotoes_; }
 
 private:
     bool leFicha(FichaDeLancamentos& ficha);
@@ -55,6 +60,7 @@ private:
     void imprime(const FichaDeLancamentos& ficha);
 
     const FrmFichaFFuncionario& selecao_;
+    int direitaDosBotoes_ = 0;
     // The code of the movement each line of the list shows; empty for the others.
     std::vector<QString> codigos_;
     // The balance of every movement of the party, as the printed sheet totals it.

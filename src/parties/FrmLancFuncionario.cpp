@@ -23,6 +23,7 @@
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
+#include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
 
@@ -121,44 +122,28 @@ void FrmLancFuncionario::criaControles() {
     CmdLimpar->setText(QStringLiteral("&Limpa"));
     cmdImprimir->setText(QStringLiteral("&Imprime"));
     CmdFechar->setText(QStringLiteral("Fecha"));
-    int topo = 270;
-    auto linha = [this, &topo](const QString& rotulo, const QString& nome, int maximo, int largura, const QString& dica) {
-        criaRotulo(Frame1, rotulo, 240, topo + 30, 1560);
-        ui::TextBox* caixa = criaCaixa(Frame1, nome, maximo, dica, Coluna, topo, largura);
-        topo += 420;
-        return caixa;
-    };
-    TxtControle = linha(QStringLiteral("Codigo.......:"), QStringLiteral("TxtControle"), DigitosCodigo, 900,
-                        QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."));
-    const int topoFuncionario = topo;
-    TxtCliente = linha(QStringLiteral("Funcionário..:"), QStringLiteral("TxtCliente"), 3, 600, QString());
+    LinhasDoLancamento linhas(*this, Frame1, {1560, Coluna, Coluna + 615, Coluna + 1080, 5700});
+    TxtControle = linhas.caixa(QStringLiteral("Codigo.......:"), QStringLiteral("TxtControle"), DigitosCodigo, 900,
+                               QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."));
+    const int topoFuncionario = linhas.topo();
+    TxtCliente = linhas.caixa(QStringLiteral("Funcionário..:"), QStringLiteral("TxtCliente"), 3, 600, QString());
     CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"), QString(), Coluna + 615, topoFuncionario);
     TxtDescCliente = CriaCaixaQueCompleta(Frame1, QStringLiteral("TxtDescCliente"), 50, QStringLiteral("Funcionarios"),
                                           QStringLiteral("Nome"));
     ui::setGeometryTwips(*TxtDescCliente, Coluna + 1080, topoFuncionario, 5700, 315);
-    auto codigo = [&](const QString& rotulo, const QString& nome, const QString& nomeBotao, const QString& nomeDescricao,
-                      ui::CommandButton*& botao, ui::Label*& descricao) {
-        const int topoCaixa = topo;
-        ui::TextBox* caixa = linha(rotulo, nome, 3, 600, QString());
-        botao = criaBotaoPesquisa(Frame1, nomeBotao, QString(), Coluna + 615, topoCaixa);
-        descricao = criaRotuloDeDados(Frame1, nomeDescricao, Coluna + 1080, topoCaixa + 30, 5700);
-        return caixa;
-    };
-    TxtAutoriza = codigo(QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), QStringLiteral("CmdPesquisa7"),
-                         QStringLiteral("LblDescAutoriza"), CmdPesquisa7, LblDescAutoriza);
-    TxtHistorico = codigo(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), QStringLiteral("CmdPesquisa11"),
-                          QStringLiteral("LblDescHistorico"), CmdPesquisa11, LblDescHistorico);
-    TxtValor = linha(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 10, 1500,
-                     QStringLiteral("Digite aqui o valor do documento."));
+    TxtAutoriza = linhas.codigo(QStringLiteral("Resp. Lançam.:"), QStringLiteral("TxtAutoriza"), 3, 600, QString(),
+                                QStringLiteral("CmdPesquisa7"), QString(), CmdPesquisa7, QStringLiteral("LblDescAutoriza"),
+                                LblDescAutoriza);
+    TxtHistorico = linhas.codigo(QStringLiteral("Histórico....:"), QStringLiteral("TxtHistorico"), 3, 600, QString(),
+                                 QStringLiteral("CmdPesquisa11"), QString(), CmdPesquisa11,
+                                 QStringLiteral("LblDescHistorico"), LblDescHistorico);
+    TxtValor = linhas.caixa(QStringLiteral("Valor........:"), QStringLiteral("TxtValor"), 10, 1500,
+                            QStringLiteral("Digite aqui o valor do documento."));
     TxtValor->setAlignment(Qt::AlignRight);
-    criaRotulo(Frame1, QStringLiteral("Processamento"), 240, topo + 30, 1560);
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Coluna, topo, 1215);
-    CmdCalendario2 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdCalendario2"),
-                                       QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."),
-                                       Coluna + 1230, topo);
-    topo += 420;
-    TxtObservacao = linha(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 80, 6780,
-                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
+    TxtData = linhas.data(QStringLiteral("Processamento"), QStringLiteral("TxtData"), QStringLiteral("CmdCalendario2"),
+                          QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), CmdCalendario2);
+    TxtObservacao = linhas.caixa(QStringLiteral("Observação...:"), QStringLiteral("TxtObservacao"), 80, 6780,
+                                 QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
     ordenaTabulacao({TxtControle, TxtCliente, TxtDescCliente, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao,

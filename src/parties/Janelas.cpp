@@ -2,6 +2,7 @@
 
 #include "parties/FrmCliente.h"
 #include "parties/FrmFichaFFuncionario.h"
+#include "parties/FrmFichaFornecedor.h"
 #include "parties/FrmFornecedor.h"
 #include "parties/FrmFuncionario.h"
 #include "parties/FrmLancFuncionario.h"
@@ -21,4 +22,5 @@ void RegistraJanelasPessoas() {
     ui::registerForm("FrmFichaFFuncionario", [] { return std::make_unique<FrmFichaFFuncionario>(); });
     ui::registerForm("FrmFichaFMotorista",
                      [] { return std::make_unique<FrmFichaFFuncionario>(ConfiguracaoFicha::doMotorista()); });
+    ui::registerForm("FrmFichaFornecedor", [] { return std::make_unique<FrmFichaFornecedor>(); });
 }

@@ -162,9 +162,9 @@ QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
     }
 }
 
-void CaixaDeRegistro::recusa() {
+void CaixaDeRegistro::recusa(const QString& texto) {
     if (cfg_.bipaNaRecusa) Beep();
-    diz(cfg_.recusa, 16);
+    diz(texto, 16);
 }
 
 QString CaixaDeRegistro::cadastra() { return abreJanela(cfg_.cadastro); }
@@ -233,7 +233,7 @@ void CaixaDeRegistro::enterNoCodigo() {
         return;
     }
     if (cfg_.cadastro.isEmpty()) {
-        recusa();
+        recusa(cfg_.recusaNoEnter.isEmpty() ? cfg_.recusa : cfg_.recusaNoEnter);
         c_.caixa->clear();
         return;
     }
@@ -261,7 +261,7 @@ void CaixaDeRegistro::LostFocus() {
             c_.caixa->clear();
             return;
         }
-        if (!cfg_.recusa.isEmpty()) recusa();
+        if (!cfg_.recusa.isEmpty()) recusa(cfg_.recusa);
         c_.caixa->clear();
         c_.caixa->setFocus();
         return;

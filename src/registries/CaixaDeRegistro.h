@@ -55,6 +55,8 @@ struct ConfiguracaoCaixa {
     QString indiceAlternativo;
     // Enter goes on to the box once handled, as a key the box does not take.
     bool enterSegue = false;
+    // Enter on a code not stored where no registry is offered; none: `recusa`.
+    QString recusaNoEnter;
 };
 
 // The person responsible for an entry and the entry's history, as the ledger
@@ -153,7 +155,7 @@ private:
     bool guardaAnterior();
     bool guardaBotao();
     QString codigoDaResposta(const QString& resposta);
-    void recusa();
+    void recusa(const QString& texto);
     QString abreJanela(const QString& nome);
     void escreveDescricao(const QString& texto);
 

@@ -109,6 +109,7 @@ protected:
     // The address and bank boxes ask, seek and open their windows as the window does.
     friend class CaixasDeEndereco;
     friend class CaixasContaBancaria;
+    friend class LinhasDoLancamento;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 

@@ -198,6 +198,9 @@ void FrmMenu::criaMenuRelatorios() {
     entrada(*abertosBaixados, QStringLiteral("Por Período"), "MnuABPeriodo");
     entrada(*abertosBaixados, "Por Fornecedor", "MnuABForne");
     entrada(*abertosBaixados, "Por Empresa", "MnuABEmpresa");
+    // No menu of its own opens the supplier's ledger sheet: it joins the
+    // supplier reports of the payables.
+    entrada(*pagar, "Ficha Fornecedor", "MnuFichaFornecedor");
 
     QMenu* receber = submenu(*relatorios, "Contas a Receber");
     QMenu* emAberto = submenu(*receber, "Em Aberto");

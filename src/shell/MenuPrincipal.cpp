@@ -131,6 +131,7 @@ const QHash<QString, Destino>& destinos() {
         {"MnuRelCRGeral", {"RelNotaG", {}}},
         {"MnuABForne", {"RelCPFG", {}}},
         {"MnuABEmpresa", {"RelCPEG", {}}},
+        {"MnuFichaFornecedor", {"FrmFichaFornecedor", {}}},
         {"MnuTAEntradasDia", {"RelEntDiaCP", {}}},
         {"MnuTAVencimento", {"RelTituloPagarCP", {}}},
         {"MnuRelCOTAGrupo", {"RelCPPCA", {}}},

@@ -128,6 +128,11 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
             inicial_->setFocus();
         else if (datas_.pendente != DiaPendente::Nenhum)
             entraComPendente(final_);
+        else if (datas_.finalEsvaziaAoEntrar) {
+            final_->setText(final_->emptyText());
+            // The digits typed next fill the box from its start.
+            final_->setCursorPosition(0);
+        }
         return;
     }
     if (QWidget* criterio = criterioPendente()) {
@@ -369,6 +374,18 @@ SelecaoRelatorio::Periodo SelecaoRelatorio::periodo() const {
 }
 
 bool SelecaoRelatorio::periodoAceito() {
+    // A box that holds no date (its leave never ran, or another path wrote
+    // it) is refused like a date typed wrong.
+    for (ui::MaskEdBox* caixa : {inicial_, final_}) {
+        if (vazia(caixa) || br::parseDate(caixa->text())) continue;
+        Aviso invalida = datas_.invalida;
+        if (invalida.texto.isEmpty())
+            invalida.texto = QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.");
+        avisa(invalida);
+        caixa->setText(caixa->emptyText());
+        caixa->setFocus();
+        return false;
+    }
     if (datas_.podemFicarVazias) return ordemAceita(datas_.ordemNoVideo, datas_.videoEsvaziaAmbas);
     if (vazia(inicial_)) {
         avisa(datas_.inicialVazia);

@@ -102,6 +102,8 @@ public:
         // Ctrl+Enter fills the initial box with the first day of this month
         // and the final box with the last day of the initial date's month.
         bool ctrlEnterMes = false;
+        // Entering the final box asks for it again.
+        bool finalEsvaziaAoEntrar = false;
     };
 
     // One entry of a registry, or all of them, chosen by two options: the

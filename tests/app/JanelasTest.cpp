@@ -6,6 +6,8 @@
 #include "banking/RelContaCorrenteVideo.h"
 #include "banking/RelExtratoVideo.h"
 #include "core/FrmSenha.h"
+#include "fleet/FrmFichaVeiculo.h"
+#include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "fleet/RelBalancoVeicPV.h"
 #include "fleet/RelBalancoVeicS.h"
@@ -23,6 +25,9 @@
 #include "payables/RelGrupoABCP.h"
 #include "payables/RelParteCP.h"
 #include "payables/RelTituloVideoCP.h"
+#include "parties/FrmFichaFFuncionarioV.h"
+#include "parties/FrmFichaFornecedor.h"
+#include "parties/FrmFichaFornecedorV.h"
 #include "receivables/FrmLancCliente.h"
 #include "receivables/ParcelasLC.h"
 #include "transport/FrmAprovacao.h"
@@ -119,6 +124,9 @@ const std::map<QString, Fabrica>& janelasSemNome() {
          [] { return std::make_unique<RelContaCorrenteVideo>(TipoRelatorioCC::Historico, SelecaoContaCorrente{}); }},
         {"RelBalancoVeicPV", comChamador<RelBalancoVeicPV, RelBalancoVeicP>()},
         {"RelBalancoVeicSV", comChamador<RelBalancoVeicSV, RelBalancoVeicS>()},
+        {"FrmFichaFFuncionarioV", comChamador<FrmFichaFFuncionarioV, FrmFichaFFuncionario>()},
+        {"FrmFichaFornecedorV", comChamador<FrmFichaFornecedorV, FrmFichaFornecedor>()},
+        {"FrmFichaVeiculoV", comChamador<FrmFichaVeiculoV, FrmFichaVeiculo>()},
         {"FrmFechaOrcamento", comChamador<FrmFechaOrcamento, FrmOrcamento>()},
         {"FrmAprovacao", comChamador<FrmAprovacao, FrmOrcamento>()},
         {"RelEmbarqueLV", comChamador<RelEmbarqueLV, RelEmbarqueL>()},

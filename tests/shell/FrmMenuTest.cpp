@@ -79,7 +79,7 @@ protected:
               "FrmRecibo", "RelCPEG", "FrmFichaAFuncionario", "FrmOrdemCarregamento", "RelSeguroP", "FrmConhecimento",
               "FrmAgencia", "FrmFichaAFuncionarioV", "RelTotalDebito", "RelEntDiaCP", "RelTituloPagarCP", "RelCPPCA",
               "RelGrupoABCP", "RelTituloPagoCP", "RelCPPCB", "RelFornAbCP", "RelEmpAbCP", "RelFornBxCP", "RelEmpBxCP",
-              "RelGrupoBxCP"})
+              "RelGrupoBxCP", "FrmFichaFornecedor"})
             registraFalsa(nome);
     }
 
@@ -137,6 +137,7 @@ TEST_F(Menus, EachCommandClearsItsCodesAndOpensItsWindow) {
         {false, "CmdFichario", "FrmRecibo", {}},
         {true, "MnuRecibo", "FrmRecibo", {}},
         {false, "MnuABEmpresa", "RelCPEG", {}},
+        {false, "MnuFichaFornecedor", "FrmFichaFornecedor", {}},
         // The payables reports by date, account and group.
         {false, "MnuTAEntradasDia", "RelEntDiaCP", {}},
         {false, "MnuTAVencimento", "RelTituloPagarCP", {}},
