@@ -46,7 +46,8 @@ constexpr int EstiloRepetirBaixa = 52;
 
 constexpr int Legenda = 120;
 constexpr int Campo = 2040;
-constexpr int PrimeiraLinha = 300;
+// The first row keeps clear of the frame's caption.
+constexpr int PrimeiraLinha = 420;
 constexpr int PassoLinha = 420;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
 
