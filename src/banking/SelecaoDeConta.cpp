@@ -16,6 +16,7 @@ SelecaoRelatorio::Datas datasDaConta() {
     SelecaoRelatorio::Datas d{"TxtDataInicial", "TxtDataFinal", "CmdCalendario2", "SSCommand1"};
     d.ano = AnoDigitado::CompletaPeloDia;
     d.enter = SelecaoRelatorio::Enter::SoAvanca;
+    d.pendente = SelecaoRelatorio::DiaPendente::NaPropria;
     d.invalida = {16, true, QStringLiteral("Data inválida. Digite a data no formato 'dd/mm/aaaa'.")};
     d.inicialVazia = {16, false, QStringLiteral("Atenção!!! Você deve preencher a Data Inicial de vencimento.")};
     d.finalVazia = {16, false, QStringLiteral("Atenção!!! Você deve preencher a Data Final de vencimento.")};

@@ -126,6 +126,8 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
     if (caixa == final_) {
         if (vazia(inicial_))
             inicial_->setFocus();
+        else if (datas_.pendente == DiaPendente::NaPropria)
+            esvaziaSemDia(final_);
         else if (datas_.pendente != DiaPendente::Nenhum)
             entraComPendente(final_);
         else if (datas_.finalEsvaziaAoEntrar) {
@@ -139,6 +141,11 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
         if (datas_.criterioPendenteVolta) criterio->setFocus();
         return;
     }
+    if (datas_.pendente == DiaPendente::NaPropria) {
+        if (datas_.inicialEsvaziaFinal) final_->setText(final_->emptyText());
+        esvaziaSemDia(inicial_);
+        return;
+    }
     if (datas_.pendente == DiaPendente::NaInicial) {
         entraComPendente(inicial_);
         if (vazia(inicial_)) final_->setText(final_->emptyText());
@@ -150,6 +157,15 @@ void SelecaoRelatorio::entraData(ui::MaskEdBox* caixa) {
         // Typing starts at the day, not after the emptied mask.
         inicial_->setCursorPosition(0);
     }
+}
+
+// The box entered keeps the day the calendar has just written into it, or
+// starts empty; either way no day waits any longer.
+void SelecaoRelatorio::esvaziaSemDia(ui::MaskEdBox* caixa) {
+    QString& dia = Sessao().DataSelecionada;
+    if (dia.isEmpty()) caixa->setText(caixa->emptyText());
+    caixa->setCursorPosition(0);
+    dia.clear();
 }
 
 // The box entered takes the day waiting from the calendar, or starts empty.
@@ -255,7 +271,7 @@ void SelecaoRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         onFunctionKey(keyCode, Qt::NoModifier);
     if (f2 && !Sessao().DataSelecionada.isEmpty()) {
         foco->setText(Sessao().DataSelecionada);
-        if (datas_.pendente == DiaPendente::Nenhum) avancaAposF2(foco);
+        if (datas_.pendente == DiaPendente::Nenhum || datas_.pendente == DiaPendente::NaPropria) avancaAposF2(foco);
     }
     if (keyCode != ui::vbKeyEscape) return;
     keyCode = 0;

@@ -61,6 +61,9 @@ public:
         NaFinal,    // entering the initial box empties it unless a day waits, and
                     // the final box; entering the final box takes the day waiting
         NaInicial,  // as NaFinal, but the initial box takes the day waiting
+        NaPropria,  // F2 writes the day into its box and moves on; a box entered
+                    // is emptied unless the calendar has just filled it, and no
+                    // day waits after it
     };
 
     struct Datas {
@@ -248,6 +251,7 @@ private:
     bool periodoAceito();
     void executa(bool video);
     void entraComPendente(ui::MaskEdBox* caixa);
+    void esvaziaSemDia(ui::MaskEdBox* caixa);
     void avancaAposF2(ui::MaskEdBox* caixa);
     void preencheMes(ui::MaskEdBox* caixa);
     void escolhe(bool um);

@@ -8,9 +8,11 @@
 #include "banking/RelExtrato.h"
 #include "banking/RelExtratoVideo.h"
 #include "core/Session.h"
+#include "core/TeclaAtalho.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -376,6 +378,32 @@ TEST_F(JanelaDoExtrato, TheBoxesSeekTheirCodesAndRefuseUnknownOnes) {
     EXPECT_EQ(janela.LblDescConta->text(), "Transportes Silva");
     EXPECT_EQ(focado(), "TxtDataInicial");
     EXPECT_EQ(mesa.messages().size(), 3u);
+}
+
+// Each date box entered starts empty unless the calendar has just written a
+// day into it; F2 in the start date writes the day picked and moves on to the
+// end date, which starts empty, and typing fills a box from its first place.
+TEST_F(JanelaDoExtrato, EachDateBoxEnteredStartsEmptyUnlessTheCalendarFilledIt) {
+    mesa.onModal("FrmCalen", [](ui::Form&) { Sessao().DataSelecionada = "05/03/2026"; });
+    ui::registerForm("FrmCalen", [] {
+        auto calendario = std::make_unique<ui::Form>();
+        calendario->setObjectName("FrmCalen");
+        return calendario;
+    });
+    InstalaTeclaAtalho();
+    abre();
+    preenche();
+    janela.TxtDataFinal->setFocus();
+    EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
+    janela.TxtDataInicial->setFocus();
+    EXPECT_EQ(janela.TxtDataInicial->text(), "__/__/____");
+    typing::press(Qt::Key_F2);
+    EXPECT_EQ(janela.TxtDataInicial->text(), "05/03/2026");
+    EXPECT_EQ(focado(), "TxtDataFinal");
+    EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
+    EXPECT_TRUE(Sessao().DataSelecionada.isEmpty());
+    typing::type("31032026");
+    EXPECT_EQ(janela.TxtDataFinal->text(), "31/03/2026");
 }
 
 // The screen button shows the statement, then stands ready for the next one.
