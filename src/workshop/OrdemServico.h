@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/value/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+// A workshop service order: the order window holds one, the closing turns it
+// into a sale. Products and kits have eight-digit codes, services three.
+
+enum class TipoItem { Produto = 0, Servico = 1, Sistema = 2 };
+
+struct ItemDaOrdem {
+    QString codigo;
+    QString nome;
+    QString aplicacao;
+    std::optional<int> mecanico;  // the employee who did a service
+    QString marca;                // the product's brand, shown where no mechanic is given
+    Currency valorUnitario;
+    Currency quantidade;
+    Currency acrescimo;
+    bool acrescimoReal = false;  // an amount, not a percentage
+    Currency desconto;
+    bool descontoReal = false;
+    Currency valorTotal;
+
+    bool ehServico() const { return codigo.size() != 8; }
+};
+
+// The item as one 138-character line of the order's list: fixed fields
+// separated by one blank, texts cut to their widths.
+QString LinhaDoItem(const ItemDaOrdem& item);
+
+struct OrdemDeServico {
+    QString codigo;  // six digits
+    QDate data;
+    QString veiculo;
+    QString kilometragem;
+    QString cliente;
+    QString vendedor;
+    bool acrescimoReal = false;
+    Currency acrescimo;  // the order's addition: an amount or a percentage of the items
+    bool descontoReal = false;
+    Currency desconto;
+    QString observacao;
+    QString acessorios;
+    std::vector<ItemDaOrdem> itens;
+};
+
+struct TotaisDaOrdem {
+    Currency subTotal;
+    Currency acrescimos;
+    Currency descontos;
+    Currency total;
+    int produtos = 0;  // kits count as products
+    int servicos = 0;
+};
+TotaisDaOrdem CalculaTotais(const OrdemDeServico& ordem);
+// "Nenhum item incluído.", "1 produto e 2 serviços incluídos." ...
+QString LegendaDosItens(int produtos, int servicos);
+
+// The number a new order is offered: the highest stored plus one.
+int ProximoCodigoOS(const db::Database& banco);
+
+// How many whole kits the stock of their parts allows.
+int QtdeDisponivelSistema(const db::Database& banco, const QString& kit);
+
+struct OrdemGravada {
+    OrdemDeServico ordem;
+    bool finalizada = false;
+};
+// The stored order with its items, or nothing when the number is not stored.
+std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& codigo);
+
+// The writes of an order, each inside the caller's transaction, throwing
+// db::Error. A new order whose number another desk took meanwhile is stored
+// under the next free number, written back into `ordem.codigo`. Writing over
+// a stored order, or deleting one, is refused while it is stored as finished.
+void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, const QString& usuario);
+void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem);
+void ExcluiOrdem(const db::Database& banco, const QString& codigo);
