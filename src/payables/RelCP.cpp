@@ -3,14 +3,11 @@
 #include "core/BancoDados.h"
 #include "core/Consultas.h"
 #include "core/Formatacao.h"
-#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "payables/RelatorioCP.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "platform/report/Formula.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
@@ -18,9 +15,6 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
 #include "shell/VisRelatorio.h"
-
-#include <QApplication>
-#include <QEvent>
 
 namespace {
 
@@ -32,38 +26,37 @@ QString formula(const char* nome, const QDate& data) {
 
 RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
     m.entrada = TipoDeEntrada::Parte;
-    m.registro = (fornecedor ? relcp::ParteDoFornecedor() : relcp::ParteDaEmpresa()).registro;
-    m.registro.recusa = fornecedor ? QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastrado.")
-                                   : QStringLiteral("ATENÇÃO!!! Esta empresa não está cadastrada.");
-    const QString nome = fornecedor ? QStringLiteral("Fornecedor") : QStringLiteral("Empresa");
-    m.caixa = "Txt" + nome;
-    m.botao = "Cmd" + nome;
-    m.rotulo = "Lbl" + nome;
-    m.descricao = "LblDesc" + nome;
-    m.textoRotulo = fornecedor ? QStringLiteral("Fornecedor....:") : QStringLiteral("Empresa.......:");
-    m.opcaoUm = fornecedor ? QStringLiteral("&Selecionar Fornecedor") : QStringLiteral("&Selecionar Empresa");
-    m.opcaoTodos = fornecedor ? QStringLiteral("&Todos os Fornecedores") : QStringLiteral("&Todas as Empresas");
-    m.campoDaParte = nome;
-    m.semEntrada = fornecedor ? QStringLiteral("ATENÇÃO!!! Você deve selecionar um fornecedor.")
-                              : QStringLiteral("ATENÇÃO!!! Você deve selecionar uma empresa.");
+    ConfiguracaoCaixa registro = (fornecedor ? relcp::ParteDoFornecedor() : relcp::ParteDaEmpresa()).registro;
+    registro.recusa = fornecedor ? QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastrado.")
+                                 : QStringLiteral("ATENÇÃO!!! Esta empresa não está cadastrada.");
+    if (fornecedor)
+        m.escolha = {"OptTudo", QStringLiteral("&Todos os Fornecedores"), "OptSel", QStringLiteral("&Selecionar Fornecedor"),
+                     "LblFornecedor", QStringLiteral("Fornecedor....:"), "TxtFornecedor", "CmdFornecedor",
+                     "LblDescFornecedor", registro, QStringLiteral("ATENÇÃO!!! Você deve selecionar um fornecedor.")};
+    else
+        m.escolha = {"OptTudo", QStringLiteral("&Todas as Empresas"), "OptSel", QStringLiteral("&Selecionar Empresa"),
+                     "LblEmpresa", QStringLiteral("Empresa.......:"), "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa",
+                     registro, QStringLiteral("ATENÇÃO!!! Você deve selecionar uma empresa.")};
+    // Choosing a supplier or company discards the period typed before.
+    m.escolha.caixaEsvaziaDatas = true;
+    m.campoDaParte = fornecedor ? QStringLiteral("Fornecedor") : QStringLiteral("Empresa");
     return m;
 }
 
+// The account controls stay in sight, usable only for one account; a letter
+// typed by mistake empties the code.
 RelCP::Membro conta(RelCP::Membro m) {
     m.entrada = TipoDeEntrada::Conta;
     m.periodoNoTitulo = false;
-    m.registro = relcp::CaixaDoCodigo(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"),
+    m.escolha = {"OptTodos", QStringLiteral("Todos as Contas"), "OptSelecionar", QStringLiteral("Selecionar Conta"),
+                 "lblGrupo", QStringLiteral("Conta.........:"), "TxTGrupo", "CmdGrupo", "LblDescGrupo",
+                 relcp::CaixaDoCodigo(QStringLiteral("PlanoConta"), QStringLiteral("PlanoConta1"),
                                       QStringLiteral("Descricao"), 4, QStringLiteral("PesquisaPlanoConta"),
                                       &Session::CodigoSelecionadoPlanoConta,
-                                      QStringLiteral("Atenção!!! Esta conta orçamentária não está cadastrada."));
-    m.caixa = QStringLiteral("TxTGrupo");
-    m.botao = QStringLiteral("CmdGrupo");
-    m.rotulo = QStringLiteral("lblGrupo");
-    m.descricao = QStringLiteral("LblDescGrupo");
-    m.textoRotulo = QStringLiteral("Conta.........:");
-    m.opcaoUm = QStringLiteral("Selecionar Conta");
-    m.opcaoTodos = QStringLiteral("Todos as Contas");
-    m.semEntrada = QStringLiteral("ATENÇÃO!!! Você deve selecionar uma conta orçamentária.");
+                                      QStringLiteral("Atenção!!! Esta conta orçamentária não está cadastrada.")),
+                 QStringLiteral("ATENÇÃO!!! Você deve selecionar uma conta orçamentária.")};
+    m.escolha.configuracao.letraEsvazia = true;
+    m.escolha.habilita = true;
     return m;
 }
 
@@ -140,10 +133,10 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
     ui::setHeightTwips(*this, 3120 + desce);
     LblTitulo = titulo(membro_.cabecalho, 240, 240, 5655, 375);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    if (comEntrada) criaEntrada();
     LblDataInicial = rotulo("LblDataInicial", membro_.rotuloInicial, 480, 885 + desce, 1695);
     LblDataFinal = rotulo("LblDataFinal", membro_.rotuloFinal, 480, 1365 + desce, 1695);
     criaDatas(datasDe(membro_));
+    if (comEntrada) colocaEntrada();
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
     CmdDataInicial = calendarioInicial();
@@ -172,86 +165,23 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
 
 RelCP::~RelCP() = default;
 
-void RelCP::criaEntrada() {
-    opcaoTodos = opcao(membro_.entrada == TipoDeEntrada::Conta ? "OptTodos" : "OptTudo", membro_.opcaoTodos, 360, 780, 2760);
-    opcaoUm = opcao(membro_.entrada == TipoDeEntrada::Conta ? "OptSelecionar" : "OptSel", membro_.opcaoUm, 3300, 780, 2760);
-    const QByteArray nomeRotulo = membro_.rotulo.toLatin1(), nomeCaixa = membro_.caixa.toLatin1(),
-                     nomeBotao = membro_.botao.toLatin1(), nomeDescricao = membro_.descricao.toLatin1();
-    rotuloDaCaixa = rotulo(nomeRotulo.constData(), membro_.textoRotulo, 480, 1305, 1695);
-    caixa = caixaDeCodigo(nomeCaixa.constData(), 2160, 1260, 735);
-    botao = botaoDePesquisa(nomeBotao.constData(), 3000, 1260);
-    descricaoDaCaixa = descricao(nomeDescricao.constData(), 480, 1725, 5415);
-    ConfiguracaoCaixa c = membro_.registro;
-    c.letraEsvazia = membro_.entrada == TipoDeEntrada::Conta;
+// The entry is made once the period exists: a code found moves on to it.
+void RelCP::colocaEntrada() {
+    criaEntrada(membro_.escolha);
+    ui::setGeometryTwips(*opcaoTodos, 360, 780, 2760, 255);
+    ui::setGeometryTwips(*opcaoUm, 3300, 780, 2760, 255);
+    ui::setGeometryTwips(*rotuloDaCaixa, 480, 1305, 1695, 255);
+    ui::setGeometryTwips(*caixa, 2160, 1260, 735, 330);
+    ui::setGeometryTwips(*botao, 3000, 1260, 375, 330);
+    ui::setGeometryTwips(*descricaoDaCaixa, 480, 1725, 5415, 255);
     if (membro_.entrada == TipoDeEntrada::Parte) caixa->setCaseMode(ui::TextBox::CaseMode::Upper);
-    entrada_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{caixa, descricaoDaCaixa, botao}, c);
-    entrada_->antesDeAbrir = [this] { esvaziaDatas(); };
-    entrada_->liga();
-    entrada_->proximas = {dataInicial()};
-    // Choosing a supplier or company discards the period typed before.
-    if (membro_.entrada == TipoDeEntrada::Parte) connect(caixa, &ui::TextBox::gotFocus, this, [this] { esvaziaDatas(); });
-    connect(opcaoUm, &ui::OptionButton::toggled, this, [this](bool marcada) { escolhe(marcada); });
-    // An option takes the choice as it takes the focus, from the keyboard as well.
-    for (ui::OptionButton* o : {opcaoTodos, opcaoUm}) o->installEventFilter(this);
-    opcaoTodos->setChecked(true);
-    escolhe(false);
-    setTabOrder(opcaoTodos, opcaoUm);
-    setTabOrder(opcaoUm, caixa);
 }
-
-// The supplier and company controls show only for one of them; the account
-// controls stay in sight, usable only for one account. What the box holds
-// stays, and counts only while one is chosen.
-void RelCP::escolhe(bool um) {
-    for (QWidget* w : std::initializer_list<QWidget*>{rotuloDaCaixa, caixa, botao, descricaoDaCaixa}) {
-        if (membro_.entrada == TipoDeEntrada::Conta)
-            w->setEnabled(um);
-        else
-            w->setVisible(um);
-    }
-}
-
-bool RelCP::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn && (objeto == opcaoTodos || objeto == opcaoUm))
-        static_cast<ui::OptionButton*>(objeto)->setChecked(true);
-    return SelecaoRelatorio::eventFilter(objeto, evento);
-}
-
-bool RelCP::umEscolhido() const { return opcaoUm && opcaoUm->isChecked(); }
 
 void RelCP::Form_Load() {
     if (membro_.entrada == TipoDeEntrada::Conta && !abreBanco()) return;
-    if (entrada_) {
-        try {
-            entrada_->abre();
-        } catch (const db::Error& erro) {
-            if (!TrataErro(erro)) aviso(erro.description());
-            unload();
-            return;
-        }
-    }
+    if (!abreEntrada()) return;
     centreOnScreen();
     LimpaCampos();
-}
-
-// Enter on an option goes on to what it asks for next.
-void RelCP::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    QWidget* foco = QApplication::focusWidget();
-    if (keyCode == ui::vbKeyReturn && opcaoUm && (foco == opcaoTodos || foco == opcaoUm)) {
-        keyCode = 0;
-        (umEscolhido() ? static_cast<QWidget*>(caixa) : TxtDataInicial)->setFocus();
-        return;
-    }
-    SelecaoRelatorio::Form_KeyDown(keyCode, shift);
-}
-
-QWidget* RelCP::criterioPendente() const { return umEscolhido() && caixa->text().isEmpty() ? caixa : nullptr; }
-
-bool RelCP::criteriosAceitos() {
-    if (!criterioPendente()) return true;
-    aviso(membro_.semEntrada);
-    caixa->setFocus();
-    return false;
 }
 
 // Only whether a title falls in the period matters (for one supplier or
@@ -316,12 +246,8 @@ void RelCP::executa(const Periodo& periodo, bool visualiza) {
 // All of them chosen again, the entry and the period emptied.
 void RelCP::LimpaCampos() {
     esvaziaDatas();
-    if (!caixa) {
+    if (caixa)
+        limpaEntrada();
+    else
         TxtDataInicial->setFocus();
-        return;
-    }
-    caixa->clear();
-    descricaoDaCaixa->clear();
-    opcaoTodos->setFocus();
-    opcaoTodos->setChecked(true);
 }

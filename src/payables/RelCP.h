@@ -1,14 +1,6 @@
 #pragma once
 
-#include "registries/CaixaDeRegistro.h"
 #include "shell/SelecaoRelatorio.h"
-
-#include <memory>
-
-namespace ui {
-class OptionButton;
-class TextBox;
-}  // namespace ui
 
 // The payables reports run from a report definition: a period of due dates
 // (of payment dates for the paid titles by budget account) and, but for the
@@ -35,12 +27,8 @@ public:
         // The entry: none, a supplier or company (selected by its code), or
         // a budget account (with the accounts below it).
         enum class TipoDeEntrada { Nenhuma, Parte, Conta } entrada = TipoDeEntrada::Nenhuma;
-        ConfiguracaoCaixa registro;  // the box of the code and its refusal
-        QString caixa, botao, rotulo, descricao;  // control names
-        QString textoRotulo;
-        QString opcaoUm, opcaoTodos;
+        SelecaoRelatorio::Entrada escolha{};  // its controls, box and refusal
         QString campoDaParte;  // the column of ContaPagar that holds the code
-        QString semEntrada;
     };
     static Membro membro(Relatorio relatorio);
 
@@ -54,22 +42,11 @@ public:
     ui::Label* LblDataFinal;
     ui::MaskEdBox* TxtDataFinal;
     ui::CommandButton* CmdDataFinal;
-    // The entry beside the period, when the member has one.
-    ui::OptionButton* opcaoTodos = nullptr;  // OptTudo, OptTodos
-    ui::OptionButton* opcaoUm = nullptr;     // OptSel, OptSelecionar
-    ui::TextBox* caixa = nullptr;            // TxtFornecedor, TxtEmpresa, TxTGrupo
-    ui::CommandButton* botao = nullptr;
-    ui::Label* rotuloDaCaixa = nullptr;
-    ui::Label* descricaoDaCaixa = nullptr;
 
     void LimpaCampos() override;
 
 protected:
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void aposSemRegistros() override { LimpaCampos(); }
@@ -78,11 +55,8 @@ protected:
     void aposRetorno() override { LimpaCampos(); }
 
 private:
-    void criaEntrada();
-    void escolhe(bool um);
-    bool umEscolhido() const;
+    void colocaEntrada();
     void executa(const Periodo& periodo, bool visualiza);
 
     Membro membro_;
-    std::unique_ptr<CaixaDeRegistro> entrada_;
 };

@@ -12,6 +12,7 @@
 #include "platform/print/PreviewPane.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -244,6 +245,35 @@ TEST_F(RelatoriosDoGerador, AsVerificacoes) {
     fornecedor.opcaoUm->setChecked(true);
     fornecedor.CmdImpressora_Click();
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("ATENÇÃO!!! Você deve selecionar um fornecedor."));
+}
+
+// A code typed in the entry's box and found shows its description and sends
+// the focus on to the period.
+TEST_F(RelatoriosDoGerador, UmCodigoAchadoSegueParaOPeriodo) {
+    struct Caso {
+        R relatorio;
+        const char* codigo;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {R::FG, "00013", "Oficina Norte"},
+        {R::EG, "002", "Filial"},
+        {R::PPCB, "0102", "Veiculos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(RelCP::membro(c.relatorio).nome.toStdString());
+        RelCP janela(c.relatorio);
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        janela.opcaoUm->setFocus();
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), janela.caixa);
+        typing::type(c.codigo);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.descricaoDaCaixa->text(), c.descricao);
+        EXPECT_EQ(QApplication::focusWidget(), janela.TxtDataInicial);
+        EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join('|').toStdString();
+    }
 }
 
 // The printed family writes a real PDF where no printer is installed.
