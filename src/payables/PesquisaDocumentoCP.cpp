@@ -12,6 +12,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/ConfiguracaoDoCodigo.h"
 
 #include <QFont>
 
@@ -59,14 +60,10 @@ ConfiguracaoPesquisa configuracao() {
 }
 
 ConfiguracaoCaixa caixaDoFornecedor() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Fornecedores");
-    c.indice = QStringLiteral("Fornecedor1");
-    c.campo = QStringLiteral("Fantasia");
-    c.largura = 5;
-    c.pesquisa = QStringLiteral("PesquisaFornecedor");
-    c.variavel = &Session::CodigoSelecionadoFornecedor;
-    c.recusa = QStringLiteral("Atenção!!! Este fornecedor não está cadastrado.");
+    ConfiguracaoCaixa c = ConfiguracaoDoCodigo(
+        QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1"), QStringLiteral("Fantasia"), 5,
+        QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor,
+        QStringLiteral("Atenção!!! Este fornecedor não está cadastrado."));
     c.botaoSemAnterior = true;
     return c;
 }

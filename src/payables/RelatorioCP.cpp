@@ -6,6 +6,7 @@
 #include "platform/print/Printer.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/ConfiguracaoDoCodigo.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
 
@@ -528,14 +529,7 @@ QString periodo(const Escolha& e) { return "Período de " + br::formatDate(e.ini
 
 ConfiguracaoCaixa CaixaDoCodigo(const QString& tabela, const QString& indice, const QString& campo, int digitos,
                                 const QString& pesquisa, QString Session::*variavel, const QString& recusa) {
-    ConfiguracaoCaixa c;
-    c.tabela = tabela;
-    c.indice = indice;
-    c.campo = campo;
-    c.largura = digitos;
-    c.pesquisa = pesquisa;
-    c.variavel = variavel;
-    c.recusa = recusa;
+    ConfiguracaoCaixa c = ConfiguracaoDoCodigo(tabela, indice, campo, digitos, pesquisa, variavel, recusa);
     c.bipaNaRecusa = true;
     return c;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/ConfiguracaoDoCodigo.h"
 #include "shell/VisRelatorio.h"
 
 namespace {
@@ -42,19 +43,6 @@ SelecaoRelatorio::Datas PeriodoDoAcerto(bool porResponsavel, bool porEntrada) {
     d.inicialEsvaziaFinal = porEntrada;
     d.semEscolhaVaiAoInicial = !porEntrada;
     return d;
-}
-
-ConfiguracaoCaixa Registro(const QString& tabela, const QString& indice, const QString& campo, int largura,
-                           const QString& pesquisa, QString Session::*variavel, const QString& recusa) {
-    ConfiguracaoCaixa c;
-    c.tabela = tabela;
-    c.indice = indice;
-    c.campo = campo;
-    c.largura = largura;
-    c.pesquisa = pesquisa;
-    c.variavel = variavel;
-    c.recusa = recusa;
-    return c;
 }
 
 }  // namespace
@@ -173,9 +161,9 @@ RelatorioDaOficina::Membro Conferencia() {
     m.entrada = SelecaoRelatorio::Entrada{
         "OptTudo", QStringLiteral("&Todos os Grupos"), "OptSel", QStringLiteral("&Selecionar Grupo"), "lblGrupo",
         QStringLiteral("Grupo.....:"), "TxTGrupo", "CmdGrupo", "LblDescGrupo",
-        Registro(QStringLiteral("GrupoM"), QStringLiteral("GrupoM1"), QStringLiteral("Descricao"), 3,
-                 QStringLiteral("PesquisaGrupoM"), &Session::CodigoSelecionadoGrupoM,
-                 QStringLiteral("Atenção!!! Este grupo não está cadastrado.")),
+        ConfiguracaoDoCodigo(QStringLiteral("GrupoM"), QStringLiteral("GrupoM1"), QStringLiteral("Descricao"), 3,
+                             QStringLiteral("PesquisaGrupoM"), &Session::CodigoSelecionadoGrupoM,
+                             QStringLiteral("Atenção!!! Este grupo não está cadastrado.")),
         QStringLiteral("Atenção!!! Você deve selecionar um grupo.")};
     m.selecao = QStringLiteral("{Produto.Grupo} = ");
     return m;
@@ -253,9 +241,9 @@ RelAcertoP::RelAcertoP(QWidget* parent)
               m.abreBanco = true;
               m.periodo = PeriodoDoAcerto(false, true);
               ConfiguracaoCaixa produto =
-                  Registro(QStringLiteral("Produto"), QStringLiteral("Produto1"), QStringLiteral("Produto"), 8,
-                           QStringLiteral("PesquisaProduto"), &Session::CodigoSelecionadoProduto,
-                           QStringLiteral("Atenção!!! Este produto não está cadastrado."));
+                  ConfiguracaoDoCodigo(QStringLiteral("Produto"), QStringLiteral("Produto1"), QStringLiteral("Produto"),
+                                       8, QStringLiteral("PesquisaProduto"), &Session::CodigoSelecionadoProduto,
+                                       QStringLiteral("Atenção!!! Este produto não está cadastrado."));
               produto.letraEsvazia = true;
               m.entrada = SelecaoRelatorio::Entrada{
                   "OptTodos", QStringLiteral("&Todos os Produtos"), "OptSelecionar", QStringLiteral("&Selecionar Produto"),
@@ -276,9 +264,9 @@ RelAcertoR::RelAcertoR(QWidget* parent)
                   "OptTodos", QStringLiteral("&Todos os Responsáveis"), "OptSelecionar",
                   QStringLiteral("&Selecionar Responsável"), "LblProduto", QStringLiteral("Resp."), "TxtResponsavel",
                   "CmdResponsavel", nullptr,
-                  Registro(QStringLiteral("Usuario"), QStringLiteral("Usuario1"), QStringLiteral("Nome"), 0,
-                           QStringLiteral("PesquisaUsuario"), &Session::UsuarioSelecionado,
-                           QStringLiteral("Atenção!!! Este usuário não está cadastrado.")),
+                  ConfiguracaoDoCodigo(QStringLiteral("Usuario"), QStringLiteral("Usuario1"), QStringLiteral("Nome"), 0,
+                                       QStringLiteral("PesquisaUsuario"), &Session::UsuarioSelecionado,
+                                       QStringLiteral("Atenção!!! Este usuário não está cadastrado.")),
                   QStringLiteral("Atenção!!! Você deve selecionar um usuário responsável."), false, true};
               // The user is compared by name, whatever the case of its letters.
               m.selecao = QStringLiteral("UpperCase ({AcertoEstoque.Responsavel}) = UpperCase (");
@@ -310,9 +298,10 @@ RelTabPrecoF::RelTabPrecoF(QWidget* parent)
               m.entrada = SelecaoRelatorio::Entrada{
                   "OptTudo", QStringLiteral("&Todos os Fornecedores"), "OptSel", QStringLiteral("&Selecionar Fornecedor"),
                   "LblFornecedor", QStringLiteral("Fornecedor:"), "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor",
-                  Registro(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1"), QStringLiteral("Fantasia"), 5,
-                           QStringLiteral("PesquisaFornecedor"), &Session::CodigoSelecionadoFornecedor,
-                           QStringLiteral("Atenção!!! Este fornecedor não está cadastrado.")),
+                  ConfiguracaoDoCodigo(QStringLiteral("Fornecedores"), QStringLiteral("Fornecedor1"),
+                                       QStringLiteral("Fantasia"), 5, QStringLiteral("PesquisaFornecedor"),
+                                       &Session::CodigoSelecionadoFornecedor,
+                                       QStringLiteral("Atenção!!! Este fornecedor não está cadastrado.")),
                   QStringLiteral("Atenção!!! Você deve selecionar um fornecedor.")};
               m.selecao = QStringLiteral("{Produto.Fornecedor} = ");
               return m;
