@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
+#include "registries/HistoricosFixos.h"
 
 namespace ConsultasDeCaixa {
 
@@ -37,6 +38,23 @@ Currency Total(const QString& sql, const QVariantList& parametros) {
 
 Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros) {
     return Total(QStringLiteral("SELECT SUM(%1) AS Total FROM %2 WHERE %3").arg(expressao, origem, condicao), parametros);
+}
+
+Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia) {
+    return Soma(valor, QStringLiteral("ChequeC"),
+                dataDoCheque + QStringLiteral(" <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))"),
+                {dia, dia});
+}
+
+// The history's code decides the sign here, not its type.
+Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
+    Currency saldo;
+    for (const HistoricosFixos::ParcelaDoCaixa& parcela : HistoricosFixos::CaixaEmMaos) {
+        const Currency soma = Soma(valor, QStringLiteral("LancCaixa"),
+                                   QStringLiteral("Processamento <= ? AND Historico = ?"), {dia, parcela.Codigo.toString()});
+        saldo += soma * parcela.Sinal;
+    }
+    return saldo;
 }
 
 }  // namespace ConsultasDeCaixa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 #include <QVariantList>
@@ -40,5 +41,15 @@ QString Nome(const QString& campo, const QString& tabela, const QString& codigo)
 Currency Total(const QString& sql, const QVariantList& parametros);
 // The sum of an expression over the rows of a table that meet the condition.
 Currency Soma(const QString& expressao, const QString& origem, const QString& condicao, const QVariantList& parametros);
+
+// The sums below take the amount expression: guarded (Numero) or not, as
+// each statement counts.
+
+// Received cheques dated, by the field given, on or before the day and still
+// held at its end: open, or settled after the day.
+Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const QDate& dia);
+// The cash-book histories of the till up to the day, each with its fixed
+// sign whatever its type says.
+Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia);
 
 }  // namespace ConsultasDeCaixa

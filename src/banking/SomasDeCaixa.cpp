@@ -24,15 +24,6 @@ const QString BancoComHistorico =
 
 QString ValorComSinal() { return Numero(QStringLiteral("L.Valor")) + QStringLiteral(" * ") + Sinal(QStringLiteral("H.Tipo")); }
 
-// A cheque is held at the end of the day while it is open, or when it was settled after the day.
-const QString ChequeEmMaos =
-    QStringLiteral("(Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))");
-
-Currency ChequesEmMaos(const QString& dataDoCheque, const QDate& dia) {
-    return Soma(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("ChequeC"),
-                dataDoCheque + QStringLiteral(" <= ? AND ") + ChequeEmMaos, {dia, dia});
-}
-
 Currency VendasAVista(const QString& condicaoDeData, const QDate& dia) {
     return Soma(QStringLiteral("Valor1"), QStringLiteral("Venda"),
                 QStringLiteral("Data %1 ? AND Dinheiro1 <> 0").arg(condicaoDeData), {dia});
@@ -56,9 +47,13 @@ Currency SaldoCaixaAntesDe(const QDate& dia) {
     return saldo;
 }
 
-Currency ChequesEmCarteiraAte(const QDate& dia) { return ChequesEmMaos(QStringLiteral("Processamento"), dia); }
+Currency ChequesEmCarteiraAte(const QDate& dia) {
+    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("Processamento"), dia);
+}
 
-Currency ChequesParaDepositoAte(const QDate& dia) { return ChequesEmMaos(QStringLiteral("Vencimento"), dia); }
+Currency ChequesParaDepositoAte(const QDate& dia) {
+    return ChequesEmMaos(NumeroDeTexto(QStringLiteral("Valor")), QStringLiteral("Vencimento"), dia);
+}
 
 Currency ChequesPreDatadosAte(const QDate& dia) {
     return Soma(NumeroDeTexto("Valor"), "ChequeC", "Processamento <= ? AND Baixado = 'N' AND Processamento < Vencimento",
@@ -71,12 +66,7 @@ Currency SaldoCaixaAte(const QDate& dia) {
     Currency saldo;
     saldo += Soma(Numero("Dinheiro"), "NotaBaixa", "Processamento <= ?", {dia});
     saldo -= Soma(Numero("EmDinheiro"), "ContaPagarBaixa", "Data <= ?", {dia});
-    // The history's code decides the sign here, not its type.
-    for (const HistoricosFixos::ParcelaDoCaixa& parcela : HistoricosFixos::CaixaEmMaos) {
-        const Currency valor =
-            Soma(Numero("Valor"), "LancCaixa", "Processamento <= ? AND Historico = ?", {dia, parcela.Codigo.toString()});
-        saldo += valor * parcela.Sinal;
-    }
+    saldo += HistoricosDoCaixaAte(Numero("Valor"), dia);
     return saldo;
 }
 

@@ -3,26 +3,25 @@
 #include "banking/ConsultasDeCaixa.h"
 #include "banking/SomasDeCaixa.h"
 #include "platform/value/Currency.h"
-#include "registries/HistoricosFixos.h"
 
 using namespace ConsultasDeCaixa;
 
 namespace {
 
-// A cheque is held at the end of the day while it is open, or when it was settled after the day.
-Currency ChequesEmMaos(const QString& dataDoCheque, const QDate& dia) {
-    return Soma(QStringLiteral("CCur(Valor)"), QStringLiteral("ChequeC"),
-                dataDoCheque + QStringLiteral(" <= ? AND (Baixado = 'N' OR (Baixado = 'S' AND Pagamento > ?))"),
-                {dia, dia});
-}
+// Unguarded: a cheque's amount that holds no number is an error of the database.
+const QString ValorDoCheque = QStringLiteral("CCur(Valor)");
 
 }  // namespace
 
 namespace PosicaoFinanceira {
 
-Currency ChequesEmCaixaAte(const QDate& dia) { return ChequesEmMaos(QStringLiteral("Processamento"), dia); }
+Currency ChequesEmCaixaAte(const QDate& dia) {
+    return ChequesEmMaos(ValorDoCheque, QStringLiteral("Processamento"), dia);
+}
 
-Currency ChequesParaDepositoAte(const QDate& dia) { return ChequesEmMaos(QStringLiteral("Vencimento"), dia); }
+Currency ChequesParaDepositoAte(const QDate& dia) {
+    return ChequesEmMaos(ValorDoCheque, QStringLiteral("Vencimento"), dia);
+}
 
 Currency ChequesDevolvidosAte(const QDate& dia) {
     Currency saldo = Soma(NumeroDeTexto("Valor"), "Devolvido", "Recadastramento <= ?", {dia});
@@ -40,12 +39,7 @@ Currency SaldoCaixaAte(const QDate& dia) {
     saldo += Soma(Numero("Dinheiro"), "NotaBaixa", "Processamento <= ?", {dia});
     saldo += Soma(Numero("Dinheiro"), "DevolvidoBaixa", "DataPagamento <= ?", {dia});
     saldo -= Soma(Numero("EmDinheiro"), "ContaPagarBaixa", "Data <= ?", {dia});
-    // The history's code decides the sign here, not its type.
-    for (const HistoricosFixos::ParcelaDoCaixa& parcela : HistoricosFixos::CaixaEmMaos) {
-        const Currency valor = Soma("Valor", "LancCaixa", "Processamento <= ? AND Historico = ?",
-                                    {dia, parcela.Codigo.toString()});
-        saldo += valor * parcela.Sinal;
-    }
+    saldo += HistoricosDoCaixaAte(QStringLiteral("Valor"), dia);
     return saldo;
 }
 
