@@ -14,22 +14,11 @@
 #include "platform/value/Clock.h"
 #include "shell/PaginaDeRelatorio.h"
 
-#include <QFont>
-
 namespace {
 
 constexpr int DescricaoNaTela = 40;
 constexpr int DescricaoImpressa = 75;
 constexpr int LarguraImpressa = 96;
-
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 270);
-    return r;
-}
 
 SaidaRelatorio::Config configDoBalanco() {
     SaidaRelatorio::Config c;
@@ -51,20 +40,14 @@ RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* pare
     : SaidaRelatorio(configDoBalanco(), parent), selecao_(selecao) {
     ui::setWidthTwips(*this, 9600);
     ui::setHeightTwips(*this, 7200);
-    auto oculta = [this](const char* nome) {
-        auto* caixa = new ui::TextBox(this);
-        caixa->setObjectName(QString::fromLatin1(nome));
-        caixa->setVisible(false);
-        return caixa;
-    };
-    TxtVeiculo = oculta("TxtVeiculo");
-    TxtDataInicial = oculta("TxtDataInicial");
-    TxtDataFinal = oculta("TxtDataFinal");
-    Label11 = rotulo(this, "Label11", QStringLiteral(" Veículo.:"), 120, 120, 1455);
-    LblVeiculo = rotulo(this, "LblVeiculo", QString(), 1560, 120, 7800);
-    Label3 = rotulo(this, "Label3", QStringLiteral("Histórico"), 120, 480, 5000);
+    TxtVeiculo = caixaOculta("TxtVeiculo");
+    TxtDataInicial = caixaOculta("TxtDataInicial");
+    TxtDataFinal = caixaOculta("TxtDataFinal");
+    Label11 = rotuloEmNegrito(QStringLiteral("Label11"), QStringLiteral(" Veículo.:"), 120, 120, 1455, 10, 270);
+    LblVeiculo = rotuloEmNegrito(QStringLiteral("LblVeiculo"), QString(), 1560, 120, 7800, 10, 270);
+    Label3 = rotuloEmNegrito(QStringLiteral("Label3"), QStringLiteral("Histórico"), 120, 480, 5000, 10, 270);
     // Over the amounts, which end at the list's 61st column.
-    Label8 = rotulo(this, "Label8", QStringLiteral("Valor"), 5350, 480, 1400);
+    Label8 = rotuloEmNegrito(QStringLiteral("Label8"), QStringLiteral("Valor"), 5350, 480, 1400, 10, 270);
     Label8->setAlignment(Qt::AlignRight);
     LstDescricao = lista();
     ui::setGeometryTwips(*LstDescricao, 120, 780, 9240, 5280);

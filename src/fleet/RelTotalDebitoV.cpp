@@ -12,7 +12,6 @@
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
 
-#include <QFont>
 #include <cmath>
 
 namespace {
@@ -34,23 +33,14 @@ SaidaRelatorio::Config configDoSaldo() {
     return c;
 }
 
-ui::Label* cabeca(QWidget* pai, const char* nome, const QString& texto, int esquerda, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, 120, largura, 270);
-    return r;
-}
-
 }  // namespace
 
 RelTotalDebitoV::RelTotalDebitoV(QWidget* parent) : SaidaRelatorio(configDoSaldo(), parent) {
     ui::setWidthTwips(*this, 9540);
     ui::setHeightTwips(*this, 7035);
-    LblVeiculo = cabeca(this, "LblVeiculo", QStringLiteral("Veículo"), 180, 1500);
+    LblVeiculo = rotuloEmNegrito(QStringLiteral("LblVeiculo"), QStringLiteral("Veículo"), 180, 120, 1500, 10, 270);
     // Over the balances, which end at the list's 67th column.
-    LblSaldo = cabeca(this, "LblSaldo", QStringLiteral("Saldo"), 6000, 1395);
+    LblSaldo = rotuloEmNegrito(QStringLiteral("LblSaldo"), QStringLiteral("Saldo"), 6000, 120, 1395, 10, 270);
     LblSaldo->setAlignment(Qt::AlignRight);
     LstLanc = lista();
     ui::setGeometryTwips(*LstLanc, 120, 420, 9300, 5460);

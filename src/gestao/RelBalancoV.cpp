@@ -10,8 +10,6 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 
-#include <QFont>
-
 namespace {
 
 constexpr int LarguraImpressa = 86;
@@ -34,15 +32,6 @@ SaidaRelatorio::Config configDoBalanco() {
     c.pontosDaLista = 9.75;
     c.voltaSoComEsquerdo = true;
     return c;
-}
-
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, double pontos, QRect lugar) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), int(pontos), QFont::Bold));
-    ui::setGeometryTwips(*r, lugar.x(), lugar.y(), lugar.width(), lugar.height());
-    return r;
 }
 
 QString rotuloImpresso(Rotulo rotulo, FormaDoBalanco forma) {
@@ -109,21 +98,16 @@ RelBalancoV::RelBalancoV(RelBalanco::Escolha escolha, QWidget* parent)
     : SaidaRelatorio(configDoBalanco(), parent), escolha_(std::move(escolha)) {
     ui::setWidthTwips(*this, 9000);
     ui::setHeightTwips(*this, 7200);
-    auto oculta = [this](const char* nome) {
-        auto* caixa = new ui::TextBox(this);
-        caixa->setObjectName(QString::fromLatin1(nome));
-        caixa->setVisible(false);
-        return caixa;
-    };
-    TxtEmpresa = oculta("TxtEmpresa");
-    TxtDataInicial = oculta("TxtDataInicial");
-    TxtDataFinal = oculta("TxtDataFinal");
-    Label11 = rotulo(this, "Label11", QStringLiteral(" Empresa.:"), 11.25, {120, 120, 1455, 270});
+    TxtEmpresa = caixaOculta("TxtEmpresa");
+    TxtDataInicial = caixaOculta("TxtDataInicial");
+    TxtDataFinal = caixaOculta("TxtDataFinal");
+    Label11 = rotuloEmNegrito(QStringLiteral("Label11"), QStringLiteral(" Empresa.:"), 120, 120, 1455, 11.25, 270);
     // A pixel taller than the title beside it: the stand-in font's bold 12 points needs it.
-    LblEmpresa = rotulo(this, "LblEmpresa", QString(), 12, {1560, 120, 7200, 285});
-    LblTituloDescricao = rotulo(this, "LblTituloDescricao", QStringLiteral("Descrição"), 9, {120, 480, 5000, 255});
+    LblEmpresa = rotuloEmNegrito(QStringLiteral("LblEmpresa"), QString(), 1560, 120, 7200, 12, 285);
+    LblTituloDescricao =
+        rotuloEmNegrito(QStringLiteral("LblTituloDescricao"), QStringLiteral("Descrição"), 120, 480, 5000, 9);
     // Over the amounts, which end at the list's 58th column.
-    LblTituloValor = rotulo(this, "LblTituloValor", QStringLiteral("Valor"), 9, {5400, 480, 1300, 255});
+    LblTituloValor = rotuloEmNegrito(QStringLiteral("LblTituloValor"), QStringLiteral("Valor"), 5400, 480, 1300, 9);
     LblTituloValor->setAlignment(Qt::AlignRight);
     LstDescricao = lista();
     ui::setGeometryTwips(*LstDescricao, 120, 780, 8640, 5280);

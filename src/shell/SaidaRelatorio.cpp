@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QFont>
@@ -72,13 +73,20 @@ void SaidaRelatorio::preencheLista() {
 }
 
 ui::Label* SaidaRelatorio::rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura,
-                                  double pontos) {
+                                           double pontos, int altura) {
     auto* r = new ui::Label(this);
     r->setObjectName(nome);
     r->setText(texto);
     r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
+    ui::setGeometryTwips(*r, esquerda, topo, largura, altura);
     return r;
+}
+
+ui::TextBox* SaidaRelatorio::caixaOculta(const char* nome) {
+    auto* caixa = new ui::TextBox(this);
+    caixa->setObjectName(QString::fromLatin1(nome));
+    caixa->setVisible(false);
+    return caixa;
 }
 
 ui::Label* SaidaRelatorio::tituloDeColuna(const QString& nome, const QString& texto, int esquerda, int largura,
@@ -125,10 +133,5 @@ void SaidaRelatorio::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 ui::Label* SaidaRelatorio::rotuloDaSaida(const char* nome, const QString& texto, double pontos, int esquerda, int topo,
                                   int largura) {
-    auto* r = new ui::Label(this);
-    if (nome) r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), pontos, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 285);
-    return r;
+    return rotuloEmNegrito(QString::fromLatin1(nome), texto, esquerda, topo, largura, pontos, 285);
 }

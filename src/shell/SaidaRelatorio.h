@@ -17,6 +17,7 @@ namespace ui {
 class CommandButton;
 class Label;
 class ListBox;
+class TextBox;
 }  // namespace ui
 
 // One print run on the chosen printer: the report drawn, the document handed
@@ -80,8 +81,11 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     // A caption of the report (a criterion, a heading), in bold "Courier
-    // New"; placed in twips, 255 high.
-    ui::Label* rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura, double pontos);
+    // New"; placed in twips, 255 high unless told.
+    ui::Label* rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura, double pontos,
+                               int altura = 255);
+    // A criterion handed over by the selection window, kept out of sight.
+    ui::TextBox* caixaOculta(const char* nome);
     // A heading over one of the list's columns, once the list is placed: it
     // stands on the list's top edge, so that its caption never runs under
     // the list.
