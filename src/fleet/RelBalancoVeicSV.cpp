@@ -30,14 +30,7 @@ constexpr int LarguraLinha = 132;
 constexpr int Passo = 168;
 constexpr int MaximoBarra = 16;
 
-struct Cabeca {
-    ui::Label* RelBalancoVeicSV::*rotulo;
-    const char* nome;
-    int esquerda;
-    int largura;
-    bool azul;
-};
-constexpr Cabeca Cabecas[] = {
+constexpr grade::CabecaDaColuna<RelBalancoVeicSV> Cabecas[] = {
     {&RelBalancoVeicSV::LblCodigo, "LblCodigo", 120, 555, true},  {&RelBalancoVeicSV::LblDesc, "LblDesc", 660, 3405, false},
     {&RelBalancoVeicSV::LblMes6, "LblMes6", 4050, 1665, true},    {&RelBalancoVeicSV::LblMes5, "LblMes5", 5700, 1665, false},
     {&RelBalancoVeicSV::LblMes4, "LblMes4", 7350, 1665, true},    {&RelBalancoVeicSV::LblMes3, "LblMes3", 9000, 1695, false},
@@ -54,10 +47,7 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     TxtVeiculo->setMaxLength(7);
     TxtVeiculo->setVisible(false);
 
-    Label11 = grade::Cabeca(*this, "Label11", true);
-    Label11->setText(QStringLiteral(" Veículo.:"));
-    Label11->setFont(QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
-    Label11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label11 = grade::Legenda(*this, "Label11", QStringLiteral(" Veículo.:"));
     ui::setGeometryTwips(*Label11, 120, 120, 1455, 270);
     LblVeiculo = new ui::Label(this);
     LblVeiculo->setObjectName("LblVeiculo");
@@ -65,8 +55,7 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     // A pixel taller than the title beside it: the stand-in font's bold 12
     // points needs it.
     ui::setGeometryTwips(*LblVeiculo, 1560, 120, 12735, 285);
-    for (const Cabeca& c : Cabecas)
-        ui::setGeometryTwips(*(this->*c.rotulo = grade::Cabeca(*this, c.nome, c.azul)), c.esquerda, 480, c.largura, 255);
+    grade::CriaCabecas(*this, Cabecas);
     LblCodigo->setText(QStringLiteral("Cód"));
     LblDesc->setText(QStringLiteral("Descrição"));
 
@@ -145,10 +134,7 @@ void RelBalancoVeicSV::Barra_Change() {
     const QRect lista = LstDescricao->geometry();
     ui::setGeometryTwips(*LstDescricao, 120 - deslocamento, ui::pixelsToTwips(lista.top()), 11535 + deslocamento,
                          ui::pixelsToTwips(lista.height()));
-    for (const Cabeca& c : Cabecas) {
-        ui::Label* r = this->*c.rotulo;
-        ui::setGeometryTwips(*r, c.esquerda - deslocamento, 480, c.largura, 255);
-    }
+    grade::DeslizaCabecas(*this, Cabecas, deslocamento);
 }
 
 void RelBalancoVeicSV::CmdImpressora_Click() { ImprimeBalancete(); }

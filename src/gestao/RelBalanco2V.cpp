@@ -35,14 +35,7 @@ constexpr int LarguraDaLista = 11535;
 // More lines than this on a page end it before the next row.
 constexpr int LinhasPorPagina = 52;
 
-struct Cabeca {
-    ui::Label* RelBalanco2V::*rotulo;
-    const char* nome;
-    int esquerda;
-    int largura;
-    bool azul;
-};
-constexpr Cabeca Cabecas[] = {
+constexpr grade::CabecaDaColuna<RelBalanco2V> Cabecas[] = {
     {&RelBalanco2V::LblCodigo, "LblCodigo", 120, 1155, true}, {&RelBalanco2V::LblDesc, "LblDesc", 1260, 3525, false},
     {&RelBalanco2V::LblMes6, "LblMes6", 4770, 1665, true},    {&RelBalanco2V::LblMes5, "LblMes5", 6420, 1665, false},
     {&RelBalanco2V::LblMes4, "LblMes4", 8070, 1665, true},    {&RelBalanco2V::LblMes3, "LblMes3", 9720, 1695, false},
@@ -59,17 +52,13 @@ RelBalanco2V::RelBalanco2V(RelBalanco::Escolha escolha, QWidget* parent)
     TxtEmpresa = new ui::TextBox(this);
     TxtEmpresa->setObjectName(QStringLiteral("TxtEmpresa"));
     TxtEmpresa->setVisible(false);
-    Label11 = grade::Cabeca(*this, "Label11", true);
-    Label11->setText(QStringLiteral(" Empresa.:"));
-    Label11->setFont(QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
-    Label11->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label11 = grade::Legenda(*this, "Label11", QStringLiteral(" Empresa.:"));
     ui::setGeometryTwips(*Label11, 120, 120, 1455, 285);
     LblEmpresa = new ui::Label(this);
     LblEmpresa->setObjectName(QStringLiteral("LblEmpresa"));
     LblEmpresa->setFont(QFont(QStringLiteral("Courier New"), 12, QFont::Bold));
     ui::setGeometryTwips(*LblEmpresa, 1590, 120, 10065, 285);
-    for (const Cabeca& c : Cabecas)
-        ui::setGeometryTwips(*(this->*c.rotulo = grade::Cabeca(*this, c.nome, c.azul)), c.esquerda, 480, c.largura, 255);
+    grade::CriaCabecas(*this, Cabecas);
     LblCodigo->setText(QStringLiteral("Código"));
     LblDesc->setText(QStringLiteral("Descrição"));
     // The last months stand beyond the right edge until the grid is scrolled.
@@ -148,7 +137,7 @@ void RelBalanco2V::MostraBalancete() {
 void RelBalanco2V::Barra_Change() {
     const int deslocamento = passo_ * Barra->value();
     ui::setGeometryTwips(*LstDescricao, 120 - deslocamento, 720, LarguraDaLista + deslocamento, 4755);
-    for (const Cabeca& c : Cabecas) ui::setGeometryTwips(*(this->*c.rotulo), c.esquerda - deslocamento, 480, c.largura, 255);
+    grade::DeslizaCabecas(*this, Cabecas, deslocamento);
 }
 
 void RelBalanco2V::CmdImpressora_Click() {

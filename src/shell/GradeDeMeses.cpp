@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QBColor.h"
+#include "platform/ui/Twips.h"
 
 #include <QFont>
 
@@ -29,5 +30,15 @@ ui::ListBox* Lista(QWidget& janela) {
     lista->setTextElideMode(Qt::ElideNone);
     return lista;
 }
+
+ui::Label* Legenda(QWidget& janela, const char* nome, const QString& texto) {
+    ui::Label* r = Cabeca(janela, nome, true);
+    r->setText(texto);
+    r->setFont(QFont(QStringLiteral("Courier New"), 11, QFont::Bold));
+    r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return r;
+}
+
+void PoeCabeca(ui::Label& cabeca, int esquerda, int largura) { ui::setGeometryTwips(cabeca, esquerda, 480, largura, 255); }
 
 }  // namespace grade
