@@ -16,8 +16,6 @@
 #include "platform/value/Clock.h"
 #include "shell/PaginaDeRelatorio.h"
 
-#include <QFont>
-
 namespace {
 
 constexpr int Recuo = 5;
@@ -32,15 +30,6 @@ SaidaRelatorio::Config configDaFicha() {
     c.pontosDaLista = 9.75;
     c.voltaSoComEsquerdo = true;
     return c;
-}
-
-ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esquerda, int topo, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    r->setText(texto);
-    r->setFont(QFont(QStringLiteral("Courier New"), 9, QFont::Bold));
-    ui::setGeometryTwips(*r, esquerda, topo, largura, 255);
-    return r;
 }
 
 ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, int esquerda) {
@@ -60,10 +49,10 @@ QString valorOuVazio(const db::Recordset& rs, const char* campo) {
 FrmFichaAFuncionarioV::FrmFichaAFuncionarioV(QWidget* parent) : SaidaRelatorio(configDaFicha(), parent) {
     ui::setWidthTwips(*this, 11895);
     ui::setHeightTwips(*this, 7200);
-    Label6 = rotulo(this, "Label6", QStringLiteral("Cliente......:"), 120, 120, 1560);
-    LblCliente = rotulo(this, "LblCliente", QString(), 1680, 120, 9975);
-    Label1 = rotulo(this, "Label1", QStringLiteral("Data"), 180, 480, 1000);
-    Label2 = rotulo(this, "Label2", QStringLiteral("Histórico"), 1380, 480, 2000);
+    Label6 = rotuloEmNegrito(QStringLiteral("Label6"), QStringLiteral("Cliente......:"), 120, 120, 1560, 9);
+    LblCliente = rotuloEmNegrito(QStringLiteral("LblCliente"), QString(), 1680, 120, 9975, 9);
+    Label1 = rotuloEmNegrito(QStringLiteral("Label1"), QStringLiteral("Data"), 180, 480, 1000, 9);
+    Label2 = rotuloEmNegrito(QStringLiteral("Label2"), QStringLiteral("Histórico"), 1380, 480, 2000, 9);
     LstLanc = lista();
     // A contact's line runs past the list's width: it scrolls sideways.
     LstLanc->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

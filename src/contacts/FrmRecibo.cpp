@@ -481,16 +481,7 @@ void FrmRecibo::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 // shown; any other number kept for a new receipt.
 void FrmRecibo::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
-    if (TxtCodigo->text().isEmpty() || TxtCodigo->text().toLongLong() > numeroNovo()) {
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-        return;
-    }
-    const QString codigo = FormataCodigo(TxtCodigo->text().toLongLong(), LarguraCodigo);
-    if (!mostraNumero(codigo)) {
-        TxtCodigo->setText(codigo);
-        setEstado(EstadoRegistro::Novo);
-    }
+    confirmaCodigoNumerado(*TxtCodigo, {}, [this](const QString& codigo) { return mostraNumero(codigo); });
 }
 
 // A date left empty is today; one that is no date is given back to be typed again.

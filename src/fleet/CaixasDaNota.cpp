@@ -1,8 +1,13 @@
 #include "fleet/CaixasDaNota.h"
 
+#include "core/BancoDados.h"
 #include "core/Calendario.h"
+#include "core/Formatacao.h"
+#include "core/Mensagens.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
+#include "fleet/NotaDeManutencao.h"
+#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Form.h"
@@ -95,6 +100,18 @@ std::pair<CaixaDeRegistro*, CaixaDeNome*> CaixasDaNota::liga(ui::TextBox* codigo
 void CaixasDaNota::abre() {
     for (auto& c : codigos) c->abre();
     for (auto& n : nomes) n->abre();
+}
+
+void CaixasDaNota::abreNaCarga() {
+    AbreBancoDados();
+    try {
+        abre();
+    } catch (const db::Error& erro) {
+        if (TrataErro(erro)) return;
+        Sessao().MsgEstilo = 48;
+        Sessao().MsgTexto = erro.description();
+        MostraMensagem();
+    }
 }
 
 void AceitaNumeros(ui::TextBox& caixa, bool decimal) {
@@ -271,4 +288,24 @@ CabecalhoDaJanela::Caixas CabecalhoDaJanela::ligaCabecalho(CaixasDaNota& caixas,
     ExigeAnterior(*TxtKilometragem, TxtVeiculo);
     EnterVaiPara(*TxtDocumento, TxtData, true);
     return c;
+}
+
+CabecalhoDaNota CabecalhoDaJanela::cabecalhoDigitado() const {
+    CabecalhoDaNota c;
+    c.fornecedor = TxtFornecedor->text();
+    c.descFornecedor = TxtDescFornecedor->text();
+    c.documento = TxtDocumento->text();
+    c.data = DataOuNulo(TxtData->text()).toDate();
+    c.veiculo = TxtVeiculo->text();
+    c.descVeiculo = TxtDescVeiculo->text();
+    if (const auto km = Currency::parse(TxtKilometragem->text())) c.kilometragem = km->raw() / Currency::Scale;
+    c.historico = TxtHistorico->text();
+    c.descHistorico = TxtDescHistorico->text();
+    return c;
+}
+
+void CabecalhoDaJanela::ordenaTabulacao(const std::vector<QWidget*>& ordem) {
+    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    for (QWidget* botao : std::initializer_list<QWidget*>{CmdFornecedor, CmdVeiculo, CmdHistorico, CmdData})
+        botao->setFocusPolicy(Qt::NoFocus);
 }

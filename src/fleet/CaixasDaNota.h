@@ -9,6 +9,7 @@
 #include <vector>
 
 class QWidget;
+struct CabecalhoDaNota;
 
 namespace ui {
 class CommandButton;
@@ -54,6 +55,10 @@ struct CabecalhoDaJanela {
     // to the history, which leads to `aposHistorico`. A change of supplier
     // empties the document: a note is its supplier and document together.
     Caixas ligaCabecalho(struct CaixasDaNota& caixas, QWidget* aposHistorico);
+    // The header as typed, for the note to be written.
+    CabecalhoDaNota cabecalhoDigitado() const;
+    // The window's tab order; the header's buttons are reached by the mouse only.
+    void ordenaTabulacao(const std::vector<QWidget*>& ordem);
 };
 
 // The code and name halves of one registry entry of a note's header.
@@ -76,6 +81,10 @@ struct CaixasDaNota {
                                                    ui::CommandButton* botao, EntradaDaNota entrada);
     // Opens every box's table; throws db::Error when one cannot.
     void abre();
+    // The database and every box's table opened as the window loads; a table
+    // that cannot be opened is said, and its boxes open it again on their
+    // first search.
+    void abreNaCarga();
 };
 
 // Digits only, or digits with one decimal comma ("." types it too); a text

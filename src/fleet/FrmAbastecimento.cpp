@@ -1,6 +1,5 @@
 #include "fleet/FrmAbastecimento.h"
 
-#include "core/BancoDados.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -120,10 +119,7 @@ void FrmAbastecimento::criaControles() {
                                       TxtDescHistorico, TxtCodigo,        TxtNome,       TxtQuantidade,
                                       TxtValorUnitario, TxtValorTotal,    CmdGravar,     CmdLimpar,
                                       CmdExclui,       CmdFechar};
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
-    for (QWidget* b : {static_cast<QWidget*>(CmdFornecedor), static_cast<QWidget*>(CmdVeiculo),
-                       static_cast<QWidget*>(CmdHistorico), static_cast<QWidget*>(CmdData)})
-        b->setFocusPolicy(Qt::NoFocus);
+    ordenaTabulacao(ordem);
 }
 
 void FrmAbastecimento::ligaCaixas() {
@@ -165,13 +161,7 @@ void FrmAbastecimento::ligaCaixas() {
 
 void FrmAbastecimento::Form_Load() {
     ui::BusyCursor ampulheta;
-    AbreBancoDados();
-    try {
-        caixas_.abre();
-    } catch (const db::Error& erro) {
-        // The boxes open their tables again on their first search.
-        if (!TrataErro(erro)) diz(erro.description(), 48);
-    }
+    caixas_.abreNaCarga();
     centreOnScreen(0, 210);
     LimpaAbastecimento();
 }
@@ -376,15 +366,8 @@ void FrmAbastecimento::CmdGravar_Click() {
         return;
     }
     Abastecimento nota;
+    nota.cabecalho = cabecalhoDigitado();
     CabecalhoDaNota& c = nota.cabecalho;
-    c.fornecedor = TxtFornecedor->text();
-    c.documento = TxtDocumento->text();
-    c.data = DataOuNulo(TxtData->text()).toDate();
-    c.veiculo = TxtVeiculo->text();
-    c.descVeiculo = TxtDescVeiculo->text();
-    if (const auto km = Currency::parse(TxtKilometragem->text())) c.kilometragem = km->raw() / Currency::Scale;
-    c.historico = TxtHistorico->text();
-    c.descHistorico = TxtDescHistorico->text();
     nota.produto = TxtCodigo->text();
     nota.quantidade = quantidade;
     nota.valorUnitario = Currency::parse(TxtValorUnitario->text());

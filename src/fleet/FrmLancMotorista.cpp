@@ -421,21 +421,11 @@ bool FrmLancMotorista::GravaDados() {
 // Writes into the entry shown; an entry deleted meanwhile is reported.
 bool FrmLancMotorista::AlteraDados() {
     const QString codigo = codigoMostrado_;
-    bool existe = false;
-    auto confere = [this, &codigo, &existe] {
-        TabelaLancamento.setIndex(Indice);
-        TabelaLancamento.seek({codigo});
-        existe = !TabelaLancamento.noMatch();
-        return existe;
-    };
     auto preenche = [this, &codigo](db::Recordset& rs) {
         PreencheRegistro(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    if (!codigo.isEmpty() && altera(TabelaLancamento, preenche, confere)) return true;
-    if (existe) return false;
-    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-    return true;
+    return alteraLancamento(TabelaLancamento, Indice, codigo, preenche) != AlteracaoDeLancamento::Falhou;
 }
 
 void FrmLancMotorista::executa(bool (FrmLancMotorista::*procedimento)()) {
@@ -452,13 +442,7 @@ void FrmLancMotorista::CmdGravar_Click() { executa(&FrmLancMotorista::GravaDados
 void FrmLancMotorista::CmdAlterar_Click() { executa(&FrmLancMotorista::AlteraDados); }
 
 void FrmLancMotorista::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta == ui::vbYes) {
-        if (!procura(TabelaLancamento, Indice, {codigoMostrado_}))
-            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-        else if (!exclui(TabelaLancamento))
-            return;
-    }
+    if (!excluiLancamento(TabelaLancamento, Indice, codigoMostrado_)) return;
     LimpaCamposFoco();
 }
 

@@ -606,37 +606,18 @@ void FrmLancVeiculo::CmdGravar_Click() {
 void FrmLancVeiculo::CmdAlterar_Click() {
     if (!validaCampos()) return;
     const QString codigo = codigoMostrado_;
-    bool existe = false;
     auto preencheLinha = [this, &codigo](db::Recordset& rs) {
         AlteraDados(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    auto confere = [this, &codigo, &existe] {
-        TabelaLancamento.setIndex(Indice);
-        TabelaLancamento.seek({codigo});
-        existe = !TabelaLancamento.noMatch();
-        return existe;
-    };
-    if (!codigo.isEmpty() && altera(TabelaLancamento, preencheLinha, confere)) {
-        setEstado(EstadoRegistro::Ocioso);
-        LimpaCampos();
-        return;
-    }
     // A failed write was reported and keeps what was typed.
-    if (existe) return;
-    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    if (alteraLancamento(TabelaLancamento, Indice, codigo, preencheLinha) == AlteracaoDeLancamento::Falhou) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCampos();
 }
 
 void FrmLancVeiculo::CmdExcluir_Click() {
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    if (Sessao().MsgResposta == ui::vbYes) {
-        if (!procura(TabelaLancamento, Indice, {codigoMostrado_}))
-            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-        else if (!exclui(TabelaLancamento))
-            return;
-    }
+    if (!excluiLancamento(TabelaLancamento, Indice, codigoMostrado_)) return;
     CmdExcluir->setEnabled(false);
     CmdAlterar->setEnabled(false);
     CmdLimpar->setEnabled(false);

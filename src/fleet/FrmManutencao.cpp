@@ -1,6 +1,5 @@
 #include "fleet/FrmManutencao.h"
 
-#include "core/BancoDados.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
@@ -184,42 +183,20 @@ void FrmManutencao::ordemDeTabulacao() {
                                       TxtDescProduto,   TxtMarca,          TxtEmbalagem,  TxtValorUnitario, TxtQuantidade,
                                       TxtDesconto,      TxtValorTotal,     LstProduto,    CmdExcluir,    CmdDesconto,
                                       TxtAjuste,        CmdFecharNota,     CmdExcluirNota, CmdLimpar,    CmdFechar};
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
-    for (QWidget* b : {static_cast<QWidget*>(CmdFornecedor), static_cast<QWidget*>(CmdVeiculo),
-                       static_cast<QWidget*>(CmdHistorico), static_cast<QWidget*>(CmdData)})
-        b->setFocusPolicy(Qt::NoFocus);
+    ordenaTabulacao(ordem);
 }
 
 // ---- state ----------------------------------------------------------------------------------------
 
 void FrmManutencao::Form_Load() {
     ui::BusyCursor ampulheta;
-    AbreBancoDados();
-    try {
-        caixas_.abre();
-    } catch (const db::Error& erro) {
-        // The boxes open their tables again on their first search.
-        if (!TrataErro(erro)) {
-            Sessao().MsgEstilo = 48;
-            Sessao().MsgTexto = erro.description();
-            MostraMensagem();
-        }
-    }
+    caixas_.abreNaCarga();
     centreOnScreen(0, 210);
     LimpaTela(false);
 }
 
 CabecalhoDaNota FrmManutencao::cabecalho() const {
-    CabecalhoDaNota c;
-    c.fornecedor = TxtFornecedor->text();
-    c.descFornecedor = TxtDescFornecedor->text();
-    c.documento = TxtDocumento->text();
-    c.data = DataOuNulo(TxtData->text()).toDate();
-    c.veiculo = TxtVeiculo->text();
-    c.descVeiculo = TxtDescVeiculo->text();
-    if (const auto km = Currency::parse(TxtKilometragem->text())) c.kilometragem = km->raw() / Currency::Scale;
-    c.historico = TxtHistorico->text();
-    c.descHistorico = TxtDescHistorico->text();
+    CabecalhoDaNota c = cabecalhoDigitado();
     c.subTotal = Currency::parse(TxtSubTotal->text());
     c.descontoReal = gDescontoReal;
     c.desconto = gDesconto;

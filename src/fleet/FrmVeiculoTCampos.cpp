@@ -36,15 +36,6 @@ bool soDigitos(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// Enter moves the focus to the control given, instead of the next one.
-void enterLeva(ui::TextBox* caixa, QObject* contexto, std::function<QWidget*()> destino) {
-    QObject::connect(caixa, &ui::TextBox::keyPress, contexto, [destino = std::move(destino)](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        destino()->setFocus();
-    });
-}
-
 // Only digits and control keys reach a code box.
 void soNumeros(int& keyAscii) {
     if (keyAscii < 32 || (keyAscii >= '0' && keyAscii <= '9')) return;
@@ -428,12 +419,12 @@ void FrmVeiculoT::ligaCampos() {
         {TxtCelular, TxtContatoC1},   {TxtCelularR1, TxtContatoC2}, {TxtCelularR2, TxtContatoC3},
         {TxtPis, TxtEndereco},
     };
-    for (auto [caixa, seguinte] : linhas) enterLeva(caixa, this, [seguinte] { return seguinte; });
-    enterLeva(TxtCapacidade, this, [this] { return OptSimR->isChecked() ? OptSimR : OptNaoR; });
-    enterLeva(TxtTipoRastreador, this, [this] { return OptSimF->isChecked() ? OptSimF : OptNaoF; });
-    enterLeva(TxtPlaca2, this, [this] { return TxtPlaca2->text().isEmpty() ? static_cast<QWidget*>(TxtPlaca3) : TxtLocal2; });
-    enterLeva(TxtPlaca3, this, [this] { return TxtPlaca3->text().isEmpty() ? opcaoEmpresa() : TxtLocal3; });
-    enterLeva(TxtPlaca4, this, [this] { return TxtPlaca4->text().isEmpty() ? opcaoEmpresa() : TxtLocal4; });
+    for (auto [caixa, seguinte] : linhas) enterVaiPara(caixa, seguinte);
+    enterVaiPara(TxtCapacidade, [this] { return OptSimR->isChecked() ? OptSimR : OptNaoR; });
+    enterVaiPara(TxtTipoRastreador, [this] { return OptSimF->isChecked() ? OptSimF : OptNaoF; });
+    enterVaiPara(TxtPlaca2, [this] { return TxtPlaca2->text().isEmpty() ? static_cast<QWidget*>(TxtPlaca3) : TxtLocal2; });
+    enterVaiPara(TxtPlaca3, [this] { return TxtPlaca3->text().isEmpty() ? opcaoEmpresa() : TxtLocal3; });
+    enterVaiPara(TxtPlaca4, [this] { return TxtPlaca4->text().isEmpty() ? opcaoEmpresa() : TxtLocal4; });
 
     ligaCaixa<J>(*this, TxtTipoVeiculo, {.Change = &J::TxtTipoVeiculo_Change, .KeyPress = &J::TxtTipoVeiculo_KeyPress,
                                          .LostFocus = &J::TxtTipoVeiculo_LostFocus});

@@ -20,7 +20,6 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
-#include "registries/Numeracao.h"
 #include "registries/EventosDaCaixa.h"
 
 #include <QFont>
@@ -91,21 +90,17 @@ void FrmCliente::criaControles() {
 }
 
 void FrmCliente::criaIdentificacao() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
     Label1 = criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 800);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), 4,
-                      QStringLiteral("Digite o codigo do cliente ou Pressione <Enter> p/ sequencial aleatória."), 1080, 270,
-                      615);
+    TxtCodigo = criaCaixaAparada(Frame1, QStringLiteral("TxtCodigo"), 4,
+                                 QStringLiteral("Digite o codigo do cliente ou Pressione <Enter> p/ sequencial aleatória."),
+                                 1080, 270, 615);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de clientes cadastrados."), 1710, 270);
 
     LblNome = criaRotulo(Frame1, QStringLiteral("Nome"), 240, 720, 800);
-    TxtCliente = caixa(QStringLiteral("TxtCliente"), 40,
-                       QStringLiteral("Digite aqui o nome do cliente ou Pressione <Enter> p/ consultar."), 1080, 690, 4935);
+    TxtCliente = criaCaixaAparada(Frame1, QStringLiteral("TxtCliente"), 40,
+                                  QStringLiteral("Digite aqui o nome do cliente ou Pressione <Enter> p/ consultar."),
+                                  1080, 690, 4935);
     TxtCliente->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     LblPessoa = criaRotulo(Frame1, QStringLiteral("Pessoa"), 240, 1140, 800);
@@ -120,16 +115,20 @@ void FrmCliente::criaIdentificacao() {
     ui::setHint(*Label12, QStringLiteral("Digite aqui o nº do C.N.P.J. ou o C.P.F. do cliente."));
     TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCpf, 3600, 1110, LarguraCpf);
     LblRg = criaRotulo(Frame1, QStringLiteral("RG"), 5880, 1140, 450);
-    TxtRg = caixa(QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do cliente."), 6360, 1110, 2655);
+    TxtRg = criaCaixaAparada(Frame1, QStringLiteral("TxtRg"), 20, QStringLiteral("Digite aqui o nº do RG do cliente."),
+                             6360, 1110, 2655);
 
     LblFazenda = criaRotulo(Frame1, QStringLiteral("Fazenda"), 240, 1560, 800);
-    TxtFazenda = caixa(QStringLiteral("TxtFazenda"), 60, QStringLiteral("Digite aqui o nome da fazenda."), 1080, 1530, 4335);
+    TxtFazenda = criaCaixaAparada(Frame1, QStringLiteral("TxtFazenda"), 60,
+                                  QStringLiteral("Digite aqui o nome da fazenda."), 1080, 1530, 4335);
     LblRazao = criaRotulo(Frame1, QStringLiteral("Raz. Soc."), 240, 1560, 800);
-    TxtRazao = caixa(QStringLiteral("TxtRazao"), 50, QStringLiteral("Digite aqui a razão social do cliente."), 1080, 1530, 7935);
+    TxtRazao = criaCaixaAparada(Frame1, QStringLiteral("TxtRazao"), 50,
+                                QStringLiteral("Digite aqui a razão social do cliente."), 1080, 1530, 7935);
     for (ui::TextBox* nome : {TxtFazenda, TxtRazao}) nome->setCaseMode(ui::TextBox::CaseMode::Proper);
     LblInscricao = criaRotulo(Frame1, QStringLiteral("Inscrição"), 5880, 1560, 800);
-    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 25, QStringLiteral("Digite aqui o nº da inscrição ou RG do cliente."),
-                         6360, 1530, 2655);
+    TxtInscricao = criaCaixaAparada(Frame1, QStringLiteral("TxtInscricao"), 25,
+                                    QStringLiteral("Digite aqui o nº da inscrição ou RG do cliente."), 6360, 1530,
+                                    2655);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtRg->setCaseMode(ui::TextBox::CaseMode::Upper);
     aplicaPessoa(true);
@@ -253,49 +252,33 @@ void FrmCliente::criaBanco() {
     FraBanco->setObjectName("FraBanco");
     FraBanco->setTitle(QStringLiteral("Dados Bancários"));
     ui::setGeometryTwips(*FraBanco, 120, 5940, 9120, 1320);
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(FraBanco, nome, maximo, dica, esquerda, topo, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
-    auto nomeDoRegistro = [this](const QString& nome, int esquerda, int topo) {
-        ui::Label* rotulo = criaRotulo(FraBanco, QString(), esquerda, topo, 2500);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
-        return rotulo;
-    };
     criaRotulo(FraBanco, QStringLiteral("Banco"), 120, 300, 700);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     960, 270, 495);
+    TxtBanco = criaCaixaAparada(FraBanco, QStringLiteral("TxtBanco"), 3,
+                                QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."), 960, 270,
+                                495);
     CmdPesquisa3 = criaBotaoPesquisa(FraBanco, QStringLiteral("CmdPesquisa3"),
                                      QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1470, 270);
-    LblDescBanco = nomeDoRegistro(QStringLiteral("LblDescBanco"), 1920, 300);
+    LblDescBanco = criaRotuloDeDados(FraBanco, QStringLiteral("LblDescBanco"), 1920, 270, 2500);
     criaRotulo(FraBanco, QStringLiteral("Agência"), 4440, 300, 800);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
-                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5280, 270, 1335);
+    TxtAgencia = criaCaixaAparada(FraBanco, QStringLiteral("TxtAgencia"), 10,
+                                  QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5280, 270,
+                                  1335);
     CmdPesquisa4 = criaBotaoPesquisa(FraBanco, QStringLiteral("CmdPesquisa4"),
                                      QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 6630, 270);
-    LblDescAgencia = nomeDoRegistro(QStringLiteral("LblDescAgencia"), 7080, 300);
+    LblDescAgencia = criaRotuloDeDados(FraBanco, QStringLiteral("LblDescAgencia"), 7080, 270, 2500);
     LblDescAgencia->resize(ui::twipsToPixels(1900), LblDescAgencia->height());
     criaRotulo(FraBanco, QStringLiteral("Conta"), 120, 750, 700);
-    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta do cliente."), 960, 720, 1935);
+    TxtConta = criaCaixaAparada(FraBanco, QStringLiteral("TxtConta"), 15,
+                                QStringLiteral("Digite aqui o nº da conta do cliente."), 960, 720, 1935);
     TxtConta->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(FraBanco, QStringLiteral("Correntista"), 3120, 750, 1000);
-    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40, QStringLiteral("Digite aqui o nome do correntista."), 4200,
-                           720, 4695);
+    TxtCorrentista = criaCaixaAparada(FraBanco, QStringLiteral("TxtCorrentista"), 40,
+                                      QStringLiteral("Digite aqui o nome do correntista."), 4200, 720, 4695);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
     banco_ = std::make_unique<CaixasContaBancaria>(
         *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
         CaixasContaBancaria::Configuracao{QStringLiteral("Nome"), QStringLiteral("ATENÇÃO!!!"), false});
     banco_->conduz({CmdPesquisa3, CmdPesquisa4, TxtCliente, TxtCorrentista});
-}
-
-void FrmCliente::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino) {
-    connect(caixa, &ui::TextBox::keyPress, this, [destino = std::move(destino)](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        if (QWidget* alvo = destino()) alvo->setFocus();
-    });
 }
 
 void FrmCliente::ligaEventos() {
@@ -585,25 +568,11 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
-    const QString codigo = TxtCodigo->text();
-    if (codigo.isEmpty() || codigo.toLongLong() > numeroNovo()) {
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-        return;
-    }
-    // The code proposed here, stored meanwhile by another desk: that desk's
-    // customer is not shown for changing; the next free code is proposed.
-    if (codigo == codigoNovo() && buscaCodigo(codigo)) {
-        BuscaCodigo();
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-        return;
-    }
-    mostraCodigo(codigo);
-    if (codigoMostrado_.isEmpty()) {
-        TxtCodigo->setText(codigo);
-        setEstado(EstadoRegistro::Novo);
-    }
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return buscaCodigo(codigo); },
+                           [this](const QString& codigo) {
+                               mostraCodigo(codigo);
+                               return !codigoMostrado_.isEmpty();
+                           });
 }
 
 void FrmCliente::TxtCliente_GotFocus() { novoPeloCodigo(*TxtCodigo); }
@@ -836,26 +805,17 @@ void FrmCliente::AlteraDados() {
         clientes_.seek({TxtCliente->text()});
         return !clientes_.noMatch() && clientes_[QStringLiteral("codigo")].toString() != codigo;
     };
-    switch (alteraNumerado(clientes_, QStringLiteral("Cliente1"), codigo, *TxtCodigo,
-                           [this](db::Recordset& rs) { preencheLinha(rs, false); }, nomeDeOutro)) {
-    case Alteracao::Feita:
+    const Alteracao alteracao = alteraNumerado(
+        clientes_, QStringLiteral("Cliente1"), codigo, *TxtCodigo, [this](db::Recordset& rs) { preencheLinha(rs, false); },
+        nomeDeOutro,
+        QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um cliente já cadastrado no sistema com outro "
+                       "código. VERIFIQUE!!!"));
+    if (alteracao == Alteracao::Falhou) return;
+    if (alteracao == Alteracao::Feita) {
         Sessao().OrigemChamada = QStringLiteral("cliente");
         Sessao().CodigoSelecionadoCliente = codigo;
-        encerraComando();
-        return;
-    case Alteracao::NomeDeOutro:
-        mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um cliente já cadastrado no sistema com "
-                                "outro código. VERIFIQUE!!!"),
-                 16, true);
-        encerraComando();
-        return;
-    case Alteracao::Ilegal:
-        recusaAlteracaoIlegal();
-        encerraComando();
-        return;
-    case Alteracao::Falhou:
-        return;
     }
+    encerraComando();
 }
 
 void FrmCliente::CmdExcluir_Click() {

@@ -142,8 +142,6 @@ private:
     void criaBanco();
     void ligaEventos();
     void ligaEndereco(const Endereco& endereco, ui::CommandButton* pesquisaCidade, ui::CommandButton* pesquisaBairro);
-    // Enter in the box moves the focus where `destino` says.
-    void enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino);
 
     bool buscaCodigo(const QString& codigo);
     void mostraCodigo(const QString& codigo);

@@ -19,7 +19,6 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/Cep.h"
-#include "registries/Numeracao.h"
 #include "registries/EventosDaCaixa.h"
 
 #include <QFont>
@@ -34,6 +33,9 @@ constexpr int LarguraCodigo = 5;
 constexpr int LarguraCnpj = 2415;
 constexpr int LarguraCpf = 1900;
 constexpr int Coluna = 1500;  // where the boxes begin, right of their captions
+const QString NomeRepetido = QStringLiteral(
+    "ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema com outro código. "
+    "VERIFIQUE!!!");
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -94,26 +96,21 @@ void FrmFornecedor::criaControles() {
 }
 
 void FrmFornecedor::criaIdentificacao() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
     criaRotulo(Frame1, QStringLiteral("Codigo"), 240, 300, 1000);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), LarguraCodigo,
-                      QStringLiteral("Digite o codigo do fornecedor ou Pressione <Enter> p/ sequencial aleatória."), Coluna,
-                      270, 735);
+    TxtCodigo = criaCaixaAparada(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo,
+                                 QStringLiteral("Digite o codigo do fornecedor ou Pressione <Enter> p/ sequencial aleatória."),
+                                 Coluna, 270, 735);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados."), Coluna + 750,
                                     270);
 
     criaRotulo(Frame1, QStringLiteral("Razão Social"), 240, 720, 1200);
-    TxtFornecedor = caixa(QStringLiteral("TxtFornecedor"), 40,
-                          QStringLiteral("Digite aqui o nome do fornecedor ou Pressione <Enter> p/ consultar."), Coluna, 690,
-                          4935);
+    TxtFornecedor = criaCaixaAparada(Frame1, QStringLiteral("TxtFornecedor"), 40,
+                                     QStringLiteral("Digite aqui o nome do fornecedor ou Pressione <Enter> p/ consultar."),
+                                     Coluna, 690, 4935);
     criaRotulo(Frame1, QStringLiteral("Fantasia"), 240, 1140, 1000);
-    TxtFantasia = caixa(QStringLiteral("TxtFantasia"), 40, QStringLiteral("Digite aqui o nome fantasia do fornecedor."),
-                        Coluna, 1110, 4935);
+    TxtFantasia = criaCaixaAparada(Frame1, QStringLiteral("TxtFantasia"), 40,
+                                   QStringLiteral("Digite aqui o nome fantasia do fornecedor."), Coluna, 1110, 4935);
     for (ui::TextBox* nome : {TxtFornecedor, TxtFantasia}) nome->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     OptCnpj = criaOpcao(Frame1, QStringLiteral("OptCnpj"), QStringLiteral("CNPJ"),
@@ -127,8 +124,8 @@ void FrmFornecedor::criaIdentificacao() {
     ui::setGeometryTwips(*Label12, 2100, 1500, LarguraCnpj + 120, 435);
     TxtCnpj = criaMascara(Frame1, QStringLiteral("TxtCnpj"), MascaraCnpj, 2160, 1530, LarguraCnpj);
     criaRotulo(Frame1, QStringLiteral("Inscrição"), 4800, 1560, 900);
-    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 20, QStringLiteral("Digite aqui o nº da inscrição do fornecedor."),
-                         5760, 1530, 2295);
+    TxtInscricao = criaCaixaAparada(Frame1, QStringLiteral("TxtInscricao"), 20,
+                                    QStringLiteral("Digite aqui o nº da inscrição do fornecedor."), 5760, 1530, 2295);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
 }
 
@@ -202,38 +199,29 @@ void FrmFornecedor::criaEndereco() {
 
 void FrmFornecedor::criaBanco() {
     criaSecao(Frame1, QStringLiteral("Dados Bancários"), 4560, janela().largura - 240);
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
-    auto nomeDoRegistro = [this](const char* nome, int esquerda, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, 4980, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(QFont(QStringLiteral("Courier New"), 9));
-        return rotulo;
-    };
     criaRotulo(Frame1, QStringLiteral("Banco"), 240, 4980, 1000);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     Coluna, 4950, 495);
+    TxtBanco = criaCaixaAparada(Frame1, QStringLiteral("TxtBanco"), 3,
+                                QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."), Coluna, 4950,
+                                495);
     CmdPesquisa3 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa3"),
                                      QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), Coluna + 510, 4950);
-    LblDescBanco = nomeDoRegistro("LblDescBanco", Coluna + 960, 2400);
+    LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), Coluna + 960, 4950, 2400);
     criaRotulo(Frame1, QStringLiteral("Agência"), 4920, 4980, 800);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
-                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5760, 4950, 1335);
+    TxtAgencia = criaCaixaAparada(Frame1, QStringLiteral("TxtAgencia"), 10,
+                                  QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 5760,
+                                  4950, 1335);
     CmdPesquisa4 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa4"),
                                      QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 7110, 4950);
-    LblDescAgencia = nomeDoRegistro("LblDescAgencia", 5760, 2775);
-    ui::setGeometryTwips(*LblDescAgencia, 5760, 5340, 2775, 255);
+    LblDescAgencia = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAgencia"), 5760, 5310, 2775);
 
     criaRotulo(Frame1, QStringLiteral("Conta"), 240, 5400, 1000);
-    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta do cliente."), Coluna, 5370,
-                     1935);
+    TxtConta = criaCaixaAparada(Frame1, QStringLiteral("TxtConta"), 15,
+                                QStringLiteral("Digite aqui o nº da conta do cliente."), Coluna, 5370, 1935);
     TxtConta->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("Correntista"), 240, 5820, 1000);
-    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40,
-                           QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5790, 4935);
+    TxtCorrentista = criaCaixaAparada(Frame1, QStringLiteral("TxtCorrentista"), 40,
+                                      QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5790,
+                                      4935);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     banco_ = std::make_unique<CaixasContaBancaria>(
@@ -243,14 +231,6 @@ void FrmFornecedor::criaBanco() {
 }
 
 // ---- the events -------------------------------------------------------------
-
-void FrmFornecedor::enterVaiPara(ui::TextBox* caixa, QWidget* destino) {
-    connect(caixa, &ui::TextBox::keyPress, this, [destino](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        destino->setFocus();
-    });
-}
 
 void FrmFornecedor::ligaEventos() {
     using J = FrmFornecedor;
@@ -442,19 +422,10 @@ void FrmFornecedor::LimpaCamposFoco() {
 void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    const QString codigo = TxtCodigo->text();
-    // The code proposed here, stored meanwhile by another desk, is not that
-    // desk's supplier to change: the next free code is proposed instead.
-    const bool tomado = codigo == codigoNovo() && procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
-    if (tomado) BuscaCodigo();
-    if (codigo.isEmpty() || tomado || codigo.toLongLong() > numeroNovo()) {
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-    } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
-        Sessao().MostrandoDados = 0;
-        TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), LarguraCodigo));
-        setEstado(EstadoRegistro::Novo);
-    }
+    confirmaCodigoNumerado(
+        *TxtCodigo,
+        [this](const QString& codigo) { return procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo}); },
+        [this](const QString& codigo) { return mostraCodigo(codigo); });
     TxtFornecedor->setFocus();
 }
 
@@ -678,9 +649,7 @@ void FrmFornecedor::GravaDados() {
 }
 
 void FrmFornecedor::recusaNome() {
-    mensagem(QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um fornecedor já cadastrado no sistema com "
-                            "outro código. VERIFIQUE!!!"),
-             16, true);
+    mensagem(NomeRepetido, 16, true);
     encerraComando();
 }
 
@@ -690,23 +659,12 @@ void FrmFornecedor::recusaNome() {
 void FrmFornecedor::CmdAlterar_Click() {
     if (!validaCampos()) return;
     const QString codigo = codigoMostrado_;
-    switch (alteraNumerado(fornecedores_, QStringLiteral("Fornecedor1"), codigo, *TxtCodigo,
-                           [this](db::Recordset& rs) { preencheLinha(rs, false); },
-                           [&] { return nomeDeOutro(codigo); })) {
-    case Alteracao::Feita:
-        Sessao().CodigoSelecionadoFornecedor = codigo;
-        encerraComando();
-        return;
-    case Alteracao::NomeDeOutro:
-        recusaNome();
-        return;
-    case Alteracao::Ilegal:
-        recusaAlteracaoIlegal();
-        encerraComando();
-        return;
-    case Alteracao::Falhou:
-        return;
-    }
+    const Alteracao alteracao = alteraNumerado(
+        fornecedores_, QStringLiteral("Fornecedor1"), codigo, *TxtCodigo,
+        [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] { return nomeDeOutro(codigo); }, NomeRepetido);
+    if (alteracao == Alteracao::Falhou) return;
+    if (alteracao == Alteracao::Feita) Sessao().CodigoSelecionadoFornecedor = codigo;
+    encerraComando();
 }
 
 void FrmFornecedor::CmdExcluir_Click() {

@@ -100,8 +100,6 @@ private:
     void criaBanco();
     void ligaEventos();
     void ligaEnter();
-    // Enter in the box moves the focus to `destino`.
-    void enterVaiPara(ui::TextBox* caixa, QWidget* destino);
 
     void limpaTela() override;
     void aplicaDocumento(bool cnpj);

@@ -37,6 +37,9 @@ constexpr int LarguraCodigo = 3;
 constexpr int Coluna = 1320;  // where the boxes begin, right of their captions
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+const QString NomeRepetido = QStringLiteral(
+    "Atenção!!! Você esta tentando gravar o nome de um funcionário já cadastrado no sistema com outro código. "
+    "VERIFIQUE!!!");
 const QStringList EstadosCivis = {QStringLiteral("Casado(a)"), QStringLiteral("Divorciado(a)"),
                                   QStringLiteral("Solteiro(a)"), QStringLiteral("Viúvo(a)")};
 
@@ -115,15 +118,10 @@ void FrmFuncionario::criaControles() {
 }
 
 void FrmFuncionario::criaIdentificacao() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
     criaRotulo(Frame1, QStringLiteral("Código"), 240, 300, 1000);
-    TxtCodigo = caixa(QStringLiteral("TxtCodigo"), LarguraCodigo,
-                      QStringLiteral("Digite o código do funcionário ou Pressione <Enter> p/ sequencial aleatória."),
-                      Coluna, 270, 615);
+    TxtCodigo = criaCaixaAparada(Frame1, QStringLiteral("TxtCodigo"), LarguraCodigo,
+                                 QStringLiteral("Digite o código do funcionário ou Pressione <Enter> p/ sequencial aleatória."),
+                                 Coluna, 270, 615);
     cmdPesquisa = criaBotaoPesquisa(Frame1, QStringLiteral("cmdPesquisa"),
                                     QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."),
                                     Coluna + 630, 270);
@@ -132,14 +130,14 @@ void FrmFuncionario::criaIdentificacao() {
     ui::setHint(*TxtCnpj, QStringLiteral("Digite aqui o nº do C.P.F. do funcionário."));
 
     criaRotulo(Frame1, QStringLiteral("Nome"), 2460, 300, 600);
-    TxtFuncionario = caixa(QStringLiteral("TxtFuncionario"), 50,
-                           QStringLiteral("Digite aqui o nome do funcionário ou Pressione <Enter> p/ consultar."), 3060,
-                           270, 5400);
+    TxtFuncionario = criaCaixaAparada(Frame1, QStringLiteral("TxtFuncionario"), 50,
+                                      QStringLiteral("Digite aqui o nome do funcionário ou Pressione <Enter> p/ consultar."),
+                                      3060, 270, 5400);
     TxtFuncionario->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     criaRotulo(Frame1, QStringLiteral("R.G."), 240, 1140, 1000);
-    TxtInscricao = caixa(QStringLiteral("TxtInscricao"), 25, QStringLiteral("Digite aqui o nº do RG do funcionário."),
-                         Coluna, 1110, 1800);
+    TxtInscricao = criaCaixaAparada(Frame1, QStringLiteral("TxtInscricao"), 25,
+                                    QStringLiteral("Digite aqui o nº do RG do funcionário."), Coluna, 1110, 1800);
     TxtInscricao->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("Data Nasc."), 6000, 1140, 1000);
     TxtDataNasc = criaMascara(Frame1, QStringLiteral("TxtDataNasc"), QStringLiteral("##/##/####"), 7080, 1110, 1140);
@@ -156,13 +154,14 @@ void FrmFuncionario::criaIdentificacao() {
     ui::setGeometryTwips(*CmdFamiliar, 3420, 1500, 1800, 375);
 
     criaRotulo(Frame1, QStringLiteral("CTPS"), 3420, 720, 600);
-    TxtCTPS = caixa(QStringLiteral("TxtCTPS"), 25, QStringLiteral("Digite aqui o nº da Carteira de Trabalho."), 4080,
-                    690, 1800);
+    TxtCTPS = criaCaixaAparada(Frame1, QStringLiteral("TxtCTPS"), 25,
+                               QStringLiteral("Digite aqui o nº da Carteira de Trabalho."), 4080, 690, 1800);
     criaRotulo(Frame1, QStringLiteral("Título"), 6000, 720, 700);
-    TxtTitulo = caixa(QStringLiteral("TxtTitulo"), 25, QStringLiteral("Digite aqui o nº do título de eleitor."), 6660,
-                      690, 1800);
+    TxtTitulo = criaCaixaAparada(Frame1, QStringLiteral("TxtTitulo"), 25,
+                                 QStringLiteral("Digite aqui o nº do título de eleitor."), 6660, 690, 1800);
     criaRotulo(Frame1, QStringLiteral("PIS"), 3420, 1140, 600);
-    TxtPis = caixa(QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 4080, 1110, 1800);
+    TxtPis = criaCaixaAparada(Frame1, QStringLiteral("TxtPis"), 25, QStringLiteral("Digite aqui o nº PIS."), 4080, 1110,
+                              1800);
 }
 
 void FrmFuncionario::criaEndereco() {
@@ -205,9 +204,7 @@ void FrmFuncionario::criaEndereco() {
 
 void FrmFuncionario::criaCargo() {
     auto caixa = [this](const QString& nome, const QString& dica, int topo) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, 3, dica, Coluna, topo, 495);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
+        return criaCaixaAparada(Frame1, nome, 3, dica, Coluna, topo, 495);
     };
     criaRotulo(Frame1, QStringLiteral("Cargo"), 240, 4200, 1000);
     TxtCargo = caixa(QStringLiteral("TxtCargo"),
@@ -236,35 +233,33 @@ void FrmFuncionario::criaCargo() {
 }
 
 void FrmFuncionario::criaBanco() {
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
     criaRotulo(Frame1, QStringLiteral("Banco"), 240, 5100, 1000);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     Coluna, 5070, 495);
+    TxtBanco = criaCaixaAparada(Frame1, QStringLiteral("TxtBanco"), 3,
+                                QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."), Coluna, 5070,
+                                495);
     CmdPesquisa3 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa3"),
                                      QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), Coluna + 510, 5070);
     LblDescBanco = criaRotuloDeDados(Frame1, QStringLiteral("LblDescBanco"), Coluna + 960, 5100, 3000);
     criaRotulo(Frame1, QStringLiteral("Agência"), 5880, 5100, 960);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
-                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 6900, 5070, 1335);
+    TxtAgencia = criaCaixaAparada(Frame1, QStringLiteral("TxtAgencia"), 10,
+                                  QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), 6900,
+                                  5070, 1335);
     SSCommand1 = criaBotaoPesquisa(Frame1, QStringLiteral("SSCommand1"),
                                    QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 8250, 5070);
     LblDescAgencia = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAgencia"), 6900, 5460, 3600);
 
     criaRotulo(Frame1, QStringLiteral("Conta"), 240, 5520, 1000);
-    TxtConta = caixa(QStringLiteral("TxtConta"), 15, QStringLiteral("Digite aqui o nº da conta do cliente."), Coluna, 5490,
-                     1935);
+    TxtConta = criaCaixaAparada(Frame1, QStringLiteral("TxtConta"), 15,
+                                QStringLiteral("Digite aqui o nº da conta do cliente."), Coluna, 5490, 1935);
     TxtConta->setCaseMode(ui::TextBox::CaseMode::Upper);
     criaRotulo(Frame1, QStringLiteral("Correntista"), 240, 5940, 1000);
-    TxtCorrentista = caixa(QStringLiteral("TxtCorrentista"), 40,
-                           QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5910, 4200);
+    TxtCorrentista = criaCaixaAparada(Frame1, QStringLiteral("TxtCorrentista"), 40,
+                                      QStringLiteral("Digite aqui o nome do correntista da conta."), Coluna, 5910,
+                                      4200);
     TxtCorrentista->setCaseMode(ui::TextBox::CaseMode::Proper);
     criaRotulo(Frame1, QStringLiteral("Salário"), 5880, 5940, 960);
-    TxtSalario = caixa(QStringLiteral("TxtSalario"), 14, QStringLiteral("Digite aqui o salário do funcionário."), 6900,
-                       5910, 1575);
+    TxtSalario = criaCaixaAparada(Frame1, QStringLiteral("TxtSalario"), 14,
+                                  QStringLiteral("Digite aqui o salário do funcionário."), 6900, 5910, 1575);
 
     banco_ = std::make_unique<CaixasContaBancaria>(
         *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta},
@@ -447,16 +442,10 @@ void FrmFuncionario::LimpaCamposSFoco() {
 void FrmFuncionario::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    const QString codigo = TxtCodigo->text();
-    const bool tomado = codigo == codigoNovo() && procura(funcionarios_, QStringLiteral("funcionario1"), {codigo});
-    if (tomado) BuscaCodigo();
-    if (codigo.isEmpty() || tomado || codigo.toLongLong() > numeroNovo()) {
-        TxtCodigo->setText(codigoNovo());
-        setEstado(EstadoRegistro::Novo);
-    } else if (!mostraCodigo(FormataCodigo(codigo.toLongLong(), LarguraCodigo))) {
-        TxtCodigo->setText(FormataCodigo(codigo.toLongLong(), LarguraCodigo));
-        setEstado(EstadoRegistro::Novo);
-    }
+    confirmaCodigoNumerado(
+        *TxtCodigo,
+        [this](const QString& codigo) { return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo}); },
+        [this](const QString& codigo) { return mostraCodigo(codigo); });
     TxtFuncionario->setFocus();
 }
 
@@ -720,9 +709,7 @@ void FrmFuncionario::preencheLinha(db::Recordset& rs, bool nova) {
 }
 
 void FrmFuncionario::recusaNome() {
-    mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um funcionário já cadastrado no sistema com "
-                            "outro código. VERIFIQUE!!!"),
-             16, true);
+    mensagem(NomeRepetido, 16, true);
     LimpaCamposFoco();
 }
 
@@ -748,23 +735,15 @@ void FrmFuncionario::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
     const QString codigo = codigoMostrado_;
-    switch (alteraNumerado(funcionarios_, QStringLiteral("funcionario1"), codigo, *TxtCodigo,
-                           [this](db::Recordset& rs) { preencheLinha(rs, false); },
-                           [&] { return nomeDeOutro(codigo); })) {
-    case Alteracao::Feita:
-        Sessao().CodigoSelecionadoFuncionario = codigo;
+    const Alteracao alteracao = alteraNumerado(
+        funcionarios_, QStringLiteral("funcionario1"), codigo, *TxtCodigo,
+        [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] { return nomeDeOutro(codigo); }, NomeRepetido);
+    if (alteracao == Alteracao::Falhou) return;
+    if (alteracao == Alteracao::Feita) Sessao().CodigoSelecionadoFuncionario = codigo;
+    if (alteracao == Alteracao::NomeDeOutro)
+        LimpaCamposFoco();
+    else
         LimpaCampos();
-        return;
-    case Alteracao::NomeDeOutro:
-        recusaNome();
-        return;
-    case Alteracao::Ilegal:
-        recusaAlteracaoIlegal();
-        LimpaCampos();
-        return;
-    case Alteracao::Falhou:
-        return;
-    }
 }
 
 void FrmFuncionario::CmdExcluir_Click() {

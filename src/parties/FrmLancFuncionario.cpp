@@ -434,20 +434,11 @@ bool FrmLancFuncionario::GravaDados() {
 // Writes into the movement shown; one deleted meanwhile is reported.
 bool FrmLancFuncionario::AlteraDados() {
     const QString codigo = codigoMostrado_;
-    bool existe = false;
-    auto confere = [this, &codigo, &existe] {
-        lancamentos_.setIndex(Indice);
-        lancamentos_.seek({codigo});
-        existe = !lancamentos_.noMatch();
-        return existe;
-    };
     auto preenche = [this, &codigo](db::Recordset& rs) {
         preencheLinha(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    if (!codigo.isEmpty() && altera(lancamentos_, preenche, confere)) return true;
-    if (!existe) reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-    return false;
+    return alteraLancamento(lancamentos_, Indice, codigo, preenche) == AlteracaoDeLancamento::Feita;
 }
 
 void FrmLancFuncionario::CmdGravar_Click() {
@@ -470,12 +461,7 @@ void FrmLancFuncionario::CmdAlterar_Click() {
 // The movement shown goes; a No clears the screen as well.
 void FrmLancFuncionario::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    if (confirmaExclusao()) {
-        if (!procura(lancamentos_, Indice, {codigoMostrado_}))
-            reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-        else if (!exclui(lancamentos_))
-            return;
-    }
+    if (!excluiLancamento(lancamentos_, Indice, codigoMostrado_)) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();
     BuscaCodigo();

@@ -42,15 +42,6 @@ bool estadoCivilAceito(const QString& texto) {
     return aceitos.contains(texto);
 }
 
-// Enter moves the focus to the control given, instead of the next one.
-void enterLeva(ui::TextBox* caixa, QObject* contexto, std::function<QWidget*()> destino) {
-    QObject::connect(caixa, &ui::TextBox::keyPress, contexto, [destino = std::move(destino)](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        destino()->setFocus();
-    });
-}
-
 }  // namespace
 
 void FrmMotorista::ligaEventos() {
@@ -105,10 +96,10 @@ void FrmMotorista::ligaCampos() {
         {TxtTelefoneR3, TxtContato4},  {TxtCelular, TxtContatoC1},   {TxtCelularR1, TxtContatoC2},
         {TxtCelularR2, TxtContatoC3},  {TxtCelularR3, TxtContatoC4}, {TxtContato4, TxtCelular},
     };
-    for (auto [caixa, seguinte] : linhas) enterLeva(caixa, this, [seguinte] { return seguinte; });
-    enterLeva(TxtContatoC4, this, [this] { return OptSimE->isChecked() ? OptSimE : OptNaoE; });
-    enterLeva(TxtTempo, this, [this] { return TxtComissao; });
-    enterLeva(TxtObservacao, this, [this] { return TxtVeiculo; });
+    for (auto [caixa, seguinte] : linhas) enterVaiPara(caixa, seguinte);
+    enterVaiPara(TxtContatoC4, [this] { return OptSimE->isChecked() ? OptSimE : OptNaoE; });
+    enterVaiPara(TxtTempo, [this] { return TxtComissao; });
+    enterVaiPara(TxtObservacao, [this] { return TxtVeiculo; });
 
     ligaCaixa<J>(*this, TxtComissao, {.Change = &J::TxtComissao_Change, .KeyPress = &J::TxtComissao_KeyPress,
                                       .LostFocus = &J::TxtComissao_LostFocus});

@@ -36,6 +36,16 @@ void poeCursorNoInicio(ui::MaskEdBox& caixa) {
     caixa.setCursorPosition(0);
 }
 
+// Name, font, colours and place of a box of the sheet.
+void poeNaFicha(ui::TextBox& caixa, const char* objeto, int esquerda, int topo, int largura) {
+    caixa.setObjectName(objeto);
+    caixa.setFont(QFont(QStringLiteral("Courier New"), 9));
+    caixa.setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
+    caixa.setBackColor(ui::qbColor(15));
+    caixa.setForeColor(ui::qbColor(0));
+    ui::setGeometryTwips(caixa, esquerda, topo, largura, 315);
+}
+
 }  // namespace
 
 ConfiguracaoFamilia FrmMotoristaFamilia::doMotorista() {
@@ -62,28 +72,18 @@ FrmMotoristaFamilia::~FrmMotoristaFamilia() = default;
 
 ui::TextBox* FrmMotoristaFamilia::criaNome(const char* objeto, int esquerda, int topo, int largura) {
     auto* caixa = new ui::TextBox(this);
-    caixa->setObjectName(objeto);
     caixa->setMaxLength(50);
     caixa->setCaseMode(ui::TextBox::CaseMode::Proper);
     caixa->setDiscardLeadingSpace(true);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    caixa->setBackColor(ui::qbColor(15));
-    caixa->setForeColor(ui::qbColor(0));
-    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    poeNaFicha(*caixa, objeto, esquerda, topo, largura);
     return caixa;
 }
 
 ui::MaskEdBox* FrmMotoristaFamilia::criaMascara(const char* objeto, const QString& mascara, int esquerda, int topo,
                                                 int largura) {
     auto* caixa = new ui::MaskEdBox(this);
-    caixa->setObjectName(objeto);
     caixa->setMask(mascara);
-    caixa->setFont(QFont(QStringLiteral("Courier New"), 9));
-    caixa->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    caixa->setBackColor(ui::qbColor(15));
-    caixa->setForeColor(ui::qbColor(0));
-    ui::setGeometryTwips(*caixa, esquerda, topo, largura, 315);
+    poeNaFicha(*caixa, objeto, esquerda, topo, largura);
     return caixa;
 }
 

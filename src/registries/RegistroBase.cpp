@@ -194,6 +194,13 @@ ui::TextBox* RegistroBase::criaCaixa(QWidget* pai, const QString& nome, int maxi
     return caixa;
 }
 
+ui::TextBox* RegistroBase::criaCaixaAparada(QWidget* pai, const QString& nome, int maximo, const QString& dica,
+                                            int esquerda, int topo, int largura) {
+    ui::TextBox* caixa = criaCaixa(pai, nome, maximo, dica, esquerda, topo, largura);
+    caixa->setDiscardLeadingSpace(true);
+    return caixa;
+}
+
 void RegistroBase::preparaCaixa(ui::TextBox& caixa, const QString& nome) const {
     caixa.setObjectName(nome);
     caixa.setFont(QFont(QStringLiteral("Courier New"), 9));
@@ -241,6 +248,18 @@ ui::OptionButton* RegistroBase::criaOpcao(QWidget* pai, const QString& nome, con
 }
 
 void RegistroBase::opcaoAvancaPara(ui::OptionButton* opcao, QWidget* destino) { new OpcaoQueAvanca(*opcao, destino); }
+
+void RegistroBase::enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino) {
+    connect(caixa, &ui::TextBox::keyPress, this, [destino = std::move(destino)](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        if (QWidget* alvo = destino()) alvo->setFocus();
+    });
+}
+
+void RegistroBase::enterVaiPara(ui::TextBox* caixa, QWidget* destino) {
+    enterVaiPara(caixa, [destino] { return destino; });
+}
 
 ui::CommandButton* RegistroBase::criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda,
                                                    int topo) {
@@ -310,6 +329,27 @@ void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
         caixa.setText(proximo);
         setEstado(EstadoRegistro::Novo);
     }
+}
+
+void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& guardado,
+                                          const std::function<bool(const QString&)>& mostra) {
+    const QString codigo = caixa.text();
+    bool novo = codigo.isEmpty() || codigo.toLongLong() > NovoCodigo;
+    // The code proposed here, stored meanwhile by another desk, is not that
+    // desk's entry to change: the next free code is proposed instead.
+    if (!novo && guardado && codigo == codigoNovo() && guardado(codigo)) {
+        BuscaCodigo();
+        novo = true;
+    }
+    if (novo) {
+        caixa.setText(codigoNovo());
+        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
+    if (mostra(completo)) return;
+    caixa.setText(completo);
+    setEstado(EstadoRegistro::Novo);
 }
 
 bool RegistroBase::recusaCodigosEsgotados(const ui::TextBox& caixa) {
@@ -599,7 +639,8 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
 RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo,
                                                      const QString& codigoMostrado, const ui::TextBox& caixa,
                                                      const std::function<void(db::Recordset&)>& preenche,
-                                                     const std::function<bool()>& nomeDeOutro) {
+                                                     const std::function<bool()>& nomeDeOutro,
+                                                     const QString& nomeRepetido) {
     Alteracao recusa = Alteracao::Feita;
     const bool alterou = altera(rs, preenche, [&] {
         if (nomeDeOutro())
@@ -613,8 +654,33 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
         }
         return recusa == Alteracao::Feita;
     });
+    if (recusa == Alteracao::NomeDeOutro) mensagem(nomeRepetido, 16, true);
+    if (recusa == Alteracao::Ilegal) recusaAlteracaoIlegal();
     if (recusa != Alteracao::Feita) return recusa;
     return alterou ? Alteracao::Feita : Alteracao::Falhou;
+}
+
+RegistroBase::AlteracaoDeLancamento RegistroBase::alteraLancamento(db::Recordset& rs, const QString& indice,
+                                                                   const QString& codigo,
+                                                                   const std::function<void(db::Recordset&)>& preenche) {
+    bool existe = false;
+    const auto confere = [&] {
+        rs.setIndex(indice);
+        rs.seek({codigo});
+        existe = !rs.noMatch();
+        return existe;
+    };
+    if (!codigo.isEmpty() && altera(rs, preenche, confere)) return AlteracaoDeLancamento::Feita;
+    if (existe) return AlteracaoDeLancamento::Falhou;
+    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    return AlteracaoDeLancamento::Apagada;
+}
+
+bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, const QString& codigo) {
+    if (!confirmaExclusao()) return true;
+    if (procura(rs, indice, {codigo})) return exclui(rs);
+    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    return true;
 }
 
 bool RegistroBase::exclui(db::Recordset& rs, const Conferencia& confere) {

@@ -120,6 +120,9 @@ protected:
     // The same, placed one box-line high (315 twips) at the given place.
     ui::TextBox* criaCaixa(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda, int topo,
                            int largura);
+    // The same, dropping the spaces typed before its text.
+    ui::TextBox* criaCaixaAparada(QWidget* pai, const QString& nome, int maximo, const QString& dica, int esquerda,
+                                  int topo, int largura);
     ui::Label* criaRotulo(QWidget* pai, const QString& texto, int esquerda, int topo, int largura);
     // A label that shows data (a state's sigla, a description) in the boxes' font.
     ui::Label* criaRotuloDeDados(QWidget* pai, const QString& nome, int esquerda, int topo, int largura);
@@ -132,6 +135,10 @@ protected:
     // The option's caption is underlined while it has the focus, and Enter on
     // it moves the focus to `destino`, as Enter does from a text box.
     void opcaoAvancaPara(ui::OptionButton* opcao, QWidget* destino);
+    // Enter in the box moves the focus to the control `destino` names when
+    // the key comes (none: the focus stays), instead of the next one.
+    void enterVaiPara(ui::TextBox* caixa, std::function<QWidget*()> destino);
+    void enterVaiPara(ui::TextBox* caixa, QWidget* destino);
     // The small "..." button beside a box that opens a lookup or a dialog.
     ui::CommandButton* criaBotaoPesquisa(QWidget* pai, const QString& nome, const QString& dica, int esquerda, int topo);
 
@@ -174,6 +181,13 @@ protected:
     // Entering the name: the code box holding the next free code, or one
     // above it (the next free one takes its place), starts a new entry.
     void novoPeloCodigo(ui::TextBox& caixa);
+    // Enter in the code box: an empty code, one above the next free one, or
+    // the proposed one that another desk stored meanwhile (`guardado`, when
+    // given, finds it) starts a new entry under the next free code; a stored
+    // code is shown by `mostra` (true when it was); any other starts a new
+    // entry under it, written at the registry's width.
+    void confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& guardado,
+                                const std::function<bool(const QString&)>& mostra);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -274,13 +288,25 @@ protected:
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                 const Conferencia& confere = {});
     // The change command of a numbered registry, checked in its write: refused
-    // when `nomeDeOutro` finds the name typed on another entry, or when the
-    // code in `caixa` is not `codigoMostrado` or its entry went meanwhile.
-    // Nothing is shown for a refusal: the caller tells why.
+    // when `nomeDeOutro` finds the name typed on another entry (`nomeRepetido`
+    // said, style 16), or when the code in `caixa` is not `codigoMostrado` or
+    // its entry went meanwhile (recusaAlteracaoIlegal). Falhou: the write
+    // failed, was reported, and what was typed stays.
     enum class Alteracao { Feita, NomeDeOutro, Ilegal, Falhou };
     Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const QString& codigoMostrado,
                              const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
-                             const std::function<bool()>& nomeDeOutro);
+                             const std::function<bool()>& nomeDeOutro, const QString& nomeRepetido);
+    // The change of a ledger entry shown under `codigo`, sought on `indice`
+    // in the same write: Apagada, after saying so, when another desk deleted
+    // it (or none is shown); Falhou when the write failed (reported).
+    enum class AlteracaoDeLancamento { Feita, Falhou, Apagada };
+    AlteracaoDeLancamento alteraLancamento(db::Recordset& rs, const QString& indice, const QString& codigo,
+                                           const std::function<void(db::Recordset&)>& preenche);
+    // The delete command of a ledger: asked first; the entry shown under
+    // `codigo`, sought on `indice`, deleted, or said gone when another desk
+    // deleted it. False only when the delete failed (reported): the entry
+    // stays on screen.
+    bool excluiLancamento(db::Recordset& rs, const QString& indice, const QString& codigo);
     // Deletes the current row; false, after the error's message, when it stays.
     // With `confere`, as in `altera`: the check runs in the same write
     // transaction and positions the record set on the row to delete; false

@@ -151,14 +151,21 @@ void FrmBackUp::TxtNomeBck_KeyPress(int& keyAscii) {
 
 // Enter in the name box proposes the day's name when the box is empty.
 void FrmBackUp::propoeNome() {
+    if (!destinoPronto()) return;
+    if (TxtNomeBck->text().isEmpty()) TxtNomeBck->setText(ProximoNomeDeBackUp(TxtDestino->text(), Clock::today()));
+    CmdIniciar->setFocus();
+}
+
+// A removable disk that is not in is asked for until the user gives up on
+// it; then the system folder is chosen again.
+bool FrmBackUp::destinoPronto() {
     while (!unidadePronta(TxtDestino->text())) {
         if (!repeteDiscoIlegivel(TxtDestino->text())) {
             focaOpcao(OptSis);
-            return;
+            return false;
         }
     }
-    if (TxtNomeBck->text().isEmpty()) TxtNomeBck->setText(ProximoNomeDeBackUp(TxtDestino->text(), Clock::today()));
-    CmdIniciar->setFocus();
+    return true;
 }
 
 void FrmBackUp::CmdIniciar_Click() {
@@ -174,12 +181,7 @@ void FrmBackUp::CmdIniciar_Click() {
 }
 
 void FrmBackUp::IniciaBackUp() {
-    while (!unidadePronta(TxtDestino->text())) {
-        if (!repeteDiscoIlegivel(TxtDestino->text())) {
-            focaOpcao(OptSis);
-            return;
-        }
-    }
+    if (!destinoPronto()) return;
     const QString origem = ComBarraFinal(TxtOrigem->text()) + TxtNome->text();
     const QString destino = ComBarraFinal(TxtDestino->text());
     const QString arquivo = destino + TxtNomeBck->text() + QStringLiteral(".zip");
@@ -191,11 +193,6 @@ void FrmBackUp::IniciaBackUp() {
         return;
     }
     if (OptSis->isChecked() && !QFileInfo(destino).isDir()) QDir().mkdir(destino);
-    if (mensagem(QStringLiteral("Atenção!!! Este processo requer que todos os terminais do sistema não estejam "
-                                "processando.\nDeseja continuar?"),
-                 52, Atencao) != ui::vbYes) {
-        unload();
-        return;
-    }
+    if (!confirmaTerminaisParados()) return;
     executaEEncerra(origem, arquivo, true);
 }

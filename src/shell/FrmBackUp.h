@@ -43,5 +43,6 @@ private:
     void criaControles();
     void LocalizaBancoDados(const QString& pasta);
     void propoeNome();
+    bool destinoPronto();
     void IniciaBackUp();
 };

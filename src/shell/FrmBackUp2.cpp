@@ -171,11 +171,6 @@ void FrmBackUp2::IniciaRestauro() {
     const QString arquivo = ComBarraFinal(TxtOrigem->text()) + LstBackUp->fileName();
     QString destino = TxtDestino->text();
     if (destino.endsWith('/') || destino.endsWith('\\')) destino.chop(1);
-    if (mensagem(QStringLiteral("Atenção!!! Este processo requer que todos os terminais do sistema não estejam "
-                                "processando.\nDeseja continuar?"),
-                 52, Atencao) != ui::vbYes) {
-        unload();
-        return;
-    }
+    if (!confirmaTerminaisParados()) return;
     executaEEncerra(destino, arquivo, false);
 }

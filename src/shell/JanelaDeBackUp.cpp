@@ -168,6 +168,15 @@ bool JanelaDeBackUp::repeteDiscoIlegivel(const QString& pasta) {
                     QStringLiteral("Atenção!!!")) == ui::vbRetry;
 }
 
+bool JanelaDeBackUp::confirmaTerminaisParados() {
+    if (mensagem(QStringLiteral("Atenção!!! Este processo requer que todos os terminais do sistema não estejam "
+                                "processando.\nDeseja continuar?"),
+                 52, QStringLiteral("Atenção!!!")) == ui::vbYes)
+        return true;
+    unload();
+    return false;
+}
+
 bool JanelaDeBackUp::unidadePronta(const QString& pasta) const {
     if (!ComBarraFinal(pasta).startsWith(localUnidadeA_) || localUnidadeA_.isEmpty()) return true;
     return QFileInfo(localUnidadeA_).isDir();

@@ -98,6 +98,9 @@ protected:
     void executaEEncerra(const QString& origem, const QString& arquivo, bool adicionar);
     // Asks whether to try a disk that cannot be read again; true for Retry.
     bool repeteDiscoIlegivel(const QString& pasta);
+    // The last question before the work: every other desk must be idle. No
+    // closes the window.
+    bool confirmaTerminaisParados();
     void mostraListas(bool mostra);
     // Moves the focus to an option and runs its focus handling, also when
     // the window is not the active one.
