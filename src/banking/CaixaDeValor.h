@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <optional>
+
+class QWidget;
+
 namespace ui {
 class MaskEdBox;
 class TextBox;
@@ -21,6 +26,19 @@ bool ConfirmaValor(ui::TextBox& caixa);
 void FormataValorAoSair(ui::TextBox& caixa);
 // A point typed into a value box is its decimal comma.
 void PontoViraVirgula(int& keyAscii);
+
+// A box an entry cannot be saved without, and what is said when it is empty.
+struct CaixaObrigatoria {
+    ui::TextBox* caixa;
+    const char* texto;
+};
+// The first box left empty: a date box showing only its mask, the value box
+// holding no amount, any other box with no text.
+std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigatoria> caixas,
+                                              const ui::TextBox* valor);
+
+// A box given the focus in the colours of a box being typed in, its text selected.
+void FocaComCores(QWidget* caixa);
 
 // What an entry's date box says of a text that is no date.
 QString DataInvalidaDoLancamento();
