@@ -105,10 +105,17 @@ void FrmBaixaDepC::criaControles() {
                   "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
                  linha(0), linha(1), linha(2));
 
-    quadro.legenda(QStringLiteral("Histórico......:"), Quadro::Legenda, linha(3), 1800);
-    TxtHistorico = quadro.caixa(QStringLiteral("TxtHistorico"), 3, QString(), Quadro::Campo, linha(3), 495);
-    CmdHistorico = quadro.pesquisa(QStringLiteral("CmdHistorico"), QString(), 2550, linha(3));
-    LblDescHistorico = quadro.dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 4680);
+    TxtHistorico = quadro.codigo({"Histórico......:",
+                                  "TxtHistorico",
+                                  3,
+                                  495,
+                                  {},
+                                  CmdHistorico,
+                                  "CmdHistorico",
+                                  {},
+                                  LblDescHistorico,
+                                  "LblDescHistorico"},
+                                 linha(3));
 
     quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1}, linha(4));
     Label15 = quadro.legenda(QStringLiteral("Conciliar:"), 4200, linha(4), 1200);
@@ -121,19 +128,13 @@ void FrmBaixaDepC::criaControles() {
     TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtConciliar->setText(QStringLiteral("N"));
 
-    quadro.legenda(QStringLiteral("Valor..........:"), Quadro::Legenda, linha(5), 1800);
-    TxtValor = quadro.caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."),
-                            Quadro::Campo, linha(5), 1455);
-    TxtValor->setAlignment(Qt::AlignRight);
-    quadro.legenda(QStringLiteral("Empresa.:"), 3600, linha(5), 1080);
-    TxtEmpresa = quadro.caixa(QStringLiteral("TxtEmpresa"), 3, QString(), 4680, linha(5), 495);
-    CmdEmpresa = quadro.pesquisa(QStringLiteral("CmdEmpresa"), QString(), 5190, linha(5));
-    LblDescEmpresa = quadro.dado(QStringLiteral("LblDescEmpresa"), 5640, linha(5), 2040);
+    TxtValor = quadro.valor(linha(5));
+    TxtEmpresa = quadro.codigo(
+        {"Empresa.:", "TxtEmpresa", 3, 495, {}, CmdEmpresa, "CmdEmpresa", {}, LblDescEmpresa, "LblDescEmpresa"},
+        linha(5), 3600, 1080, 4680);
 
-    quadro.legenda(QStringLiteral("Conta..........:"), Quadro::Legenda, linha(6), 1800);
-    TxTGrupo = quadro.caixa(QStringLiteral("TxTGrupo"), 4, QString(), Quadro::Campo, linha(6), 615);
-    CmdGrupo = quadro.pesquisa(QStringLiteral("CmdGrupo"), QString(), 2670, linha(6));
-    LblDescGrupo = quadro.dado(QStringLiteral("LblDescGrupo"), 3120, linha(6), 4560);
+    TxTGrupo = quadro.codigo(
+        {"Conta..........:", "TxTGrupo", 4, 615, {}, CmdGrupo, "CmdGrupo", {}, LblDescGrupo, "LblDescGrupo"}, linha(6));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(7), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,

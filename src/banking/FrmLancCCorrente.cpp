@@ -87,14 +87,12 @@ void FrmLancCCorrente::criaControles() {
                   "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
                  linha(0), linha(1), linha(2));
 
-    quadro.legenda(QStringLiteral("Histórico......:"), Quadro::Legenda, linha(3), 1800);
-    TxtHistorico = quadro.caixa(QStringLiteral("TxtHistorico"), 3,
-                                QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
-                                Quadro::Campo, linha(3), 495);
-    CmdHistorico =
-        quadro.pesquisa(QStringLiteral("CmdHistorico"),
-                        QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2550, linha(3));
-    LblDescHistorico = quadro.dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 2640);
+    TxtHistorico = quadro.codigo(
+        {"Histórico......:", "TxtHistorico", 3, 495,
+         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."), CmdHistorico,
+         "CmdHistorico", QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), LblDescHistorico,
+         "LblDescHistorico", 2640},
+        linha(3));
     // The lookup over all histories of the account comes with the loose cheques.
     PesquisaDocGeral =
         quadro.botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));
@@ -106,41 +104,29 @@ void FrmLancCCorrente::criaControles() {
     CmdGeraCodigo->setAutoDefault(false);
     ui::setHint(*CmdGeraCodigo, QStringLiteral("Gera um codigo aleatório definido pelo sistema para o documento ."));
     ui::setGeometryTwips(*CmdGeraCodigo, 1440, linha(4) - 45, 585, 345);
-    TxtDocumento = quadro.caixa(QStringLiteral("TxtDocumento"), 10,
-                                QStringLiteral("Digite aqui o número do documento ou Pressione <Enter> p/ consultar."),
-                                Quadro::Campo, linha(4), 1335);
+    TxtDocumento = quadro.numero(QStringLiteral("TxtDocumento"),
+                                 QStringLiteral("Digite aqui o número do documento ou Pressione <Enter> p/ consultar."),
+                                 CmdDocumento, QStringLiteral("CmdDocumento"), linha(4));
     TxtDocumento->setAlignment(Qt::AlignRight);
-    CmdDocumento =
-        quadro.pesquisa(QStringLiteral("CmdDocumento"),
-                        QStringLiteral("Abre uma janela de consulta de documentos cadastrados."), 3390, linha(4));
 
-    quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1}, linha(5));
-    quadro.legenda(QStringLiteral("Processamento.:"), 3960, linha(5), 1680);
-    LblProcessamento = quadro.dado(QStringLiteral("LblProcessamento"), 5640, linha(5), 1320,
-                                   QStringLiteral("Informa a data em que foi processado o lançamento."));
+    quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1, &LblProcessamento,
+                       QStringLiteral("Informa a data em que foi processado o lançamento.")},
+                      linha(5));
 
-    quadro.legenda(QStringLiteral("Valor..........:"), Quadro::Legenda, linha(6), 1800);
-    TxtValor = quadro.caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."),
-                            Quadro::Campo, linha(6), 1455);
-    TxtValor->setAlignment(Qt::AlignRight);
+    TxtValor = quadro.valor(linha(6));
     // The value lets a leading space in: the number rule then empties the box.
     TxtValor->setDiscardLeadingSpace(false);
-    quadro.legenda(QStringLiteral("Empresa.:"), 3600, linha(6), 1080);
-    TxtEmpresa =
-        quadro.caixa(QStringLiteral("TxtEmpresa"), 3,
-                     QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."), 4680, linha(6), 495);
-    CmdEmpresa =
-        quadro.pesquisa(QStringLiteral("CmdEmpresa"),
-                        QStringLiteral("Abre uma janela de consulta de empresas cadastradas."), 5190, linha(6));
-    LblDescEmpresa = quadro.dado(QStringLiteral("LblDescEmpresa"), 5640, linha(6), 2040);
+    TxtEmpresa = quadro.codigo(
+        {"Empresa.:", "TxtEmpresa", 3, 495, QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
+         CmdEmpresa, "CmdEmpresa", QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+         LblDescEmpresa, "LblDescEmpresa"},
+        linha(6), 3600, 1080, 4680);
 
-    quadro.legenda(QStringLiteral("Conta..........:"), Quadro::Legenda, linha(7), 1800);
-    TxTGrupo = quadro.caixa(QStringLiteral("TxTGrupo"), 4,
-                            QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."),
-                            Quadro::Campo, linha(7), 615);
-    CmdGrupo = quadro.pesquisa(QStringLiteral("CmdGrupo"),
-                               QStringLiteral("Abre uma janela de consulta de contas cadastrados."), 2670, linha(7));
-    LblDescGrupo = quadro.dado(QStringLiteral("LblDescGrupo"), 3120, linha(7), 4560);
+    TxTGrupo = quadro.codigo(
+        {"Conta..........:", "TxTGrupo", 4, 615,
+         QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."), CmdGrupo, "CmdGrupo",
+         QStringLiteral("Abre uma janela de consulta de contas cadastrados."), LblDescGrupo, "LblDescGrupo"},
+        linha(7));
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(8), 1800);
     TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,

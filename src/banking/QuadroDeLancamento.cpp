@@ -49,33 +49,43 @@ ui::CommandButton* QuadroDeLancamento::botaoLargo(const QString& nome, const QSt
     return botao;
 }
 
+ui::TextBox* QuadroDeLancamento::codigo(const Codigo& c, int topo) const {
+    return codigo(c, topo, Legenda, 1800, Campo);
+}
+
+ui::TextBox* QuadroDeLancamento::codigo(const Codigo& c, int topo, int esquerdaLegenda, int larguraLegenda,
+                                        int esquerda) const {
+    constexpr int PassoDoBotao = 450;  // the button and the gap after it
+    constexpr int Borda = 7680;
+    legenda(QString::fromUtf8(c.legenda), esquerdaLegenda, topo, larguraLegenda);
+    ui::TextBox* nova = caixa(QString::fromLatin1(c.caixa), c.maximo, c.dica, esquerda, topo, c.largura);
+    const int esquerdaDoBotao = esquerda + c.largura + 15;
+    c.botao = pesquisa(QString::fromLatin1(c.nomeBotao), c.dicaBotao, esquerdaDoBotao, topo);
+    const int esquerdaDaDescricao = esquerdaDoBotao + PassoDoBotao;
+    c.descricao = dado(QString::fromLatin1(c.nomeDescricao), esquerdaDaDescricao, topo,
+                       c.larguraDescricao ? c.larguraDescricao : Borda - esquerdaDaDescricao);
+    return nova;
+}
+
 void QuadroDeLancamento::conta(const Conta& c, int topoBanco, int topoAgencia, int topoConta) const {
-    legenda(QStringLiteral("Banco....:"), Legenda, topoBanco, 1800);
-    c.banco = caixa(QStringLiteral("TxtBanco"), 3,
-                    QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."), Campo, topoBanco, 495);
-    c.pesquisaBanco = pesquisa(QString::fromLatin1(c.nomePesquisaBanco),
-                               QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 2550, topoBanco);
-    c.descBanco = dado(QStringLiteral("LblDescBanco"), 3000, topoBanco, 2640);
+    c.banco = codigo(
+        {"Banco....:", "TxtBanco", 3, 495, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+         c.pesquisaBanco, c.nomePesquisaBanco, QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
+         c.descBanco, "LblDescBanco", 2640},
+        topoBanco);
     c.pesquisaContas =
         botaoLargo(QStringLiteral("CmdPesquisaContaC"), QStringLiteral("Pesquisa Contas"), 5760, topoBanco);
-
-    legenda(QStringLiteral("Agência..:"), Legenda, topoAgencia, 1800);
-    c.agencia =
-        caixa(QStringLiteral("TxtAgencia"), 10,
-              QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, topoAgencia, 1335);
-    c.pesquisaAgencia =
-        pesquisa(QString::fromLatin1(c.nomePesquisaAgencia),
-                 QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 3390, topoAgencia);
-    c.descAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, topoAgencia, 3840);
-
-    legenda(QStringLiteral("Conta....:"), Legenda, topoConta, 1800);
-    c.conta = caixa(QStringLiteral("TxtConta"), 15,
-                    QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
-                    topoConta, 1935);
-    c.pesquisaConta =
-        pesquisa(QString::fromLatin1(c.nomePesquisaConta),
-                 QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, topoConta);
-    c.descConta = dado(QStringLiteral("LblDescConta"), 4440, topoConta, 3240);
+    c.agencia = codigo({"Agência..:", "TxtAgencia", 10, 1335,
+                        QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), c.pesquisaAgencia,
+                        c.nomePesquisaAgencia, QStringLiteral("Abre uma janela de consulta de agências cadastradas."),
+                        c.descAgencia, "LblDescAgencia"},
+                       topoAgencia);
+    c.conta = codigo(
+        {"Conta....:", "TxtConta", 15, 1935,
+         QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), c.pesquisaConta,
+         c.nomePesquisaConta, QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."),
+         c.descConta, "LblDescConta"},
+        topoConta);
 }
 
 void QuadroDeLancamento::vencimento(const Vencimento& v, int topo) const {
@@ -88,4 +98,22 @@ void QuadroDeLancamento::vencimento(const Vencimento& v, int topo) const {
         janela_.criaMascara(quadro_, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, topo - 30, 1335);
     v.calendario = pesquisa(QStringLiteral("CmdCalendario1"),
                             QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, topo);
+    if (!v.processamento) return;
+    legenda(QStringLiteral("Processamento.:"), 3960, topo, 1680);
+    *v.processamento = dado(QStringLiteral("LblProcessamento"), 5640, topo, 1320, v.dicaProcessamento);
+}
+
+ui::TextBox* QuadroDeLancamento::numero(const QString& nome, const QString& dica, ui::CommandButton*& botao,
+                                        const QString& nomeBotao, int topo) const {
+    ui::TextBox* numero = caixa(nome, 10, dica, Campo, topo, 1335);
+    botao = pesquisa(nomeBotao, QStringLiteral("Abre uma janela de consulta de documentos cadastrados."), 3390, topo);
+    return numero;
+}
+
+ui::TextBox* QuadroDeLancamento::valor(int topo) const {
+    legenda(QStringLiteral("Valor..........:"), Legenda, topo, 1800);
+    ui::TextBox* valor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo,
+                               topo, 1455);
+    valor->setAlignment(Qt::AlignRight);
+    return valor;
 }

@@ -28,6 +28,27 @@ public:
     // A button with a caption, as wide as "Pesquisa Contas".
     ui::CommandButton* botaoLargo(const QString& nome, const QString& texto, int esquerda, int topo) const;
 
+    // A code's row: its caption, the box, the lookup button just after the box
+    // and the code's description after the button, which runs to the frame's
+    // right edge unless its width is given.
+    struct Codigo {
+        const char* legenda;
+        const char* caixa;
+        int maximo;
+        int largura;
+        QString dica;
+        ui::CommandButton*& botao;
+        const char* nomeBotao;
+        QString dicaBotao;
+        ui::Label*& descricao;
+        const char* nomeDescricao;
+        int larguraDescricao = 0;
+    };
+    // The caption in the captions' column and the box in the boxes' column.
+    ui::TextBox* codigo(const Codigo& codigo, int topo) const;
+    // The caption and the box where given.
+    ui::TextBox* codigo(const Codigo& codigo, int topo, int esquerdaLegenda, int larguraLegenda, int esquerda) const;
+
     // The bank, agency and account rows, at their tops, with "Pesquisa Contas"
     // beside the bank's description.
     struct Conta {
@@ -55,8 +76,17 @@ public:
         ui::Label*& moldura;
         ui::MaskEdBox*& data;
         ui::CommandButton*& calendario;
+        // The processing date beside it, where the window shows one.
+        ui::Label** processamento = nullptr;
+        QString dicaProcessamento = {};
     };
     void vencimento(const Vencimento& vencimento, int topo) const;
+    // The document's number in the boxes' column, with the lookup of the
+    // documents stored after it.
+    ui::TextBox* numero(const QString& nome, const QString& dica, ui::CommandButton*& botao, const QString& nomeBotao,
+                        int topo) const;
+    // The document's value, right-aligned.
+    ui::TextBox* valor(int topo) const;
 
 private:
     RegistroBase& janela_;

@@ -130,37 +130,34 @@ void FrmImpChequeA::criaControles() {
     CmdPesquisaCP = quadro.pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7470, linha(3));
 
     quadro.legenda(QStringLiteral("N.º Cheque.....:"), Quadro::Legenda, linha(4), 1800);
-    TxtCheque = quadro.caixa(QStringLiteral("TxtCheque"), 10,
-                             QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."),
-                             Quadro::Campo, linha(4), 1335);
-    CmdCheque =
-        quadro.pesquisa(QStringLiteral("CmdCheque"),
-                        QStringLiteral("Abre uma janela de consulta de documentos cadastrados."), 3390, linha(4));
+    TxtCheque = quadro.numero(QStringLiteral("TxtCheque"),
+                              QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."),
+                              CmdCheque, QStringLiteral("CmdCheque"), linha(4));
 
-    quadro.vencimento({"Vencimento.....:", "LblMov1", LblMov1, TxtData, CmdCalendario1}, linha(5));
-    quadro.legenda(QStringLiteral("Processamento.:"), 3960, linha(5), 1680);
-    LblProcessamento = quadro.dado(QStringLiteral("LblProcessamento"), 5640, linha(5), 1320,
-                                   QStringLiteral("Informa a data em que foi processado o cheque."));
+    quadro.vencimento({"Vencimento.....:", "LblMov1", LblMov1, TxtData, CmdCalendario1, &LblProcessamento,
+                       QStringLiteral("Informa a data em que foi processado o cheque.")},
+                      linha(5));
 
-    quadro.legenda(QStringLiteral("Valor..........:"), Quadro::Legenda, linha(6), 1800);
-    TxtValor = quadro.caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."),
-                            Quadro::Campo, linha(6), 1455);
-    TxtValor->setAlignment(Qt::AlignRight);
+    TxtValor = quadro.valor(linha(6));
 
-    quadro.legenda(QStringLiteral("Empresa.:"), Quadro::Legenda, linha(7), 1800);
-    TxtEmpresa = quadro.caixa(QStringLiteral("TxtEmpresa"), 3, QString(), Quadro::Campo, linha(7), 495);
-    CmdEmpresa = quadro.pesquisa(QStringLiteral("CmdEmpresa"), QString(), 2550, linha(7));
-    LblDescEmpresa = quadro.dado(QStringLiteral("LblDescEmpresa"), 3000, linha(7), 4680);
+    TxtEmpresa = quadro.codigo(
+        {"Empresa.:", "TxtEmpresa", 3, 495, {}, CmdEmpresa, "CmdEmpresa", {}, LblDescEmpresa, "LblDescEmpresa"},
+        linha(7));
 
-    quadro.legenda(QStringLiteral("Conta..........:"), Quadro::Legenda, linha(8), 1800);
-    TxTGrupo = quadro.caixa(QStringLiteral("TxTGrupo"), 4, QString(), Quadro::Campo, linha(8), 615);
-    CmdGrupo = quadro.pesquisa(QStringLiteral("CmdGrupo"), QString(), 2670, linha(8));
-    LblDescGrupo = quadro.dado(QStringLiteral("LblDescGrupo"), 3120, linha(8), 4560);
+    TxTGrupo = quadro.codigo(
+        {"Conta..........:", "TxTGrupo", 4, 615, {}, CmdGrupo, "CmdGrupo", {}, LblDescGrupo, "LblDescGrupo"}, linha(8));
 
-    quadro.legenda(QStringLiteral("Autoriza Pag...:"), Quadro::Legenda, linha(9), 1800);
-    TxtAutoriza = quadro.caixa(QStringLiteral("TxtAutoriza"), 3, QString(), Quadro::Campo, linha(9), 495);
-    CmdAutoriza = quadro.pesquisa(QStringLiteral("CmdAutoriza"), QString(), 2550, linha(9));
-    LblDescAutoriza = quadro.dado(QStringLiteral("LblDescAutoriza"), 3000, linha(9), 4680);
+    TxtAutoriza = quadro.codigo({"Autoriza Pag...:",
+                                 "TxtAutoriza",
+                                 3,
+                                 495,
+                                 {},
+                                 CmdAutoriza,
+                                 "CmdAutoriza",
+                                 {},
+                                 LblDescAutoriza,
+                                 "LblDescAutoriza"},
+                                linha(9));
 
     quadro.legenda(QStringLiteral("Nominal........:"), Quadro::Legenda, linha(10), 1800);
     TxtNominal = quadro.caixa(QStringLiteral("TxtNominal"), 50, QString(), Quadro::Campo, linha(10), 5640);
