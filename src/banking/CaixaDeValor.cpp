@@ -1,6 +1,7 @@
 #include "banking/CaixaDeValor.h"
 
 #include "core/ValidaData.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
@@ -45,6 +46,13 @@ std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigat
         if (vazia) return c;
     }
     return std::nullopt;
+}
+
+bool EnterNoValor(ui::TextBox& caixa, int& keyAscii) {
+    PontoViraVirgula(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return ConfirmaValor(caixa);
 }
 
 void FocaComCores(QWidget* caixa) {

@@ -357,10 +357,7 @@ void FrmBaixaDepC::TxtConciliar_LostFocus() {
 }
 
 void FrmBaixaDepC::TxtValor_KeyPress(int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
+    if (EnterNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
 }
 
 void FrmBaixaDepC::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }

@@ -605,10 +605,7 @@ void FrmLancCCorrente::CmdGrupo_Click() {
 }
 
 void FrmLancCCorrente::TxtValor_KeyPress(int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
+    if (EnterNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
 }
 
 void FrmLancCCorrente::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }

@@ -259,10 +259,7 @@ void FrmLancCaixa::MostraDados() {
 // ---- value, date, observation -------------------------------------------------------
 
 void FrmLancCaixa::TxtValor_KeyPress(int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (ConfirmaValor(*TxtValor)) TxtData->setFocus();
+    if (EnterNoValor(*TxtValor, keyAscii)) TxtData->setFocus();
 }
 
 void FrmLancCaixa::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }

@@ -371,13 +371,7 @@ bool FrmBaixaCartaFrete::confereSaldo() {
     if (TxtPesoChegada->text().isEmpty())
         return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
     if (TxtValor->text().isEmpty()) return recusa("O campo referente ao valor não deve ficar vazio.", TxtValor);
-    if (TxtFalta->text().isEmpty())
-        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
-    if (TxtDescQuebra->text().isEmpty())
-        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
-    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
-    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
-    return true;
+    return confereCalculos();
 }
 
 bool FrmBaixaCartaFrete::confereAdiantamento() {
@@ -544,12 +538,6 @@ void FrmBaixaCartaFrete::ligaEventos() {
     connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixaSD_Click);
     connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixar_Click);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
-        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
-    });
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
 }
 
 double FrmBaixaCartaFrete::pesoSaida() const { return br::parseNumber(TxtPesoSaida->text()).value_or(0); }

@@ -410,13 +410,7 @@ bool FrmBaixaConhecimento::confereSaldo() {
         if (!TxtPesoChegada->isVisible()) return false;
         return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
     }
-    if (TxtFalta->text().isEmpty())
-        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
-    if (TxtDescQuebra->text().isEmpty())
-        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
-    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
-    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
-    return true;
+    return confereCalculos();
 }
 
 bool FrmBaixaConhecimento::confereAdiantamento() {
@@ -574,12 +568,6 @@ void FrmBaixaConhecimento::ligaEventos() {
     connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixaSD_Click);
     connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixar_Click);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
-        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
-    });
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
 }
 
 

@@ -261,6 +261,16 @@ void JanelaDeBaixa::mostraSituacao(const db::Recordset& c) {
 
 // A date left half-typed (the box was left with Tab) would store no date or
 // a wrong one: it is refused as its own Enter refuses it.
+bool JanelaDeBaixa::confereCalculos() {
+    if (TxtFalta->text().isEmpty())
+        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
+    if (TxtDescQuebra->text().isEmpty())
+        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
+    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
+    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
+    return true;
+}
+
 bool JanelaDeBaixa::confereDatas() {
     for (ui::MaskEdBox* caixa : {TxtDataTroca, TxtDataChegada}) {
         if (dataVazia(caixa) || br::parseDate(caixa->text())) continue;

@@ -152,6 +152,8 @@ protected:
     // A date left half-typed is refused at the settle command as its own
     // Enter refuses it.
     bool confereDatas();
+    // The arrival's computations at the settle command, each refused while empty.
+    bool confereCalculos();
     bool mostraFornecedor(const QString& codigo);
 
     // The settlement is written for the document shown, whatever the number
