@@ -214,11 +214,11 @@ void JanelaDeBaixa::limpaSecao() {
 }
 
 void JanelaDeBaixa::habilitaSecao(bool habilitada) {
+    OptExcesso->setEnabled(false);
+    OptIntegral->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
                                                       TxtDescQuebra, TxtAjuste, OptMais, OptMenos, CmdPesquisa2})
         w->setEnabled(habilitada);
-    OptExcesso->setEnabled(false);
-    OptIntegral->setEnabled(false);
 }
 
 void JanelaDeBaixa::limpaSituacao() {
@@ -259,8 +259,6 @@ void JanelaDeBaixa::mostraSituacao(const db::Recordset& c) {
     CmdBaixaSD->setEnabled(!saldoPago);
 }
 
-// A date left half-typed (the box was left with Tab) would store no date or
-// a wrong one: it is refused as its own Enter refuses it.
 bool JanelaDeBaixa::confereCalculos() {
     if (TxtFalta->text().isEmpty())
         return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
@@ -271,6 +269,8 @@ bool JanelaDeBaixa::confereCalculos() {
     return true;
 }
 
+// A date left half-typed (the box was left with Tab) would store no date or
+// a wrong one: it is refused as its own Enter refuses it.
 bool JanelaDeBaixa::confereDatas() {
     for (ui::MaskEdBox* caixa : {TxtDataTroca, TxtDataChegada}) {
         if (dataVazia(caixa) || br::parseDate(caixa->text())) continue;
