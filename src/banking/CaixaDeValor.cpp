@@ -1,7 +1,9 @@
 #include "banking/CaixaDeValor.h"
 
 #include "core/ValidaData.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
@@ -32,6 +34,34 @@ void FormataValorAoSair(ui::TextBox& caixa) {
 
 void PontoViraVirgula(int& keyAscii) {
     if (keyAscii == '.') keyAscii = ',';
+}
+
+std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigatoria> caixas,
+                                              const ui::TextBox* valor) {
+    for (const CaixaObrigatoria& c : caixas) {
+        const auto* data = qobject_cast<const ui::MaskEdBox*>(c.caixa);
+        const bool vazia = data             ? data->text() == data->emptyText()
+                           : c.caixa == valor ? SemValor(c.caixa->text())
+                                              : c.caixa->text().isEmpty();
+        if (vazia) return c;
+    }
+    return std::nullopt;
+}
+
+bool EnterNoValor(ui::TextBox& caixa, int& keyAscii) {
+    PontoViraVirgula(keyAscii);
+    if (keyAscii != ui::vbKeyReturn) return false;
+    keyAscii = 0;
+    return ConfirmaValor(caixa);
+}
+
+void FocaComCores(QWidget* caixa) {
+    caixa->setFocus();
+    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
+        texto->setBackColor(ui::qbColor(1));
+        texto->setForeColor(ui::qbColor(15));
+        texto->selectAll();
+    }
 }
 
 QString DataInvalidaDoLancamento() {

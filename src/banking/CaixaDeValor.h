@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <optional>
+
+class QWidget;
+
 namespace ui {
 class MaskEdBox;
 class TextBox;
@@ -17,10 +22,26 @@ bool SemValor(const QString& texto);
 // Enter in a value box: "0,00" into the empty box, the amount laid out
 // otherwise; true when the box holds an amount the entry may go on with.
 bool ConfirmaValor(ui::TextBox& caixa);
+// A key typed in a value box: a point is its decimal comma, and Enter is
+// taken and confirms the amount; true when the entry may go on.
+bool EnterNoValor(ui::TextBox& caixa, int& keyAscii);
 // Leaving a value box lays its amount out.
 void FormataValorAoSair(ui::TextBox& caixa);
 // A point typed into a value box is its decimal comma.
 void PontoViraVirgula(int& keyAscii);
+
+// A box an entry cannot be saved without, and what is said when it is empty.
+struct CaixaObrigatoria {
+    ui::TextBox* caixa;
+    const char* texto;
+};
+// The first box left empty: a date box showing only its mask, the value box
+// holding no amount, any other box with no text.
+std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigatoria> caixas,
+                                              const ui::TextBox* valor);
+
+// A box given the focus in the colours of a box being typed in, its text selected.
+void FocaComCores(QWidget* caixa);
 
 // What an entry's date box says of a text that is no date.
 QString DataInvalidaDoLancamento();

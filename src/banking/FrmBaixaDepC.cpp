@@ -1,6 +1,7 @@
 #include "banking/FrmBaixaDepC.h"
 
 #include "banking/CaixaDeValor.h"
+#include "banking/QuadroDeLancamento.h"
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
 #include "core/Calendario.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -29,7 +29,6 @@
 #include "registries/Numeracao.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace {
 
@@ -37,8 +36,8 @@ const QString ModoBaixaNota = QStringLiteral("BaixaNota");
 const QString ContaVazia = QStringLiteral("O campo referente a conta corrente não deve ficar vazio.");
 const QString SoSouN = QStringLiteral("Atenção!!! Você deve preencher este campo com 'S' ou 'N'.");
 
-constexpr int Legenda = 120;
-constexpr int Campo = 2040;
+using Quadro = QuadroDeLancamento;
+
 constexpr int PrimeiraLinha = 300;
 constexpr int PassoLinha = 450;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
@@ -101,91 +100,46 @@ FrmBaixaDepC::~FrmBaixaDepC() = default;
 // ---- controls -----------------------------------------------------------------
 
 void FrmBaixaDepC::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, topo, largura);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
-    auto dado = [this](const QString& nome, int esquerda, int topo, int largura) {
-        return criaRotuloDeDados(Frame1, nome, esquerda, topo - 30, largura);
-    };
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo - 30, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
-    auto pesquisa = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
-        return criaBotaoPesquisa(Frame1, nome, dica, esquerda, topo - 30);
-    };
+    const Quadro quadro(*this, Frame1);
+    quadro.conta({TxtBanco, CmdPesquisa3, "CmdPesquisa3", LblDescBanco, CmdPesquisaContaC, TxtAgencia, CmdPesquisa4,
+                  "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
+                 linha(0), linha(1), linha(2));
 
-    legenda(QStringLiteral("Banco....:"), Legenda, linha(0), 1800);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     Campo, linha(0), 495);
-    CmdPesquisa3 = pesquisa(QStringLiteral("CmdPesquisa3"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
-                            2550, linha(0));
-    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 3000, linha(0), 2640);
-    CmdPesquisaContaC = new ui::CommandButton(Frame1);
-    CmdPesquisaContaC->setObjectName("CmdPesquisaContaC");
-    CmdPesquisaContaC->setText(QStringLiteral("Pesquisa Contas"));
-    CmdPesquisaContaC->setAutoDefault(false);
-    ui::setGeometryTwips(*CmdPesquisaContaC, 5760, linha(0) - 45, 1920, 345);
+    TxtHistorico = quadro.codigo({"Histórico......:",
+                                  "TxtHistorico",
+                                  3,
+                                  495,
+                                  {},
+                                  CmdHistorico,
+                                  "CmdHistorico",
+                                  {},
+                                  LblDescHistorico,
+                                  "LblDescHistorico"},
+                                 linha(3));
 
-    legenda(QStringLiteral("Agência..:"), Legenda, linha(1), 1800);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
-                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, linha(1), 1335);
-    CmdPesquisa4 = pesquisa(QStringLiteral("CmdPesquisa4"),
-                            QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 3390, linha(1));
-    LblDescAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, linha(1), 3840);
-
-    legenda(QStringLiteral("Conta....:"), Legenda, linha(2), 1800);
-    TxtConta = caixa(QStringLiteral("TxtConta"), 15,
-                     QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
-                     linha(2), 1935);
-    CmdPesquisa5 = pesquisa(QStringLiteral("CmdPesquisa5"),
-                            QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, linha(2));
-    LblDescConta = dado(QStringLiteral("LblDescConta"), 4440, linha(2), 3240);
-
-    legenda(QStringLiteral("Histórico......:"), Legenda, linha(3), 1800);
-    TxtHistorico = caixa(QStringLiteral("TxtHistorico"), 3, QString(), Campo, linha(3), 495);
-    CmdHistorico = pesquisa(QStringLiteral("CmdHistorico"), QString(), 2550, linha(3));
-    LblDescHistorico = dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 4680);
-
-    legenda(QStringLiteral("Data Vencimento:"), Legenda, linha(4), 1800);
-    Label12 = criaRotulo(Frame1, QString(), Campo - 45, linha(4) - 75, 1425);
-    Label12->setObjectName("Label12");
-    ui::setGeometryTwips(*Label12, Campo - 45, linha(4) - 75, 1425, 405);
-    ui::setHint(*Label12, QStringLiteral("Digite aqui a data de vencimento."));
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(4) - 30, 1335);
-    CmdCalendario1 = pesquisa(QStringLiteral("CmdCalendario1"),
-                              QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, linha(4));
-    Label15 = legenda(QStringLiteral("Conciliar:"), 4200, linha(4), 1200);
+    quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1}, linha(4));
+    Label15 = quadro.legenda(QStringLiteral("Conciliar:"), 4200, linha(4), 1200);
     Label15->setObjectName("Label15");
     const QString dicaConciliar =
         QStringLiteral("Informe aqui se este lançamento será conciliado direto no Conta Corrente.");
     ui::setHint(*Label15, dicaConciliar);
-    TxtConciliar = caixa(QStringLiteral("TxtConciliar"), 1, dicaConciliar, 5400, linha(4), 375);
+    TxtConciliar = quadro.caixa(QStringLiteral("TxtConciliar"), 1, dicaConciliar, 5400, linha(4), 375);
     TxtConciliar->setAlignment(Qt::AlignCenter);
     TxtConciliar->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtConciliar->setText(QStringLiteral("N"));
 
-    legenda(QStringLiteral("Valor..........:"), Legenda, linha(5), 1800);
-    TxtValor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(5),
-                     1455);
-    TxtValor->setAlignment(Qt::AlignRight);
-    legenda(QStringLiteral("Empresa.:"), 3600, linha(5), 1080);
-    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 3, QString(), 4680, linha(5), 495);
-    CmdEmpresa = pesquisa(QStringLiteral("CmdEmpresa"), QString(), 5190, linha(5));
-    LblDescEmpresa = dado(QStringLiteral("LblDescEmpresa"), 5640, linha(5), 2040);
+    TxtValor = quadro.valor(linha(5));
+    TxtEmpresa = quadro.codigo(
+        {"Empresa.:", "TxtEmpresa", 3, 495, {}, CmdEmpresa, "CmdEmpresa", {}, LblDescEmpresa, "LblDescEmpresa"},
+        linha(5), 3600, 1080, 4680);
 
-    legenda(QStringLiteral("Conta..........:"), Legenda, linha(6), 1800);
-    TxTGrupo = caixa(QStringLiteral("TxTGrupo"), 4, QString(), Campo, linha(6), 615);
-    CmdGrupo = pesquisa(QStringLiteral("CmdGrupo"), QString(), 2670, linha(6));
-    LblDescGrupo = dado(QStringLiteral("LblDescGrupo"), 3120, linha(6), 4560);
+    TxTGrupo = quadro.codigo(
+        {"Conta..........:", "TxTGrupo", 4, 615, {}, CmdGrupo, "CmdGrupo", {}, LblDescGrupo, "LblDescGrupo"}, linha(6));
 
-    legenda(QStringLiteral("Observação.....:"), Legenda, linha(7), 1800);
-    TxtObservacao = caixa(QStringLiteral("TxtObservacao"), 0,
-                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(7), 5640);
+    quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(7), 1800);
+    TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,
+                                 QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Quadro::Campo,
+                                 linha(7), 5640);
     TxtObservacao->setMaxLength(32767);
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
 
@@ -344,13 +298,6 @@ void FrmBaixaDepC::Form_Unload(bool& cancel) {
 
 void FrmBaixaDepC::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
 
-void FrmBaixaDepC::focaComCores(ui::TextBox* caixa) {
-    caixa->setFocus();
-    caixa->setBackColor(ui::qbColor(1));
-    caixa->setForeColor(ui::qbColor(15));
-    caixa->selectAll();
-}
-
 // ---- bank, agency and account ---------------------------------------------------
 
 // Bank, agency and account picked together; a lookup closed without a
@@ -378,7 +325,7 @@ void FrmBaixaDepC::TxtData_KeyPress(int& keyAscii) {
 
 void FrmBaixaDepC::recusaData() {
     TxtData->setText(TxtData->emptyText());
-    focaComCores(TxtData);
+    FocaComCores(TxtData);
 }
 
 void FrmBaixaDepC::CmdCalendario1_Click() {
@@ -410,10 +357,7 @@ void FrmBaixaDepC::TxtConciliar_LostFocus() {
 }
 
 void FrmBaixaDepC::TxtValor_KeyPress(int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
+    if (EnterNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
 }
 
 void FrmBaixaDepC::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
@@ -427,23 +371,21 @@ void FrmBaixaDepC::TxtObservacao_KeyPress(int& keyAscii) {
 // ---- saving -----------------------------------------------------------------------
 
 bool FrmBaixaDepC::validaCampos() {
-    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
-        {TxtBanco, "O campo referente ao banco não deve ficar vazio."},
-        {TxtAgencia, "O campo referente a agência não deve ficar vazio."},
-        {TxtConta, "O campo referente a conta corrente não deve ficar vazio."},
-        {TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
-        {TxtData, "O campo referente a data não deve ficar vazio."},
-        {TxtValor, "O campo referente ao valor não pode ser zerado."},
-        {TxtEmpresa, "O campo referente a empresa não deve ficar vazio."},
-        {TxTGrupo, "O campo referente ao grupo não deve ficar vazio."},
-    };
-    for (auto [caixa, texto] : obrigatorias) {
-        const bool vazia = caixa == TxtData    ? TxtData->text() == TxtData->emptyText()
-                           : caixa == TxtValor ? SemValor(TxtValor->text())
-                                               : caixa->text().isEmpty();
-        if (!vazia) continue;
-        mensagem(QString::fromUtf8(texto), 64, true);
-        focaComCores(caixa);
+    const auto vazia = PrimeiraVazia(
+        {
+            {TxtBanco, "O campo referente ao banco não deve ficar vazio."},
+            {TxtAgencia, "O campo referente a agência não deve ficar vazio."},
+            {TxtConta, "O campo referente a conta corrente não deve ficar vazio."},
+            {TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
+            {TxtData, "O campo referente a data não deve ficar vazio."},
+            {TxtValor, "O campo referente ao valor não pode ser zerado."},
+            {TxtEmpresa, "O campo referente a empresa não deve ficar vazio."},
+            {TxTGrupo, "O campo referente ao grupo não deve ficar vazio."},
+        },
+        TxtValor);
+    if (vazia) {
+        mensagem(QString::fromUtf8(vazia->texto), 64, true);
+        FocaComCores(vazia->caixa);
         return false;
     }
     // A date typed in part and never confirmed would not be stored as a date.
@@ -473,7 +415,7 @@ void FrmBaixaDepC::GravaDados() {
     }
     if (!gravada) {
         mensagem(ContaVazia, 64, true);
-        focaComCores(TxtConta);
+        FocaComCores(TxtConta);
         return;
     }
     baixaValorALancar();

@@ -93,7 +93,6 @@ private:
     // Throws db::Error.
     bool grava();
     void baixaValorALancar();
-    void focaComCores(ui::TextBox* caixa);
     void recusaData();
 
     std::unique_ptr<CaixasContaBancaria> chaves_;

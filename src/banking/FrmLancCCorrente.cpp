@@ -1,6 +1,7 @@
 #include "banking/FrmLancCCorrente.h"
 
 #include "banking/CaixaDeValor.h"
+#include "banking/QuadroDeLancamento.h"
 #include "banking/GeraCodigo.h"
 #include "banking/MovimentoConta.h"
 #include "core/Calendario.h"
@@ -25,7 +26,6 @@
 #include "registries/Numeracao.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace {
 
@@ -36,9 +36,9 @@ const QString ChaveMudada = QStringLiteral(
     "Atenção!!!. Você não deve modificar o campo de nº do documento. Exclua o documento errado e cadastre outro com o "
     "nº correto.");
 
+using Quadro = QuadroDeLancamento;
+
 // Where the rows of the window stand, in twips inside its frame.
-constexpr int Legenda = 120;
-constexpr int Campo = 2040;
 constexpr int PrimeiraLinha = 300;
 constexpr int PassoLinha = 450;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
@@ -79,146 +79,85 @@ FrmLancCCorrente::~FrmLancCCorrente() = default;
 // ---- controls -----------------------------------------------------------------
 
 void FrmLancCCorrente::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
     ui::setGeometryTwips(*Frame1, 120, 60, 7920, 5280);
     ui::setGeometryTwips(*Mensagem, 120, 5520, 9135, 255);
 
-    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, topo, largura);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
-    auto dado = [this, &fixa](const QString& nome, int esquerda, int topo, int largura, const QString& dica = {}) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        if (!dica.isEmpty()) ui::setHint(*rotulo, dica);
-        return rotulo;
-    };
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo - 30, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
-    };
-    auto pesquisa = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
-        return criaBotaoPesquisa(Frame1, nome, dica, esquerda, topo - 30);
-    };
-    auto botaoLargo = [this](const QString& nome, const QString& texto, int esquerda, int topo) {
-        auto* botao = new ui::CommandButton(Frame1);
-        botao->setObjectName(nome);
-        botao->setText(texto);
-        botao->setAutoDefault(false);
-        ui::setGeometryTwips(*botao, esquerda, topo - 45, 1920, 345);
-        return botao;
-    };
+    const Quadro quadro(*this, Frame1);
+    quadro.conta({TxtBanco, CmdPesquisa3, "CmdPesquisa3", LblDescBanco, CmdPesquisaContaC, TxtAgencia, CmdPesquisa4,
+                  "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
+                 linha(0), linha(1), linha(2));
 
-    legenda(QStringLiteral("Banco....:"), Legenda, linha(0), 1800);
-    TxtBanco = caixa(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     Campo, linha(0), 495);
-    CmdPesquisa3 = pesquisa(QStringLiteral("CmdPesquisa3"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
-                            2550, linha(0));
-    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 3000, linha(0), 2640);
-    CmdPesquisaContaC = botaoLargo(QStringLiteral("CmdPesquisaContaC"), QStringLiteral("Pesquisa Contas"), 5760, linha(0));
-
-    legenda(QStringLiteral("Agência..:"), Legenda, linha(1), 1800);
-    TxtAgencia = caixa(QStringLiteral("TxtAgencia"), 10,
-                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, linha(1), 1335);
-    CmdPesquisa4 = pesquisa(QStringLiteral("CmdPesquisa4"),
-                            QStringLiteral("Abre uma janela de consulta de agências cadastradas."), 3390, linha(1));
-    LblDescAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, linha(1), 3840);
-
-    legenda(QStringLiteral("Conta....:"), Legenda, linha(2), 1800);
-    TxtConta = caixa(QStringLiteral("TxtConta"), 15,
-                     QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
-                     linha(2), 1935);
-    CmdPesquisa5 = pesquisa(QStringLiteral("CmdPesquisa5"),
-                            QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, linha(2));
-    LblDescConta = dado(QStringLiteral("LblDescConta"), 4440, linha(2), 3240);
-
-    legenda(QStringLiteral("Histórico......:"), Legenda, linha(3), 1800);
-    TxtHistorico = caixa(QStringLiteral("TxtHistorico"), 3,
-                         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."), Campo,
-                         linha(3), 495);
-    CmdHistorico = pesquisa(QStringLiteral("CmdHistorico"),
-                            QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), 2550, linha(3));
-    LblDescHistorico = dado(QStringLiteral("LblDescHistorico"), 3000, linha(3), 2640);
+    TxtHistorico = quadro.codigo(
+        {"Histórico......:", "TxtHistorico", 3, 495,
+         QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."), CmdHistorico,
+         "CmdHistorico", QStringLiteral("Abre uma janela de consulta de históricos cadastrados."), LblDescHistorico,
+         "LblDescHistorico", 2640},
+        linha(3));
     // The lookup over all histories of the account comes with the loose cheques.
-    PesquisaDocGeral = botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));
+    PesquisaDocGeral =
+        quadro.botaoLargo(QStringLiteral("PesquisaDocGeral"), QStringLiteral("Pesquisa Documentos"), 5760, linha(3));
 
-    legenda(QStringLiteral("Documento..:"), Legenda, linha(4), 1320);
+    quadro.legenda(QStringLiteral("Documento..:"), Quadro::Legenda, linha(4), 1320);
     CmdGeraCodigo = new ui::CommandButton(Frame1);
     CmdGeraCodigo->setObjectName("CmdGeraCodigo");
     CmdGeraCodigo->setText(QStringLiteral("&Nº #"));
     CmdGeraCodigo->setAutoDefault(false);
     ui::setHint(*CmdGeraCodigo, QStringLiteral("Gera um codigo aleatório definido pelo sistema para o documento ."));
     ui::setGeometryTwips(*CmdGeraCodigo, 1440, linha(4) - 45, 585, 345);
-    TxtDocumento = caixa(QStringLiteral("TxtDocumento"), 10,
-                         QStringLiteral("Digite aqui o número do documento ou Pressione <Enter> p/ consultar."), Campo,
-                         linha(4), 1335);
+    TxtDocumento = quadro.numero(QStringLiteral("TxtDocumento"),
+                                 QStringLiteral("Digite aqui o número do documento ou Pressione <Enter> p/ consultar."),
+                                 CmdDocumento, QStringLiteral("CmdDocumento"), linha(4));
     TxtDocumento->setAlignment(Qt::AlignRight);
-    CmdDocumento = pesquisa(QStringLiteral("CmdDocumento"),
-                            QStringLiteral("Abre uma janela de consulta de documentos cadastrados."), 3390, linha(4));
 
-    legenda(QStringLiteral("Data Vencimento:"), Legenda, linha(5), 1800);
-    Label12 = criaRotulo(Frame1, QString(), Campo - 45, linha(5) - 75, 1425);
-    Label12->setObjectName("Label12");
-    ui::setGeometryTwips(*Label12, Campo - 45, linha(5) - 75, 1425, 405);
-    ui::setHint(*Label12, QStringLiteral("Digite aqui a data de vencimento."));
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(5) - 30, 1335);
-    CmdCalendario1 = pesquisa(QStringLiteral("CmdCalendario1"),
-                              QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, linha(5));
-    legenda(QStringLiteral("Processamento.:"), 3960, linha(5), 1680);
-    LblProcessamento = dado(QStringLiteral("LblProcessamento"), 5640, linha(5), 1320,
-                            QStringLiteral("Informa a data em que foi processado o lançamento."));
+    quadro.vencimento({"Data Vencimento:", "Label12", Label12, TxtData, CmdCalendario1, &LblProcessamento,
+                       QStringLiteral("Informa a data em que foi processado o lançamento.")},
+                      linha(5));
 
-    legenda(QStringLiteral("Valor..........:"), Legenda, linha(6), 1800);
-    TxtValor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(6),
-                     1455);
-    TxtValor->setAlignment(Qt::AlignRight);
+    TxtValor = quadro.valor(linha(6));
     // The value lets a leading space in: the number rule then empties the box.
     TxtValor->setDiscardLeadingSpace(false);
-    legenda(QStringLiteral("Empresa.:"), 3600, linha(6), 1080);
-    TxtEmpresa = caixa(QStringLiteral("TxtEmpresa"), 3, QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
-                       4680, linha(6), 495);
-    CmdEmpresa = pesquisa(QStringLiteral("CmdEmpresa"), QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
-                          5190, linha(6));
-    LblDescEmpresa = dado(QStringLiteral("LblDescEmpresa"), 5640, linha(6), 2040);
+    TxtEmpresa = quadro.codigo(
+        {"Empresa.:", "TxtEmpresa", 3, 495, QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
+         CmdEmpresa, "CmdEmpresa", QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+         LblDescEmpresa, "LblDescEmpresa"},
+        linha(6), 3600, 1080, 4680);
 
-    legenda(QStringLiteral("Conta..........:"), Legenda, linha(7), 1800);
-    TxTGrupo = caixa(QStringLiteral("TxTGrupo"), 4,
-                     QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."), Campo, linha(7),
-                     615);
-    CmdGrupo = pesquisa(QStringLiteral("CmdGrupo"), QStringLiteral("Abre uma janela de consulta de contas cadastrados."),
-                        2670, linha(7));
-    LblDescGrupo = dado(QStringLiteral("LblDescGrupo"), 3120, linha(7), 4560);
+    TxTGrupo = quadro.codigo(
+        {"Conta..........:", "TxTGrupo", 4, 615,
+         QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."), CmdGrupo, "CmdGrupo",
+         QStringLiteral("Abre uma janela de consulta de contas cadastrados."), LblDescGrupo, "LblDescGrupo"},
+        linha(7));
 
-    legenda(QStringLiteral("Observação.....:"), Legenda, linha(8), 1800);
-    TxtObservacao = caixa(QStringLiteral("TxtObservacao"), 0,
-                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(8), 5640);
+    quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(8), 1800);
+    TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 0,
+                                 QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Quadro::Campo,
+                                 linha(8), 5640);
     TxtObservacao->setMaxLength(32767);
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
 
-    Label15 = legenda(QStringLiteral("Conciliado.....:"), Legenda, linha(9), 1800);
+    Label15 = quadro.legenda(QStringLiteral("Conciliado.....:"), Quadro::Legenda, linha(9), 1800);
     Label15->setObjectName("Label15");
     ui::setHint(*Label15, QStringLiteral("Informa se o lançamento já foi registrado pelo banco."));
-    LblDescConciliado = dado(QStringLiteral("LblDescConciliado"), Campo, linha(9), 375,
-                             QStringLiteral("Informa se o lançamento já foi registrado pelo banco."));
-    Label14 = legenda(QStringLiteral("Data..........:"), 3960, linha(9), 1680);
+    LblDescConciliado = quadro.dado(QStringLiteral("LblDescConciliado"), Quadro::Campo, linha(9), 375,
+                                    QStringLiteral("Informa se o lançamento já foi registrado pelo banco."));
+    Label14 = quadro.legenda(QStringLiteral("Data..........:"), 3960, linha(9), 1680);
     Label14->setObjectName("Label14");
     ui::setHint(*Label14, QStringLiteral("Informa a data em que o lançamento foi registrado no banco."));
-    LblDataConciliado = dado(QStringLiteral("LblDataConciliado"), 5640, linha(9), 1320,
-                             QStringLiteral("Informa a data em que o lançamento foi registrado no banco."));
+    LblDataConciliado = quadro.dado(QStringLiteral("LblDataConciliado"), 5640, linha(9), 1320,
+                                    QStringLiteral("Informa a data em que o lançamento foi registrado no banco."));
 
-    Label13 = legenda(QStringLiteral("Saldo Atual"), Legenda, linha(10), 1800);
+    Label13 = quadro.legenda(QStringLiteral("Saldo Atual"), Quadro::Legenda, linha(10), 1800);
     Label13->setObjectName("Label13");
-    ui::setHint(*Label13, QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
-    LblSaldoAtual = dado(QStringLiteral("LblSaldoAtual"), Campo, linha(10), 1560,
-                         QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
-    Label11 = legenda(QStringLiteral("Saldo Bancário Atual"), 3720, linha(10), 2280);
+    ui::setHint(*Label13,
+                QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
+    LblSaldoAtual =
+        quadro.dado(QStringLiteral("LblSaldoAtual"), Quadro::Campo, linha(10), 1560,
+                    QStringLiteral("Informa o saldo atual da empresa se todos os lançamentos forem conciliados."));
+    Label11 = quadro.legenda(QStringLiteral("Saldo Bancário Atual"), 3720, linha(10), 2280);
     Label11->setObjectName("Label11");
     ui::setHint(*Label11, QStringLiteral("Informa o saldo atual da conta corrente no banco."));
-    LblSaldoCAtual = dado(QStringLiteral("LblSaldoCAtual"), 6000, linha(10), 1680,
-                          QStringLiteral("Informa o saldo atual da conta corrente no banco."));
+    LblSaldoCAtual = quadro.dado(QStringLiteral("LblSaldoCAtual"), 6000, linha(10), 1680,
+                                 QStringLiteral("Informa o saldo atual da conta corrente no banco."));
     for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
         saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
@@ -233,10 +172,10 @@ void FrmLancCCorrente::criaControles() {
 
     QWidget* anterior = nullptr;
     for (QWidget* proximo : std::initializer_list<QWidget*>{
-             TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtDocumento, TxtData, TxtValor, TxtEmpresa, TxTGrupo,
-             TxtObservacao, CmdGravar, CmdConciliar, CmdExtorna, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar,
-             CmdPesquisa3, CmdPesquisaContaC, CmdPesquisa4, CmdPesquisa5, CmdHistorico, PesquisaDocGeral, CmdGeraCodigo,
-             CmdDocumento, CmdCalendario1, CmdEmpresa, CmdGrupo}) {
+             TxtBanco,     TxtAgencia,       TxtConta,      TxtHistorico, TxtDocumento,      TxtData,      TxtValor,
+             TxtEmpresa,   TxTGrupo,         TxtObservacao, CmdGravar,    CmdConciliar,      CmdExtorna,   CmdAlterar,
+             CmdExcluir,   CmdLimpar,        CmdFechar,     CmdPesquisa3, CmdPesquisaContaC, CmdPesquisa4, CmdPesquisa5,
+             CmdHistorico, PesquisaDocGeral, CmdGeraCodigo, CmdDocumento, CmdCalendario1,    CmdEmpresa,   CmdGrupo}) {
         if (anterior) setTabOrder(anterior, proximo);
         anterior = proximo;
     }
@@ -396,23 +335,17 @@ void FrmLancCCorrente::LimpaCampos() {
         LblSaldoCAtual->clear();
     }
     TxtHistorico->clear();
-    LblDescHistorico->clear();
-    TxtDocumento->clear();
-    TxtData->setText(TxtData->emptyText());
-    TxtValor->clear();
-    for (ui::TextBox* caixa : {TxtEmpresa, TxTGrupo, TxtObservacao}) caixa->clear();
-    for (ui::Label* rotulo : {LblDescEmpresa, LblDescGrupo, LblProcessamento, LblDescConciliado, LblDataConciliado})
-        rotulo->clear();
-    TipoGrupoAtual.clear();
+    limpaAbaixoDoHistorico();
+    LblProcessamento->clear();
     carregado_.reset();
     for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtDocumento, static_cast<ui::TextBox*>(TxtData),
                                TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao})
         emRepouso(*caixa);
     if (mantemConta) {
         CmdLimpar->setEnabled(true);
-        focaComCores(TxtHistorico);
+        FocaComCores(TxtHistorico);
     } else {
-        focaComCores(TxtBanco);
+        FocaComCores(TxtBanco);
     }
 }
 
@@ -429,18 +362,11 @@ void FrmLancCCorrente::CmdLimpar_Click() {
 // Whatever entry was on screen is gone; the account stays.
 void FrmLancCCorrente::novoLancamento() {
     TxtHistorico->clear();
-    LblDescHistorico->clear();
-    TxtDocumento->clear();
-    TxtData->setText(TxtData->emptyText());
-    TxtValor->clear();
-    TxtEmpresa->clear();
-    LblDescEmpresa->clear();
-    TipoGrupoAtual.clear();
-    TxTGrupo->clear();
-    for (ui::Label* rotulo : {LblDescGrupo, LblSaldoAtual, LblSaldoCAtual, LblDescConciliado, LblDataConciliado})
-        rotulo->clear();
-    TxtObservacao->clear();
-    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    limpaAbaixoDoHistorico();
+    for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
+        saldo->clear();
+        ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
+    }
     carregado_.reset();
     HabilitaCampos();
     CmdGravar->show();
@@ -470,16 +396,9 @@ void FrmLancCCorrente::limpaDocumento() {
     TxtValor->setEnabled(true);
 }
 
-void FrmLancCCorrente::focaComCores(ui::TextBox* caixa) {
-    caixa->setFocus();
-    caixa->setBackColor(ui::qbColor(1));
-    caixa->setForeColor(ui::qbColor(15));
-    caixa->selectAll();
-}
-
 void FrmLancCCorrente::mensagemComFoco(const QString& texto, int estilo, ui::TextBox* caixa, bool bipa) {
     mensagem(texto, estilo, bipa);
-    focaComCores(caixa);
+    FocaComCores(caixa);
 }
 
 void FrmLancCCorrente::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
@@ -686,10 +605,7 @@ void FrmLancCCorrente::CmdGrupo_Click() {
 }
 
 void FrmLancCCorrente::TxtValor_KeyPress(int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (ConfirmaValor(*TxtValor)) TxtEmpresa->setFocus();
+    if (EnterNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
 }
 
 void FrmLancCCorrente::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
@@ -716,7 +632,7 @@ void FrmLancCCorrente::TxtData_KeyPress(int& keyAscii) {
     case DataConfirmada::Completada: break;
     case DataConfirmada::Recusada:
         TxtData->setText(TxtData->emptyText());
-        focaComCores(TxtData);
+        FocaComCores(TxtData);
         break;
     }
 }
@@ -754,7 +670,7 @@ void FrmLancCCorrente::TxtDocumento_KeyPress(int& keyAscii) {
         mensagem(QStringLiteral("Não há nenhum documento cadastrado para este histórico."), 64, true);
         TxtHistorico->clear();
         LblDescHistorico->clear();
-        focaComCores(TxtHistorico);
+        FocaComCores(TxtHistorico);
         return;
     }
     pesquisaDocumento(TxtEmpresa);
@@ -796,7 +712,7 @@ void FrmLancCCorrente::marcaNovo() {
     LblDescConciliado->setText(Aberto);
     TxtData->setEnabled(true);
     TxtValor->setEnabled(true);
-    focaComCores(TxtData);
+    FocaComCores(TxtData);
 }
 
 // Every field of the entry is replaced, so nothing of the one shown before
@@ -893,7 +809,7 @@ void FrmLancCCorrente::escolheDocumento(const QString& lista, QWidget* semData) 
     }
     TxtDocumento->setText(sessao.CodigoSelecionadoDocumento.trimmed());
     if (TxtDocumento->text().isEmpty()) {
-        focaComCores(TxtDocumento);
+        FocaComCores(TxtDocumento);
         return;
     }
     if (procuraLancamento(chaveNaTela())) MostraLancamento(semData);
@@ -933,23 +849,21 @@ void FrmLancCCorrente::CmdGeraCodigo_Click() {
 // ---- commands ---------------------------------------------------------------------
 
 bool FrmLancCCorrente::validaCampos() {
-    const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
-        {TxtBanco, "O campo referente ao banco não deve ficar vazio."},
-        {TxtAgencia, "O campo referente a agência não deve ficar vazio."},
-        {TxtConta, "O campo referente a conta corrente não deve ficar vazio."},
-        {TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
-        {TxtDocumento, "O campo referente ao número do documento não deve ficar vazio."},
-        {TxtData, "O campo referente a data não deve ficar vazio."},
-        {TxtValor, "O campo referente ao valor não pode ser zerado."},
-        {TxtEmpresa, "O campo referente a empresa não deve ficar vazio."},
-        {TxTGrupo, "O campo referente à conta não deve ficar vazio."},
-    };
-    for (auto [caixa, texto] : obrigatorias) {
-        const bool vazia = caixa == TxtData ? TxtData->text() == TxtData->emptyText()
-                           : caixa == TxtValor ? SemValor(TxtValor->text())
-                                               : caixa->text().isEmpty();
-        if (!vazia) continue;
-        mensagemComFoco(QString::fromUtf8(texto), 64, caixa);
+    const auto vazia = PrimeiraVazia(
+        {
+            {TxtBanco, "O campo referente ao banco não deve ficar vazio."},
+            {TxtAgencia, "O campo referente a agência não deve ficar vazio."},
+            {TxtConta, "O campo referente a conta corrente não deve ficar vazio."},
+            {TxtHistorico, "O campo referente ao histórico do lançamento não deve ficar vazio."},
+            {TxtDocumento, "O campo referente ao número do documento não deve ficar vazio."},
+            {TxtData, "O campo referente a data não deve ficar vazio."},
+            {TxtValor, "O campo referente ao valor não pode ser zerado."},
+            {TxtEmpresa, "O campo referente a empresa não deve ficar vazio."},
+            {TxTGrupo, "O campo referente à conta não deve ficar vazio."},
+        },
+        TxtValor);
+    if (vazia) {
+        mensagemComFoco(QString::fromUtf8(vazia->texto), 64, vazia->caixa);
         return false;
     }
     // A date typed in part and never confirmed would not be stored as a date.
@@ -1092,7 +1006,7 @@ void FrmLancCCorrente::CmdConciliar_Click() {
         mensagem(QStringLiteral("Atenção!!! Verifique o número do documento correto pois o digitado não foi encontrado."),
                  64, true);
         encerra({CmdExcluir, CmdAlterar, CmdLimpar});
-        focaComCores(TxtHistorico);
+        FocaComCores(TxtHistorico);
         return;
     }
     const std::optional<db::Error> erro = escreve([this] {
@@ -1164,7 +1078,7 @@ void FrmLancCCorrente::CmdExcluir_Click() {
                                           "de extorno."),
                  16, true);
         LimpaCampos();
-        focaComCores(TxtHistorico);
+        FocaComCores(TxtHistorico);
         for (ui::CommandButton* botao : {CmdExcluir, CmdAlterar, CmdLimpar}) botao->setEnabled(false);
         return;
     }

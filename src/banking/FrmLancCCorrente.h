@@ -177,7 +177,6 @@ private:
     void movimenta(Movimento movimento, const QString& historico, Currency valor);
     void encerra(std::initializer_list<ui::CommandButton*> desabilita);
     void mensagemComFoco(const QString& texto, int estilo, ui::TextBox* caixa, bool bipa = true);
-    void focaComCores(ui::TextBox* caixa);
     void dataEscolhida();
 
     std::unique_ptr<CaixasContaBancaria> chaves_;

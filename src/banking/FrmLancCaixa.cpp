@@ -1,6 +1,7 @@
 #include "banking/FrmLancCaixa.h"
 
 #include "banking/CaixaDeValor.h"
+#include "banking/QuadroDeLancamento.h"
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/ValidaData.h"
@@ -29,7 +30,6 @@
 #include "core/BancoDados.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace {
 
@@ -89,14 +89,10 @@ FrmLancCaixa::~FrmLancCaixa() = default;
 // ---- controls -----------------------------------------------------------------
 
 void FrmLancCaixa::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
-    auto legenda = [this, &fixa](const QString& texto, int n) {
-        criaRotulo(Frame1, texto, Legenda, linha(n), 1620)->setFont(fixa);
-    };
-    auto caixa = [this](const QString& nome, int maximo, const QString& dica, int n, int largura, int esquerda = Campo) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, linha(n) - 30, largura);
-        nova->setDiscardLeadingSpace(true);
-        return nova;
+    const QuadroDeLancamento quadro(*this, Frame1);
+    auto legenda = [&quadro](const QString& texto, int n) { quadro.legenda(texto, Legenda, linha(n), 1620); };
+    auto caixa = [&quadro](const QString& nome, int maximo, const QString& dica, int n, int largura) {
+        return quadro.caixa(nome, maximo, dica, Campo, linha(n), largura);
     };
 
     legenda(QStringLiteral("Código.......:"), 0);
@@ -104,12 +100,12 @@ void FrmLancCaixa::criaControles() {
                         QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."), 0, 855);
     legenda(QStringLiteral("Resp. Lançam.:"), 1);
     TxtAutoriza = caixa(QStringLiteral("TxtAutoriza"), 3, QString(), 1, 495);
-    CmdPesquisa7 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa7"), QString(), 2430, linha(1) - 30);
-    LblDescAutoriza = criaRotuloDeDados(Frame1, QStringLiteral("LblDescAutoriza"), 2880, linha(1) - 30, 3480);
+    CmdPesquisa7 = quadro.pesquisa(QStringLiteral("CmdPesquisa7"), QString(), 2430, linha(1));
+    LblDescAutoriza = quadro.dado(QStringLiteral("LblDescAutoriza"), 2880, linha(1), 3480);
     legenda(QStringLiteral("Histórico....:"), 2);
     TxtHistorico = caixa(QStringLiteral("TxtHistorico"), 3, QString(), 2, 495);
-    CmdPesquisa11 = criaBotaoPesquisa(Frame1, QStringLiteral("CmdPesquisa11"), QString(), 2430, linha(2) - 30);
-    LblDescHistorico = criaRotuloDeDados(Frame1, QStringLiteral("LblDescHistorico"), 2880, linha(2) - 30, 3480);
+    CmdPesquisa11 = quadro.pesquisa(QStringLiteral("CmdPesquisa11"), QString(), 2430, linha(2));
+    LblDescHistorico = quadro.dado(QStringLiteral("LblDescHistorico"), 2880, linha(2), 3480);
     legenda(QStringLiteral("Valor........:"), 3);
     TxtValor = caixa(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do lançamento."), 3, 1455);
     TxtValor->setAlignment(Qt::AlignRight);
@@ -263,10 +259,7 @@ void FrmLancCaixa::MostraDados() {
 // ---- value, date, observation -------------------------------------------------------
 
 void FrmLancCaixa::TxtValor_KeyPress(int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (ConfirmaValor(*TxtValor)) TxtData->setFocus();
+    if (EnterNoValor(*TxtValor, keyAscii)) TxtData->setFocus();
 }
 
 void FrmLancCaixa::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }

@@ -1,6 +1,7 @@
 #include "cheques/FrmImpChequeA.h"
 
 #include "banking/CaixaDeValor.h"
+#include "banking/QuadroDeLancamento.h"
 #include "cheques/CamposDoCheque.h"
 #include "cheques/NumeroDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
@@ -44,8 +45,8 @@ constexpr int EstiloPerguntaNaoPadrao = 292;
 constexpr int EstiloRepetir = 20;
 constexpr int EstiloRepetirBaixa = 52;
 
-constexpr int Legenda = 120;
-constexpr int Campo = 2040;
+using Quadro = QuadroDeLancamento;
+
 // The first row keeps clear of the frame's caption.
 constexpr int PrimeiraLinha = 420;
 constexpr int PassoLinha = 420;
@@ -110,131 +111,80 @@ FrmImpChequeA::~FrmImpChequeA() = default;
 // ---- controls -----------------------------------------------------------------
 
 void FrmImpChequeA::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
     ui::setGeometryTwips(*Frame1, 120, 60, 7920, 7980);
     ui::setGeometryTwips(*Mensagem, 120, 8100, 7920, 255);
     CmdAlterar->hide();
 
-    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, texto, esquerda, topo, largura);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
-    auto dado = [this, &fixa](const QString& nome, int esquerda, int topo, int largura, const QString& dica = {}) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        if (!dica.isEmpty()) ui::setHint(*rotulo, dica);
-        return rotulo;
-    };
-    auto texto = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
-        ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo - 30, largura);
-        nova->setDiscardLeadingSpace(true);
-        nova->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-        return nova;
-    };
-    auto pesquisa = [this](const QString& nome, const QString& dica, int esquerda, int topo) {
-        return criaBotaoPesquisa(Frame1, nome, dica, esquerda, topo - 30);
-    };
+    const Quadro quadro(*this, Frame1, Quadro::AoSair::Branca);
+    quadro.conta({TxtBanco, CmdBanco, "CmdBanco", LblDescBanco, CmdPesquisaContaC, TxtAgencia, CmdAgencia, "CmdAgencia",
+                  LblDescAgencia, TxtConta, CmdConta, "CmdConta", LblDescConta},
+                 linha(0), linha(1), linha(2));
 
-    legenda(QStringLiteral("Banco....:"), Legenda, linha(0), 1800);
-    TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     Campo, linha(0), 495);
-    CmdBanco = pesquisa(QStringLiteral("CmdBanco"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
-                        2550, linha(0));
-    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 3000, linha(0), 2640);
-    CmdPesquisaContaC = new ui::CommandButton(Frame1);
-    CmdPesquisaContaC->setObjectName("CmdPesquisaContaC");
-    CmdPesquisaContaC->setText(QStringLiteral("Pesquisa Contas"));
-    CmdPesquisaContaC->setAutoDefault(false);
-    ui::setGeometryTwips(*CmdPesquisaContaC, 5760, linha(0) - 45, 1920, 345);
-
-    legenda(QStringLiteral("Agência..:"), Legenda, linha(1), 1800);
-    TxtAgencia = texto(QStringLiteral("TxtAgencia"), 10,
-                       QStringLiteral("Digite aqui a agência ou Pressione <Enter> p/ consultar."), Campo, linha(1), 1335);
-    CmdAgencia = pesquisa(QStringLiteral("CmdAgencia"), QStringLiteral("Abre uma janela de consulta de agências cadastradas."),
-                          3390, linha(1));
-    LblDescAgencia = dado(QStringLiteral("LblDescAgencia"), 3840, linha(1), 3840);
-
-    legenda(QStringLiteral("Conta....:"), Legenda, linha(2), 1800);
-    TxtConta = texto(QStringLiteral("TxtConta"), 15,
-                     QStringLiteral("Digite aqui o nº da conta corrente ou Pressione <Enter> p/ consultar."), Campo,
-                     linha(2), 1935);
-    CmdConta = pesquisa(QStringLiteral("CmdConta"),
-                        QStringLiteral("Abre uma janela de consulta de contas correntes cadastradas."), 3990, linha(2));
-    LblDescConta = dado(QStringLiteral("LblDescConta"), 4440, linha(2), 3240);
-
-    legenda(QStringLiteral("Baixar do Contas a Pagar.?"), Legenda, linha(3), 3000);
+    quadro.legenda(QStringLiteral("Baixar do Contas a Pagar.?"), Quadro::Legenda, linha(3), 3000);
     OptNao = criaOpcao(Frame1, QStringLiteral("OptNao"), QStringLiteral("Não"), QString(), 3120, linha(3) - 15, 720);
     OptSim = criaOpcao(Frame1, QStringLiteral("OptSim"), QStringLiteral("Sim"), QString(), 3900, linha(3) - 15, 720);
     OptNao->setChecked(true);
-    Label44 = legenda(QStringLiteral("Codigo no C.Pagar.:"), 4680, linha(3), 2160);
+    Label44 = quadro.legenda(QStringLiteral("Codigo no C.Pagar.:"), 4680, linha(3), 2160);
     Label44->setObjectName("Label44");
-    TxtCp = texto(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 615);
-    CmdPesquisaCP = pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7470, linha(3));
+    TxtCp = quadro.caixa(QStringLiteral("TxtCp"), 5, QString(), 6840, linha(3), 615);
+    CmdPesquisaCP = quadro.pesquisa(QStringLiteral("CmdPesquisaCP"), QString(), 7470, linha(3));
 
-    legenda(QStringLiteral("N.º Cheque.....:"), Legenda, linha(4), 1800);
-    TxtCheque = texto(QStringLiteral("TxtCheque"), 10,
-                      QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."), Campo, linha(4),
-                      1335);
-    CmdCheque = pesquisa(QStringLiteral("CmdCheque"), QStringLiteral("Abre uma janela de consulta de documentos cadastrados."),
-                         3390, linha(4));
+    quadro.legenda(QStringLiteral("N.º Cheque.....:"), Quadro::Legenda, linha(4), 1800);
+    TxtCheque = quadro.numero(QStringLiteral("TxtCheque"),
+                              QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."),
+                              CmdCheque, QStringLiteral("CmdCheque"), linha(4));
 
-    legenda(QStringLiteral("Vencimento.....:"), Legenda, linha(5), 1800);
-    LblMov1 = criaRotulo(Frame1, QString(), Campo - 45, linha(5) - 75, 1425);
-    LblMov1->setObjectName("LblMov1");
-    ui::setGeometryTwips(*LblMov1, Campo - 45, linha(5) - 75, 1425, 405);
-    ui::setHint(*LblMov1, QStringLiteral("Digite aqui a data de vencimento."));
-    TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(5) - 30, 1335);
-    CmdCalendario1 = pesquisa(QStringLiteral("CmdCalendario1"),
-                              QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3450, linha(5));
-    legenda(QStringLiteral("Processamento.:"), 3960, linha(5), 1680);
-    LblProcessamento = dado(QStringLiteral("LblProcessamento"), 5640, linha(5), 1320,
-                            QStringLiteral("Informa a data em que foi processado o cheque."));
+    quadro.vencimento({"Vencimento.....:", "LblMov1", LblMov1, TxtData, CmdCalendario1, &LblProcessamento,
+                       QStringLiteral("Informa a data em que foi processado o cheque.")},
+                      linha(5));
 
-    legenda(QStringLiteral("Valor..........:"), Legenda, linha(6), 1800);
-    TxtValor = texto(QStringLiteral("TxtValor"), 10, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(6),
-                     1455);
-    TxtValor->setAlignment(Qt::AlignRight);
+    TxtValor = quadro.valor(linha(6));
 
-    legenda(QStringLiteral("Empresa.:"), Legenda, linha(7), 1800);
-    TxtEmpresa = texto(QStringLiteral("TxtEmpresa"), 3, QString(), Campo, linha(7), 495);
-    CmdEmpresa = pesquisa(QStringLiteral("CmdEmpresa"), QString(), 2550, linha(7));
-    LblDescEmpresa = dado(QStringLiteral("LblDescEmpresa"), 3000, linha(7), 4680);
+    TxtEmpresa = quadro.codigo(
+        {"Empresa.:", "TxtEmpresa", 3, 495, {}, CmdEmpresa, "CmdEmpresa", {}, LblDescEmpresa, "LblDescEmpresa"},
+        linha(7));
 
-    legenda(QStringLiteral("Conta..........:"), Legenda, linha(8), 1800);
-    TxTGrupo = texto(QStringLiteral("TxTGrupo"), 4, QString(), Campo, linha(8), 615);
-    CmdGrupo = pesquisa(QStringLiteral("CmdGrupo"), QString(), 2670, linha(8));
-    LblDescGrupo = dado(QStringLiteral("LblDescGrupo"), 3120, linha(8), 4560);
+    TxTGrupo = quadro.codigo(
+        {"Conta..........:", "TxTGrupo", 4, 615, {}, CmdGrupo, "CmdGrupo", {}, LblDescGrupo, "LblDescGrupo"}, linha(8));
 
-    legenda(QStringLiteral("Autoriza Pag...:"), Legenda, linha(9), 1800);
-    TxtAutoriza = texto(QStringLiteral("TxtAutoriza"), 3, QString(), Campo, linha(9), 495);
-    CmdAutoriza = pesquisa(QStringLiteral("CmdAutoriza"), QString(), 2550, linha(9));
-    LblDescAutoriza = dado(QStringLiteral("LblDescAutoriza"), 3000, linha(9), 4680);
+    TxtAutoriza = quadro.codigo({"Autoriza Pag...:",
+                                 "TxtAutoriza",
+                                 3,
+                                 495,
+                                 {},
+                                 CmdAutoriza,
+                                 "CmdAutoriza",
+                                 {},
+                                 LblDescAutoriza,
+                                 "LblDescAutoriza"},
+                                linha(9));
 
-    legenda(QStringLiteral("Nominal........:"), Legenda, linha(10), 1800);
-    TxtNominal = texto(QStringLiteral("TxtNominal"), 50, QString(), Campo, linha(10), 5640);
+    quadro.legenda(QStringLiteral("Nominal........:"), Quadro::Legenda, linha(10), 1800);
+    TxtNominal = quadro.caixa(QStringLiteral("TxtNominal"), 50, QString(), Quadro::Campo, linha(10), 5640);
     TxtNominal->setCaseMode(ui::TextBox::CaseMode::Proper);
 
-    legenda(QStringLiteral("Observação.....:"), Legenda, linha(11), 1800);
-    TxtObservacao = texto(QStringLiteral("TxtObservacao"), 200,
-                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(11), 5640);
+    quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(11), 1800);
+    TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 200,
+                                 QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Quadro::Campo,
+                                 linha(11), 5640);
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     LstDados = new ui::ListBox(Frame1);
     LstDados->setObjectName("LstDados");
-    LstDados->setFont(fixa);
-    ui::setGeometryTwips(*LstDados, Legenda, linha(12), 7680, 7860 - linha(12));
-    for (QWidget* escondido : std::initializer_list<QWidget*>{Label44, TxtCp, CmdPesquisaCP, LstDados}) escondido->hide();
+    LstDados->setFont(QFont(QStringLiteral("Courier New"), 9));
+    ui::setGeometryTwips(*LstDados, Quadro::Legenda, linha(12), 7680, 7860 - linha(12));
+    for (QWidget* escondido : std::initializer_list<QWidget*>{Label44, TxtCp, CmdPesquisaCP, LstDados})
+        escondido->hide();
 
     criaBotoesDeComando();
 
     QWidget* anterior = nullptr;
     for (QWidget* proximo : std::initializer_list<QWidget*>{
-             TxtBanco, TxtAgencia, TxtConta, OptNao, OptSim, TxtCp, TxtCheque, TxtData, TxtValor, TxtEmpresa, TxTGrupo,
-             TxtAutoriza, TxtNominal, TxtObservacao, CmdGravar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar, CmdBanco,
-             CmdPesquisaContaC, CmdAgencia, CmdConta, CmdPesquisaCP, LstDados, CmdCheque, CmdCalendario1, CmdEmpresa,
-             CmdGrupo, CmdAutoriza}) {
+             TxtBanco,   TxtAgencia,    TxtConta,          OptNao,     OptSim,      TxtCp,
+             TxtCheque,  TxtData,       TxtValor,          TxtEmpresa, TxTGrupo,    TxtAutoriza,
+             TxtNominal, TxtObservacao, CmdGravar,         CmdExcluir, cmdImprimir, CmdLimpar,
+             CmdFechar,  CmdBanco,      CmdPesquisaContaC, CmdAgencia, CmdConta,    CmdPesquisaCP,
+             LstDados,   CmdCheque,     CmdCalendario1,    CmdEmpresa, CmdGrupo,    CmdAutoriza}) {
         if (anterior) setTabOrder(anterior, proximo);
         anterior = proximo;
     }

@@ -1,6 +1,7 @@
 #include "cheques/FrmImpChequeAV.h"
 
 #include "banking/CaixaDeValor.h"
+#include "banking/QuadroDeLancamento.h"
 #include "cheques/CamposDoCheque.h"
 #include "cheques/NumeroDoCheque.h"
 #include "cheques/ImpressaoComPerguntas.h"
@@ -27,7 +28,6 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
 
-#include <QFont>
 
 namespace {
 
@@ -69,17 +69,8 @@ FrmImpChequeAV::~FrmImpChequeAV() = default;
 // ---- controls -----------------------------------------------------------------
 
 void FrmImpChequeAV::criaControles() {
-    const QFont fixa(QStringLiteral("Courier New"), 9);
     CmdAlterar->hide();
-    auto legenda = [this, &fixa](const QString& texto, int esquerda, int topo, int largura) {
-        criaRotulo(Frame1, texto, esquerda, topo, largura)->setFont(fixa);
-    };
-    auto dado = [this, &fixa](const QString& nome, int esquerda, int topo, int largura) {
-        ui::Label* rotulo = criaRotulo(Frame1, QString(), esquerda, topo, largura);
-        rotulo->setObjectName(nome);
-        rotulo->setFont(fixa);
-        return rotulo;
-    };
+    const QuadroDeLancamento quadro(*this, Frame1);
     auto texto = [this](const QString& nome, int maximo, const QString& dica, int esquerda, int topo, int largura) {
         ui::TextBox* nova = criaCaixa(Frame1, nome, maximo, dica, esquerda, topo, largura);
         nova->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
@@ -90,14 +81,14 @@ void FrmImpChequeAV::criaControles() {
     };
 
     // The bank's caption fills the space before its box exactly: drawn a little to the left.
-    legenda(QStringLiteral("Banco....:"), Rotulo - 60, linha(240), 1320 - 240 + 30);
+    quadro.legenda(QStringLiteral("Banco....:"), Rotulo - 60, linha(240), 1320 - 240 + 30);
     TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
                      1320 - Margem, linha(240), 495);
     CmdBanco = botao(QStringLiteral("CmdBanco"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1920,
                      linha(240));
-    LblDescBanco = dado(QStringLiteral("LblDescBanco"), 2400 - Margem, linha(240), 4455);
+    LblDescBanco = quadro.dado(QStringLiteral("LblDescBanco"), 2400 - Margem, linha(240), 4455);
 
-    legenda(QStringLiteral("N.º Cheque.....:"), Rotulo, linha(840), Campo - Rotulo);
+    quadro.legenda(QStringLiteral("N.º Cheque.....:"), Rotulo, linha(840), Campo - Rotulo);
     TxtCheque = texto(QStringLiteral("TxtCheque"), 10,
                       QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."), Campo,
                       linha(840), 1335);
@@ -105,35 +96,35 @@ void FrmImpChequeAV::criaControles() {
     CmdCheque = botao(QStringLiteral("CmdCheque"), QStringLiteral("Abre uma janela de consulta de documentos cadastrados."),
                       3480, linha(840));
 
-    legenda(QStringLiteral("Data Vencimento:"), Rotulo, linha(1320), Campo - Rotulo);
-    LblMov1 = dado(QStringLiteral("LblMov1"), 1950 - Margem, linha(1215), 1425);
+    quadro.legenda(QStringLiteral("Data Vencimento:"), Rotulo, linha(1320), Campo - Rotulo);
+    LblMov1 = quadro.dado(QStringLiteral("LblMov1"), 1950 - Margem, linha(1215), 1425);
     ui::setGeometryTwips(*LblMov1, 1950 - Margem, linha(1215), 1425, 555);
     ui::setHint(*LblMov1, QStringLiteral("Digite aqui a data de vencimento."));
     TxtData = criaMascara(Frame1, QStringLiteral("TxtData"), QStringLiteral("##/##/####"), Campo, linha(1320), 1215);
     CmdCalendario1 = botao(QStringLiteral("CmdCalendario1"),
                            QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3360, linha(1320));
-    legenda(QStringLiteral("Processamento.:"), 4200 - Margem, linha(1320), 5880 - 4200);
-    LblProcessamento = dado(QStringLiteral("LblProcessamento"), 5880 - Margem, linha(1320), 1335);
+    quadro.legenda(QStringLiteral("Processamento.:"), 4200 - Margem, linha(1320), 5880 - 4200);
+    LblProcessamento = quadro.dado(QStringLiteral("LblProcessamento"), 5880 - Margem, linha(1320), 1335);
     ui::setHint(*LblProcessamento, QStringLiteral("Informa a data em que foi processado o cheque."));
 
-    legenda(QStringLiteral("Valor..........:"), Rotulo, linha(1800), Campo - Rotulo);
+    quadro.legenda(QStringLiteral("Valor..........:"), Rotulo, linha(1800), Campo - Rotulo);
     // Ten typed characters are up to "9999999,99", which the box shows as "9.999.999,99":
     // it takes the two points too, so that laying an amount out never cuts it.
     TxtValor = texto(QStringLiteral("TxtValor"), 12, QStringLiteral("Digite aqui o valor do documento."), Campo, linha(1800),
                      1455);
     TxtValor->setAlignment(Qt::AlignRight);
 
-    legenda(QStringLiteral("Autoriza Pag...:"), Rotulo, linha(2280), Campo - Rotulo);
+    quadro.legenda(QStringLiteral("Autoriza Pag...:"), Rotulo, linha(2280), Campo - Rotulo);
     TxtAutoriza = texto(QStringLiteral("TxtAutoriza"), 3, QString(), Campo, linha(2280), 495);
     TxtAutoriza->setAlignment(Qt::AlignRight);
     CmdAutoriza = botao(QStringLiteral("CmdAutoriza"), QString(), 2640, linha(2280));
-    LblDescAutoriza = dado(QStringLiteral("LblDescAutoriza"), 3120 - Margem, linha(2280), 4335);
+    LblDescAutoriza = quadro.dado(QStringLiteral("LblDescAutoriza"), 3120 - Margem, linha(2280), 4335);
 
-    legenda(QStringLiteral("Nominal........:"), Rotulo, linha(2760), Campo - Rotulo);
+    quadro.legenda(QStringLiteral("Nominal........:"), Rotulo, linha(2760), Campo - Rotulo);
     TxtNominal = texto(QStringLiteral("TxtNominal"), 50, QString(), Campo, linha(2760), 5415);
     TxtNominal->setCaseMode(ui::TextBox::CaseMode::Proper);
 
-    legenda(QStringLiteral("Observação.....:"), Rotulo, linha(3240), Campo - Rotulo);
+    quadro.legenda(QStringLiteral("Observação.....:"), Rotulo, linha(3240), Campo - Rotulo);
     TxtObservacao = texto(QStringLiteral("TxtObservacao"), 200,
                           QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(3240), 6015);
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);

@@ -1,7 +1,7 @@
 #include "cheques/NumeroDoCheque.h"
 
+#include "banking/CaixaDeValor.h"
 #include "core/Formatacao.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TextBox.h"
@@ -83,11 +83,3 @@ bool NumeroDoCheque::mostraEscolhido(const QString& banco) {
     return !j_.numero->text().isEmpty() && procura();
 }
 
-void FocaComCores(QWidget* caixa) {
-    caixa->setFocus();
-    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
-        texto->setBackColor(ui::qbColor(1));
-        texto->setForeColor(ui::qbColor(15));
-        texto->selectAll();
-    }
-}

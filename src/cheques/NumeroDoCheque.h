@@ -52,6 +52,3 @@ private:
     RegistroBase& janela_;
     Janela j_;
 };
-
-// A box given the focus in the colours of a box being typed in, its text selected.
-void FocaComCores(QWidget* caixa);

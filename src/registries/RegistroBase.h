@@ -110,6 +110,7 @@ protected:
     friend class CaixasDeEndereco;
     friend class CaixasContaBancaria;
     friend class LinhasDoLancamento;
+    friend class QuadroDeLancamento;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 

@@ -27,6 +27,14 @@ struct CamposDoDocumento {
     bool clienteComZeros;    // the customer code stored unpadded is laid out to four digits
 };
 
+// A heading over a column of an output window's list: its text, where it
+// stands and how wide it is in twips, and its size in points.
+struct TituloDaLista {
+    const char* texto;
+    int esquerda, largura;
+    double pontos;
+};
+
 extern const CamposDoDocumento CamposDaCarta;
 extern const CamposDoDocumento CamposDoConhecimento;
 

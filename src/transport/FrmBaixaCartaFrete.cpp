@@ -26,7 +26,6 @@ const QString MensagemBaixada = QStringLiteral(
 constexpr int LarguraJanela = 11280;
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
-constexpr int Elevacao = 200;
 
 // Up to six digits with the letter's zeros, and a last character that is no
 // digit kept after them ("12X" is "000012X"); other text in capitals.
@@ -43,7 +42,8 @@ QString numeroNormalizado(const QString& texto) {
 
 FrmBaixaCartaFrete::~FrmBaixaCartaFrete() = default;
 
-FrmBaixaCartaFrete::FrmBaixaCartaFrete(QWidget* parent) : JanelaDeBaixa(baixa::Documento::CartaFrete, LarguraJanela, parent) {
+FrmBaixaCartaFrete::FrmBaixaCartaFrete(QWidget* parent)
+    : JanelaDeBaixa(baixa::Documento::CartaFrete, LarguraJanela, {Recolhida, Adiantamento, Expandida, 0}, parent) {
     setObjectName(QStringLiteral("FrmBaixaCartaFrete"));
     setWindowTitle(QStringLiteral("Baixa de Carta Frete"));
     criaControles();
@@ -58,10 +58,12 @@ void FrmBaixaCartaFrete::criaControles() {
     criaSecao();
     criaBotoes();
     Mensagem = criaMensagem(Recolhida.mensagem, QStringLiteral("Tela de baixa de Carta Frete."));
+    defineSecao({Label26, TxtFornecedor, CmdPesquisa2, LblDescFornecedor, TxtDataTroca},
+                {Label20, TxtDataChegada, Label21, TxtPesoChegada, Label23, TxtFalta, OptExcesso, OptIntegral, Label24,
+                 TxtDescQuebra, Label22, TxtAjuste, Label25, TxtSaldo});
     ligaEventos();
     ligaSecao();
-    mostraSecao(false, false);
-    aplica(Recolhida, 0);
+    recolhe();
     QWidget* anterior = TxtCartaFrete;
     for (QWidget* w : std::initializer_list<QWidget*>{
              TxtFornecedor, TxtDataTroca, TxtDataChegada, TxtValor, TxtPesoChegada, TxtFalta, OptExcesso, OptIntegral,
@@ -217,13 +219,7 @@ void FrmBaixaCartaFrete::criaBotoes() {
 // ---- layouts ----------------------------------------------------------------
 
 void FrmBaixaCartaFrete::mostraSecao(bool adiantamento, bool saldo) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label26, TxtFornecedor, CmdPesquisa2, LblDescFornecedor,
-                                                      TxtDataTroca})
-        w->setVisible(adiantamento || saldo);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label20, TxtDataChegada, Label21, TxtPesoChegada, Label23,
-                                                      TxtFalta, OptExcesso, OptIntegral, Label24, TxtDescQuebra,
-                                                      Label22, TxtAjuste, Label25, TxtSaldo})
-        w->setVisible(saldo);
+    JanelaDeBaixa::mostraSecao(adiantamento, saldo);
     // The exchange-date caption, the sign group, the goods value and its
     // rules only come with the balance.
     if (saldo)
@@ -231,44 +227,14 @@ void FrmBaixaCartaFrete::mostraSecao(bool adiantamento, bool saldo) {
             w->setVisible(true);
 }
 
-void FrmBaixaCartaFrete::CmdBaixaAd_Click() {
-    mostraSecao(true, false);
-    Shape1->setVisible(false);
-    aplica(Adiantamento, Elevacao);
-    CmdBaixaSD->setEnabled(false);
-    foco(TxtFornecedor);
-}
-
-void FrmBaixaCartaFrete::CmdBaixaSD_Click() {
-    mostraSecao(true, true);
-    aplica(Expandida, Elevacao);
-    CmdBaixaAd->setEnabled(false);
-    foco(TxtFornecedor);
-}
-
-// ---- opening ----------------------------------------------------------------
-
-void FrmBaixaCartaFrete::Form_Load() {
-    if (!abreTabelas({{fornecedores_, "Fornecedores"}, {cartas_, "CartaFrete"}})) {
-        unload();
-        return;
-    }
-    limpa(Limpeza::Campos);
-}
+// The goods value's frame only comes with the balance.
+void FrmBaixaCartaFrete::adiantamentoAberto() { Shape1->setVisible(false); }
 
 // ---- clearing ---------------------------------------------------------------
 
 void FrmBaixaCartaFrete::limpa(Limpeza modo) {
-    mostrado_.clear();
-    esvaziaCaixas();
-    LblDescFornecedor->clear();
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
-    OptExcesso->setEnabled(false);
-    OptIntegral->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
-                                                      TxtValor, TxtDescQuebra, TxtAjuste, OptMais, OptMenos,
-                                                      CmdPesquisa2})
-        w->setEnabled(true);
+    limpaSecao();
+    TxtValor->setEnabled(true);
     CartaMostrada = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Label37, Label27, Frame1, TxtValor}) w->setVisible(false);
     mostraSecao(false, false);
@@ -277,9 +243,7 @@ void FrmBaixaCartaFrete::limpa(Limpeza modo) {
     if (modo != Limpeza::Foco)
         for (ui::Label* l : {LblDescOrigem, LblDescDestino, LblDescProduto, LblDescMotorista, LblDescVeiculo}) l->clear();
     if (modo == Limpeza::Foco) {
-        for (ui::Label* l : {LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado, LblLTSaldo,
-                             LblDataPGSD})
-            l->clear();
+        limpaSituacao();
         for (ui::TextBox* c : std::initializer_list<ui::TextBox*>{TxtFornecedor, TxtData, TxtPesoChegada, TxtFalta, TxtValor, TxtDescQuebra, TxtAjuste,
                                TxtSaldo}) {
             c->setBackColor(Qt::white);
@@ -306,7 +270,7 @@ void FrmBaixaCartaFrete::CmdLimpar_Click() {
 // ---- showing ----------------------------------------------------------------
 
 void FrmBaixaCartaFrete::preencheDados() {
-    const db::Recordset& c = cartas_;
+    const db::Recordset& c = documentos_;
     TxtConhecimento->setText(campo(c, "Conhecimento"));
     TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
     struct Texto {
@@ -328,7 +292,7 @@ void FrmBaixaCartaFrete::preencheDados() {
 }
 
 void FrmBaixaCartaFrete::preencheSecao() {
-    const db::Recordset& c = cartas_;
+    const db::Recordset& c = documentos_;
     TxtDataChegada->setText(AplicaMascara(c[QStringLiteral("DataChegada")].value(), 6));
     {
         const QSignalBlocker quieto(TxtFornecedor);
@@ -345,22 +309,20 @@ void FrmBaixaCartaFrete::preencheSecao() {
 }
 
 void FrmBaixaCartaFrete::MostraDados() {
-    const QString baixado = campo(cartas_, "Baixado");
+    const QString baixado = campo(documentos_, "Baixado");
     if (baixado != QStringLiteral("N") && baixado != QStringLiteral("S")) return;
     // Nothing of the letter shown before may survive into this one.
     const QString numero = TxtCartaFrete->text();
     limpa(Limpeza::Campos2);
-    for (ui::Label* l :
-         {LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado, LblLTSaldo, LblDataPGSD})
-        l->clear();
+    limpaSituacao();
     {
         const QSignalBlocker quieto(TxtCartaFrete);
         TxtCartaFrete->setText(numero);
     }
-    mostrado_ = campo(cartas_, "CartaFrete");
+    mostrado_ = campo(documentos_, "CartaFrete");
     if (baixado == QStringLiteral("N")) {
         preencheDados();
-        mostraSituacao(cartas_);
+        mostraSituacao(documentos_);
         CmdBaixar->setEnabled(true);
         CmdLimpar->setEnabled(true);
         return;
@@ -368,25 +330,22 @@ void FrmBaixaCartaFrete::MostraDados() {
     mensagem(MensagemBaixada, EstiloCritico, true);
     preencheDados();
     preencheSecao();
-    mostraSituacao(cartas_);
-    if (cartas_[QStringLiteral("saldopg")].toBool()) {
-        mostraSecao(true, true);
-        aplica(Expandida, Elevacao);
+    mostraSituacao(documentos_);
+    if (documentos_[QStringLiteral("saldopg")].toBool()) {
+        mostraPagamento(true);
         CmdBaixaAd->setEnabled(false);
     }
     CmdBaixar->setEnabled(false);
     CmdLimpar->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
-                                                      TxtValor, TxtDescQuebra, TxtAjuste, OptExcesso, OptIntegral,
-                                                      OptMais, OptMenos, CmdPesquisa2})
-        w->setEnabled(false);
+    habilitaSecao(false);
+    TxtValor->setEnabled(false);
     CmdLimpar->setFocus();
 }
 
 // ---- saving -----------------------------------------------------------------
 
 void FrmBaixaCartaFrete::GravaDados() {
-    db::Recordset& c = cartas_;
+    db::Recordset& c = documentos_;
     c.edit();
     if (CmdBaixaSD->isEnabled()) {
         gravaSaldo(c);
@@ -412,13 +371,7 @@ bool FrmBaixaCartaFrete::confereSaldo() {
     if (TxtPesoChegada->text().isEmpty())
         return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
     if (TxtValor->text().isEmpty()) return recusa("O campo referente ao valor não deve ficar vazio.", TxtValor);
-    if (TxtFalta->text().isEmpty())
-        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
-    if (TxtDescQuebra->text().isEmpty())
-        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
-    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
-    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
-    return true;
+    return confereCalculos();
 }
 
 bool FrmBaixaCartaFrete::confereAdiantamento() {
@@ -432,7 +385,7 @@ bool FrmBaixaCartaFrete::confereAdiantamento() {
 void FrmBaixaCartaFrete::CmdBaixar_Click() {
     if (!(CmdBaixaSD->isEnabled() ? confereSaldo() : confereAdiantamento())) return;
     if (!confereDatas()) return;
-    const auto gravacao = gravaBaixa(cartas_, QStringLiteral("cartafrete1"), mostrado_, MensagemBaixada);
+    const auto gravacao = gravaBaixa(documentos_, QStringLiteral("cartafrete1"), mostrado_, MensagemBaixada);
     if (gravacao == Gravacao::Falhou || gravacao == Gravacao::Ausente) return;
     LimpaCamposFoco();
     CmdBaixar->setEnabled(false);
@@ -442,7 +395,7 @@ void FrmBaixaCartaFrete::CmdBaixar_Click() {
 // ---- the number -------------------------------------------------------------
 
 bool FrmBaixaCartaFrete::procuraCarta(const QString& numero) {
-    return procura(cartas_, QStringLiteral("cartafrete1"), numero);
+    return procura(documentos_, QStringLiteral("cartafrete1"), numero);
 }
 
 void FrmBaixaCartaFrete::focoNoPrimeiroBotao() {
@@ -585,12 +538,6 @@ void FrmBaixaCartaFrete::ligaEventos() {
     connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixaSD_Click);
     connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixar_Click);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
-        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
-    });
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
 }
 
 double FrmBaixaCartaFrete::pesoSaida() const { return br::parseNumber(TxtPesoSaida->text()).value_or(0); }

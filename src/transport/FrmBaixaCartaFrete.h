@@ -60,14 +60,12 @@ public:
     QFrame* Line1;
     QFrame* Line2;
 
-    void LimpaCampos();
+    void LimpaCampos() override;
     void LimpaCampos2();
     void LimpaCamposFoco();
     void MostraDados();
     void GravaDados() override;
 
-    void CmdBaixaAd_Click();
-    void CmdBaixaSD_Click();
     void CmdBaixar_Click();
     void CmdLimpar_Click();
     void CmdPesquisa1_Click();
@@ -75,9 +73,6 @@ public:
     // Set once Enter in the number box has shown a letter; leaving the box
     // then seeks nothing.
     int CartaMostrada = 0;
-
-protected:
-    void Form_Load() override;
 
 private:
     void criaControles();
@@ -89,7 +84,8 @@ private:
 
     enum class Limpeza { Campos, Campos2, Foco };
     void limpa(Limpeza modo);
-    void mostraSecao(bool adiantamento, bool saldo);
+    void mostraSecao(bool adiantamento, bool saldo) override;
+    void adiantamentoAberto() override;
     void preencheDados();
     void preencheSecao();
 
@@ -109,7 +105,4 @@ private:
 
     ui::TextBox* caixaNumero() const override { return TxtCartaFrete; }
     double pesoSaida() const override;
-
-    db::Recordset cartas_;
-    QString mostrado_;
 };

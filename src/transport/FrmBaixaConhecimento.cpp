@@ -32,6 +32,7 @@ const QString MensagemBaixado = QStringLiteral(
 constexpr int LarguraJanela = 12240;
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
+constexpr int Elevacao = 200;
 
 double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
 
@@ -40,7 +41,8 @@ double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_
 FrmBaixaConhecimento::~FrmBaixaConhecimento() = default;
 
 FrmBaixaConhecimento::FrmBaixaConhecimento(QWidget* parent)
-    : JanelaDeBaixa(baixa::Documento::Conhecimento, LarguraJanela, parent) {
+    : JanelaDeBaixa(baixa::Documento::Conhecimento, LarguraJanela, {Recolhida, Adiantamento, Expandida, Elevacao},
+                    parent) {
     setObjectName(QStringLiteral("FrmBaixaConhecimento"));
     setWindowTitle(QStringLiteral("Baixa de Conhecimento"));
     criaControles();
@@ -58,10 +60,13 @@ void FrmBaixaConhecimento::criaControles() {
     criaSecaoSaldo();
     criaBotoes();
     Mensagem = criaMensagem(Recolhida.mensagem, QStringLiteral("Tela de baixa de Conhecimentos."));
+    defineSecao({Label40, TxtFornecedor, CmdPesquisa2, LblDescFornecedor, Label3, TxtDataTroca},
+                {Label46, TxtDataChegada, Label45, TxtPesoChegada, Label43, TxtFalta, Shape1, GrpFalta, Label42,
+                 TxtDescQuebra, Label44, GrpAjuste, TxtAjuste, Label41, TxtSaldo});
     ligaEventos();
     ligaSecao();
     GrpAjuste->installEventFilter(this);
-    aplica(Recolhida);
+    aplica(Recolhida, Elevacao);
     QWidget* anterior = TxtConhecimento;
     for (QWidget* w : std::initializer_list<QWidget*>{
              TxtFornecedor, TxtDataTroca, TxtDataChegada, TxtPesoChegada, TxtFalta, OptExcesso, OptIntegral,
@@ -264,70 +269,27 @@ void FrmBaixaConhecimento::criaBotoes() {
 
 // ---- layouts ----------------------------------------------------------------
 
-void FrmBaixaConhecimento::aplica(const Disposicao& d) {
+void FrmBaixaConhecimento::aplica(const Disposicao& d, int elevacao) {
     // The frame's sides run down to the rule.
     ui::setGeometryTwips(*LineH1, 60, 60, 30, d.regua - 60);
     ui::setGeometryTwips(*LineH2, LarguraJanela - 90, 60, 30, d.regua - 60);
-    JanelaDeBaixa::aplica(d, 200);
+    JanelaDeBaixa::aplica(d, elevacao);
 }
 
-// Which parts of the balance section are on screen: the exchange place and
-// date for either payment, the arrival and its computations for the balance.
-void FrmBaixaConhecimento::mostraSecao(bool adiantamento, bool saldo) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label40, TxtFornecedor, CmdPesquisa2, LblDescFornecedor, Label3,
-                                                      TxtDataTroca})
-        w->setVisible(adiantamento || saldo);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label46, TxtDataChegada, Label45, TxtPesoChegada, Label43,
-                                                      TxtFalta, Shape1, GrpFalta, Label42, TxtDescQuebra, Label44,
-                                                      GrpAjuste, TxtAjuste, Label41, TxtSaldo})
-        w->setVisible(saldo);
-}
-
-void FrmBaixaConhecimento::CmdBaixaAd_Click() {
-    mostraSecao(true, false);
-    aplica(Adiantamento);
-    CmdBaixaSD->setEnabled(false);
+void FrmBaixaConhecimento::adiantamentoAberto() {
     TxtFornecedor->setEnabled(true);
     CmdBaixar->setEnabled(true);
-    foco(TxtFornecedor);
-}
-
-void FrmBaixaConhecimento::CmdBaixaSD_Click() {
-    mostraSecao(true, true);
-    aplica(Expandida);
-    CmdBaixaAd->setEnabled(false);
-    foco(TxtFornecedor);
-}
-
-// ---- opening and keys -------------------------------------------------------
-
-void FrmBaixaConhecimento::Form_Load() {
-    if (!abreTabelas({{fornecedores_, "fornecedores"}, {conhecimentos_, "Conhecimento"}})) {
-        unload();
-        return;
-    }
-    RecolheTela();
-    TxtConhecimento->setFocus();
 }
 
 // ---- showing and clearing ---------------------------------------------------
 
 void FrmBaixaConhecimento::RecolheTela() {
-    mostrado_.clear();
-    esvaziaCaixas();
-    for (ui::Label* l : {LblDescNatureza, LblDescRemetente, LblDescDestinatario, LblDescMotorista, LblDescVeiculo,
-                         LblDescFornecedor, LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado,
-                         LblLTSaldo, LblDataPGSD})
+    limpaSecao();
+    for (ui::Label* l : {LblDescNatureza, LblDescRemetente, LblDescDestinatario, LblDescMotorista, LblDescVeiculo})
         l->clear();
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
-    OptExcesso->setEnabled(false);
-    OptIntegral->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
-                                                      TxtDescQuebra, TxtAjuste, OptMais, OptMenos, CmdPesquisa2})
-        w->setEnabled(true);
+    limpaSituacao();
     for (ui::CommandButton* b : {CmdBaixar, CmdBaixaAd, CmdBaixaSD, CmdExtornaBA, CmdExtornaBS}) b->setEnabled(false);
-    mostraSecao(false, false);
-    aplica(Recolhida);
+    recolhe();
 }
 
 void FrmBaixaConhecimento::LimpaCampos() {
@@ -339,7 +301,7 @@ void FrmBaixaConhecimento::CmdLimpar_Click() { LimpaCampos(); }
 
 
 void FrmBaixaConhecimento::MostraDados() {
-    const db::Recordset& c = conhecimentos_;
+    const db::Recordset& c = documentos_;
     const QString numero = campo(c, "Conhecimento");
     // Nothing of the waybill shown before may survive into this one.
     RecolheTela();
@@ -391,10 +353,7 @@ void FrmBaixaConhecimento::MostraDados() {
     const bool saldoPago = c[QStringLiteral("saldopg")].toBool();
     CmdExtornaBA->setEnabled(c[QStringLiteral("adiantamentopg")].toBool());
     CmdExtornaBS->setEnabled(saldoPago);
-    if (saldoPago) {
-        mostraSecao(true, true);
-        aplica(Expandida);
-    }
+    if (saldoPago) mostraPagamento(true);
 
     if (baixado == QStringLiteral("N")) {
         CmdBaixar->setEnabled(true);
@@ -403,8 +362,7 @@ void FrmBaixaConhecimento::MostraDados() {
     if (!liquidado) return;
     CmdBaixar->setEnabled(false);
     mensagem(MensagemBaixado, EstiloCritico, true);
-    mostraSecao(true, true);
-    aplica(Expandida);
+    mostraPagamento(true);
     TxtDataChegada->setText(AplicaMascara(c[QStringLiteral("DataChegada")].value(), 6));
     {
         const QSignalBlocker quieto(TxtFornecedor);
@@ -418,22 +376,15 @@ void FrmBaixaConhecimento::MostraDados() {
     TxtAjuste->setText(formatado(c, "Ajuste", "##,##0.00"));
     for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos})
         if (c[o->objectName()].toBool()) o->setChecked(true);
-    travaSecao();
+    habilitaSecao(false);
     CmdLimpar->setFocus();
-}
-
-void FrmBaixaConhecimento::travaSecao() {
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
-                                                      TxtDescQuebra, TxtAjuste, OptExcesso, OptIntegral, OptMais,
-                                                      OptMenos, CmdPesquisa2})
-        w->setEnabled(false);
 }
 
 // ---- saving -----------------------------------------------------------------
 
 // The current row is the waybill to settle; the caller has sought it.
 void FrmBaixaConhecimento::GravaDados() {
-    db::Recordset& c = conhecimentos_;
+    db::Recordset& c = documentos_;
     c.edit();
     if (CmdBaixaSD->isEnabled()) {
         gravaSaldo(c);
@@ -459,13 +410,7 @@ bool FrmBaixaConhecimento::confereSaldo() {
         if (!TxtPesoChegada->isVisible()) return false;
         return recusa("O campo referente ao peso de chegada não deve ficar vazio.", TxtPesoChegada);
     }
-    if (TxtFalta->text().isEmpty())
-        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
-    if (TxtDescQuebra->text().isEmpty())
-        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
-    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
-    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
-    return true;
+    return confereCalculos();
 }
 
 bool FrmBaixaConhecimento::confereAdiantamento() {
@@ -482,7 +427,7 @@ void FrmBaixaConhecimento::CmdBaixar_Click() {
     const bool saldo = CmdBaixaSD->isEnabled();
     if (!(saldo ? confereSaldo() : confereAdiantamento())) return;
     if (!confereDatas()) return;
-    const auto gravacao = gravaBaixa(conhecimentos_, QStringLiteral("Conhecimento1"), mostrado_, MensagemBaixado);
+    const auto gravacao = gravaBaixa(documentos_, QStringLiteral("Conhecimento1"), mostrado_, MensagemBaixado);
     if (gravacao == Gravacao::Falhou || gravacao == Gravacao::Ausente) return;
     LimpaCampos();
 }
@@ -507,7 +452,7 @@ void FrmBaixaConhecimento::TxtConhecimento_KeyPress(int& keyAscii) {
     const QString escolhido =
         escolheEm(QStringLiteral("PesquisaConhecimento"), &Session::CodigoSelecionadoConhecimento).trimmed();
     const QString numero = CodigoDigitado(escolhido, 5);
-    if (escolhido.isEmpty() || !procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (escolhido.isEmpty() || !procura(documentos_, QStringLiteral("Conhecimento1"), numero)) {
         CmdLimpar_Click();
         return;
     }
@@ -521,7 +466,7 @@ void FrmBaixaConhecimento::procuraDigitado() {
         const QSignalBlocker quieto(TxtConhecimento);
         TxtConhecimento->setText(numero);
     }
-    if (!procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (!procura(documentos_, QStringLiteral("Conhecimento1"), numero)) {
         mensagem(QStringLiteral("Atenção!!! Nenhum conhecimento foi encontrado com este código."), EstiloCritico);
         TxtConhecimento->clear();
         TxtConhecimento->setFocus();
@@ -547,7 +492,7 @@ void FrmBaixaConhecimento::CmdConhecimento_Click() {
         return;
     }
     const QString numero = CodigoDigitado(escolhido, 5);
-    if (!procura(conhecimentos_, QStringLiteral("Conhecimento1"), numero)) {
+    if (!procura(documentos_, QStringLiteral("Conhecimento1"), numero)) {
         CmdLimpar_Click();
         return;
     }
@@ -623,12 +568,6 @@ void FrmBaixaConhecimento::ligaEventos() {
     connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixaSD_Click);
     connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixar_Click);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
-        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
-    });
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
-        if (botao == Qt::LeftButton) unload();
-    });
 }
 
 

@@ -90,11 +90,9 @@ public:
     QFrame* LineH2;
 
     void GravaDados() override;
-    void LimpaCampos();
+    void LimpaCampos() override;
     void MostraDados();
 
-    void CmdBaixaAd_Click();
-    void CmdBaixaSD_Click();
     void CmdBaixar_Click();
     void CmdLimpar_Click();
     void CmdConhecimento_Click();
@@ -103,7 +101,6 @@ public:
     const QString& conhecimentoMostrado() const { return mostrado_; }
 
 protected:
-    void Form_Load() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -116,9 +113,8 @@ private:
     void ligaEventos();
 
     void RecolheTela();
-    void aplica(const Disposicao& d);
-    void mostraSecao(bool adiantamento, bool saldo);
-    void travaSecao();
+    void aplica(const Disposicao& d, int elevacao) override;
+    void adiantamentoAberto() override;
 
     // The number.
     void TxtConhecimento_Change();
@@ -139,7 +135,4 @@ private:
     ui::TextBox* caixaNumero() const override { return TxtConhecimento; }
     double pesoSaida() const override;
     Currency outrosDescontos() const override;
-
-    db::Recordset conhecimentos_;
-    QString mostrado_;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
@@ -29,6 +30,8 @@ namespace {
 const QString MensagemDataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
+// How far above the middle of the screen an open window is centred.
+constexpr int ElevacaoAberta = 200;
 const QColor Azul(0, 0, 255);
 const QColor Vermelho(255, 0, 0);
 
@@ -37,9 +40,18 @@ Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value
 
 }  // namespace
 
-JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, int largura, QWidget* parent)
-    : JanelaDeTransporte(parent), documento_(documento), largura_(largura) {
+JanelaDeBaixa::JanelaDeBaixa(baixa::Documento documento, int largura, const Disposicoes& disposicoes, QWidget* parent)
+    : JanelaDeTransporte(parent), documento_(documento), largura_(largura), disposicoes_(disposicoes) {
     ui::setWidthTwips(*this, largura);
+}
+
+void JanelaDeBaixa::Form_Load() {
+    const char* documentos = cartaFrete() ? "CartaFrete" : "Conhecimento";
+    if (!abreTabelas({{fornecedores_, "Fornecedores"}, {documentos_, documentos}})) {
+        unload();
+        return;
+    }
+    LimpaCampos();
 }
 
 void JanelaDeBaixa::aplica(const Disposicao& d, int elevacao) {
@@ -48,6 +60,40 @@ void JanelaDeBaixa::aplica(const Disposicao& d, int elevacao) {
     ui::setGeometryTwips(*Mensagem, 120, d.mensagem, largura_ - 240, 255);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) centreOnScreen(0, elevacao);
     QApplication::restoreOverrideCursor();
+}
+
+void JanelaDeBaixa::mostraPagamento(bool saldo) {
+    mostraSecao(true, saldo);
+    aplica(saldo ? disposicoes_.expandida : disposicoes_.adiantamento, ElevacaoAberta);
+}
+
+void JanelaDeBaixa::recolhe() {
+    mostraSecao(false, false);
+    aplica(disposicoes_.recolhida, disposicoes_.elevacaoRecolhida);
+}
+
+void JanelaDeBaixa::defineSecao(std::vector<QWidget*> troca, std::vector<QWidget*> chegada) {
+    troca_ = std::move(troca);
+    chegada_ = std::move(chegada);
+}
+
+void JanelaDeBaixa::mostraSecao(bool adiantamento, bool saldo) {
+    for (QWidget* w : troca_) w->setVisible(adiantamento || saldo);
+    for (QWidget* w : chegada_) w->setVisible(saldo);
+}
+
+void JanelaDeBaixa::CmdBaixaAd_Click() {
+    mostraSecao(true, false);
+    adiantamentoAberto();
+    aplica(disposicoes_.adiantamento, ElevacaoAberta);
+    CmdBaixaSD->setEnabled(false);
+    foco(TxtFornecedor);
+}
+
+void JanelaDeBaixa::CmdBaixaSD_Click() {
+    mostraPagamento(true);
+    CmdBaixaAd->setEnabled(false);
+    foco(TxtFornecedor);
 }
 
 // Captions sit a little lower than the boxes beside them.
@@ -159,6 +205,28 @@ void JanelaDeBaixa::esvaziaCaixas() {
     }
 }
 
+void JanelaDeBaixa::limpaSecao() {
+    mostrado_.clear();
+    esvaziaCaixas();
+    LblDescFornecedor->clear();
+    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
+    habilitaSecao(true);
+}
+
+void JanelaDeBaixa::habilitaSecao(bool habilitada) {
+    OptExcesso->setEnabled(false);
+    OptIntegral->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
+                                                      TxtDescQuebra, TxtAjuste, OptMais, OptMenos, CmdPesquisa2})
+        w->setEnabled(habilitada);
+}
+
+void JanelaDeBaixa::limpaSituacao() {
+    for (ui::Label* l :
+         {LblAdiantamentoBaixado, LblLTAdiantamento, LblDataPGAD, LblSaldoBaixado, LblLTSaldo, LblDataPGSD})
+        l->clear();
+}
+
 void JanelaDeBaixa::foco(QWidget* controle) {
     if (controle && controle->isVisible() && controle->isEnabled()) controle->setFocus();
 }
@@ -189,6 +257,16 @@ void JanelaDeBaixa::mostraSituacao(const db::Recordset& c) {
         LblDataPGSD->setText(pago.isValid() ? QLocale().toString(pago, QLocale::ShortFormat) : QString());
     }
     CmdBaixaSD->setEnabled(!saldoPago);
+}
+
+bool JanelaDeBaixa::confereCalculos() {
+    if (TxtFalta->text().isEmpty())
+        return recusa("O campo referente a quantidade que falta não deve ficar vazio.", TxtFalta);
+    if (TxtDescQuebra->text().isEmpty())
+        return recusa("O campo referente ao desconto da quebra não deve ficar vazio.", TxtDescQuebra);
+    if (TxtAjuste->text().isEmpty()) return recusa("O campo referente ao ajuste não deve ficar vazio.", TxtAjuste);
+    if (TxtSaldo->text().isEmpty()) return recusa("O campo referente ao saldo não deve ficar vazio.", TxtSaldo);
+    return true;
 }
 
 // A date left half-typed (the box was left with Tab) would store no date or
@@ -494,6 +572,14 @@ void JanelaDeBaixa::ligaSecao() {
         });
     for (QObject* o : std::initializer_list<QObject*>{OptMais, OptMenos, OptExcesso, OptIntegral})
         o->installEventFilter(this);
+    // "Fecha" closes on the left button only; clicked from the keyboard it
+    // only says how to close.
+    connect(CmdFechar, &ui::CommandButton::clicked, this, [this] {
+        Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+    });
+    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
+        if (botao == Qt::LeftButton) unload();
+    });
 }
 
 bool JanelaDeBaixa::eventFilter(QObject* objeto, QEvent* evento) {

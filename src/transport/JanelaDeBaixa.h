@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QFrame;
 
 namespace ui {
@@ -27,6 +29,15 @@ public:
         int altura;
         int regua;
         int mensagem;
+    };
+    // The three layouts: closed, open for the advance, open for the balance;
+    // and how far above the middle of the screen the closed one is centred
+    // (an open one is centred 200 twips above it).
+    struct Disposicoes {
+        Disposicao recolhida;
+        Disposicao adiantamento;
+        Disposicao expandida;
+        int elevacaoRecolhida;
     };
 
     ui::TextBox* TxtValor = nullptr;
@@ -63,16 +74,35 @@ public:
     ui::CommandButton* CmdBaixar = nullptr;
 
     void CmdPesquisa2_Click();
+    // The section opened for the advance, or for the balance, the other
+    // payment's button switched off.
+    void CmdBaixaAd_Click();
+    void CmdBaixaSD_Click();
     // Writes the settlement being entered into the document's current row.
     virtual void GravaDados() = 0;
+    // The window emptied and closed up, the focus on the number.
+    virtual void LimpaCampos() = 0;
 
 protected:
     // `largura`: the window's width in twips.
-    JanelaDeBaixa(baixa::Documento documento, int largura, QWidget* parent);
+    JanelaDeBaixa(baixa::Documento documento, int largura, const Disposicoes& disposicoes, QWidget* parent);
+
+    // The supplier and document tables opened, then the window emptied.
+    void Form_Load() override;
 
     // The window brought to the layout, and centred again `elevacao` twips
     // above the middle of the screen unless it is minimised or maximised.
-    void aplica(const Disposicao& d, int elevacao);
+    virtual void aplica(const Disposicao& d, int elevacao);
+    // The section shown for one payment, or for none, the window laid out to hold it.
+    void mostraPagamento(bool saldo);
+    void recolhe();
+    // Which parts of the section are on screen: the exchange place and date
+    // for either payment, the arrival and its computations for the balance.
+    virtual void mostraSecao(bool adiantamento, bool saldo);
+    // The controls of each part, with their captions, as the window made them.
+    void defineSecao(std::vector<QWidget*> troca, std::vector<QWidget*> chegada);
+    // What the window does besides when the advance's part is opened.
+    virtual void adiantamentoAberto() {}
 
     // The document's number box, and the weight that left as its window shows it.
     virtual ui::TextBox* caixaNumero() const = 0;
@@ -80,7 +110,7 @@ protected:
     // Further deductions from the driver's balance.
     virtual Currency outrosDescontos() const { return {}; }
 
-    // Wires the section's controls once the window has made them.
+    // Wires the section's controls and the close button once the window has made them.
     void ligaSecao();
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -101,6 +131,14 @@ protected:
     // Every box of the window emptied, a date box down to its mask, without
     // running what typing into them runs.
     void esvaziaCaixas();
+    // The document shown forgotten, the boxes emptied, the options cleared and
+    // the section open to typing.
+    void limpaSecao();
+    // The section's boxes open to typing, or shut on a settled document; the
+    // shortage options wait for the arrival weight either way.
+    void habilitaSecao(bool habilitada);
+    // The advance and balance rows of the status block emptied.
+    void limpaSituacao();
     static void foco(QWidget* controle);
     static void situacao(ui::Label* rotulo, bool baixado);
     // The advance and balance rows of the status block, and the layout
@@ -114,6 +152,8 @@ protected:
     // A date left half-typed is refused at the settle command as its own
     // Enter refuses it.
     bool confereDatas();
+    // The arrival's computations at the settle command, each refused while empty.
+    bool confereCalculos();
     bool mostraFornecedor(const QString& codigo);
 
     // The settlement is written for the document shown, whatever the number
@@ -130,11 +170,18 @@ protected:
 
     const baixa::Documento documento_;
     const int largura_;
+    const Disposicoes disposicoes_;
     db::Recordset fornecedores_;
+    db::Recordset documentos_;
+    // The number of the document on screen; empty when none is shown.
+    QString mostrado_;
     double pesoTolerancia_ = 0;
     double pesoFalta_ = 0;
 
 private:
+    std::vector<QWidget*> troca_;
+    std::vector<QWidget*> chegada_;
+
     bool cartaFrete() const { return documento_ == baixa::Documento::CartaFrete; }
 
     void TxtFornecedor_Change();

@@ -29,12 +29,7 @@ struct RelDocumentosV::Membro {
     int regra;
     int colunaUsuario;  // 0: the user is not printed
     bool seguro;        // the insurance column and total
-    struct Titulo {
-        const char* texto;
-        int esquerda, largura;
-        double pontos;
-    };
-    std::vector<Titulo> titulos;  // over the list's columns
+    std::vector<TituloDaLista> titulos;  // over the list's columns
     std::vector<PaginaDeRelatorio::NaColuna> colunas;  // over the printed columns
     int alturaCriterios;  // the criteria lines above the headings, in twips
     bool cartas = true;   // the freight letters are read
@@ -50,7 +45,7 @@ const QString Total = QStringLiteral("##,###,###,##0.00");
 
 using Membro = RelDocumentosV::Membro;
 
-const std::vector<Membro::Titulo> TitulosDoPeriodo = {
+const std::vector<TituloDaLista> TitulosDoPeriodo = {
     {"Data", 120, 735, 9},           {"CF/CON", 840, 1275, 11.25},          {"Peso", 2115, 945, 11.25},
     {"Valor", 3060, 1470, 11.25},    {"Origem/Remetente", 4530, 2415, 9},   {"Destino/Destinatário", 6930, 2445, 9},
     {"Produto  ", 9360, 2415, 9}};
@@ -137,7 +132,7 @@ const Membro DoVeiculo{
 
 // The documents of the period, whatever they carry: one kind or both.
 Membro doPeriodo(const char* nome, const char* numero, bool cartas, bool conhecimentos) {
-    std::vector<Membro::Titulo> titulos = TitulosDoPeriodo;
+    std::vector<TituloDaLista> titulos = TitulosDoPeriodo;
     titulos[1].texto = numero;
     return {QString::fromLatin1(nome),
             QStringLiteral("Relatório de Transportes por Período"),
@@ -241,7 +236,7 @@ RelDocumentosV::RelDocumentosV(Relatorio relatorio, Veiculo veiculo, QWidget* pa
     LstDescricao = lista();
     ui::setGeometryTwips(*LstDescricao, 120, 360 + abaixo, 11655, 4755);
     int i = 0;
-    for (const Membro::Titulo& t : membro_.titulos)
+    for (const TituloDaLista& t : membro_.titulos)
         Lbls << tituloDeColuna(QStringLiteral("Lbls_%1").arg(i++), QString::fromUtf8(t.texto), t.esquerda, t.largura,
                                t.pontos);
     cmdImprimir = botaoImprimir();

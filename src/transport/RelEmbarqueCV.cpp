@@ -25,12 +25,7 @@ struct RelEmbarqueCV::Membro {
     int largura;        // of the window, in twips
     int larguraDoNome;  // of the customers' name labels
     int esquerdaImprimir;
-    struct Titulo {
-        const char* texto;
-        int esquerda, largura;
-        double pontos;
-    };
-    std::vector<Titulo> titulos;  // over the list's columns
+    std::vector<TituloDaLista> titulos;  // over the list's columns
     std::vector<PaginaDeRelatorio::NaColuna> colunas;  // over the printed columns
     // The first page carries both customers' cards and the user.
     bool cartoes;
@@ -177,7 +172,7 @@ RelEmbarqueCV::RelEmbarqueCV(Relatorio relatorio, QWidget* parent)
     lblDestino = pinta(rotuloEmNegrito("lblDestino", QString(), 1560, 480, nome, 11.25), branco, preto);
     LstDados = lista();
     ui::setGeometryTwips(*LstDados, 120, 1200, largura - 210, 4755);
-    for (const Membro::Titulo& t : membro_.titulos) {
+    for (const TituloDaLista& t : membro_.titulos) {
         const int i = int(Lbls.size());
         Lbls << pinta(tituloDeColuna(QStringLiteral("Lbls_%1").arg(i), QString::fromUtf8(t.texto), t.esquerda,
                                      t.largura, t.pontos),
