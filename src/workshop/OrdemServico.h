@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -78,6 +79,13 @@ struct OrdemGravada {
 };
 // The stored order with its items, or nothing when the number is not stored.
 std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& codigo);
+
+// Why a write over a stored order was refused: it was finished, or deleted,
+// by the time the write came.
+class OrdemIndisponivel : public db::Error {
+public:
+    explicit OrdemIndisponivel(const QString& motivo);
+};
 
 // The writes of an order, each inside the caller's transaction, throwing
 // db::Error. A new order whose number another desk took meanwhile is stored
