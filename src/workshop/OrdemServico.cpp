@@ -53,8 +53,7 @@ void exigeAberta(const db::Database& banco, const QString& codigo) {
         recusa(QStringLiteral("Atenção!!! A ordem de serviço %1 foi excluída em outra estação e não pode ser alterada.")
                    .arg(codigo));
     if (rs["Finalizado"].toString() != QStringLiteral("N"))
-        recusa(QStringLiteral("Atenção!!! A ordem de serviço %1 já foi finalizada e não pode mais ser alterada.")
-                   .arg(codigo));
+        recusa(MensagemOrdemFinalizada(codigo));
 }
 
 void preencheOrdem(db::Recordset& rs, const OrdemDeServico& ordem, const QString& usuario) {
@@ -131,6 +130,10 @@ std::vector<ItemDaOrdem> itensGravados(const db::Database& banco, const QString&
 }
 
 }  // namespace
+
+QString MensagemOrdemFinalizada(const QString& codigo) {
+    return QStringLiteral("Atenção!!! A ordem de serviço %1 já foi finalizada e não pode mais ser alterada.").arg(codigo);
+}
 
 OrdemIndisponivel::OrdemIndisponivel(const QString& motivo) : db::Error(db::ErrCouldNotUpdateLocked, motivo) {}
 

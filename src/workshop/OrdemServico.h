@@ -86,6 +86,7 @@ class OrdemIndisponivel : public db::Error {
 public:
     explicit OrdemIndisponivel(const QString& motivo);
 };
+QString MensagemOrdemFinalizada(const QString& codigo);
 
 // The writes of an order, each inside the caller's transaction, throwing
 // db::Error. A new order whose number another desk took meanwhile is stored
