@@ -184,16 +184,7 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
         if (caixa.text() != Zero && Currency::parse(caixa.text())) TxtVencimento[i]->setFocus();
         return;
     }
-    // One decimal comma: a point types it too.
-    if (keyAscii == '.' || keyAscii == ',') {
-        QString fora = caixa.text();
-        if (caixa.hasSelectedText()) fora.remove(caixa.selectionStart(), caixa.selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool passa = config().controleNasCaixas ? keyAscii < 32 : keyAscii == ui::vbKeyBack;
-    if (!digito && !passa) keyAscii = 0;
+    teclaDoValor(caixa, keyAscii, config().controleNasCaixas);
 }
 
 void FrmParcelas::TxtValor_Change(int i) {
@@ -252,19 +243,8 @@ void FrmParcelas::CmdFinalizar_MouseUp() {
 
 bool FrmParcelas::confereParcelas() {
     for (int i = 1; i <= config().maximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
-        const std::optional<Currency> valor = Currency::parse(TxtValor[i]->text());
-        if (!valor) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i), TxtValor[i]);
-            return false;
-        }
-        if (*valor <= Currency()) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor maior que zero para a %1ª parcela.").arg(i),
-                   TxtValor[i], TxtValor[i]);
-            return false;
-        }
-        if (!dataDe(TxtVencimento[i]->text()).isValid()) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar uma data válida para a %1ª parcela.").arg(i),
-                   TxtVencimento[i]);
+        if (const auto falha = confereLinha(i, *TxtValor[i], *TxtVencimento[i])) {
+            recusa(falha->mensagem, falha->foco, falha->esvazia ? TxtValor[i] : nullptr);
             return false;
         }
     }

@@ -4,6 +4,9 @@
 #include "platform/ui/TextBox.h"
 
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 class QFrame;
 class QWidget;
@@ -52,6 +55,20 @@ QFrame* linhaDaMoldura(QWidget& janela, bool horizontal);
 
 // Centred on the screen, a little above the middle.
 void centraGrade(QWidget& janela);
+
+// A key typed into an amount box: digits, and one decimal comma (a point
+// types it too); other keys below 32 pass when `controlePassa`, else only
+// Backspace.
+void teclaDoValor(ui::TextBox& caixa, int& keyAscii, bool controlePassa);
+
+// Why row i cannot be finished: the message, the box that takes the focus
+// and whether that box is emptied.
+struct RecusaDeParcela {
+    QString mensagem;
+    QWidget* foco;
+    bool esvazia;
+};
+std::optional<RecusaDeParcela> confereLinha(int i, ui::TextBox& valor, ui::MaskEdBox& vencimento);
 
 // Row i built into the window's controls of that row and tied to its
 // handlers, which every grid names alike.

@@ -7,10 +7,13 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class CaixaDeRegistro;
 struct OrdemDeServico;
+struct ParcelaGravada;
 class QFrame;
 class QLabel;
 
@@ -116,20 +119,33 @@ protected:
     void Form_Unload(bool& cancel) override;
     void onEscape() override;
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
+
 private:
     void criaControles();
-    void mostraPagamento(const QString& codigo);
-    bool escolhePagamento(const QString& codigo);
+    void ligaControles();
+    void criaLinhas();
+    void aplicaPagamento();
     void ajustaJanela();
+    void escondeParcela(int i);
     int diz(const QString& texto, int estilo, bool bipa = false);
     void dica(const QString& texto);
-    bool conferePagamento();
+    std::vector<std::optional<Currency>> valores() const;
+    std::vector<ParcelaGravada> parcelas() const;
     // The rows in use pass their checks; false after saying which did not.
+    // `guarda` keeps each row that passes in Valor and Vencimento.
     bool confereParcelas(bool guarda);
-    bool entrada(QWidget* caixa);
+    bool aguardaPagamento();
+    bool fechaSemEstoque();
+    void encerra(const QString& retorno);
+    void voltaPara(QWidget* caixa);
 
     OrdemDeServico* ordem_ = nullptr;
     QString formaInicial_;
+    std::unique_ptr<CaixaDeRegistro> pagamento_;
+    QString pagamentoDasParcelas_;  // the payment form the rows were built for
     int dias1_ = 0;
     int dias2_ = 0;
+    bool voltando_ = false;
 };
