@@ -144,23 +144,11 @@ std::vector<ValorParcela> FrmParcelas::valores() const {
 
 void FrmParcelas::DistribuiValores(int a) {
     auto v = valores();
-    switch (::DistribuiValores(*modo_.totalDividido(), v, a)) {
-    case Distribuicao::Feita:
+    const Distribuicao resultado = ::DistribuiValores(*modo_.totalDividido(), v, a);
+    if (resultado == Distribuicao::Feita)
         for (int i = a + 1; i <= n_; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-        break;
-    case Distribuicao::Inalterada:
-        break;
-    case Distribuicao::TotalAtingido:
-        recusa(QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato."),
-               TxtValor[a], TxtValor[a]);
-        break;
-    case Distribuicao::ParcelaInvalida:
-        recusa(QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
-                              "distribuir valores nas parcelas restantes.")
-                   .arg(a),
-               TxtValor[a], TxtValor[a]);
-        break;
-    }
+    if (const QString recusada = MensagemDaDistribuicao(resultado, a); !recusada.isEmpty())
+        recusa(recusada, TxtValor[a], TxtValor[a]);
 }
 
 void FrmParcelas::dica(const QString& texto) {

@@ -230,27 +230,13 @@ std::vector<ValorParcela> FrmFechaManutencao::valores() const {
 
 void FrmFechaManutencao::DistribuiParcelas(int k) {
     auto v = valores();
-    switch (DistribuiValores(ValorNota, v, k)) {
-    case Distribuicao::Feita:
+    const Distribuicao resultado = DistribuiValores(ValorNota, v, k);
+    if (resultado == Distribuicao::Feita)
         for (int i = k + 1; i <= QtdParcelas; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-        break;
-    case Distribuicao::Inalterada:
-        break;
-    case Distribuicao::TotalAtingido:
-        diz(QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do "
-                           "contrato."),
-            16);
+    if (const QString recusada = MensagemDaDistribuicao(resultado, k); !recusada.isEmpty()) {
+        diz(recusada, 16);
         TxtValor[k]->clear();
         TxtValor[k]->setFocus();
-        break;
-    case Distribuicao::ParcelaInvalida:
-        diz(QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
-                           "distribuir valores nas parcelas restantes.")
-                .arg(k),
-            16);
-        TxtValor[k]->clear();
-        TxtValor[k]->setFocus();
-        break;
     }
 }
 
