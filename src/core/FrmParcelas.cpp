@@ -175,10 +175,7 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
     teclaDoValor(caixa, keyAscii, config().controleNasCaixas);
 }
 
-void FrmParcelas::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto)) TxtValor[i]->clear();
-}
+void FrmParcelas::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 // Where the rows share a total, the last row is never typed and an empty
 // amount is refused; an edited row spreads the rest over the rows after it.
@@ -201,16 +198,11 @@ void FrmParcelas::TxtValor_LostFocus(int i) {
 void FrmParcelas::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) {
-        TxtVencimento[i]->setText(Clock::today().toString(Formato));
-        if (!config().dataVaziaAvanca) return;
+    if (TxtVencimento[i]->text() == DataVazia && !config().dataVaziaAvanca) {
+        preencheHoje(*TxtVencimento[i]);
+        return;
     }
-    if (i >= n_)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, n_, *CmdFinalizar);
 }
 
 void FrmParcelas::TxtVencimento_LostFocus(int i) {

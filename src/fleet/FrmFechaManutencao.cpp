@@ -329,10 +329,7 @@ void FrmFechaManutencao::TxtValor_KeyPress(int i, int& keyAscii) {
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
-void FrmFechaManutencao::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
-}
+void FrmFechaManutencao::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaManutencao::TxtValor_LostFocus(int i) {
     if (!isVisible() || i >= QtdParcelas) return;
@@ -352,13 +349,7 @@ void FrmFechaManutencao::TxtValor_LostFocus(int i) {
 void FrmFechaManutencao::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) TxtVencimento[i]->setText(Clock::today().toString(Formato));
-    if (i >= QtdParcelas)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, QtdParcelas, *CmdFinalizar);
 }
 
 void FrmFechaManutencao::TxtVencimento_LostFocus(int i) {

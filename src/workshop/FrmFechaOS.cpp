@@ -437,10 +437,7 @@ void FrmFechaOS::TxtValor_KeyPress(int i, int& keyAscii) {
     teclaDoValor(caixa, keyAscii, false);
 }
 
-void FrmFechaOS::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
-}
+void FrmFechaOS::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaOS::TxtValor_LostFocus(int i) {
     if (voltando_ || !isVisible() || i >= QtdeParcelas || TxtPagamento->text().isEmpty()) return;
@@ -462,13 +459,7 @@ void FrmFechaOS::TxtVencimento_KeyPress(int i, int& keyAscii) {
         return;
     }
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) TxtVencimento[i]->setText(Clock::today().toString(Formato));
-    if (i >= QtdeParcelas)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, QtdeParcelas, *CmdFinalizar);
 }
 
 void FrmFechaOS::TxtVencimento_LostFocus(int i) {
