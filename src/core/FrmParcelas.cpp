@@ -144,23 +144,11 @@ std::vector<ValorParcela> FrmParcelas::valores() const {
 
 void FrmParcelas::DistribuiValores(int a) {
     auto v = valores();
-    switch (::DistribuiValores(*modo_.totalDividido(), v, a)) {
-    case Distribuicao::Feita:
+    const Distribuicao resultado = ::DistribuiValores(*modo_.totalDividido(), v, a);
+    if (resultado == Distribuicao::Feita)
         for (int i = a + 1; i <= n_; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-        break;
-    case Distribuicao::Inalterada:
-        break;
-    case Distribuicao::TotalAtingido:
-        recusa(QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato."),
-               TxtValor[a], TxtValor[a]);
-        break;
-    case Distribuicao::ParcelaInvalida:
-        recusa(QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
-                              "distribuir valores nas parcelas restantes.")
-                   .arg(a),
-               TxtValor[a], TxtValor[a]);
-        break;
-    }
+    if (const QString recusada = MensagemDaDistribuicao(resultado, a); !recusada.isEmpty())
+        recusa(recusada, TxtValor[a], TxtValor[a]);
 }
 
 void FrmParcelas::dica(const QString& texto) {
@@ -184,22 +172,10 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
         if (caixa.text() != Zero && Currency::parse(caixa.text())) TxtVencimento[i]->setFocus();
         return;
     }
-    // One decimal comma: a point types it too.
-    if (keyAscii == '.' || keyAscii == ',') {
-        QString fora = caixa.text();
-        if (caixa.hasSelectedText()) fora.remove(caixa.selectionStart(), caixa.selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool passa = config().controleNasCaixas ? keyAscii < 32 : keyAscii == ui::vbKeyBack;
-    if (!digito && !passa) keyAscii = 0;
+    teclaDoValor(caixa, keyAscii, config().controleNasCaixas);
 }
 
-void FrmParcelas::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto)) TxtValor[i]->clear();
-}
+void FrmParcelas::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 // Where the rows share a total, the last row is never typed and an empty
 // amount is refused; an edited row spreads the rest over the rows after it.
@@ -222,16 +198,11 @@ void FrmParcelas::TxtValor_LostFocus(int i) {
 void FrmParcelas::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) {
-        TxtVencimento[i]->setText(Clock::today().toString(Formato));
-        if (!config().dataVaziaAvanca) return;
+    if (TxtVencimento[i]->text() == DataVazia && !config().dataVaziaAvanca) {
+        preencheHoje(*TxtVencimento[i]);
+        return;
     }
-    if (i >= n_)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, n_, *CmdFinalizar);
 }
 
 void FrmParcelas::TxtVencimento_LostFocus(int i) {
@@ -252,19 +223,8 @@ void FrmParcelas::CmdFinalizar_MouseUp() {
 
 bool FrmParcelas::confereParcelas() {
     for (int i = 1; i <= config().maximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
-        const std::optional<Currency> valor = Currency::parse(TxtValor[i]->text());
-        if (!valor) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i), TxtValor[i]);
-            return false;
-        }
-        if (*valor <= Currency()) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar um valor maior que zero para a %1ª parcela.").arg(i),
-                   TxtValor[i], TxtValor[i]);
-            return false;
-        }
-        if (!dataDe(TxtVencimento[i]->text()).isValid()) {
-            recusa(QStringLiteral("Atenção!!! Você deve digitar uma data válida para a %1ª parcela.").arg(i),
-                   TxtVencimento[i]);
+        if (const auto falha = confereLinha(i, *TxtValor[i], *TxtVencimento[i])) {
+            recusa(falha->mensagem, falha->foco, falha->esvazia ? TxtValor[i] : nullptr);
             return false;
         }
     }

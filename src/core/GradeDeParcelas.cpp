@@ -1,9 +1,13 @@
 #include "core/GradeDeParcelas.h"
 
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 
+#include <QDate>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -56,4 +60,41 @@ void centraGrade(QWidget& janela) {
     const QRect tela = (janela.screen() ? janela.screen() : QGuiApplication::primaryScreen())->geometry();
     janela.move((tela.width() - janela.width()) / 2,
                 std::max(0, (tela.height() - janela.height()) / 2 - ui::twipsToPixels(210)));
+}
+
+void teclaDoValor(ui::TextBox& caixa, int& keyAscii, bool controlePassa) {
+    if (keyAscii == '.' || keyAscii == ',') {
+        QString fora = caixa.text();
+        if (caixa.hasSelectedText()) fora.remove(caixa.selectionStart(), caixa.selectedText().size());
+        keyAscii = fora.contains(u',') ? 0 : ',';
+        return;
+    }
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    const bool passa = controlePassa ? keyAscii < 32 : keyAscii == ui::vbKeyBack;
+    if (!digito && !passa) keyAscii = 0;
+}
+
+std::optional<RecusaDeParcela> confereLinha(int i, ui::TextBox& valor, ui::MaskEdBox& vencimento) {
+    const std::optional<Currency> quantia = Currency::parse(valor.text());
+    if (!quantia)
+        return RecusaDeParcela{QStringLiteral("Atenção!!! Você deve digitar um valor válido para a %1ª parcela.").arg(i),
+                               &valor, false};
+    if (*quantia <= Currency())
+        return RecusaDeParcela{
+            QStringLiteral("Atenção!!! Você deve digitar um valor maior que zero para a %1ª parcela.").arg(i), &valor,
+            true};
+    if (!QDate::fromString(vencimento.text(), QStringLiteral("dd/MM/yyyy")).isValid())
+        return RecusaDeParcela{QStringLiteral("Atenção!!! Você deve digitar uma data válida para a %1ª parcela.").arg(i),
+                               &vencimento, false};
+    return std::nullopt;
+}
+
+void confereTextoDoValor(ui::TextBox& caixa) {
+    const QString texto = caixa.text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto.trimmed())) caixa.clear();
+}
+
+void preencheHoje(ui::MaskEdBox& vencimento) {
+    if (vencimento.text() == vencimento.emptyText())
+        vencimento.setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
 }

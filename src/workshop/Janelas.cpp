@@ -5,6 +5,7 @@
 #include "workshop/FrmEntradaProduto.h"
 #include "workshop/FrmEstoque.h"
 #include "workshop/FrmEstoqueRapido.h"
+#include "workshop/FrmFechaOS.h"
 #include "workshop/FrmPreco.h"
 #include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
@@ -42,4 +43,5 @@ void RegistraJanelasOficina() {
     ui::registerForm("RelAcertoR", [] { return std::make_unique<RelAcertoR>(); });
     ui::registerForm("RelTabPreco", [] { return std::make_unique<RelTabPreco>(); });
     ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
+    ui::registerForm("FrmFechaOS", [] { return std::make_unique<FrmFechaOS>(); });
 }

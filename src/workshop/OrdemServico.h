@@ -1,15 +1,18 @@
 #pragma once
 
+#include "platform/db/Error.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace db {
 class Database;
+class Recordset;
 }
 
 // A workshop service order: the order window holds one, the closing turns it
@@ -79,6 +82,14 @@ struct OrdemGravada {
 // The stored order with its items, or nothing when the number is not stored.
 std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& codigo);
 
+// Why a write over a stored order was refused: it was finished, or deleted,
+// by the time the write came.
+class OrdemIndisponivel : public db::Error {
+public:
+    explicit OrdemIndisponivel(const QString& motivo);
+};
+QString MensagemOrdemFinalizada(const QString& codigo);
+
 // The writes of an order, each inside the caller's transaction, throwing
 // db::Error. A new order whose number another desk took meanwhile is stored
 // under the next free number, written back into `ordem.codigo`. Writing over
@@ -86,3 +97,12 @@ std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& co
 void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, const QString& usuario);
 void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem);
 void ExcluiOrdem(const db::Database& banco, const QString& codigo);
+
+// The rows of a table keyed on Codigo and Item, one an item under `codigo`,
+// each edited in place or added and filled by `preenche`; the code's rows
+// of items no longer listed are deleted. Inside the caller's transaction.
+void GravaLinhasDosItens(const db::Database& banco, const QString& tabela, const QString& indice, const QString& codigo,
+                         const std::vector<ItemDaOrdem>& itens,
+                         const std::function<void(db::Recordset&, const ItemDaOrdem&)>& preenche);
+// An item's price, quantity, addition, discount and total as its rows keep them.
+void PreencheValoresDoItem(db::Recordset& rs, const ItemDaOrdem& item);

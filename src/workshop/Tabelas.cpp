@@ -204,4 +204,78 @@ void DeclaraTabelasOficina(db::Schema& schema) {
         .index("sistema1", {"Codigo"})
         .index("sistema2", {"Descricao"})
         .uniqueIndex("SISTEMA3", {"Codigo", "CodProduto"});
+
+    // The workshop's service orders. Finalizado is "S" once the order was
+    // closed into a sale, whose number CodigoVenda then holds; Acrescimos and
+    // Descontos are the order's addition and discount as amounts.
+    schema.table("OrdemServico")
+        .text("Codigo", 6)
+        .date("Data")
+        .text("Hora", 5)
+        .text("Veiculo", 7)
+        .text("Kilometragem", 10)
+        .text("Cliente", 4)
+        .text("Vendedor", 3)
+        .currency("SubTotal")
+        .boolean("AcrescimoReal")
+        .currency("Acrescimo")
+        .boolean("DescontoReal")
+        .currency("Desconto")
+        .currency("Acrescimos")
+        .currency("Descontos")
+        .currency("Total")
+        .text("Finalizado", 1)
+        .date("DataFinalizacao")
+        .text("CodigoVenda", 6)
+        .memo("Observacao")
+        .memo("Acessorios")
+        .text("Usuario", 30)
+        .uniqueIndex("OrdemServico1", {"Codigo"});
+
+    // The items of an order, each code once. Item is a product or kit code
+    // (eight digits) or a service code (three); Mecanico the employee's code
+    // as a number.
+    schema.table("OrdemServicoItens")
+        .text("Codigo", 6)
+        .text("Item", 8)
+        .longInt("Mecanico")
+        .currency("ValorUnitario")
+        .currency("Quantidade")
+        .boolean("AcrescimoReal")
+        .currency("Acrescimo")
+        .boolean("DescontoReal")
+        .currency("Desconto")
+        .currency("ValorTotal")
+        .uniqueIndex("OrdemServicoItens2", {"Codigo", "Item"});
+
+    // The services the workshop sells, with the price proposed for them.
+    schema.table("Servicos")
+        .text("Codigo", 3)
+        .text("Descricao", 50)
+        .currency("Valor")
+        .uniqueIndex("Servicos1", {"Codigo"})
+        .index("Servicos2", {"Descricao"});
+
+    // A customer's sale restriction: not Liberado, no sales; released, sales
+    // up to Valor when that holds a positive amount. A closing withdraws the
+    // release, so one release serves one sale.
+    schema.table("Bloqueio")
+        .text("Codigo", 4)
+        .boolean("Liberado")
+        .text("Valor", 20)
+        .text("UltimaLiberada", 30)
+        .uniqueIndex("Bloqueio1", {"Codigo"});
+
+    // The items of a sale, copied from the order that was closed into it.
+    schema.table("VendaItens")
+        .text("Codigo", 6)
+        .text("Item", 8)
+        .currency("ValorUnitario")
+        .currency("Quantidade")
+        .boolean("AcrescimoReal")
+        .currency("Acrescimo")
+        .boolean("DescontoReal")
+        .currency("Desconto")
+        .currency("ValorTotal")
+        .uniqueIndex("VendaItens2", {"Codigo", "Item"});
 }

@@ -1,0 +1,277 @@
+#include "workshop/OrdemServico.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int LarguraDoCodigo = 6;
+
+// Left-aligned to its width; a longer text is cut.
+QString texto(const QString& valor, int largura) { return valor.left(largura).leftJustified(largura); }
+// Right-aligned to its width; a wider number keeps all its digits.
+QString numero(const QString& valor, int largura) { return valor.rightJustified(largura); }
+
+QString valorMostrado(Currency valor) { return valor.toString(2, true); }
+QString quantidadeMostrada(Currency quantidade) {
+    return quantidade.toString(quantidade.raw() % Currency::Scale == 0 ? 0 : 2, true);
+}
+QString unidade(bool real) { return real ? QStringLiteral("$") : QStringLiteral("%"); }
+
+// The order's addition or discount as an amount: a percentage of the items'
+// sum is taken in currency, divided in double and brought back half to even.
+Currency ajuste(Currency soma, Currency valor, bool real) {
+    if (real) return valor;
+    const auto produto = soma.multipliedBy(valor.toDouble());
+    const auto parte = produto ? produto->dividedBy(100) : std::nullopt;
+    return parte.value_or(Currency());
+}
+
+QVariant ouNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
+
+// Null for an order with no items, as the empty total boxes save.
+QVariant totalOuNulo(const OrdemDeServico& ordem, Currency valor) {
+    return ordem.itens.empty() ? QVariant() : QVariant::fromValue(valor);
+}
+
+[[noreturn]] void recusa(const QString& motivo) { throw OrdemIndisponivel(motivo); }
+
+// A stored order is written over or deleted only while it is open. Read inside
+// the caller's transaction, so the answer holds for the write that follows.
+void exigeAberta(const db::Database& banco, const QString& codigo) {
+    db::Recordset rs =
+        banco.openRecordset(QStringLiteral("SELECT Finalizado FROM OrdemServico WHERE Codigo = ?"), {codigo});
+    if (rs.eof())
+        recusa(QStringLiteral("Atenção!!! A ordem de serviço %1 foi excluída em outra estação e não pode ser alterada.")
+                   .arg(codigo));
+    if (rs["Finalizado"].toString() != QStringLiteral("N"))
+        recusa(MensagemOrdemFinalizada(codigo));
+}
+
+void preencheOrdem(db::Recordset& rs, const OrdemDeServico& ordem, const QString& usuario) {
+    const TotaisDaOrdem totais = CalculaTotais(ordem);
+    rs["Data"] = ouNulo(ordem.data);
+    rs["Hora"] = Clock::now().toString(QStringLiteral("hh:mm"));
+    rs["Veiculo"] = ordem.veiculo;
+    rs["Kilometragem"] = ordem.kilometragem;
+    rs["Cliente"] = ordem.cliente;
+    rs["Vendedor"] = ordem.vendedor;
+    rs["SubTotal"] = totalOuNulo(ordem, totais.subTotal);
+    rs["AcrescimoReal"] = ordem.acrescimoReal;
+    rs["Acrescimo"] = ordem.acrescimo;
+    rs["DescontoReal"] = ordem.descontoReal;
+    rs["Desconto"] = ordem.desconto;
+    rs["Acrescimos"] = totalOuNulo(ordem, totais.acrescimos);
+    rs["Descontos"] = totalOuNulo(ordem, totais.descontos);
+    rs["Total"] = totalOuNulo(ordem, totais.total);
+    rs["Finalizado"] = "N";
+    rs["DataFinalizacao"] = QVariant();
+    rs["CodigoVenda"] = QString();
+    rs["Observacao"] = ordem.observacao;
+    rs["Acessorios"] = ordem.acessorios;
+    rs["Usuario"] = usuario;
+}
+
+void preencheItem(db::Recordset& rs, const ItemDaOrdem& item) {
+    rs["Mecanico"] = item.mecanico ? QVariant(*item.mecanico) : QVariant();
+    PreencheValoresDoItem(rs, item);
+}
+
+// The names the list shows beside a stored item: a product's or kit's from
+// its product row, a service's from the services.
+void completaItem(const db::Database& banco, ItemDaOrdem& item) {
+    if (item.ehServico()) {
+        db::Recordset rs =
+            banco.openRecordset(QStringLiteral("SELECT Descricao FROM Servicos WHERE Codigo = ?"), {item.codigo});
+        if (!rs.eof()) item.nome = rs["Descricao"].toString();
+        return;
+    }
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT Produto, Aplicacao, DescMarca FROM Produto WHERE Codigo = ?"), {item.codigo});
+    if (rs.eof()) return;
+    item.nome = rs["Produto"].toString();
+    item.aplicacao = rs["Aplicacao"].toString();
+    item.marca = rs["DescMarca"].toString();
+}
+
+std::vector<ItemDaOrdem> itensGravados(const db::Database& banco, const QString& codigo) {
+    std::vector<ItemDaOrdem> itens;
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT * FROM OrdemServicoItens WHERE Codigo = ?"), {codigo});
+    for (; !rs.eof(); rs.moveNext()) {
+        ItemDaOrdem item;
+        item.codigo = rs["Item"].toString().trimmed();
+        if (!rs["Mecanico"].isNull()) item.mecanico = rs["Mecanico"].toInt();
+        item.valorUnitario = rs["ValorUnitario"].toCurrency();
+        item.quantidade = rs["Quantidade"].toCurrency();
+        item.acrescimoReal = rs["AcrescimoReal"].toBool();
+        item.acrescimo = rs["Acrescimo"].toCurrency();
+        item.descontoReal = rs["DescontoReal"].toBool();
+        item.desconto = rs["Desconto"].toCurrency();
+        item.valorTotal = rs["ValorTotal"].toCurrency();
+        itens.push_back(std::move(item));
+    }
+    for (ItemDaOrdem& item : itens) completaItem(banco, item);
+    return itens;
+}
+
+}  // namespace
+
+QString MensagemOrdemFinalizada(const QString& codigo) {
+    return QStringLiteral("Atenção!!! A ordem de serviço %1 já foi finalizada e não pode mais ser alterada.").arg(codigo);
+}
+
+OrdemIndisponivel::OrdemIndisponivel(const QString& motivo) : db::Error(db::ErrCouldNotUpdateLocked, motivo) {}
+
+QString LinhaDoItem(const ItemDaOrdem& item) {
+    const QString mecanicoOuMarca =
+        item.mecanico ? QStringLiteral("%1").arg(*item.mecanico, 3, 10, QChar(u'0')) : item.marca;
+    return texto(item.codigo.trimmed(), 8) + u' ' + texto(item.nome, 36) + u' ' + texto(item.aplicacao, 21) + u' ' +
+           texto(mecanicoOuMarca, 16) + u' ' + numero(valorMostrado(item.valorUnitario), 10) + u' ' +
+           numero(quantidadeMostrada(item.quantidade), 8) + u' ' +
+           numero(valorMostrado(item.acrescimo) + unidade(item.acrescimoReal), 9) + u' ' +
+           numero(valorMostrado(item.desconto) + unidade(item.descontoReal), 9) + u' ' +
+           numero(valorMostrado(item.valorTotal), 13);
+}
+
+TotaisDaOrdem CalculaTotais(const OrdemDeServico& ordem) {
+    TotaisDaOrdem t;
+    for (const ItemDaOrdem& item : ordem.itens) {
+        t.subTotal += item.valorTotal;
+        ++(item.ehServico() ? t.servicos : t.produtos);
+    }
+    if (ordem.itens.empty()) return t;
+    t.acrescimos = ajuste(t.subTotal, ordem.acrescimo, ordem.acrescimoReal);
+    t.descontos = ajuste(t.subTotal, ordem.desconto, ordem.descontoReal);
+    t.total = t.subTotal + t.acrescimos - t.descontos;
+    return t;
+}
+
+QString LegendaDosItens(int produtos, int servicos) {
+    if (produtos == 0 && servicos == 0) return QStringLiteral("Nenhum item incluído.");
+    auto parte = [](int n, const QString& um, const QString& varios) {
+        if (n == 0) return QString();
+        return n == 1 ? um : QString::number(n) + varios;
+    };
+    const QString p = parte(produtos, QStringLiteral("1 produto"), QStringLiteral(" produtos"));
+    const QString s = parte(servicos, QStringLiteral("1 serviço"), QStringLiteral(" serviços"));
+    const QString e = !p.isEmpty() && !s.isEmpty() ? QStringLiteral(" e ") : QString();
+    return p + e + s + (produtos + servicos > 1 ? QStringLiteral(" incluídos.") : QStringLiteral(" incluído."));
+}
+
+int ProximoCodigoOS(const db::Database& banco) {
+    return int(ProximoCodigo(banco, QStringLiteral("OrdemServico"), QStringLiteral("Codigo")));
+}
+
+int QtdeDisponivelSistema(const db::Database& banco, const QString& kit) {
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT s.Quantidade, e.Atual FROM Sistema s LEFT JOIN EstoqueAtual e ON e.Codigo = s.CodProduto "
+                       "WHERE s.Codigo = ?"),
+        {kit});
+    if (rs.eof()) return 0;
+    double kits = std::numeric_limits<double>::max();
+    for (; !rs.eof(); rs.moveNext()) {
+        // A part without a quantity makes no kit; one without stock has none.
+        const auto porKit = Currency::parse(rs["Quantidade"].toString());
+        if (!porKit || *porKit <= Currency()) return 0;
+        const Currency estoque = rs["Atual"].isNull() ? Currency() : rs["Atual"].toCurrency();
+        kits = std::min(kits, estoque.toDouble() / porKit->toDouble());
+    }
+    return kits <= 0 ? 0 : int(std::min(std::floor(kits + 1e-9), double(std::numeric_limits<int>::max())));
+}
+
+std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& codigo) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT * FROM OrdemServico WHERE Codigo = ?"), {codigo});
+    if (rs.eof()) return std::nullopt;
+    OrdemGravada gravada;
+    OrdemDeServico& o = gravada.ordem;
+    o.codigo = rs["Codigo"].toString();
+    o.data = rs["Data"].toDate();
+    o.veiculo = rs["Veiculo"].toString();
+    o.kilometragem = rs["Kilometragem"].toString();
+    o.cliente = rs["Cliente"].toString();
+    o.vendedor = rs["Vendedor"].toString();
+    o.acrescimoReal = rs["AcrescimoReal"].toBool();
+    o.acrescimo = rs["Acrescimo"].toCurrency();
+    o.descontoReal = rs["DescontoReal"].toBool();
+    o.desconto = rs["Desconto"].toCurrency();
+    o.observacao = rs["Observacao"].toString();
+    o.acessorios = rs["Acessorios"].toString();
+    gravada.finalizada = rs["Finalizado"].toString() != QStringLiteral("N");
+    rs.close();
+    o.itens = itensGravados(banco, o.codigo);
+    return gravada;
+}
+
+void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, const QString& usuario) {
+    db::Recordset rs = banco.openTable(QStringLiteral("OrdemServico"));
+    rs.setIndex(QStringLiteral("OrdemServico1"));
+    if (novo) {
+        // The number shown is only a proposal: another desk may have stored it.
+        ordem.codigo = InsereComProximoCodigo(banco, rs, {QStringLiteral("OrdemServico"), QStringLiteral("Codigo"), LarguraDoCodigo},
+                                              ordem.codigo,
+                                              [&](db::Recordset& linha) { preencheOrdem(linha, ordem, usuario); });
+        return;
+    }
+    exigeAberta(banco, ordem.codigo);
+    rs.seek({ordem.codigo});
+    rs.edit();
+    preencheOrdem(rs, ordem, usuario);
+    rs.update();
+}
+
+void PreencheValoresDoItem(db::Recordset& rs, const ItemDaOrdem& item) {
+    rs["ValorUnitario"] = item.valorUnitario;
+    rs["Quantidade"] = item.quantidade;
+    rs["AcrescimoReal"] = item.acrescimoReal;
+    rs["Acrescimo"] = item.acrescimo;
+    rs["DescontoReal"] = item.descontoReal;
+    rs["Desconto"] = item.desconto;
+    rs["ValorTotal"] = item.valorTotal;
+}
+
+void GravaLinhasDosItens(const db::Database& banco, const QString& tabela, const QString& indice, const QString& codigo,
+                         const std::vector<ItemDaOrdem>& itens,
+                         const std::function<void(db::Recordset&, const ItemDaOrdem&)>& preenche) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.setIndex(indice);
+    QVariantList mantidos{codigo};
+    QStringList marcas;
+    for (const ItemDaOrdem& item : itens) {
+        const QString chave = item.codigo.trimmed();
+        mantidos << chave;
+        marcas << QStringLiteral("?");
+        rs.seek({codigo, chave});
+        if (rs.noMatch()) {
+            rs.addNew();
+            rs["Codigo"] = codigo;
+            rs["Item"] = chave;
+        } else {
+            rs.edit();
+        }
+        preenche(rs, item);
+        rs.update();
+    }
+    const QString fora = marcas.isEmpty() ? QString() : QStringLiteral(" AND Item NOT IN (%1)").arg(marcas.join(u','));
+    banco.execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela) + fora, mantidos);
+}
+
+void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem) {
+    exigeAberta(banco, ordem.codigo);
+    GravaLinhasDosItens(banco, QStringLiteral("OrdemServicoItens"), QStringLiteral("OrdemServicoItens2"), ordem.codigo,
+                        ordem.itens, preencheItem);
+}
+
+void ExcluiOrdem(const db::Database& banco, const QString& codigo) {
+    exigeAberta(banco, codigo);
+    banco.execute(QStringLiteral("DELETE FROM OrdemServicoItens WHERE Codigo = ?"), {codigo});
+    banco.execute(QStringLiteral("DELETE FROM OrdemServico WHERE Codigo = ?"), {codigo});
+}
