@@ -97,9 +97,6 @@ public:
     void CmdLimpar_Click();
     void CmdConhecimento_Click();
 
-    // The number of the waybill on screen; empty when none is shown.
-    const QString& conhecimentoMostrado() const { return mostrado_; }
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
