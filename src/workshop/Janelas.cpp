@@ -8,6 +8,7 @@
 #include "workshop/FrmPreco.h"
 #include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
+#include "workshop/FrmMostraPreco.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
@@ -42,4 +43,5 @@ void RegistraJanelasOficina() {
     ui::registerForm("RelAcertoR", [] { return std::make_unique<RelAcertoR>(); });
     ui::registerForm("RelTabPreco", [] { return std::make_unique<RelTabPreco>(); });
     ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
+    ui::registerForm("FrmMostraPreco", [] { return std::make_unique<FrmMostraPreco>(); });
 }
