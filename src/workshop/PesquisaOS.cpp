@@ -48,11 +48,11 @@ ConfiguracaoPesquisa configuracao() {
     c.altura = 5400;
     c.topoLista = TopoLista;
     c.titulos = {{QStringLiteral("LblCodigo"), QStringLiteral("Código"), 150, 720, 800, 255, {}},
-                 {QStringLiteral("LblData"), QStringLiteral("Data"), 1090, 720, 800, 255, {}},
-                 {QStringLiteral("LblCliente"), QStringLiteral("Cliente"), 2500, 720, 1000, 255, {}},
-                 {QStringLiteral("LblPlaca"), QStringLiteral("Placa"), 8270, 720, 800, 255, {}},
-                 {QStringLiteral("LblValor"), QStringLiteral("Valor"), 10150, 720, 800, 255, {}},
-                 {QStringLiteral("LblConcluido"), QStringLiteral("Concluído"), 10980, 720, 1200, 255, {}}};
+                 {QStringLiteral("LblData"), QStringLiteral("Data"), 1040, 720, 800, 255, {}},
+                 {QStringLiteral("LblCliente"), QStringLiteral("Cliente"), 2340, 720, 1000, 255, {}},
+                 {QStringLiteral("LblPlaca"), QStringLiteral("Placa"), 7620, 720, 800, 255, {}},
+                 {QStringLiteral("LblValor"), QStringLiteral("Valor"), 9560, 720, 700, 255, {}},
+                 {QStringLiteral("LblConcluido"), QStringLiteral("Concluído"), 10400, 720, 1300, 255, {}}};
     return c;
 }
 

@@ -29,9 +29,9 @@ ConfiguracaoPesquisa configuracao() {
     c.altura = 4200;
     c.topoLista = 480;
     c.titulos = {{QStringLiteral("LblUf"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
-                 {QStringLiteral("Label2"), QStringLiteral("Código"), 5180, 120, 1000, 315, {}},
-                 {QStringLiteral("Label4"), QStringLiteral("Marca"), 7120, 120, 1000, 315, {}},
-                 {QStringLiteral("Label3"), QStringLiteral("Embalagem"), 9240, 120, 1500, 315, {}}};
+                 {QStringLiteral("Label2"), QStringLiteral("Código"), 4830, 120, 1000, 315, {}},
+                 {QStringLiteral("Label4"), QStringLiteral("Marca"), 6540, 120, 1000, 315, {}},
+                 {QStringLiteral("Label3"), QStringLiteral("Embalagem"), 8480, 120, 1500, 315, {}}};
     return c;
 }
 
