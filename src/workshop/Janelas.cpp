@@ -9,14 +9,18 @@
 #include "workshop/FrmPreco.h"
 #include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
+#include "workshop/FrmMostraPreco.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
+#include "workshop/PesquisaOS.h"
 #include "workshop/PesquisaProduto.h"
 #include "workshop/PesquisaProdutoEstoque.h"
 #include "workshop/PesquisaProdutoPreco.h"
+#include "workshop/PesquisaProdutoSaida.h"
 #include "workshop/PesquisaSistema.h"
 #include "workshop/PesquisaSubGrupoM.h"
+#include "workshop/PesquisaVeiculo.h"
 #include "workshop/RelatorioDaOficina.h"
 
 void RegistraJanelasOficina() {
@@ -44,4 +48,8 @@ void RegistraJanelasOficina() {
     ui::registerForm("RelTabPreco", [] { return std::make_unique<RelTabPreco>(); });
     ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
     ui::registerForm("FrmFechaOS", [] { return std::make_unique<FrmFechaOS>(); });
+    ui::registerForm("FrmMostraPreco", [] { return std::make_unique<FrmMostraPreco>(); });
+    ui::registerForm("PesquisaVeiculo", [] { return std::make_unique<PesquisaVeiculo>(); });
+    ui::registerForm("PesquisaProdutoSaida", [] { return std::make_unique<PesquisaProdutoSaida>(); });
+    ui::registerForm("PesquisaOS", [] { return std::make_unique<PesquisaOS>(); });
 }
