@@ -117,6 +117,11 @@ struct Session {
     QString VendaSelecionada;
     // Scratch search key of the ledger sheets.
     QString ChaveFicha;
+    // The price chooser's answer to the service order: "Cancel", "Zero" or
+    // the price chosen, "##,##0.0000".
+    QString PrecoEscolhido;
+    // Whether the service order just closed is printed: "Sim" or "Nao".
+    QString EmiteOS;
 
     // The code chosen in a lookup or just saved in a registry, one per entity.
     QString CodigoSelecionadoAgencia;

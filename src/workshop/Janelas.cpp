@@ -9,6 +9,7 @@
 #include "workshop/FrmPreco.h"
 #include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
+#include "workshop/FrmMostraPreco.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
@@ -44,4 +45,5 @@ void RegistraJanelasOficina() {
     ui::registerForm("RelTabPreco", [] { return std::make_unique<RelTabPreco>(); });
     ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
     ui::registerForm("FrmFechaOS", [] { return std::make_unique<FrmFechaOS>(); });
+    ui::registerForm("FrmMostraPreco", [] { return std::make_unique<FrmMostraPreco>(); });
 }
