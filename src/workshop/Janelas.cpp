@@ -19,6 +19,7 @@
 #include "workshop/PesquisaSistema.h"
 #include "workshop/PesquisaSubGrupoM.h"
 #include "workshop/RelatorioDaOficina.h"
+#include "workshop/FrmOS.h"
 
 void RegistraJanelasOficina() {
     ui::registerForm("FrmProduto", [] { return std::make_unique<FrmProduto>(); });
@@ -46,4 +47,5 @@ void RegistraJanelasOficina() {
     ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
     ui::registerForm("FrmFechaOS", [] { return std::make_unique<FrmFechaOS>(); });
     ui::registerForm("FrmMostraPreco", [] { return std::make_unique<FrmMostraPreco>(); });
+    ui::registerForm("FrmOS", [] { return std::make_unique<FrmOS>(); });
 }
