@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int Largura = 15600;
-constexpr int Altura = 8040;
+constexpr int Altura = 8400;
 constexpr int EsquerdaLista = 120;
 constexpr int TopoLista = 2310;
 constexpr int AlturaLista = 3000;
@@ -84,7 +84,7 @@ void FrmOS::criaCabecalho() {
     LblOrcamento = RotuloDaNota(this, QStringLiteral("Ordem de Serviço"), 120, 60, 4000, "LblOrcamento");
     LblOrcamento->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     ui::setGeometryTwips(*LblOrcamento, 120, 60, 4000, 360);
-    LblCodigo2 = RotuloDaNota(this, QStringLiteral("&Número....:"), 11700, 90, 1300, "LblCodigo2");
+    LblCodigo2 = RotuloDaNota(this, QStringLiteral("Número....:"), 11700, 90, 1300, "LblCodigo2");
     LblCodigo = RotuloDaNota(this, QString(), 13050, 90, 1200, "LblCodigo");
     LblCodigo->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
     ui::setHint(*LblCodigo, QStringLiteral("Código de ordem de serviço gerado automaticamente pelo sistema."));
