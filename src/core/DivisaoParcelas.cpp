@@ -47,3 +47,15 @@ std::vector<QDate> CalculaVencimentos(const QDate& primeiro, int dias, int n) {
 }
 
 bool TotalDivisivel(Currency total, int n) { return n > 0 && centavos(total) >= n; }
+
+QString MensagemDaDistribuicao(Distribuicao resultado, int a) {
+    switch (resultado) {
+    case Distribuicao::TotalAtingido:
+        return QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato.");
+    case Distribuicao::ParcelaInvalida:
+        return QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
+                              "distribuir valores nas parcelas restantes.")
+            .arg(a);
+    default: return {};
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/value/Currency.h"
 
 #include <QDate>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ enum class Distribuicao {
 // whole cents, the odd cents going one each to the last rows. a = 0 spreads
 // the whole total. Rows after a are rewritten only when the result is Feita.
 Distribuicao DistribuiValores(Currency total, std::vector<ValorParcela>& valores, int a);
+// Why the amount of row a cannot stand, for the two refusals; empty when the
+// spread was done or left the rows as they were.
+QString MensagemDaDistribuicao(Distribuicao resultado, int a);
 // The sum of the rows p..q (1-based) that hold a number; 0 for an empty range.
 Currency SomaParcelas(const std::vector<ValorParcela>& valores, int p, int q);
 // Due dates of n rows: the first, then each one `dias` after the row above.

@@ -144,23 +144,11 @@ std::vector<ValorParcela> FrmParcelas::valores() const {
 
 void FrmParcelas::DistribuiValores(int a) {
     auto v = valores();
-    switch (::DistribuiValores(*modo_.totalDividido(), v, a)) {
-    case Distribuicao::Feita:
+    const Distribuicao resultado = ::DistribuiValores(*modo_.totalDividido(), v, a);
+    if (resultado == Distribuicao::Feita)
         for (int i = a + 1; i <= n_; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-        break;
-    case Distribuicao::Inalterada:
-        break;
-    case Distribuicao::TotalAtingido:
-        recusa(QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato."),
-               TxtValor[a], TxtValor[a]);
-        break;
-    case Distribuicao::ParcelaInvalida:
-        recusa(QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
-                              "distribuir valores nas parcelas restantes.")
-                   .arg(a),
-               TxtValor[a], TxtValor[a]);
-        break;
-    }
+    if (const QString recusada = MensagemDaDistribuicao(resultado, a); !recusada.isEmpty())
+        recusa(recusada, TxtValor[a], TxtValor[a]);
 }
 
 void FrmParcelas::dica(const QString& texto) {
@@ -187,10 +175,7 @@ void FrmParcelas::TxtValor_KeyPress(int i, int& keyAscii) {
     teclaDoValor(caixa, keyAscii, config().controleNasCaixas);
 }
 
-void FrmParcelas::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto)) TxtValor[i]->clear();
-}
+void FrmParcelas::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 // Where the rows share a total, the last row is never typed and an empty
 // amount is refused; an edited row spreads the rest over the rows after it.
@@ -213,16 +198,11 @@ void FrmParcelas::TxtValor_LostFocus(int i) {
 void FrmParcelas::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) {
-        TxtVencimento[i]->setText(Clock::today().toString(Formato));
-        if (!config().dataVaziaAvanca) return;
+    if (TxtVencimento[i]->text() == DataVazia && !config().dataVaziaAvanca) {
+        preencheHoje(*TxtVencimento[i]);
+        return;
     }
-    if (i >= n_)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, n_, *CmdFinalizar);
 }
 
 void FrmParcelas::TxtVencimento_LostFocus(int i) {

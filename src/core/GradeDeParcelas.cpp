@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Twips.h"
+#include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -86,4 +87,14 @@ std::optional<RecusaDeParcela> confereLinha(int i, ui::TextBox& valor, ui::MaskE
         return RecusaDeParcela{QStringLiteral("Atenção!!! Você deve digitar uma data válida para a %1ª parcela.").arg(i),
                                &vencimento, false};
     return std::nullopt;
+}
+
+void confereTextoDoValor(ui::TextBox& caixa) {
+    const QString texto = caixa.text();
+    if (!texto.isEmpty() && texto != QStringLiteral(",") && !Currency::parse(texto.trimmed())) caixa.clear();
+}
+
+void preencheHoje(ui::MaskEdBox& vencimento) {
+    if (vencimento.text() == vencimento.emptyText())
+        vencimento.setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
 }

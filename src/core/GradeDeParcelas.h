@@ -61,6 +61,26 @@ void centraGrade(QWidget& janela);
 // Backspace.
 void teclaDoValor(ui::TextBox& caixa, int& keyAscii, bool controlePassa);
 
+// An amount box holds a number or a lone comma; anything else empties it.
+void confereTextoDoValor(ui::TextBox& caixa);
+
+// An empty due-date box takes today's date.
+void preencheHoje(ui::MaskEdBox& vencimento);
+
+// Enter in row i's due date of n rows: an empty box takes today's date, then
+// the focus goes to the next row's amount, or its due date when that amount
+// is not typed, and from the last row to `fim`.
+template <typename Grade>
+void avancaDoVencimento(Grade& janela, int i, int n, QWidget& fim) {
+    preencheHoje(*janela.TxtVencimento[i]);
+    if (i >= n)
+        fim.setFocus();
+    else if (janela.TxtValor[i + 1]->isEnabled())
+        janela.TxtValor[i + 1]->setFocus();
+    else
+        janela.TxtVencimento[i + 1]->setFocus();
+}
+
 // Why row i cannot be finished: the message, the box that takes the focus
 // and whether that box is emptied.
 struct RecusaDeParcela {

@@ -230,27 +230,13 @@ std::vector<ValorParcela> FrmFechaManutencao::valores() const {
 
 void FrmFechaManutencao::DistribuiParcelas(int k) {
     auto v = valores();
-    switch (DistribuiValores(ValorNota, v, k)) {
-    case Distribuicao::Feita:
+    const Distribuicao resultado = DistribuiValores(ValorNota, v, k);
+    if (resultado == Distribuicao::Feita)
         for (int i = k + 1; i <= QtdParcelas; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-        break;
-    case Distribuicao::Inalterada:
-        break;
-    case Distribuicao::TotalAtingido:
-        diz(QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do "
-                           "contrato."),
-            16);
+    if (const QString recusada = MensagemDaDistribuicao(resultado, k); !recusada.isEmpty()) {
+        diz(recusada, 16);
         TxtValor[k]->clear();
         TxtValor[k]->setFocus();
-        break;
-    case Distribuicao::ParcelaInvalida:
-        diz(QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
-                           "distribuir valores nas parcelas restantes.")
-                .arg(k),
-            16);
-        TxtValor[k]->clear();
-        TxtValor[k]->setFocus();
-        break;
     }
 }
 
@@ -343,10 +329,7 @@ void FrmFechaManutencao::TxtValor_KeyPress(int i, int& keyAscii) {
     if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
 }
 
-void FrmFechaManutencao::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
-}
+void FrmFechaManutencao::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaManutencao::TxtValor_LostFocus(int i) {
     if (!isVisible() || i >= QtdParcelas) return;
@@ -366,13 +349,7 @@ void FrmFechaManutencao::TxtValor_LostFocus(int i) {
 void FrmFechaManutencao::TxtVencimento_KeyPress(int i, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) TxtVencimento[i]->setText(Clock::today().toString(Formato));
-    if (i >= QtdParcelas)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, QtdParcelas, *CmdFinalizar);
 }
 
 void FrmFechaManutencao::TxtVencimento_LostFocus(int i) {

@@ -127,16 +127,6 @@ void baixaItem(const db::Database& banco, int indice, const ItemDaOrdem& item) {
                       {QVariant::fromValue(vezes(*p.porKit, item.quantidade)), p.codigo});
 }
 
-void preencheItemVendido(db::Recordset& rs, const ItemDaOrdem& item) {
-    rs["ValorUnitario"] = item.valorUnitario;
-    rs["Quantidade"] = item.quantidade;
-    rs["AcrescimoReal"] = item.acrescimoReal;
-    rs["Acrescimo"] = item.acrescimo;
-    rs["DescontoReal"] = item.descontoReal;
-    rs["Desconto"] = item.desconto;
-    rs["ValorTotal"] = item.valorTotal;
-}
-
 void preencheVenda(db::Recordset& rs, const OrdemDeServico& ordem, const DadosDoFechamento& dados) {
     const TotaisDaOrdem totais = CalculaTotais(ordem);
     rs["Data"] = ouNulo(ordem.data);
@@ -199,29 +189,10 @@ std::optional<FaltaDeEstoque> ConfereEstoque(const db::Database& banco, const st
 }
 
 void BaixaEstoqueVenda(const db::Database& banco, const QString& venda, const std::vector<ItemDaOrdem>& itens) {
-    db::Recordset rs = banco.openTable(QStringLiteral("VendaItens"));
-    rs.setIndex(QStringLiteral("VendaItens2"));
-    QVariantList escritos{venda};
-    QStringList marcas;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        const ItemDaOrdem& item = itens[i];
-        const QString codigo = item.codigo.trimmed();
-        if (!item.ehServico()) baixaItem(banco, int(i), item);
-        escritos << codigo;
-        marcas << QStringLiteral("?");
-        rs.seek({venda, codigo});
-        if (rs.noMatch()) {
-            rs.addNew();
-            rs["Codigo"] = venda;
-            rs["Item"] = codigo;
-        } else {
-            rs.edit();
-        }
-        preencheItemVendido(rs, item);
-        rs.update();
-    }
-    const QString fora = marcas.isEmpty() ? QString() : QStringLiteral(" AND Item NOT IN (%1)").arg(marcas.join(u','));
-    banco.execute(QStringLiteral("DELETE FROM VendaItens WHERE Codigo = ?") + fora, escritos);
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        if (!itens[i].ehServico()) baixaItem(banco, int(i), itens[i]);
+    GravaLinhasDosItens(banco, QStringLiteral("VendaItens"), QStringLiteral("VendaItens2"), venda, itens,
+                        PreencheValoresDoItem);
 }
 
 void GravaLancamentos(const db::Database& banco, const QString& venda, const OrdemDeServico& ordem,

@@ -23,6 +23,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "workshop/Avisos.h"
 #include "workshop/FechamentoOS.h"
 #include "workshop/OrdemServico.h"
 
@@ -43,7 +44,7 @@ constexpr int DireitaMoldura = 8220;
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString Formato = QStringLiteral("dd/MM/yyyy");
 const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, 7875, AlturaLinha, 120, 4500, 4800, 1095,
-                             5880, 6495, 1335, true, 10};
+                             6060, 6495, 1335, true, 10};
 
 std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
 QString mostra(Currency valor) { return valor.toString(2, true); }
@@ -158,7 +159,9 @@ void FrmFechaOS::criaLinhas() {
     for (int i = 1; i <= MaximoParcelas; ++i) {
         montaLinhaDaGrade(*this, i, Medidas);
         LblParcela[i]->setText(legendaDaParcela(i));
+        LblParcela[i]->setBuddy(TxtValor[i]);
         LblEm[i]->setText(QStringLiteral("e&m"));
+        LblEm[i]->setBuddy(TxtVencimento[i]);
     }
     // Row 1 holds the choice between a first instalment in cash and notes
     // for all; only the notes are offered.
@@ -176,6 +179,7 @@ void FrmFechaOS::criaLinhas() {
     auto* de = new ui::Label(PicParcela[1]);
     de->setText(QStringLiteral("&de:"));
     de->setFont(LblParcela[1]->font());
+    de->setBuddy(TxtValor[1]);
     ui::setGeometryTwips(*de, 4200, 60, 450, 255);
     ui::setGeometryTwips(*LblParcela[1], 120, 60, 1500, 255);
     for (int l = 6; l <= 9; ++l) Lne[std::size_t(l)] = linhaDaMoldura(*this, l == 6 || l == 8);
@@ -226,7 +230,7 @@ void FrmFechaOS::Form_Load() {
     try {
         pagamento_->abre();
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) diz(erro.description(), 48);
+        AvisaFalha(erro);
     }
     QtdeParcelas = 0;
     dias1_ = dias2_ = 0;
@@ -266,9 +270,7 @@ void FrmFechaOS::aplicaPagamento() {
         return;
     }
     if (!TotalDivisivel(TotalVenda, n)) {
-        diz(QStringLiteral("Atenção!!! O valor que você digitou para a 1ª parcela é inválido, pois não é possivel "
-                           "distribuir valores nas parcelas restantes."),
-            16);
+        Avisa(MensagemDaDistribuicao(Distribuicao::ParcelaInvalida, 1), 16, false);
         TxtPagamento->clear();
         TxtPagamento->setFocus();
         return;
@@ -324,27 +326,13 @@ Currency FrmFechaOS::SomaParcelas(int p, int q) const { return ::SomaParcelas(va
 
 void FrmFechaOS::DistribuiParcelas(int k) {
     auto v = valores();
-    switch (DistribuiValores(TotalVenda, v, k)) {
-    case Distribuicao::Feita:
+    const Distribuicao resultado = DistribuiValores(TotalVenda, v, k);
+    if (resultado == Distribuicao::Feita)
         for (int i = k + 1; i <= QtdeParcelas; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-        break;
-    case Distribuicao::Inalterada:
-        break;
-    case Distribuicao::TotalAtingido:
-        diz(QStringLiteral("Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do "
-                           "contrato."),
-            16);
+    if (const QString recusada = MensagemDaDistribuicao(resultado, k); !recusada.isEmpty()) {
+        Avisa(recusada, 16, false);
         TxtValor[k]->clear();
         voltaPara(TxtValor[k]);
-        break;
-    case Distribuicao::ParcelaInvalida:
-        diz(QStringLiteral("Atenção!!! O valor que você digitou para a %1ª parcela é inválido, pois não é possivel "
-                           "distribuir valores nas parcelas restantes.")
-                .arg(k),
-            16);
-        TxtValor[k]->clear();
-        voltaPara(TxtValor[k]);
-        break;
     }
     Alterado = true;
 }
@@ -442,17 +430,14 @@ void FrmFechaOS::TxtValor_KeyPress(int i, int& keyAscii) {
             TxtVencimento[i]->setFocus();
             return;
         }
-        diz(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16, true);
+        Avisa(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16);
         caixa.clear();
         return;
     }
     teclaDoValor(caixa, keyAscii, false);
 }
 
-void FrmFechaOS::TxtValor_Change(int i) {
-    const QString texto = TxtValor[i]->text();
-    if (!texto.isEmpty() && texto != QStringLiteral(",") && !valorDe(texto)) TxtValor[i]->clear();
-}
+void FrmFechaOS::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaOS::TxtValor_LostFocus(int i) {
     if (voltando_ || !isVisible() || i >= QtdeParcelas || TxtPagamento->text().isEmpty()) return;
@@ -460,8 +445,7 @@ void FrmFechaOS::TxtValor_LostFocus(int i) {
     const auto valor = valorDe(caixa.text());
     if (valor) caixa.setText(mostra(*valor));
     if (!valor || caixa.text() == QStringLiteral("0,00")) {
-        diz(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."),
-            16, true);
+        Avisa(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."), 16);
         caixa.clear();
         voltaPara(&caixa);
         return;
@@ -475,13 +459,7 @@ void FrmFechaOS::TxtVencimento_KeyPress(int i, int& keyAscii) {
         return;
     }
     keyAscii = 0;
-    if (TxtVencimento[i]->text() == DataVazia) TxtVencimento[i]->setText(Clock::today().toString(Formato));
-    if (i >= QtdeParcelas)
-        CmdFinalizar->setFocus();
-    else if (TxtValor[i + 1]->isEnabled())
-        TxtValor[i + 1]->setFocus();
-    else
-        TxtVencimento[i + 1]->setFocus();
+    avancaDoVencimento(*this, i, QtdeParcelas, *CmdFinalizar);
 }
 
 void FrmFechaOS::TxtVencimento_LostFocus(int i) {
@@ -497,15 +475,6 @@ void FrmFechaOS::dica(const QString& texto) {
     if (QLabel* rotulo = hintLabel()) rotulo->setText(texto);
 }
 
-int FrmFechaOS::diz(const QString& texto, int estilo, bool bipa) {
-    Session& sessao = Sessao();
-    sessao.MsgEstilo = qint16(estilo);
-    sessao.MsgTexto = texto;
-    if (bipa) Beep();
-    MostraMensagem();
-    return sessao.MsgResposta;
-}
-
 void FrmFechaOS::CmdFinalizar_Click() { dica(QStringLiteral("Clique o mouse ou pressione <Esc>")); }
 
 void FrmFechaOS::CmdFinalizar_MouseUp() { FinalizaOS(); }
@@ -517,7 +486,7 @@ void FrmFechaOS::onEscape() {
         unload();
         return;
     }
-    if (diz(QStringLiteral("Atenção!!! Deseja finalizar a ordem de serviço?"), 36) == ui::vbYes)
+    if (Avisa(QStringLiteral("Atenção!!! Deseja finalizar a ordem de serviço?"), 36, false) == ui::vbYes)
         FinalizaOS();
     else
         unload();
@@ -526,7 +495,7 @@ void FrmFechaOS::onEscape() {
 bool FrmFechaOS::confereParcelas(bool guarda) {
     for (int i = 1; i <= MaximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
         if (const auto falha = confereLinha(i, *TxtValor[i], *TxtVencimento[i])) {
-            diz(falha->mensagem, 16);
+            Avisa(falha->mensagem, 16, false);
             if (falha->esvazia) TxtValor[i]->clear();
             falha->foco->setFocus();
             return false;
@@ -550,7 +519,7 @@ std::vector<ParcelaGravada> FrmFechaOS::parcelas() const {
 bool FrmFechaOS::fechaSemEstoque() {
     const auto falta = ConfereEstoque(Sessao().BancoDados, ordem_->itens);
     if (!falta) return false;
-    diz(falta->mensagem, 16);
+    Avisa(falta->mensagem, 16, false);
     ordem_->itens.erase(ordem_->itens.begin() + falta->indice);
     Alterado = true;
     encerra(QString());
@@ -564,7 +533,7 @@ void FrmFechaOS::encerra(const QString& retorno) {
 
 bool FrmFechaOS::FinalizaOS() {
     if (TxtPagamento->text().isEmpty()) {
-        diz(QStringLiteral("Por favor, selecione uma forma de pagamento."), 64);
+        Avisa(QStringLiteral("Por favor, selecione uma forma de pagamento."), 64, false);
         TxtPagamento->setFocus();
         return false;
     }
@@ -589,7 +558,7 @@ bool FrmFechaOS::FinalizaOS() {
         } catch (const EstoqueInsuficiente& erro) {
             // Another desk took the stock since it was checked.
             ampulheta.release();
-            diz(erro.description(), 16);
+            Avisa(erro.description(), 16, false);
             ordem_->itens.erase(ordem_->itens.begin() + erro.falta.indice);
             Alterado = true;
             encerra(QString());
@@ -609,7 +578,7 @@ bool FrmFechaOS::FinalizaOS() {
         }
         // The transaction is undone by now: no desk waits while the user reads.
         ampulheta.release();
-        if (diz(falha, estilo) != ui::vbYes || estilo != 52) {
+        if (Avisa(falha, estilo, false) != ui::vbYes || estilo != 52) {
             encerra(QString());
             return true;
         }

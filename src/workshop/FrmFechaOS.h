@@ -129,7 +129,6 @@ private:
     void aplicaPagamento();
     void ajustaJanela();
     void escondeParcela(int i);
-    int diz(const QString& texto, int estilo, bool bipa = false);
     void dica(const QString& texto);
     std::vector<std::optional<Currency>> valores() const;
     std::vector<ParcelaGravada> parcelas() const;

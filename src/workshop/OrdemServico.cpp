@@ -82,13 +82,7 @@ void preencheOrdem(db::Recordset& rs, const OrdemDeServico& ordem, const QString
 
 void preencheItem(db::Recordset& rs, const ItemDaOrdem& item) {
     rs["Mecanico"] = item.mecanico ? QVariant(*item.mecanico) : QVariant();
-    rs["ValorUnitario"] = item.valorUnitario;
-    rs["Quantidade"] = item.quantidade;
-    rs["AcrescimoReal"] = item.acrescimoReal;
-    rs["Acrescimo"] = item.acrescimo;
-    rs["DescontoReal"] = item.descontoReal;
-    rs["Desconto"] = item.desconto;
-    rs["ValorTotal"] = item.valorTotal;
+    PreencheValoresDoItem(rs, item);
 }
 
 // The names the list shows beside a stored item: a product's or kit's from
@@ -234,29 +228,46 @@ void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, con
     rs.update();
 }
 
-void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem) {
-    exigeAberta(banco, ordem.codigo);
-    db::Recordset rs = banco.openTable(QStringLiteral("OrdemServicoItens"));
-    rs.setIndex(QStringLiteral("OrdemServicoItens2"));
-    QVariantList mantidos{ordem.codigo};
+void PreencheValoresDoItem(db::Recordset& rs, const ItemDaOrdem& item) {
+    rs["ValorUnitario"] = item.valorUnitario;
+    rs["Quantidade"] = item.quantidade;
+    rs["AcrescimoReal"] = item.acrescimoReal;
+    rs["Acrescimo"] = item.acrescimo;
+    rs["DescontoReal"] = item.descontoReal;
+    rs["Desconto"] = item.desconto;
+    rs["ValorTotal"] = item.valorTotal;
+}
+
+void GravaLinhasDosItens(const db::Database& banco, const QString& tabela, const QString& indice, const QString& codigo,
+                         const std::vector<ItemDaOrdem>& itens,
+                         const std::function<void(db::Recordset&, const ItemDaOrdem&)>& preenche) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.setIndex(indice);
+    QVariantList mantidos{codigo};
     QStringList marcas;
-    for (const ItemDaOrdem& item : ordem.itens) {
-        const QString codigo = item.codigo.trimmed();
-        mantidos << codigo;
+    for (const ItemDaOrdem& item : itens) {
+        const QString chave = item.codigo.trimmed();
+        mantidos << chave;
         marcas << QStringLiteral("?");
-        rs.seek({ordem.codigo, codigo});
+        rs.seek({codigo, chave});
         if (rs.noMatch()) {
             rs.addNew();
-            rs["Codigo"] = ordem.codigo;
-            rs["Item"] = codigo;
+            rs["Codigo"] = codigo;
+            rs["Item"] = chave;
         } else {
             rs.edit();
         }
-        preencheItem(rs, item);
+        preenche(rs, item);
         rs.update();
     }
     const QString fora = marcas.isEmpty() ? QString() : QStringLiteral(" AND Item NOT IN (%1)").arg(marcas.join(u','));
-    banco.execute(QStringLiteral("DELETE FROM OrdemServicoItens WHERE Codigo = ?") + fora, mantidos);
+    banco.execute(QStringLiteral("DELETE FROM %1 WHERE Codigo = ?").arg(tabela) + fora, mantidos);
+}
+
+void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem) {
+    exigeAberta(banco, ordem.codigo);
+    GravaLinhasDosItens(banco, QStringLiteral("OrdemServicoItens"), QStringLiteral("OrdemServicoItens2"), ordem.codigo,
+                        ordem.itens, preencheItem);
 }
 
 void ExcluiOrdem(const db::Database& banco, const QString& codigo) {

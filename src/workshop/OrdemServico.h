@@ -6,11 +6,13 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace db {
 class Database;
+class Recordset;
 }
 
 // A workshop service order: the order window holds one, the closing turns it
@@ -95,3 +97,12 @@ QString MensagemOrdemFinalizada(const QString& codigo);
 void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, const QString& usuario);
 void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem);
 void ExcluiOrdem(const db::Database& banco, const QString& codigo);
+
+// The rows of a table keyed on Codigo and Item, one an item under `codigo`,
+// each edited in place or added and filled by `preenche`; the code's rows
+// of items no longer listed are deleted. Inside the caller's transaction.
+void GravaLinhasDosItens(const db::Database& banco, const QString& tabela, const QString& indice, const QString& codigo,
+                         const std::vector<ItemDaOrdem>& itens,
+                         const std::function<void(db::Recordset&, const ItemDaOrdem&)>& preenche);
+// An item's price, quantity, addition, discount and total as its rows keep them.
+void PreencheValoresDoItem(db::Recordset& rs, const ItemDaOrdem& item);

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "ItensDaOrdem.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "OutraMesa.h"
@@ -10,17 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
-
-ItemDaOrdem item(const char* codigo, const char* quantidade, const char* total) {
-    ItemDaOrdem i;
-    i.codigo = QString::fromLatin1(codigo);
-    i.quantidade = reais(quantidade);
-    i.valorUnitario = reais(total);
-    i.valorTotal = reais(total);
-    return i;
-}
 
 // Two parts sold alone and in a kit (3 of the filter and 1 of the belt a kit),
 // a service, a vehicle, a salesman and a customer with a credit release.

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "ItensDaOrdem.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -28,17 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
-
-ItemDaOrdem item(const char* codigo, const char* quantidade, const char* total) {
-    ItemDaOrdem i;
-    i.codigo = QString::fromLatin1(codigo);
-    i.quantidade = reais(quantidade);
-    i.valorUnitario = reais(total);
-    i.valorTotal = reais(total);
-    return i;
-}
 
 // An order of a product and a service dated 10/03/2009, and the payment forms
 // it may be closed with.

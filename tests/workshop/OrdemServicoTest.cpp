@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "ItensDaOrdem.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
 
 ItemDaOrdem produto(const char* codigo, const char* total) {
     ItemDaOrdem item;
