@@ -55,6 +55,7 @@ void FrmObservacao::Form_Load() {
         const ui::BusyCursor ampulheta;
         centreOnScreen();
     }
+    CmdLimpar->setEnabled(!TxtObservacao->isReadOnly());
     TxtObservacao->setFocus();
     TxtObservacao->moveCursor(QTextCursor::End);
 }
@@ -66,6 +67,7 @@ void FrmObservacao::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 void FrmObservacao::CmdLimpar_Click() {
+    if (TxtObservacao->isReadOnly()) return;
     TxtObservacao->clear();
     TxtObservacao->setFocus();
 }

@@ -12,7 +12,9 @@ class CommandButton;
 
 // The observation editor: one free text of any number of lines. The opener
 // hands it the text before showing it and takes the text back afterwards;
-// closing always keeps what the box holds, there is no cancel.
+// closing always keeps what the box holds, there is no cancel. An opener may
+// name the text in the caption, and may lock the box for a text that is only
+// read: then nothing, not even Limpar, changes it.
 class FrmObservacao : public ui::Form {
     Q_OBJECT
 public:

@@ -423,6 +423,10 @@ void PesquisaBase::criaFiltros() {
 
 void PesquisaBase::Filtro_Click(int escolhido) {
     sublinhaFiltro(Filtros, escolhido);
+    releLista();
+}
+
+void PesquisaBase::releLista() {
     if (listaPronta() && AbreTabela()) preencheLista();
 }
 

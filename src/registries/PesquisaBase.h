@@ -196,6 +196,8 @@ protected:
 
     // The filter in force: the option that is on; 0 where there are none.
     int filtro() const;
+    // Reads the rows anew and lists them, as choosing a filter does.
+    void releLista();
 
     // The values of the statement the rows are read by, as the list is filled.
     virtual QVariantList parametrosDaConsulta() const;

@@ -13,11 +13,14 @@
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
+#include "workshop/PesquisaOS.h"
 #include "workshop/PesquisaProduto.h"
 #include "workshop/PesquisaProdutoEstoque.h"
 #include "workshop/PesquisaProdutoPreco.h"
+#include "workshop/PesquisaProdutoSaida.h"
 #include "workshop/PesquisaSistema.h"
 #include "workshop/PesquisaSubGrupoM.h"
+#include "workshop/PesquisaVeiculo.h"
 #include "workshop/RelatorioDaOficina.h"
 #include "workshop/FrmOS.h"
 
@@ -48,4 +51,7 @@ void RegistraJanelasOficina() {
     ui::registerForm("FrmFechaOS", [] { return std::make_unique<FrmFechaOS>(); });
     ui::registerForm("FrmMostraPreco", [] { return std::make_unique<FrmMostraPreco>(); });
     ui::registerForm("FrmOS", [] { return std::make_unique<FrmOS>(); });
+    ui::registerForm("PesquisaVeiculo", [] { return std::make_unique<PesquisaVeiculo>(); });
+    ui::registerForm("PesquisaProdutoSaida", [] { return std::make_unique<PesquisaProdutoSaida>(); });
+    ui::registerForm("PesquisaOS", [] { return std::make_unique<PesquisaOS>(); });
 }

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -255,6 +256,24 @@ TEST(FrmObservacao, TheEditorGivesBackWhatItClosesWith) {
     });
     FrmObservacao editor;
     EXPECT_EQ(editor.edita("um\ndois\ntres"), "novo");
+}
+
+TEST(FrmObservacao, ALockedTextIsOnlyReadUnderTheCaptionItsOpenerGives) {
+    ui::ScriptedDesktop mesa;
+    mesa.onModal("FrmObservacao", [](ui::Form& f) {
+        auto& editor = static_cast<FrmObservacao&>(f);
+        EXPECT_EQ(editor.windowTitle(), "Acessórios");
+        EXPECT_FALSE(editor.CmdLimpar->isEnabled());
+        editor.CmdLimpar_Click();
+        editor.TxtObservacao->setFocus();
+        QTest::keyClicks(editor.TxtObservacao, "x");
+        QTest::keyClick(editor.TxtObservacao, Qt::Key_Backspace);
+        EXPECT_EQ(editor.TxtObservacao->toPlainText(), "estepe\nmacaco");
+    });
+    FrmObservacao editor;
+    editor.setWindowTitle("Acessórios");
+    editor.TxtObservacao->setReadOnly(true);
+    EXPECT_EQ(editor.edita("estepe\nmacaco"), "estepe\nmacaco");
 }
 
 TEST_F(Fechada, TheFreightLetterLookupListsByPartyAndThePrintShowsTheLettersNumber) {

@@ -173,6 +173,28 @@ TEST_F(Relatorio, ANumberWiderThanItsColumnIsPrintedWhole) {
     EXPECT_GE(total->rect.width(), measure.textWidth(total->text));
 }
 
+// A long text of several lines wraps inside its box, and the band makes
+// room for the box before the next row.
+TEST_F(Relatorio, ATextOfSeveralLinesWrapsInItsBox) {
+    banco.execute("UPDATE Clientes SET Nome = 'Estepe\nMacaco e triangulo' WHERE Codigo = '0001'");
+    definicao("Textos.rpt", R"(
+[Dados]
+Tabela = Clientes
+Ordem = {Clientes.Codigo}
+
+[Detalhe]
+Campo = 0, 0, 3000, linhas 3, {Clientes.Nome}
+)");
+    roda(job("Textos.rpt"));
+    const auto& itens = impresso.pages[0].items;
+    ASSERT_EQ(itens.size(), 2u);
+    print::Printer measure(print::toRecording(impresso));
+    measure.setFont(itens[0].font);
+    EXPECT_TRUE(itens[0].wrap);
+    EXPECT_DOUBLE_EQ(itens[0].rect.height(), measure.textHeight() * 3);
+    EXPECT_DOUBLE_EQ(itens[1].rect.top(), itens[0].rect.bottom());
+}
+
 TEST_F(Relatorio, CallersReplaceTheSelectionAndTheNamedFormulas) {
     struct Case { std::optional<QString> selection; QStringList formulas; QStringList numbers; };
     const Case cases[] = {

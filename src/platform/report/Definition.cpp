@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QHash>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -89,9 +90,11 @@ bool applyOption(int line, const QString& option, Element& element) {
     const QStringList words = option.toLower().split(' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) return false;
     const QString& word = words.front();
-    if (words.size() == 2 && (word == "tamanho" || word == "casas")) {
+    if (words.size() == 2 && (word == "tamanho" || word == "casas" || word == "linhas")) {
         if (word == "tamanho") {
             element.fontSize = number(line, words[1]);
+        } else if (word == "linhas") {
+            element.lines = std::max(1, int(number(line, words[1])));
         } else {
             element.format = Element::Format::Decimals;
             element.decimals = int(number(line, words[1]));

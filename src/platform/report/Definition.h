@@ -53,7 +53,8 @@ namespace report {
 // Kind one of Campo, Soma, Conta (rows), Pagina (the formula a prefix), Linha,
 // Caixa, Logomarca (x, y, width, height: the firm's logo, the picture the
 // caller names; none draws nothing). Options: esquerda centro direita, negrito italico, tamanho N,
-// moeda, data, inteiro, casas N. Sums and counts run over the group of
+// moeda, data, inteiro, casas N, linhas N (a text wrapped in a box of N
+// lines). Sums and counts run over the group of
 // their footer, the page of a page footer, or the whole report.
 // Lines starting with # or ; are comments.
 struct Element {
@@ -67,6 +68,7 @@ struct Element {
     double fontSize = 0;  // 0: the report's font size
     Format format = Format::Natural;
     int decimals = 2;
+    int lines = 1;
     Expression formula;
 };
 

@@ -301,7 +301,7 @@ private:
             printer_.setFont(fontOf(e));
             const double own = e.kind == Element::Kind::Line                                  ? 0
                                : e.kind == Element::Kind::Box || e.kind == Element::Kind::Logo ? e.box.height()
-                                                                                            : printer_.textHeight();
+                                                                                            : printer_.textHeight() * e.lines;
             height = std::max(height, e.box.y() + own);
         }
         return height;
@@ -351,11 +351,11 @@ private:
                                  ? e.formula.evaluate(scope_).toString() + QString::number(printer_.page())
                                  : formatted(value, e);
         printer_.setFont(fontOf(e));
-        QRectF box(at, QSizeF(e.box.width(), printer_.textHeight()));
+        QRectF box(at, QSizeF(e.box.width(), printer_.textHeight() * e.lines));
         // A number wider than its column is printed whole: the line runs on.
         const bool isNumeric = e.kind != Element::Kind::Value || isNumber(value);
         if (isNumeric && printer_.textWidth(text) > box.width()) box.setWidth(printer_.textWidth(text) + 1);
-        printer_.drawText(box, text, e.align);
+        printer_.drawText(box, text, e.align, e.lines > 1);
     }
 
     QVariant valueOf(const Element& e) {

@@ -1,0 +1,253 @@
+#include "workshop/PesquisaOS.h"
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QVariant>
+
+#include <iterator>
+
+namespace {
+
+constexpr int Largura = 12300;
+constexpr int TopoLista = 1020;
+constexpr int LarguraValor = 15;
+
+ConfiguracaoPesquisa configuracao() {
+    ConfiguracaoPesquisa c;
+    c.nome = QStringLiteral("PesquisaOS");
+    c.lista = QStringLiteral("LstDados");
+    c.tabela = QStringLiteral("OrdemServico");
+    // The month is a range of days, so that the date column's index serves it.
+    c.consulta = QStringLiteral(
+        "SELECT OrdemServico.Codigo, OrdemServico.Data, OrdemServico.Cliente, Clientes.Nome AS DescCliente, "
+        "OrdemServico.Veiculo AS Placa, OrdemServico.Total AS Valor, OrdemServico.Finalizado "
+        "FROM OrdemServico LEFT JOIN Clientes ON OrdemServico.Cliente = Clientes.Codigo "
+        "WHERE OrdemServico.Data >= ? AND OrdemServico.Data < ? AND (? = 2 OR OrdemServico.Finalizado = ?) "
+        "ORDER BY OrdemServico.Data DESC, Clientes.Nome, OrdemServico.Codigo");
+    c.larguraTexto = 0;
+    c.campoTexto = QStringLiteral("Codigo");
+    c.inicioDaLinha = 6;
+    c.cliqueEscolhe = false;
+    c.variavel = &Session::CodigoSelecionadoOS;
+    c.dicaJanela = QStringLiteral("Tela de consulta de ordens de serviço.");
+    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
+    c.nomeFechar = QStringLiteral("cmdVoltar");
+    c.largura = Largura;
+    c.altura = 5400;
+    c.topoLista = TopoLista;
+    c.titulos = {{QStringLiteral("LblCodigo"), QStringLiteral("Código"), 150, 720, 800, 255, {}},
+                 {QStringLiteral("LblData"), QStringLiteral("Data"), 1090, 720, 800, 255, {}},
+                 {QStringLiteral("LblCliente"), QStringLiteral("Cliente"), 2500, 720, 1000, 255, {}},
+                 {QStringLiteral("LblPlaca"), QStringLiteral("Placa"), 8270, 720, 800, 255, {}},
+                 {QStringLiteral("LblValor"), QStringLiteral("Valor"), 10150, 720, 800, 255, {}},
+                 {QStringLiteral("LblConcluido"), QStringLiteral("Concluído"), 10980, 720, 1200, 255, {}}};
+    return c;
+}
+
+int ultimoAno() { return Clock::today().year() + 1; }
+
+ui::CommandButton* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, int esquerda) {
+    auto* b = new ui::CommandButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QString::fromUtf8(texto));
+    ui::setHint(*b, QString::fromUtf8(dica));
+    ui::setGeometryTwips(*b, esquerda, 150, 495, 315);
+    return b;
+}
+
+ui::ComboBox* caixa(QWidget* pai, const char* nome, const QStringList& itens, int esquerda, int largura) {
+    auto* c = new ui::ComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(itens);
+    ui::setGeometryTwips(*c, esquerda, 150, largura, 315);
+    return c;
+}
+
+}  // namespace
+
+PesquisaOS::PesquisaOS(QWidget* parent) : PesquisaBase(configuracao(), parent), LstDados(Lista) {
+    Edicao->hide();
+    // The list has no edit line: it takes the line's place.
+    ui::setGeometryTwips(*LstDados, ui::leftTwips(*LstDados), TopoLista, ui::widthTwips(*LstDados),
+                         ui::heightTwips(*LstDados) + 315);
+    criaControles();
+}
+
+PesquisaOS::~PesquisaOS() = default;
+
+void PesquisaOS::criaControles() {
+    LblFiltro = new ui::Label(this);
+    LblFiltro->setObjectName(QStringLiteral("LblFiltro"));
+    LblFiltro->setText(QStringLiteral("Filtrar:"));
+    ui::setGeometryTwips(*LblFiltro, 120, 195, 700, 255);
+    CmbFiltro = caixa(this, "CmbFiltro",
+                      {QStringLiteral("Ordens de serviço em aberto"), QStringLiteral("Ordens de serviço finalizadas"),
+                       QStringLiteral("Todas as ordens de serviço")},
+                      840, 3300);
+    CmbFiltro->setCurrentIndex(-1);
+    QStringList meses;
+    for (int mes = 1; mes <= 12; ++mes) meses << br::monthName(mes);
+    CmbMes = caixa(this, "CmbMes", meses, 4380, 1700);
+    QStringList anos;
+    for (int ano = PrimeiroAno; ano <= ultimoAno(); ++ano) anos << QString::number(ano);
+    CmbAno = caixa(this, "CmbAno", anos, 6180, 1000);
+    CmdAA = botao(this, "CmdAA", "<<", "Seleciona o ano anterior.", 7380);
+    CmdAM = botao(this, "CmdAM", "<", "Seleciona o mês anterior.", 7935);
+    CmdCur = botao(this, "CmdCur", "=", "Seleciona o mês e o ano atual.", 8490);
+    CmdPM = botao(this, "CmdPM", ">", "Seleciona o próximo mês.", 9045);
+    CmdPA = botao(this, "CmdPA", ">>", "Seleciona o próximo ano.", 9600);
+    LblOrdens = new ui::Label(this);
+    LblOrdens->setObjectName(QStringLiteral("LblOrdens"));
+    LblOrdens->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setGeometryTwips(*LblOrdens, 10200, 195, Largura - 10320, 255);
+
+    for (ui::ComboBox* c : {CmbMes, CmbAno, CmbFiltro})
+        connect(c, &QComboBox::currentIndexChanged, this, &PesquisaOS::selecao_Change);
+    connect(CmdAA, &QPushButton::clicked, this, &PesquisaOS::CmdAA_Click);
+    connect(CmdAM, &QPushButton::clicked, this, &PesquisaOS::CmdAM_Click);
+    connect(CmdCur, &QPushButton::clicked, this, &PesquisaOS::CmdCur_Click);
+    connect(CmdPM, &QPushButton::clicked, this, &PesquisaOS::CmdPM_Click);
+    connect(CmdPA, &QPushButton::clicked, this, &PesquisaOS::CmdPA_Click);
+    QWidget* ordem[] = {LstDados, CmbMes, CmbAno, CmdAM, CmdPM, CmdAA, CmdPA, CmdCur, CmbFiltro};
+    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void PesquisaOS::Form_Load() {
+    const QDate hoje = Clock::today();
+    ListaLiberada = false;
+    CmbMes->setCurrentIndex(hoje.month() - 1);
+    CmbAno->setCurrentIndex(hoje.year() - PrimeiroAno);
+    CmbFiltro->setCurrentIndex(0);
+    ListaLiberada = true;
+    mes_ = hoje.month();
+    ano_ = hoje.year();
+    PesquisaBase::Form_Load();
+    mostraContagem();
+}
+
+void PesquisaOS::ListaOrdens(int mes, int ano) {
+    ListaLiberada = false;
+    CmbMes->setCurrentIndex(mes >= 1 && mes <= 12 ? mes - 1 : -1);
+    CmbAno->setCurrentIndex(ano >= PrimeiroAno && ano <= ultimoAno() ? ano - PrimeiroAno : -1);
+    if (CmbFiltro->currentIndex() < 0) CmbFiltro->setCurrentIndex(0);
+    ListaLiberada = true;
+    mes_ = mes;
+    ano_ = ano;
+    centreOnScreen();
+    releLista();
+    mostraContagem();
+}
+
+QVariantList PesquisaOS::parametrosDaConsulta() const {
+    const bool mesValido = mes_ >= 1 && mes_ <= 12;
+    const QDate inicio = mesValido ? QDate(ano_, mes_, 1) : QDate(ano_, 1, 1);
+    const QDate fim = mesValido ? inicio.addMonths(1) : inicio;
+    const int filtro = CmbFiltro->currentIndex();
+    return {inicio, fim, filtro, filtro == 1 ? QStringLiteral("S") : QStringLiteral("N")};
+}
+
+// Amounts are never cut: a wider total pushes the last column on.
+QString PesquisaOS::textoDaLinha(const db::Recordset& rs) const {
+    const QString codigo = CodigoComZeros(rs["Codigo"].toString(), 6);
+    const QString data = rs["Data"].isNull() ? QString() : br::formatDate(rs["Data"].toDate());
+    const QString cliente = rs["Cliente"].toString() + QStringLiteral(" - ") + rs["DescCliente"].toString();
+    const QString valor = rs["Valor"].toCurrency().toString(2).rightJustified(LarguraValor);
+    const QString doisBrancos = QStringLiteral("  ");
+    return ColunaFixa(codigo, 6) + doisBrancos + ColunaFixa(data, 10) + doisBrancos + ColunaFixa(cliente, 47) +
+           doisBrancos + ColunaFixa(rs["Placa"].toString(), 7) + doisBrancos + valor + QStringLiteral("    ") +
+           rs["Finalizado"].toString();
+}
+
+void PesquisaOS::mostraContagem() {
+    const int ordens = LstDados->count();
+    if (ordens == 0)
+        LblOrdens->setText(QStringLiteral("nenhuma ordem de serviço"));
+    else
+        LblOrdens->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ordens) +
+                           (ordens == 1 ? QStringLiteral(" ordem de serviço") : QStringLiteral(" ordens de serviços")));
+    const QString dica = QStringLiteral("Listagem das ordens de serviço de ") + CmbMes->currentText() +
+                         QStringLiteral(" de ") + CmbAno->currentText() + QStringLiteral(".");
+    ui::setHint(*LstDados, dica);
+    Mensagem->setText(dica);
+}
+
+void PesquisaOS::selecao_Change() {
+    if (!ListaLiberada) return;
+    ListaOrdens(CmbMes->currentIndex() + 1, PrimeiroAno + CmbAno->currentIndex());
+    if (isVisible()) LstDados->setFocus();
+}
+
+void PesquisaOS::CmdAM_Click() {
+    if (CmbMes->currentIndex() <= 0) {
+        ListaLiberada = false;
+        CmbMes->setCurrentIndex(11);
+        ListaLiberada = true;
+        CmdAA_Click();
+    } else {
+        CmbMes->setCurrentIndex(CmbMes->currentIndex() - 1);
+    }
+    LstDados->setFocus();
+}
+
+void PesquisaOS::CmdPM_Click() {
+    if (CmbMes->currentIndex() == 11) {
+        ListaLiberada = false;
+        CmbMes->setCurrentIndex(0);
+        ListaLiberada = true;
+        CmdPA_Click();
+    } else {
+        CmbMes->setCurrentIndex(CmbMes->currentIndex() + 1);
+    }
+    LstDados->setFocus();
+}
+
+void PesquisaOS::CmdAA_Click() {
+    const int ano = CmbAno->currentIndex();
+    CmbAno->setCurrentIndex(ano <= 0 ? CmbAno->count() - 1 : ano - 1);
+    LstDados->setFocus();
+}
+
+void PesquisaOS::CmdPA_Click() {
+    const int ano = CmbAno->currentIndex();
+    CmbAno->setCurrentIndex(ano < 0 || ano == CmbAno->count() - 1 ? 0 : ano + 1);
+    LstDados->setFocus();
+}
+
+void PesquisaOS::CmdCur_Click() {
+    const QDate hoje = Clock::today();
+    ListaOrdens(hoje.month(), hoje.year());
+    LstDados->setFocus();
+}
+
+// Enter picks in the list only, and presses a button elsewhere. Ctrl with an
+// arrow steps the month, Ctrl and Alt the year; no other key pressed with
+// Shift, Ctrl or Alt reaches the controls, but Shift+Tab still moves back.
+void PesquisaOS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    const Qt::KeyboardModifiers modificadores = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modificadores == Qt::NoModifier || keyCode == ui::vbKeyEscape) {
+        if (keyCode == ui::vbKeyReturn && QApplication::focusWidget() != LstDados) return;
+        PesquisaBase::Form_KeyDown(keyCode, shift);
+        return;
+    }
+    if (keyCode == ui::vbKeyTab) return;
+    const bool volta = keyCode == ui::vbKeyLeft || keyCode == ui::vbKeyUp;
+    const bool avanca = keyCode == ui::vbKeyRight || keyCode == ui::vbKeyDown;
+    const bool ano = modificadores == (Qt::ControlModifier | Qt::AltModifier);
+    if (modificadores == Qt::ControlModifier || ano) {
+        if (volta) ano ? CmdAA_Click() : CmdAM_Click();
+        if (avanca) ano ? CmdPA_Click() : CmdPM_Click();
+    }
+    keyCode = 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "registries/PesquisaBase.h"
+
+namespace ui {
+class ComboBox;
+class CommandButton;
+}  // namespace ui
+
+// The service orders of one month, open, finished or all, newest day first;
+// a double click or Enter hands the order's number back in
+// CodigoSelecionadoOS. The years run from 1990 to next year, and stepping
+// past either end of the months or the years wraps round.
+class PesquisaOS : public PesquisaBase {
+    Q_OBJECT
+public:
+    static constexpr int PrimeiroAno = 1990;
+
+    explicit PesquisaOS(QWidget* parent = nullptr);
+    ~PesquisaOS() override;
+
+    ui::ListBox* const LstDados;
+    ui::Label* LblFiltro;
+    ui::ComboBox* CmbFiltro;
+    ui::ComboBox* CmbMes;
+    ui::ComboBox* CmbAno;
+    ui::CommandButton* CmdAA;
+    ui::CommandButton* CmdAM;
+    ui::CommandButton* CmdCur;
+    ui::CommandButton* CmdPM;
+    ui::CommandButton* CmdPA;
+    ui::Label* LblOrdens;
+
+    // Lists the orders of the month (1 to 12; any other matches none) and year.
+    void ListaOrdens(int mes, int ano);
+    void CmdAA_Click();
+    void CmdAM_Click();
+    void CmdCur_Click();
+    void CmdPM_Click();
+    void CmdPA_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    QVariantList parametrosDaConsulta() const override;
+    QString textoDaLinha(const db::Recordset& rs) const override;
+
+private:
+    void criaControles();
+    void selecao_Change();
+    void mostraContagem();
+
+    bool ListaLiberada = true;
+    int mes_ = 0;
+    int ano_ = 0;
+};
