@@ -3,6 +3,7 @@
 #include "LinhasDaTabela.h"
 #include "Typing.h"
 
+#include "core/BancoDados.h"
 #include "core/Janelas.h"
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -18,7 +19,9 @@
 #include "receivables/FrmObservacao.h"
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
+#include "shell/VisRelatorio.h"
 #include "workshop/ContaDoItem.h"
+#include "workshop/FrmFechaOS.h"
 #include "workshop/FrmOS.h"
 #include "workshop/Janelas.h"
 #include "workshop/OrdemServico.h"
@@ -616,6 +619,45 @@ TEST_F(OrdemDeServicoJanela, EscClosesTheInnermostThingFirst) {
     typing::press(Qt::Key_Escape);
     EXPECT_EQ(mensagens().last(), "Atenção!!! Deseja cancelar as alterações realizadas neste registro?");
     EXPECT_TRUE(janela.isVisible());
+}
+
+TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    janela.CmdGravar_Click();
+    janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
+    QString titulo, selecao, arquivo;
+    QStringList textos;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        auto& v = static_cast<VisRelatorio&>(f);
+        titulo = v.Title;
+        selecao = v.SelectionFormula.value_or(QString());
+        arquivo = v.FileName;
+    });
+    janela.cmdImprimir_Click();
+    EXPECT_EQ(titulo, "Visualização da Ordem de Serviço n.º 000001.");
+    EXPECT_EQ(selecao, "{OrdemServico.Codigo} = '000001'");
+    EXPECT_EQ(arquivo, PastaBancoDados() + "RelOrdem.rpt");
+
+    mesa.onModal("FrmFechaOS", [](ui::Form& f) { static_cast<FrmFechaOS&>(f).Retorno = "Finalizado"; });
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdFinalizar_Click();
+    EXPECT_EQ(mensagens().last(), "Deseja emitir a O. S.?");
+    EXPECT_EQ(Sessao().EmiteOS, "Sim");
+    EXPECT_EQ(titulo, "Visualização da Ordem de Serviço N.º 000001.");
+    EXPECT_EQ(selecao, "{OrdemServicoItens.Codigo} = '000001'");
+    EXPECT_EQ(janela.LblCodigo->text(), "000002");
+    EXPECT_TRUE(janela.Retorno.isEmpty());
+
+    // No to the question prints nothing and still turns to a new order.
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    const auto previas = mesa.modalWindows().count("VisRelatorio");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdFinalizar_Click();
+    EXPECT_EQ(Sessao().EmiteOS, "Nao");
+    EXPECT_EQ(mesa.modalWindows().count("VisRelatorio"), previas);
+    EXPECT_TRUE(janela.itens().empty());
 }
 
 TEST_F(OrdemDeServicoJanela, TheInstalmentSlotsKeepTwelveValues) {
