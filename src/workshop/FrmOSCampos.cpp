@@ -33,8 +33,9 @@ EntradaDaNota VeiculoDaOrdem() {
     EntradaDaNota v = VeiculoDaNota();
     v.codigo.pesquisa = v.nome.pesquisa = QStringLiteral("PesquisaVeiculo");
     v.codigo.dicaCaixa = QStringLiteral("Digite aqui a placa do veículo ou pressione <Enter> para consultar.");
-    // A vehicle's name typed into the plate box finds it too.
-    v.codigo.indiceDaResposta = QStringLiteral("Veiculo4");
+    // The lookup answers with a plate; a vehicle's name typed into the plate
+    // box finds it too.
+    v.codigo.indiceDaResposta.clear();
     v.codigo.indiceAlternativo = QStringLiteral("Veiculo4");
     v.nome.indiceAlternativo.clear();
     return v;

@@ -660,6 +660,30 @@ TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) 
     EXPECT_TRUE(janela.itens().empty());
 }
 
+TEST_F(OrdemDeServicoJanela, TheVehicleComesByPlateByNameOrFromItsLookup) {
+    grava(teste.banco(), "Veiculo", {{"placa", "DEF5678"}, {"caminhao", "Volvo"}});
+    const struct {
+        const char* digitado;
+        const char* placa;
+        const char* nome;
+    } casos[] = {{"abc1234", "ABC1234", "Scania 113"}, {"volvo", "DEF5678", "Volvo"}, {"XYZ", "", ""}};
+    for (const auto& c : casos) {
+        janela.TxtVeiculo->setFocus();
+        janela.TxtVeiculo->clear();
+        typing::type(c.digitado);
+        mesa.queueAnswer(ui::vbNo);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.TxtVeiculo->text(), c.placa) << c.digitado;
+        EXPECT_EQ(janela.TxtDescVeiculo->text(), c.nome) << c.digitado;
+    }
+    janela.TxtVeiculo->clear();
+    mesa.onModal("PesquisaVeiculo", [](ui::Form&) { Sessao().CodigoSelecionadoVeiculo = "ABC1234"; });
+    janela.CmdVeiculo->click();
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(janela.TxtDescVeiculo->text(), "Scania 113");
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtKilometragem);
+}
+
 TEST_F(OrdemDeServicoJanela, TheInstalmentSlotsKeepTwelveValues) {
     janela.setValor(1, reais("10"));
     janela.setValor(13, reais("99"));
