@@ -22,6 +22,7 @@
 #include "workshop/PesquisaSubGrupoM.h"
 #include "workshop/PesquisaVeiculo.h"
 #include "workshop/RelatorioDaOficina.h"
+#include "workshop/FrmOS.h"
 
 void RegistraJanelasOficina() {
     ui::registerForm("FrmProduto", [] { return std::make_unique<FrmProduto>(); });
@@ -49,6 +50,7 @@ void RegistraJanelasOficina() {
     ui::registerForm("RelTabPrecoF", [] { return std::make_unique<RelTabPrecoF>(); });
     ui::registerForm("FrmFechaOS", [] { return std::make_unique<FrmFechaOS>(); });
     ui::registerForm("FrmMostraPreco", [] { return std::make_unique<FrmMostraPreco>(); });
+    ui::registerForm("FrmOS", [] { return std::make_unique<FrmOS>(); });
     ui::registerForm("PesquisaVeiculo", [] { return std::make_unique<PesquisaVeiculo>(); });
     ui::registerForm("PesquisaProdutoSaida", [] { return std::make_unique<PesquisaProdutoSaida>(); });
     ui::registerForm("PesquisaOS", [] { return std::make_unique<PesquisaOS>(); });

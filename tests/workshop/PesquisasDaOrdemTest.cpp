@@ -129,7 +129,7 @@ TEST_F(Pesquisas, TheProductLookupListsThePricedProductsThatAreNoKits) {
 
 // ---- service orders -------------------------------------------------------
 
-class Ordens : public Pesquisas {
+class PesquisaDeOrdens : public Pesquisas {
 protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
@@ -156,7 +156,7 @@ protected:
     }
 };
 
-TEST_F(Ordens, OneMonthsOrdersNewestDayFirstThenByCustomerAndNumber) {
+TEST_F(PesquisaDeOrdens, OneMonthsOrdersNewestDayFirstThenByCustomerAndNumber) {
     ordem("000003", QDate(2026, 3, 9), "0001", "KPL4021", "1234567,5", "N");
     ordem("000001", QDate(2026, 3, 10), "0001", "AAA1111", QVariant(), "N");
     ordem("000004", QDate(2026, 3, 9), "0002", "BBB2222", "10", "N");
@@ -193,7 +193,7 @@ TEST_F(Ordens, OneMonthsOrdersNewestDayFirstThenByCustomerAndNumber) {
     EXPECT_EQ(janela.LblOrdens->text(), "nenhuma ordem de serviço");
 }
 
-TEST_F(Ordens, OpensOnTheCurrentMonthsOpenOrdersAndEnterHandsBackTheNumber) {
+TEST_F(PesquisaDeOrdens, OpensOnTheCurrentMonthsOpenOrdersAndEnterHandsBackTheNumber) {
     ordem("000010", QDate(2026, 12, 1), "0001", "AAA1111", "10", "N");
     ordem("000011", QDate(2026, 12, 2), "0001", "AAA1111", "10", "S");
     PesquisaOS janela;
@@ -212,7 +212,7 @@ TEST_F(Ordens, OpensOnTheCurrentMonthsOpenOrdersAndEnterHandsBackTheNumber) {
     EXPECT_EQ(Sessao().CodigoSelecionadoOS, "000010");
 }
 
-TEST_F(Ordens, EnterOnAnEmptyListClosesWithNothingChosen) {
+TEST_F(PesquisaDeOrdens, EnterOnAnEmptyListClosesWithNothingChosen) {
     PesquisaOS janela;
     abre(janela);
     EXPECT_EQ(janela.LblOrdens->text(), "nenhuma ordem de serviço");
@@ -221,7 +221,7 @@ TEST_F(Ordens, EnterOnAnEmptyListClosesWithNothingChosen) {
     EXPECT_TRUE(Sessao().CodigoSelecionadoOS.isEmpty());
 }
 
-TEST_F(Ordens, TheButtonsAndKeysStepMonthsAndYearsAndWrapAtBothEnds) {
+TEST_F(PesquisaDeOrdens, TheButtonsAndKeysStepMonthsAndYearsAndWrapAtBothEnds) {
     ordem("000020", QDate(2027, 12, 5), "0001", "AAA1111", "10", "N");
     ordem("000021", QDate(1990, 1, 5), "0001", "AAA1111", "10", "N");
     struct Caso {
@@ -276,7 +276,7 @@ TEST_F(Ordens, TheButtonsAndKeysStepMonthsAndYearsAndWrapAtBothEnds) {
     }
 }
 
-TEST_F(Ordens, ChoosingAMonthAYearOrAFilterListsAnew) {
+TEST_F(PesquisaDeOrdens, ChoosingAMonthAYearOrAFilterListsAnew) {
     ordem("000030", QDate(2025, 6, 5), "0001", "AAA1111", "10", "S");
     PesquisaOS janela;
     abre(janela);

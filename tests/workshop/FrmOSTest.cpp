@@ -1,0 +1,698 @@
+#include "BancoDeTeste.h"
+#include "Linhas.h"
+#include "LinhasDaTabela.h"
+#include "Typing.h"
+
+#include "core/BancoDados.h"
+#include "core/Janelas.h"
+#include "core/Session.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
+#include "platform/value/Clock.h"
+#include "receivables/FrmObservacao.h"
+#include "registries/Janelas.h"
+#include "shell/Janelas.h"
+#include "shell/VisRelatorio.h"
+#include "workshop/ContaDoItem.h"
+#include "workshop/FrmFechaOS.h"
+#include "workshop/FrmOS.h"
+#include "workshop/Janelas.h"
+#include "workshop/OrdemServico.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
+
+TEST(ContaDoItemOS, AdditionAndDiscountAreAmountsOrPercentagesOfTheGross) {
+    struct Caso {
+        const char *quantidade, *unitario, *acrescimo;
+        bool acrescimoReal;
+        const char* desconto;
+        bool descontoReal;
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"2", "10", "10", false, "5", true, "17,00"},
+        {"3", "3,33", "10", false, nullptr, false, "10,99"},  // 9,99 + 0,999
+        {"1,5", "80", "0", false, "10", false, "108,00"},
+        {"1", "100", nullptr, false, nullptr, false, "100,00"},  // empty boxes count as none
+    };
+    for (const Caso& c : casos) {
+        const auto opcional = [](const char* t) { return t ? std::optional<Currency>(reais(t)) : std::nullopt; };
+        const ContaDoItem conta = CalculaContaDoItem(reais(c.quantidade), reais(c.unitario), opcional(c.acrescimo),
+                                                     c.acrescimoReal, opcional(c.desconto), c.descontoReal);
+        EXPECT_EQ(conta.total().toString(2, true), QString::fromLatin1(c.total)) << c.quantidade << " x " << c.unitario;
+    }
+    const ContaDoItem fracao = CalculaContaDoItem(reais("3"), reais("3,33"), reais("10"), false, std::nullopt, false);
+    EXPECT_EQ(fracao.total(), Currency::fromRaw(109890));
+}
+
+TEST(ContaDoItemOS, TheDiscountLimitCountsTheGrossAndWhatTheItemHadBefore) {
+    struct Caso {
+        const char* desconto;
+        bool real;
+        double maximo;
+        double anterior;
+        bool anteriorReal;
+        bool excede;
+    };
+    const Caso casos[] = {
+        {"20", true, 10, 0, false, false},     // gross 200: 10 % is 20,00
+        {"10", false, 10, 0, false, false},
+        {"20,01", true, 10, 0, false, true},
+        {"30", false, 10, 30, false, false},   // authorised once, kept
+        {"31", false, 10, 30, false, true},
+        {"60", true, 10, 60, true, false},     // the earlier discount was an amount
+        {"200", true, 100, 0, false, false},   // a service by its code: up to the gross
+        {"200,01", true, 100, 0, false, true},
+        {"0,01", true, 0, 0, false, true},     // no limit: any discount asks
+    };
+    for (const Caso& c : casos) {
+        const ContaDoItem conta =
+            CalculaContaDoItem(reais("2"), reais("100"), std::nullopt, false, reais(c.desconto), c.real);
+        EXPECT_EQ(DescontoExcedeLimite(conta, c.maximo, c.anterior, c.anteriorReal), c.excede) << c.desconto;
+    }
+}
+
+// The order window over a small workshop: customer 0001, salesman 001,
+// vehicle ABC1234, product 00000001 (limit 10 %, 10 in stock, priced),
+// product 00000002 (7 in stock), kit 00000009 of two of each, service 007.
+class OrdemDeServicoJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraJanelasNucleo();
+        RegistraJanelasCadastros();
+        RegistraJanelasShell();
+        RegistraJanelasOficina();
+        Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+        Sessao().UsuarioAtual = "ANA";
+        const db::Database& banco = teste.banco();
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Joao Da Silva"}, {"Cidade", "Curitiba"}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Maria Souza"}, {"Cidade", "Londrina"}});
+        grava(banco, "Vendedor", {{"codigo", "001"}, {"nome", "Carlos"}});
+        grava(banco, "Vendedor", {{"codigo", "007"}, {"nome", "Pedro"}});
+        grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania 113"}});
+        produto("00000001", "Parafuso", 10, "10");
+        produto("00000002", "Porca", QVariant(), "7");
+        produto("00000003", "Arruela", 5, "0");
+        produto("00000004", "Sem Estoque", 5, nullptr);
+        grava(banco, "Produto", {{"Codigo", "00000009"}, {"Produto", "Kit Freio"}, {"Sistema", true}});
+        grava(banco, "TabelaPreco", {{"Codigo", "00000009"}, {"ValorUnitario", "100"}});
+        grava(banco, "Sistema", {{"Codigo", "00000009"}, {"CodProduto", "00000001"}, {"Quantidade", 2}, {"Desconto", 15}});
+        grava(banco, "Sistema", {{"Codigo", "00000009"}, {"CodProduto", "00000002"}, {"Quantidade", 2}, {"Desconto", 12}});
+        grava(banco, "Servicos", {{"Codigo", "007"}, {"Descricao", "Alinhamento"}, {"Valor", "50"}});
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+    }
+    void TearDown() override {
+        janela.Alterado = false;
+        janela.unload();
+        Clock::release();
+    }
+
+    void produto(const char* codigo, const char* nome, const QVariant& desconto, const char* estoque) {
+        const db::Database& banco = teste.banco();
+        grava(banco, "Produto", {{"Codigo", codigo}, {"Produto", nome}, {"DescMarca", "Ciser"}, {"Desconto", desconto}});
+        if (estoque) grava(banco, "EstoqueAtual", {{"Codigo", codigo}, {"Atual", estoque}});
+        grava(banco, "TabelaPreco", {{"Codigo", codigo}, {"ValorUnitario", "20"}, {"Preco2", "18"}});
+    }
+
+    void cabecalho(const char* cliente = "0001") {
+        janela.TxtVeiculo->setText("ABC1234");
+        janela.TxtDescVeiculo->setText("Scania 113");
+        janela.TxtKilometragem->setText("001234");
+        janela.TxtCliente->setText(cliente);
+        janela.TxtVendedor->setText("001");
+        janela.TxtDescVendedor->setText("Carlos");
+    }
+    // The code accepted as leaving its box does; false when it was refused.
+    bool aceita(TipoItem tipo, const char* codigo) {
+        const auto antes = mesa.messages().size();
+        janela.CmdIncluir_Click(tipo);
+        janela.TxtProduto->setText(codigo);
+        janela.TxtProduto_LostFocus();
+        return mesa.messages().size() == antes;
+    }
+    // An item typed in full and put into the list with Yes.
+    void item(TipoItem tipo, const char* codigo, const char* quantidade, const char* unitario,
+              const char* desconto = "0,00", bool real = false) {
+        ASSERT_TRUE(aceita(tipo, codigo)) << codigo << mesa.messageTexts().join('|').toStdString();
+        janela.TxtValorUnitario->setText(unitario);
+        janela.TxtQuantidade->setText(quantidade);
+        janela.TxtAcrescimo->setText("0,00");
+        janela.TxtDesconto->setText(desconto);
+        janela.LblPercD->setText(real ? "$" : "%");
+        janela.CalculaItem();
+        mesa.queueAnswer(ui::vbYes);
+        janela.IncluiItem();
+    }
+    QStringList mensagens() const { return mesa.messageTexts(); }
+
+    BancoDeTeste teste;
+    ui::ScriptedDesktop mesa;
+    FrmOS janela;
+};
+
+TEST_F(OrdemDeServicoJanela, ANewOrderHasTheNextNumberTodayAndOnlyItsNewOrderCommands) {
+    EXPECT_EQ(janela.LblCodigo->text(), "000001");
+    EXPECT_EQ(janela.TxtData->text(), "10/03/2026");
+    EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdFinalizar->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+    EXPECT_FALSE(janela.cmdImprimir->isEnabled());
+    EXPECT_FALSE(janela.CmdDesconto->isEnabled());
+    EXPECT_FALSE(janela.TxtProduto->isVisible());
+    EXPECT_FALSE(janela.Alterado);
+}
+
+TEST_F(OrdemDeServicoJanela, TheHeaderIsCheckedInOrderAndTheFirstGapIsNamed) {
+    janela.TxtVeiculo->setText("ABC1234");
+    janela.TxtKilometragem->setText("000010");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mensagens(), QStringList{"Por favor, selecione um cliente."});
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtCliente);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").size(), 0);
+}
+
+TEST_F(OrdemDeServicoJanela, IncludeCommandsWaitForTheSalesman) {
+    janela.TxtCliente->setText("0001");
+    janela.CmdIncluir_Click(TipoItem::Produto);
+    EXPECT_FALSE(janela.incluindoItem());
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtVendedor);
+    cabecalho();
+    const int topo = janela.LstProduto->y();
+    janela.CmdIncluir_Click(TipoItem::Servico);
+    const int aberta = janela.LstProduto->y();
+    janela.CmdIncluir_Click(TipoItem::Servico);
+    EXPECT_TRUE(janela.incluindoItem());
+    EXPECT_EQ(janela.LblProdutoL->text(), "Serviço");
+    EXPECT_EQ(janela.Label2->text(), "Mecânico");
+    EXPECT_GT(aberta, topo);
+    EXPECT_EQ(janela.LstProduto->y(), aberta);  // moved once
+    janela.CmdLimpar_Click();
+    janela.CmdLimpar_Click();
+    EXPECT_FALSE(janela.incluindoItem());
+    EXPECT_EQ(janela.LstProduto->y(), topo);
+}
+
+TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
+    cabecalho();
+    struct Caso {
+        TipoItem tipo;
+        const char* codigo;
+        const char* mensagem;  // none: accepted
+        const char* estoque;
+        float limite;
+    };
+    const Caso casos[] = {
+        {TipoItem::Produto, "1", nullptr, "10", 10},
+        {TipoItem::Produto, "2", nullptr, "7", 0},  // an empty limit is none
+        {TipoItem::Produto, "9", "Atenção!!! Este produto não está cadastrado.", "", 0},
+        {TipoItem::Sistema, "1", "Atenção!!! Este sistema não está cadastrado.", "", 0},
+        {TipoItem::Sistema, "9", nullptr, "3", 12},  // min(10/2, 7/2), the lowest part limit
+        {TipoItem::Produto, "3", "Atenção!!! Não existe unidades deste produto no estoque.", "0", 5},
+        {TipoItem::Produto, "4", "Atenção!!! Não foi dado a entrada deste produto no estoque.", "", 5},
+        {TipoItem::Servico, "7", nullptr, "", 100},
+        {TipoItem::Servico, "8", "Atenção!!! Este serviço não está cadastrado.", "", 0},
+    };
+    for (const Caso& c : casos) {
+        janela.TxtProduto->clear();
+        const auto antes = mesa.messages().size();
+        const bool aceito = aceita(c.tipo, c.codigo);
+        const auto& novas = mesa.messages();
+        if (!c.mensagem) {
+            EXPECT_TRUE(aceito) << c.codigo;
+            EXPECT_EQ(novas.size(), antes) << c.codigo;
+            EXPECT_FLOAT_EQ(janela.descontoMaximo(), c.limite) << c.codigo;
+        } else {
+            ASSERT_EQ(novas.size(), antes + 1) << c.codigo;
+            EXPECT_EQ(novas.back().text, QString::fromUtf8(c.mensagem));
+        }
+        if (c.tipo != TipoItem::Servico && *c.estoque) EXPECT_EQ(janela.LblEstoque->text(), c.estoque) << c.codigo;
+    }
+    EXPECT_EQ(janela.TxtProduto->maxLength(), 3);
+
+    // The stock of the kit's parts runs out: no complete kit.
+    teste.banco().execute("UPDATE EstoqueAtual SET Atual = 1 WHERE Codigo = '00000002'");
+    janela.TxtProduto->clear();
+    EXPECT_FALSE(aceita(TipoItem::Sistema, "9"));
+    EXPECT_EQ(mensagens().last(), "Atenção!!! Não existe nenhum sistema completo no estoque.");
+    // A product priced nowhere is refused after its stock is shown.
+    teste.banco().execute("DELETE FROM TabelaPreco WHERE Codigo = '00000001'");
+    janela.TxtProduto->clear();
+    EXPECT_FALSE(aceita(TipoItem::Produto, "1"));
+    EXPECT_EQ(mensagens().last(), "Atenção!!! Não foi definido preço para este produto. Verifique.");
+    EXPECT_EQ(janela.TxtProduto->text(), "00000001");
+}
+
+TEST_F(OrdemDeServicoJanela, ItemsFillTheListTheTotalsAndTheCount) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "3", "20,00");
+    item(TipoItem::Servico, "7", "1", "50,00");
+    ASSERT_EQ(janela.LstProduto->count(), 2);
+    EXPECT_EQ(janela.LstProduto->item(0)->text(), LinhaDoItem(janela.itens()[0]));
+    EXPECT_EQ(janela.LblItens->text(), "1 produto e 1 serviço incluídos.");
+    EXPECT_EQ(janela.TxtSubTotal->text(), "110,00");
+    EXPECT_EQ(janela.TxtTotal->text(), "110,00");
+    EXPECT_TRUE(janela.CmdDesconto->isEnabled());
+    EXPECT_TRUE(janela.Alterado);
+
+    // The same code again changes its line.
+    item(TipoItem::Produto, "1", "2", "20,00");
+    EXPECT_EQ(janela.LstProduto->count(), 2);
+    EXPECT_EQ(mensagens().last(), "Deseja alterar este produto?");
+    EXPECT_EQ(janela.TxtTotal->text(), "90,00");
+
+    // Brought back by a click on its line, the service shows its amounts.
+    janela.CmdIncluir_Click(TipoItem::Produto);
+    janela.LstProduto->setCurrentRow(1);
+    janela.LstProduto_Click();
+    EXPECT_EQ(janela.tipoItem(), TipoItem::Servico);
+    EXPECT_EQ(janela.TxtProduto->text(), "007");
+    EXPECT_EQ(janela.TxtValorUnitario->text(), "50,00");
+    EXPECT_EQ(janela.TxtValorTotal->text(), "50,00");
+}
+
+TEST_F(OrdemDeServicoJanela, AnItemOrTheOrderSetsTheOrderAdjustmentsBackToNothing) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "3", "20,00");
+    item(TipoItem::Produto, "2", "2", "20,00");
+    janela.gDesconto = reais("10");
+    janela.CalcularTotais();
+    EXPECT_EQ(janela.TxtDescontos->text(), "10,00");
+    EXPECT_EQ(janela.TxtTotal->text(), "90,00");
+
+    // Enter on an item's total asks first; Cancel keeps the discount.
+    ASSERT_TRUE(aceita(TipoItem::Produto, "2"));
+    mesa.queueAnswer(ui::vbCancel);
+    int enter = '\r';
+    janela.TxtValorTotal_KeyPress(enter);
+    EXPECT_EQ(janela.gDesconto, reais("10"));
+    mesa.queueAnswer(ui::vbOK);
+    mesa.queueAnswer(ui::vbYes);
+    enter = '\r';
+    janela.TxtValorTotal_KeyPress(enter);
+    EXPECT_EQ(janela.gDesconto, Currency());
+    EXPECT_EQ(janela.TxtDescontos->text(), "0,00");
+
+    // Removing every item empties the totals.
+    for (int i = 0; i < 2; ++i) {
+        janela.LstProduto->setCurrentRow(0);
+        mesa.queueAnswer(ui::vbYes);
+        janela.CmdExcluirItem_Click();
+    }
+    EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
+    EXPECT_TRUE(janela.TxtTotal->text().isEmpty());
+    EXPECT_FALSE(janela.CmdAcrescimo->isEnabled());
+}
+
+TEST_F(OrdemDeServicoJanela, ADiscountAboveTheLimitNeedsAManagerOfLevelOneToThree) {
+    cabecalho();
+    struct Caso {
+        int resposta;
+        const char* senha;
+        const char* nivel;
+        bool fica;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {ui::vbYes, "Sim", "3", true, nullptr},
+        {ui::vbYes, "Sim", "4", false, "Atenção!!! Não é permitido para este nível de usuário."},
+        {ui::vbYes, "Nao", "1", false, nullptr},
+        {ui::vbNo, "Sim", "1", false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        janela.TxtProduto->clear();
+        ASSERT_TRUE(aceita(TipoItem::Produto, "1"));
+        mesa.onModal("FrmSenhaGeral", [&c](ui::Form&) {
+            Sessao().SenhaConfirmada = c.senha;
+            Sessao().NivelAtual = c.nivel;
+        });
+        janela.TxtValorUnitario->setText("100,00");
+        janela.TxtQuantidade->setText("2");
+        janela.TxtAcrescimo->setText("0,00");
+        janela.TxtDesconto->setText("25,00");
+        janela.LblPercD->setText("$");
+        mesa.queueAnswer(c.resposta);
+        janela.TxtDesconto->setFocus();
+        janela.TxtValorTotal->setFocus();
+        EXPECT_EQ(mensagens().filter("Atenção!!! O desconto permitido para este produto é de no máximo 10,00%.\r\r"
+                                     "Para efetuar").size(),
+                  &c - casos + 1);
+        if (c.mensagem) EXPECT_EQ(mensagens().last(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(janela.TxtDesconto->text(), c.fica ? "25,00" : "") << c.nivel;
+        EXPECT_EQ(janela.TxtValorTotal->text(), c.fica ? "175,00" : "200,00") << c.nivel;
+        Sessao().NivelAtual = "1";
+    }
+}
+
+TEST_F(OrdemDeServicoJanela, IncludingAnItemChecksTheDiscountEvenWhenTheTotalBoxWasSkipped) {
+    cabecalho();
+    ASSERT_TRUE(aceita(TipoItem::Produto, "1"));
+    janela.TxtValorUnitario->setText("100,00");
+    janela.TxtQuantidade->setText("1");
+    janela.TxtDesconto->setText("50,00");
+    janela.CalculaItem();
+    mesa.queueAnswer(ui::vbNo);
+    janela.IncluiItem();
+    EXPECT_TRUE(janela.itens().empty());
+    EXPECT_TRUE(janela.TxtDesconto->text().isEmpty());
+    EXPECT_EQ(janela.TxtValorTotal->text(), "100,00");
+
+    // A discount authorised once is not asked for again.
+    janela.TxtDesconto->setText("50,00");
+    mesa.onModal("FrmSenhaGeral", [](ui::Form&) {
+        Sessao().SenhaConfirmada = "Sim";
+        Sessao().NivelAtual = "2";
+    });
+    mesa.queueAnswer(ui::vbYes);
+    mesa.queueAnswer(ui::vbYes);
+    const auto antes = mesa.messages().size();
+    janela.CalculaItem();
+    janela.IncluiItem();
+    ASSERT_EQ(janela.itens().size(), 1u);
+    EXPECT_EQ(mesa.messages().size(), antes + 2);
+    EXPECT_EQ(janela.itens()[0].valorTotal, reais("50"));
+}
+
+TEST_F(OrdemDeServicoJanela, ASavedOrderComesBackWithItsItemsTextsAndAdjustments) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "3", "20,00", "5,00", true);
+    item(TipoItem::Servico, "7", "1,5", "50,00");
+    janela.TextoAcessorios = "Estepe e macaco";
+    janela.gAcrescimoReal = true;
+    janela.gAcrescimo = reais("10");
+    janela.CalcularTotais();
+    const QStringList linhas = [&] {
+        QStringList l;
+        for (int i = 0; i < janela.LstProduto->count(); ++i) l << janela.LstProduto->item(i)->text();
+        return l;
+    }();
+    janela.CmdGravar_Click();
+    EXPECT_EQ(janela.LblCodigo->text(), "000002");
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo, Cliente, Vendedor FROM OrdemServico"),
+              QStringList{"000001|0001|001"});
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Total FROM OrdemServico")["Total"].toCurrency(), reais("140"));
+
+    const auto gravada = LeOrdem(teste.banco(), "000001");
+    ASSERT_TRUE(gravada);
+    janela.MostraDados(*gravada);
+    QStringList mostradas;
+    for (int i = 0; i < janela.LstProduto->count(); ++i) mostradas << janela.LstProduto->item(i)->text();
+    EXPECT_EQ(mostradas, linhas);
+    EXPECT_EQ(janela.TxtAcrescimos->text(), "10,00");
+    EXPECT_EQ(janela.TxtTotal->text(), "140,00");
+    EXPECT_EQ(janela.TextoAcessorios, "Estepe e macaco");
+    EXPECT_EQ(janela.TxtDescVendedor->text(), "Carlos");
+    EXPECT_FALSE(janela.Alterado);
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+    EXPECT_TRUE(janela.cmdImprimir->isEnabled());
+}
+
+TEST_F(OrdemDeServicoJanela, TwoOrdersShownInTurnShareNothing) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Bloqueio", {{"Codigo", "0001"}, {"Liberado", true}, {"Valor", "500"}});
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    janela.TextoObservacao = "Cliente aguarda";
+    janela.gDescontoReal = true;
+    janela.gDesconto = reais("2");
+    janela.CmdGravar_Click();
+    cabecalho("0002");
+    item(TipoItem::Servico, "7", "1", "50,00");
+    janela.CmdGravar_Click();
+
+    janela.MostraDados(*LeOrdem(banco, "000001"));
+    EXPECT_EQ(janela.LimiteVenda, reais("500"));
+    EXPECT_EQ(janela.TxtDescontos->text(), "2,00");
+    janela.MostraDados(*LeOrdem(banco, "000002"));
+    EXPECT_EQ(janela.TxtCliente->text(), "0002");
+    EXPECT_TRUE(janela.TextoObservacao.isEmpty());
+    EXPECT_EQ(janela.gDesconto, Currency());
+    EXPECT_EQ(janela.TxtDescontos->text(), "0,00");
+    EXPECT_EQ(janela.LimiteVenda, Currency());
+    EXPECT_EQ(janela.LstProduto->count(), 1);
+}
+
+TEST_F(OrdemDeServicoJanela, AnOrderFinishedAtAnotherDeskRefusesAChangeAndStaysOnScreen) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    janela.CmdGravar_Click();
+    janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
+    item(TipoItem::Produto, "2", "1", "20,00");
+    teste.outraEstacao().execute("UPDATE OrdemServico SET Finalizado = 'S' WHERE Codigo = '000001'");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(mensagens().last(), "Atenção!!! A ordem de serviço 000001 já foi finalizada e não pode mais ser alterada.");
+    EXPECT_EQ(janela.LblCodigo->text(), "000001");
+    EXPECT_EQ(janela.LstProduto->count(), 2);
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Item FROM OrdemServicoItens"), QStringList{"00000001"});
+
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo FROM OrdemServico").size(), 1);
+    EXPECT_EQ(janela.LblCodigo->text(), "000001");
+}
+
+TEST_F(OrdemDeServicoJanela, AFinishedOrderIsOnlyShownPrintedAndReadInTheEditor) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    janela.TextoAcessorios = "Rádio";
+    janela.CmdGravar_Click();
+    teste.banco().execute("UPDATE OrdemServico SET Finalizado = 'S'");
+    janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
+    for (ui::CommandButton* b : {janela.CmdGravar, janela.CmdAlterar, janela.CmdExcluir, janela.CmdFinalizar,
+                                 janela.CmdIncluirProduto})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(janela.cmdImprimir->isEnabled());
+    EXPECT_FALSE(janela.TxtCliente->isEnabled());
+
+    bool somenteLeitura = false;
+    QString texto, legenda;
+    mesa.onModal("FrmObservacao", [&](ui::Form& f) {
+        auto& editor = static_cast<FrmObservacao&>(f);
+        somenteLeitura = editor.TxtObservacao->isReadOnly();
+        texto = editor.TxtObservacao->toPlainText();
+        legenda = editor.windowTitle();
+    });
+    janela.CmdAcessorios_Click();
+    EXPECT_TRUE(somenteLeitura);
+    EXPECT_EQ(texto, "Rádio");
+    EXPECT_EQ(legenda, "Acessórios");
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdLimpar);
+}
+
+TEST_F(OrdemDeServicoJanela, TheEditorsKeepTheOrdersTexts) {
+    mesa.onModal("FrmObservacao", [](ui::Form& f) {
+        auto& editor = static_cast<FrmObservacao&>(f);
+        EXPECT_FALSE(editor.TxtObservacao->isReadOnly());
+        editor.TxtObservacao->setPlainText("Trocar pastilhas");
+    });
+    janela.CmdObservacao_Click();
+    EXPECT_EQ(janela.TextoObservacao, "Trocar pastilhas");
+    EXPECT_TRUE(janela.Alterado);
+    EXPECT_EQ(QApplication::focusWidget(), janela.CmdGravar);
+}
+
+TEST_F(OrdemDeServicoJanela, ARestrictedCustomerIsRefusedAndALimitIsNeverCarriedOn) {
+    const db::Database& banco = teste.banco();
+    grava(banco, "Bloqueio", {{"Codigo", "0001"}, {"Liberado", true}, {"Valor", "500"}});
+    grava(banco, "Bloqueio", {{"Codigo", "0002"}, {"Liberado", false}, {"Valor", "900"}});
+    grava(banco, "Clientes", {{"Codigo", "0003"}, {"Nome", "Sem Cidade"}, {"Cidade", "."}});
+
+    janela.TxtCliente->setText("1");
+    janela.TxtCliente_LostFocus();
+    EXPECT_EQ(janela.TxtCliente->text(), "0001");
+    EXPECT_EQ(janela.LimiteVenda, reais("500"));
+    EXPECT_EQ(mensagens().last(), "Atenção!!! Devido a bloqueio na ficha do cliente o valor limite de venda para este "
+                                  "cliente é de R$ 500,00.");
+
+    janela.TxtCliente->setText("2");
+    janela.TxtCliente_LostFocus();
+    EXPECT_TRUE(janela.TxtCliente->text().isEmpty());
+    EXPECT_EQ(mensagens().last(), "Atenção!!! Exite restrições de venda para este cliente.");
+    EXPECT_EQ(janela.LimiteVenda, Currency());
+
+    janela.TxtCliente->setText("0001");
+    janela.TxtCliente_LostFocus();
+    teste.banco().execute("DELETE FROM Bloqueio WHERE Codigo = '0001'");
+    janela.TxtCliente_LostFocus();
+    EXPECT_EQ(janela.LimiteVenda, Currency());
+
+    // An incomplete record, the update declined.
+    mesa.queueAnswer(ui::vbNo);
+    janela.TxtCliente->setText("3");
+    janela.TxtCliente_LostFocus();
+    EXPECT_TRUE(janela.TxtCliente->text().isEmpty());
+    EXPECT_TRUE(mensagens().last().contains("O cadastro deste cliente está incompleto."));
+}
+
+TEST_F(OrdemDeServicoJanela, TheClosingIsRefusedAboveTheCustomersLimitAndOpenedUpToIt) {
+    grava(teste.banco(), "Bloqueio", {{"Codigo", "0001"}, {"Liberado", true}, {"Valor", "40"}});
+    cabecalho();
+    janela.TxtCliente_LostFocus();
+    item(TipoItem::Produto, "1", "2", "20,00");
+    item(TipoItem::Servico, "7", "1", "0,01");
+    janela.CmdFinalizar_Click();
+    EXPECT_EQ(mensagens().last(), "Existe restrição de ordem de serviço para este cliente.\rO valor da ordem de "
+                                  "serviço deve ser no máximo de R$ 40,00.");
+    EXPECT_FALSE(mesa.modalWindows().contains("FrmFechaOS"));
+
+    janela.LstProduto->setCurrentRow(1);
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluirItem_Click();
+    janela.CmdFinalizar_Click();
+    EXPECT_TRUE(mesa.modalWindows().contains("FrmFechaOS"));
+}
+
+TEST_F(OrdemDeServicoJanela, TheOrderDiscountNeedsLevelOneOrTwoAndTheAdditionNone) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "5", "20,00");
+    QString nivel = "3";
+    mesa.onModal("FrmSenhaGeral", [&nivel](ui::Form&) {
+        Sessao().SenhaConfirmada = "Sim";
+        Sessao().NivelAtual = nivel;
+    });
+    janela.CmdAjuste_Click(true);
+    EXPECT_EQ(janela.LblAjuste->text(), "Desconto de.............:");
+    EXPECT_TRUE(janela.TxtAjuste->text().isEmpty());
+    janela.TxtAjuste->setText("10");
+    janela.TxtAjuste_LostFocus();
+    EXPECT_EQ(mensagens().last(), "Atenção!!! Não é permitido para este nível de usuário efetuar desconto.");
+    EXPECT_EQ(janela.gDesconto, Currency());
+    EXPECT_FALSE(janela.TxtAjuste->isVisible());
+
+    nivel = "2";
+    janela.CmdAjuste_Click(true);
+    janela.TxtAjuste->setText("10");
+    mesa.queueAnswer(ui::vbYes);
+    janela.TxtAjuste_LostFocus();
+    EXPECT_EQ(mensagens().last(), "Deseja adicionar o desconto de 10,00% na venda total?");
+    EXPECT_EQ(janela.TxtDescontos->text(), "10,00");
+
+    // The addition as an amount: Ctrl+Enter turns the mode, no password.
+    const int senhas = int(mesa.modalWindows().count("FrmSenhaGeral"));
+    janela.CmdAjuste_Click(false);
+    typing::press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(janela.LblAjuste->text(), "Acréscimo de..........R$:");
+    EXPECT_FALSE(janela.LblPercJ->isVisible());
+    janela.TxtAjuste->setText("50");
+    mesa.queueAnswer(ui::vbYes);
+    janela.TxtAjuste_LostFocus();
+    EXPECT_EQ(mensagens().last(), "Deseja adicionar o acréscimo de R$ 50,00 na venda total?");
+    EXPECT_EQ(mesa.modalWindows().count("FrmSenhaGeral"), senhas);
+    EXPECT_EQ(janela.TxtTotal->text(), "140,00");
+
+    // The same value again closes the row without a question.
+    const auto antes = mesa.messages().size();
+    janela.CmdAjuste_Click(false);
+    EXPECT_EQ(janela.TxtAjuste->text(), "50,00");
+    janela.TxtAjuste_LostFocus();
+    EXPECT_EQ(mesa.messages().size(), antes);
+}
+
+TEST_F(OrdemDeServicoJanela, EscClosesTheInnermostThingFirst) {
+    cabecalho();
+    janela.CmdIncluir_Click(TipoItem::Produto);
+    janela.CmdAjuste_Click(false);
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(janela.TxtAjuste->isVisible());
+    EXPECT_TRUE(janela.incluindoItem());
+    typing::press(Qt::Key_Escape);
+    EXPECT_FALSE(janela.incluindoItem());
+    EXPECT_TRUE(janela.isVisible());
+    mesa.queueAnswer(ui::vbNo);
+    typing::press(Qt::Key_Escape);
+    EXPECT_EQ(mensagens().last(), "Atenção!!! Deseja cancelar as alterações realizadas neste registro?");
+    EXPECT_TRUE(janela.isVisible());
+}
+
+TEST_F(OrdemDeServicoJanela, PrintingPreviewsTheStoredOrderAndTheOneJustClosed) {
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    janela.CmdGravar_Click();
+    janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
+    QString titulo, selecao, arquivo;
+    QStringList textos;
+    mesa.onModal("VisRelatorio", [&](ui::Form& f) {
+        auto& v = static_cast<VisRelatorio&>(f);
+        titulo = v.Title;
+        selecao = v.SelectionFormula.value_or(QString());
+        arquivo = v.FileName;
+    });
+    janela.cmdImprimir_Click();
+    EXPECT_EQ(titulo, "Visualização da Ordem de Serviço n.º 000001.");
+    EXPECT_EQ(selecao, "{OrdemServico.Codigo} = '000001'");
+    EXPECT_EQ(arquivo, PastaBancoDados() + "RelOrdem.rpt");
+
+    mesa.onModal("FrmFechaOS", [](ui::Form& f) { static_cast<FrmFechaOS&>(f).Retorno = "Finalizado"; });
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdFinalizar_Click();
+    EXPECT_EQ(mensagens().last(), "Deseja emitir a O. S.?");
+    EXPECT_EQ(Sessao().EmiteOS, "Sim");
+    EXPECT_EQ(titulo, "Visualização da Ordem de Serviço N.º 000001.");
+    EXPECT_EQ(selecao, "{OrdemServicoItens.Codigo} = '000001'");
+    EXPECT_EQ(janela.LblCodigo->text(), "000002");
+    EXPECT_TRUE(janela.Retorno.isEmpty());
+
+    // No to the question prints nothing and still turns to a new order.
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    const auto previas = mesa.modalWindows().count("VisRelatorio");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdFinalizar_Click();
+    EXPECT_EQ(Sessao().EmiteOS, "Nao");
+    EXPECT_EQ(mesa.modalWindows().count("VisRelatorio"), previas);
+    EXPECT_TRUE(janela.itens().empty());
+}
+
+TEST_F(OrdemDeServicoJanela, TheVehicleComesByPlateByNameOrFromItsLookup) {
+    grava(teste.banco(), "Veiculo", {{"placa", "DEF5678"}, {"caminhao", "Volvo"}});
+    const struct {
+        const char* digitado;
+        const char* placa;
+        const char* nome;
+    } casos[] = {{"abc1234", "ABC1234", "Scania 113"}, {"volvo", "DEF5678", "Volvo"}, {"XYZ", "", ""}};
+    for (const auto& c : casos) {
+        janela.TxtVeiculo->setFocus();
+        janela.TxtVeiculo->clear();
+        typing::type(c.digitado);
+        mesa.queueAnswer(ui::vbNo);
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.TxtVeiculo->text(), c.placa) << c.digitado;
+        EXPECT_EQ(janela.TxtDescVeiculo->text(), c.nome) << c.digitado;
+    }
+    janela.TxtVeiculo->clear();
+    mesa.onModal("PesquisaVeiculo", [](ui::Form&) { Sessao().CodigoSelecionadoVeiculo = "ABC1234"; });
+    janela.CmdVeiculo->click();
+    EXPECT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    EXPECT_EQ(janela.TxtDescVeiculo->text(), "Scania 113");
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtKilometragem);
+}
+
+TEST_F(OrdemDeServicoJanela, TheInstalmentSlotsKeepTwelveValues) {
+    janela.setValor(1, reais("10"));
+    janela.setValor(13, reais("99"));
+    janela.setVencimento(12, QDate(2026, 4, 10));
+    EXPECT_EQ(janela.Valor(1), reais("10"));
+    EXPECT_EQ(janela.Valor(0), Currency());
+    EXPECT_EQ(janela.Valor(13), Currency());
+    EXPECT_EQ(janela.Vencimento(12), QDate(2026, 4, 10));
+    EXPECT_EQ(janela.Vencimento(13), QDate(1899, 12, 30));
+}
+
+}  // namespace
