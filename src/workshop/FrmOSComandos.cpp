@@ -203,6 +203,7 @@ void FrmOS::fechaOrdem() {
     OrdemDeServico ordem = PreencheOrdem();
     fecha->fecha(&ordem, FormaPagamento);
     fecha->OrdemNova = CmdGravar->isEnabled();
+    fecha->setHintLabel(Mensagem);
     fecha->showModal();
     Retorno = fecha->Retorno;
     LblCodigo->setText(ordem.codigo);

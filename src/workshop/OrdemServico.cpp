@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
+#include "workshop/ContaDoItem.h"
 
 #include <QStringList>
 
@@ -21,19 +22,10 @@ QString texto(const QString& valor, int largura) { return valor.left(largura).le
 QString numero(const QString& valor, int largura) { return valor.rightJustified(largura); }
 
 QString valorMostrado(Currency valor) { return valor.toString(2, true); }
-QString quantidadeMostrada(Currency quantidade) {
-    return quantidade.toString(quantidade.raw() % Currency::Scale == 0 ? 0 : 2, true);
-}
 QString unidade(bool real) { return real ? QStringLiteral("$") : QStringLiteral("%"); }
 
-// The order's addition or discount as an amount: a percentage of the items'
-// sum is taken in currency, divided in double and brought back half to even.
-Currency ajuste(Currency soma, Currency valor, bool real) {
-    if (real) return valor;
-    const auto produto = soma.multipliedBy(valor.toDouble());
-    const auto parte = produto ? produto->dividedBy(100) : std::nullopt;
-    return parte.value_or(Currency());
-}
+// The order's addition or discount as an amount.
+Currency ajuste(Currency soma, Currency valor, bool real) { return real ? valor : PercentualDe(soma, valor); }
 
 QVariant ouNulo(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
 
@@ -136,7 +128,7 @@ QString LinhaDoItem(const ItemDaOrdem& item) {
         item.mecanico ? QStringLiteral("%1").arg(*item.mecanico, 3, 10, QChar(u'0')) : item.marca;
     return texto(item.codigo.trimmed(), 8) + u' ' + texto(item.nome, 36) + u' ' + texto(item.aplicacao, 21) + u' ' +
            texto(mecanicoOuMarca, 16) + u' ' + numero(valorMostrado(item.valorUnitario), 10) + u' ' +
-           numero(quantidadeMostrada(item.quantidade), 8) + u' ' +
+           numero(QuantidadeDoItem(item.quantidade), 8) + u' ' +
            numero(valorMostrado(item.acrescimo) + unidade(item.acrescimoReal), 9) + u' ' +
            numero(valorMostrado(item.desconto) + unidade(item.descontoReal), 9) + u' ' +
            numero(valorMostrado(item.valorTotal), 13);
