@@ -15,6 +15,7 @@
 #include "registries/PesquisaBase.h"
 #include "registries/PesquisaCliente.h"
 #include "schema/Esquema.h"
+#include "Medida.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,26 +61,10 @@ void enche(sqlite3* raw, const char* sql, int colunas, const std::function<QStri
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-// The CPU time of this thread: other work on a shared machine does not count.
-struct Cronometro {
-    timespec inicio{};
-    void start() { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &inicio); }
-};
-
-double ms(const Cronometro& c) {
-    timespec agora{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
-    return double(agora.tv_sec - c.inicio.tv_sec) * 1e3 + double(agora.tv_nsec - c.inicio.tv_nsec) / 1e6;
-}
-
 // The database of the measures: 100,000 customers and 100,000 city names,
 // with the Servidor.ini that points the program to it.
 void criaBanco(const QString& pasta) {
-    const QString caminho = QDir(pasta).filePath("Banco.mdb");
-    db::OpenOptions criar;
-    criar.create = true;
-    db::Database banco = db::Database::open(caminho, criar);
-    EsquemaDoBanco().create(banco);
+    db::Database banco = CriaBancoVazio(pasta);
     sqlite3* raw = banco.connection()->handle();
     std::mt19937 gen(7);
     enche(raw,
@@ -95,7 +80,7 @@ void criaBanco(const QString& pasta) {
     });
     QFile ini(QDir(pasta).filePath("Servidor.ini"));
     if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
-        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(caminho).toUtf8());
+        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(banco.name()).toUtf8());
 }
 
 void imprime(const char* oque, std::vector<double> tempos) {
@@ -124,11 +109,10 @@ long faltasDePagina() {
 
 [[gnu::noinline]] Aberta abreEMostra() {
     Cronometro t;
-    t.start();
     auto janela = std::make_unique<PesquisaCliente>(nullptr);
     janela->showModeless();
     QApplication::processEvents();
-    return {std::move(janela), ms(t)};
+    return {std::move(janela), t.ms()};
 }
 
 // The session's first open, apart so that callgrind counts it alone:
@@ -137,10 +121,9 @@ long faltasDePagina() {
 
 [[gnu::noinline]] double mudaDeOrdem(PesquisaCliente& janela, ui::OptionButton* ordem) {
     Cronometro t;
-    t.start();
     ordem->setChecked(true);
     QApplication::processEvents();
-    return ms(t);
+    return t.ms();
 }
 
 // A session as the program starts it: the database opened as the login opens
@@ -151,9 +134,8 @@ int mede(int argc, char** argv, const QString& pasta) {
     DefinePastaPrograma(pasta);
     AbreBancoDados();
     Cronometro preparo;
-    preparo.start();
     PreparaPesquisas();
-    std::printf("Pick lists readied at start-up, while the login waits for the name: %.1f ms\n", ms(preparo));
+    std::printf("Pick lists readied at start-up, while the login waits for the name: %.1f ms\n", preparo.ms());
 
     // Each is timed several times: on a shared machine the median and the
     // least are nearer to what the program itself costs than any one time.
@@ -181,14 +163,13 @@ int mede(int argc, char** argv, const QString& pasta) {
     for (const QString prefixo : {QStringLiteral("A"), QStringLiteral("Mel"), QStringLiteral("Silva Souza"),
                                   QStringLiteral("Zuleica Zul"), QStringLiteral("zz"), QStringLiteral("Ér")}) {
         Cronometro t;
-        t.start();
         constexpr int Teclas = 20;
         int achados = 0;
         for (int i = 0; i < Teclas; ++i)
             achados = int(NomesComPrefixo(Sessao().BancoDados, QStringLiteral("Cidade"), QStringLiteral("Municipio"),
                                           prefixo, 10).size());
         std::printf("NomesComPrefixo(\"%s\") over %d names: %.2f ms a keystroke (%d names)\n",
-                    qPrintable(prefixo), Linhas, ms(t) / Teclas, achados);
+                    qPrintable(prefixo), Linhas, t.ms() / Teclas, achados);
     }
     janela.unload();
     ReiniciaSessao();

@@ -12,6 +12,7 @@
 #include "platform/print/Output.h"
 #include "schema/Esquema.h"
 #include "transport/RelDocumentosV.h"
+#include "Medida.h"
 
 #include <QApplication>
 #include <QDate>
@@ -31,26 +32,12 @@ constexpr int Clientes = 5000;
 constexpr int Conhecimentos = 50000;
 constexpr int Vezes = 5;
 
-struct Cronometro {
-    timespec inicio{};
-    Cronometro() { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &inicio); }
-    double ms() const {
-        timespec agora{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
-        return double(agora.tv_sec - inicio.tv_sec) * 1e3 + double(agora.tv_nsec - inicio.tv_nsec) / 1e6;
-    }
-};
-
 void executa(sqlite3* raw, const char* sql) { sqlite3_exec(raw, sql, nullptr, nullptr, nullptr); }
 
 // Five years of waybills, a tenth of a per cent cancelled, between customers
 // drawn at random; the customers with their names.
 QString criaBanco(const QString& pasta) {
-    const QString caminho = QDir(pasta).filePath("Banco.mdb");
-    db::OpenOptions criar;
-    criar.create = true;
-    db::Database banco = db::Database::open(caminho, criar);
-    EsquemaDoBanco().create(banco);
+    db::Database banco = CriaBancoVazio(pasta);
     sqlite3* raw = banco.connection()->handle();
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> cliente(1, Clientes), dia(0, 5 * 365 - 1), peso(1000, 40000);
@@ -95,8 +82,8 @@ QString criaBanco(const QString& pasta) {
     executa(raw, "COMMIT");
     QFile ini(QDir(pasta).filePath("Servidor.ini"));
     if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
-        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(caminho).toUtf8());
-    return caminho;
+        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(banco.name()).toUtf8());
+    return banco.name();
 }
 
 // The rows of the year as the report takes them, each column read.
