@@ -4,7 +4,9 @@
 # that the compiler accepts it everywhere.
 set(APP_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <vector> <memory>)
 
-file(WRITE ${CMAKE_BINARY_DIR}/app_pch.cpp "")
+# Written only when its text changes: a file rewritten on every configure would make
+# the precompiled header, and everything built on it, again on every run.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/app_pch.cpp CONTENT "")
 add_library(app_pch STATIC ${CMAKE_BINARY_DIR}/app_pch.cpp)
 set_target_properties(app_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(app_pch PUBLIC Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
@@ -23,7 +25,7 @@ function(app_library name)
   if(NOT sources)
     # A folder whose first window is still to come.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/vazio.cpp)
-    file(WRITE ${sources} "")
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -41,7 +43,7 @@ set(TEST_PCH_HEADERS ${APP_PCH_HEADERS} <gtest/gtest.h> <QTest> <QApplication> <
 set(TEST_OPTIMISATION -O1)
 
 function(app_test_pch)
-  file(WRITE ${CMAKE_BINARY_DIR}/test_pch.cpp "")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/test_pch.cpp CONTENT "")
   add_library(test_pch STATIC ${CMAKE_BINARY_DIR}/test_pch.cpp)
   set_target_properties(test_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(test_pch PUBLIC test_main)

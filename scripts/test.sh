@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite headless.
+# Installs what is missing, builds, and runs the whole test suite headless;
+# JOBS, when set, limits the compilers and test programs run at once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -8,4 +9,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" -DTRANSPORTES_TESTS=ON
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
+ctest --output-on-failure --no-tests=error --parallel "${JOBS:-$(nproc)}"

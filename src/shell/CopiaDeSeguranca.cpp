@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Session.h"
+#include "platform/archive/Durable.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -93,15 +94,26 @@ void fechaSessao() {
     Sessao().BancoDados = db::Database();
 }
 
+[[noreturn]] void naoSubstituiu(const QString& atual) {
+    throw archive::Error(QStringLiteral("Não foi possível substituir o banco de dados '%1'.").arg(atual));
+}
+
+// The restored file reaches the disk whole before it takes the database's
+// name, and the folder after, so that a power cut leaves either the old
+// database or the whole new one under that name, never a short file.
 void troca(const QString& novo, const QString& atual) {
+    if (!archive::syncFile(novo)) naoSubstituiu(atual);
     const bool estavaAberto = Sessao().BancoDados.isOpen();
     const QString anterior = NomeDaCopiaAnterior(atual, Clock::now());
     fechaSessao();
     const bool guardado = move(atual, anterior);
-    if (guardado && QFile::rename(novo, atual)) return;
+    if (guardado && QFile::rename(novo, atual)) {
+        archive::syncFolderOf(atual);
+        return;
+    }
     if (guardado) move(anterior, atual);
     if (estavaAberto) AbreBancoDados();
-    throw archive::Error(QStringLiteral("Não foi possível substituir o banco de dados '%1'.").arg(atual));
+    naoSubstituiu(atual);
 }
 
 }  // namespace
@@ -125,6 +137,9 @@ void GravaBackUp(const QString& banco, const QString& arquivo, const archive::Pr
     const QString copia = temporaria.filePath(origem.fileName());
     db::backupTo(Sessao().BancoDados, copia);
     archive::Archiver(programas).add(arquivo, copia);
+    // Often a removable drive, taken away as soon as the window says the copy is made.
+    if (!archive::syncFile(arquivo) || !archive::syncFolderOf(arquivo))
+        throw archive::Error(QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(arquivo));
 }
 
 void RestauraBancoDados(const QString& arquivo, const QString& pastaDestino, const archive::Programs& programas) {

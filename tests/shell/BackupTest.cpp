@@ -216,6 +216,10 @@ TEST_F(BackUp, BackUpThenRestoreBringsTheDatabaseBackAndKeepsTheReplacedOne) {
     EXPECT_EQ(titulo(db::Database::open(guardado)), "Depois");
     EXPECT_EQ(conteudoDados(),
               (QStringList{"BackUp", "Banco-anterior-15-12-2026-103000.mdb", "Banco.mdb"}));
+    // The database opened again after the swap commits as durably as before it.
+    AbreBancoDados();
+    db::Recordset sincronia = Sessao().BancoDados.openRecordset("PRAGMA synchronous");
+    EXPECT_EQ(sincronia.field(0).toInt(), 3);
 }
 
 TEST_F(BackUp, AnExistingArchiveIsKeptUnlessTheUserAsksToUpdateIt) {

@@ -73,6 +73,10 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
     try {
         // Reading the schema proves the file is a database before any window relies on it.
         run(QStringLiteral("PRAGMA schema_version"), {}, Activity::Open);
+        // A commit ends by deleting the journal; only a sync of the folder makes
+        // that lasting. Without it a power cut soon after a save brings the
+        // journal back, and the next open rolls back a save already reported.
+        run(QStringLiteral("PRAGMA synchronous = EXTRA"), {}, Activity::Open);
         // A generous page cache: windows seek the same few tables all day.
         run(QStringLiteral("PRAGMA cache_size = -32768"), {}, Activity::Open);
         createWorkTables(*this);
