@@ -57,7 +57,12 @@ private:
         painter_.setFont(qfont);
         metrics_.emplace(qfont);
         ascent_ = metrics_->ascent();
+        widestCharacter_ = metrics_->maxWidth();
     }
+
+    // Whether the line surely fits the width without measuring it: in the
+    // fixed-pitch fonts of most printouts every character is the widest.
+    bool surelyFits(const QString& text, double width) const { return double(text.size()) * widestCharacter_ <= width; }
 
     // A line that fits its box is drawn at its place in one go; only a text
     // that wraps, breaks lines or runs past its box is laid out in the box
@@ -65,6 +70,10 @@ private:
     void paintInRect(const Item& item) {
         useFont(item.font);
         const bool oneLine = !item.wrap && !item.text.contains(QLatin1Char('\n'));
+        if (oneLine && item.align == Align::Left && surelyFits(item.text, item.rect.width())) {
+            painter_.drawText(QPointF(item.rect.left(), item.rect.top() + ascent_), item.text);
+            return;
+        }
         const double width = oneLine ? metrics_->horizontalAdvance(item.text) : 0;
         if (oneLine && width <= item.rect.width()) {
             const double free = item.rect.width() - width;
@@ -85,6 +94,7 @@ private:
     const Font* font_ = nullptr;
     std::optional<QFontMetricsF> metrics_;
     double ascent_ = 0;
+    double widestCharacter_ = 0;
 };
 
 QPageLayout layoutOf(const PageSetup& setup, bool zeroMargins, const QPageLayout& current) {
