@@ -298,6 +298,10 @@ int compareValues(QVariant a, QVariant b) {
     auto order = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
     if (isCurrency(a) && isCurrency(b)) return order(a.value<Currency>(), b.value<Currency>());
     if (isNumber(a) && isNumber(b)) return order(numberOf(a), numberOf(b));
+    // Two days compare as days: the start of a day in local time is costly
+    // to find, and it keeps their order.
+    if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate)
+        return order(a.toDate(), b.toDate());
     if (isDate(a) && isDate(b)) return order(dateTimeOf(a), dateTimeOf(b));
     const int ta = a.metaType().id();
     const int tb = b.metaType().id();
