@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/BancoDados.h"
+#include "core/Session.h"
 #include "platform/db/Database.h"
 #include "schema/Esquema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <ctime>
@@ -27,4 +30,16 @@ inline db::Database CriaBancoVazio(const QString& pasta) {
     db::Database banco = db::Database::open(QDir(pasta).filePath("Banco.mdb"), criar);
     EsquemaDoBanco().create(banco);
     return banco;
+}
+
+// A new session of the program on the database in the folder, as the
+// program finds it: through the Servidor.ini beside it.
+inline void AbreSessaoNoBanco(const QString& pasta, const QString& banco) {
+    QFile ini(QDir(pasta).filePath("Servidor.ini"));
+    if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(banco).toUtf8());
+    ini.close();
+    ReiniciaSessao();
+    DefinePastaPrograma(pasta);
+    AbreBancoDados();
 }

@@ -1,17 +1,20 @@
 // The transport report by period at office size: 50,000 waybills over five
-// years and 5,000 customers. For one year it times the report window from
-// its making to its filled list (the first screen a person sees) and the
-// whole report written as a PDF, each beside the same rows read by a raw
-// prepared statement. Times are CPU time of the program's thread. Run with
-// -DTRANSPORTES_BENCH=ON:
+// years and 5,000 customers, one waybill in ten between the same two. For one
+// year it times the report window from its making to its filled list (the
+// first screen a person sees) and the whole report written as a PDF, and the
+// report of the busiest customer pair over the five years, each beside the
+// same rows read by a raw prepared statement. Times are CPU time of the
+// program's thread. Run with -DTRANSPORTES_BENCH=ON:
 //   QT_QPA_PLATFORM=offscreen ./build/bin/relatorio_bench
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/print/Output.h"
+#include "platform/ui/ScriptedDesktop.h"
 #include "schema/Esquema.h"
 #include "transport/RelDocumentosV.h"
+#include "transport/RelEmbarqueCV.h"
 #include "Medida.h"
 
 #include <QApplication>
@@ -62,7 +65,8 @@ QString criaBanco(const QString& pasta) {
     for (int i = 1; i <= Conhecimentos; ++i) {
         const QByteArray numero = QString::number(i).rightJustified(5, u'0').toUtf8();
         const QByteArray data = primeiro.addDays(dia(gen)).toString(Qt::ISODate).toUtf8();
-        const int de = cliente(gen), para = cliente(gen);
+        const bool par = i % 10 == 0;
+        const int de = par ? 1 : cliente(gen), para = par ? 2 : cliente(gen);
         const QByteArray remetente = QString::number(de).rightJustified(4, u'0').toUtf8();
         const QByteArray destinatario = QString::number(para).rightJustified(4, u'0').toUtf8();
         const QByteArray nomeDe = QStringLiteral("Cliente %1 Agropecuária").arg(de).toUtf8();
@@ -80,30 +84,41 @@ QString criaBanco(const QString& pasta) {
     }
     sqlite3_finalize(st);
     executa(raw, "COMMIT");
-    QFile ini(QDir(pasta).filePath("Servidor.ini"));
-    if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
-        ini.write(QStringLiteral("[DataBase]\nPathName=%1\n").arg(banco.name()).toUtf8());
     return banco.name();
 }
 
-// The rows of the year as the report takes them, each column read.
-int leCru(const QString& caminho) {
+const char* const DoAno = "SELECT Data, Conhecimento, Quantidade, FreteEmpresa, FreteMotorista, DescRemetente, "
+                         "DescDestinatario, DescProduto FROM Conhecimento "
+                         "WHERE Cancelada = 0 AND Data BETWEEN '2025-01-01' AND '2025-12-31'";
+const char* const DoPar = "SELECT Data, Conhecimento, Quantidade, FreteEmpresa, FreteMotorista, LocalColeta, LocalEntrega "
+                          "FROM Conhecimento WHERE Cancelada = 0 AND Remetente = '0001' AND Destinatario = '0002' "
+                          "ORDER BY Data";
+
+// The rows as the report takes them, each column read.
+int leCru(const QString& caminho, const char* sql) {
     sqlite3* raw = nullptr;
     sqlite3_open_v2(caminho.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT Data, Conhecimento, Quantidade, FreteEmpresa, FreteMotorista, DescRemetente, "
-                       "DescDestinatario, DescProduto FROM Conhecimento "
-                       "WHERE Cancelada = 0 AND Data BETWEEN '2025-01-01' AND '2025-12-31'",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
     int linhas = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < 8; ++c) sqlite3_column_text(st, c);
+        for (int c = 0; c < sqlite3_column_count(st); ++c) sqlite3_column_text(st, c);
         ++linhas;
     }
     sqlite3_finalize(st);
     sqlite3_close(raw);
     return linhas;
+}
+
+double medianaCrua(const QString& caminho, const char* sql, int& linhas) {
+    std::vector<double> crus;
+    for (int i = 0; i < Vezes; ++i) {
+        Cronometro cru;
+        linhas = leCru(caminho, sql);
+        crus.push_back(cru.ms());
+    }
+    std::sort(crus.begin(), crus.end());
+    return crus[crus.size() / 2];
 }
 
 void mostra(const char* oque, std::vector<double> tempos, double cru) {
@@ -119,22 +134,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir pasta;
     const QString caminho = criaBanco(pasta.path());
-    ReiniciaSessao();
-    DefinePastaPrograma(pasta.path());
-    AbreBancoDados();
+    AbreSessaoNoBanco(pasta.path(), caminho);
     Session& sessao = Sessao();
     sessao.DataInicialRelatorio = QStringLiteral("01/01/2025");
     sessao.DataFinalRelatorio = QStringLiteral("31/12/2025");
 
-    std::vector<double> crus, telas, pdfs;
     int linhas = 0;
-    for (int i = 0; i < Vezes; ++i) {
-        Cronometro cru;
-        linhas = leCru(caminho);
-        crus.push_back(cru.ms());
-    }
-    std::sort(crus.begin(), crus.end());
-    const double cru = crus[crus.size() / 2];
+    const double cru = medianaCrua(caminho, DoAno, linhas);
+    std::vector<double> telas, pdfs;
     for (int i = 0; i < Vezes; ++i) {
         Cronometro tela;
         RelDocumentosV janela(RelDocumentosV::Relatorio::Periodo);
@@ -152,6 +159,19 @@ int main(int argc, char** argv) {
     std::printf("RelEmbarquePV over one year, %d waybills of %d:\n", linhas, Conhecimentos);
     mostra("  window made, list filled and shown", telas, cru);
     mostra("  whole report written as a PDF", pdfs, cru);
+
+    int doPar = 0;
+    const double cruDoPar = medianaCrua(caminho, DoPar, doPar);
+    std::vector<double> pares;
+    ui::ScriptedDesktop mesa;
+    for (int i = 0; i < Vezes; ++i) {
+        Cronometro tela;
+        mesa.onModal("RelEmbarqueCV", [&](ui::Form&) { pares.push_back(tela.ms()); });
+        RelEmbarqueCV janela;
+        janela.Abre(QStringLiteral("0001"), QStringLiteral("0002"), QDate(2021, 1, 1), QDate(2025, 12, 31));
+    }
+    std::printf("RelEmbarqueCV of one customer pair over five years, %d waybills of %d:\n", doPar, Conhecimentos);
+    mostra("  window made, list filled and shown", pares, cruDoPar);
     ReiniciaSessao();
     return 0;
 }

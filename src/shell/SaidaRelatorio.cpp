@@ -15,6 +15,9 @@
 #include "platform/ui/Twips.h"
 
 #include <QFont>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -96,7 +99,27 @@ ui::Label* SaidaRelatorio::tituloDeColuna(const QString& nome, const QString& te
     return r;
 }
 
-void SaidaRelatorio::compoeLista() { lista_->addItems(linhasDaLista()); }
+// The lines are in one font of one width for every character: the list takes
+// them all as tall as one another and measures one line for all, the last,
+// which is given the size of the longest. Thousands of lines are laid out
+// without measuring each.
+void SaidaRelatorio::compoeLista() {
+    const QStringList linhas = linhasDaLista();
+    lista_->setUniformItemSizes(true);
+    lista_->addItems(linhas);
+    if (linhas.isEmpty()) return;
+    const auto maisLonga = std::max_element(linhas.begin(), linhas.end(),
+                                            [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(lista_);
+    opcao.font = lista_->font();
+    opcao.fontMetrics = lista_->fontMetrics();
+    opcao.features = QStyleOptionViewItem::HasDisplay;
+    opcao.text = *maisLonga;
+    opcao.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    lista_->item(lista_->count() - 1)
+        ->setSizeHint(lista_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), lista_));
+}
 
 void SaidaRelatorio::relataErro(const db::Error& erro) { relata(erro); }
 

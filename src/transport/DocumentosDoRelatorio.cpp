@@ -1,6 +1,8 @@
 #include "transport/DocumentosDoRelatorio.h"
 
 #include "core/Session.h"
+#include "platform/db/Database.h"
+#include "platform/db/TableInfo.h"
 #include "registries/PesquisaBase.h"
 
 const CamposDoDocumento CamposDaCarta{"CartaFrete", "CartaFrete",      6,                  "CF-",
@@ -36,6 +38,29 @@ void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
     if (tabela.bof() && tabela.eof()) return;
     for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
         if (!visita(tabela)) return;
+}
+
+void PercorreDocumentosDaFaixa(const CamposDoDocumento& campos, const QString& indice, const FaixaDeDocumentos& faixa,
+                               const std::function<bool(const db::Recordset&)>& visita) {
+    const db::Database& banco = Sessao().BancoDados;
+    const db::TableInfo* tabela = banco.table(QString::fromLatin1(campos.tabela));
+    const auto nome = [](const QString& coluna) { return u'"' + coluna + u'"'; };
+    QStringList ordem;
+    if (const db::IndexInfo* porIndice = indice.isEmpty() ? nullptr : tabela->index(indice))
+        for (const int coluna : porIndice->columns) ordem << nome(tabela->columns[size_t(coluna)].name);
+    ordem << QStringLiteral("rowid");
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE Data BETWEEN ? AND ?").arg(nome(tabela->name));
+    QVariantList valores{faixa.inicio, faixa.fim};
+    if (!campos.clienteComZeros) {
+        for (const auto& [campo, codigo] : {std::pair{campos.origem, faixa.origem}, std::pair{campos.destino, faixa.destino}}) {
+            if (codigo.isEmpty()) continue;
+            sql += QStringLiteral(" AND %1 = ?").arg(nome(QString::fromLatin1(campo)));
+            valores << codigo;
+        }
+    }
+    db::Recordset linhas = banco.openRecordset(sql + QStringLiteral(" ORDER BY ") + ordem.join(u", "), valores);
+    for (; !linhas.eof(); linhas.moveNext())
+        if (!visita(linhas)) return;
 }
 
 bool ExisteDocumento(db::Recordset& cartas, db::Recordset& conhecimentos, const QString& sufixo,

@@ -51,6 +51,21 @@ void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos);
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita);
 
+// The documents of one table dated in the period, and only those, read
+// through the index of their date in the order of the index named (as
+// stored without one), each handed to the visitor until it answers false.
+// Given a sender or receiver code, the waybills read are also only those
+// naming it as stored (freight letters may store a code unpadded: all of
+// the period are read). The visitor still tests every row it is handed.
+struct FaixaDeDocumentos {
+    QDate inicio;
+    QDate fim;
+    QString origem;
+    QString destino;
+};
+void PercorreDocumentosDaFaixa(const CamposDoDocumento& campos, const QString& indice, const FaixaDeDocumentos& faixa,
+                               const std::function<bool(const db::Recordset&)>& visita);
+
 // Whether a freight letter, or else a waybill, passes the test: each table
 // read in the order of its index named by the suffix ("2": by date), as
 // stored without one, up to the first row that passes.

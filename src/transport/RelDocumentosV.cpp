@@ -289,8 +289,7 @@ void RelDocumentosV::percorre(const Visita& visita) {
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
         const bool daCarta = campos == &CamposDaCarta;
         if (!(daCarta ? membro_.cartas : membro_.conhecimentos)) continue;
-        db::Recordset& tabela = daCarta ? CartaFrete : Conhecimento;
-        PercorreDocumentos(tabela, QString(), [&](const db::Recordset& linha) {
+        PercorreDocumentosDaFaixa(*campos, QString(), {inicio, fim, {}, {}}, [&](const db::Recordset& linha) {
             if (qualifica(linha)) visita(*campos, linha);
             return true;
         });
@@ -309,7 +308,6 @@ QString RelDocumentosV::linhaDeTotais(int contagem, double peso, double empresa,
 }
 
 QStringList RelDocumentosV::linhasDaLista() {
-    AbreDocumentos(CartaFrete, Conhecimento);
     if (LblMotorista) mostraMotorista();
     QStringList linhas;
     double peso = 0, empresa = 0, seguro = 0;

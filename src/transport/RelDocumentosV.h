@@ -56,6 +56,4 @@ private:
 
     const Membro& membro_;
     Veiculo veiculo_;
-    db::Recordset CartaFrete;
-    db::Recordset Conhecimento;
 };

@@ -137,7 +137,6 @@ void RelEmbarqueCESV::abre() {
     inicio_ = br::parseDate(sessao.DataInicialRelatorio).value_or(QDate());
     fim_ = br::parseDate(sessao.DataFinalRelatorio).value_or(QDate());
     Clientes = sessao.BancoDados.openTable(QStringLiteral("Clientes"));
-    AbreDocumentos(CartaFrete, Conhecimento);
 }
 
 void RelEmbarqueCESV::preparaJanela() {
@@ -153,25 +152,26 @@ void RelEmbarqueCESV::percorre(const Visitas& visitas) {
     for (const Secao* secao : {&Saidas, &Entradas}) {
         visitas.secao(*secao);
         for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
-            db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
             const char* lado = secao->saidas ? campos->origem : campos->destino;
             bool aberto = false;
             QString anterior;
-            PercorreDocumentos(tabela, QString::fromLatin1(campos->tabela) + QChar::fromLatin1(secao->indice),
-                               [&](const db::Recordset& linha) {
-                                   if (!NaoCancelado(linha) || !DoCliente(linha, *campos, lado, cliente_) ||
-                                       !NoPeriodo(linha, inicio_, fim_))
-                                       return true;
-                                   const QString chave = produto(linha);
-                                   if (!aberto || chave != anterior) {
-                                       if (aberto) visitas.fimDoGrupo();
-                                       visitas.grupo(linha);
-                                       aberto = true;
-                                   }
-                                   anterior = chave;
-                                   visitas.documento(*campos, linha);
-                                   return true;
-                               });
+            FaixaDeDocumentos faixa{inicio_, fim_, {}, {}};
+            (secao->saidas ? faixa.origem : faixa.destino) = cliente_;
+            PercorreDocumentosDaFaixa(*campos, QString::fromLatin1(campos->tabela) + QChar::fromLatin1(secao->indice), faixa,
+                                      [&](const db::Recordset& linha) {
+                                          if (!NaoCancelado(linha) || !DoCliente(linha, *campos, lado, cliente_) ||
+                                              !NoPeriodo(linha, inicio_, fim_))
+                                              return true;
+                                          const QString chave = produto(linha);
+                                          if (!aberto || chave != anterior) {
+                                              if (aberto) visitas.fimDoGrupo();
+                                              visitas.grupo(linha);
+                                              aberto = true;
+                                          }
+                                          anterior = chave;
+                                          visitas.documento(*campos, linha);
+                                          return true;
+                                      });
             if (aberto) visitas.fimDoGrupo();
         }
         visitas.fimDaSecao(*secao);

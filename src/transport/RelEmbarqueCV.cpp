@@ -206,7 +206,6 @@ void RelEmbarqueCV::Imprime(const QString& origem, const QString& destino, const
 // The list and every print run read the tables as they are then.
 void RelEmbarqueCV::abre() {
     Clientes = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
-    AbreDocumentos(CartaFrete, Conhecimento);
 }
 
 void RelEmbarqueCV::preparaJanela() {
@@ -216,8 +215,8 @@ void RelEmbarqueCV::preparaJanela() {
 // Letters first, each kind by date; the customers on the side each document names them.
 void RelEmbarqueCV::percorre(const Visita& visita) {
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
-        db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
-        PercorreDocumentos(tabela, QString::fromLatin1(campos->tabela) + u'2', [&](const db::Recordset& linha) {
+        const FaixaDeDocumentos faixa{inicio_, fim_, origem_, destino_};
+        PercorreDocumentosDaFaixa(*campos, QString::fromLatin1(campos->tabela) + u'2', faixa, [&](const db::Recordset& linha) {
             if (NaoCancelado(linha) && NoPeriodo(linha, inicio_, fim_) &&
                 DoCliente(linha, *campos, campos->origem, origem_) &&
                 DoCliente(linha, *campos, campos->destino, destino_))

@@ -62,6 +62,4 @@ private:
     QDate inicio_;
     QDate fim_;
     db::Recordset Clientes;
-    db::Recordset CartaFrete;
-    db::Recordset Conhecimento;
 };

@@ -97,8 +97,9 @@ void RelEmbarqueLV::preparaJanela() {
     LblLocal->setText(u' ' + selecao_.lblDescLocal->text().toUpper());
 }
 
-// Both tables are read whole and each row tested: the customer on the side
-// of the kind of place, the place by its description, the period.
+// Each table's documents of the period are read and each row tested: the
+// customer on the side of the kind of place, the place by its description,
+// the period.
 void RelEmbarqueLV::percorre(bool impressao, const Visita& visita) {
     const bool coleta = selecao_.OptColeta->isChecked();
     Session& sessao = Sessao();
@@ -109,21 +110,21 @@ void RelEmbarqueLV::percorre(bool impressao, const Visita& visita) {
     const QDate fim = br::parseDate(Sessao().DataFinalRelatorio).value_or(QDate());
     const int indice = (coleta ? 7 : 8) - (impressao ? 1 : 0);
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
-        db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
         const char* campoCliente = coleta ? campos->origem : campos->destino;
         const QString campoLocal = QString::fromLatin1(coleta ? campos->localColeta : campos->localEntrega);
-        PercorreDocumentos(tabela, QString::fromLatin1(campos->tabela) + QString::number(indice),
-                           [&](const db::Recordset& linha) {
-                               if (NaoCancelado(linha) && DoCliente(linha, *campos, campoCliente, cliente) &&
-                                   MesmoTexto(linha[campoLocal].toString(), local) && NoPeriodo(linha, inicio, fim))
-                                   visita(*campos, linha);
-                               return true;
-                           });
+        FaixaDeDocumentos faixa{inicio, fim, {}, {}};
+        (coleta ? faixa.origem : faixa.destino) = cliente;
+        PercorreDocumentosDaFaixa(*campos, QString::fromLatin1(campos->tabela) + QString::number(indice), faixa,
+                                  [&](const db::Recordset& linha) {
+                                      if (NaoCancelado(linha) && DoCliente(linha, *campos, campoCliente, cliente) &&
+                                          MesmoTexto(linha[campoLocal].toString(), local) && NoPeriodo(linha, inicio, fim))
+                                          visita(*campos, linha);
+                                      return true;
+                                  });
     }
 }
 
 QStringList RelEmbarqueLV::linhasDaLista() {
-    AbreDocumentos(CartaFrete, Conhecimento);
     const bool coleta = selecao_.OptColeta->isChecked();
     QStringList linhas;
     double peso = 0, valor = 0;

@@ -44,6 +44,4 @@ private:
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
 
     const RelEmbarqueL& selecao_;
-    db::Recordset CartaFrete;
-    db::Recordset Conhecimento;
 };

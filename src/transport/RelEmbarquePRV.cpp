@@ -124,7 +124,6 @@ void RelEmbarquePRV::preparaJanela() {
 void RelEmbarquePRV::abre() {
     Clientes = Sessao().BancoDados.openTable(QStringLiteral("Clientes"));
     Produtot = Sessao().BancoDados.openTable(QStringLiteral("Produtot"));
-    AbreDocumentos(CartaFrete, Conhecimento);
 }
 
 // A document whose customer field is empty names no customer.
@@ -148,9 +147,9 @@ void RelEmbarquePRV::percorre(const Visita& visita) {
     bool algum = false;
     QString ProdutoAtual;
     for (const CamposDoDocumento* campos : {&CamposDaCarta, &CamposDoConhecimento}) {
-        db::Recordset& tabela = campos == &CamposDaCarta ? CartaFrete : Conhecimento;
         const QChar indice = criterios_.cliente.isEmpty() ? u'9' : u'5';
-        PercorreDocumentos(tabela, QString::fromLatin1(campos->tabela) + indice, [&](const db::Recordset& linha) {
+        const FaixaDeDocumentos faixa{inicio, fim, {}, {}};
+        PercorreDocumentosDaFaixa(*campos, QString::fromLatin1(campos->tabela) + indice, faixa, [&](const db::Recordset& linha) {
             const QString produto = linha["Produto"].toString();
             if (!NaoCancelado(linha) || !NoPeriodo(linha, inicio, fim) || !doCliente(*campos, linha)) return true;
             if (criterios_.umProduto && produto != criterios_.produto) return true;

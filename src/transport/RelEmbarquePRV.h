@@ -64,6 +64,4 @@ private:
     Criterios criterios_;
     db::Recordset Clientes;
     db::Recordset Produtot;
-    db::Recordset CartaFrete;
-    db::Recordset Conhecimento;
 };

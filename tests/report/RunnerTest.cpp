@@ -109,6 +109,7 @@ protected:
 
     // The texts of every page, one list.
     QStringList roda(const report::Job& j) {
+        impresso = print::Document();  // a report that draws nothing delivers no document
         print::Printer printer(print::toRecording(impresso));
         report::run(j, printer);
         QStringList texts;
@@ -210,6 +211,39 @@ TEST_F(Relatorio, CallersReplaceTheSelectionAndTheNamedFormulas) {
         j.formulas = c.formulas;
         const QStringList numbers = roda(j).filter(QRegularExpression("^0000\\d\\d$"));
         EXPECT_EQ(numbers, c.numbers) << c.selection.value_or("(none)").toStdString();
+    }
+}
+
+// The database is asked only for the rows the filter and selection may keep,
+// through the table's index; the formulas still judge every row it gives,
+// so the report holds what it held when every row was read and judged.
+TEST_F(Relatorio, TheDatabaseLeavesOutOnlyRowsTheFormulasWouldDrop) {
+    {
+        db::Recordset rs = banco.openTable("Fatura");
+        rs.addNew();
+        rs["Numero"] = "000006";
+        rs.update();  // no customer, no date: the empty text, earlier than any date
+    }
+    fatura("00000a", "0001", QDate(2009, 1, 1), "1,00");
+    definicao("Ate.rpt", "[Dados]\nTabela = Fatura\nFiltro = {Fatura.Emissao} <= DataFinal\nOrdem = {Fatura.Numero}\n"
+                         "[Formulas]\nDataFinal = Date(2009, 03, 31)\nOutra = ''\n"
+                         "[Detalhe]\nCampo = 0, 0, 1000, {Fatura.Numero}\n");
+    struct Case { QString selection; QStringList formulas; QStringList numbers; };
+    const Case cases[] = {
+        {"", {}, {"000001", "000002", "000006", "00000a"}},
+        {"{Fatura.Cliente} = '0001'", {}, {"000002", "00000a"}},
+        {"'0001' = {Fatura.Cliente} And Not ({Fatura.Numero} = '00000a')", {}, {"000002"}},
+        {"{Fatura.Numero} = '00000A'", {}, {}},  // texts compare with case
+        {"{Fatura.Cliente} = Outra", {}, {"000006"}},
+        {"", {"DataFinal = {Fatura.Emissao}"}, {"000001", "000002", "000003", "000004", "000005", "000006", "00000a"}},
+        {"{Fatura.Emissao} > Date(2009, 03, 05) Or {Fatura.Cliente} = '0002'", {}, {"000001", "000002"}},
+    };
+    for (const Case& c : cases) {
+        report::Job j = job("Ate.rpt");
+        j.selection = c.selection;
+        j.formulas = c.formulas;
+        const QStringList numbers = roda(j).filter(QRegularExpression("^0000\\d\\w$"));
+        EXPECT_EQ(numbers, c.numbers) << c.selection.toStdString();
     }
 }
 

@@ -1,9 +1,11 @@
 #include "platform/print/Document.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <optional>
 
 namespace print {
 
@@ -18,35 +20,82 @@ int alignmentFlags(Align align) {
     return Qt::AlignLeft;
 }
 
-void paintItem(const Item& item, QPainter& painter) {
-    switch (item.kind) {
-    case Item::Kind::Text:
-        painter.setFont(item.font.qfont());
-        painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
-        break;
-    case Item::Kind::TextInRect: {
-        painter.setFont(item.font.qfont());
+// Draws the items of a page, changing the painter's font only when an item's
+// differs from the one before (a page's items come in runs of one font).
+class ItemPainter {
+public:
+    explicit ItemPainter(QPainter& painter) : painter_(painter) {}
+
+    void paint(const Item& item) {
+        switch (item.kind) {
+        case Item::Kind::Text:
+            useFont(item.font);
+            if (item.text.contains(QLatin1Char('\n')))
+                painter_.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
+            else
+                painter_.drawText(QPointF(item.rect.left(), item.rect.top() + ascent_), item.text);
+            break;
+        case Item::Kind::TextInRect: paintInRect(item); break;
+        case Item::Kind::Line: painter_.drawLine(item.line); break;
+        case Item::Kind::Box:
+            if (item.filled) painter_.fillRect(item.rect, Qt::black);
+            else painter_.drawRect(item.rect);
+            break;
+        case Item::Kind::Image: {
+            QRectF target(item.rect.topLeft(), QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio));
+            painter_.drawImage(target, item.image);
+            break;
+        }
+        }
+    }
+
+private:
+    void useFont(const Font& font) {
+        if (font_ && *font_ == font) return;
+        font_ = &font;
+        const QFont qfont = font.qfont();
+        painter_.setFont(qfont);
+        metrics_.emplace(qfont);
+        ascent_ = metrics_->ascent();
+        widestCharacter_ = metrics_->maxWidth();
+    }
+
+    // Whether the line surely fits the width without measuring it: in the
+    // fixed-pitch fonts of most printouts every character is the widest.
+    bool surelyFits(const QString& text, double width) const { return double(text.size()) * widestCharacter_ <= width; }
+
+    // A line that fits its box is drawn at its place in one go; only a text
+    // that wraps, breaks lines or runs past its box is laid out in the box
+    // and clipped to it.
+    void paintInRect(const Item& item) {
+        useFont(item.font);
+        const bool oneLine = !item.wrap && !item.text.contains(QLatin1Char('\n'));
+        if (oneLine && item.align == Align::Left && surelyFits(item.text, item.rect.width())) {
+            painter_.drawText(QPointF(item.rect.left(), item.rect.top() + ascent_), item.text);
+            return;
+        }
+        const double width = oneLine ? metrics_->horizontalAdvance(item.text) : 0;
+        if (oneLine && width <= item.rect.width()) {
+            const double free = item.rect.width() - width;
+            const double left = item.rect.left() + (item.align == Align::Centre ? free / 2
+                                                    : item.align == Align::Right ? free
+                                                                                 : 0);
+            painter_.drawText(QPointF(left, item.rect.top() + ascent_), item.text);
+            return;
+        }
         const int flags = alignmentFlags(item.align) | Qt::AlignTop | (item.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-        painter.save();
-        painter.setClipRect(item.rect);
-        painter.drawText(item.rect, flags, item.text);
-        painter.restore();
-        break;
+        painter_.save();
+        painter_.setClipRect(item.rect);
+        painter_.drawText(item.rect, flags, item.text);
+        painter_.restore();
     }
-    case Item::Kind::Line:
-        painter.drawLine(item.line);
-        break;
-    case Item::Kind::Box:
-        if (item.filled) painter.fillRect(item.rect, Qt::black);
-        else painter.drawRect(item.rect);
-        break;
-    case Item::Kind::Image: {
-        QRectF target(item.rect.topLeft(), QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio));
-        painter.drawImage(target, item.image);
-        break;
-    }
-    }
-}
+
+    QPainter& painter_;
+    const Font* font_ = nullptr;
+    std::optional<QFontMetricsF> metrics_;
+    double ascent_ = 0;
+    double widestCharacter_ = 0;
+};
 
 QPageLayout layoutOf(const PageSetup& setup, bool zeroMargins, const QPageLayout& current) {
     const QPageSize size(setup.paper / TwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch);
@@ -68,7 +117,8 @@ void Document::paint(int page, QPainter& painter) const {
     painter.save();
     painter.setPen(QPen(Qt::black, 15));  // a line a pixel wide on the screen, hairline-thin on paper
     painter.setBrush(Qt::NoBrush);
-    for (const Item& item : pages.at(page).items) paintItem(item, painter);
+    ItemPainter items(painter);
+    for (const Item& item : pages.at(page).items) items.paint(item);
     painter.restore();
 }
 
@@ -79,7 +129,9 @@ bool Document::render(QPagedPaintDevice& device, bool zeroMargins) const {
     if (!painter.begin(&device)) return false;
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0) {
-            device.setPageLayout(layoutOf(pages[i].setup, zeroMargins, device.pageLayout()));
+            // A printer at work refuses a new layout; a page keeps the one before unless its paper differs.
+            if (pages[i].setup != pages[i - 1].setup)
+                device.setPageLayout(layoutOf(pages[i].setup, zeroMargins, device.pageLayout()));
             if (!device.newPage()) return false;
         }
         painter.resetTransform();

@@ -1,17 +1,14 @@
 #include "platform/print/PreviewPane.h"
 
 #include "platform/print/Output.h"
+#include "platform/print/PageView.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 
-#include <QAbstractScrollArea>
 #include <QHBoxLayout>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace print {
 
@@ -30,7 +27,7 @@ ui::CommandButton* button(QWidget* parent, const char* name, const QString& capt
 
 PreviewPane::PreviewPane(QWidget* parent)
     : QWidget(parent), CmdImprimir(button(this, "CmdImprimir", QStringLiteral("&Imprimir..."))),
-      CmdExportar(button(this, "CmdExportar", QStringLiteral("&Exportar..."))), view_(new QPrintPreviewWidget(this)) {
+      CmdExportar(button(this, "CmdExportar", QStringLiteral("&Exportar..."))), view_(new PageView(this)) {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(4, 4, 4, 4);
     buttons->addWidget(CmdImprimir);
@@ -45,12 +42,6 @@ PreviewPane::PreviewPane(QWidget* parent)
         if (!printDocument()) emit printFailed();
     });
     connect(CmdExportar, &QPushButton::clicked, this, &PreviewPane::exportDocument);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        document_.render(*printer, true);
-    });
-    // Laying out the pages centres the current one, which leaves a tall first
-    // page scrolled past its heading; a report is read from its top.
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PreviewPane::showTopOfFirstPage);
 }
 
 void PreviewPane::showTopOfFirstPage() {
@@ -59,28 +50,23 @@ void PreviewPane::showTopOfFirstPage() {
 
 void PreviewPane::setDocument(Document document) {
     document_ = std::move(document);
-    view_->updatePreview();
+    view_->setDocument(&document_);
 }
 
 int PreviewPane::pageCount() const { return view_->pageCount(); }
 int PreviewPane::currentPage() const { return view_->currentPage(); }
 
 void PreviewPane::goTo(int page) {
-    view_->setCurrentPage(std::clamp(page, 1, std::max(1, pageCount())));
-    showTopOfFirstPage();
+    view_->setCurrentPage(page);
 }
 void PreviewPane::firstPage() { goTo(1); }
 void PreviewPane::previousPage() { goTo(currentPage() - 1); }
 void PreviewPane::nextPage() { goTo(currentPage() + 1); }
 void PreviewPane::lastPage() { goTo(pageCount()); }
 
-QAbstractScrollArea* PreviewPane::scrollArea() const { return view_->findChild<QAbstractScrollArea*>(); }
-
 void PreviewPane::scroll(Scroll how) {
-    QAbstractScrollArea* area = scrollArea();
-    if (!area) return;
-    QScrollBar* vertical = area->verticalScrollBar();
-    QScrollBar* horizontal = area->horizontalScrollBar();
+    QScrollBar* vertical = view_->verticalScrollBar();
+    QScrollBar* horizontal = view_->horizontalScrollBar();
     switch (how) {
     case Scroll::LineUp: vertical->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
     case Scroll::LineDown: vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
@@ -94,8 +80,7 @@ void PreviewPane::scroll(Scroll how) {
 }
 
 void PreviewPane::zoomToActualSize() {
-    view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    view_->setZoomFactor(1.0);
+    view_->setActualSize();
     showTopOfFirstPage();
 }
 

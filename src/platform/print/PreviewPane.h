@@ -4,21 +4,20 @@
 
 #include <QWidget>
 
-class QAbstractScrollArea;
-class QPrintPreviewWidget;
-class QPrinter;
-
 namespace ui {
 class CommandButton;
 }
 
 namespace print {
 
+class PageView;
+
 // The pages of a document on screen: scrolled by line, by page and to either
 // end, leafed through page by page, shown at their real size, printed on the
 // printer picked in the printer dialog (a PDF file among them) and exported
 // to a PDF file, both from the buttons above the pages. The buttons take no
 // focus, so that the keys stay with the pages; their access keys work.
+// A page is drawn when it comes into sight, however long the document.
 class PreviewPane : public QWidget {
     Q_OBJECT
 public:
@@ -58,12 +57,11 @@ signals:
     void printFailed();
 
 private:
-    QAbstractScrollArea* scrollArea() const;
     void goTo(int page);
     void showTopOfFirstPage();
 
     Document document_;
-    QPrintPreviewWidget* view_;
+    PageView* view_;
 };
 
 }  // namespace print

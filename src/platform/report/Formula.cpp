@@ -298,6 +298,10 @@ int compareValues(QVariant a, QVariant b) {
     auto order = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
     if (isCurrency(a) && isCurrency(b)) return order(a.value<Currency>(), b.value<Currency>());
     if (isNumber(a) && isNumber(b)) return order(numberOf(a), numberOf(b));
+    // Two days compare as days: the start of a day in local time is costly
+    // to find, and it keeps their order.
+    if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate)
+        return order(a.toDate(), b.toDate());
     if (isDate(a) && isDate(b)) return order(dateTimeOf(a), dateTimeOf(b));
     const int ta = a.metaType().id();
     const int tb = b.metaType().id();
@@ -365,7 +369,55 @@ QVariant evaluateNode(const Node& node, const Scope& scope) {
     return {};
 }
 
+void visitFields(const Node& node, const std::function<void(const QString&, const QString&)>& use) {
+    if (node.kind == Node::Kind::Field) use(node.table, node.name);
+    for (const NodePtr& arg : node.args) visitFields(*arg, use);
+}
+
+bool namesField(const Node& node) {
+    bool found = false;
+    visitFields(node, [&found](const QString&, const QString&) { found = true; });
+    return found;
+}
+
+QString mirrored(const QString& op) {
+    if (op == "<") return QStringLiteral(">");
+    if (op == ">") return QStringLiteral("<");
+    if (op == "<=") return QStringLiteral(">=");
+    if (op == ">=") return QStringLiteral("<=");
+    return op;
+}
+
 }  // namespace
+
+void Expression::forEachField(const std::function<void(const QString&, const QString&)>& use) const {
+    if (root_) visitFields(*root_, use);
+}
+
+std::vector<FieldComparison> Expression::requiredComparisons() const {
+    std::vector<FieldComparison> found;
+    std::vector<NodePtr> pending;
+    if (root_) pending.push_back(root_);
+    while (!pending.empty()) {
+        const NodePtr node = pending.back();
+        pending.pop_back();
+        if (node->kind == Node::Kind::And) {
+            pending.insert(pending.end(), node->args.begin(), node->args.end());
+            continue;
+        }
+        if (node->kind != Node::Kind::Compare) continue;
+        NodePtr field = node->args[0];
+        NodePtr other = node->args[1];
+        QString op = node->name;
+        if (field->kind != Node::Kind::Field) {
+            std::swap(field, other);
+            op = mirrored(op);
+        }
+        if (field->kind != Node::Kind::Field || namesField(*other)) continue;
+        found.push_back({field->table, field->name, op, Expression(other, QString())});
+    }
+    return found;
+}
 
 Expression Expression::parse(const QString& text) {
     Expression expression;

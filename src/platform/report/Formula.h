@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace report {
+
+struct FieldComparison;
 
 // What a formula reads: the fields of the current row and the report's named
 // formulas. Names match without regard to case.
@@ -38,11 +42,30 @@ public:
     // As a selection: whether the row is kept. The empty formula keeps every row.
     bool keeps(const Scope& scope) const;
 
+    // Calls `use` with every {Table.Field} the formula names itself (not
+    // those of the named formulas it calls).
+    void forEachField(const std::function<void(const QString& table, const QString& field)>& use) const;
+    // As a selection: the comparisons of a field with a formula naming no
+    // field that every row kept meets, the terms of its outermost chain of
+    // And, so that the database may leave out rows that cannot be kept.
+    std::vector<FieldComparison> requiredComparisons() const;
+
     struct Node;
 
 private:
+    Expression(std::shared_ptr<const Node> root, QString text) : root_(std::move(root)), text_(std::move(text)) {}
+
     std::shared_ptr<const Node> root_;
     QString text_;
+};
+
+// {Table.Field} op other, the field turned to the left ("<", "<=", "=",
+// "<>", ">=", ">").
+struct FieldComparison {
+    QString table;
+    QString field;
+    QString op;
+    Expression other;
 };
 
 // "Name = formula", as callers hand formulas to a report.

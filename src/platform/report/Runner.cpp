@@ -12,7 +12,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,13 +24,63 @@ namespace {
 
 using Row = QVariantList;
 
-// The rows of the report's tables, each column named "table.field".
-struct Rows {
-    QHash<QString, int> columns;  // lower-case name → position
-    std::vector<Row> rows;
+// Names of columns and formulas match in any letter case. Formulas name
+// them row after row, so they are looked up as they stand, without making a
+// text in one case of them.
+size_t caseFoldedHash(QStringView text, size_t seed) {
+    for (const QChar c : text) seed = seed * 31 + c.toCaseFolded().unicode();
+    return seed;
+}
+
+struct Caseless {
+    QStringView text;
+    bool operator==(const Caseless& other) const { return text.compare(other.text, Qt::CaseInsensitive) == 0; }
 };
 
-QString columnKey(const QString& table, const QString& field) { return (table + '.' + field).toLower(); }
+size_t qHash(const Caseless& name, size_t seed = 0) { return caseFoldedHash(name.text, seed); }
+
+struct ColumnName {
+    QStringView table;
+    QStringView field;
+
+    bool operator==(const ColumnName& other) const {
+        return Caseless{table} == Caseless{other.table} && Caseless{field} == Caseless{other.field};
+    }
+};
+
+size_t qHash(const ColumnName& name, size_t seed = 0) {
+    return caseFoldedHash(name.field, caseFoldedHash(name.table, seed) * 31 + '.');
+}
+
+// The rows of the report's tables: only the columns the report reads.
+struct Rows {
+    std::vector<std::pair<QString, QString>> names;  // table and field of each column, in order
+    QHash<ColumnName, int> columns;                   // views into names → position
+    std::vector<Row> rows;
+
+    void add(const QString& table, const QString& field) { names.emplace_back(table, field); }
+    // Once every column is added: the views point into the names' own texts.
+    void index() {
+        for (size_t i = 0; i < names.size(); ++i) columns.insert({names[i].first, names[i].second}, int(i));
+    }
+};
+
+// A comparison every row kept meets, its other side computed before the rows.
+struct Bound {
+    QString table;
+    QString field;
+    QString op;
+    QVariant value;
+};
+
+// What the report reads of its rows: the fields its formulas name, and the
+// comparisons every row kept meets.
+struct Needs {
+    QSet<QString> fields;  // lower-case "table.field"
+    std::vector<Bound> bounds;
+};
+
+QString fieldKey(const QString& table, const QString& field) { return (table + '.' + field).toLower(); }
 
 // ---- reading the rows ----------------------------------------------------
 
@@ -44,10 +96,14 @@ db::Database databaseOf(const Job& job) {
 }
 
 // Table and field names come from the definition and are checked against
-// the database before they go into the statement; values never go in.
+// the database before they go into the statement; values go in as
+// parameters. The statement takes only the columns the report reads, and
+// leaves out the rows the filter and selection could never keep, so that a
+// report of a period reads the period's rows through the table's index; the
+// rows it reads are still judged by the formulas themselves.
 class Query {
 public:
-    explicit Query(const db::Database& database) : database_(database) {}
+    Query(const db::Database& database, Needs needs) : database_(database), needs_(std::move(needs)) {}
 
     Rows read(const Definition& def) {
         addTable(def.table);
@@ -70,14 +126,21 @@ public:
         QStringList order;
         for (const Group& group : def.groups) order.append(column(group.key));
         for (const FieldRef& field : def.order) order.append(column(field));
+        // A report that reads no field still counts and pages its rows.
+        if (select_.isEmpty()) select_.append(QStringLiteral("NULL"));
         QString sql = QStringLiteral("SELECT %1 FROM %2").arg(select_.join(QStringLiteral(", ")), from);
+        QVariantList values;
+        const QStringList where = conditions(values);
+        if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
         if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 
-        db::Recordset rs = database_.openRecordset(sql);
+        rows_.index();
+        db::Recordset rs = database_.openRecordset(sql, values);
+        const int count = rs.fieldCount();
         for (; !rs.eof(); rs.moveNext()) {
             Row row;
-            row.reserve(rows_.columns.size());
-            for (int i = 0; i < rs.fieldCount(); ++i) row.append(rs.field(i).value());
+            row.reserve(count);
+            for (int i = 0; i < count; ++i) row.append(rs.field(i).value());
             rows_.rows.push_back(std::move(row));
         }
         return std::move(rows_);
@@ -102,14 +165,45 @@ private:
 
     void addTable(const QString& name) {
         const db::TableInfo& info = table(name);
+        tables_.append(info.name.toLower());
         for (const db::ColumnInfo& c : info.columns) {
-            rows_.columns.insert(columnKey(info.name, c.name), int(select_.size()));
+            if (!needs_.fields.contains(fieldKey(info.name, c.name))) continue;
+            rows_.add(info.name, c.name);
             select_.append(quoted(info.name) + '.' + quoted(c.name));
         }
     }
 
+    // The comparisons the database makes as the formulas do, or more
+    // loosely: a date with a date (a field left empty counts as earlier
+    // than any date), a text equal to a text that is not empty (the
+    // database may ignore letter case; the formula then decides).
+    QStringList conditions(QVariantList& values) const {
+        QStringList where;
+        for (const Bound& c : needs_.bounds) {
+            if (!tables_.contains(c.table.toLower())) continue;
+            const db::TableInfo& info = table(c.table);
+            const int position = info.column(c.field);
+            if (position < 0) continue;
+            const std::optional<db::FieldType> type = info.columns[size_t(position)].type;
+            const QString name = quoted(info.name) + '.' + quoted(info.columns[size_t(position)].name);
+            if (type == db::FieldType::Date && c.value.metaType().id() == QMetaType::QDate && c.op != "<>") {
+                const bool emptyKept = c.op == "<" || c.op == "<=";
+                where.append(emptyKept ? QStringLiteral("(%1 %2 ? OR %1 IS NULL)").arg(name, c.op)
+                                       : QStringLiteral("%1 %2 ?").arg(name, c.op));
+                values.append(c.value);
+            } else if ((type == db::FieldType::Text || type == db::FieldType::Memo) && c.op == "=" &&
+                       c.value.metaType().id() == QMetaType::QString && !c.value.toString().isEmpty()) {
+                where.append(name + QStringLiteral(" = ?"));
+                values.append(c.value);
+            }
+        }
+        return where;
+    }
+
     const db::Database& database_;
+    Needs needs_;
     QStringList select_;
+    QStringList tables_;
     Rows rows_;
 };
 
@@ -117,31 +211,36 @@ private:
 
 class RowScope : public Scope {
 public:
-    RowScope(const Rows& rows, QHash<QString, Expression> formulas) : rows_(rows), formulas_(std::move(formulas)) {}
+    RowScope(const Rows& rows, QHash<QString, Expression> formulas) : rows_(rows), formulas_(std::move(formulas)) {
+        for (auto f = formulas_.cbegin(); f != formulas_.cend(); ++f) byName_.insert(Caseless{f.key()}, &f.value());
+    }
+    RowScope(const RowScope&) = delete;
+    RowScope& operator=(const RowScope&) = delete;
 
     void setRow(const Row* row) { row_ = row; }
     const Row* row() const { return row_; }
 
     QVariant field(const QString& table, const QString& name) const override {
-        const auto found = rows_.columns.constFind(columnKey(table, name));
+        const auto found = rows_.columns.constFind(ColumnName{table, name});
         if (found == rows_.columns.constEnd())
             throw Error(ErrFormula, QStringLiteral("Erro na fórmula: campo {%1.%2} desconhecido.").arg(table, name));
         return row_ ? row_->at(*found) : QVariant();
     }
 
     QVariant formula(const QString& name) const override {
-        const auto found = formulas_.constFind(name.toLower());
-        if (found == formulas_.constEnd()) throw Error(ErrInvalidFormulaName, QStringLiteral("Nome de fórmula inválido: %1").arg(name));
+        const auto found = byName_.constFind(Caseless{name});
+        if (found == byName_.constEnd()) throw Error(ErrInvalidFormulaName, QStringLiteral("Nome de fórmula inválido: %1").arg(name));
         // A formula that reaches itself would never end.
         if (depth_ > 32) throw Error(ErrFormula, QStringLiteral("Erro na fórmula: %1 refere-se a si mesma.").arg(name));
         ++depth_;
         struct Leave { int& depth; ~Leave() { --depth; } } leave{depth_};
-        return found->evaluate(*this);
+        return (*found)->evaluate(*this);
     }
 
 private:
     const Rows& rows_;
-    QHash<QString, Expression> formulas_;
+    const QHash<QString, Expression> formulas_;
+    QHash<Caseless, const Expression*> byName_;  // views into formulas_
     const Row* row_ = nullptr;
     mutable int depth_ = 0;
 };
@@ -220,9 +319,19 @@ class Layout {
 public:
     Layout(const Definition& def, print::Printer& printer, RowScope& scope, QImage logo)
         : def_(def), printer_(printer), scope_(scope), logo_(std::move(logo)) {
-        for (const Band* band : allBands())
-            for (const Element& e : band->elements)
+        forEachBand(def_, [this](const Band& band) {
+            for (const Element& e : band.elements)
                 if (e.kind == Element::Kind::Sum || e.kind == Element::Kind::Count) totals_[&e] = Total();
+        });
+    }
+
+    static void forEachBand(const Definition& def, const std::function<void(const Band&)>& use) {
+        for (const Band* band : {&def.reportHeader, &def.pageHeader, &def.detail, &def.pageFooter, &def.reportFooter})
+            use(*band);
+        for (const Group& g : def.groups) {
+            use(g.header);
+            use(g.footer);
+        }
     }
 
     void run(const std::vector<const Row*>& rows) {
@@ -246,12 +355,6 @@ public:
     }
 
 private:
-    std::vector<const Band*> allBands() const {
-        std::vector<const Band*> bands{&def_.reportHeader, &def_.pageHeader, &def_.detail, &def_.pageFooter, &def_.reportFooter};
-        for (const Group& g : def_.groups) bands.insert(bands.end(), {&g.header, &g.footer});
-        return bands;
-    }
-
     int firstChangedGroup(const Row& before, const Row& now) {
         for (size_t g = 0; g < def_.groups.size(); ++g) {
             const FieldRef& key = def_.groups[g].key;
@@ -294,8 +397,11 @@ private:
         return font;
     }
 
+    // A band is as tall for every row: measured once.
     double heightOf(const Band& band) {
         if (band.height >= 0) return band.height;
+        const auto known = heights_.find(&band);
+        if (known != heights_.end()) return known->second;
         double height = 0;
         for (const Element& e : band.elements) {
             printer_.setFont(fontOf(e));
@@ -304,6 +410,7 @@ private:
                                                                                             : printer_.textHeight() * e.lines;
             height = std::max(height, e.box.y() + own);
         }
+        heights_.emplace(&band, height);
         return height;
     }
 
@@ -372,10 +479,46 @@ private:
     RowScope& scope_;
     const QImage logo_;
     std::map<const Element*, Total> totals_;
+    std::map<const Band*, double> heights_;
     double y_ = 0;
     double firstBandTop_ = 0;
     bool pageStarted_ = false;
 };
+
+void addFields(const Expression& formula, QSet<QString>& into) {
+    formula.forEachField([&into](const QString& table, const QString& field) { into.insert(fieldKey(table, field)); });
+}
+
+// The other side of each required comparison, computed before any row is
+// read. One that reads a field (through a named formula) or cannot be
+// computed leaves no row out; the formula says what is wrong with it when
+// the rows are judged.
+std::vector<Bound> boundsOf(const Expression& selection, const QHash<QString, Expression>& formulas) {
+    const Rows none;
+    const RowScope constants(none, formulas);
+    std::vector<Bound> bounds;
+    for (FieldComparison& c : selection.requiredComparisons()) {
+        try {
+            bounds.push_back({std::move(c.table), std::move(c.field), std::move(c.op), c.other.evaluate(constants)});
+        } catch (const Error&) {
+        }
+    }
+    return bounds;
+}
+
+Needs needsOf(const Definition& def, const QHash<QString, Expression>& formulas, const Expression& selection) {
+    Needs needs;
+    for (const Expression& formula : formulas) addFields(formula, needs.fields);
+    addFields(def.filter, needs.fields);
+    addFields(selection, needs.fields);
+    Layout::forEachBand(def, [&needs](const Band& band) {
+        for (const Element& e : band.elements) addFields(e.formula, needs.fields);
+    });
+    for (const Group& group : def.groups) needs.fields.insert(fieldKey(group.key.table, group.key.field));
+    for (const Expression* condition : {&def.filter, &selection})
+        for (Bound& bound : boundsOf(*condition, formulas)) needs.bounds.push_back(std::move(bound));
+    return needs;
+}
 
 }  // namespace
 
@@ -385,7 +528,7 @@ int run(const Job& job, print::Printer& printer) {
     const Expression selection = job.selection ? Expression::parse(*job.selection) : def.storedSelection;
     Rows rows;
     try {
-        rows = Query(databaseOf(job)).read(def);
+        rows = Query(databaseOf(job), needsOf(def, formulas, selection)).read(def);
     } catch (const db::Error& error) {
         throw Error(ErrDatabase, error.description());
     }
