@@ -46,7 +46,7 @@ PreviewPane::PreviewPane(QWidget* parent)
     });
     connect(CmdExportar, &QPushButton::clicked, this, &PreviewPane::exportDocument);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        document_.render(*printer, true);
+        document_.render(*printer);
     });
     // Laying out the pages centres the current one, which leaves a tall first
     // page scrolled past its heading; a report is read from its top.
