@@ -123,7 +123,9 @@ void FrmManutencao::criaListaETotais() {
     LstProduto->setObjectName("LstProduto");
     // Small enough that a line's total, its last column, stays in sight
     // beside the scroll bar of a long list.
-    LstProduto->setFont(QFont(QStringLiteral("Courier New"), 8));
+    QFont letraDaLista(QStringLiteral("Courier New"));
+    letraDaLista.setPointSizeF(7.5);
+    LstProduto->setFont(letraDaLista);
     ui::setGeometryTwips(*LstProduto, 120, 2040, Largura - 240, 2700);
     ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
     LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);
