@@ -121,7 +121,11 @@ void FrmManutencao::criaItem() {
 void FrmManutencao::criaListaETotais() {
     LstProduto = new ui::ListBox(this);
     LstProduto->setObjectName("LstProduto");
-    LstProduto->setFont(QFont(QStringLiteral("Courier New"), 9));
+    // Small enough that a line's total, its last column, stays in sight
+    // beside the scroll bar of a long list.
+    QFont letraDaLista(QStringLiteral("Courier New"));
+    letraDaLista.setPointSizeF(7.5);
+    LstProduto->setFont(letraDaLista);
     ui::setGeometryTwips(*LstProduto, 120, 2040, Largura - 240, 2700);
     ui::setHint(*LstProduto, QStringLiteral("Listagem dos produtos e serviços selecionados para venda."));
     LblItens = RotuloDaNota(this, QStringLiteral("Nenhum item incluído."), 120, 4800, 3000);

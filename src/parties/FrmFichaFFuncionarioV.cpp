@@ -25,6 +25,7 @@
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/ListaDaFicha.h"
+#include "shell/PaginaDeRelatorio.h"
 #include "shell/VisRelatorio.h"
 
 #include <tuple>
@@ -35,6 +36,10 @@ using Then = print::Printer::Then;
 
 // The lines a printed page holds below its header before the page turns.
 constexpr int LinhasPorPagina = 61;
+
+// The header line in the face of the other financial sheets' headers, so
+// that its date and page number fit the paper beside the body's columns.
+const QString FonteDoCabecalho = QStringLiteral("Times New Roman");
 
 void avisa(const QString& texto) {
     Sessao().MsgEstilo = 16;
@@ -168,6 +173,7 @@ void FrmFichaFFuncionarioV::cmdImprimir_Click() {
 void FrmFichaFFuncionarioV::imprime(const FichaDeLancamentos& ficha) {
     print::Printer impressora(print::toSystemPrinter(selecao_.configuracao().tituloDaFicha.trimmed()));
     print::Printer& p = impressora;
+    FichaNaLarguraDoPapel(p, FonteDoCabecalho);
     Cabecalho(p);
     auto quebraPagina = [&] {
         if (linha_ <= LinhasPorPagina) return;
@@ -203,8 +209,7 @@ void FrmFichaFFuncionarioV::imprime(const FichaDeLancamentos& ficha) {
 
 void FrmFichaFFuncionarioV::Cabecalho(print::Printer& p) {
     p.endLine(3);
-    p.setFontSize(11);
-    p.setFontBold(false);
+    p.setFont({FonteDoCabecalho, 11});
     p.printAt(1, selecao_.configuracao().tituloDaFicha + selecao_.TxtDataInicial->text() + QStringLiteral(" a ") +
                      selecao_.TxtDataFinal->text() + u'.');
     p.printAt(90, QStringLiteral("Data - "));

@@ -59,6 +59,7 @@ void FrmFichaFornecedorV::mostraDocumento(const QString& codigo) {
 void FrmFichaFornecedorV::cmdImprimir_Click() {
     const ui::BusyCursor ampulheta;
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Ficha Financeira do Fornecedor")));
+    FichaNaLarguraDoPapel(impressora, QStringLiteral("Times New Roman"));
     PaginaDeRelatorio pagina(impressora, {QString(94, u'-') + QStringLiteral(">>>")}, [&] { Cabecalho(pagina); });
     pagina.inicia();
     for (int i = 0; i < LstLanc->count(); ++i) pagina.linhaTestadaAntes(LstLanc->item(i)->text());

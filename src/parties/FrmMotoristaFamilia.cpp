@@ -268,9 +268,12 @@ void FrmMotoristaFamilia::recusaData(ui::MaskEdBox* data) {
 }
 
 bool FrmMotoristaFamilia::eventFilter(QObject* watched, QEvent* event) {
-    // The caret skips the closing parenthesis of the area code as digits are typed.
+    // The caret steps past the number's first digit once it is typed; before
+    // it is there (the ")" typed by hand leaves the caret on its place) the
+    // caret stays, or the digits would shift one place on.
     if (watched == TxtTelefoneT && event->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Backspace && TxtTelefoneT->cursorPosition() == 4)
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Backspace && TxtTelefoneT->cursorPosition() == 4 &&
+        TxtTelefoneT->text().at(4) != ui::MaskEdBox::promptChar)
         TxtTelefoneT->setCursorPosition(5);
     return ui::Form::eventFilter(watched, event);
 }

@@ -36,6 +36,9 @@ QColor corPropria(int celula) { return celula % 7 == 0 ? QColor(255, 0, 0) : QCo
 FrmCalen::FrmCalen(QWidget* parent) : ui::Form(parent) {
     setObjectName("FrmCalen");
     setWindowTitle("Calendário");
+    // A small window of fixed size: its title bar carries the close button
+    // alone, so that the title shows whole beside it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont fonte("Tahoma");
     fonte.setPointSizeF(8.25);
     setFont(fonte);

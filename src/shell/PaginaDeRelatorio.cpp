@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <utility>
 
+void FichaNaLarguraDoPapel(print::Printer& impressora, const QString& fonteDoCabecalho) {
+    print::Printer& p = impressora;
+    const print::Font antes = p.font();
+    p.setFont({fonteDoCabecalho, 11});
+    const double cabecalho = 131 * p.columnWidth() + p.textWidth(QStringLiteral(" 999"));
+    p.setFont({QStringLiteral("Courier New"), 10});
+    const double corpo = 121 * p.columnWidth();
+    p.setFont(antes);
+    p.fitToWidth(std::max(cabecalho, corpo));
+}
+
 PaginaDeRelatorio::PaginaDeRelatorio(print::Printer& impressora, Quebra quebra, std::function<void()> cabecalho)
     : impressora_(impressora), quebra_(std::move(quebra)), cabecalho_(std::move(cabecalho)) {}
 

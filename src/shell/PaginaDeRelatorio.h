@@ -8,6 +8,12 @@ namespace print {
 class Printer;
 }
 
+// The financial sheets lay their lines out for the 132 columns of a wide
+// printer: the header's page number at column 132 of the header's font, the
+// body in 121 columns of Courier New 10. On narrower paper (A4 upright) the
+// pages are drawn smaller, so that both stay whole.
+void FichaNaLarguraDoPapel(print::Printer& impressora, const QString& fonteDoCabecalho);
+
 // The frame of a printed report's pages: the header that every page begins
 // with, the foot line of a full page, and the test that ends a page. Two
 // tests are in use: by print position (the page is full once fewer than two

@@ -1,6 +1,7 @@
 #include "transport/FichaDoCliente.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/print/EmptyMask.h"
 #include "platform/print/Printer.h"
 
 namespace {
@@ -27,14 +28,15 @@ QString NomeDoCliente(db::Recordset& clientes, const QString& codigo) {
     return procura(clientes, codigo) ? clientes["Nome"].toString() : QString();
 }
 
-// Fields print as stored; an empty "Fisica" counts as a person.
+// Fields print as stored, a masked one left blank as nothing; an empty
+// "Fisica" counts as a person.
 void ImprimeFichaDoCliente(print::Printer& p, db::Recordset& clientes, const QString& codigo,
                            const RotulosDaFicha& rotulos) {
     if (!procura(clientes, codigo)) {
         linha(p, {{1, rotulos.inexistente + codigo + QStringLiteral(" - Cliente inexistente")}});
         return;
     }
-    const auto campo = [&](const char* nome) { return clientes[QString::fromLatin1(nome)].toString(); };
+    const auto campo = [&](const char* nome) { return print::printable(clientes[QString::fromLatin1(nome)].toString()); };
     const QString primeira = rotulos.cliente + codigo + QStringLiteral(" - ") + campo("Nome");
     const db::Field fisica = clientes["Fisica"];
     if (!fisica.isNull() && !fisica.toBool()) {

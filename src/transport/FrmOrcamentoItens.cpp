@@ -27,6 +27,16 @@ bool numero(const QString& t) { return br::isNumeric(t); }
 
 QString formataQuantidade(const QString& t) { return br::formatNumber(*br::parseNumber(t), 2); }
 
+// A minus typed where the box's text starts: the caret at the start, or a
+// selection from the start that the key replaces (the box entered by the
+// keyboard has its whole text selected, the caret at its end), and no sign
+// left outside the selection.
+bool sinalNoInicio(const QLineEdit& caixa) {
+    const int onde = caixa.hasSelectedText() ? caixa.selectionStart() : caixa.cursorPosition();
+    const QString fora = QString(caixa.text()).remove(onde, caixa.selectedText().size());
+    return onde == 0 && !fora.startsWith(QLatin1Char('-'));
+}
+
 // Quantity and adjustment: digits and Backspace, one comma typed with "." or
 // ",", and a minus sign only at the start where the box takes one.
 void filtraQuantidade(int& k, const QLineEdit& caixa, bool negativo) {
@@ -36,7 +46,7 @@ void filtraQuantidade(int& k, const QLineEdit& caixa, bool negativo) {
         k = !caixa.text().contains(QLatin1Char(',')) || virgulaSelecionada ? ',' : 0;
         return;
     }
-    if (k == '-' && negativo && caixa.cursorPosition() == 0 && !caixa.text().startsWith(QLatin1Char('-'))) return;
+    if (k == '-' && negativo && sinalNoInicio(caixa)) return;
     k = 0;
 }
 

@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -258,6 +260,22 @@ TEST_F(Manutencao, ItensContagemEDescontoDaNota) {
     EXPECT_EQ(janela.LblItens->text(), "Nenhum item incluído.");
     EXPECT_TRUE(janela.TxtTotal->text().isEmpty());
     EXPECT_TRUE(janela.gDesconto.isZero());
+}
+
+// A list long enough for its scroll bar still shows every item's total,
+// the line's last column in sight; the brand code after it stays out of view.
+TEST_F(Manutencao, ListaMostraOTotalDoItemAoLadoDaBarraDeRolagem) {
+    cabecalho();
+    for (int i = 1; i <= 20; ++i) item(QString("%1").arg(i, 8, 10, QChar('0')).toLatin1().constData(), "1.234,5", "12.345,6789", "10");
+    ASSERT_EQ(janela.LstProduto->count(), 20);
+    janela.LstProduto->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.LstProduto->verticalScrollBar()->isVisible());
+    // The line up to the end of the total column, the 105th character.
+    const QString ateOTotal = janela.LstProduto->item(0)->text().left(105);
+    ASSERT_TRUE(ateOTotal.back().isDigit()) << ateOTotal.toStdString();
+    const QFontMetrics medida(janela.LstProduto->font());
+    EXPECT_LE(medida.horizontalAdvance(ateOTotal), janela.LstProduto->viewport()->width());
 }
 
 TEST_F(Manutencao, QuantidadesInteirasEDecimais) {
@@ -503,6 +521,7 @@ TEST_F(Manutencao, VisualizacaoEPdf) {
     EXPECT_EQ(titulo, "Visualização da Nota de Manutenção N.º 123.");
     EXPECT_EQ(selecao, "{ManutencaoItens.Fornecedor} = '00001' And {ManutencaoItens.Documento} = '123'");
     EXPECT_TRUE(textos.contains("Auto Pecas Central")) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains("%")) << "the item's discount is a percentage";
 
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath("RelManut.pdf");

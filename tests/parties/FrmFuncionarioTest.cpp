@@ -433,6 +433,49 @@ TEST_F(Funcionario, EnterWalksTheFamilySheetInItsOrder) {
                                       "TxtFilho4", "TxtDataNasc5", "TxtFilho5", "TxtDataNasc6", "CmdFechar"}));
 }
 
+// The workplace phone is stored as it is typed: digits alone or with the
+// mask's literals, into the empty box, over the number the box selects on
+// entering it, and again after Backspace took the first digit of the number.
+TEST_F(Funcionario, TheFamilySheetPhoneKeepsTheDigitsAsTyped) {
+    abre();
+    novo("Ana");
+    struct Caso {
+        const char* antes;
+        const char* teclas;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"(__)____-____", "4130304040", "(41)3030-4040"},
+        {"(__)____-____", "(41)3030-4040", "(41)3030-4040"},
+        {"(11)2222-3333", "4130304040", "(41)3030-4040"},
+        {"(__)____-____", "413", "(41)3___-____"},
+    };
+    for (const Caso& c : casos) {
+        janela->familia.telefone = QString::fromLatin1(c.antes);
+        mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
+            auto& f = static_cast<FrmMotoristaFamilia&>(form);
+            ASSERT_TRUE(typing::showActive(f));
+            f.TxtTelefoneT->setFocus();
+            typing::type(QString::fromLatin1(c.teclas));
+            QTest::keyClick(&f, Qt::Key_Escape);
+        });
+        janela->CmdFamiliar->click();
+        EXPECT_EQ(janela->familia.telefone, QString::fromLatin1(c.depois)) << c.antes << " " << c.teclas;
+    }
+    mesa.onModal("FrmFamiliarC", [&](ui::Form& form) {
+        auto& f = static_cast<FrmMotoristaFamilia&>(form);
+        ASSERT_TRUE(typing::showActive(f));
+        f.TxtTelefoneT->setFocus();
+        f.TxtTelefoneT->setCursorPosition(5);
+        typing::press(Qt::Key_Backspace);
+        EXPECT_EQ(f.TxtTelefoneT->cursorPosition(), 4);
+        typing::type(QStringLiteral("9"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    janela->CmdFamiliar->click();
+    EXPECT_EQ(janela->familia.telefone, "(41)9___-____");
+}
+
 TEST_F(Funcionario, AMissingPhotoDrawsNothing) {
     guarda("001", "Ana", {{"Foto", "/nao/existe.jpg"}});
     abre();

@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QAbstractScrollArea>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -157,6 +159,105 @@ TEST(PdfOutput, WritesEveryPageToTheFile) {
     EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page\\b")), 2);
 }
 
+namespace {
+
+// The words of a PDF file as pdftotext places them, in points from the top
+// left of their page, and the size of each page.
+struct WordsOfPdf {
+    struct Word {
+        int page;
+        QRectF box;
+        QString text;
+    };
+    std::vector<QSizeF> pages;
+    std::vector<Word> words;
+};
+
+WordsOfPdf readWords(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStandardPaths::findExecutable("pdftotext"), {"-bbox", path, "-"});
+    WordsOfPdf read;
+    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return read;
+    const QString xml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression tag(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (const QRegularExpressionMatch& m : tag.globalMatch(xml)) {
+        if (!m.captured(1).isEmpty()) {
+            read.pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        const QPointF from(m.captured(3).toDouble(), m.captured(4).toDouble());
+        const QPointF to(m.captured(5).toDouble(), m.captured(6).toDouble());
+        read.words.push_back({int(read.pages.size()) - 1, QRectF(from, to), m.captured(7)});
+    }
+    return read;
+}
+
+}  // namespace
+
+// A PDF file has no printer, so it gets a printer's margins: every line at
+// column 1 starts a quarter of an inch in, whole, on paper of the page's own
+// size; the line at the right edge ends as far from it, and the page turns
+// before the bottom margin.
+TEST(PdfOutput, PagesKeepAPrintersMarginAndLoseNothingAtTheEdges) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("margens.pdf");
+    Printer printer(print::toPdf(path));
+    const double quarterInch = 360;
+    EXPECT_DOUBLE_EQ(printer.pageWidth(), 11906 - 2 * quarterInch);
+    EXPECT_DOUBLE_EQ(printer.pageHeight(), 16838 - 2 * quarterInch);
+    const int lines = int(printer.pageHeight() / printer.textHeight()) + 3;
+    for (int i = 1; i <= lines; ++i) printer.printAt(1, QString("L%1-inicio").arg(i), Printer::Then::EndLine);
+    printer.setOrientation(print::Orientation::Landscape);
+    printer.newPage();
+    const QString right = "borda-direita";
+    printer.moveTo(printer.pageWidth() - printer.textWidth(right), 0);
+    printer.print(right);
+    ASSERT_TRUE(printer.endDoc());
+
+    const WordsOfPdf pdf = readWords(path);
+    ASSERT_EQ(pdf.pages.size(), 3u);
+    EXPECT_NEAR(pdf.pages[0].width(), 595.3, 0.5);  // A4 upright, in points
+    EXPECT_NEAR(pdf.pages[0].height(), 841.9, 0.5);
+    EXPECT_NEAR(pdf.pages[2].width(), 841.9, 0.5);
+    QStringList found;
+    for (const auto& word : pdf.words) {
+        if (!word.text.endsWith("-inicio")) continue;
+        found << word.text;
+        EXPECT_NEAR(word.box.left(), 18, 1.5) << word.text.toStdString();
+        EXPECT_GE(word.box.top(), 17) << word.text.toStdString();
+        EXPECT_LE(word.box.bottom(), pdf.pages[size_t(word.page)].height() - 18) << word.text.toStdString();
+    }
+    ASSERT_EQ(found.size(), lines);
+    for (int i = 1; i <= lines; ++i) EXPECT_EQ(found[i - 1], QString("L%1-inicio").arg(i));
+    const auto edge = std::find_if(pdf.words.begin(), pdf.words.end(), [&](const auto& w) { return w.text == right; });
+    ASSERT_NE(edge, pdf.words.end());
+    EXPECT_EQ(edge->page, 2);
+    EXPECT_NEAR(edge->box.right(), 841.9 - 18, 1.5);
+}
+
+// Pages laid out for a wider printer are drawn smaller to fit, and the
+// printer draws nothing under its own margins whatever the page asks.
+TEST(PdfOutput, APageFittedToAWiderLayoutIsDrawnSmallerAndWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ajustada.pdf");
+    Printer printer(print::toPdf(path));
+    const double natural = printer.pageWidth();
+    printer.fitToWidth(natural / 2);
+    EXPECT_DOUBLE_EQ(printer.pageWidth(), natural) << "a layout that fits keeps its size";
+    printer.fitToWidth(natural * 1.5);
+    EXPECT_DOUBLE_EQ(printer.pageWidth(), natural * 1.5);
+    const QString line = QString(10, u'x') + "fim";
+    printer.setFont({"Courier New", 10});
+    printer.moveTo(printer.pageWidth() - printer.textWidth(line), 0);
+    printer.print(line);
+    ASSERT_TRUE(printer.endDoc());
+    const WordsOfPdf pdf = readWords(path);
+    ASSERT_EQ(pdf.words.size(), 1u);
+    EXPECT_NEAR(pdf.words[0].box.right(), 595.3 - 18, 1.5);
+    EXPECT_NEAR(pdf.words[0].box.width(), 13 * 6 / 1.5, 1.5);  // Courier's 6 points a character, drawn smaller
+}
+
 TEST(PdfOutput, AFileThatCannotBeWrittenIsAFailure) {
     Printer printer(print::toPdf("/nonexistent-folder/saida.pdf"));
     printer.print("um");
@@ -235,7 +336,7 @@ protected:
             return answer;
         });
         print::choosePrinter({});
-        document.pages.push_back(print::Page{print::PageSetup(), {}});
+        document.pages.push_back(print::Page{print::PageSetup(), {}, {}, 1});
         print::Item item;
         item.text = "Pagina";
         item.rect = QRectF(1000, 1000, 2000, 300);
@@ -269,7 +370,7 @@ TEST_F(PrinterChoices, WithNoPrinterInstalledAPrintBecomesThePdfFileTheUserNames
     const QString pdf = dir.filePath("conhecimento.pdf");
     desk.queueFileName(pdf);
     Printer printer(print::toSystemPrinter("Conhecimento 00012/2026"));
-    EXPECT_DOUBLE_EQ(printer.pageWidth(), print::PageSetup().paper.width()) << "a PDF file has no margins";
+    EXPECT_DOUBLE_EQ(printer.pageWidth(), print::PageSetup().paper.width() - 720) << "a PDF file has a printer's margins";
     printer.print("impresso");
     EXPECT_TRUE(printer.endDoc());
     EXPECT_TRUE(isPdf(pdf));
@@ -287,6 +388,17 @@ TEST_F(PrinterChoices, WithNoPrinterInstalledAPrintBecomesThePdfFileTheUserNames
     printer.print("perdido");
     EXPECT_FALSE(printer.endDoc());
     EXPECT_TRUE(desk.messages().empty());
+}
+
+// The folder of the last PDF file is proposed again in the next run of the
+// program, which starts with no choice made.
+TEST_F(PrinterChoices, TheLastPdfFolderIsProposedAgainInTheNextRun) {
+    print::PrinterDiversion noPrinter(print::PrinterDiversion::Printers::None);
+    QDir(dir.path()).mkdir("guardados");
+    desk.queueFileName(dir.filePath("guardados/recibo.pdf"));
+    EXPECT_TRUE(print::printOnSystemPrinter(document, "Recibo"));
+    print::choosePrinter({});  // as a new run finds it
+    EXPECT_EQ(print::proposedPdfPath("Fatura 7"), dir.filePath("guardados/Fatura 7.pdf"));
 }
 
 TEST_F(PrinterChoices, APdfFileChosenInTheSetUpTakesThePrintsEvenWithAPrinterInstalled) {

@@ -623,6 +623,43 @@ TEST_F(Orcamento, TotaisSeguemOFreteEGravamOQueFoiMostrado) {
     EXPECT_EQ(o["Total"].toCurrency().toString(4), "45,7700");
 }
 
+// The adjustment takes its sign where the text starts: over the text the box
+// selects on entering it, at the start, never in the middle; a sign already
+// typed is not doubled unless the selection replaces it.
+TEST_F(Orcamento, AjusteDigitadoGuardaOSinal) {
+    preenche({{"1", "10"}});
+    struct Caso {
+        const char* antes;
+        int inicio;  // the caret, or the start of the selection
+        int selecionados;
+        const char* teclas;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"1,00", 0, 4, "-0,55", "-0,55"},   // over the whole text, as the box is entered
+        {"-1,00", 0, 5, "-0,55", "-0,55"},  // over a sign the selection takes away
+        {"1,00", 0, 1, "-2", "-2,00"},      // over the text's first digits
+        {"0,55", 0, 0, "-", "-0,55"},       // the caret at the start
+        {"0,55", 1, 0, "-", "0,55"},        // in the middle
+        {"0,55", 4, 0, "-", "0,55"},        // at the end
+        {"-0,55", 0, 0, "-", "-0,55"},      // a second sign
+        {"1,00", 2, 2, "-", "1,00"},        // a selection in the middle
+    };
+    for (const Caso& c : casos) {
+        janela.TxtAjuste->setFocus();
+        janela.TxtAjuste->setText(QString::fromLatin1(c.antes));
+        janela.TxtAjuste->setSelection(c.inicio, c.selecionados);
+        if (!c.selecionados) janela.TxtAjuste->setCursorPosition(c.inicio);
+        typing::type(QString::fromLatin1(c.teclas));
+        EXPECT_EQ(janela.TxtAjuste->text(), QString::fromLatin1(c.depois)) << c.antes << " " << c.teclas;
+    }
+    janela.TxtAjuste->selectAll();
+    typing::type(QStringLiteral("-0,55"));
+    janela.TxtServico->setFocus();
+    EXPECT_EQ(janela.TxtAjuste->text(), "-0,55");
+    EXPECT_EQ(janela.TxtTotal->text(), "99,45");
+}
+
 TEST_F(Orcamento, TotalQueNaoConfereComOsItensNaoEGravado) {
     preenche({{"1", "10"}});
     mesa.onModal("FrmFechaOrcamento", [this](ui::Form& f) {

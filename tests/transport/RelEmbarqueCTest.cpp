@@ -4,7 +4,9 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/Document.h"
 #include "platform/print/Output.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -12,10 +14,12 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "transport/FichaDoCliente.h"
 #include "transport/RelEmbarqueC.h"
 #include "transport/RelEmbarqueCV.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -220,3 +224,40 @@ TEST_F(RelatorioPorCliente, TheBalanceReportListsBothFreightsAndTheirBalance) {
     EXPECT_EQ(textos.mid(textos.size() - fim.size()).join('\n'), fim.join('\n'));
     janela.unload();
 }
+
+namespace {
+
+// A customer's card prints a masked field left blank as nothing: no "_"
+// prompts and literals of an empty CPF, CNPJ or postal code reach the paper.
+TEST(FichaDoClienteImpressa, AMaskLeftBlankPrintsNothing) {
+    BancoDeTeste teste;
+    db::Database& banco = teste.banco();
+    for (const auto& [codigo, fisica] : {std::pair{"0021", true}, std::pair{"0022", false}}) {
+        db::Recordset rs = banco.openTable("Clientes");
+        rs.addNew();
+        rs["Codigo"] = QString::fromLatin1(codigo);
+        rs["Nome"] = QStringLiteral("Sem Documentos");
+        rs["Fisica"] = fisica;
+        rs["Cpf"] = QStringLiteral("___.___.___-__");
+        rs["Cgc"] = QStringLiteral("__.___.___/____-__");
+        rs["Cep"] = QStringLiteral("0__.___-___");
+        rs.update();
+    }
+    for (bool linhaPropria : {false, true}) {
+        for (const char* codigo : {"0021", "0022"}) {
+            print::Document papel;
+            print::Printer impressora(print::toRecording(papel));
+            db::Recordset clientes = banco.openTable("Clientes");
+            ImprimeFichaDoCliente(impressora, clientes, QString::fromLatin1(codigo),
+                                  {QStringLiteral("Destino.: "), QString(), linhaPropria});
+            ASSERT_TRUE(impressora.endDoc());
+            const QStringList textos = papel.texts(0);
+            for (const QString& texto : textos) EXPECT_FALSE(texto.contains(u'_')) << texto.toStdString();
+            const bool temCep = std::any_of(textos.begin(), textos.end(),
+                                            [](const QString& t) { return t.startsWith(QStringLiteral("Cep.")); });
+            EXPECT_TRUE(temCep) << codigo;
+        }
+    }
+}
+
+}  // namespace

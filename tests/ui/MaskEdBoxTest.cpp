@@ -93,3 +93,42 @@ TEST(MaskEdBoxTest, AlphanumericPlacesTakeCapitalLettersAndDigits) {
     box->setText(QStringLiteral("11222333000181"));
     EXPECT_EQ(box->text(), QStringLiteral("11.222.333/0001-81"));
 }
+
+// Typed characters land in the places they are typed at, wherever the caret
+// or the selection stands, stepping over the literals (typed or not), and
+// the caret waits at the next place.
+TEST(MaskEdBoxTest, TypedCharactersLandWhereTheyAreTypedOverOrBetweenTheOthers) {
+    ui::Form form;
+    auto* box = new MaskEdBox(&form);
+    ASSERT_TRUE(typing::showActive(form));
+    box->setFocus();
+    struct Case {
+        const char* mask;
+        const char* before;
+        int start;  // the caret, or the start of the selection
+        int selected;
+        const char* keys;
+        const char* after;
+        int caret;
+    };
+    const Case cases[] = {
+        {"(##)####-####", "(__)____-____", 0, 0, "4130304040", "(41)3030-4040", 13},
+        {"(##)####-####", "(__)____-____", 0, 0, "(41)3030-4040", "(41)3030-4040", 13},
+        {"(##)####-####", "(__)____-____", 0, 0, "41", "(41)____-____", 4},
+        {"(##)####-####", "(11)2222-3333", 0, 13, "4130304040", "(41)3030-4040", 13},  // over the whole text
+        {"(##)####-####", "(11)2222-3333", 4, 4, "5", "(11)5___-3333", 5},              // over a part of it
+        {"(##)####-####", "(11)2222-3333", 6, 0, "99", "(11)2299-3333", 9},             // in the middle
+        {"##/##/####", "__/__/____", 0, 0, "01022026", "01/02/2026", 10},
+        {"##/##/####", "01/02/2026", 3, 0, "1", "01/12/2026", 4},
+        {"###.###-###", "0__.___-___", 0, 0, "812", "812.___-___", 4},  // over the cleared postal code's zero
+    };
+    for (const Case& c : cases) {
+        box->setMask(QString::fromLatin1(c.mask));
+        box->setText(QString::fromLatin1(c.before));
+        box->setCursorPosition(c.start);
+        if (c.selected) box->setSelection(c.start, c.selected);
+        typing::type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.before << " " << c.keys;
+        EXPECT_EQ(box->cursorPosition(), c.caret) << c.before << " " << c.keys;
+    }
+}

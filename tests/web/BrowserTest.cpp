@@ -1,3 +1,6 @@
+#include "TextoDoPdf.h"
+
+#include "platform/print/Document.h"
 #include "platform/print/Output.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/web/Browser.h"
@@ -90,9 +93,17 @@ TEST_F(Navegador, PrintsThePagesThroughThePrintDialog) {
     ASSERT_GT(impresso.pageCount(), 1);
     for (const print::Page& folha : impresso.pages) {
         ASSERT_EQ(folha.items.size(), 1u);
-        EXPECT_EQ(folha.items.front().kind, print::Item::Kind::Image);
-        EXPECT_FALSE(folha.items.front().image.isNull());
+        EXPECT_EQ(folha.items.front().kind, print::Item::Kind::RichText);
     }
+    // On paper the page is text, every line of it, page after page.
+    QTemporaryDir saida;
+    const QString pdf = saida.filePath("extrato.pdf");
+    ASSERT_TRUE(print::toPdf(pdf)->deliver(impresso));
+    const QStringList folhas = TextoDoPdf(pdf);
+    ASSERT_EQ(folhas.size(), impresso.pageCount());
+    const QString texto = folhas.join(u'\n');
+    for (int i : {0, 1, 60, 119}) EXPECT_TRUE(texto.contains(QStringLiteral("linha %1\n").arg(i))) << i;
+    EXPECT_TRUE(folhas.front().startsWith(QStringLiteral("linha 0"))) << folhas.front().left(40).toStdString();
     impressora.failPrinting(true);
     const auto outra = print::replacePrinterDialog([](const print::PrinterChoice& atual, const QString&) {
         return std::optional<print::PrinterChoice>(atual);

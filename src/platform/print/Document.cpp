@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextDocument>
+#include <algorithm>
 #include <optional>
 
 namespace print {
@@ -36,6 +38,7 @@ public:
                 painter_.drawText(QPointF(item.rect.left(), item.rect.top() + ascent_), item.text);
             break;
         case Item::Kind::TextInRect: paintInRect(item); break;
+        case Item::Kind::RichText: paintRichText(item); break;
         case Item::Kind::Line: painter_.drawLine(item.line); break;
         case Item::Kind::Box:
             if (item.filled) painter_.fillRect(item.rect, Qt::black);
@@ -90,6 +93,16 @@ private:
         painter_.restore();
     }
 
+    void paintRichText(const Item& item) {
+        painter_.save();
+        painter_.translate(item.rect.topLeft());
+        const double scale = item.rect.width() / item.source.width();
+        painter_.scale(scale, scale);
+        painter_.translate(-item.source.topLeft());
+        item.richText->drawContents(&painter_, item.source);
+        painter_.restore();
+    }
+
     QPainter& painter_;
     const Font* font_ = nullptr;
     std::optional<QFontMetricsF> metrics_;
@@ -97,10 +110,18 @@ private:
     double widestCharacter_ = 0;
 };
 
-QPageLayout layoutOf(const PageSetup& setup, bool zeroMargins, const QPageLayout& current) {
+// The page's margins, or the device's least ones where they are wider: a
+// printer prints nothing under them.
+QPageLayout layoutOf(const Page& page, const QPageLayout& current) {
+    const PageSetup& setup = page.setup;
     const QPageSize size(setup.paper / TwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch);
     const auto orientation = setup.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    const QMarginsF margins = zeroMargins ? QMarginsF() : current.margins(QPageLayout::Point);
+    const QMarginsF wanted = page.margins / TwipsPerPoint;
+    QPageLayout inPoints = current;
+    inPoints.setUnits(QPageLayout::Point);
+    const QMarginsF least = inPoints.minimumMargins();
+    const QMarginsF margins(std::max(wanted.left(), least.left()), std::max(wanted.top(), least.top()),
+                            std::max(wanted.right(), least.right()), std::max(wanted.bottom(), least.bottom()));
     return QPageLayout(size, orientation, margins, QPageLayout::Point);
 }
 
@@ -117,21 +138,23 @@ void Document::paint(int page, QPainter& painter) const {
     painter.save();
     painter.setPen(QPen(Qt::black, 15));  // a line a pixel wide on the screen, hairline-thin on paper
     painter.setBrush(Qt::NoBrush);
+    painter.scale(pages.at(page).scale, pages.at(page).scale);
     ItemPainter items(painter);
     for (const Item& item : pages.at(page).items) items.paint(item);
     painter.restore();
 }
 
-bool Document::render(QPagedPaintDevice& device, bool zeroMargins) const {
+bool Document::render(QPagedPaintDevice& device) const {
     if (pages.empty()) return true;
-    device.setPageLayout(layoutOf(pages.front().setup, zeroMargins, device.pageLayout()));
+    device.setPageLayout(layoutOf(pages.front(), device.pageLayout()));
     QPainter painter;
     if (!painter.begin(&device)) return false;
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0) {
-            // A printer at work refuses a new layout; a page keeps the one before unless its paper differs.
-            if (pages[i].setup != pages[i - 1].setup)
-                device.setPageLayout(layoutOf(pages[i].setup, zeroMargins, device.pageLayout()));
+            // A printer at work refuses a new layout; a page keeps the one before
+            // unless its paper or margins differ.
+            if (pages[i].setup != pages[i - 1].setup || pages[i].margins != pages[i - 1].margins)
+                device.setPageLayout(layoutOf(pages[i], device.pageLayout()));
             if (!device.newPage()) return false;
         }
         painter.resetTransform();

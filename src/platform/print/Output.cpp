@@ -25,7 +25,7 @@ PrinterDiversion*& currentDiversion() {
 bool writePdf(const Document& document, const QString& path) {
     QPdfWriter writer(path);
     writer.setCreator(QStringLiteral("Transportes"));
-    if (document.render(writer, true)) return true;
+    if (document.render(writer)) return true;
     QFile::remove(path);
     return false;
 }
@@ -35,7 +35,7 @@ bool printOn(const QString& printerName, const Document& document, const QString
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName.isEmpty()) printer.setPrinterName(printerName);
     printer.setDocName(jobName);
-    return document.render(printer, false);
+    return document.render(printer);
 }
 
 // The file is kept as the last one, for the next to be proposed beside it.
@@ -55,15 +55,16 @@ public:
     explicit SystemPrinterOutput(QString jobName) : jobName_(std::move(jobName)) {}
 
     // The printer keeps its own margins: nothing can be drawn under them. A
-    // PDF file has none.
-    QSizeF printableSize(const PageSetup& setup) const override {
-        if (currentDiversion() || printsToPdfFile()) return Output::printableSize(setup);
+    // PDF file gets those of a printer.
+    QMarginsF margins(const PageSetup& setup) const override {
+        if (printsToPdfFile()) return printerLikeMargins();
+        if (currentDiversion()) return Output::margins(setup);
         QPrinter printer(QPrinter::HighResolution);
         applyChoice(printer);
         printer.setPageSize(QPageSize(setup.paper / TwipsPerPoint, QPageSize::Point, QString(), QPageSize::ExactMatch));
         printer.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                                : QPageLayout::Portrait);
-        return printer.pageLayout().paintRect(QPageLayout::Point).size() * TwipsPerPoint;
+        return printer.pageLayout().margins(QPageLayout::Point) * TwipsPerPoint;
     }
 
     bool deliver(const Document& document) override { return printOnSystemPrinter(document, jobName_); }
@@ -76,6 +77,8 @@ class PdfOutput : public Output {
 public:
     explicit PdfOutput(QString path) : path_(std::move(path)) {}
 
+    QMarginsF margins(const PageSetup&) const override { return printerLikeMargins(); }
+
     bool deliver(const Document& document) override { return writePdf(document, path_); }
 
 private:
@@ -85,6 +88,8 @@ private:
 class PreviewOutput : public Output {
 public:
     explicit PreviewOutput(QString caption) : caption_(std::move(caption)) {}
+
+    QMarginsF margins(const PageSetup&) const override { return printerLikeMargins(); }
 
     bool deliver(const Document& document) override {
         PreviewWindow window(document);
@@ -114,7 +119,12 @@ private:
 
 Output::~Output() = default;
 
-QSizeF Output::printableSize(const PageSetup& setup) const { return setup.size(); }
+QMarginsF Output::margins(const PageSetup&) const { return QMarginsF(); }
+
+QMarginsF printerLikeMargins() {
+    constexpr double quarterInch = TwipsPerInch / 4;
+    return QMarginsF(quarterInch, quarterInch, quarterInch, quarterInch);
+}
 
 std::unique_ptr<Output> toSystemPrinter(const QString& jobName) { return std::make_unique<SystemPrinterOutput>(jobName); }
 std::unique_ptr<Output> toPdf(const QString& path) { return std::make_unique<PdfOutput>(path); }

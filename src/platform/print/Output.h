@@ -3,7 +3,7 @@
 #include "platform/print/Document.h"
 #include "platform/print/Page.h"
 
-#include <QSizeF>
+#include <QMarginsF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -14,12 +14,18 @@ namespace print {
 class Output {
 public:
     virtual ~Output();
-    // The area of a page that can be drawn on, in twips.
-    virtual QSizeF printableSize(const PageSetup& setup) const;
+    // The paper a page leaves undrawn at its edges, in twips: none on a
+    // recording, the printer's own on a printer.
+    virtual QMarginsF margins(const PageSetup& setup) const;
     // Hands the document over; false when it could not be (no printer, a
     // file that cannot be written).
     virtual bool deliver(const Document& document) = 0;
 };
+
+// The margins a PDF file and the preview give every page, as a printer's
+// would: a quarter of an inch, inside what office printers can print, so
+// that the paper printed from either loses nothing at its edges.
+QMarginsF printerLikeMargins();
 
 // The printer the user chose in the printer set-up (print::applyChoice), or
 // a PDF file (printsToPdfFile) named after the job.

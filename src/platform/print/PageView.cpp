@@ -105,6 +105,9 @@ const QPixmap& PageView::drawn(int page, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale(), scale());
+    // The page on screen keeps the margins it gets on paper.
+    const QMarginsF& margins = document_->pages.at(page).margins;
+    painter.translate(margins.left(), margins.top());
     document_->paint(page, painter);
     painter.end();
     drawn_.insert(page, pixmap);

@@ -16,9 +16,16 @@ void Printer::setPaperSize(double widthTwips, double heightTwips) { setup_.paper
 
 void Printer::setPaperSizeMm(double widthMm, double heightMm) { setPaperSize(widthMm * TwipsPerMm, heightMm * TwipsPerMm); }
 
-QSizeF Printer::printableSize() const {
-    if (!printable_ || printable_->first != setup_) printable_.emplace(setup_, output_->printableSize(setup_));
-    return printable_->second;
+const QMarginsF& Printer::margins() const {
+    if (!margins_ || margins_->first != setup_) margins_.emplace(setup_, output_->margins(setup_));
+    return margins_->second;
+}
+
+QSizeF Printer::printableSize() const { return setup_.size().shrunkBy(margins()) / scale_; }
+
+void Printer::fitToWidth(double widthTwips) {
+    scale_ = 1;
+    if (widthTwips > pageWidth()) scale_ = pageWidth() / widthTwips;
 }
 
 double Printer::pageWidth() const { return printableSize().width(); }
@@ -39,7 +46,7 @@ double Printer::columnWidth() const { return metrics().averageCharWidth(); }
 
 Page& Printer::currentPage() {
     if (!pageOpen_) {
-        document_.pages.push_back(Page{setup_, {}});
+        document_.pages.push_back(Page{setup_, {}, margins(), scale_});
         pageOpen_ = true;
     }
     return document_.pages.back();

@@ -4,6 +4,7 @@
 #include "platform/print/Page.h"
 
 #include <QFontMetricsF>
+#include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -40,7 +41,11 @@ public:
     void setPaperSize(double widthTwips, double heightTwips);
     void setPaperSizeMm(double widthMm, double heightMm);
     QSizeF paperSize() const { return setup_.size(); }
-    // The printable area of the page.
+    // Pages that start next are drawn smaller, as a printer's "fit to page"
+    // does, so that a layout this many twips wide fits the printable width;
+    // a layout that fits is drawn at its size.
+    void fitToWidth(double widthTwips);
+    // The printable area of the page, in the twips of the layout.
     double pageWidth() const;
     double pageHeight() const;
 
@@ -93,6 +98,7 @@ public:
 
 private:
     QSizeF printableSize() const;
+    const QMarginsF& margins() const;
     const QFontMetricsF& metrics() const;
     Page& currentPage();
     void add(Item item);
@@ -101,13 +107,14 @@ private:
     std::unique_ptr<Output> output_;
     Document document_;
     PageSetup setup_;
+    double scale_ = 1;
     Font font_;
     double x_ = 0;
     double y_ = 0;
     int pageNumber_ = 1;
     bool pageOpen_ = false;
     // Measuring is asked for at every line: keep the last answers.
-    mutable std::optional<std::pair<PageSetup, QSizeF>> printable_;
+    mutable std::optional<std::pair<PageSetup, QMarginsF>> margins_;
     mutable std::optional<std::pair<Font, QFontMetricsF>> metrics_;
 };
 

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <utility>
 
@@ -16,6 +17,20 @@ namespace {
 PrinterChoice& chosen() {
     static PrinterChoice choice;
     return choice;
+}
+
+// The folder of the last PDF file outlives the run: the user's own setting
+// on this desk, as the folder is the user's.
+const char* const SettingsOwner = "Transportes";
+const char* const SettingsName = "Impressao";
+const char* const LastPdfFolder = "PastaDoUltimoPdf";
+
+QString savedPdfFolder() {
+    return QSettings(QString::fromLatin1(SettingsOwner), QString::fromLatin1(SettingsName)).value(LastPdfFolder).toString();
+}
+
+void savePdfFolder(const QString& folder) {
+    QSettings(QString::fromLatin1(SettingsOwner), QString::fromLatin1(SettingsName)).setValue(LastPdfFolder, folder);
 }
 
 // Printer, paper and orientation, and a PDF file among the printers; the
@@ -46,17 +61,21 @@ PrinterDialog& dialogInUse() {
 }  // namespace
 
 PrinterChoice chosenPrinter() { return chosen(); }
-void choosePrinter(const PrinterChoice& choice) { chosen() = choice; }
+void choosePrinter(const PrinterChoice& choice) {
+    chosen() = choice;
+    if (!choice.pdfPath.isEmpty()) savePdfFolder(QFileInfo(choice.pdfPath).absolutePath());
+}
 
 void applyChoice(QPrinter& printer) {
     if (!chosen().printer.isEmpty()) printer.setPrinterName(chosen().printer);
 }
 
-// Beside the last PDF file, or among the user's documents before any.
+// Beside the last PDF file, of this run or an earlier one, or among the
+// user's documents before any.
 QString proposedPdfPath(const QString& jobName) {
     const QString last = chosen().pdfPath;
-    QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                    : QFileInfo(last).absolutePath();
+    QString folder = last.isEmpty() ? savedPdfFolder() : QFileInfo(last).absolutePath();
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     QString name = jobName.trimmed();
     // A job's name may hold what a file name cannot ("Ficha 12/2026").

@@ -4,8 +4,6 @@
 #include "platform/print/Output.h"
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
@@ -16,10 +14,8 @@ namespace web {
 
 namespace {
 
-// The sheet is laid out as the screen shows pages and drawn at twice the
-// screen's resolution, sharp enough for the small print of a statement.
+// The sheet is laid out as the screen shows pages, and printed as text.
 constexpr double LayoutDpi = 96;
-constexpr double Sharpness = 2;
 constexpr double MarginTwips = 567;  // 1 cm
 
 // The page is the program's own text: whatever it names, a picture beside
@@ -68,20 +64,18 @@ print::Document pagesOf(const QTextDocument& page) {
     const print::PageSetup setup;
     const QSizeF area = setup.size() - QSizeF(2 * MarginTwips, 2 * MarginTwips);
     const QSizeF sheet = area / print::TwipsPerInch * LayoutDpi;
-    std::unique_ptr<QTextDocument> layout(page.clone());
+    // A copy that loads nothing either, laid out on the sheet.
+    const auto layout = std::make_shared<Page>();
+    layout->setDefaultFont(page.defaultFont());
+    layout->setDocumentMargin(page.documentMargin());
+    layout->setHtml(page.toHtml());
     layout->setPageSize(sheet);
     for (int n = 0; n < layout->pageCount(); ++n) {
-        QImage picture((sheet * Sharpness).toSize(), QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.scale(Sharpness, Sharpness);
-        painter.translate(0, -n * sheet.height());
-        layout->drawContents(&painter, QRectF(QPointF(0, n * sheet.height()), sheet));
-        painter.end();
         print::Item item;
-        item.kind = print::Item::Kind::Image;
+        item.kind = print::Item::Kind::RichText;
         item.rect = QRectF(QPointF(MarginTwips, MarginTwips), area);
-        item.image = picture;
+        item.richText = layout;
+        item.source = QRectF(QPointF(0, n * sheet.height()), sheet);
         pages.pages.push_back({setup, {item}});
     }
     return pages;

@@ -37,7 +37,7 @@ private:
     QString path_;
 };
 
-// A page laid out on A4 paper, one picture of each sheet, for the printer.
+// A page laid out on A4 paper, each sheet printed as text.
 print::Document pagesOf(const QTextDocument& page);
 
 }  // namespace web
