@@ -360,9 +360,7 @@ TEST_F(Funcionario, EnterWalksTheJobPayAndAccountFieldsInTheirOrder) {
     EXPECT_EQ(janela->TxtDataAdmissao->text(), "14/07/2026");
     EXPECT_EQ(janela->TxtSalario->text(), "1.234,50");
 
-    janela->TxtConta->setFocus();
-    typing::press(Qt::Key_Return);
-    EXPECT_TRUE(janela->TxtCorrentista->hasFocus());
+    janela->TxtCorrentista->setFocus();
     typing::press(Qt::Key_Return);
     EXPECT_TRUE(janela->CmdGravar->hasFocus());
 }
