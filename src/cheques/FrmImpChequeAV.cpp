@@ -52,6 +52,7 @@ ConfiguracaoJanela configuracao() {
     c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.imprime = true;
+    c.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
     return c;
 }
 

@@ -30,6 +30,8 @@ SelecaoRelatorio::Datas datasDaFicha() {
     d.inicialVazia = {16, false, QStringLiteral("O campo referente a Data Inicial não deve ficar vazio.")};
     d.finalVazia = {16, false, QStringLiteral("O campo referente a Data Final não deve ficar vazio.")};
     d.ordemNoVideo = {16, false, QStringLiteral("A Data Final não deve ser menor que a Data Inicial.")};
+    // Both dates stay as typed: the user puts right the one that is wrong.
+    d.ordemRecusadaNoVideo = SelecaoRelatorio::OrdemRecusada::MantemAmbas;
     return d;
 }
 
@@ -130,6 +132,7 @@ ConfiguracaoFicha ConfiguracaoFicha::doFornecedor() {
     c.datas.inicialVazia = {16, false, QStringLiteral("O campo referente a data inicial não deve ficar vazio.")};
     c.datas.finalVazia = {16, false, QStringLiteral("O campo referente a data final não deve ficar vazio.")};
     c.datas.ordemNoVideo = {16, false, QStringLiteral("A data final não deve ser menor que a data Inicial.")};
+    c.datas.ordemRecusadaNoVideo = SelecaoRelatorio::OrdemRecusada::EsvaziaFinal;
     c.razao = RazaoDoFornecedor;
     c.codigoVazio = QStringLiteral("O campo referente ao fornecedor não deve ficar vazio.");
     c.semRegistros = QStringLiteral("Não existe registros para este fornecedor neste período.");

@@ -129,7 +129,8 @@ void FrmFichaFFuncionarioV::MostraLancamentos() {
     codigos_.clear();
     FichaDeLancamentos ficha;
     if (!leFicha(ficha)) return;
-    for (const LinhaDaFicha& linha : LinhasComCodigos(ficha)) {
+    // The movements are parted by a line of one blank.
+    for (const LinhaDaFicha& linha : LinhasComCodigos(ficha, QStringLiteral(" "))) {
         LstLanc->addItem(linha.texto);
         codigos_.push_back(linha.codigo);
     }

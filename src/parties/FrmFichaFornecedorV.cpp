@@ -11,6 +11,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -33,11 +34,17 @@ FrmFichaFornecedorV::FrmFichaFornecedorV(const FrmFichaFFuncionario& selecao, QW
     CmdConsultaNota = new ui::CommandButton(this);
     CmdConsultaNota->setObjectName("CmdConsultaNota");
     CmdConsultaNota->setText(QStringLiteral("Consulta No&ta"));
-    CmdConsultaNota->setEnabled(false);
     ui::setGeometryTwips(*CmdConsultaNota, direitaDosBotoes() - 6080, ui::pixelsToTwips(CmdFicha->y()), 1500, 375);
+    connect(CmdConsultaNota, &ui::CommandButton::clicked, this, &FrmFichaFornecedorV::CmdConsultaNota_Click);
 }
 
 FrmFichaFornecedorV::~FrmFichaFornecedorV() = default;
+
+// What is chosen in the lookup is only looked at: the sheet takes nothing back.
+void FrmFichaFornecedorV::CmdConsultaNota_Click() {
+    Sessao().CodigoSelecionadoDocumento.clear();
+    ui::showModalForm(QStringLiteral("PesquisaDocumentoCP"));
+}
 
 // The payable that produced the movement, found by the movement's ledger code.
 void FrmFichaFornecedorV::mostraDocumento(const QString& codigo) {

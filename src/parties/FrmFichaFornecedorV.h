@@ -14,10 +14,12 @@ public:
     explicit FrmFichaFornecedorV(const FrmFichaFFuncionario& selecao, QWidget* parent = nullptr);
     ~FrmFichaFornecedorV() override;
 
-    // No note lookup exists to open: the button stays disabled.
+    // The supplier's notes are its payable titles: the button opens the
+    // lookup of the titles, for viewing only.
     ui::CommandButton* CmdConsultaNota;
 
     void cmdImprimir_Click() override;
+    void CmdConsultaNota_Click();
 
 protected:
     void mostraDocumento(const QString& codigo) override;

@@ -53,6 +53,8 @@ ConfiguracaoJanela configuracao() {
     c.topicoAjuda = QStringLiteral("Funcionario");
     c.dicaJanela = QStringLiteral("Tela para cadastramento de funcionários.");
     c.imprime = true;
+    c.codigoLimpaAoEntrar = false;
+    c.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
     return c;
 }
 
@@ -112,8 +114,8 @@ void FrmFuncionario::criaControles() {
     ordenaTabulacao({TxtCodigo,      cmdPesquisa,    TxtFuncionario, TxtCnpj,      TxtCTPS,        TxtTitulo,
                      TxtInscricao,   TxtPis,         TxtDataNasc,    CmbEstadoCivil, CmdFamiliar,  TxtEndereco,
                      Txtcidade,      CmdPesquisa1,   TxtBairro,      CmdPesquisa2, txtCep,         TxtTelefone,
-                     TxtCelular,     TxtCargo,       CmdCargo,       TxtDataAdmissao, CmdCalendario1, TxtDepartamento,
-                     CmdPesquisa4,   TxtDataDemissao, SSCommand3,    TxtBanco,     CmdPesquisa3,   TxtAgencia,
+                     TxtCelular,     TxtCargo,       CmdCargo,       TxtDepartamento, CmdPesquisa4, TxtDataAdmissao,
+                     CmdCalendario1, TxtDataDemissao, SSCommand3,    TxtBanco,     CmdPesquisa3,   TxtAgencia,
                      SSCommand1,     TxtConta,       TxtCorrentista, TxtSalario,   CmdProcurarPic, cmdLimparPic});
 }
 
@@ -142,14 +144,16 @@ void FrmFuncionario::criaIdentificacao() {
     criaRotulo(Frame1, QStringLiteral("Data Nasc."), 6000, 1140, 1000);
     TxtDataNasc = criaMascara(Frame1, QStringLiteral("TxtDataNasc"), QStringLiteral("##/##/####"), 7080, 1110, 1140);
 
-    criaRotulo(Frame1, QStringLiteral("Estado Civil"), 240, 1560, 1080);
+    ui::setHint(*criaRotulo(Frame1, QStringLiteral("Estado Civil"), 240, 1560, 1080),
+                QStringLiteral("Selecione na listagem o estado civil do funcionário."));
     CmbEstadoCivil = new ui::ComboBox(Frame1);
     CmbEstadoCivil->setObjectName("CmbEstadoCivil");
+    ui::setHint(*CmbEstadoCivil, QStringLiteral("Selecione o estado civil do funcionário."));
     CmbEstadoCivil->setEditable(true);
     ui::setGeometryTwips(*CmbEstadoCivil, Coluna, 1530, 1935, 315);
     CmdFamiliar = new ui::CommandButton(Frame1);
     CmdFamiliar->setObjectName("CmdFamiliar");
-    CmdFamiliar->setText(QStringLiteral("Dados &Familiares"));
+    CmdFamiliar->setText(QStringLiteral("&Dados Familiares"));
     CmdFamiliar->setAutoDefault(false);
     ui::setGeometryTwips(*CmdFamiliar, 3420, 1500, 1800, 375);
 
@@ -293,11 +297,11 @@ void FrmFuncionario::ligaEventos() {
 
     cargo_ = {TxtCargo, LblDescCargo, QStringLiteral("Cargo"), QStringLiteral("Cargo1"), QStringLiteral("Descricao"),
               QStringLiteral("PesquisaCargo"), QStringLiteral("FrmCargo"), &Session::CodigoSelecionadoCargo,
-              QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?"), TxtDataAdmissao};
+              QStringLiteral("Atenção!!! Este cargo não está cadastro. Deseja cadastrar?"), TxtDepartamento};
     departamento_ = {TxtDepartamento, LblDescDepartamento, QStringLiteral("Departamento"),
                      QStringLiteral("Departamento1"), QStringLiteral("descricao"), QStringLiteral("PesquisaDepartamento"),
                      QStringLiteral("FrmDepartamento"), &Session::CodigoSelecionadoDepartamento,
-                     QStringLiteral("Atenção!!! Este departamento não está cadastro. Deseja cadastrar?"), TxtDataDemissao};
+                     QStringLiteral("Atenção!!! Este departamento não está cadastro. Deseja cadastrar?"), TxtDataAdmissao};
     ligaCaixa<J>(*this, TxtCargo, {.KeyPress = &J::TxtCargo_KeyPress, .LostFocus = &J::TxtCargo_LostFocus});
     ligaCaixa<J>(*this, TxtDepartamento,
                  {.KeyPress = &J::TxtDepartamento_KeyPress, .LostFocus = &J::TxtDepartamento_LostFocus});
@@ -307,13 +311,21 @@ void FrmFuncionario::ligaEventos() {
 
     connect(TxtDataAdmissao, &ui::TextBox::keyPress, this, &J::TxtDataAdmissao_KeyPress);
     connect(TxtDataDemissao, &ui::TextBox::keyPress, this, &J::TxtDataDemissao_KeyPress);
-    connect(TxtSalario, &ui::TextBox::keyPress, this, &J::TxtSalario_KeyPress);
-    connect(CmdCalendario1, &ui::CommandButton::clicked, this, [this] {
-        if (!focaSeVazia(*TxtFuncionario) && EscolheData(*TxtDataAdmissao)) TxtDepartamento->setFocus();
-    });
-    connect(SSCommand3, &ui::CommandButton::clicked, this, [this] {
-        if (!focaSeVazia(*TxtFuncionario) && EscolheData(*TxtDataDemissao)) TxtBanco->setFocus();
-    });
+    ligaCaixa<J>(*this, TxtSalario,
+                 {.Edited = &J::TxtSalario_Change, .KeyPress = &J::TxtSalario_KeyPress, .LostFocus = &J::TxtSalario_LostFocus});
+    // A date taken from the calendar goes on as Enter after it would;
+    // without one the date box is the place to type it.
+    const auto calendario = [this](ui::CommandButton* botao, ui::MaskEdBox* data, QWidget* seguinte) {
+        connect(botao, &ui::CommandButton::clicked, this, [this, data, seguinte] {
+            if (focaSeVazia(*TxtFuncionario)) return;
+            if (EscolheData(*data))
+                seguinte->setFocus();
+            else
+                data->setFocus();
+        });
+    };
+    calendario(CmdCalendario1, TxtDataAdmissao, TxtDataDemissao);
+    calendario(SSCommand3, TxtDataDemissao, TxtSalario);
     if (cmdImprimir) connect(cmdImprimir, &ui::CommandButton::clicked, this, &J::cmdImprimir_Click);
     ligaEnter();
 }
@@ -322,7 +334,7 @@ void FrmFuncionario::ligaEnter() {
     const std::pair<ui::TextBox*, QWidget*> cadeia[] = {
         {TxtCnpj, TxtCTPS},        {TxtCTPS, TxtTitulo},        {TxtTitulo, TxtInscricao}, {TxtInscricao, TxtPis},
         {TxtPis, TxtDataNasc},     {TxtEndereco, Txtcidade},    {txtCep, TxtTelefone},     {TxtTelefone, TxtCelular},
-        {TxtCelular, TxtCargo},    {TxtConta, TxtCorrentista},  {TxtCorrentista, TxtSalario},
+        {TxtCelular, TxtCargo},    {TxtConta, TxtCorrentista},
     };
     for (auto [caixa, destino] : cadeia) {
         connect(caixa, &ui::TextBox::keyPress, this, [destino](int& keyAscii) {
@@ -333,6 +345,12 @@ void FrmFuncionario::ligaEnter() {
     }
     connect(TxtDataNasc, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         validaDataDigitada(TxtDataNasc, keyAscii, CmbEstadoCivil, AnoDigitado::Integral);
+    });
+    // The holder closes the chain: on to the command that stores the employee.
+    connect(TxtCorrentista, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
     });
 }
 
@@ -472,7 +490,7 @@ void FrmFuncionario::TxtFuncionario_KeyPress(int& keyAscii) {
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
-        mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do funcionário de um registro novo."), 16, true);
+        mensagem(QStringLiteral("Atenção!!! Você deve preencher o codigo do funcionário de um registro novo."), 16);
         CmdLimpar_Click();
         return;
     }
@@ -499,7 +517,7 @@ void FrmFuncionario::TxtCnpj_LostFocus() {
         if (TxtCnpj->text() != TxtCnpj->emptyText()) ChecaCpf();
         return;
     }
-    mensagem(QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?"), 68, true);
+    mensagem(QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\""), 68, true);
     if (Sessao().MsgResposta == ui::vbYes) {
         ChecaCpf();
         return;
@@ -514,7 +532,6 @@ void FrmFuncionario::ChecaCpf() {
     if (funcionarios_[QStringLiteral("codigo")].toString() == TxtCodigo->text()) return;
     mensagem(QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!"), 16, true);
     mostraFuncionario();
-    TxtInscricao->setFocus();
 }
 
 // Only one of the list's own items is a marital status.
@@ -623,19 +640,32 @@ void FrmFuncionario::TxtDataAdmissao_KeyPress(int& keyAscii) {
 }
 
 void FrmFuncionario::TxtDataDemissao_KeyPress(int& keyAscii) {
-    validaDataDigitada(TxtDataDemissao, keyAscii, TxtBanco, AnoDigitado::SeculoAtual);
+    validaDataDigitada(TxtDataDemissao, keyAscii, TxtSalario, AnoDigitado::SeculoAtual);
 }
 
-// Digits, one decimal comma (a point typed becomes one) and Backspace.
+// Digits, one decimal comma (a point typed becomes one) and Backspace;
+// Enter lays the amount out, "0,00" when none was typed, and goes on to the
+// bank account the salary is paid into.
 void FrmFuncionario::TxtSalario_KeyPress(int& keyAscii) {
     if (keyAscii == ui::vbKeyReturn) {
         keyAscii = 0;
-        focaPrimeiroHabilitado({CmdGravar, CmdAlterar});
+        if (TxtSalario->text().isEmpty()) TxtSalario->setText(QStringLiteral("0,00"));
+        TxtSalario_LostFocus();
+        TxtBanco->setFocus();
         return;
     }
     if (keyAscii == '.') keyAscii = ',';
     if (keyAscii == ',' && TxtSalario->text().contains(QLatin1Char(','))) keyAscii = 0;
     if (keyAscii != ',' && keyAscii != ui::vbKeyBack && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+}
+
+// A lone comma is no amount.
+void FrmFuncionario::TxtSalario_Change() { apagaSeNaoForNumero(*TxtSalario); }
+
+// The amount as every salary is shown: "1234,5" becomes "1.234,50".
+void FrmFuncionario::TxtSalario_LostFocus() {
+    if (const std::optional<double> valor = br::parseNumber(TxtSalario->text()))
+        TxtSalario->setText(br::formatNumber(*valor, 2));
 }
 
 // ---- commands ---------------------------------------------------------------

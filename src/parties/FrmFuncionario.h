@@ -100,6 +100,8 @@ public:
     void TxtDataAdmissao_KeyPress(int& keyAscii);
     void TxtDataDemissao_KeyPress(int& keyAscii);
     void TxtSalario_KeyPress(int& keyAscii);
+    void TxtSalario_Change();
+    void TxtSalario_LostFocus();
 
 protected:
     void Form_Load() override;

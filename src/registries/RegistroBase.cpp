@@ -300,7 +300,7 @@ void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int la
 }
 
 void RegistroBase::TxtCodigo_GotFocus() {
-    limpaTela();
+    if (janela_.codigoLimpaAoEntrar) limpaTela();
     propoeCodigoNovo(*caixaCodigo_);
 }
 
@@ -580,7 +580,9 @@ RegistroBase::Numerada RegistroBase::numeradaPela(ui::TextBox& caixa, const QStr
 
 bool RegistroBase::perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
                                            const QString& pergunta) {
-    mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta, 20);
+    mensagem(primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") +
+                 (pergunta.isEmpty() ? janela_.perguntaRepetir : pergunta),
+             20);
     return Sessao().MsgResposta == ui::vbYes;
 }
 

@@ -48,6 +48,12 @@ struct ConfiguracaoJanela {
     bool bipaNasMensagens = true;    // false: no message of the window beeps
     bool coresDoSistemaAoSair = false;  // boxes left go back to the system colours, not white
     bool imprime = false;  // a cmdImprimir between CmdExcluir and CmdLimpar, on while an entry is shown
+    // The question that closes the message of a save that failed.
+    QString perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamento?");
+    // Entering the code box clears the screen before the next free code is
+    // proposed; false: the entry shown stays in the other boxes, so that it
+    // can be saved again as a new one.
+    bool codigoLimpaAoEntrar = true;
 };
 
 // The chrome and the services every registry window shares: the frame, the
@@ -169,7 +175,7 @@ protected:
     // that box's entering, click, change and leaving (TxtCodigo_*).
     void numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa = nullptr);
     // Every box of the screen cleared, the focus left where it is; entering
-    // the code box given to numeraPor calls it.
+    // the code box given to numeraPor calls it (see codigoLimpaAoEntrar).
     virtual void limpaTela() {}
     // The next free code, at the registry's width; empty once the codes no
     // longer fit it.
@@ -264,9 +270,9 @@ protected:
                     const PerguntaRepetir& perguntaRepetir, const std::optional<Numerada>& numerada = {},
                     const Conferencia& confere = {});
     // The retry question of a failed save: the first line, the engine's
-    // description and the question (style 20).
+    // description and the question (style 20; none given: the window's own).
     bool perguntaRepetirGravacao(const QString& primeiraLinha, const db::Error& erro,
-                                 const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));
+                                 const QString& pergunta = QString());
     // The save command's write of a new row: `insere` with the retry question
     // opened by `primeiraLinha`; Yes to it runs CmdGravar_Click again from
     // the start (and Repetir comes back, the rerun having done the rest).

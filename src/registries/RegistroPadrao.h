@@ -21,7 +21,7 @@ struct MensagensRegistro {
     QString descricaoDuplicada;
     QString descricaoDuplicadaAlteracao;  // empty: as on saving
     QString erroGravacao = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.");
-    QString perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamento?");
+    QString perguntaRepetir;  // empty: the window's own (ConfiguracaoJanela)
     QString alteracaoIlegal;
     QString perguntaExclusao = QStringLiteral("Deseja excluir o registro atual?");
     QString exclusaoIlegal;

@@ -18,7 +18,7 @@ QString LinhaDeTotaisDaFicha(const FichaDeLancamentos& ficha) {
            (semSaldo ? QString(10, u' ') : relatorio::CelulaValor(ficha.saldo, 10));
 }
 
-std::vector<LinhaDaFicha> LinhasComCodigos(const FichaDeLancamentos& ficha) {
+std::vector<LinhaDaFicha> LinhasComCodigos(const FichaDeLancamentos& ficha, const QString& emBranco) {
     std::vector<LinhaDaFicha> linhas;
     auto linha = [&linhas](const QString& texto, const QString& codigo = QString()) {
         linhas.push_back({texto, codigo});
@@ -28,7 +28,7 @@ std::vector<LinhaDaFicha> LinhasComCodigos(const FichaDeLancamentos& ficha) {
         linha(QString(10, u' ') + QStringLiteral(" |        - ") + esquerda(QStringLiteral("SALDO ACUMULADO"), 31) +
               QStringLiteral("| ") + vazio + QStringLiteral(" | ") + vazio + QStringLiteral(" | ") +
               relatorio::CelulaValor(ficha.saldoAnterior, 10));
-        linha(QString());
+        linha(emBranco);
     }
     for (const LancamentoDaFicha& l : ficha.lancamentos) {
         const QString inicio = esquerda(l.data.toString(QStringLiteral("dd/MM/yyyy")), 10) + QStringLiteral(" | ") +
@@ -43,7 +43,7 @@ std::vector<LinhaDaFicha> LinhasComCodigos(const FichaDeLancamentos& ficha) {
                       relatorio::CelulaValor(l.saldo, 10),
                   l.codigo);
         if (!l.observacoes.isEmpty()) linha(l.observacoes);
-        linha(QString());
+        linha(emBranco);
     }
     const QString regua(LarguraDaLinha, u'-');
     linha(regua);

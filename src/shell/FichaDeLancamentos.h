@@ -44,7 +44,9 @@ struct LinhaDaFicha {
 // The lines of the sheet on screen: an opening line when there are earlier
 // movements, each movement with its running balance and its observation, and
 // the totals between two rules. Amounts too wide for their column run on.
-std::vector<LinhaDaFicha> LinhasComCodigos(const FichaDeLancamentos& ficha);
+// The line that parts the movements is `emBranco`: empty, or one blank in
+// the sheets that keep it so.
+std::vector<LinhaDaFicha> LinhasComCodigos(const FichaDeLancamentos& ficha, const QString& emBranco = QString());
 QStringList LinhasDaFicha(const FichaDeLancamentos& ficha);
 
 // The sheet's line of totals, on screen and on paper.

@@ -198,7 +198,7 @@ void SelecaoRelatorio::enterNaData(ui::MaskEdBox* caixa, int& keyAscii) {
         else if (!checa(caixa, caixa))
             return;
         seguinte->setFocus();
-        if (caixa == final_) ordemAceita(datas_.ordemAoSair, true);
+        if (caixa == final_) ordemAceita(datas_.ordemAoSair, OrdemRecusada::EsvaziaAmbas);
         return;
     }
 }
@@ -211,7 +211,7 @@ void SelecaoRelatorio::saiData(ui::MaskEdBox* caixa) {
     // Checked as it is left, a refused date sends the focus back to the start
     // of the period where Enter checks at once.
     if (!checa(caixa, datas_.enter == Enter::ChecaJa ? inicial_ : caixa)) return;
-    if (caixa == final_) ordemAceita(datas_.ordemAoSair, true);
+    if (caixa == final_) ordemAceita(datas_.ordemAoSair, OrdemRecusada::EsvaziaAmbas);
 }
 
 // A refused date never stays in its box.
@@ -224,18 +224,23 @@ bool SelecaoRelatorio::checa(ui::MaskEdBox* caixa, QWidget* foco) {
 
 // Dates are compared as dates; equal dates are a period of one day. Once a
 // refusal has emptied the boxes, the leave that follows says nothing more.
-bool SelecaoRelatorio::ordemAceita(const Aviso& aviso, bool ambas) {
+bool SelecaoRelatorio::ordemAceita(const Aviso& aviso, OrdemRecusada recusa) {
     if (aviso.texto.isEmpty() || vazia(inicial_) || vazia(final_)) return true;
     const Periodo p = periodo();
     if (p.inicio <= p.fim) return true;
     avisa(aviso);
-    if (!ambas) {
-        final_->setText(final_->emptyText());
-        final_->setFocus();
+    switch (recusa) {
+    case OrdemRecusada::EsvaziaAmbas:
+        esvaziaDatas();
+        inicial_->setFocus();
         return false;
+    case OrdemRecusada::EsvaziaFinal:
+        final_->setText(final_->emptyText());
+        break;
+    case OrdemRecusada::MantemAmbas:
+        break;
     }
-    esvaziaDatas();
-    inicial_->setFocus();
+    final_->setFocus();
     return false;
 }
 
@@ -402,7 +407,7 @@ bool SelecaoRelatorio::periodoAceito() {
         caixa->setFocus();
         return false;
     }
-    if (datas_.podemFicarVazias) return ordemAceita(datas_.ordemNoVideo, datas_.videoEsvaziaAmbas);
+    if (datas_.podemFicarVazias) return ordemAceita(datas_.ordemNoVideo, datas_.ordemRecusadaNoVideo);
     if (vazia(inicial_)) {
         avisa(datas_.inicialVazia);
         inicial_->setFocus();
@@ -413,7 +418,7 @@ bool SelecaoRelatorio::periodoAceito() {
         final_->setFocus();
         return false;
     }
-    return ordemAceita(datas_.ordemNoVideo, datas_.videoEsvaziaAmbas);
+    return ordemAceita(datas_.ordemNoVideo, datas_.ordemRecusadaNoVideo);
 }
 
 void SelecaoRelatorio::LimpaCampos() {

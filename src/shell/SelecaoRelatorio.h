@@ -46,6 +46,11 @@ public:
         QDate fim;
     };
 
+    // What a refusal of the period's order empties: the final box (the focus
+    // goes there), both boxes (the focus to the initial one), or nothing, the
+    // two dates kept as typed for the final one to be put right.
+    enum class OrdemRecusada { EsvaziaFinal, EsvaziaAmbas, MantemAmbas };
+
     // How a date box takes Enter and completes the year.
     enum class Enter {
         ChecaJa,     // checked at once; an empty box takes today's date
@@ -79,11 +84,10 @@ public:
         Aviso finalVazia;
         // The period's order, checked where a message is given: when the
         // final box is left or takes Enter (both boxes emptied, focus to the
-        // initial one), and at "&Vídeo" (the final box emptied and focused,
-        // or both and the initial one).
+        // initial one), and at "&Vídeo" (as `ordemRecusadaNoVideo` says).
         Aviso ordemAoSair;
         Aviso ordemNoVideo;
-        bool videoEsvaziaAmbas = false;
+        OrdemRecusada ordemRecusadaNoVideo = OrdemRecusada::EsvaziaFinal;
         // A calendar closed without a date sends the focus to the initial box
         // (otherwise it stays where it is).
         bool semEscolhaVaiAoInicial = false;
@@ -246,7 +250,7 @@ private:
     void enterNaData(ui::MaskEdBox* caixa, int& keyAscii);
     void saiData(ui::MaskEdBox* caixa);
     bool checa(ui::MaskEdBox* caixa, QWidget* foco);
-    bool ordemAceita(const Aviso& aviso, bool ambas);
+    bool ordemAceita(const Aviso& aviso, OrdemRecusada recusa);
     void calendario(ui::MaskEdBox* caixa);
     bool periodoAceito();
     void executa(bool video);

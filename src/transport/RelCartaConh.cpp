@@ -15,7 +15,7 @@ namespace {
 SelecaoRelatorio::Datas datasDaNumeracao() {
     SelecaoRelatorio::Datas d = DatasComPivo85("TxtDataInicial", "TxtDataFinal");
     d.ordemNoVideo = {64, true, QStringLiteral("A Data Inicial não deve ser maior que a Data Final.")};
-    d.videoEsvaziaAmbas = true;
+    d.ordemRecusadaNoVideo = SelecaoRelatorio::OrdemRecusada::EsvaziaAmbas;
     return d;
 }
 

@@ -22,11 +22,10 @@ void AvisaFalha(const db::Error& erro) {
     if (!TrataErro(erro)) Avisa(erro.description(), 48);
 }
 
-bool PerguntaRepetirGravacao(const db::Error& erro, const QString& primeiraLinha) {
+bool PerguntaRepetirGravacao(const db::Error& erro, const QString& primeiraLinha, const QString& pergunta) {
     Session& sessao = Sessao();
     sessao.MsgEstilo = 20;
-    sessao.MsgTexto = primeiraLinha + QStringLiteral("\r\n'") + erro.description() +
-                      QStringLiteral("'\r\nDeseja tentar a gravação novamento?");
+    sessao.MsgTexto = primeiraLinha + QStringLiteral("\r\n'") + erro.description() + QStringLiteral("'\r\n") + pergunta;
     MostraMensagem();
     return sessao.MsgResposta == ui::vbYes;
 }

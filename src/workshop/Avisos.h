@@ -17,7 +17,8 @@ void AvisaFalha(const db::Error& erro);
 // first line, the engine's description between quotes and the question;
 // true on Yes.
 bool PerguntaRepetirGravacao(const db::Error& erro,
-                             const QString& primeiraLinha = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
+                             const QString& primeiraLinha = QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                             const QString& pergunta = QStringLiteral("Deseja tentar a gravação novamento?"));
 // AbreBancoDados as a window calls it on loading: false, after the error's
 // message, when the database cannot be opened.
 bool AbreBanco();

@@ -475,7 +475,8 @@ bool FrmSistema::GravaDados() {
             return true;
         } catch (const db::Error& erro) {
             // Rolled back by now: the question keeps no desk waiting.
-            if (!PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.")))
+            if (!PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
+                                         QStringLiteral("Deseja tentar a gravação novamente?")))
                 return false;
         }
     }

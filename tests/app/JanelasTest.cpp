@@ -227,6 +227,17 @@ void pressionaEsc(ui::Form& janela) {
     QApplication::sendEvent(alvo, &solta);
 }
 
+// The windows that Esc leaves open, and why.
+const std::map<std::string, const char*>& janelasQueEscNaoFecha() {
+    static const std::map<std::string, const char*> todas = {
+        {"FrmMenu", "a main menu stays until the program ends; Esc does nothing there"},
+        {"FrmMenu2", "a main menu stays until the program ends; Esc does nothing there"},
+        {"FrmCalc", "Esc clears the calculator; only its release in exit mode (Ctrl) closes it"},
+        {"FrmEstoqueRapido", "the stock of a product just saved is answered with Enter; the window keeps no key"},
+    };
+    return todas;
+}
+
 }  // namespace
 
 TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
@@ -239,15 +250,23 @@ TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
     janela->hide();
 }
 
-// A window that Esc closes closes from every box it has, whatever key filter
-// the box keeps: each box that takes the focus is tried in turn.
+// Esc closes every window from every box it has, whatever key filter the box
+// keeps: each box that takes the focus is tried in turn. The few windows that
+// keep Esc for themselves stay open.
 TEST_P(CadaJanela, EscClosesTheWindowFromEveryBox) {
     if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
     janela->setFocus();
     pressionaEsc(*janela);
-    if (fechos.vezes() == 0) GTEST_SKIP() << "Esc does not close this window";
+    const auto fica = janelasQueEscNaoFecha().find(GetParam());
+    if (fica != janelasQueEscNaoFecha().end()) {
+        EXPECT_EQ(fechos.vezes(), 0) << fica->second;
+        janela->removeEventFilter(&fechos);
+        janela->hide();
+        return;
+    }
+    ASSERT_EQ(fechos.vezes(), 1) << "Esc does not close this window";
     for (ui::TextBox* caixa : janela->findChildren<ui::TextBox*>()) {
         if (!caixa->isVisibleTo(janela.get()) || !caixa->isEnabled() || caixa->isReadOnly()) continue;
         caixa->setFocus();

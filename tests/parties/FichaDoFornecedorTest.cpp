@@ -13,6 +13,7 @@
 #include "platform/print/Output.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -84,27 +85,50 @@ TEST_F(FichaDoFornecedor, TheSheetLineByLine) {
     mostraFicha([&](FrmFichaFornecedorV& ficha) {
         EXPECT_EQ(ficha.windowTitle(), "Ficha Financeira do fornecedor no período de 01/05/2026 a 31/05/2026");
         EXPECT_EQ(ficha.LblCliente->text(), "00012 - Auto Pecas Silva");
-        EXPECT_FALSE(ficha.CmdConsultaNota->isEnabled());
         linhas = listas::linhas(*ficha.LstLanc);
     });
     const QString vazio(11, ' ');
     const QStringList esperado = {
         QString(10, ' ') + " |        - " + QString("SALDO ACUMULADO").leftJustified(31) + "| " + vazio + " | " + vazio +
             " | " + "    100,00",
-        "",
+        " ",
         "05/05/2026 | 500002 - " + QString("Entrada de Titulo").leftJustified(31) + "| " + vazio + " | " +
             "  1.500,00+ | " + "  1.600,00",
         "Nota 123",
-        "",
+        " ",
         "10/05/2026 | 500003 - " + QString("Pagamento").leftJustified(31) + "| " + "    200,00- | " + vazio + " | " +
             "  1.400,00",
-        "",
+        " ",
         QString(93, '-'),
         "Total Débito...:     200,00      Total Crédito..:   1.500,00      Saldo Total....:   1.400,00",
         QString(93, '-'),
     };
     EXPECT_EQ(linhas, esperado);
     EXPECT_EQ(Sessao().CodigoSelecionadoFornecedor, "00012");
+}
+
+// "Consulta Nota" opens the lookup of the payable titles, the supplier's
+// notes, only to look at them: nothing chosen there comes back to the sheet.
+TEST_F(FichaDoFornecedor, TheNoteLookupShowsThePayableTitles) {
+    ui::registerForm(QStringLiteral("PesquisaDocumentoCP"), [] {
+        auto titulos = std::make_unique<ui::Form>();
+        titulos->setObjectName(QStringLiteral("PesquisaDocumentoCP"));
+        return titulos;
+    });
+    lanca("500002", QDate(2026, 5, 5), "020", "Entrada de Titulo", "1.500,00", "00045");
+    Sessao().CodigoSelecionadoDocumento = QStringLiteral("00099");
+    QStringList linhas;
+    mostraFicha([&](FrmFichaFornecedorV& ficha) {
+        ASSERT_TRUE(ficha.CmdConsultaNota->isEnabled());
+        mesa.onModal("PesquisaDocumentoCP", [](ui::Form&) {
+            EXPECT_TRUE(Sessao().CodigoSelecionadoDocumento.isEmpty());
+            Sessao().CodigoSelecionadoDocumento = QStringLiteral("00045");
+        });
+        linhas = listas::linhas(*ficha.LstLanc);
+        ficha.CmdConsultaNota->click();
+        EXPECT_EQ(listas::linhas(*ficha.LstLanc), linhas);
+    });
+    EXPECT_TRUE(mesa.modalWindows().contains("PesquisaDocumentoCP"));
 }
 
 // A double-click names the payable behind a movement line only, by the

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "Listas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -119,6 +120,51 @@ TEST_F(FichaDoRazao, TheSignComesFromTheHistoryAsTyped) {
     ASSERT_EQ(ficha.lancamentos.size(), std::size(casos));
     for (std::size_t i = 0; i < std::size(casos); ++i)
         EXPECT_EQ(ficha.lancamentos[i].credito, casos[i].second) << casos[i].first;
+}
+
+// The sheet on screen parts its movements with a line of one blank.
+TEST_F(FichaDoRazao, TheListPartsTheMovementsWithOneBlank) {
+    lanca("000001", QDate(2026, 4, 20), "010", "Salario", "100,00");
+    lanca("000002", QDate(2026, 5, 5), "010", "Salario", "1.500,00", "Quinzena");
+    QStringList linhas;
+    mostraFicha([&](FrmFichaFFuncionarioV& ficha) { linhas = listas::linhas(*ficha.LstLanc); });
+    ASSERT_EQ(linhas.size(), 8);
+    for (int i : {1, 4}) EXPECT_EQ(linhas[i], " ") << i;
+    EXPECT_EQ(linhas[3], "Quinzena");
+}
+
+// A period that ends before it starts shows no sheet: the employee's and the
+// driver's selections keep both dates as typed for the end to be put right,
+// the supplier's empties the end date; the focus goes to the end date.
+TEST_F(FichaDoRazao, APeriodEndingBeforeItStartsIsRefused) {
+    grava(banco(), "Motorista", {{"Codigo", "0007"}, {"Nome", "Beto"}});
+    grava(banco(), "Fornecedores", {{"Codigo", "00007"}, {"Fantasia", "Auto Pecas"}});
+    struct Caso {
+        ConfiguracaoFicha ficha;
+        const char* codigo;
+        QString mensagem;
+        QString finalDepois;
+    } casos[] = {
+        {ConfiguracaoFicha::doFuncionario(), "007", "A Data Final não deve ser menor que a Data Inicial.", "09/05/2026"},
+        {ConfiguracaoFicha::doMotorista(), "0007", "A Data Final não deve ser menor que a Data Inicial.", "09/05/2026"},
+        {ConfiguracaoFicha::doFornecedor(), "00007", "A data final não deve ser menor que a data Inicial.",
+         "__/__/____"},
+    };
+    for (const Caso& c : casos) {
+        FrmFichaFFuncionario selecao(c.ficha);
+        selecao.showModeless();
+        ASSERT_TRUE(typing::showActive(selecao));
+        selecao.TxtFunc->setText(QString::fromLatin1(c.codigo));
+        selecao.TxtDataInicial->setText("10/05/2026");
+        selecao.TxtDataFinal->setText("09/05/2026");
+        selecao.CmdVideo_Click();
+        EXPECT_EQ(mesa.messages().back().text, c.mensagem) << c.codigo;
+        EXPECT_EQ(selecao.TxtDataInicial->text(), "10/05/2026") << c.codigo;
+        EXPECT_EQ(selecao.TxtDataFinal->text(), c.finalDepois) << c.codigo;
+        EXPECT_TRUE(selecao.TxtDataFinal->hasFocus()) << c.codigo;
+        selecao.unload();
+    }
+    EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
 
 // No movement in the period: the selection says so and shows no sheet.

@@ -10,6 +10,7 @@
 #include "parties/FrmMotoristaFamilia.h"
 #include "parties/Janelas.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/PictureBox.h"
@@ -30,11 +33,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
+const QString DataVazia = QStringLiteral("__/__/____");
 const QString DataInvalida = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 const QString NomeRepetido = QStringLiteral(
     "Atenção!!! Você esta tentando gravar o nome de um funcionário já cadastrado no sistema com outro código. "
@@ -270,6 +275,9 @@ TEST_F(Funcionario, ANameStoredUnderAnotherCodeIsNotSavedAgain) {
     EXPECT_EQ(quantos(), 1);
 }
 
+// The question about wrong check digits closes with its double quote; a CPF
+// another employee holds shows that employee, and the focus stays where the
+// user sent it.
 TEST_F(Funcionario, TheCpfIsCheckedOnLeavingIt) {
     guarda("001", "Ana", {{"cpf", "123.456.789-09"}, {"rg", "RG-1"}});
     abre();
@@ -278,15 +286,178 @@ TEST_F(Funcionario, TheCpfIsCheckedOnLeavingIt) {
     janela->TxtCnpj->setText("123.456.789-00");
     mesa.queueAnswer(ui::vbNo);
     janela->TxtInscricao->setFocus();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\""));
     EXPECT_EQ(mesa.messages().back().style, 68);
     EXPECT_EQ(janela->TxtCnpj->text(), "___.___.___-__");
+    EXPECT_TRUE(janela->TxtCnpj->hasFocus());
 
     janela->TxtCnpj->setText("123.456.789-09");
-    janela->TxtInscricao->setFocus();
+    janela->TxtTitulo->setFocus();
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Atenção!!! Já existe um funcionário com este C.P.F. VERIFIQUE!!!"));
     EXPECT_EQ(janela->TxtFuncionario->text(), "Ana");
     EXPECT_EQ(janela->TxtInscricao->text(), "RG-1");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Existente);
+    EXPECT_TRUE(janela->TxtTitulo->hasFocus());
+}
+
+// Going back into the code box offers the next free code and leaves the
+// employee shown in the other boxes, to be saved again as a new one; a
+// click in the box starts the window over.
+TEST_F(Funcionario, TheCodeBoxOffersTheNextCodeAndKeepsTheEmployeeShown) {
+    guarda("001", "Ana", {{"rg", "RG-1"}, {"salario", 10.0}});
+    abre();
+    mostra("1");
+    ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+    entraNoCodigo();
+    EXPECT_EQ(janela->TxtCodigo->text(), "002");
+    EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+    EXPECT_EQ(janela->TxtFuncionario->text(), "Ana");
+    EXPECT_EQ(janela->TxtInscricao->text(), "RG-1");
+    EXPECT_EQ(janela->TxtSalario->text(), "10,00");
+
+    QTest::mouseClick(janela->TxtCodigo, Qt::LeftButton);
+    EXPECT_TRUE(janela->TxtFuncionario->text().isEmpty());
+    EXPECT_TRUE(janela->TxtInscricao->text().isEmpty());
+}
+
+// A name that is not stored, with no code to file it under, is refused
+// without a beep and the window starts over.
+TEST_F(Funcionario, ANewNameWithoutACodeIsRefusedQuietly) {
+    abre();
+    novo("Ana");
+    janela->TxtCodigo->clear();
+    const int bipes = mesa.beeps();
+    janela->TxtFuncionario->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Você deve preencher o codigo do funcionário de um registro novo."));
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_EQ(mesa.beeps(), bipes);
+    EXPECT_TRUE(janela->TxtFuncionario->text().isEmpty());
+}
+
+// Enter walks the job and pay fields down the position, the department, the
+// two dates and the salary, then the bank account, and the holder ends on
+// the command that stores the employee.
+TEST_F(Funcionario, EnterWalksTheJobPayAndAccountFieldsInTheirOrder) {
+    abre();
+    novo("Ana");
+    janela->TxtDataAdmissao->setText(DataVazia);
+    janela->TxtSalario->clear();
+    janela->TxtCelular->setFocus();
+    QStringList visitados;
+    for (const char* digitado : {"", "1", "2", "", "", "1234.5", ""}) {
+        visitados << QApplication::focusWidget()->objectName();
+        typing::type(QString::fromLatin1(digitado));
+        typing::press(Qt::Key_Return);
+    }
+    visitados << QApplication::focusWidget()->objectName();
+    EXPECT_EQ(visitados, QStringList({"TxtCelular", "TxtCargo", "TxtDepartamento", "TxtDataAdmissao", "TxtDataDemissao",
+                                      "TxtSalario", "TxtBanco", "CmdGravar"}));
+    EXPECT_EQ(janela->LblDescCargo->text(), "Motorista");
+    EXPECT_EQ(janela->LblDescDepartamento->text(), "Frota");
+    EXPECT_EQ(janela->TxtDataAdmissao->text(), "14/07/2026");
+    EXPECT_EQ(janela->TxtSalario->text(), "1.234,50");
+
+    janela->TxtCorrentista->setFocus();
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela->CmdGravar->hasFocus());
+}
+
+// The salary as typed and as the box shows it after Enter or on leaving:
+// a point is the decimal comma, the amount is laid out with its thousands,
+// and what is no amount does not stay.
+TEST_F(Funcionario, TheSalaryBoxLaysTheAmountOut) {
+    abre();
+    novo("Ana");
+    struct Caso {
+        const char* digitado;
+        bool enter;  // false: the box is left for the account
+        QString esperado;
+    } casos[] = {
+        {"", true, "0,00"},
+        {"1234.5", true, "1.234,50"},
+        {"1234,5", false, "1.234,50"},
+        {"1234567,89", true, "1.234.567,89"},
+        {"7", false, "7,00"},
+        {"", false, ""},
+        {",", false, ""},
+        {"-5", false, "5,00"},
+        {"12a3", true, "123,00"},
+    };
+    for (const Caso& c : casos) {
+        janela->TxtSalario->setFocus();
+        janela->TxtSalario->clear();
+        typing::type(QString::fromLatin1(c.digitado));
+        if (c.enter)
+            typing::press(Qt::Key_Return);
+        else
+            janela->TxtConta->setFocus();
+        EXPECT_EQ(janela->TxtSalario->text(), c.esperado) << c.digitado;
+        if (c.enter) EXPECT_TRUE(janela->TxtBanco->hasFocus()) << c.digitado;
+    }
+}
+
+// A calendar button sends the focus on as Enter after the date would, and
+// back to its date box when no day was chosen.
+TEST_F(Funcionario, TheCalendarButtonsGoOnAsEnterDoes) {
+    abre();
+    novo("Ana");
+    struct Caso {
+        ui::CommandButton* botao;
+        QString dia;
+        ui::MaskEdBox* data;
+        QWidget* foco;
+    } casos[] = {
+        {janela->CmdCalendario1, "02/03/2026", janela->TxtDataAdmissao, janela->TxtDataDemissao},
+        {janela->CmdCalendario1, "", janela->TxtDataAdmissao, janela->TxtDataAdmissao},
+        {janela->SSCommand3, "04/05/2026", janela->TxtDataDemissao, janela->TxtSalario},
+        {janela->SSCommand3, "", janela->TxtDataDemissao, janela->TxtDataDemissao},
+    };
+    for (const Caso& c : casos) {
+        mesa.onModal("FrmCalen", [&](ui::Form&) { Sessao().DataSelecionada = c.dia; });
+        c.botao->click();
+        if (!c.dia.isEmpty()) EXPECT_EQ(c.data->text(), c.dia);
+        EXPECT_TRUE(c.foco->hasFocus()) << c.botao->objectName().toStdString() << " " << c.dia.toStdString();
+    }
+}
+
+// Each command button answers its own access key.
+TEST_F(Funcionario, EveryButtonHasAnAccessKeyOfItsOwn) {
+    abre();
+    QMap<QChar, QString> teclas;
+    for (const ui::CommandButton* botao : janela->findChildren<ui::CommandButton*>()) {
+        const QString legenda = botao->text();
+        const qsizetype e = legenda.indexOf(u'&');
+        if (e < 0 || e + 1 >= legenda.size()) continue;
+        const QChar tecla = legenda[e + 1].toUpper();
+        EXPECT_FALSE(teclas.contains(tecla)) << legenda.toStdString() << " and " << teclas.value(tecla).toStdString();
+        teclas.insert(tecla, legenda);
+    }
+    EXPECT_EQ(teclas.value(u'F'), "&Fechar");
+}
+
+// The window's own words: the marital status hints and the retry question
+// of a save that failed.
+TEST_F(Funcionario, TheWindowSpeaksItsOwnTexts) {
+    struct Aberta : FrmFuncionario {
+        using FrmFuncionario::perguntaRepetirGravacao;
+    } aberta;
+    EXPECT_EQ(ui::hint(*aberta.CmbEstadoCivil), QStringLiteral("Selecione o estado civil do funcionário."));
+    const QList<ui::Label*> rotulos = aberta.Frame1->findChildren<ui::Label*>();
+    const auto rotulo = std::find_if(rotulos.begin(), rotulos.end(),
+                                     [](const ui::Label* r) { return r->text() == QStringLiteral("Estado Civil"); });
+    ASSERT_NE(rotulo, rotulos.end());
+    EXPECT_EQ(ui::hint(**rotulo), QStringLiteral("Selecione na listagem o estado civil do funcionário."));
+
+    mesa.queueAnswer(ui::vbNo);
+    EXPECT_FALSE(aberta.perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                                                db::Error(3265, QStringLiteral("campo"))));
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.\r\n'campo'\r\n"
+                             "Deseja tentar a gravação novamente?"));
+    EXPECT_EQ(mesa.messages().back().style, 20);
 }
 
 TEST_F(Funcionario, LeavingAnUnknownPositionOrDepartmentEmptiesOnlyThatBox) {
