@@ -1,6 +1,7 @@
 #include "transport/DocumentosDoRelatorio.h"
 
 #include "core/Session.h"
+#include "platform/db/FirstRow.h"
 #include "registries/PesquisaBase.h"
 
 const CamposDoDocumento CamposDaCarta{"CartaFrete", "CartaFrete",      6,                  "CF-",
@@ -33,8 +34,7 @@ void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita) {
     if (!indice.isEmpty()) tabela.setIndex(indice);
-    if (tabela.bof() && tabela.eof()) return;
-    for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
+    for (db::moveFirstIfAny(tabela); !tabela.eof(); tabela.moveNext())
         if (!visita(tabela)) return;
 }
 

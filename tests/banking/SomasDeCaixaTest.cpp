@@ -224,8 +224,8 @@ struct CasoDeBaixa {
 // "2", 3 of a sale without order, 124 of no sale; 5 paid in full in a series
 // of no instalments, 6 with an interest that is no number.
 void notas(const db::Database& banco) {
-    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Fantasia", "Loja Azul"}});
-    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Fantasia", ""}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Loja Azul"}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", ""}});
     grava(banco, "Venda", {{"Codigo", "000001"}, {"Pedido", "1"}});
     grava(banco, "Venda", {{"Codigo", "000002"}, {"Pedido", "2"}});
     grava(banco, "Venda", {{"Codigo", "000046"}});
