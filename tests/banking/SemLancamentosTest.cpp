@@ -6,7 +6,7 @@
 #include "banking/RelContaCorrente.h"
 #include "banking/RelExtrato.h"
 #include "core/Session.h"
-#include "platform/print/Printer.h"
+#include "platform/print/Output.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/ScriptedDesktop.h"

@@ -93,7 +93,7 @@ TEST_F(DbTest, AmountTextReadsTheSameInTheSetterCCurAndIsNumeric) {
         if (c.error == 0) { EXPECT_EQ(viaSql, c.raw) << shown; }
     }
     rs.cancelUpdate();
-    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur(?)", {qint64(1) << 60}); }), db::ErrNumericOverflow);
+    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur(?)", {1e18}); }), db::ErrNumericOverflow);
 }
 
 // What CCur reads from the stored bytes is what the value layer reads from
