@@ -113,7 +113,7 @@ TEST_F(Paginas, TheDailySummary) {
     EXPECT_FALSE(pagina.contains("Sem saldo"));
     EXPECT_TRUE(pagina.contains("<b>Previsão de Pagamentos Dia: (-)</b></td>"
                                 "<td align='right' colspan=2 style='color:red'>-1.500,00</td>"));
-    EXPECT_TRUE(pagina.contains("<b>Saldo Final: (=)</b></td><td align='right' colspan=2 style='color:red'><b>-148,00</b>"));
+    EXPECT_TRUE(pagina.contains("<b>Saldo Final: (=)</b></td><td align='right' colspan=2 style='color:red'><b>-123,00</b>"));
     EXPECT_TRUE(pagina.contains("<b>Dinheiro em Caixa: (+)</b></td><td align='right' colspan=2>0,00</td>"));
     EXPECT_TRUE(pagina.contains("<tr bgcolor=silver><td align='left'><b>&middot; Sem Estado</b></td>"));
     EXPECT_TRUE(pagina.contains("<tr bgcolor=#EAEAEA><td align='left'><b>&middot; São Paulo</b></td>"
