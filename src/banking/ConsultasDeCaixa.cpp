@@ -57,4 +57,12 @@ Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia) {
     return saldo;
 }
 
+Currency DinheiroMovimentadoAte(const QString& valorDoHistorico, const QDate& dia) {
+    Currency saldo = Soma(Numero(QStringLiteral("Dinheiro")), QStringLiteral("NotaBaixa"),
+                          QStringLiteral("Processamento <= ?"), {dia});
+    saldo -= Soma(Numero(QStringLiteral("EmDinheiro")), QStringLiteral("ContaPagarBaixa"), QStringLiteral("Data <= ?"),
+                  {dia});
+    return saldo + HistoricosDoCaixaAte(valorDoHistorico, dia);
+}
+
 }  // namespace ConsultasDeCaixa

@@ -51,5 +51,9 @@ Currency ChequesEmMaos(const QString& valor, const QString& dataDoCheque, const 
 // The cash-book histories of the till up to the day, each with its fixed
 // sign whatever its type says.
 Currency HistoricosDoCaixaAte(const QString& valor, const QDate& dia);
+// The cash of the note settlements, less the cash paid for payables, and the
+// till's cash-book histories, up to the day: what every count of the cash on
+// hand holds.
+Currency DinheiroMovimentadoAte(const QString& valorDoHistorico, const QDate& dia);
 
 }  // namespace ConsultasDeCaixa

@@ -4,6 +4,7 @@
 #include "banking/MovimentoConta.h"
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "shell/LinhaDeRelatorio.h"
@@ -84,7 +85,7 @@ void percorre(const db::Database& banco, TipoExtrato tipo, const SelecaoExtrato&
               Acao&& acao) {
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
     rs.setIndex(tipo == TipoExtrato::Conciliado ? QStringLiteral("Lancamento11") : QStringLiteral("Lancamento3"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext()) {
         const Lugar lugar = lugarDe(rs, tipo, s, comparacao);
         if (lugar == Lugar::Fora)
             acao(lugar, std::optional<Lancamento>());
@@ -277,7 +278,7 @@ QString linhaDeSaldo(const QString& rotulo, Currency valor) {
 bool ExisteNoExtrato(const db::Database& banco, TipoExtrato tipo, const SelecaoExtrato& selecao) {
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
     rs.setIndex(tipo == TipoExtrato::Conciliado ? QStringLiteral("Lancamento11") : QStringLiteral("Lancamento3"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext())
         if (lugarDe(rs, tipo, selecao, Comparacao::Impressa) == Lugar::NoPeriodo) return true;
     return false;
 }

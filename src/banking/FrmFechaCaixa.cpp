@@ -215,7 +215,7 @@ void FrmFechaCaixa::vendas(Totais& totais, int& numero) {
             const QString referencia = pedido.isEmpty() ? ConsultasDeCaixa::Formatado(vendas["Codigo"].toString(), QStringLiteral("000000")) : pedido;
             AdicionaLinhaMovimento(++numero,
                                    QStringLiteral("Venda à vista ") + marca + referencia + QStringLiteral(" de ") +
-                                       ConsultasDeCaixa::Nome(QStringLiteral("Fantasia"), QStringLiteral("Clientes"), vendas["Cliente"].toString()),
+                                       ConsultasDeCaixa::Nome(QStringLiteral("Nome"), QStringLiteral("Clientes"), vendas["Cliente"].toString()),
                                    pago, std::nullopt);
             totais.vendasAVista += pago;
         }

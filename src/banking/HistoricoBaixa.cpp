@@ -57,8 +57,8 @@ QString HistoricoBaixa(const QString& codigo) {
     for (const Pecas* pecas : {&pedidos, &vendas, &notas})
         if (!pecas->texto.isEmpty()) partes << pecas->comTitulo();
     const QString cliente = ConsultasDeCaixa::Nome(QStringLiteral("Cliente"), QStringLiteral("NotaBaixa"), codigo);
-    const QString fantasia = ConsultasDeCaixa::Nome(QStringLiteral("Fantasia"), QStringLiteral("Clientes"), cliente);
+    const QString nome = ConsultasDeCaixa::Nome(QStringLiteral("Nome"), QStringLiteral("Clientes"), cliente);
     QString historico = QStringLiteral("Recebimento ") + partes.join(QStringLiteral(", "));
-    if (!fantasia.isEmpty()) historico += QStringLiteral(" de ") + fantasia;
+    if (!nome.isEmpty()) historico += QStringLiteral(" de ") + nome;
     return historico;
 }

@@ -4,6 +4,7 @@
 #include "banking/MovimentoConta.h"
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/value/Currency.h"
@@ -90,7 +91,7 @@ template <typename Acao>
 void percorre(const db::Database& banco, TipoRelatorioCC tipo, const SelecaoContaCorrente& s, Acao&& acao) {
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
     rs.setIndex(tipo == TipoRelatorioCC::Grupo ? QStringLiteral("Lancamento7") : QStringLiteral("Lancamento10"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext()) {
         if (passa(rs, tipo, s))
             acao(std::optional<Lancamento>(leLancamento(rs, banco)));
         else
@@ -411,7 +412,7 @@ QStringList porHistoricoNaTela(const db::Database& banco, const SelecaoContaCorr
 bool ExisteNoRelatorioCC(const db::Database& banco, TipoRelatorioCC tipo, const SelecaoContaCorrente& selecao) {
     db::Recordset rs = banco.openTable(QStringLiteral("LancContaCorrente"));
     rs.setIndex(QStringLiteral("Lancamento3"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+    for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext())
         if (passa(rs, tipo, selecao)) return true;
     return false;
 }

@@ -60,15 +60,13 @@ Currency ChequesPreDatadosAte(const QDate& dia) {
                 {dia});
 }
 
-Currency ChequesDevolvidosAte(const QDate&) { return Currency(); }
-
-Currency SaldoCaixaAte(const QDate& dia) {
-    Currency saldo;
-    saldo += Soma(Numero("Dinheiro"), "NotaBaixa", "Processamento <= ?", {dia});
-    saldo -= Soma(Numero("EmDinheiro"), "ContaPagarBaixa", "Data <= ?", {dia});
-    saldo += HistoricosDoCaixaAte(Numero("Valor"), dia);
+Currency ChequesDevolvidosAte(const QDate& dia) {
+    Currency saldo = Soma(NumeroDeTexto("Valor"), "Devolvido", "Recadastramento <= ?", {dia});
+    saldo -= Soma(Numero("ValorLiquidar") + " - " + Numero("Acrescimo"), "DevolvidoBaixa", "DataPagamento <= ?", {dia});
     return saldo;
 }
+
+Currency SaldoCaixaAte(const QDate& dia) { return DinheiroMovimentadoAte(Numero("Valor"), dia); }
 
 Currency ContasAPagarAte(const QDate& dia) {
     return Soma("ValorAtual", "ContaPagar", "Data <= ? AND Baixado = 'N'", {dia});

@@ -28,11 +28,14 @@ Currency ChequesEmCarteiraAte(const QDate& dia);
 Currency ChequesParaDepositoAte(const QDate& dia);
 // Open cheques entered by the day and dated after their entry.
 Currency ChequesPreDatadosAte(const QDate& dia);
-// Returned cheques: none are kept apart yet, so always 0.
+// Returned cheques registered by the day, less what was paid on them by the
+// day, net of the surcharge. The management windows show the same figure.
 Currency ChequesDevolvidosAte(const QDate& dia);
 // The cash on hand at the end of the day: cash received for notes, less cash
 // paid for payables, and the cash-book histories of the till, each with its
-// fixed sign whatever its type says.
+// fixed sign whatever its type says; an entry whose amount holds no number
+// counts 0. The management position's cash on hand counts more than this
+// (see PosicaoFinanceira::SaldoCaixaAte).
 Currency SaldoCaixaAte(const QDate& dia);
 // Open payables due by the day.
 Currency ContasAPagarAte(const QDate& dia);

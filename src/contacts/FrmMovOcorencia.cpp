@@ -260,11 +260,13 @@ void FrmMovOcorencia::baixaAgendamento() {
 
 // The scheduled contact is marked done in the same write that adds the
 // answering one: both or neither. A contact of the same customer, kind and
-// day is refused by the engine, and what was typed stays on screen.
+// day already stored makes the save do nothing, without a word, and what
+// was typed stays on screen.
 void FrmMovOcorencia::GravaDados() {
     const Gravacao gravacao = gravaRegistroNovo(
         ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, [this] {
+            if (const std::optional<Chave> chave = chaveNaTela(); chave && procuraContato(*chave)) return false;
             baixaAgendamento();
             return true;
         });

@@ -2,6 +2,7 @@
 #include "core/CidadeEmissao.h"
 
 #include "core/Session.h"
+#include "platform/db/FirstRow.h"
 #include "platform/ui/BusyCursor.h"
 
 #include <QCoreApplication>
@@ -86,10 +87,9 @@ void AbreBancoDados() {
         s.BancoDados = db::Database::open(caminho);
     s.TabelaParametros = s.BancoDados.openTable("Parametros");
     s.TabelaParametros.setIndex("Parametros1");
-    if (s.TabelaParametros.bof() && s.TabelaParametros.eof()) {
+    if (!db::moveFirstIfAny(s.TabelaParametros)) {
         s.MsgTitulo = "BRELMAX SOFTWARES";
         return;
     }
-    s.TabelaParametros.moveFirst();
     s.MsgTitulo = s.TabelaParametros["Titulo"].toString();
 }

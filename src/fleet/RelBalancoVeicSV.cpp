@@ -61,13 +61,13 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
 
     LstDescricao = grade::Lista(*this);
     // The last month's column must show whole before any scrolling.
-    const int larguraDaGrade = std::max(14175, ui::twipsForColumns(*LstDescricao, LarguraLinha));
-    ui::setGeometryTwips(*LstDescricao, 120, 720, larguraDaGrade, 6780);
+    larguraDaGrade_ = std::max(14175, ui::twipsForColumns(*LstDescricao, LarguraLinha));
+    ui::setGeometryTwips(*LstDescricao, 120, 720, larguraDaGrade_, 6780);
     Barra = new QScrollBar(Qt::Horizontal, this);
     Barra->setObjectName("Barra");
     Barra->setRange(0, MaximoBarra);
-    ui::setGeometryTwips(*Barra, 130, 7515, larguraDaGrade - 15, 255);
-    ui::setWidthTwips(*this, 120 + larguraDaGrade + 105);
+    ui::setGeometryTwips(*Barra, 130, 7515, larguraDaGrade_ - 15, 255);
+    ui::setWidthTwips(*this, 120 + larguraDaGrade_ + 105);
     CmdImpressora = new ui::CommandButton(this);
     CmdImpressora->setObjectName("CmdImpressora");
     CmdImpressora->setText(QStringLiteral("&Imprimir"));
@@ -129,11 +129,12 @@ void RelBalancoVeicSV::MostraBalancete() {
     for (const LinhaGrade& linha : LinhasBalancete(balanco_)) LstDescricao->addItem(linha.texto);
 }
 
+// The grid slides left under the window's edge, its right end staying where it was.
 void RelBalancoVeicSV::Barra_Change() {
     const int deslocamento = Passo * Barra->value();
     const QRect lista = LstDescricao->geometry();
-    ui::setGeometryTwips(*LstDescricao, 120 - deslocamento, ui::pixelsToTwips(lista.top()), 11535 + deslocamento,
-                         ui::pixelsToTwips(lista.height()));
+    ui::setGeometryTwips(*LstDescricao, 120 - deslocamento, ui::pixelsToTwips(lista.top()),
+                         larguraDaGrade_ + deslocamento, ui::pixelsToTwips(lista.height()));
     grade::DeslizaCabecas(*this, Cabecas, deslocamento);
 }
 

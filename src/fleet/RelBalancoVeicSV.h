@@ -56,6 +56,7 @@ private:
     void VerificaQuebraPagina();
 
     const RelBalancoVeicS& selecao_;
+    int larguraDaGrade_ = 0;  // in twips, before the grid slides
     BalancoSemestral balanco_;
     print::Printer* impressora_ = nullptr;
 };

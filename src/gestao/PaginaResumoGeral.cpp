@@ -194,7 +194,7 @@ void PaginaResumoGeral::contasAReceber() {
         for (const ContaReceber& cliente : clientes) {
             if (cliente.uf != estado.uf) continue;
             linha(linhaDeDados() + QStringLiteral("<td align='left'>") + Html(cliente.cliente) + QStringLiteral(" - ") +
-                  nomeOu("Fantasia", "Clientes", "Codigo", cliente.cliente, QStringLiteral("Cliente não encontrado")) +
+                  nomeOu("Nome", "Clientes", "Codigo", cliente.cliente, QStringLiteral("Cliente não encontrado")) +
                   QStringLiteral("</td><td align='right' color=red>") + Valor(cliente.total) +
                   QStringLiteral("</td><td align='right' color=red>") + Valor(cliente.totalJuros) +
                   QStringLiteral("</td>"));

@@ -23,24 +23,20 @@ Currency ChequesParaDepositoAte(const QDate& dia) {
     return ChequesEmMaos(ValorDoCheque, QStringLiteral("Vencimento"), dia);
 }
 
-Currency ChequesDevolvidosAte(const QDate& dia) {
-    Currency saldo = Soma(NumeroDeTexto("Valor"), "Devolvido", "Recadastramento <= ?", {dia});
-    saldo -= Soma(Numero("ValorLiquidar") + " - " + Numero("Acrescimo"), "DevolvidoBaixa",
-                  "DataPagamento <= ?", {dia});
-    return saldo;
-}
+Currency ChequesDevolvidosAte(const QDate& dia) { return ExtratoDoDia::ChequesDevolvidosAte(dia); }
 
 Currency PagamentosPrevistosAte(const QDate& dia) { return ExtratoDoDia::ContasAPagarAte(dia); }
 
 Currency RecebimentosPrevistosAte(const QDate& dia) { return ExtratoDoDia::ContasAReceberAte(dia); }
 
+// The daily statement counts only the cash the notes, the payables and the
+// till's cash book move; the management position also counts the cash sales
+// and the cash received for returned cheques, and a till entry whose amount
+// holds no number is an error here, not a 0.
 Currency SaldoCaixaAte(const QDate& dia) {
     Currency saldo = Soma("Valor1", "Venda", "Data <= ? AND Dinheiro1 <> 0", {dia});
-    saldo += Soma(Numero("Dinheiro"), "NotaBaixa", "Processamento <= ?", {dia});
     saldo += Soma(Numero("Dinheiro"), "DevolvidoBaixa", "DataPagamento <= ?", {dia});
-    saldo -= Soma(Numero("EmDinheiro"), "ContaPagarBaixa", "Data <= ?", {dia});
-    saldo += HistoricosDoCaixaAte(QStringLiteral("Valor"), dia);
-    return saldo;
+    return saldo + DinheiroMovimentadoAte(QStringLiteral("Valor"), dia);
 }
 
 }  // namespace PosicaoFinanceira

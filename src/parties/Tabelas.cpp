@@ -43,7 +43,8 @@ void DeclaraTabelasPessoas(db::Schema& schema) {
         .text("Uf2", 2)
         .text("Cep2", 11)
         .text("Correntista", 40)
-        // The trade name, which the cash statements show after a customer's sales and settlements.
+        // A customer's trade name is its Nome, which the statements show; this
+        // field stays only because files made by earlier builds have it.
         .text("Fantasia", 40)
         .uniqueIndex("Cliente1", {"Codigo"})
         .index("Cliente2", {"Nome"})

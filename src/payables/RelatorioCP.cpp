@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Session.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/value/BrazilianText.h"
@@ -233,7 +234,6 @@ Membro porParte(const Parte& parte, bool pago) {
         .enterNaCaixa = !porEmpresa ? EnterNaCaixa::Segue : (pago ? EnterNaCaixa::SaiAntes : EnterNaCaixa::Consome),
         .achadaAoSairAvanca = porEmpresa,
         .dataEsperaCodigo = !(porEmpresa && pago),
-        .telaFormataCodigo = porEmpresa && !pago,
     };
 }
 
@@ -422,25 +422,18 @@ QString chave(const Membro& m, const db::Recordset& l) {
     return {};
 }
 
-// The listings compare the chosen code as the title stores it; the groups'
-// and one screen list compare it formatted.
-Comparacao naLista(const Membro& m, bool papel) {
-    if (m.agrupamento == Agrupamento::PorGrupo || (!papel && m.telaFormataCodigo)) return Comparacao::Formatado;
-    return Comparacao::ComoGuardado;
-}
-
 // One walk of the table: the running values and the closing lines.
 class Percurso {
 public:
     Percurso(const Membro& m, const Escolha& escolha, Destino& destino)
-        : m_(m), escolha_(escolha), d_(destino), comparacao_(naLista(m, destino.papel())),
+        : m_(m), escolha_(escolha), d_(destino),
           doisNiveis_(m.agrupamento == Agrupamento::PorGrupo && !escolha.codigo),
           umGrupo_(m.agrupamento == Agrupamento::PorGrupo && escolha.codigo),
           umaParte_(m.agrupamento == Agrupamento::PorParte && escolha.codigo) {}
 
     void visita(const db::Recordset& l) {
         d_.verifica();
-        if (!Listado(m_, l, escolha_, comparacao_)) return;
+        if (!Listado(m_, l, escolha_)) return;
         if (!d_.papel() && relatorio_.titulos == 0) abreEscolhido(l);
         if (!umaParte_) agrupa(l);
         d_.linha({detalhe(m_, l, d_.papel()), {}});
@@ -512,7 +505,6 @@ private:
     const Membro& m_;
     const Escolha& escolha_;
     Destino& d_;
-    const Comparacao comparacao_;
     const bool doisNiveis_;
     const bool umGrupo_;
     const bool umaParte_;
@@ -562,13 +554,12 @@ const Membro& membro(Relatorio relatorio) {
 }
 
 // A title without its tested date falls in no period.
-bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha, Comparacao comparacao) {
+bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha) {
     if (linha["Baixado"].toString() != m.baixado) return false;
     const QDate dia = linha[m.campoData].toDate();
     if (!dia.isValid() || dia < escolha.inicio || dia > escolha.fim) return false;
     if (!escolha.codigo || !m.parte) return true;
     const Parte& p = *m.parte;
-    if (comparacao == Comparacao::ComoGuardado) return texto(linha, p.campo) == *escolha.codigo;
     return codigo(linha, p.campo, p.digitos()) == FormataCampo(*escolha.codigo, QString(p.digitos(), u'0'));
 }
 
@@ -636,14 +627,14 @@ void NoPapel::linhaDaEscolha() {
 void Percorre(const Membro& m, db::Recordset& tabela, const Escolha& escolha, Destino& destino) {
     tabela.setIndex(m.indicePercurso);
     Percurso percurso(m, escolha, destino);
-    for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext()) percurso.visita(tabela);
+    for (db::moveFirstIfAny(tabela); !tabela.eof(); tabela.moveNext()) percurso.visita(tabela);
     percurso.fecha();
 }
 
 bool Existe(const Membro& m, db::Recordset& tabela, const Escolha& escolha) {
     tabela.setIndex(m.indiceExistencia);
-    for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
-        if (Listado(m, tabela, escolha, Comparacao::Formatado)) return true;
+    for (db::moveFirstIfAny(tabela); !tabela.eof(); tabela.moveNext())
+        if (Listado(m, tabela, escolha)) return true;
     return false;
 }
 

@@ -167,21 +167,16 @@ struct Membro {
     bool achadaAoSairAvanca = false;  // a code found on leaving the box moves on to the period
     bool dataEsperaCodigo = true;     // the start date sends the focus back to an empty box
     bool focoEscolhe = true;          // an option takes the choice as it takes the focus
-    // The list compares the stored code formatted with the box (the
-    // printout always compares it as stored).
-    bool telaFormataCodigo = false;
 
     bool pago() const { return baixado == QStringLiteral("S"); }
 };
 
 const Membro& membro(Relatorio relatorio);
 
-// How a walk compares the chosen code with the title's: as stored, or both
-// formatted to the code's digits.
-enum class Comparacao { ComoGuardado, Formatado };
-
-// Whether the row is one the report lists.
-bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha, Comparacao comparacao);
+// Whether the row is one the report lists. The chosen code and the title's
+// are compared formatted to the code's digits, so that a code stored without
+// its leading zeros ("1") is the one chosen as "001".
+bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha);
 
 // Where a walk puts its lines.
 class Destino {

@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
@@ -520,7 +521,7 @@ void FrmFatura::pegaPeriodo(Documento d) {
     db::Recordset& rs = tabelaDo(d);
     rs = Sessao().BancoDados.openTable(campo(f.tabela));
     rs.setIndex(campo(f.indice));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    for (db::moveFirstIfAny(rs); !rs.eof(); rs.moveNext()) {
         const QDate dia = rs["Data"].toDate();
         if (rs[parte].toString() != cliente() || !dia.isValid() || dia < inicial || dia > final) continue;
         const db::Field peso = rs[campo(f.peso)];

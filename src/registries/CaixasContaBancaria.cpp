@@ -3,6 +3,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/db/FirstRow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
@@ -589,7 +590,7 @@ bool CaixasContaBancaria::VerificaAgencia() {
 bool CaixasContaBancaria::existeLinha(const QString& tabela, const std::function<bool(const db::Recordset&)>& confere) {
     try {
         db::Recordset linhas = Sessao().BancoDados.openTable(tabela);
-        for (linhas.moveFirst(); !linhas.eof(); linhas.moveNext())
+        for (db::moveFirstIfAny(linhas); !linhas.eof(); linhas.moveNext())
             if (confere(linhas)) return true;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) avisa(erro.description(), 48, true);

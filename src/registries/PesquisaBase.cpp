@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
+#include "platform/db/FirstRow.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -502,7 +503,7 @@ void PesquisaBase::preencheLista() {
     } fim{enchendo_};
     enchendo_ = true;
     try {
-        for (tabela_.moveFirst(); !tabela_.eof(); tabela_.moveNext()) {
+        for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext()) {
             chaveDaVez_.reset();
             if (listaLinha(tabela_)) lidos.anexa(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
         }

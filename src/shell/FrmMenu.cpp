@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Error.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
@@ -324,7 +325,7 @@ void FrmMenu::MontaAgenda() {
     try {
         db::Recordset movimento = Sessao().BancoDados.openTable("MovOcorrencia");
         movimento.setIndex("MovOcorrencia2");
-        for (movimento.moveFirst(); !movimento.bof() && !movimento.eof(); movimento.moveNext()) {
+        for (db::moveFirstIfAny(movimento); !movimento.eof(); movimento.moveNext()) {
             try {
                 if (pendente(movimento)) LstDados->addItem(linhaDaAgenda(movimento));
             } catch (const db::Error&) {

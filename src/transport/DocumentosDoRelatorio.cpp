@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Database.h"
+#include "platform/db/FirstRow.h"
 #include "platform/db/TableInfo.h"
 #include "registries/PesquisaBase.h"
 
@@ -35,8 +36,7 @@ void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {
 void PercorreDocumentos(db::Recordset& tabela, const QString& indice,
                         const std::function<bool(const db::Recordset&)>& visita) {
     if (!indice.isEmpty()) tabela.setIndex(indice);
-    if (tabela.bof() && tabela.eof()) return;
-    for (tabela.moveFirst(); !tabela.eof(); tabela.moveNext())
+    for (db::moveFirstIfAny(tabela); !tabela.eof(); tabela.moveNext())
         if (!visita(tabela)) return;
 }
 

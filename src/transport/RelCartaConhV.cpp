@@ -2,6 +2,7 @@
 
 #include "core/Formatacao.h"
 #include "core/Session.h"
+#include "platform/db/FirstRow.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -84,8 +85,7 @@ RelCartaConhV::Numeros RelCartaConhV::numerosDoPeriodo(const CamposDoDocumento& 
         QStringLiteral("SELECT * FROM %1 WHERE Data >= ? AND Data <= ? ORDER BY %2, Data").arg(tabela, numero),
         {dataDoRelatorio(Sessao().DataInicialRelatorio), dataDoRelatorio(Sessao().DataFinalRelatorio)});
     Numeros numeros;
-    if (linhas.bof() && linhas.eof()) return numeros;
-    for (linhas.moveFirst(); !linhas.eof(); linhas.moveNext()) {
+    for (db::moveFirstIfAny(linhas); !linhas.eof(); linhas.moveNext()) {
         bool ehNumero = false;
         const qint64 n = linhas[numero].toString().trimmed().toLongLong(&ehNumero);
         if (!ehNumero) continue;

@@ -44,7 +44,7 @@ QString total(const char* rotulo, const char* valor) {
 // credit, change both ways, a debit and histories left out; two payments of
 // returned cheques; the "other" parts by their ledger history.
 void umDia(const db::Database& banco) {
-    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Fantasia", "Loja"}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Loja"}});
     grava(banco, "Venda", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Data", Dia}, {"Dinheiro1", true},
                            {"Total", reais("100")}, {"Valor1", reais("100")}});
     grava(banco, "Venda", {{"Codigo", "000002"}, {"Pedido", "45"}, {"Cliente", "0001"}, {"Data", Dia},

@@ -27,9 +27,10 @@ QStringList pagina(const QDate& dia) {
 
 // One day of each source: a note settlement with a deposit, a cash-book
 // entry with an observation to escape, a payable paid in cash, by cheque and
-// through the bank, a bank entry; one account in debt and one without balances.
+// through the bank, a bank entry; one account in debt and one without
+// balances; a returned cheque paid in part.
 void umDia(const db::Database& banco) {
-    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Fantasia", "Loja & Cia"}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Loja & Cia"}});
     grava(banco, "NotaBaixa", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Processamento", Dia},
                                {"Valor", reais("100")}, {"Deposito", reais("30")}});
     grava(banco, "Historico", {{"Codigo", "026"}, {"Descricao", "Receita"}, {"Tipo", "C"}});
@@ -51,6 +52,8 @@ void umDia(const db::Database& banco) {
                                    {"correntista", "Silva"}, {"saldoatual", "-50,00"}, {"saldocatual", "0,00"}});
     grava(banco, "ContaCorrente", {{"codigo", "002"}, {"descbanco", "Caixa"}, {"agencia", "1"}, {"conta", "3"},
                                    {"correntista", "Silva"}, {"saldoatual", "0,00"}, {"saldocatual", "0,00"}});
+    grava(banco, "Devolvido", {{"Valor", "80,00"}, {"Recadastramento", Dia}});
+    grava(banco, "DevolvidoBaixa", {{"DataPagamento", Dia}, {"ValorLiquidar", "35,00"}, {"Acrescimo", "5,00"}});
 }
 
 const char* const Cabeca[] = {
@@ -115,9 +118,9 @@ TEST(PaginaDoExtrato, WritesTheDayLineByLine) {
         "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Cheques Pré-datados:</b></td>",
         "<td align='right'>0,00</td>", "<td colspan=3>&nbsp;</td>",
         "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Cheques Devolvidos:</b></td>",
-        "<td align='right' color=red>0,00</td>", "<td colspan=3>&nbsp;</td>",
+        "<td align='right' color=red>50,00</td>", "<td colspan=3>&nbsp;</td>",
         "<tr bgcolor=#EAEAEA>", "<td align='right' colspan=4><b>Saldo Final: (=)</b></td>",
-        "<td align='right' style='color:red'><b>-60,00</b></td>", "<td colspan=3>&nbsp;</td>",
+        "<td align='right' style='color:red'><b>-10,00</b></td>", "<td colspan=3>&nbsp;</td>",
         // Section 3: one row per means, cash before cheque; the bank's ends with its account.
         "<tr bgcolor=#EAEAEA><td colspan=8>Pagamentos de Contas</td></tr>", "<tr bgcolor=#EAEAEA>",
         "<td align='center'><b>Documento</b></td>", "<td colspan=5 align='center'><b>Histórico</b></td>",

@@ -391,7 +391,8 @@ TEST_F(JanelaDoRelatorioCC, TheChecksRefuseInOrder) {
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
 }
 
-// A lookup that would list nothing says so and sends the user back a box.
+// A lookup that would list nothing says so and sends the user back a box,
+// an empty table of agencies or accounts included.
 TEST_F(JanelaDoRelatorioCC, TheChainRefusesALookupThatWouldListNothing) {
     struct Caso {
         const char* banco;
@@ -399,6 +400,7 @@ TEST_F(JanelaDoRelatorioCC, TheChainRefusesALookupThatWouldListNothing) {
         std::function<void(RelContaCorrente&)> pede;
         QString mensagem;
         QString foco;
+        const char* esvazia = nullptr;  // a table emptied first
     };
     const Caso casos[] = {
         {"002", "", [](RelContaCorrente& j) { j.CmdPesquisa2->click(); }, "Não existe agência cadastrada para este banco.",
@@ -417,9 +419,14 @@ TEST_F(JanelaDoRelatorioCC, TheChainRefusesALookupThatWouldListNothing) {
          "Não existe conta corrente cadastrada para esta agência.", "TxtAgencia"},
         {"001", "99", [](RelContaCorrente& j) { j.CmdPesquisa3->click(); },
          "Não existe Conta Corrente cadastrada para esta agência.", "TxtAgencia"},
+        {"001", "12a", [](RelContaCorrente& j) { j.CmdPesquisa3->click(); },
+         "Não existe Conta Corrente cadastrada para esta agência.", "TxtAgencia", "ContaCorrente"},
+        {"001", "", [](RelContaCorrente& j) { j.CmdPesquisa2->click(); }, "Não existe agência cadastrada para este banco.",
+         "TxtBanco", "Agencia"},
     };
     abre();
     for (const Caso& caso : casos) {
+        if (caso.esvazia) teste.banco().execute(QStringLiteral("DELETE FROM ") + caso.esvazia);
         janela.TxtBanco->setText(caso.banco);
         janela.TxtAgencia->setText(caso.agencia);
         const int antes = int(mesa.messages().size());

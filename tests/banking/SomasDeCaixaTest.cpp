@@ -145,6 +145,14 @@ const std::vector<Caso>& casos() {
           cheque(Depois, Depois.addDays(1), "N", {}, "9")},
          {},
          ChequesPreDatadosAte, "8"},
+        {"returned cheques registered by the day less what was paid on them, net of the surcharge",
+         {{"Devolvido", {{"Valor", "300,00"}, {"Recadastramento", Antes}}},
+          {"Devolvido", {{"Valor", "abc"}, {"Recadastramento", Dia}}},
+          {"Devolvido", {{"Valor", "1.000,00"}, {"Recadastramento", Depois}}},
+          {"DevolvidoBaixa", {{"DataPagamento", Dia}, {"ValorLiquidar", "110,00"}, {"Acrescimo", "10,00"}}},
+          {"DevolvidoBaixa", {{"DataPagamento", Depois}, {"ValorLiquidar", "50,00"}}}},
+         {},
+         ChequesDevolvidosAte, "200"},
         {"open payables due by the day",
          {{"ContaPagar", {{"Controle", "1"}, {"Data", Antes}, {"Baixado", "N"}, {"ValorAtual", reais("10")}}},
           {"ContaPagar", {{"Controle", "2"}, {"Data", Dia}, {"Baixado", "N"}, {"ValorAtual", reais("5")}}},
@@ -224,8 +232,8 @@ struct CasoDeBaixa {
 // "2", 3 of a sale without order, 124 of no sale; 5 paid in full in a series
 // of no instalments, 6 with an interest that is no number.
 void notas(const db::Database& banco) {
-    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Fantasia", "Loja Azul"}});
-    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Fantasia", ""}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Loja Azul"}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", ""}});
     grava(banco, "Venda", {{"Codigo", "000001"}, {"Pedido", "1"}});
     grava(banco, "Venda", {{"Codigo", "000002"}, {"Pedido", "2"}});
     grava(banco, "Venda", {{"Codigo", "000046"}});

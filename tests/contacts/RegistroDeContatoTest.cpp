@@ -106,19 +106,27 @@ TEST_F(RegistroDeContato, SettlingMarksTheScheduledContactWithTheAnsweringOne) {
     EXPECT_FALSE(janela->isVisible());
 }
 
-// A contact of the same customer, kind and day is refused by the engine's
-// own words, and what was typed stays.
-TEST_F(RegistroDeContato, ASecondContactOfOneCustomerKindAndDayIsRefused) {
-    grava(teste.banco(), {"0007", "001", QDate(2026, 12, 1), "Primeira conversa"});
+// The same contact saved twice: the second save stores nothing and says
+// nothing, and what was typed stays.
+TEST_F(RegistroDeContato, SavingAContactThatExistsDoesNothing) {
     auto janela = abre();
-    digita(janela->TxtCodigo, "7");
-    janela->TxtOcorencia->setText("001");
-    janela->TxtData->setText("01/12/2026");
-    janela->TxtParecerSuperior->setPlainText("Segunda conversa");
-    janela->CmdGravar_Click();
-    EXPECT_EQ(mesa.messageTexts(), QStringList({"Atenção!!! Não foi possivel executar esta operação. Verifique!!!"}));
+    const auto salva = [&](const char* parecer) {
+        digita(janela->TxtCodigo, "7");
+        janela->TxtOcorencia->setText("001");
+        janela->TxtData->setText("01/12/2026");
+        janela->TxtParecerSuperior->setPlainText(parecer);
+        janela->CmdGravar_Click();
+    };
+    salva("Primeira conversa");
+    ASSERT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - "}));
+    EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "");
+    salva("Segunda conversa");
+    EXPECT_EQ(mesa.messageTexts(), QStringList());
     EXPECT_EQ(janela->TxtParecerSuperior->toPlainText(), "Segunda conversa");
-    EXPECT_EQ(contatos(teste.banco()).size(), 1);
+    EXPECT_EQ(janela->TxtData->text(), "01/12/2026");
+    EXPECT_EQ(contatos(teste.banco()), QStringList({"0007 001 01/12/2026 - "}));
+    EXPECT_EQ(teste.banco().openRecordset("SELECT parecersuperior FROM MovOcorrencia").field(0).toString(),
+              "Primeira conversa");
     janela->unload();
 }
 

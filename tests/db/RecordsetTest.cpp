@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 
+#include "platform/db/FirstRow.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -107,6 +108,31 @@ TEST_F(DbTest, AnEmptyTableIsAtBothEnds) {
     EXPECT_TRUE(rs.bof());
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(errorOf([&] { rs.moveFirst(); }), db::ErrNoCurrentRecord);
+}
+
+// A walk that starts with moveFirstIfAny meets an empty table or query as
+// no rows, and finds the first row another desk wrote since the set opened.
+TEST_F(DbTest, AWalkFromTheFirstRowIfAnyTakesAnEmptySetQuietly) {
+    db::Recordset tabela = database.openTable("Pessoa");
+    tabela.setIndex("Pessoa2");
+    db::Recordset consulta = database.openRecordset("SELECT Codigo FROM Pessoa");
+    for (db::Recordset* rs : {&tabela, &consulta}) {
+        EXPECT_FALSE(db::moveFirstIfAny(*rs));
+        EXPECT_TRUE(rs->bof());
+        EXPECT_TRUE(rs->eof());
+    }
+    db::Database other = second();
+    db::Recordset theirs = other.openTable("Pessoa");
+    theirs.addNew();
+    theirs["Codigo"] = "0009";
+    theirs["Nome"] = "Zeca";
+    theirs.update();
+    addPessoa("0001", "Ana");
+    ASSERT_TRUE(db::moveFirstIfAny(tabela));
+    EXPECT_EQ(tabela["Codigo"].toString(), "0001");
+    EXPECT_EQ(walk(tabela), QStringList({"0001", "0009"}));
+    db::Recordset consultaCheia = database.openRecordset("SELECT Codigo FROM Pessoa");
+    EXPECT_TRUE(db::moveFirstIfAny(consultaCheia));
 }
 
 TEST_F(DbTest, NullAndEmptyTextStayApart) {

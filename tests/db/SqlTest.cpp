@@ -42,6 +42,20 @@ TEST_F(DbTest, CCurAndIsNumericReadAmountsKeptAsText) {
     EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur('abc')"); }), db::ErrCriteriaMismatch);
 }
 
+// A currency column, and CCur's own result, reach CCur as integers: each is
+// read as the amount it holds, not as so many whole reais.
+TEST_F(DbTest, CCurOfAnAmountHeldAsCurrencyIsThatAmount) {
+    db::Recordset rs = database.openTable("Pessoa");
+    rs.addNew();
+    rs["Codigo"] = "0001";
+    rs["Saldo"] = "1.234,56";
+    rs.update();
+    const Currency saldo = Currency::parse("1.234,56").value();
+    EXPECT_EQ(database.openRecordset("SELECT CCur(Saldo) FROM Pessoa").field(0).toCurrency(), saldo);
+    EXPECT_EQ(database.openRecordset("SELECT SUM(CCur(Saldo)) * 2 FROM Pessoa").field(0).toCurrency(), saldo * 2);
+    EXPECT_EQ(database.openRecordset("SELECT CCur(CCur('1.234,56'))").field(0).toCurrency(), saldo);
+}
+
 // One reading of amount text wherever it is converted: the field setter,
 // CCur and IsNumeric agree on what is a number, what it is worth and what
 // does not fit.
@@ -79,7 +93,7 @@ TEST_F(DbTest, AmountTextReadsTheSameInTheSetterCCurAndIsNumeric) {
         if (c.error == 0) { EXPECT_EQ(viaSql, c.raw) << shown; }
     }
     rs.cancelUpdate();
-    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur(?)", {qint64(1) << 60}); }), db::ErrNumericOverflow);
+    EXPECT_EQ(errorOf([&] { database.openRecordset("SELECT CCur(?)", {1e18}); }), db::ErrNumericOverflow);
 }
 
 // What CCur reads from the stored bytes is what the value layer reads from

@@ -186,8 +186,12 @@ TEST_F(Balanco, TheSixMonthBalance) {
         const int texto = int(std::ceil(QFontMetricsF(lista.font()).horizontalAdvance(grade[1])));
         EXPECT_LE(linha.left() + texto, lista.viewport()->width());
         EXPECT_LE(lista.geometry().right(), relatorio.width());
+        // Scrolling slides the grid left; its right end stays at the window's edge.
+        const int direita = lista.geometry().right();
         QTest::keyClick(relatorio.LstDescricao, Qt::Key_Right);
+        EXPECT_NEAR(lista.geometry().right(), direita, 1);
         QTest::keyClick(relatorio.LstDescricao, Qt::Key_Right);
+        EXPECT_NEAR(lista.geometry().right(), direita, 1);
         EXPECT_EQ(relatorio.Barra->value(), 2);
         EXPECT_EQ(relatorio.LblMes6->x(), ui::twipsToPixels(4050 - 2 * 168));
         QTest::keyClick(relatorio.LstDescricao, Qt::Key_Left);

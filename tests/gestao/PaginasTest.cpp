@@ -70,12 +70,14 @@ TEST_F(Paginas, TheDailySummary) {
     lancamento(banco, "001", "002", "D2", marco(26), "50,00");
     lancamento(banco, "002", "002", "D3", marco(25), "70,00");
     grava(banco, "Estado", {{"Uf", "SP"}, {"Descricao", "São Paulo"}});
-    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Fantasia", "Cliente & Cia"}, {"Uf", "SP"}});
-    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Fantasia", "Goiano"}, {"Uf", "GO"}});
+    grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Cliente & Cia"}, {"Uf", "SP"}});
+    grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Goiano"}, {"Uf", "GO"}});
     grava(banco, "Nota", {{"Codigo", "000001"}, {"Cliente", "0001"}, {"Vencimento", marco(20)}, {"Baixado", "N"},
                           {"Valor", "300,00"}, {"Juros", "12,00"}});
     grava(banco, "Nota", {{"Codigo", "000002"}, {"Cliente", "0002"}, {"Vencimento", marco(20)}, {"Baixado", "N"},
                           {"Valor", "40,00"}});
+    grava(banco, "Nota", {{"Codigo", "000003"}, {"Cliente", "0009"}, {"Vencimento", marco(20)}, {"Baixado", "N"},
+                          {"Valor", "25,00"}});
     grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn <1>"},
                                 {"Data", marco(25)}, {"Baixado", "N"}, {"ValorAtual", "1.500,00"},
                                 {"Observacao", "parcela 1/2"}});
@@ -111,13 +113,15 @@ TEST_F(Paginas, TheDailySummary) {
     EXPECT_FALSE(pagina.contains("Sem saldo"));
     EXPECT_TRUE(pagina.contains("<b>Previsão de Pagamentos Dia: (-)</b></td>"
                                 "<td align='right' colspan=2 style='color:red'>-1.500,00</td>"));
-    EXPECT_TRUE(pagina.contains("<b>Saldo Final: (=)</b></td><td align='right' colspan=2 style='color:red'><b>-148,00</b>"));
+    EXPECT_TRUE(pagina.contains("<b>Saldo Final: (=)</b></td><td align='right' colspan=2 style='color:red'><b>-123,00</b>"));
     EXPECT_TRUE(pagina.contains("<b>Dinheiro em Caixa: (+)</b></td><td align='right' colspan=2>0,00</td>"));
     EXPECT_TRUE(pagina.contains("<tr bgcolor=silver><td align='left'><b>&middot; Sem Estado</b></td>"));
     EXPECT_TRUE(pagina.contains("<tr bgcolor=#EAEAEA><td align='left'><b>&middot; São Paulo</b></td>"
                                 "<td align='right' color=red><b>300,00</b></td><td align='right' color=red><b>312,00</b></td>"));
     EXPECT_TRUE(pagina.contains("<tr bgcolor=silver><td align='left'>0001 - Cliente &amp; Cia</td>"));
     EXPECT_FALSE(pagina.contains("Goiano"));
+    EXPECT_TRUE(pagina.contains("<tr bgcolor=silver><td align='left'>0009 - Cliente não encontrado</td>") ||
+                pagina.contains("<tr bgcolor=#EAEAEA><td align='left'>0009 - Cliente não encontrado</td>"));
     EXPECT_EQ(trecho(pagina, "<td>00007 - ", 3),
               (QStringList{"<td>00007 - Forn &lt;1&gt;, <i>parcela 1/2</i></td>", "<td align='center'>25/03/2026</td>",
                            "<td align='right' color=red>1.500,00</td>"}));

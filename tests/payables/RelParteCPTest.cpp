@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using relatoriocp::corpo;
 using relatoriocp::linhasDaPagina;
 using relatoriocp::macrons;
@@ -265,16 +267,33 @@ TEST_F(PorParte, PagosPorGrupo) {
               QStringList({" Grupo »»»»»» 0101 - Pneus", macrons(102), " SubGrupo »»» 0001 - Dianteiros"}));
 }
 
-// The existence scan formats the codes, the listing compares them as
-// stored: a title of company "1" lets the report run for 001 but is not
-// listed, which leaves its zero totals.
+// A title whose company or supplier is stored without its leading zeros
+// ("1", "34") is listed for the one chosen as 001 or 00034, on paper and on
+// screen, open or paid; the list of all of them heads it formatted.
 TEST_F(PorParte, CodigoGuardadoSemZeros) {
-    titulo("00021", {{"Empresa", "1"}, {"Data", "01/03/2026"}});
-    const Saida uma = roda(Relatorio::EmpresaAberto, "1", "01/03/2026", "01/03/2026");
-    EXPECT_EQ(uma.papel, QStringList({"", totalAberto(0, "0,00", true), Tracos}));
-    EXPECT_EQ(uma.tela, QStringList({" »»»» 001  Silva", "", aberto("00021", "Pneus Sul", "01/03/2026", "100,00", false),
-                                     "", totalAberto(1, "100,00", false), macrons(95)}))
-        << "the list of open titles by company compares the codes formatted";
+    titulo("00021", {{"Empresa", "1"}, {"Fornecedor", "34"}, {"Data", "01/03/2026"}});
+    pago("00022", "02/03/2026", "0", "100,00", {{"Empresa", "2"}, {"DescEmpresa", "Costa"}, {"Fornecedor", "34"}});
+    struct Caso {
+        Relatorio relatorio;
+        const char* codigo;
+        const char* dia;
+        const char* controle;
+    };
+    const Caso casos[] = {
+        {Relatorio::EmpresaAberto, "1", "01/03/2026", "00021"},
+        {Relatorio::FornecedorAberto, "34", "01/03/2026", "00021"},
+        {Relatorio::EmpresaPago, "2", "02/03/2026", "00022"},
+        {Relatorio::FornecedorPago, "34", "02/03/2026", "00022"},
+    };
+    const auto lista = [](const QStringList& linhas, const char* controle) {
+        return std::any_of(linhas.begin(), linhas.end(), [&](const QString& l) { return l.startsWith(controle); });
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QString::number(int(c.relatorio)).toStdString());
+        const Saida s = roda(c.relatorio, c.codigo, c.dia, c.dia);
+        EXPECT_TRUE(lista(s.papel, c.controle)) << s.papel.join('\n').toStdString();
+        EXPECT_TRUE(lista(s.tela, c.controle)) << s.tela.join('\n').toStdString();
+    }
     const Saida todas = roda(Relatorio::EmpresaAberto, nullptr, "01/03/2026", "01/03/2026");
     EXPECT_EQ(todas.papel.first(), "001  Silva");
 }

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
 #include "payables/RelGrupoABCP.h"
+#include "payables/RelParteCP.h"
 #include "payables/RelTituloCP.h"
 #include "payables/RelTituloVideoCP.h"
 #include "platform/print/Output.h"
@@ -367,4 +368,31 @@ TEST_F(Relatorios, FalhaDuranteAImpressao) {
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não foi possível imprimir o relatório."));
     EXPECT_EQ(janela.TxtDataInicial->text(), "10/02/2026");
     EXPECT_EQ(janela.TxtDataFinal->text(), "10/02/2026");
+}
+
+// No payable title at all: every listing, on screen and on paper, says that
+// the period holds none, empties the period and shows and prints nothing.
+TEST_F(Relatorios, EveryListingAnswersAnEmptyTable) {
+    const Relatorio todos[] = {Relatorio::Vencimento,    Relatorio::Entrada,          Relatorio::Pagamento,
+                               Relatorio::Grupo,         Relatorio::EmpresaAberto,    Relatorio::FornecedorAberto,
+                               Relatorio::EmpresaPago,   Relatorio::FornecedorPago,   Relatorio::GrupoPago};
+    for (const Relatorio r : todos) {
+        for (const bool video : {true, false}) {
+            SCOPED_TRACE(relcp::membro(r).selecao.toStdString() + (video ? " on screen" : " on paper"));
+            const bool porData = r == Relatorio::Vencimento || r == Relatorio::Entrada || r == Relatorio::Pagamento;
+            const std::unique_ptr<RelTituloCP> janela =
+                porData ? std::make_unique<RelTituloCP>(r) : std::make_unique<RelParteCP>(r);
+            abre(*janela);
+            periodo(*janela, "10/02/2026", "11/02/2026");
+            const size_t mensagens = mesa.messages().size();
+            print::PrinterDiversion impressora;
+            video ? janela->CmdVideo_Click() : janela->CmdImpressora_Click();
+            ASSERT_EQ(mesa.messages().size(), mensagens + 1);
+            EXPECT_EQ(mesa.messages().back().text, "Não existe registros para este intervalo de datas.");
+            EXPECT_EQ(janela->TxtDataInicial->text(), "__/__/____");
+            EXPECT_TRUE(mesa.modalWindows().isEmpty());
+            EXPECT_TRUE(impressora.printed().empty());
+            janela->unload();
+        }
+    }
 }

@@ -21,6 +21,7 @@ struct Periodo {
     const char* percentual;
     std::vector<const char*> conhecimentos;
     std::vector<const char*> cobrados;
+    bool semDocumentos = false;  // no freight letter and no waybill stored at all
 };
 
 }  // namespace
@@ -35,10 +36,16 @@ TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
          {"0,20", "1.499,85", "0,00", "0,00"}},
         {"01/03/2026", "31/03/2026", false, "100", {"00014", "000022"}, {"500,00", "200,00"}},
         {"01/01/2027", "31/01/2027", true, "100", {}, {}},
+        {"01/03/2026", "31/03/2026", true, "100", {}, {}, true},
     };
     for (const Periodo& c : casos) {
+        if (c.semDocumentos) {
+            teste.banco().execute("DELETE FROM CartaFrete");
+            teste.banco().execute("DELETE FROM Conhecimento");
+        }
         abre();
         cabecalho(c.origem);
+        const size_t mensagens = mesa.messages().size();
         janela->OptPeriodo->click();
         janela->TxtDataInicial->setText(QString::fromUtf8(c.inicial));
         janela->TxtDataFinal->setText(QString::fromUtf8(c.final));
@@ -51,6 +58,7 @@ TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
             EXPECT_EQ(linhas[i].cobrado, c.cobrados[i]) << c.inicial << " " << c.percentual;
         }
         EXPECT_EQ(janela->LstDados->count(), int(linhas.size()));
+        EXPECT_EQ(mesa.messages().size(), mensagens) << mesa.messageTexts().join('|').toStdString();
         mesa.queueAnswer(ui::vbYes);
         janela->CmdLimpar_Click();
         janela->unload();

@@ -199,9 +199,18 @@ const std::vector<CasoPesquisa>& casos() {
 TEST_F(Pesquisas, EachLookupShowsItsLinesAndHandsBackThePickedValue) {
     for (const CasoPesquisa& caso : casos()) {
         SCOPED_TRACE(caso.janela.toStdString());
-        for (const QVariantMap& linha : caso.linhas) grava(teste.banco(), caso.tabela, linha);
         for (const auto& [filtro, valor] : caso.filtros) Sessao().*filtro = valor;
         Session& sessao = Sessao();
+
+        // Its table still empty: an empty list, without a word.
+        teste.banco().execute("DELETE FROM " + caso.tabela);
+        const size_t mensagens = mesa.messages().size();
+        auto vazia = abre(caso.janela);
+        ASSERT_TRUE(vazia);
+        EXPECT_TRUE(linhas(*vazia->Lista).isEmpty());
+        EXPECT_EQ(mesa.messages().size(), mensagens);
+        typing::press(Qt::Key_Escape);
+        for (const QVariantMap& linha : caso.linhas) grava(teste.banco(), caso.tabela, linha);
 
         // Esc straight away: nothing chosen. The function keys reach the
         // shortcut keys unless the lookup keeps them out.

@@ -4,7 +4,6 @@
 #include "platform/value/Currency.h"
 
 #include <QString>
-#include <limits>
 #include <sqlite3.h>
 #include <string_view>
 
@@ -95,22 +94,19 @@ std::string_view utf8Of(sqlite3_value* v) {
     return text ? std::string_view(text, size_t(sqlite3_value_bytes(v))) : std::string_view();
 }
 
-// Amount text ("1.234,56") or a plain number into currency ten-thousandths,
-// the form money columns hold. The text is read as the file stores it: this
-// runs once per row of the queries that sum amounts kept as text. A number
-// too large for currency is an overflow, anything else that is no number a
-// mismatch.
+// Amount text ("1.234,56"), a real number or an amount already held as
+// currency into currency ten-thousandths, the form money columns hold. The
+// text is read as the file stores it: this runs once per row of the queries
+// that sum amounts kept as text. A number too large for currency is an
+// overflow, anything else that is no number a mismatch.
 void ccur(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    constexpr std::int64_t WholeLimit = std::numeric_limits<std::int64_t>::max() / Currency::Scale;
     std::optional<Currency> money;
     bool numeric = true;
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: sqlite3_result_error(ctx, "Uso inválido de Nulo", -1); return;
-    case SQLITE_INTEGER: {
-        const std::int64_t whole = sqlite3_value_int64(argv[0]);
-        if (whole <= WholeLimit && whole >= -WholeLimit) money = Currency::fromUnits(whole);
-        break;
-    }
+    // An integer is an amount the engine already holds as currency (a
+    // currency column, another CCur, a sum of them), in ten-thousandths.
+    case SQLITE_INTEGER: money = Currency::fromRaw(sqlite3_value_int64(argv[0])); break;
     case SQLITE_FLOAT: money = Currency::fromDouble(sqlite3_value_double(argv[0])); break;
     default: {
         const std::string_view text = utf8Of(argv[0]);
