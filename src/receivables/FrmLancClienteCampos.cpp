@@ -241,7 +241,7 @@ void FrmLancCliente::ligaCampos() {
 // Entering the code box always starts a new entry under the next free code.
 void FrmLancCliente::TxtControle_GotFocus() {
     LimpaCampos();
-    escreveProposta(*TxtControle, FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    TxtControle->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
     TxtControle->selectAll();
 }
 
@@ -251,24 +251,20 @@ void FrmLancCliente::TxtControle_KeyPress(int& keyAscii) {
 }
 
 // A stored code shows its entry; a free one below the next is kept; one
-// above it gives way to the next. The code proposed here stays a new entry,
-// even when another desk stored one under it meanwhile: the next free code
-// takes its place.
+// above it gives way to the next.
 void FrmLancCliente::TxtControle_LostFocus() {
     const qint64 proximo = BuscaCodigo();
     if (TxtControle->text().isEmpty()) {
-        escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
+        TxtControle->setText(FormataCodigo(proximo, DigitosCodigo));
         return;
     }
     TxtControle->setText(CodigoDigitado(TxtControle->text(), DigitosCodigo));
     if (TxtControle->text() == codigoMostrado_) return;
-    const bool proposto = codigoProposto(TxtControle->text());
-    if (!proposto && procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()})) {
+    if (procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()})) {
         MostraDados();
         return;
     }
-    if (proposto || TxtControle->text().toLongLong() > proximo)
-        escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
+    if (TxtControle->text().toLongLong() > proximo) TxtControle->setText(FormataCodigo(proximo, DigitosCodigo));
 }
 
 // ---- the customer -----------------------------------------------------------------------------------

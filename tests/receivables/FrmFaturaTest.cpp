@@ -219,7 +219,8 @@ TEST_F(FaturaTeste, SeveralDesksSkipNoNumber) {
     QStringList numeros;
     for (; !faturas.eof(); faturas.moveNext()) numeros << faturas["Numero"].toString();
     EXPECT_EQ(numeros, (QStringList{"000001", "000002", "000003"}));
-    EXPECT_EQ(volta(*a), "000004");
+    EXPECT_EQ(volta(*b), "000004");
+    EXPECT_EQ(volta(*a), "000005");
     a->unload();
     b->unload();
 }
