@@ -405,13 +405,17 @@ void FrmBaixaDepC::CmdGravar_Click() {
 // document number; the question comes once the write is undone.
 void FrmBaixaDepC::GravaDados() {
     bool gravada = false;
-    try {
-        gravada = grava();
-    } catch (const db::Error& erro) {
-        cancelaEdicao(lancamentos_);
-        if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
-            GravaDados();
-        return;
+    // Each Yes to the retry question is one more turn.
+    for (;;) {
+        try {
+            gravada = grava();
+            break;
+        } catch (const db::Error& erro) {
+            cancelaEdicao(lancamentos_);
+            if (!perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                                         erro))
+                return;
+        }
     }
     if (!gravada) {
         mensagem(ContaVazia, 64, true);

@@ -831,12 +831,16 @@ void FrmLancCCorrente::CmdGeraCodigo_Click() {
     }
     // A value is used only once it is recorded, so that no other desk is given it.
     std::optional<qint64> valor;
-    try {
-        valor = TiraGeraCodigo(Sessao().BancoDados);
-    } catch (const db::Error& erro) {
-        if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), erro))
-            CmdGeraCodigo_Click();
-        return;
+    // Each Yes to the retry question is one more turn.
+    for (;;) {
+        try {
+            valor = TiraGeraCodigo(Sessao().BancoDados);
+            break;
+        } catch (const db::Error& erro) {
+            if (!perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
+                                         erro))
+                return;
+        }
     }
     if (!valor) {
         mensagem(MensagemCodigosEsgotados(), 16, true);
@@ -955,7 +959,7 @@ void FrmLancCCorrente::CmdGravar_Click() {
     });
     if (erro) {
         if (perguntaRepetirGravacao(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), *erro))
-            CmdGravar_Click();
+            repeteGravacao();
         return;
     }
     CmdLimpar_Click();

@@ -41,9 +41,7 @@ constexpr int PrimeiraLinha = 360;
 constexpr int PassoLinha = 450;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
 
-// The stored fields a change or a delete must still find as they were shown.
-const char* const CamposDaLinha[] = {"Valor",         "Processamento", "Historico", "DescHistorico",
-                                     "Observacoes",   "Responsavel",   "DescResponsavel"};
+const QString Indice = QStringLiteral("LancCaixa1");
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -174,7 +172,7 @@ void FrmLancCaixa::Form_Load() {
 }
 
 bool FrmLancCaixa::AbreTabela() {
-    lancamentos_ = abreTabela(QStringLiteral("LancCaixa"), QStringLiteral("LancCaixa1"));
+    lancamentos_ = abreTabela(QStringLiteral("LancCaixa"), Indice);
     try {
         autoriza_->abre();
         historico_->abre();
@@ -226,16 +224,18 @@ void FrmLancCaixa::TxtControle_KeyPress(int& keyAscii) {
 
 void FrmLancCaixa::TxtControle_LostFocus() { decideCodigo(); }
 
+// The code proposed here stays a new entry, even when another desk stored an
+// entry under it meanwhile: the next free code takes its place.
 void FrmLancCaixa::decideCodigo() {
     if (!TxtControle->text().isEmpty()) {
         TxtControle->setText(CodigoDigitado(TxtControle->text(), LarguraCodigo));
-        if (procura(lancamentos_, QStringLiteral("LancCaixa1"), {TxtControle->text()})) {
+        if (!codigoProposto(TxtControle->text()) && procura(lancamentos_, Indice, {TxtControle->text()})) {
             MostraDados();
             setEstado(EstadoRegistro::Existente);
             return;
         }
     }
-    carregado_.clear();
+    mostrada_.esquece();
     if (tomaProximoCodigo(*TxtControle, BuscaCodigo())) setEstado(EstadoRegistro::Novo);
 }
 
@@ -252,8 +252,7 @@ void FrmLancCaixa::MostraDados() {
     TxtHistorico->setText(texto("Historico"));
     LblDescHistorico->setText(texto("DescHistorico"));
     TxtObservacao->setText(texto("Observacoes"));
-    carregado_ = {TxtControle->text()};
-    for (const char* campo : CamposDaLinha) carregado_.append(rs[QString::fromLatin1(campo)].value());
+    mostrada_.guarda(rs, TxtControle->text());
 }
 
 // ---- value, date, observation -------------------------------------------------------
@@ -299,16 +298,18 @@ void FrmLancCaixa::TxtObservacao_KeyPress(int& keyAscii) {
 
 // ---- commands -----------------------------------------------------------------------
 
+// A date box the user emptied (or a date refused on leaving it) is missing
+// like any other field: the row is never written without its date.
 bool FrmLancCaixa::validaCampos() {
     const std::pair<ui::TextBox*, const char*> obrigatorias[] = {
         {TxtControle, "O campo referente ao codigo do lançamento não deve ficar vazio."},
         {TxtAutoriza, "O campo referente ao responsável pelo lançamento não deve ficar vazio."},
         {TxtHistorico, "O campo referente ao histórico não deve ficar vazio."},
         {TxtValor, "O campo referente ao valor do lançamento não deve ficar vazio."},
+        {TxtData, "O campo referente a data do lançamento não deve ficar vazio."},
     };
     for (auto [caixa, texto] : obrigatorias) {
-        const bool vazia = caixa == TxtValor ? SemValor(caixa->text()) : caixa->text().isEmpty();
-        if (!vazia) continue;
+        if (!falta(caixa)) continue;
         mensagem(QString::fromUtf8(texto), 64, true);
         caixa->setFocus();
         caixa->setBackColor(ui::qbColor(1));
@@ -316,6 +317,12 @@ bool FrmLancCaixa::validaCampos() {
         return false;
     }
     return true;
+}
+
+bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
+    if (caixa == TxtValor) return SemValor(caixa->text());
+    if (caixa == TxtData) return !br::parseDate(caixa->text());
+    return caixa->text().isEmpty();
 }
 
 void FrmLancCaixa::preenche(db::Recordset& rs) const {
@@ -342,7 +349,7 @@ void FrmLancCaixa::CmdGravar_Click() {
                                         LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs); });
     } catch (const db::Error& erro) {
         if (perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro))
-            CmdGravar_Click();
+            repeteGravacao();
         return;
     }
     TxtControle->setText(codigo);
@@ -386,27 +393,21 @@ void FrmLancCaixa::lancaAoFuncionario() {
     e = {};
 }
 
-bool FrmLancCaixa::confereCarregado() {
-    if (carregado_.isEmpty() || carregado_.front().toString() != TxtControle->text()) {
-        recusaAlteracaoIlegal();
-        return false;
-    }
-    lancamentos_.setIndex(QStringLiteral("LancCaixa1"));
-    lancamentos_.seek({carregado_.front()});
-    if (lancamentos_.noMatch()) throw db::Error(db::ErrRecordDeleted, QString());
-    for (int i = 0; i < int(std::size(CamposDaLinha)); ++i)
-        if (lancamentos_[QString::fromLatin1(CamposDaLinha[i])].value() != carregado_.at(i + 1))
-            throw db::Error(db::ErrCouldNotUpdateLocked, QString());
-    return true;
+bool FrmLancCaixa::mostradaNaTela() {
+    if (!mostrada_.vazia() && mostrada_.codigo() == TxtControle->text()) return true;
+    recusaAlteracaoIlegal();
+    return false;
 }
 
+// The entry is read again in the write and must be as it was shown.
 void FrmLancCaixa::CmdAlterar_Click() {
     if (!VerificaAcesso(Sessao().PermiteAlterar)) {
         LimpaCampos();
         return;
     }
-    if (!validaCampos()) return;
-    if (!altera(lancamentos_, [this](db::Recordset& rs) { preenche(rs); }, [this] { return confereCarregado(); }))
+    if (!validaCampos() || !mostradaNaTela()) return;
+    if (alteraLancamento(lancamentos_, Indice, mostrada_, [this](db::Recordset& rs) { preenche(rs); }) ==
+        AlteracaoDeLancamento::Falhou)
         return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCampos();
@@ -417,10 +418,8 @@ void FrmLancCaixa::CmdExcluir_Click() {
         LimpaCampos();
         return;
     }
-    mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-    const bool elimina = Sessao().MsgResposta == ui::vbYes;
-    const bool excluido = elimina && exclui(lancamentos_, [this] { return confereCarregado(); });
-    if (elimina && !excluido) return;
+    const bool elimina = confirmaExclusao();
+    if (elimina && (!mostradaNaTela() || !excluiMostrada(lancamentos_, Indice, mostrada_))) return;
     for (ui::CommandButton* botao : {CmdExcluir, CmdAlterar, cmdImprimir, CmdLimpar}) botao->setEnabled(false);
     if (elimina)
         LimpaCampos();
@@ -450,7 +449,7 @@ void FrmLancCaixa::limpa() {
     LblDescHistorico->clear();
     TxtData->setText(br::formatDate(Clock::today()));
     DataDeReferencia = TxtData->text();
-    carregado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmLancCaixa::LimpaCampos() {

@@ -3,7 +3,6 @@
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
-#include <QVariantList>
 #include <memory>
 
 class CaixaDeRegistro;
@@ -72,10 +71,11 @@ private:
     void decideCodigo();
     void limpa();
     bool validaCampos();
+    bool falta(const ui::TextBox* caixa) const;
     void preenche(db::Recordset& rs) const;
-    // The stored row read again in the write: refused when it went or changed
-    // since it was shown.
-    bool confereCarregado();
+    // A change or a delete acts on the entry shown, whose code must still be
+    // the one in the box.
+    bool mostradaNaTela();
     // After a new entry: the bank entry of a hand-over, the employee's entry.
     void encaminha();
     void repassaAoBanco();
@@ -86,6 +86,5 @@ private:
     std::unique_ptr<CaixaDeRegistro> autoriza_;
     std::unique_ptr<CaixaDeRegistro> historico_;
     db::Recordset lancamentos_;
-    // The entry shown, as it was read: its code and stored fields.
-    QVariantList carregado_;
+    LinhaMostrada mostrada_;
 };

@@ -481,7 +481,7 @@ void FrmRecibo::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 // shown; any other number kept for a new receipt.
 void FrmRecibo::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
-    confirmaCodigoNumerado(*TxtCodigo, {}, [this](const QString& codigo) { return mostraNumero(codigo); });
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return mostraNumero(codigo); });
 }
 
 // A date left empty is today; one that is no date is given back to be typed again.

@@ -188,7 +188,7 @@ void FrmLancMotorista::LimpaCampos() {
     for (ui::TextBox* caixa : {TxtCodigo, TxtMotorista, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao})
         caixa->clear();
     TxtData->setText(TxtData->emptyText());
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -211,7 +211,7 @@ void FrmLancMotorista::MostraDados() {
     TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("##,##0.00")));
     TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
     TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacoes")], 7));
-    codigoMostrado_ = TxtCodigo->text();
+    mostrada_.guarda(rs, TxtCodigo->text());
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -220,7 +220,7 @@ void FrmLancMotorista::MostraDados() {
 // Entering the code field always starts a new entry with the next free code.
 void FrmLancMotorista::TxtCodigo_GotFocus() {
     LimpaCampos();
-    TxtCodigo->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    escreveProposta(*TxtCodigo, FormataCodigo(BuscaCodigo(), DigitosCodigo));
     TxtCodigo->selectAll();
 }
 
@@ -236,13 +236,17 @@ void FrmLancMotorista::TxtCodigo_KeyPress(int& keyAscii) {
 void FrmLancMotorista::TxtCodigo_LostFocus() {
     if (TxtCodigo->text().isEmpty()) return;
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
-    if (TxtCodigo->text() == codigoMostrado_) return;
-    if (procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
+    if (TxtCodigo->text() == mostrada_.codigo()) return;
+    // The code proposed here stays a new entry, even when another desk stored
+    // an entry under it meanwhile: the next free code takes its place.
+    const bool proposto = codigoProposto(TxtCodigo->text());
+    if (!proposto && procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
         MostraDados();
         return;
     }
     const qint64 proximo = BuscaCodigo();
-    if (TxtCodigo->text().toLongLong() > proximo) TxtCodigo->setText(FormataCodigo(proximo, DigitosCodigo));
+    if (proposto || TxtCodigo->text().toLongLong() > proximo)
+        escreveProposta(*TxtCodigo, FormataCodigo(proximo, DigitosCodigo));
 }
 
 // ---- driver, authoriser and history -------------------------------------------
@@ -395,37 +399,39 @@ void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
 // The code on screen, or the next free one when another desk took it; the
 // codes end at 999999.
 bool FrmLancMotorista::GravaDados() {
-    TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
-    // A refused code leaves the box as it was, so that nothing typed is lost.
-    if (procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
-        const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
-        if (codigo.isEmpty()) {
-            mensagem(MensagemCodigosEsgotados(), 16, true);
-            return false;
+    // Each Yes to the retry question is one more turn.
+    for (;;) {
+        TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), DigitosCodigo));
+        // A refused code leaves the box as it was, so that nothing typed is lost.
+        if (procura(TabelaLancamento, Indice, {TxtCodigo->text()})) {
+            const QString codigo = FormataCodigo(BuscaCodigo(), DigitosCodigo);
+            if (codigo.isEmpty()) {
+                mensagem(MensagemCodigosEsgotados(), 16, true);
+                return false;
+            }
+            TxtCodigo->setText(codigo);
         }
-        TxtCodigo->setText(codigo);
+        const Gravacao gravacao = insere(
+            TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
+            [this](const db::Error& erro) {
+                mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.\r\r'") + erro.description() +
+                             QStringLiteral("'\r\rDeseja tentar novamente?"),
+                         52);
+                return Sessao().MsgResposta == ui::vbYes;
+            },
+            numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo));
+        if (gravacao != Gravacao::Repetir) return gravacao == Gravacao::Gravada;
     }
-    const Gravacao gravacao = insere(
-        TabelaLancamento, [this](db::Recordset& rs) { PreencheRegistro(rs); },
-        [this](const db::Error& erro) {
-            mensagem(QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.\r\r'") + erro.description() +
-                         QStringLiteral("'\r\rDeseja tentar novamente?"),
-                     52);
-            return Sessao().MsgResposta == ui::vbYes;
-        },
-        numeradaPela(*TxtCodigo, QStringLiteral("LancMotorista"), QStringLiteral("Codigo"), DigitosCodigo));
-    if (gravacao == Gravacao::Repetir) return GravaDados();
-    return gravacao == Gravacao::Gravada;
 }
 
 // Writes into the entry shown; an entry deleted meanwhile is reported.
 bool FrmLancMotorista::AlteraDados() {
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     auto preenche = [this, &codigo](db::Recordset& rs) {
         PreencheRegistro(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    return alteraLancamento(TabelaLancamento, Indice, codigo, preenche) != AlteracaoDeLancamento::Falhou;
+    return alteraLancamento(TabelaLancamento, Indice, mostrada_, preenche) != AlteracaoDeLancamento::Falhou;
 }
 
 void FrmLancMotorista::executa(bool (FrmLancMotorista::*procedimento)()) {
@@ -442,7 +448,7 @@ void FrmLancMotorista::CmdGravar_Click() { executa(&FrmLancMotorista::GravaDados
 void FrmLancMotorista::CmdAlterar_Click() { executa(&FrmLancMotorista::AlteraDados); }
 
 void FrmLancMotorista::CmdExcluir_Click() {
-    if (!excluiLancamento(TabelaLancamento, Indice, codigoMostrado_)) return;
+    if (!excluiLancamento(TabelaLancamento, Indice, mostrada_)) return;
     LimpaCamposFoco();
 }
 

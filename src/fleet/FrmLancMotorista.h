@@ -92,6 +92,6 @@ private:
     db::Recordset TabelaAutorizacao;
     db::Recordset TabelaHistorico;
     std::vector<CampoRegistro> campos_;
-    // The code of the entry on screen; empty for a new one.
-    QString codigoMostrado_;
+    // The entry on screen as it was read; empty for a new one.
+    LinhaMostrada mostrada_;
 };

@@ -215,7 +215,7 @@ void FrmLancVeiculo::limpaTela() {
         caixa->clear();
     for (ui::Label* rotulo : {LblDescVeiculo, LblDescAutoriza, LblDescHistorico}) rotulo->clear();
     TxtData->setText(TxtData->emptyText());
-    codigoMostrado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmLancVeiculo::LimpaCampos() {
@@ -248,16 +248,14 @@ void FrmLancVeiculo::MostraDados() {
     TxtHistorico->setText(rs[QStringLiteral("Historico")].toString());
     LblDescHistorico->setText(rs[QStringLiteral("DescHistorico")].toString());
     TxtObservacao->setText(rs[QStringLiteral("Observacoes")].toString());
-    codigoMostrado_ = codigo;
+    mostrada_.guarda(rs, codigo);
 }
 
 // ---- the code box -----------------------------------------------------------
 
 void FrmLancVeiculo::TxtControle_GotFocus() {
     BuscaCodigo();
-    TxtControle->setText(codigoNovo());
-    TxtControle->selectAll();
-    setEstado(EstadoRegistro::Ocioso);
+    propoeCodigo(*TxtControle, codigoNovo());
 }
 
 void FrmLancVeiculo::TxtControle_Click() {
@@ -265,11 +263,14 @@ void FrmLancVeiculo::TxtControle_Click() {
     LimpaCampos();
 }
 
+// The code proposed here stays a new entry, even when another desk stored an
+// entry under it meanwhile: the next free code takes its place.
 void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
-    if (TxtControle->text().isEmpty()) {
-        TxtControle->setText(codigoNovo());
-        codigoMostrado_.clear();
+    if (TxtControle->text().isEmpty() || codigoProposto(codigoDigitado(TxtControle->text()))) {
+        BuscaCodigo();
+        tomaProximoCodigo(*TxtControle, codigoNovo());
+        mostrada_.esquece();
         setEstado(EstadoRegistro::Novo);
         return;
     }
@@ -279,7 +280,7 @@ void FrmLancVeiculo::TxtControle_KeyPress(int& keyAscii) {
         setEstado(EstadoRegistro::Existente);
         return;
     }
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -292,7 +293,7 @@ void FrmLancVeiculo::TxtControle_LostFocus() {
         if (!texto.isEmpty()) {
             CmdAlterar->setEnabled(false);
             CmdExcluir->setEnabled(false);
-            codigoMostrado_.clear();
+            mostrada_.esquece();
         }
     } else if (*numero < double(NovoCodigo)) {
         return;
@@ -581,17 +582,20 @@ void FrmLancVeiculo::AlteraDados(db::Recordset& rs) { preenche(rs); }
 // A new entry always takes the next free code, also when another desk
 // stored the one on screen meanwhile; false when nothing was written.
 bool FrmLancVeiculo::GravaDados() {
-    BuscaCodigo();
-    if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
-    const Gravacao gravacao = insere(
-        TabelaLancamento, [this](db::Recordset& rs) { preenche(rs); },
-        [this](const db::Error& erro) {
-            return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro);
-        },
-        Numerada{{QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"), LarguraCodigo, 1, 5}, TxtControle->text(),
-                 [this](const QString& codigo) { TxtControle->setText(codigo); }});
-    if (gravacao == Gravacao::Repetir) return GravaDados();
-    return gravacao == Gravacao::Gravada;
+    // Each Yes to the retry question is one more turn.
+    for (;;) {
+        BuscaCodigo();
+        if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
+        const Gravacao gravacao = insere(
+            TabelaLancamento, [this](db::Recordset& rs) { preenche(rs); },
+            [this](const db::Error& erro) {
+                return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
+                                               erro);
+            },
+            Numerada{{QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"), LarguraCodigo, 1, 5},
+                     TxtControle->text(), [this](const QString& codigo) { TxtControle->setText(codigo); }});
+        if (gravacao != Gravacao::Repetir) return gravacao == Gravacao::Gravada;
+    }
 }
 
 void FrmLancVeiculo::CmdGravar_Click() {
@@ -605,19 +609,19 @@ void FrmLancVeiculo::CmdGravar_Click() {
 // The change acts on the entry shown, which may have been deleted meanwhile.
 void FrmLancVeiculo::CmdAlterar_Click() {
     if (!validaCampos()) return;
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     auto preencheLinha = [this, &codigo](db::Recordset& rs) {
         AlteraDados(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    // A failed write was reported and keeps what was typed.
-    if (alteraLancamento(TabelaLancamento, Indice, codigo, preencheLinha) == AlteracaoDeLancamento::Falhou) return;
+    // A refused or failed write was told and keeps what was typed.
+    if (alteraLancamento(TabelaLancamento, Indice, mostrada_, preencheLinha) == AlteracaoDeLancamento::Falhou) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCampos();
 }
 
 void FrmLancVeiculo::CmdExcluir_Click() {
-    if (!excluiLancamento(TabelaLancamento, Indice, codigoMostrado_)) return;
+    if (!excluiLancamento(TabelaLancamento, Indice, mostrada_)) return;
     CmdExcluir->setEnabled(false);
     CmdAlterar->setEnabled(false);
     CmdLimpar->setEnabled(false);

@@ -6,7 +6,8 @@
 // Entries made by hand on a vehicle's ledger: a history with its amount, the
 // date, the authoriser responsible and an observation. Waybill postings are
 // called up by their code like hand entries; rows of the closings' series
-// (no Codigo) never are. Change and delete act on the entry shown.
+// (no Codigo) never are. Change and delete act on the entry shown, as it was
+// shown.
 class FrmLancVeiculo : public RegistroBase {
     Q_OBJECT
 public:
@@ -121,6 +122,6 @@ private:
     db::Recordset TabelaVeiculo;
     db::Recordset TabelaAutorizacao;
     db::Recordset TabelaHistorico;
-    // The code of the entry on screen; empty for a new one.
-    QString codigoMostrado_;
+    // The entry on screen as it was read; empty for a new one.
+    LinhaMostrada mostrada_;
 };

@@ -568,11 +568,10 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
-    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return buscaCodigo(codigo); },
-                           [this](const QString& codigo) {
-                               mostraCodigo(codigo);
-                               return !codigoMostrado_.isEmpty();
-                           });
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) {
+        mostraCodigo(codigo);
+        return !codigoMostrado_.isEmpty();
+    });
 }
 
 void FrmCliente::TxtCliente_GotFocus() { novoPeloCodigo(*TxtCodigo); }

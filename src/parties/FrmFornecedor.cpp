@@ -422,10 +422,7 @@ void FrmFornecedor::LimpaCamposFoco() {
 void FrmFornecedor::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    confirmaCodigoNumerado(
-        *TxtCodigo,
-        [this](const QString& codigo) { return procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo}); },
-        [this](const QString& codigo) { return mostraCodigo(codigo); });
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return mostraCodigo(codigo); });
     TxtFornecedor->setFocus();
 }
 

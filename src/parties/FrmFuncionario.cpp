@@ -460,10 +460,7 @@ void FrmFuncionario::LimpaCamposSFoco() {
 void FrmFuncionario::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    confirmaCodigoNumerado(
-        *TxtCodigo,
-        [this](const QString& codigo) { return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo}); },
-        [this](const QString& codigo) { return mostraCodigo(codigo); });
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return mostraCodigo(codigo); });
     TxtFuncionario->setFocus();
 }
 

@@ -267,7 +267,7 @@ void FrmLancFuncionario::MostraDados() {
     TxtHistorico->setText(rs[QStringLiteral("Historico")].toString());
     LblDescHistorico->setText(rs[QStringLiteral("DescHistorico")].toString());
     TxtObservacao->setText(rs[QStringLiteral("Observacoes")].toString());
-    codigoMostrado_ = TxtControle->text();
+    mostrada_.guarda(rs, TxtControle->text());
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -278,7 +278,7 @@ void FrmLancFuncionario::esvaziaCaixas() {
     LblDescAutoriza->clear();
     LblDescHistorico->clear();
     TxtData->setText(TxtData->emptyText());
-    codigoMostrado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmLancFuncionario::LimpaCampos() {
@@ -311,10 +311,14 @@ void FrmLancFuncionario::TxtControle_KeyPress(int& keyAscii) {
 
 void FrmLancFuncionario::TxtControle_LostFocus() {
     completaCodigoNovo(*TxtControle);
-    if (TxtControle->text() == codigoMostrado_ && !codigoMostrado_.isEmpty()) return;
-    if (mostraCodigo(TxtControle->text())) return;
-    codigoMostrado_.clear();
-    TxtControle->setText(codigoNovo());
+    if (TxtControle->text() == mostrada_.codigo() && !mostrada_.vazia()) return;
+    // The code proposed here stays a new entry, even when another desk stored
+    // an entry under it meanwhile: the next free code takes its place.
+    const bool proposto = codigoProposto(TxtControle->text());
+    if (!proposto && mostraCodigo(TxtControle->text())) return;
+    if (proposto) BuscaCodigo();
+    mostrada_.esquece();
+    escreveProposta(*TxtControle, codigoNovo());
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -433,12 +437,12 @@ bool FrmLancFuncionario::GravaDados() {
 
 // Writes into the movement shown; one deleted meanwhile is reported.
 bool FrmLancFuncionario::AlteraDados() {
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     auto preenche = [this, &codigo](db::Recordset& rs) {
         preencheLinha(rs);
         rs[QStringLiteral("Codigo")] = codigo;
     };
-    return alteraLancamento(lancamentos_, Indice, codigo, preenche) == AlteracaoDeLancamento::Feita;
+    return alteraLancamento(lancamentos_, Indice, mostrada_, preenche) == AlteracaoDeLancamento::Feita;
 }
 
 void FrmLancFuncionario::CmdGravar_Click() {
@@ -461,7 +465,7 @@ void FrmLancFuncionario::CmdAlterar_Click() {
 // The movement shown goes; a No clears the screen as well.
 void FrmLancFuncionario::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    if (!excluiLancamento(lancamentos_, Indice, codigoMostrado_)) return;
+    if (!excluiLancamento(lancamentos_, Indice, mostrada_)) return;
     setEstado(EstadoRegistro::Ocioso);
     LimpaCamposFoco();
     BuscaCodigo();

@@ -82,5 +82,5 @@ private:
     std::unique_ptr<CaixaDeRegistro> autorizador_;
     std::unique_ptr<CaixaDeRegistro> historico_;
     // The code of the movement on screen, as it was read: changes and deletes act on it.
-    QString codigoMostrado_;
+    LinhaMostrada mostrada_;
 };

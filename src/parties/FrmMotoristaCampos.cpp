@@ -109,10 +109,8 @@ void FrmMotorista::ligaCampos() {
 
 void FrmMotorista::TxtCodigo_GotFocus() {
     BuscaCodigo();
-    TxtCodigo->setText(proximoCodigo());
     codigoMostrado_.clear();
-    setEstado(EstadoRegistro::Ocioso);
-    TxtCodigo->selectAll();
+    propoeCodigo(*TxtCodigo, proximoCodigo());
 }
 
 void FrmMotorista::TxtCodigo_Change() {
@@ -150,12 +148,18 @@ void FrmMotorista::TxtCodigo_LostFocus() {
     mostraSeExistir(TxtCodigo->text());
 }
 
-// The driver of the code, or a new record under it.
+// The driver of the code, or a new record under it. The code proposed here
+// stays a new driver, even when another desk stored one under it meanwhile:
+// the next free code takes its place.
 void FrmMotorista::mostraSeExistir(const QString& codigo) {
-    if (procuraCodigo(codigo))
+    if (codigoProposto(codigo)) {
+        BuscaCodigo();
+        escreveProposta(*TxtCodigo, proximoCodigo());
+    } else if (procuraCodigo(codigo)) {
         mostraMotorista();
-    else
-        setEstado(EstadoRegistro::Novo);
+        return;
+    }
+    setEstado(EstadoRegistro::Novo);
 }
 
 void FrmMotorista::TxtNome_GotFocus() {

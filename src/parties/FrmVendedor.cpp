@@ -132,7 +132,7 @@ void FrmVendedor::AbreTabela() {
 }
 
 void FrmVendedor::propoeCodigo() {
-    TxtCodigo->setText(codigoNovo());
+    escreveProposta(*TxtCodigo, codigoNovo());
     codigoMostrado_.clear();
     setEstado(EstadoRegistro::Novo);
 }
@@ -196,6 +196,14 @@ void FrmVendedor::TxtCodigo_KeyPress(int& keyAscii) {
         return;
     }
     TxtCodigo->setText(tresDigitos(TxtCodigo->text()));
+    // The code proposed here is a new salesman, even when another desk stored
+    // one under it meanwhile: the next free code takes its place.
+    if (codigoProposto(TxtCodigo->text())) {
+        BuscaCodigo();
+        propoeCodigo();
+        TxtFuncionario->setFocus();
+        return;
+    }
     if (!buscaVendedor(QStringLiteral("vendedor1"), TxtCodigo->text())) {
         codigoMostrado_.clear();
         setEstado(EstadoRegistro::Novo);

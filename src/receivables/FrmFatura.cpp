@@ -503,16 +503,22 @@ void FrmFatura::comandosDaFatura(bool guardada) {
 
 // ---- numbering ------------------------------------------------------------------------
 
-// An assembly no living desk holds comes first, so that no number is lost
-// with the items a closed or killed desk left; otherwise the number after the
+// A number no living desk holds and no invoice took comes first: an
+// assembly a closed or killed desk left, with its items, or a number given
+// back empty, so that no number is skipped; otherwise the number after the
 // highest closed invoice, past the numbers other living desks hold. Either is
 // reserved for this desk as it is offered: two desks are never offered one
-// number.
+// number, and this desk's own empty reservations are given back first, so
+// that it never sits on a number it no longer offers.
 void FrmFatura::BuscaCodigo() {
     try {
         TabelaFatura = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
         TabelaFatura.setIndex(QStringLiteral("Fatura1"));
         db::Transaction transacao(Sessao().BancoDados);
+        Sessao().BancoDados.execute(
+            QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ? AND Numero NOT IN "
+                           "(SELECT Codigo FROM FaturaParametros)"),
+            {estacao()});
         if (const auto deixada = montagemDeixada()) {
             NovoNumero = *deixada;
         } else {
@@ -525,13 +531,15 @@ void FrmFatura::BuscaCodigo() {
     }
 }
 
-// The lowest number with items and no invoice that this desk can reserve.
+// The lowest number with items or a reservation, and no invoice, that this
+// desk can reserve.
 std::optional<qint64> FrmFatura::montagemDeixada() {
     db::Recordset rs = Sessao().BancoDados.openRecordset(
-        QStringLiteral("SELECT DISTINCT Codigo FROM FaturaParametros WHERE Codigo NOT IN (SELECT Numero FROM Fatura) "
-                       "ORDER BY Codigo"));
+        QStringLiteral("SELECT Codigo AS Numero FROM FaturaParametros WHERE Codigo NOT IN (SELECT Numero FROM Fatura) "
+                       "UNION SELECT Numero FROM FaturaReserva WHERE Numero NOT IN (SELECT Numero FROM Fatura) "
+                       "ORDER BY 1"));
     for (; !rs.eof(); rs.moveNext()) {
-        const QString numero = rs[QStringLiteral("Codigo")].toString();
+        const QString numero = rs[QStringLiteral("Numero")].toString();
         bool valido = false;
         const qint64 n = numero.toLongLong(&valido);
         if (valido && reserva(numero)) return n;
@@ -585,9 +593,17 @@ bool FrmFatura::garanteNumero() {
     return false;
 }
 
+// A number this desk closed is done with; one it leaves without an invoice
+// stays listed, held by no desk, to be offered again before a higher one.
 void FrmFatura::liberaReservas() {
     try {
-        Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaReserva WHERE Estacao = ?"), {estacao()});
+        db::Transaction transacao(Sessao().BancoDados);
+        Sessao().BancoDados.execute(
+            QStringLiteral("DELETE FROM FaturaReserva WHERE Estacao = ? AND Numero IN (SELECT Numero FROM Fatura)"),
+            {estacao()});
+        Sessao().BancoDados.execute(QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Estacao = ?"),
+                                    {estacao()});
+        transacao.commit();
     } catch (const db::Error& erro) {
         reportaErro(erro);
     }

@@ -50,12 +50,14 @@ void FrmFatura::CmdLimpar_Click() {
         OptPesquisa->isChecked() ? LimpaCampos2() : LimpaCampos4();
         return;
     }
-    // A living desk's assembly under the same number keeps its items.
+    // A living desk's assembly under the same number keeps its items; an
+    // abandoned number is given back, to be offered again.
     try {
         db::Transaction transacao(Sessao().BancoDados);
         if (!reservadaPorOutra(numero)) {
             Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
-            Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaReserva WHERE Numero = ?"), {numero});
+            Sessao().BancoDados.execute(QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Numero = ?"),
+                                        {numero});
         }
         transacao.commit();
     } catch (const db::Error& erro) {

@@ -49,7 +49,9 @@ void DeclaraTabelasReceber(db::Schema& schema) {
 
     // The invoice numbers that a desk is assembling right now, so that
     // another desk neither takes the number nor deletes its items. A desk
-    // frees its numbers when its invoice window closes.
+    // frees its numbers when its invoice window closes; a number freed
+    // without an invoice stays with no desk (an empty Estacao), to be
+    // offered again before a higher one.
     schema.table("FaturaReserva")
         .text("Numero", 6)
         .text("Estacao", 38)

@@ -273,7 +273,7 @@ ui::CommandButton* RegistroBase::criaBotaoPesquisa(QWidget* pai, const QString& 
 }
 
 bool RegistroBase::tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo) {
-    caixa.setText(codigo);
+    escreveProposta(caixa, codigo);
     if (!codigo.isEmpty()) return true;
     mensagem(MensagemCodigosEsgotados(), 16, true);
     return false;
@@ -331,22 +331,15 @@ void RegistroBase::novoPeloCodigo(ui::TextBox& caixa) {
     }
 }
 
-void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& guardado,
-                                          const std::function<bool(const QString&)>& mostra) {
+void RegistroBase::confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& mostra) {
     const QString codigo = caixa.text();
-    bool novo = codigo.isEmpty() || codigo.toLongLong() > NovoCodigo;
-    // The code proposed here, stored meanwhile by another desk, is not that
-    // desk's entry to change: the next free code is proposed instead.
-    if (!novo && guardado && codigo == codigoNovo() && guardado(codigo)) {
+    const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
+    if (codigo.isEmpty() || codigo.toLongLong() > NovoCodigo || codigoProposto(completo)) {
         BuscaCodigo();
-        novo = true;
-    }
-    if (novo) {
         caixa.setText(codigoNovo());
         setEstado(EstadoRegistro::Novo);
         return;
     }
-    const QString completo = FormataCodigo(codigo.toLongLong(), larguraCodigo_);
     if (mostra(completo)) return;
     caixa.setText(completo);
     setEstado(EstadoRegistro::Novo);
@@ -400,9 +393,18 @@ void RegistroBase::poeEmRepouso(std::initializer_list<ui::TextBox*> caixas) {
 }
 
 void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {
-    caixa.setText(proposta);
+    escreveProposta(caixa, proposta);
     setEstado(EstadoRegistro::Ocioso);
     caixa.selectAll();
+}
+
+void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) {
+    codigoProposto_ = proposta;
+    caixa.setText(proposta);
+}
+
+bool RegistroBase::codigoProposto(const QString& codigo) const {
+    return !codigo.isEmpty() && codigo == codigoProposto_;
 }
 
 void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura) {
@@ -593,8 +595,12 @@ RegistroBase::Gravacao RegistroBase::gravaRegistroNovo(db::Recordset& rs,
     const Gravacao gravacao = insere(
         rs, preenche, [this, &primeiraLinha](const db::Error& erro) { return perguntaRepetirGravacao(primeiraLinha, erro); },
         numerada, confere);
-    if (gravacao == Gravacao::Repetir) CmdGravar_Click();
+    if (gravacao == Gravacao::Repetir) repeteGravacao();
     return gravacao;
+}
+
+void RegistroBase::repeteGravacao() {
+    repeteGravacao_.executa([this] { CmdGravar_Click(); });
 }
 
 void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
@@ -662,27 +668,56 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
     return alterou ? Alteracao::Feita : Alteracao::Falhou;
 }
 
-RegistroBase::AlteracaoDeLancamento RegistroBase::alteraLancamento(db::Recordset& rs, const QString& indice,
-                                                                   const QString& codigo,
-                                                                   const std::function<void(db::Recordset&)>& preenche) {
-    bool existe = false;
-    const auto confere = [&] {
-        rs.setIndex(indice);
-        rs.seek({codigo});
-        existe = !rs.noMatch();
-        return existe;
-    };
-    if (!codigo.isEmpty() && altera(rs, preenche, confere)) return AlteracaoDeLancamento::Feita;
-    if (existe) return AlteracaoDeLancamento::Falhou;
-    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
-    return AlteracaoDeLancamento::Apagada;
+void RegistroBase::avisaLinhaMudada(LinhaMostrada::Situacao situacao) {
+    if (situacao == LinhaMostrada::Situacao::Excluida)
+        reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    else
+        mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. "
+                                "Verifique!!!"),
+                 16, true);
 }
 
-bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, const QString& codigo) {
-    if (!confirmaExclusao()) return true;
-    if (procura(rs, indice, {codigo})) return exclui(rs);
-    reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+RegistroBase::Conferencia RegistroBase::confereMostrada(db::Recordset& rs, const QString& indice,
+                                                        const LinhaMostrada& linha,
+                                                        std::optional<LinhaMostrada::Situacao>& situacao) {
+    return [&rs, &indice, &linha, &situacao] {
+        situacao = linha.confere(rs, indice);
+        return situacao == LinhaMostrada::Situacao::Igual;
+    };
+}
+
+bool RegistroBase::linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao) {
+    if (!situacao || situacao == LinhaMostrada::Situacao::Igual) return false;
+    avisaLinhaMudada(*situacao);
     return true;
+}
+
+RegistroBase::AlteracaoDeLancamento RegistroBase::alteraLancamento(db::Recordset& rs, const QString& indice,
+                                                                   const LinhaMostrada& linha,
+                                                                   const std::function<void(db::Recordset&)>& preenche) {
+    if (linha.vazia()) {
+        avisaLinhaMudada(LinhaMostrada::Situacao::Excluida);
+        return AlteracaoDeLancamento::Apagada;
+    }
+    std::optional<LinhaMostrada::Situacao> situacao;
+    if (altera(rs, preenche, confereMostrada(rs, indice, linha, situacao))) return AlteracaoDeLancamento::Feita;
+    const bool apagada = linhaMudou(situacao) && situacao == LinhaMostrada::Situacao::Excluida;
+    return apagada ? AlteracaoDeLancamento::Apagada : AlteracaoDeLancamento::Falhou;
+}
+
+bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha) {
+    if (!confirmaExclusao()) return true;
+    return excluiMostrada(rs, indice, linha);
+}
+
+bool RegistroBase::excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha) {
+    if (linha.vazia()) {
+        avisaLinhaMudada(LinhaMostrada::Situacao::Excluida);
+        return true;
+    }
+    std::optional<LinhaMostrada::Situacao> situacao;
+    if (exclui(rs, confereMostrada(rs, indice, linha, situacao))) return true;
+    return linhaMudou(situacao) && situacao == LinhaMostrada::Situacao::Excluida;
 }
 
 bool RegistroBase::exclui(db::Recordset& rs, const Conferencia& confere) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/RepeteComando.h"
 #include "core/Session.h"
 #include "platform/ui/Form.h"
+#include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
 
 #include <QString>
@@ -189,12 +191,11 @@ protected:
     // above it (the next free one takes its place), starts a new entry.
     void novoPeloCodigo(ui::TextBox& caixa);
     // Enter in the code box: an empty code, one above the next free one, or
-    // the proposed one that another desk stored meanwhile (`guardado`, when
-    // given, finds it) starts a new entry under the next free code; a stored
-    // code is shown by `mostra` (true when it was); any other starts a new
-    // entry under it, written at the registry's width.
-    void confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& guardado,
-                                const std::function<bool(const QString&)>& mostra);
+    // the one proposed (see codigoProposto) starts a new entry under the next
+    // free code, read again; a stored code is shown by `mostra` (true when it
+    // was); any other starts a new entry under it, written at the registry's
+    // width.
+    void confirmaCodigoNumerado(ui::TextBox& caixa, const std::function<bool(const QString&)>& mostra);
     // Before a save: true, after saying so, when the code box is empty and
     // no code fits it any more.
     bool recusaCodigosEsgotados(const ui::TextBox& caixa);
@@ -229,6 +230,12 @@ protected:
     // Entering the code box of a numbered registry starts a new entry: the
     // next free code proposed and selected, the window idle.
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
+    // The next free code into the code box, as the code proposed there.
+    void escreveProposta(ui::TextBox& caixa, const QString& proposta);
+    // The code box confirmed with the code last proposed in it: a new entry,
+    // never the entry another desk may have stored under that code since,
+    // which the user did not ask to see (and would change unaware).
+    bool codigoProposto(const QString& codigo) const;
     // Leaving it: the code typed, written at the full width of the box, or the
     // proposal when the box was left empty.
     static void completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura);
@@ -275,7 +282,12 @@ protected:
                                  const QString& pergunta = QString());
     // The save command's write of a new row: `insere` with the retry question
     // opened by `primeiraLinha`; Yes to it runs CmdGravar_Click again from
-    // the start (and Repetir comes back, the rerun having done the rest).
+    // the start (see repeteGravacao), and Repetir comes back: the rerun does
+    // the rest.
+    // CmdGravar_Click again from the start, after a Yes to the retry
+    // question: a loop of the outermost save, never a call nested in the
+    // failed one.
+    void repeteGravacao();
     Gravacao gravaRegistroNovo(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                                const QString& primeiraLinha, const std::optional<Numerada>& numerada = {},
                                const Conferencia& confere = {});
@@ -303,17 +315,20 @@ protected:
     Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const QString& codigoMostrado,
                              const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
                              const std::function<bool()>& nomeDeOutro, const QString& nomeRepetido);
-    // The change of a ledger entry shown under `codigo`, sought on `indice`
-    // in the same write: Apagada, after saying so, when another desk deleted
-    // it (or none is shown); Falhou when the write failed (reported).
+    // The change of the ledger entry shown, sought on `indice` and compared
+    // with what was shown in the same write: Apagada, after saying so, when
+    // another desk deleted it (or none is shown); Falhou when another desk
+    // changed it since it was shown (said) or the write failed (reported).
     enum class AlteracaoDeLancamento { Feita, Falhou, Apagada };
-    AlteracaoDeLancamento alteraLancamento(db::Recordset& rs, const QString& indice, const QString& codigo,
+    AlteracaoDeLancamento alteraLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
                                            const std::function<void(db::Recordset&)>& preenche);
-    // The delete command of a ledger: asked first; the entry shown under
-    // `codigo`, sought on `indice`, deleted, or said gone when another desk
-    // deleted it. False only when the delete failed (reported): the entry
-    // stays on screen.
-    bool excluiLancamento(db::Recordset& rs, const QString& indice, const QString& codigo);
+    // The delete command of a ledger: asked first; then excluiMostrada.
+    bool excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha);
+    // The entry shown, sought on `indice` and compared in the same write,
+    // deleted, or said gone when another desk deleted it. False when another
+    // desk changed it since it was shown (said) or the delete failed
+    // (reported): the entry stays on screen.
+    bool excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha);
     // Deletes the current row; false, after the error's message, when it stays.
     // With `confere`, as in `altera`: the check runs in the same write
     // transaction and positions the record set on the row to delete; false
@@ -361,6 +376,14 @@ protected:
 
 private:
     void criaControles();
+    // Tells why the entry shown was not written over: gone or changed.
+    void avisaLinhaMudada(LinhaMostrada::Situacao situacao);
+    // The check of a write over the entry shown; `situacao` keeps what it found.
+    static Conferencia confereMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
+                                       std::optional<LinhaMostrada::Situacao>& situacao);
+    // After that write failed: true, once told why, when the entry went or
+    // changed; false when the write itself failed (reported already).
+    bool linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao);
     // Name, font and colours of a box of the window.
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
 
@@ -370,4 +393,6 @@ private:
     QString campoNumerado_;
     int larguraCodigo_ = 0;
     qint64 NovoCodigo = 0;
+    QString codigoProposto_;
+    RepeteComando repeteGravacao_;
 };

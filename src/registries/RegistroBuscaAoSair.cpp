@@ -94,11 +94,12 @@ void RegistroBuscaAoSair::salva(bool novo) {
 // code when another desk took that one); a change rewrites the entry shown.
 bool RegistroBuscaAoSair::gravaRegistro(bool novo) {
     if (novo) {
-        const Gravacao gravacao = insere(
-            tabela(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
-            [this](const db::Error& erro) { return perguntaNovaTentativa(erro); },
-            numeracao());
-        if (gravacao == Gravacao::Repetir) return gravaRegistro(novo);
+        Gravacao gravacao;
+        do {
+            gravacao = insere(
+                tabela(), [this](db::Recordset& rs) { preencheLinha(rs, true); },
+                [this](const db::Error& erro) { return perguntaNovaTentativa(erro); }, numeracao());
+        } while (gravacao == Gravacao::Repetir);
         if (gravacao != Gravacao::Gravada) return false;
         entregaChave(TxtChave->text());
         return true;

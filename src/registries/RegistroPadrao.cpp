@@ -431,20 +431,21 @@ void RegistroPadrao::CmdGravar_Click() {
 // The description is checked again inside the write: two desks saving one
 // new description at the same moment would both find it free beforehand.
 void RegistroPadrao::gravaNovo() {
-    const Gravacao gravacao = insere(
-        tabela_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
-        [this](const db::Error& erro) { return perguntaRepetirGravacao(textos().erroGravacao, erro, textos().perguntaRepetir); },
-        numeracao(),
-        [this] { return !descricaoGravada(TxtDescricao->text()); });
+    Gravacao gravacao;
+    do {
+        gravacao = insere(
+            tabela_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
+            [this](const db::Error& erro) {
+                return perguntaRepetirGravacao(textos().erroGravacao, erro, textos().perguntaRepetir);
+            },
+            numeracao(), [this] { return !descricaoGravada(TxtDescricao->text()); });
+    } while (gravacao == Gravacao::Repetir && !config_.repeteGravacaoDoInicio);
     if (gravacao == Gravacao::Recusada) {
         recusaDescricaoDuplicada();
         return;
     }
     if (gravacao == Gravacao::Repetir) {
-        if (config_.repeteGravacaoDoInicio)
-            CmdGravar_Click();
-        else
-            gravaNovo();
+        repeteGravacao();
         return;
     }
     if (gravacao != Gravacao::Gravada) return;

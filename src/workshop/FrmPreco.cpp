@@ -602,7 +602,7 @@ void FrmPreco::grava(const Gravacao& gravacao, void (FrmPreco::*repete)()) {
     } catch (const db::Error& erro) {
         // Rolled back by now: the question keeps no desk waiting.
         if (PerguntaRepetirGravacao(erro, QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.")))
-            (this->*repete)();
+            repeteGravacao_.executa([this, repete] { (this->*repete)(); });
         return;
     }
     if (alterado) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RepeteComando.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 
@@ -121,4 +122,6 @@ private:
     db::Recordset TabelaInfo;
     QString codigoMostrado_;
     QStringList linhasMostradas_;
+    // A Yes to the retry question runs the save's command again.
+    RepeteComando repeteGravacao_;
 };

@@ -221,14 +221,18 @@ void FrmProduto::TxtCodigo_LostFocus() { resolveCodigo(); }
 
 // The code left in the box: a stored product is shown; an empty box, or a
 // code above the next free one, takes the next free code; a free code below
-// it (a deleted product's) starts a new product under that code.
+// it (a deleted product's) starts a new product under that code. The code
+// proposed here stays a new product, even when another desk stored one under
+// it meanwhile: the next free code takes its place.
 void FrmProduto::resolveCodigo() {
     completaCodigoNovo(*TxtCodigo);
-    if (buscaProduto(TxtCodigo->text())) {
+    const bool proposto = codigoProposto(TxtCodigo->text());
+    if (!proposto && buscaProduto(TxtCodigo->text())) {
         MostraProduto();
         return;
     }
-    if (TxtCodigo->text().toLongLong() > numeroNovo()) TxtCodigo->setText(codigoNovo());
+    if (proposto) BuscaCodigo();
+    if (proposto || TxtCodigo->text().toLongLong() > numeroNovo()) escreveProposta(*TxtCodigo, codigoNovo());
     estadoNovo();
 }
 

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Contas.h"
+#include "MesaQueMedePilha.h"
 #include "Typing.h"
 
 #include "accounts/Janelas.h"
@@ -143,8 +144,77 @@ TEST_F(LancCaixa, TheChecksNameTheFirstFieldMissing) {
     EXPECT_TRUE(linha(teste.banco(), "000001").noMatch());
 }
 
-// A stored entry is shown by its code, changed and deleted; a change acts on
-// the row as it was shown, and refuses one another desk changed meanwhile.
+// Another desk stores an entry under the code this window proposed, before
+// Enter confirms it: the entry typed here stays a new one under the next free
+// code, and the other desk's entry is neither shown nor changed.
+TEST_F(LancCaixa, ACodeAnotherDeskTookAfterItWasProposedStaysANewEntry) {
+    abre();
+    janela.TxtControle->setFocus();
+    ASSERT_EQ(janela.TxtControle->text(), "000001");
+    caixa(teste.outraEstacao(), "000001");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtControle->text(), "000002");
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty());
+    EXPECT_TRUE(janela.CmdGravar->isEnabled());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_EQ(focado(), "TxtAutoriza");
+    digita({"1", "40", "111.11", "", "vale"});
+    EXPECT_EQ(focado(), "CmdGravar");
+    janela.CmdGravar->click();
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    db::Recordset outra = linha(teste.banco(), "000001");
+    EXPECT_EQ(outra["Valor"].toCurrency(), Currency::parse("1234,5").value());
+    EXPECT_EQ(outra["Observacoes"].toString(), "Troco");
+    EXPECT_EQ(linha(teste.banco(), "000002")["Valor"].toCurrency(), Currency::parse("111,11").value());
+
+    // A code the user types is the entry asked for, and is shown.
+    janela.TxtControle->setFocus();
+    digita({"1"});
+    EXPECT_EQ(janela.TxtObservacao->text(), "Troco");
+    EXPECT_TRUE(janela.CmdAlterar->isEnabled());
+}
+
+// A date refused on leaving its box leaves the box empty: the save is then
+// refused like any other missing field, before anything is written, and no
+// retry question comes.
+TEST_F(LancCaixa, AnEmptiedDateIsRefusedBeforeTheWrite) {
+    Sessao().NivelAtual = "3";
+    abre();
+    novaEntrada();
+    janela.TxtData->setFocus();
+    janela.TxtData->setText("31/02/2026");
+    janela.TxtObservacao->setFocus();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_TRUE(mesa.messageTexts().last().startsWith("Data inválida"));
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    janela.CmdGravar->click();
+    ASSERT_EQ(mesa.messages().size(), 2u);
+    EXPECT_EQ(mesa.messages().back().text, "O campo referente a data do lançamento não deve ficar vazio.");
+    EXPECT_EQ(mesa.messages().back().style, 64);
+    EXPECT_EQ(focado(), "TxtData");
+    EXPECT_TRUE(linha(teste.banco(), "000001").noMatch());
+}
+
+// Each Yes to the retry question saves again from the start; the questions
+// come from a loop, never from calls nested one in the other.
+TEST_F(LancCaixa, EachYesToTheRetryQuestionIsOneMoreTurnOfALoop) {
+    abre();
+    novaEntrada();
+    teste.banco().execute("CREATE TRIGGER Recusa BEFORE INSERT ON LancCaixa BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    MesaQueMedePilha pilha;
+    constexpr int Sins = 30;
+    for (int i = 0; i < Sins; ++i) pilha.queueAnswer(ui::vbYes);
+    pilha.queueAnswer(ui::vbNo);
+    janela.CmdGravar->click();
+    ASSERT_EQ(pilha.messages().size(), size_t(Sins + 1));
+    EXPECT_TRUE(pilha.messages().back().text.endsWith("Deseja tentar a gravação novamento?"));
+    EXPECT_TRUE(pilha.perguntasNumSoNivel());
+    EXPECT_TRUE(linha(teste.banco(), "000001").noMatch());
+}
+
+// A stored entry is shown by its code, changed and deleted; a change or a
+// delete acts on the row as it was shown, and refuses, saying so, one another
+// desk changed or deleted meanwhile.
 TEST_F(LancCaixa, AStoredEntryIsShownChangedAndDeleted) {
     caixa(teste.banco(), "000042");
     abre();
@@ -163,13 +233,20 @@ TEST_F(LancCaixa, AStoredEntryIsShownChangedAndDeleted) {
     EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
     EXPECT_EQ(linha(teste.banco(), "000042")["Valor"].toCurrency(), Currency::fromUnits(10));
 
+    const QString alterado =
+        "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
     janela.TxtControle->setFocus();
     digita({"42"});
     teste.outraEstacao().execute("UPDATE LancCaixa SET Observacoes = 'Outra' WHERE Codigo = '000042'");
     janela.TxtValor->setText("20,00");
     janela.CmdAlterar->click();
-    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messageTexts(), QStringList{alterado});
+    EXPECT_EQ(janela.TxtValor->text(), "20,00") << "what was typed stays";
     EXPECT_EQ(linha(teste.banco(), "000042")["Valor"].toCurrency(), Currency::fromUnits(10));
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir->click();
+    EXPECT_EQ(mesa.messageTexts().last(), alterado);
+    EXPECT_FALSE(linha(teste.banco(), "000042").noMatch());
 
     janela.TxtControle->setFocus();
     digita({"42"});

@@ -143,6 +143,51 @@ TEST_F(LancVeiculo, TheCodeBoxDecidesBetweenANewAndAStoredEntry) {
     EXPECT_EQ(janela.TxtData->text(), "02/02/2026");
 }
 
+// Another desk stores an entry under the code this window proposed, before
+// Enter confirms it: the entry typed here goes on as a new one under the next
+// free code; the other desk's entry is neither shown nor written over.
+TEST_F(LancVeiculo, ACodeAnotherDeskTookAfterItWasProposedStaysANewEntry) {
+    abre();
+    janela.TxtVeiculo->setFocus();
+    janela.TxtControle->setFocus();
+    ASSERT_EQ(janela.TxtControle->text(), "00001");
+    lancamentos::doVeiculo(teste.outraEstacao(), "00001", "XYZ0001", "051", "566,20", QDate(2026, 2, 1));
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    EXPECT_EQ(botoes(), "1001");
+    EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
+    preenche();
+    janela.CmdGravar_Click();
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(linha("00001")["Valor"].toString(), "566,20");
+    EXPECT_EQ(linha("00001")["Placa"].toString(), "XYZ0001");
+    EXPECT_EQ(linha("00002")["Valor"].toString(), "1.234,50");
+}
+
+// Change and delete act on the entry as it was shown: one another desk
+// changed meanwhile is refused, saying so, and stays as that desk left it.
+TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryChangedElsewhere) {
+    lancamentos::doVeiculo(teste.banco(), "00005", "ABC1234", "051", "7,00", QDate(2026, 2, 1));
+    abre();
+    janela.TxtVeiculo->setFocus();
+    janela.TxtControle->setFocus();
+    janela.TxtControle->setText("5");
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.CmdAlterar->isEnabled());
+    teste.outraEstacao().execute("UPDATE LancVeiculo SET Valor = '8,00' WHERE Codigo = '00005'");
+    preenche();
+    janela.CmdAlterar_Click();
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir_Click();
+    const QString alterado =
+        "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
+    EXPECT_EQ(mesa.messageTexts(), (QStringList{alterado, "Elimina o registro atual?", alterado}));
+    EXPECT_EQ(mesa.messages().front().style, 16);
+    EXPECT_EQ(linha("00005")["Valor"].toString(), "8,00");
+    EXPECT_EQ(linha("00005")["Historico"].toString(), "051");
+    EXPECT_EQ(janela.TxtValor->text(), "1.234,50") << "what was typed stays";
+}
+
 // Change and delete act on the entry shown; one that another desk deleted
 // meanwhile is reported and nothing is written.
 TEST_F(LancVeiculo, ChangeAndDeleteOfAnEntryDeletedElsewhere) {

@@ -11,6 +11,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/Numeracao.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ TEST_F(FaturaTeste, TheWindowOpensOnTheNextFreeNumber) {
     abre();
     EXPECT_EQ(janela->TxtFatura->text(), "000001");
     janela->unload();
+    // Left empty, 000001 would be offered again: it is closed here.
+    fatura(teste.banco(), "000001");
     fatura(teste.banco(), "000123");
     fatura(teste.banco(), "000055");
     abre();
@@ -162,6 +165,64 @@ TEST_F(FaturaTeste, AnInvoiceStoredMeanwhileIsNeverClosedOver) {
         janela.reset();
         teste.banco().execute("DELETE FROM FaturaParametros");
     }
+}
+
+// Three desks assembling invoices skip no number while they all run: a desk
+// offered a new number gives back the empty one it held, and a number given
+// back (a desk closed its window without an invoice) is offered before a
+// higher one.
+TEST_F(FaturaTeste, SeveralDesksSkipNoNumber) {
+    std::unique_ptr<FrmFatura> a, b, c;
+    auto abreMesa = [this](std::unique_ptr<FrmFatura>& mesaDe) {
+        abre();
+        mesaDe = std::move(janela);
+        return mesaDe->TxtFatura->text();
+    };
+    // The desk comes back to its number box, as after clearing its screen.
+    auto volta = [](FrmFatura& f) {
+        EXPECT_TRUE(typing::showActive(f));
+        f.CmdLimpar_Click();
+        f.BuscaCodigo();
+        f.TxtFatura->setText(FormataCodigo(f.NovoNumero, 6));
+        return f.TxtFatura->text();
+    };
+    auto fecha = [this](std::unique_ptr<FrmFatura>& mesaDe, const char* conhecimentoDoItem) {
+        std::swap(janela, mesaDe);
+        EXPECT_TRUE(typing::showActive(*janela));
+        const QString numero = janela->TxtFatura->text();
+        cabecalho();
+        pegaConhecimento(conhecimentoDoItem);
+        mesa.queueAnswer(ui::vbNo);
+        janela->CmdFecharFatura_Click();
+        std::swap(janela, mesaDe);
+        return numero;
+    };
+    auto reservasDe = [this](const FrmFatura& f) {
+        return teste.banco()
+            .openRecordset("SELECT COUNT(*) AS n FROM FaturaReserva WHERE Estacao = ?", {f.estacao()})["n"]
+            .toInt();
+    };
+
+    ASSERT_EQ(abreMesa(a), "000001");
+    ASSERT_EQ(abreMesa(b), "000002");
+    ASSERT_EQ(abreMesa(c), "000003");
+    EXPECT_EQ(fecha(b, "13"), "000002");
+    EXPECT_EQ(volta(*a), "000001") << "its own empty number, not one above the closed ones";
+    EXPECT_EQ(reservasDe(*a), 1);
+    EXPECT_EQ(fecha(a, "12"), "000001");
+    c->unload();
+    c.reset();
+    EXPECT_EQ(volta(*b), "000003") << "given back, offered before a higher number";
+    EXPECT_EQ(reservasDe(*b), 1);
+    EXPECT_EQ(fecha(b, "15"), "000003");
+    db::Recordset faturas = teste.banco().openRecordset("SELECT Numero FROM Fatura ORDER BY Numero");
+    QStringList numeros;
+    for (; !faturas.eof(); faturas.moveNext()) numeros << faturas["Numero"].toString();
+    EXPECT_EQ(numeros, (QStringList{"000001", "000002", "000003"}));
+    EXPECT_EQ(volta(*b), "000004");
+    EXPECT_EQ(volta(*a), "000005");
+    a->unload();
+    b->unload();
 }
 
 // A desk that ended without freeing its number (here its presence simply
