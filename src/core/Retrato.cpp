@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Values.h"
 
 #include <QStringList>
 
@@ -9,7 +10,8 @@ QString RetratoDasLinhas(const db::Database& banco, const QString& sql, const QV
     QStringList linhas;
     for (db::Recordset rs = banco.openRecordset(sql, parametros); !rs.eof(); rs.moveNext()) {
         QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
+        // Every kind of value, amounts among them, as its exact stored text.
+        for (int i = 0; i < rs.fieldCount(); ++i) campos << db::values::literal(rs.field(i).value());
         linhas << campos.join(u'\x1f');
     }
     linhas.sort();

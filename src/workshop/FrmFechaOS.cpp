@@ -464,10 +464,13 @@ bool FrmFechaOS::aceitaValor(int i) {
 
 // Esc and the close box finish or leave while the caret is still in an
 // amount: that amount is taken as leaving its box would take it. A box that
-// holds no number is left to the rows' own checks.
+// holds no amount above zero is left to the rows' own checks.
 bool FrmFechaOS::aceitaValorEmEdicao() {
-    for (int i = 1; i < QtdeParcelas; ++i)
-        if (TxtValor[i]->hasFocus()) return !valorDe(TxtValor[i]->text()) || aceitaValor(i);
+    for (int i = 1; i < QtdeParcelas; ++i) {
+        if (!TxtValor[i]->hasFocus()) continue;
+        const auto valor = valorDe(TxtValor[i]->text());
+        return !valor || *valor <= Currency() || aceitaValor(i);
+    }
     return true;
 }
 

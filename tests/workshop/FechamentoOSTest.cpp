@@ -107,7 +107,7 @@ TEST_F(Fechamento, NumbersFollowTheRowsAlreadyStored) {
     grava(banco(), "OrdemServico", {{"Codigo", "000007"}, {"Cliente", "0005"}, {"Finalizado", "S"}});
     OrdemDeServico o = ordem();
     DadosDoFechamento d = dados();
-    d.parcelas.resize(1);
+    d.parcelas = {{reais("400"), QDate(2009, 4, 9)}};
     EXPECT_EQ(FinalizaOS(banco(), o, true, d), "000042");
     EXPECT_EQ(o.codigo, "000008");
     EXPECT_EQ(linhasDe(banco(), "SELECT Codigo2, CodigoVenda FROM LancVeiculo ORDER BY Codigo2"),
