@@ -41,6 +41,24 @@ void GravaAbastecimento(const db::Database& banco, const Abastecimento& nota, co
     escrita.commit();
 }
 
+namespace {
+
+// A note is a fuelling when its kind says so. One stored before notes carried
+// their kind tells it by its rows: a fuelling has one item and posts one
+// ledger row without an instalment number, while a maintenance note posts
+// nothing until it is closed and then only numbered instalments.
+bool ehAbastecimento(const db::Database& banco, const QVariantList& chave, const QString& tipo) {
+    if (!tipo.trimmed().isEmpty()) return tipo.trimmed() == CodigoDoTipo(TipoDeNota::Abastecimento);
+    db::Recordset rs = banco.openRecordset(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM ManutencaoItens WHERE Fornecedor = ?1 AND Documento = ?2), "
+                       "COUNT(*), COUNT(CASE WHEN Parcela >= 1 THEN 1 END) FROM LancVeiculo "
+                       "WHERE Fornecedor = ?1 AND Documento = ?2"),
+        chave);
+    return rs.field(0).toInt() == 1 && rs.field(1).toInt() == 1 && rs.field(2).toInt() == 0;
+}
+
+}  // namespace
+
 std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QString& fornecedor,
                                              const QString& documento) {
     const QVariantList chave{fornecedor, documento};
@@ -48,7 +66,7 @@ std::optional<Devolucao> ExcluiAbastecimento(const db::Database& banco, const QS
     db::Recordset nota = banco.openRecordset(
         QStringLiteral("SELECT Tipo FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
     if (nota.eof()) return std::nullopt;
-    if (nota["Tipo"].toString() != CodigoDoTipo(TipoDeNota::Abastecimento)) throw NotaDeManutencaoNaoExclui();
+    if (!ehAbastecimento(banco, chave, nota["Tipo"].toString())) throw NotaDeManutencaoNaoExclui();
     db::Recordset item = banco.openRecordset(
         QStringLiteral("SELECT Item, Quantidade FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave);
     std::optional<Devolucao> devolvida;

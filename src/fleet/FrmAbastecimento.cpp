@@ -269,13 +269,19 @@ bool FrmAbastecimento::recusaQuantidade(const QString& texto, int estilo) {
     return true;
 }
 
-void FrmAbastecimento::TxtQuantidade_LostFocus() {
+// The litres as the box shows them, to the millilitre: what is stored.
+std::optional<Currency> FrmAbastecimento::quantidadeDigitada() const {
     const auto quantidade = Currency::parse(TxtQuantidade->text());
+    return quantidade ? std::optional(quantidade->rounded(3)) : std::nullopt;
+}
+
+void FrmAbastecimento::TxtQuantidade_LostFocus() {
+    const auto quantidade = quantidadeDigitada();
     if (!quantidade) {
         TxtQuantidade->clear();
         return;
     }
-    TxtQuantidade->setText(FormataQuantidade(quantidade->rounded(3)));
+    TxtQuantidade->setText(FormataQuantidade(*quantidade));
     if (*quantidade <= Currency()) {
         recusaQuantidade(QStringLiteral("Você deve informar uma quantidade maior que zero."), 64);
         return;
@@ -351,10 +357,15 @@ void FrmAbastecimento::MostraAbastecimento() {
 // ---- commands -------------------------------------------------------------------------------------
 
 void FrmAbastecimento::CmdGravar_Click() {
-    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto quantidade = quantidadeDigitada();
     if (TxtQuantidade->text().isEmpty()) {
         diz(QStringLiteral("Você tem de informar a quantidade a ser baixada."), 64);
         TxtQuantidade->setFocus();
+        return;
+    }
+    // Less than a millilitre is stored as nothing at all.
+    if (quantidade && *quantidade <= Currency()) {
+        recusaQuantidade(QStringLiteral("Você deve informar uma quantidade maior que zero."), 64);
         return;
     }
     if (Currency::parse(LblQuantidade->text()).value_or(Currency()) < quantidade.value_or(Currency())) {

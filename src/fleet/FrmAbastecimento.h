@@ -2,8 +2,11 @@
 
 #include "fleet/CaixasDaNota.h"
 #include "platform/ui/Form.h"
+#include "platform/value/Currency.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace ui {
 class CommandButton;
@@ -65,6 +68,7 @@ private:
     // refused with the reason and the box emptied.
     bool procuraEstoque();
     bool recusaQuantidade(const QString& texto, int estilo);
+    std::optional<Currency> quantidadeDigitada() const;
     int diz(const QString& texto, int estilo, bool bipa = false);
 
     CaixasDaNota caixas_;

@@ -263,8 +263,9 @@ void FrmManutencao::IncluiItem() {
     item.descontoReal = LblPercD->text() == QStringLiteral("$");
     item.desconto = Currency::parse(TxtDesconto->text()).value_or(Currency());
     const auto valorTotal = Currency::parse(TxtValorTotal->text());
-    // A line without its values would stand in the totals as nothing.
-    if (item.produto.isEmpty() || !valorTotal || !Currency::parse(TxtQuantidade->text())) return;
+    // A line without its values would stand in the totals as nothing; nor is
+    // a quantity below the box's thousandth one.
+    if (item.produto.isEmpty() || !valorTotal || item.quantidade.rounded(3) <= Currency()) return;
     item.valorTotal = *valorTotal;
 
     const int indice = ProcuraItem(item.produto);

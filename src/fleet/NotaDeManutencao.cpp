@@ -1,5 +1,6 @@
 #include "fleet/NotaDeManutencao.h"
 
+#include "core/Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -140,32 +141,17 @@ std::optional<NotaGravada> LeNota(const db::Database& banco, const QString& forn
     return nota;
 }
 
-namespace {
-
-QString linhasDe(db::Recordset rs) {
-    QStringList linhas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.fieldCount(); ++i) campos << rs.field(i).value().toString();
-        linhas << campos.join(u'\x1f');
-    }
-    linhas.sort();
-    return linhas.join(u'\x1e');
-}
-
-}  // namespace
-
 QString RetratoDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
     const QVariantList chave{fornecedor, documento};
-    const QString cabecalho = linhasDe(
-        banco.openRecordset(QStringLiteral("SELECT * FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave));
+    const QString cabecalho = RetratoDasLinhas(
+        banco, QStringLiteral("SELECT * FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"), chave);
     if (cabecalho.isEmpty()) return {};
     return cabecalho + u'\x1d' +
-           linhasDe(banco.openRecordset(
-               QStringLiteral("SELECT * FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"), chave)) +
+           RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM ManutencaoItens WHERE Fornecedor = ? AND Documento = ?"),
+                            chave) +
            u'\x1d' +
-           linhasDe(banco.openRecordset(
-               QStringLiteral("SELECT * FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"), chave));
+           RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"),
+                            chave);
 }
 
 std::vector<std::pair<int, ParcelaDaNota>> ParcelasGravadas(const db::Database& banco, const QString& fornecedor,

@@ -154,6 +154,15 @@ void preencheVenda(db::Recordset& rs, const OrdemDeServico& ordem, const DadosDo
     rs["Usuario"] = dados.usuario;
 }
 
+// The notes are the sale: however the rows were typed, they add up to its
+// total to the cent.
+void exigeParcelasDoTotal(const OrdemDeServico& ordem, const std::vector<ParcelaGravada>& parcelas) {
+    Currency soma;
+    for (const ParcelaGravada& p : parcelas) soma += p.valor;
+    const Currency total = CalculaTotais(ordem).total.rounded(2);
+    if (parcelas.empty() || soma != total) throw ParcelasForaDoTotal(soma, total);
+}
+
 // Runs one step, naming it in the error an engine failure raises; the
 // closing's own refusals pass as they are.
 template <typename Passo>
@@ -161,6 +170,8 @@ auto etapa(EtapaDoFechamento qual, Passo&& passo) {
     try {
         return passo();
     } catch (const OrdemIndisponivel&) {
+        throw;
+    } catch (const ParcelasForaDoTotal&) {
         throw;
     } catch (const EstoqueInsuficiente&) {
         throw;
@@ -175,6 +186,12 @@ auto etapa(EtapaDoFechamento qual, Passo&& passo) {
 
 EstoqueInsuficiente::EstoqueInsuficiente(FaltaDeEstoque f)
     : db::Error(db::ErrCouldNotUpdateLocked, f.mensagem), falta(std::move(f)) {}
+
+ParcelasForaDoTotal::ParcelasForaDoTotal(Currency soma, Currency total)
+    : db::Error(db::ErrCriteriaMismatch,
+                QStringLiteral("Atenção!!! A soma das parcelas (R$ %1) não confere com o total da venda (R$ %2). "
+                               "Verifique.")
+                    .arg(soma.toString(2, true), total.toString(2, true))) {}
 
 FalhaNoFechamento::FalhaNoFechamento(EtapaDoFechamento e, const db::Error& erro)
     : db::Error(erro.number(), erro.description()), etapa(e) {}
@@ -236,6 +253,7 @@ void GravaLancamentos(const db::Database& banco, const QString& venda, const Ord
 QString FinalizaOS(const db::Database& banco, OrdemDeServico& ordem, bool novo, const DadosDoFechamento& dados) {
     OrdemDeServico gravada = ordem;
     db::Transaction fechamento(banco);
+    exigeParcelasDoTotal(gravada, dados.parcelas);
     etapa(EtapaDoFechamento::Ordem, [&] { SalvaDados(banco, gravada, novo, dados.usuario); });
     etapa(EtapaDoFechamento::Itens, [&] { SalvaDadosItens(banco, gravada); });
     const QString venda = etapa(EtapaDoFechamento::Venda, [&] {

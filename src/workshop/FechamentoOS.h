@@ -48,6 +48,12 @@ public:
     FaltaDeEstoque falta;
 };
 
+// Instalments whose sum is not the sale's total: the closing writes nothing.
+class ParcelasForaDoTotal : public db::Error {
+public:
+    ParcelasForaDoTotal(Currency soma, Currency total);
+};
+
 // The step of the closing that failed, with the engine's own error.
 enum class EtapaDoFechamento { Ordem, Itens, Venda, Estoque, Lancamento, Duplicatas, Finalizacao };
 class FalhaNoFechamento : public db::Error {
@@ -67,6 +73,7 @@ void GravaLancamentos(const db::Database& banco, const QString& venda, const Ord
 
 // The whole closing in its own transaction; the sale's number. A new order is
 // stored under a free number, written back into `ordem.codigo`. Throws
-// OrdemIndisponivel (the order was finished or deleted elsewhere),
-// EstoqueInsuficiente or FalhaNoFechamento; nothing is then stored.
+// OrdemIndisponivel (the order was finished, deleted or changed elsewhere),
+// ParcelasForaDoTotal, EstoqueInsuficiente or FalhaNoFechamento; nothing is
+// then stored.
 QString FinalizaOS(const db::Database& banco, OrdemDeServico& ordem, bool novo, const DadosDoFechamento& dados);

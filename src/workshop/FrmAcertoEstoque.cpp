@@ -112,7 +112,7 @@ void FrmAcertoEstoque::criaProduto() {
     lblCodSubGrupo = dado(QStringLiteral("lblCodSubGrupo"), 5460, 1470, 600);
     LblDescSubGrupo = dado(QStringLiteral("LblDescSubGrupo"), 6120, 1470, 2100, QStringLiteral("Descrição do Sub-Grupo."));
     CriaRotulo(this, QStringLiteral("Marca....:"), 240, 1890, 1080);
-    LblMarca = dado(QStringLiteral("LblMarca"), 1440, 1890, 600);
+    LblMarca = dado(QStringLiteral("LblMarca"), 1440, 1890, 600, QStringLiteral("Descrição da marca do produto."));
     LblDescMarca = dado(QStringLiteral("LblDescMarca"), 2100, 1890, 2100);
     CriaRotulo(this, QStringLiteral("Embalagem:"), 4320, 1890, 1080);
     LblCodEmbalagem = dado(QStringLiteral("LblCodEmbalagem"), 5460, 1890, 600);
@@ -466,8 +466,11 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
         TxtResponsavel->setFocus();
         return;
     }
-    // The user who typed the password answers for the adjustment.
-    if (GravaAcerto(sessao.UsuarioSelecionado)) LimpaCampos();
+    // The user who typed the password answers for the adjustment, whatever
+    // name the box held: the box shows that user, as registered, and the
+    // adjustment records what the box shows.
+    if (Procura(TabelaUsuario, sessao.UsuarioSelecionado)) TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
+    if (GravaAcerto(TxtResponsavel->text())) LimpaCampos();
 }
 
 bool FrmAcertoEstoque::GravaAcerto(const QString& responsavel) {

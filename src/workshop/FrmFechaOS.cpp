@@ -134,6 +134,7 @@ void FrmFechaOS::criaControles() {
     TxtObs = new ui::MultiLineTextBox(this);
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
     TxtObs->setEnterLeaves(true);
+    TxtObs->setMaxLength(255);  // as much as the sale keeps
     TxtObs->setFont(QFont(QStringLiteral("Courier New"), 9));
     LblObservacao = rotulo(QStringLiteral("&Observações:"), EsquerdaLinha, 1470, 1800);
     LblObservacao->setBuddy(TxtObs);
@@ -324,17 +325,18 @@ std::vector<std::optional<Currency>> FrmFechaOS::valores() const {
 
 Currency FrmFechaOS::SomaParcelas(int p, int q) const { return ::SomaParcelas(valores(), p, q); }
 
-void FrmFechaOS::DistribuiParcelas(int k) {
+bool FrmFechaOS::DistribuiParcelas(int k) {
     auto v = valores();
     const Distribuicao resultado = DistribuiValores(TotalVenda, v, k);
     if (resultado == Distribuicao::Feita)
         for (int i = k + 1; i <= QtdeParcelas; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-    if (const QString recusada = MensagemDaDistribuicao(resultado, k); !recusada.isEmpty()) {
-        Avisa(recusada, 16, false);
-        TxtValor[k]->clear();
-        voltaPara(TxtValor[k]);
-    }
     Alterado = true;
+    const QString recusada = MensagemDaDistribuicao(resultado, k);
+    if (recusada.isEmpty()) return true;
+    Avisa(recusada, 16, false);
+    TxtValor[k]->clear();
+    voltaPara(TxtValor[k]);
+    return false;
 }
 
 // A refused row takes the focus back; the box the user had moved on to is not
@@ -440,7 +442,14 @@ void FrmFechaOS::TxtValor_KeyPress(int i, int& keyAscii) {
 void FrmFechaOS::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaOS::TxtValor_LostFocus(int i) {
-    if (voltando_ || !isVisible() || i >= QtdeParcelas || TxtPagamento->text().isEmpty()) return;
+    if (voltando_ || !isVisible()) return;
+    aceitaValor(i);
+}
+
+// A typed amount spreads what it leaves over the rows after it; false after
+// saying why it cannot stand, the box emptied and holding the focus.
+bool FrmFechaOS::aceitaValor(int i) {
+    if (i >= QtdeParcelas || TxtPagamento->text().isEmpty()) return true;
     ui::TextBox& caixa = *TxtValor[i];
     const auto valor = valorDe(caixa.text());
     if (valor) caixa.setText(mostra(*valor));
@@ -448,9 +457,21 @@ void FrmFechaOS::TxtValor_LostFocus(int i) {
         Avisa(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."), 16);
         caixa.clear();
         voltaPara(&caixa);
-        return;
+        return false;
     }
-    DistribuiParcelas(i);
+    return DistribuiParcelas(i);
+}
+
+// Esc and the close box finish or leave while the caret is still in an
+// amount: that amount is taken as leaving its box would take it. A box that
+// holds no amount above zero is left to the rows' own checks.
+bool FrmFechaOS::aceitaValorEmEdicao() {
+    for (int i = 1; i < QtdeParcelas; ++i) {
+        if (!TxtValor[i]->hasFocus()) continue;
+        const auto valor = valorDe(TxtValor[i]->text());
+        return !valor || *valor <= Currency() || aceitaValor(i);
+    }
+    return true;
 }
 
 void FrmFechaOS::TxtVencimento_KeyPress(int i, int& keyAscii) {
@@ -486,6 +507,7 @@ void FrmFechaOS::onEscape() {
         unload();
         return;
     }
+    if (!aceitaValorEmEdicao()) return;
     if (Avisa(QStringLiteral("Atenção!!! Deseja finalizar a ordem de serviço?"), 36, false) == ui::vbYes)
         FinalizaOS();
     else
@@ -493,6 +515,7 @@ void FrmFechaOS::onEscape() {
 }
 
 bool FrmFechaOS::confereParcelas(bool guarda) {
+    if (!aceitaValorEmEdicao()) return false;
     for (int i = 1; i <= MaximoParcelas && PicParcela[i]->isVisibleTo(this); ++i) {
         if (const auto falha = confereLinha(i, *TxtValor[i], *TxtVencimento[i])) {
             Avisa(falha->mensagem, 16, false);
@@ -563,6 +586,11 @@ bool FrmFechaOS::FinalizaOS() {
             Alterado = true;
             encerra(QString());
             return true;
+        } catch (const ParcelasForaDoTotal& erro) {
+            // Nothing was written: the rows stay on screen to be mended.
+            ampulheta.release();
+            Avisa(erro.description(), 16, false);
+            return false;
         } catch (const OrdemIndisponivel& erro) {
             falha = erro.description();
         } catch (const FalhaNoFechamento& erro) {

@@ -90,7 +90,8 @@ public:
     int QtdeParcelas = 0;
 
     void MostraParcelas();
-    void DistribuiParcelas(int k);
+    // False when the amount of row k cannot stand (said, the box emptied).
+    bool DistribuiParcelas(int k);
     Currency SomaParcelas(int p, int q) const;
     // Runs the closing; false when a check refused it and the window stays open.
     bool FinalizaOS();
@@ -135,6 +136,8 @@ private:
     // The rows in use pass their checks; false after saying which did not.
     // `guarda` keeps each row that passes in Valor and Vencimento.
     bool confereParcelas(bool guarda);
+    bool aceitaValor(int i);
+    bool aceitaValorEmEdicao();
     bool aguardaPagamento();
     bool fechaSemEstoque();
     void encerra(const QString& retorno);

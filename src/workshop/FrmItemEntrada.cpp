@@ -229,7 +229,8 @@ void FrmItemEntrada::calculaTotal() {
 
 bool FrmItemEntrada::faltaValor() {
     for (ui::TextBox* caixa : {TxtUnidade, TxtValorUnitario}) {
-        if (!ValorDe(*caixa).isZero()) continue;
+        // As the box lays it out on leaving: 0,004 units are none.
+        if (!ValorDe(*caixa).rounded(Numero.decimais).isZero()) continue;
         Avisa(QStringLiteral("Atenção!!! Você deve preencher este campo para avançar p/ o próximo passo."), 16);
         caixa->setFocus();
         return true;

@@ -458,6 +458,7 @@ OrdemDeServico FrmOS::PreencheOrdem() const {
     o.observacao = TextoObservacao;
     o.acessorios = TextoAcessorios;
     o.itens = itens_;
+    o.retrato = retrato_;
     return o;
 }
 
@@ -493,6 +494,7 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
                                         o.vendedor, QString()).toString());
     TextoObservacao = o.observacao;
     TextoAcessorios = o.acessorios;
+    retrato_ = o.retrato;
     // The order's own adjustments come back before its items are summed.
     gAcrescimoReal = o.acrescimoReal;
     gAcrescimo = o.acrescimo;
@@ -528,6 +530,7 @@ bool FrmOS::LimpaCampos(bool foco) {
     FormaPagamento.clear();
     TextoObservacao.clear();
     TextoAcessorios.clear();
+    retrato_.clear();
     LimiteVenda = Currency();
     Alterado = false;
     CmdGravar->setEnabled(true);

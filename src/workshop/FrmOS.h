@@ -241,6 +241,8 @@ private:
     QString palavraDoTipo() const;
 
     std::vector<ItemDaOrdem> itens_;
+    // The stored order as it was read when shown; empty for a new one.
+    QString retrato_;
     CaixasDaNota caixas_;
     TipoItem TipoItem_ = TipoItem::Produto;
     bool IncluindoItem_ = false;

@@ -84,7 +84,7 @@ void FrmOS::CmdExcluir_Click() {
             const ui::BusyCursor ampulheta;
             const db::Database& banco = Sessao().BancoDados;
             db::Transaction transacao(banco);
-            ExcluiOrdem(banco, LblCodigo->text());
+            ExcluiOrdem(banco, LblCodigo->text(), retrato_);
             transacao.commit();
         } catch (const db::Error& erro) {
             // Nothing was deleted; the order stays on screen.

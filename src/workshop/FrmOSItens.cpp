@@ -119,8 +119,10 @@ void FrmOS::IncluiItem() {
     const auto quantidade = numero(TxtQuantidade);
     const auto unitario = numero(TxtValorUnitario);
     const auto total = numero(TxtValorTotal);
-    // A line without its amounts would stand in the totals as nothing.
+    // A line without its amounts would stand in the totals as nothing; nor
+    // is a quantity that shows as 0,00 one.
     if (TxtProduto->text().trimmed().isEmpty() || !quantidade || !unitario || !total) return;
+    if (quantidade->rounded(2) <= Currency()) return;
     // However the focus reached the total, the discount keeps to its limit.
     if (!confereDesconto()) return;
     ItemDaOrdem item;

@@ -1,5 +1,6 @@
 #include "workshop/OrdemServico.h"
 
+#include "core/Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -46,6 +47,15 @@ void exigeAberta(const db::Database& banco, const QString& codigo) {
                    .arg(codigo));
     if (rs["Finalizado"].toString() != QStringLiteral("N"))
         recusa(MensagemOrdemFinalizada(codigo));
+}
+
+// As exigeAberta, and still as this desk read it.
+void exigeComoLida(const db::Database& banco, const QString& codigo, const QString& retrato) {
+    exigeAberta(banco, codigo);
+    if (!retrato.isEmpty() && RetratoDaOrdem(banco, codigo) != retrato)
+        recusa(QStringLiteral("Atenção!!! A ordem de serviço %1 foi alterada em outra estação depois de exibida nesta "
+                              "tela. Verifique.")
+                   .arg(codigo));
 }
 
 void preencheOrdem(db::Recordset& rs, const OrdemDeServico& ordem, const QString& usuario) {
@@ -200,7 +210,13 @@ std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& co
     gravada.finalizada = rs["Finalizado"].toString() != QStringLiteral("N");
     rs.close();
     o.itens = itensGravados(banco, o.codigo);
+    o.retrato = RetratoDaOrdem(banco, o.codigo);
     return gravada;
+}
+
+QString RetratoDaOrdem(const db::Database& banco, const QString& codigo) {
+    return RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM OrdemServico WHERE Codigo = ?"), {codigo}) + u'\x1d' +
+           RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM OrdemServicoItens WHERE Codigo = ?"), {codigo});
 }
 
 void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, const QString& usuario) {
@@ -213,7 +229,7 @@ void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, con
                                               [&](db::Recordset& linha) { preencheOrdem(linha, ordem, usuario); });
         return;
     }
-    exigeAberta(banco, ordem.codigo);
+    exigeComoLida(banco, ordem.codigo, ordem.retrato);
     rs.seek({ordem.codigo});
     rs.edit();
     preencheOrdem(rs, ordem, usuario);
@@ -262,8 +278,8 @@ void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem) {
                         ordem.itens, preencheItem);
 }
 
-void ExcluiOrdem(const db::Database& banco, const QString& codigo) {
-    exigeAberta(banco, codigo);
+void ExcluiOrdem(const db::Database& banco, const QString& codigo, const QString& retrato) {
+    exigeComoLida(banco, codigo, retrato);
     banco.execute(QStringLiteral("DELETE FROM OrdemServicoItens WHERE Codigo = ?"), {codigo});
     banco.execute(QStringLiteral("DELETE FROM OrdemServico WHERE Codigo = ?"), {codigo});
 }

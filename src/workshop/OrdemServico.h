@@ -55,6 +55,9 @@ struct OrdemDeServico {
     QString observacao;
     QString acessorios;
     std::vector<ItemDaOrdem> itens;
+    // The stored order and its items as this desk read them (RetratoDaOrdem);
+    // empty for an order never read back.
+    QString retrato;
 };
 
 struct TotaisDaOrdem {
@@ -81,9 +84,12 @@ struct OrdemGravada {
 };
 // The stored order with its items, or nothing when the number is not stored.
 std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& codigo);
+// The stored rows of an order and its items as one text: a write compares it
+// with what was read to tell whether another desk changed the order since.
+QString RetratoDaOrdem(const db::Database& banco, const QString& codigo);
 
-// Why a write over a stored order was refused: it was finished, or deleted,
-// by the time the write came.
+// Why a write over a stored order was refused: it was finished, deleted or
+// changed at another desk by the time the write came.
 class OrdemIndisponivel : public db::Error {
 public:
     explicit OrdemIndisponivel(const QString& motivo);
@@ -93,10 +99,11 @@ QString MensagemOrdemFinalizada(const QString& codigo);
 // The writes of an order, each inside the caller's transaction, throwing
 // db::Error. A new order whose number another desk took meanwhile is stored
 // under the next free number, written back into `ordem.codigo`. Writing over
-// a stored order, or deleting one, is refused while it is stored as finished.
+// a stored order, or deleting one, is refused while it is stored as finished,
+// and when it no longer is as it was read (`retrato`, when one was taken).
 void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, const QString& usuario);
 void SalvaDadosItens(const db::Database& banco, const OrdemDeServico& ordem);
-void ExcluiOrdem(const db::Database& banco, const QString& codigo);
+void ExcluiOrdem(const db::Database& banco, const QString& codigo, const QString& retrato);
 
 // The rows of a table keyed on Codigo and Item, one an item under `codigo`,
 // each edited in place or added and filled by `preenche`; the code's rows

@@ -99,4 +99,30 @@ TEST_F(Abastece, NotaDeManutencaoNaoEExcluida) {
     EXPECT_TRUE(estoque().startsWith("1.000,500 ")) << "the stock is untouched";
 }
 
+// Notes stored before the kind was written: the fuelling window deletes a
+// fuelling, never a maintenance note, closed or not.
+TEST_F(Abastece, NotaSemTipoEExcluidaSoQuandoEAbastecimento) {
+    CabecalhoDaNota c = nota("80", "1").cabecalho;
+    ItemDaNota item{.produto = "00000001", .quantidade = valor("1"), .valorTotal = valor("10")};
+    GravaAbastecimento(banco(), nota("77", "10"), "ANA");
+    c.documento = "78";
+    FechaNota(banco(), c, {item}, {{valor("10"), c.data}}, {}, "ANA");
+    c.documento = "79";
+    GravaCabecalho(banco(), c, TipoDeNota::Manutencao, "ANA");
+    GravaItens(banco(), c.fornecedor, c.documento, {item});
+    banco().execute("UPDATE Manutencao SET Tipo = NULL");
+    const std::pair<const char*, bool> casos[] = {{"78", false}, {"79", false}, {"77", true}};
+    for (const auto& [documento, exclui] : casos) {
+        if (exclui) {
+            EXPECT_TRUE(ExcluiAbastecimento(banco(), "00001", documento)) << documento;
+        } else {
+            EXPECT_THROW(ExcluiAbastecimento(banco(), "00001", documento), NotaDeManutencaoNaoExclui) << documento;
+        }
+    }
+    EXPECT_EQ(banco().openRecordset("SELECT COUNT(*) FROM Manutencao WHERE Documento = '77'").field(0).toInt(), 0);
+    EXPECT_EQ(conta("Manutencao"), 2);
+    EXPECT_EQ(conta("LancVeiculo"), 1) << "the maintenance note keeps its instalment";
+    EXPECT_EQ(estoque(), "1.000,500 20/01/2009");
+}
+
 }  // namespace

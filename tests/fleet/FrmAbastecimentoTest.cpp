@@ -85,6 +85,23 @@ TEST_F(Abastecimento, GravaDoEstoqueMostrado) {
     EXPECT_TRUE(janela.TxtCodigo->text().isEmpty());
 }
 
+// Less than a millilitre shows and would be stored as 0 litres: refused on
+// leaving the box and by the save, however the save is reached.
+TEST_F(Abastecimento, QuantidadeQueArredondaParaZeroERecusada) {
+    const QString recusa = "Você deve informar uma quantidade maior que zero.";
+    cabecalho();
+    produto("10");
+    quantidade("0,0001");
+    EXPECT_EQ(mesa.messageTexts(), QStringList{recusa});
+    EXPECT_TRUE(janela.TxtQuantidade->text().isEmpty());
+
+    janela.TxtQuantidade->setText("0,0004");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList({recusa, recusa}));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(estoque(), "1.000,500");
+}
+
 TEST_F(Abastecimento, ProdutoSemEstoqueEChaveGravadaSaoRecusados) {
     grava(teste.banco(), "ProdutoM", {{"Codigo", "00000020"}, {"Descricao", "Gasolina"}});
     cabecalho();

@@ -68,8 +68,8 @@ TEST(SelectionFormula, KeepsTheRowsTheCallersAskFor) {
         {"{ContaPagar.Observacao} = '' And {ContaPagar.Observacao} <> 'x'", true},  // an empty field is the empty text
         {"({Clientes.Codigo} = '1' Or {Clientes.Codigo} = '0007') And Not {Clientes.Codigo} = '2'", true},
         {"{Clientes.Codigo} = '1' Or {Clientes.Codigo} = '0007' And {Clientes.Codigo} = '2'", false},  // And binds first
-        {"If({Clientes.Codigo} = '0007', 'sim', 'nao') = 'sim'", true},
-        {"If({ContaPagar.Valor} > 200, {ContaPagar.Valor}, 0) = 0", true},
+        {"IIf({Clientes.Codigo} = '0007', 'sim', 'nao') = 'sim'", true},
+        {"IIf({ContaPagar.Valor} > 200, {ContaPagar.Valor}, 0) = 0", true},
         {"", true},
         {"   ", true},
     };
@@ -99,8 +99,8 @@ TEST(SelectionFormula, FormulasThatCannotBeReadOrComputedAreErrors) {
         {"{Clientes} = '1'", report::ErrFormula},
         {"Trim({Clientes.Codigo}) = '1'", report::ErrFormula},
         {"Date(2009, 10) = DataInicial", report::ErrFormula},
-        {"If({Clientes.Codigo}, '1', '2') = '1'", report::ErrFormula},  // no condition to choose by
-        {"If({Clientes.Codigo} = '1', '2') = '2'", report::ErrFormula},
+        {"IIf({Clientes.Codigo}, '1', '2') = '1'", report::ErrFormula},  // no condition to choose by
+        {"IIf({Clientes.Codigo} = '1', '2') = '2'", report::ErrFormula},
         {"{Clientes.Codigo} = 7", report::ErrFormula},
         {"Date(2009, 02, 30) = DataInicial", report::ErrFormula},
         {"{Clientes.Codigo}", report::ErrFormula},  // no condition

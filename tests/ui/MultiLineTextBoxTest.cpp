@@ -106,3 +106,16 @@ TEST(MultiLineTextBoxTest, ASpaceNeverStartsTheText) {
     typing::type(" a b");
     EXPECT_EQ(window.box->toPlainText(), "a b");
 }
+
+TEST(MultiLineTextBoxTest, AMaximumLengthHoldsForTypingPastingAndSettingTheText) {
+    BoxWindow window(MultiLineTextBox::Entry::CaretAtEnd);
+    window.box->setMaxLength(10);
+    EXPECT_EQ(window.box->toPlainText(), "primeira\ns") << "a longer text keeps its beginning";
+    window.box->setFocus();
+    typing::type("xyz");
+    EXPECT_EQ(window.box->toPlainText(), "primeira\ns");
+    window.box->setPlainText("abc");
+    window.box->moveCursor(QTextCursor::Start);
+    window.box->insertPlainText("1234567890");
+    EXPECT_EQ(window.box->toPlainText(), "1234567abc") << "a paste keeps what fits before the caret";
+}

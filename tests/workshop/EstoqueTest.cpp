@@ -483,6 +483,17 @@ TEST_F(Acerto, OnlyAConfirmedPasswordWritesAndTheConfirmingUserAnswersForIt) {
     EXPECT_EQ(QApplication::focusWidget(), janela.TxtResponsavel);
     EXPECT_EQ(Sessao().UsuarioSelecionado, "Maria");  // handed to the dialog
 
+    // The box shows the user who confirmed, as registered, while the write
+    // is asked about again; the adjustment records that user.
+    janela.LimpaCampos();
+    teste.banco().execute("CREATE TRIGGER falha BEFORE INSERT ON AcertoEstoque BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    senha(true, "josé");
+    preenche(true, "2");
+    mesa.queueAnswer(Sim);
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdBaixar_Click();
+    EXPECT_EQ(janela.TxtResponsavel->text(), "José");
+    teste.banco().execute("DROP TRIGGER falha");
     janela.LimpaCampos();
     senha(true, "José");
     baixa(true, "2");

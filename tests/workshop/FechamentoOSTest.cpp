@@ -107,7 +107,7 @@ TEST_F(Fechamento, NumbersFollowTheRowsAlreadyStored) {
     grava(banco(), "OrdemServico", {{"Codigo", "000007"}, {"Cliente", "0005"}, {"Finalizado", "S"}});
     OrdemDeServico o = ordem();
     DadosDoFechamento d = dados();
-    d.parcelas.resize(1);
+    d.parcelas = {{reais("400"), QDate(2009, 4, 9)}};
     EXPECT_EQ(FinalizaOS(banco(), o, true, d), "000042");
     EXPECT_EQ(o.codigo, "000008");
     EXPECT_EQ(linhasDe(banco(), "SELECT Codigo2, CodigoVenda FROM LancVeiculo ORDER BY Codigo2"),
@@ -211,4 +211,19 @@ TEST_F(Fechamento, AnOrderAnotherDeskFinishedFirstIsNotClosedAgain) {
     EXPECT_TRUE(linhasDe(banco(), "SELECT Codigo FROM Venda").isEmpty());
     EXPECT_TRUE(linhasDe(banco(), "SELECT Codigo FROM Nota").isEmpty());
     EXPECT_EQ(estoque(), estoqueAntes);
+}
+
+TEST_F(Fechamento, InstalmentsThatDoNotMakeTheTotalAreRefusedAndNothingIsStored) {
+    // The order totals 400,00.
+    const std::vector<std::vector<const char*>> casos = {
+        {"50,00", "133,33", "133,34"}, {"200,00", "133,33", "133,34"}, {"133,33", "133,33", "133,33"}, {}};
+    const QStringList antes = tudo();
+    for (const auto& valores : casos) {
+        DadosDoFechamento d = dados();
+        d.parcelas.clear();
+        for (const char* v : valores) d.parcelas.push_back({reais(v), QDate(2009, 4, 9)});
+        OrdemDeServico o = ordem();
+        EXPECT_THROW(FinalizaOS(banco(), o, true, d), ParcelasForaDoTotal) << valores.size();
+        EXPECT_EQ(tudo(), antes);
+    }
 }

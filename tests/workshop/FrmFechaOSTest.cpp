@@ -26,6 +26,7 @@
 #include "workshop/OrdemServico.h"
 
 #include <QLabel>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +169,41 @@ TEST_F(Fechar, ATypedInstalmentSpreadsWhatIsLeftOverTheRowsAfterIt) {
     janela.TxtValor[2]->setText("20");
     janela.DistribuiParcelas(2);
     EXPECT_EQ(valores(), QStringList({"10,00", "20", "70,00"}));
+}
+
+TEST_F(Fechar, FinishingWithEscTakesTheFirstInstalmentBeingTypedAsLeavingItsBoxWould) {
+    const QString refusal = "Atenção!!! O valor total até esta parcela não pode ser maior ou igual ao valor do contrato.";
+    struct Caso {
+        const char* digitado;
+        QStringList notas;  // empty: refused, the window stays open
+    };
+    const Caso casos[] = {
+        {"174,68", {}},
+        {"200", {}},
+        {"50", {"50", "62,34", "62,34"}},
+    };
+    ordem.itens = {item("012", "1", "174,68")};
+    for (const Caso& c : casos) {
+        abre();
+        escolhe("03");
+        const auto antes = mesa.messageTexts().size();
+        janela.TxtValor[1]->setFocus();
+        janela.TxtValor[1]->setText(c.digitado);
+        // A refused amount is said before the question is asked.
+        if (!c.notas.isEmpty()) mesa.queueAnswer(ui::vbYes);
+        typing::press(Qt::Key_Escape);
+        if (c.notas.isEmpty()) {
+            EXPECT_EQ(mesa.messageTexts().mid(antes), QStringList{refusal}) << c.digitado;
+            EXPECT_TRUE(janela.isVisible()) << c.digitado;
+            EXPECT_TRUE(janela.TxtValor[1]->hasFocus()) << c.digitado;
+            EXPECT_TRUE(janela.TxtValor[1]->text().isEmpty()) << c.digitado;
+            janela.Retorno = "fim";
+            janela.unload();
+        } else {
+            EXPECT_EQ(janela.Retorno, "Finalizado") << c.digitado;
+        }
+        EXPECT_EQ(gravado("SELECT Valor FROM Nota ORDER BY Codigo"), c.notas) << c.digitado;
+    }
 }
 
 TEST_F(Fechar, FinishingWithTheMouseRecordsTheSaleAndAnswersFinalizado) {
@@ -318,4 +354,16 @@ TEST_F(Fechar, AnOrderAnotherDeskFinishedIsRefusedWithItsReason) {
     EXPECT_EQ(mesa.messageTexts().last(), "Atenção!!! A ordem de serviço 000007 já foi finalizada e não pode mais ser alterada.");
     EXPECT_EQ(janela.Retorno, "Cancelado");
     EXPECT_TRUE(gravado("SELECT Codigo FROM Venda").isEmpty());
+}
+
+TEST_F(Fechar, TheObservationHoldsAtMost255Characters) {
+    abre();
+    escolhe("01");
+    janela.TxtObs->setFocus();
+    janela.TxtObs->setPlainText(QString(250, u'a'));
+    janela.TxtObs->moveCursor(QTextCursor::End);
+    typing::type("bcdefgh");
+    EXPECT_EQ(janela.TxtObs->toPlainText(), QString(250, u'a') + "bcdef");
+    janela.CmdFinalizar_MouseUp();
+    EXPECT_EQ(gravado("SELECT Observacao FROM Venda"), QStringList{QString(250, u'a') + "bcdef"});
 }

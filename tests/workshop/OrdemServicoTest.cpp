@@ -2,6 +2,7 @@
 #include "ItensDaOrdem.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
+#include "OutraMesa.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -274,7 +275,7 @@ TEST_F(Ordens, AnOrderFinishedOrDeletedElsewhereIsNeitherWrittenOverNorDeleted) 
     EXPECT_THROW(
         {
             db::Transaction exclusao(banco());
-            ExcluiOrdem(banco(), "000001");
+            ExcluiOrdem(banco(), "000001", {});
         },
         OrdemIndisponivel);
     EXPECT_EQ(itens("000001"), antes);
@@ -289,8 +290,48 @@ TEST_F(Ordens, DeletingAnOpenOrderRemovesItAndItsItems) {
     OrdemDeServico o = ordem("000001");
     salva(o, true);
     db::Transaction exclusao(banco());
-    ExcluiOrdem(banco(), "000001");
+    ExcluiOrdem(banco(), "000001", LeOrdem(banco(), "000001")->ordem.retrato);
     exclusao.commit();
     EXPECT_TRUE(linhasDe(banco(), "SELECT Codigo FROM OrdemServico").isEmpty());
     EXPECT_TRUE(itens("000001").isEmpty());
+}
+
+// Desk A shows the order; desk B changes it and commits while A's write
+// waits; A's change or deletion is refused and B's change stands.
+TEST_F(Ordens, AnOrderChangedElsewhereSinceItWasShownIsNeitherWrittenOverNorDeleted) {
+    OrdemDeServico gravada = ordem("000001");
+    salva(gravada, true);
+    const std::pair<const char*, const char*> mudancas[] = {
+        {"UPDATE OrdemServico SET Observacao = 'Trocar correia' WHERE Codigo = '000001'", "Trocar correia"},
+        {"UPDATE OrdemServicoItens SET Desconto = 1 WHERE Codigo = '000001' AND Item = '012'", "Trocar correia"},
+    };
+    const QString recusa =
+        "Atenção!!! A ordem de serviço 000001 foi alterada em outra estação depois de exibida nesta tela. Verifique.";
+    for (const auto& [mudanca, observacao] : mudancas) {
+        OrdemDeServico mostrada = LeOrdem(banco(), "000001")->ordem;
+        mostrada.observacao = "Desta mesa";
+        enquantoOutraMesaEscreve(
+            teste, [mudanca](const db::Database& outra) { outra.execute(mudanca); },
+            [&] {
+                try {
+                    salva(mostrada, false);
+                    ADD_FAILURE() << mudanca;
+                } catch (const OrdemIndisponivel& erro) {
+                    EXPECT_EQ(erro.description(), recusa);
+                }
+            });
+        EXPECT_EQ(linhasDe(banco(), "SELECT Observacao FROM OrdemServico"), QStringList{observacao}) << mudanca;
+        EXPECT_THROW(
+            {
+                db::Transaction exclusao(banco());
+                ExcluiOrdem(banco(), "000001", mostrada.retrato);
+            },
+            OrdemIndisponivel);
+        EXPECT_EQ(linhasDe(banco(), "SELECT COUNT(*) FROM OrdemServicoItens"), QStringList{"2"});
+    }
+    // Read again, the order is written over.
+    OrdemDeServico relida = LeOrdem(banco(), "000001")->ordem;
+    relida.observacao = "Desta mesa";
+    salva(relida, false);
+    EXPECT_EQ(linhasDe(banco(), "SELECT Observacao FROM OrdemServico"), QStringList{"Desta mesa"});
 }

@@ -33,8 +33,11 @@ protected:
                {"Kilometragem", "123456"}, {"Cliente", "0001"}, {"Vendedor", "002"}, {"SubTotal", "1065"},
                {"Acrescimos", "0"}, {"Descontos", "5"}, {"Total", "1060"}, {"Finalizado", "N"},
                {"Acessorios", "Estepe\nMacaco"}, {"Observacao", "Cliente aguarda"}});
+        // A discount of 5% on the product; an addition of R$ 10,00 on the
+        // service done by mechanic 007.
         item("000001", "00000012", "2", "500", "0", "5", "995");
-        item("000001", "001", "1", "70", "0", "0", "70");
+        item("000001", "001", "1", "60", "10", "0", "70");
+        teste.banco().execute("UPDATE OrdemServicoItens SET Mecanico = 7, AcrescimoReal = ? WHERE Item = '001'", {true});
         grava(banco, "OrdemServico", {{"Codigo", "000002"}, {"Data", QDate(2026, 3, 10)}, {"Finalizado", "S"}});
         item("000002", "00000013", "1", "3", "0", "0", "3");
     }
@@ -64,9 +67,9 @@ TEST_F(RelOrdem, PrintsTheOrderItsItemsTotalsAndTextsForEitherSelection) {
         "Cliente:", "0001", "Zeca Fretes",
         "Veículo:", "KPL4021", "SCANIA 113", "Km:", "123456",
         "Vendedor:", "002", "Joao Balcao",
-        "Código", "Descrição", "Quant.", "Unitário", "Acrésc.", "Desc.", "Total",
-        "00000012", "Parafuso 12", "", "2,00", "500,00", "0,00", "5,00", "995,00",
-        "001", "", "Troca de oleo", "1,00", "70,00", "0,00", "0,00", "70,00",
+        "Código", "Descrição", "Mec.", "Quant.", "Unitário", "Acrésc.", "Desc.", "Total",
+        "00000012", "Parafuso 12", "", "", "2,00", "500,00", "0,00", "%", "5,00", "%", "995,00",
+        "001", "", "Troca de oleo", "007", "1,00", "60,00", "10,00", "", "0,00", "%", "70,00",
         "Itens:", "2", "Sub Total:", "1.065,00", "Acréscimos:", "0,00", "Descontos:", "5,00", "Total:", "1.060,00",
         "Acessórios:", "Estepe\nMacaco", "Observações:", "Cliente aguarda",
         "Página 1"};

@@ -90,13 +90,13 @@ bool applyOption(int line, const QString& option, Element& element) {
     const QStringList words = option.toLower().split(' ', Qt::SkipEmptyParts);
     if (words.isEmpty()) return false;
     const QString& word = words.front();
-    if (words.size() == 2 && (word == "tamanho" || word == "casas" || word == "linhas")) {
+    if (words.size() == 2 && (word == "tamanho" || word == "casas" || word == "linhas" || word == "digitos")) {
         if (word == "tamanho") {
             element.fontSize = number(line, words[1]);
         } else if (word == "linhas") {
             element.lines = std::max(1, int(number(line, words[1])));
         } else {
-            element.format = Element::Format::Decimals;
+            element.format = word == "casas" ? Element::Format::Decimals : Element::Format::Digits;
             element.decimals = int(number(line, words[1]));
         }
         return true;

@@ -53,13 +53,14 @@ namespace report {
 // Kind one of Campo, Soma, Conta (rows), Pagina (the formula a prefix), Linha,
 // Caixa, Logomarca (x, y, width, height: the firm's logo, the picture the
 // caller names; none draws nothing). Options: esquerda centro direita, negrito italico, tamanho N,
-// moeda, data, inteiro, casas N, linhas N (a text wrapped in a box of N
-// lines). Sums and counts run over the group of
+// moeda, data, inteiro, casas N, digitos N (a whole number filled with
+// leading zeros to N digits, as codes are shown), linhas N (a text wrapped in
+// a box of N lines). Sums and counts run over the group of
 // their footer, the page of a page footer, or the whole report.
 // Lines starting with # or ; are comments.
 struct Element {
     enum class Kind { Value, Sum, Count, PageNumber, Line, Box, Logo };
-    enum class Format { Natural, Money, Date, Whole, Decimals };
+    enum class Format { Natural, Money, Date, Whole, Decimals, Digits };
     Kind kind = Kind::Value;
     QRectF box;  // twips from the band's top-left; a Line's width only
     print::Align align = print::Align::Left;
@@ -67,7 +68,7 @@ struct Element {
     bool italic = false;
     double fontSize = 0;  // 0: the report's font size
     Format format = Format::Natural;
-    int decimals = 2;
+    int decimals = 2;  // Digits: the width a whole number is filled to with zeros
     int lines = 1;
     Expression formula;
 };

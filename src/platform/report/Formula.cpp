@@ -238,7 +238,7 @@ private:
     }
 
     NodePtr call(const QString& function) {
-        static const QHash<QString, int> arity{{"uppercase", 1}, {"length", 1}, {"date", 3}, {"if", 3}};
+        static const QHash<QString, int> arity{{"uppercase", 1}, {"length", 1}, {"date", 3}, {"iif", 3}};
         const QString key = function.toLower();
         if (!arity.contains(key)) fail(QStringLiteral("função '%1' desconhecida.").arg(function));
         expect("(");
@@ -362,7 +362,7 @@ QVariant evaluateNode(const Node& node, const Scope& scope) {
     case Node::Kind::Call:
         if (node.name == "uppercase") return textOf(arg(0)).toUpper();
         if (node.name == "length") return double(textOf(arg(0)).size());
-        if (node.name == "if") return truth(arg(0)) ? arg(1) : arg(2);
+        if (node.name == "iif") return truth(arg(0)) ? arg(1) : arg(2);
         const QDate date(wholeNumber(arg(0)), wholeNumber(arg(1)), wholeNumber(arg(2)));
         if (!date.isValid()) fail(QStringLiteral("data inexistente."));
         return date;

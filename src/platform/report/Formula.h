@@ -22,7 +22,8 @@ public:
 // A formula of the report language: {Table.Field} with an optional
 // [from to to] substring (1-based, both ends included), texts in single or
 // double quotes (the quote doubled inside), numbers, Date(yyyy, mm, dd),
-// UpperCase(...), Length(...), If(condition, then, else), + (numbers add, texts join), named formulas
+// UpperCase(...), Length(...), IIf(condition, then, else) (only the branch
+// taken is computed), + (numbers add, texts join), named formulas
 // by their bare name, the comparisons
 // = <> < > <= >=, And, Or, Not and parentheses. Texts compare with case.
 // Formulas are read and evaluated here, against rows already read; they

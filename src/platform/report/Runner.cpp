@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QImage>
 #include <functional>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -277,6 +278,8 @@ QString formatted(const QVariant& v, const Element& e) {
     if (v.isNull()) return {};
     const int decimals = e.format == Element::Format::Whole ? 0 : e.format == Element::Format::Decimals ? e.decimals : 2;
     if (isCurrency(v)) return v.value<Currency>().toString(decimals);
+    if (isNumber(v) && e.format == Element::Format::Digits)
+        return QStringLiteral("%1").arg(std::llround(v.toDouble()), e.decimals, 10, QChar(u'0'));
     if (isNumber(v)) {
         const double number = v.toDouble();
         if (e.format == Element::Format::Money) return Currency::fromDouble(number).value_or(Currency()).toString(2);

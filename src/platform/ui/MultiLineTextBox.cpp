@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -21,6 +23,24 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(QFont(QStringLiteral("Courier New"), 9));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+}
+
+void MultiLineTextBox::setMaxLength(int length) {
+    if (maxLength_ == 0 && length > 0) connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::keepToMaxLength);
+    maxLength_ = std::max(length, 0);
+    keepToMaxLength();
+}
+
+// The characters past the limit are the ones just put in before the caret;
+// a text set whole keeps its beginning.
+void MultiLineTextBox::keepToMaxLength() {
+    const int excess = int(toPlainText().size()) - maxLength_;
+    if (maxLength_ == 0 || excess <= 0) return;
+    QTextCursor cursor = textCursor();
+    if (cursor.position() < excess) cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
 }
 
 void MultiLineTextBox::focusInEvent(QFocusEvent* event) {

@@ -31,6 +31,10 @@ public:
     // Enter leaves the box as Ctrl+Enter does, so that it never starts a new
     // line: for a text typed on one run that only wraps.
     void setEnterLeaves(bool leaves) { enterLeaves_ = leaves; }
+    // At most this many characters, however they come (typed, pasted, set);
+    // what would pass it is dropped. 0: no limit.
+    void setMaxLength(int length);
+    int maxLength() const { return maxLength_; }
 
 signals:
     void gotFocus();
@@ -43,10 +47,12 @@ protected:
 
 private:
     void leaveWithCtrlEnter();
+    void keepToMaxLength();
 
     Entry entry_ = Entry::SelectAll;
     bool enterLeaves_ = false;
     bool holdsFocus_ = false;
+    int maxLength_ = 0;
 };
 
 }  // namespace ui
