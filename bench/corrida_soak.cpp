@@ -191,37 +191,22 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
     Usuario usuario;
     int rodadas = 0;
     {
-        Sessao().NivelAtual = QStringLiteral("1");
-        Sessao().PermiteIncluir = Sessao().PermiteAlterar = Sessao().PermiteExcluir = QStringLiteral("S");
         FrmFatura faturas;
         faturas.showModeless();
         FrmManutencaoNota manutencao;
         manutencao.showModeless();
-        FrmImpChequeA cheques;
-        cheques.showModeless();
-        FrmLancCaixa caixa;
-        caixa.showModeless();
-        const qint64 mesaId = QCoreApplication::applicationPid() % 100000;
-        const auto mensagens = [&usuario] { return int(usuario.messages().size()); };
+        pagamentos::Mesa dinheiro(banco, [&usuario] { return int(usuario.messages().size()); });
         EsperaAte(inicioMs);
         const qint64 fim = inicioMs + qint64(segundos) * 1000;
         for (; QDateTime::currentMSecsSinceEpoch() < fim; ++rodadas) {
-            switch (sorteio(7)) {
+            // The notes and invoices as often as before; the money paid out as often again.
+            switch (sorteio(6)) {
             case 0: baixa(); break;
             case 1: extorno(manutencao); break;
             case 2: fatura(faturas); break;
-            case 3: pagamentos::pagaEmParte(); break;
-            case 4: pagamentos::cheque(cheques, int(mesaId * 10000 + rodadas)); break;
-            case 5: pagamentos::direto(); break;
-            default: {
-                const QString observacao = QStringLiteral("Mesa %1 Entrada %2").arg(mesaId).arg(rodadas);
-                if (pagamentos::caixa(caixa, observacao, mensagens)) pagamentos::anotaCaixa(banco, observacao);
-                break;
-            }
+            default: dinheiro.trabalha(rodadas); break;
             }
         }
-        caixa.unload();
-        cheques.unload();
         manutencao.unload();
         faturas.unload();
     }
