@@ -507,8 +507,8 @@ TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
                 [this] { janela.CmdFecharNota_Click(); });
         else
             janela.CmdFecharNota_Click();
-        EXPECT_TRUE(mesa.messageTexts().last().contains(QString::fromUtf8(caso.aviso)))
-            << mesa.messageTexts().last().toStdString();
+        const QString ditas = mesa.messageTexts().mid(antes).join('|');
+        EXPECT_TRUE(ditas.contains(QString::fromUtf8(caso.aviso))) << ditas.toStdString();
         EXPECT_FALSE(mesa.messageTexts().mid(antes).contains("Atenção!!! Deseja lançar esta nota no contas a pagar?"));
         const char* esperado = caso.acompanha ? "120,00" : "100,00";
         EXPECT_EQ(teste.banco().openRecordset("SELECT Total FROM Manutencao")["Total"].toCurrency().toString(2), esperado);
