@@ -1,15 +1,24 @@
-// Several desks racing on one customer's notes and invoices, as separate
-// processes on one shared file: each settles open notes, reverses
-// settlements through the note maintenance and assembles invoices, closing
-// or abandoning them, until its time is up. Run with -DTRANSPORTES_BENCH=ON:
+// Several desks racing on one customer's notes and invoices and on the
+// money paid out, as separate processes on one shared file: each settles open
+// notes, reverses settlements through the note maintenance, assembles
+// invoices (closing or abandoning them), pays part of a payable title, issues
+// cheques that settle picked titles, hands supplier bills to the direct
+// payables entry and types cash-book entries, until its time is up. Run with
+// -DTRANSPORTES_BENCH=ON:
 //   bench/corrida_soak.sh [processes] [seconds]
-// Setting up:  corrida_soak --prepara BANCO     the customer, notes and waybills
+// Setting up:  corrida_soak --prepara BANCO     the customer, notes, waybills,
+//              the bank account, payable titles and the bills to hand over
 // One desk:    corrida_soak BANCO SEGUNDOS INICIO_MS
 // The check:   corrida_soak --confere BANCO     exits 1 when the notes paid
 //              differ from the ledger's settlement credits, when an item is
-//              under neither an invoice nor a living desk's reservation, or
-//              when an invoice's charged total differs from its items'
+//              under neither an invoice nor a living desk's reservation, when
+//              an invoice's charged total differs from its items', when the
+//              money out of the bank differs from the titles its cheques
+//              settled, when a title's payments differ from its settlements,
+//              when a bill became more than one title, or when the cash book
+//              lacks an entry a desk was told was saved
 #include "MesaDeSoak.h"
+#include "PagamentosDeSoak.h"
 
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -60,6 +69,7 @@ int prepara(const QString& banco) {
                   "DescDestinatario, Quantidade, Tarifa, FreteEmpresa, NotaFiscal, Icms, Baixado) "
                   "VALUES (?, ?, '0001', '0002', 'Ana Souza', 'Bom Grão', 1000, 30, 30, 'NF', 10, 'N')",
                   {FormataCodigo(i, 5), QDate::currentDate()});
+    pagamentos::prepara(b);
     return 0;
 }
 
@@ -92,16 +102,23 @@ int confere(const QString& banco) {
         saida() << "fatura " << rs.field(0).toString() << " com itens de outra mesa\n";
     saida() << "faturas: " << b.openRecordset("SELECT COUNT(*) FROM Fatura").field(0).toInt()
             << ", baixas: " << b.openRecordset("SELECT COUNT(*) FROM NotaBaixa").field(0).toInt() << "\n";
-    return certo && soltos == 0 && divergentes == 0 ? 0 : 1;
+    const bool pagos = pagamentos::confere(b, banco, saida());
+    return certo && soltos == 0 && divergentes == 0 && pagos ? 0 : 1;
 }
 
-// Answers as a user bent on finishing would: no observation, yes to abandoning.
+// Answers as a user bent on finishing would: no observation, yes to
+// abandoning, nothing printed and no customer-ledger entry.
 class Usuario : public ui::ScriptedDesktop {
 public:
     int recusas = 0;
     int messageBox(const QString& texto, int estilo, const QString& titulo) override {
-        if (texto.contains(QStringLiteral("outra estação"))) ++recusas;
-        if (texto.contains(QStringLiteral("Obervação")) || texto.contains(QStringLiteral("contas a receber")))
+        if (texto.contains(QStringLiteral("outra estação")) || texto.contains(QStringLiteral("outro usuário")) ||
+            texto.contains(QStringLiteral("já se encontra cadastrado")))
+            ++recusas;
+        if (texto.contains(QStringLiteral("Obervação")) || texto.contains(QStringLiteral("contas a receber")) ||
+            texto.contains(QStringLiteral("imprimir")) || texto.contains(QStringLiteral("Preencher o nominal")) ||
+            texto.contains(QStringLiteral("data de vencimento que você informou")) ||
+            texto.contains(QStringLiteral("ficha de"), Qt::CaseInsensitive))
             queueAnswer(7);
         else if (texto.contains(QStringLiteral("desistir")))
             queueAnswer(6);
@@ -178,13 +195,16 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
         faturas.showModeless();
         FrmManutencaoNota manutencao;
         manutencao.showModeless();
+        pagamentos::Mesa dinheiro(banco, [&usuario] { return int(usuario.messages().size()); });
         EsperaAte(inicioMs);
         const qint64 fim = inicioMs + qint64(segundos) * 1000;
         for (; QDateTime::currentMSecsSinceEpoch() < fim; ++rodadas) {
-            switch (sorteio(3)) {
+            // The notes and invoices as often as before; the money paid out as often again.
+            switch (sorteio(6)) {
             case 0: baixa(); break;
             case 1: extorno(manutencao); break;
-            default: fatura(faturas); break;
+            case 2: fatura(faturas); break;
+            default: dinheiro.trabalha(rodadas); break;
             }
         }
         manutencao.unload();

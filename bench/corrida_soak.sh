@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Several desks (processes) settling and reversing one customer's notes and
-# assembling invoices at once on one database file; fails when a note's
-# payment and the ledger disagree or an item is left outside every invoice
-# and every living desk's reservation.
+# Several desks (processes) settling and reversing one customer's notes,
+# assembling invoices, paying payable titles in part and by cheque, handing
+# supplier bills to payables and typing cash-book entries at once on one
+# database file; fails when a note's payment and the ledger disagree, an item
+# is left outside every invoice and every living desk's reservation, the money
+# out of the bank differs from the titles settled, a bill became two titles,
+# or the cash book lacks an entry a desk was told was saved.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin="${BUILD_DIR:-$root/build}/bin"

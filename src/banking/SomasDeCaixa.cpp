@@ -68,8 +68,10 @@ Currency ChequesDevolvidosAte(const QDate& dia) {
 
 Currency SaldoCaixaAte(const QDate& dia) { return DinheiroMovimentadoAte(Numero("Valor"), dia); }
 
+// A title with no ValorAtual has had no payment yet (or was stored by an
+// earlier build that left it unwritten): it owes its whole amount.
 Currency ContasAPagarAte(const QDate& dia) {
-    return Soma("ValorAtual", "ContaPagar", "Data <= ? AND Baixado = 'N'", {dia});
+    return Soma("COALESCE(ValorAtual, Valor)", "ContaPagar", "Data <= ? AND Baixado = 'N'", {dia});
 }
 
 Currency ContasAReceberAte(const QDate& dia) {

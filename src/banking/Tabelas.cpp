@@ -152,9 +152,11 @@ void DeclaraTabelasBancarias(db::Schema& schema) {
         // The picked list is read by due date, each day's cheques in key order.
         .index("Cheque4", {"Vencimento", "Codigo", "Agencia", "Conta", "Cheque"});
 
-    // The payable titles this desk picked for the cheque being issued.
+    // The payable titles this desk picked for the cheque being issued, each
+    // with the open amount its list showed last.
     schema.workTable("ContaSelecionada")
         .text("Controle", 5)
+        .currency("ValorAtual")
         .uniqueIndex("ContaSelecionada1", {"Controle"});
 
     // Payments received for returned cheques, read by the cash closing; the

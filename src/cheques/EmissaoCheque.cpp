@@ -111,34 +111,32 @@ bool contaCadastrada(const db::Database& banco, const ContaBancaria& conta) {
     return !rs.noMatch();
 }
 
-// The title as it stands now: another desk may have settled it since it was
-// picked, and it is never paid twice.
-PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigitado& c, const QString& controle) {
+// The title as it stands now: another desk may have paid, changed or deleted
+// it since this desk listed it, and the cheque pays no more and no less than
+// what the list showed.
+PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido) {
     db::Recordset t = banco.openTable(QStringLiteral("ContaPagar"));
     t.setIndex(QStringLiteral("ContaPagar1"));
-    t.seek({controle});
+    t.seek({escolhido.controle});
     if (t.noMatch() || t["Baixado"].toString() != Aberto)
         throw RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 já foi baixado ou excluído por outro usuário. Retire-o "
                                             "da seleção antes de gravar o cheque.")
-                                 .arg(controle));
-    const Currency valor = somaOuZero(t["Valor"]);
-    const Currency devido = valor + somaOuZero(t["Juros"]) - somaOuZero(t["Desconto"]) - somaOuZero(t["ValorPago"]);
-    const Currency emAberto = t["ValorAtual"].isNull() ? valor : t["ValorAtual"].toCurrency();
+                                 .arg(escolhido.controle));
     const QString hoje = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
     PagamentoDigitado p;
-    p.controle = controle;
+    p.controle = escolhido.controle;
     p.fornecedor = t["Fornecedor"].toString();
     p.descFornecedor = t["DescFornecedor"].toString();
     p.autoriza = t["Autoriza"].toString();
     p.descAutoriza = t["DescAutoriza"].toString();
     p.observacao = c.observacao;
     p.observacaoOutros = t["Observacao"].toString();
-    p.valorAtual = emAberto;
+    p.valorAtual = escolhido.listado;
     p.pagamento = hoje;
-    p.valorPago = devido;
+    p.valorPago = escolhido.listado;
     p.juros = Currency();
     p.desconto = Currency();
-    p.emBanco = devido;
+    p.emBanco = escolhido.listado;
     p.autorizaP = c.autoriza;
     p.banco = c.banco;
     p.agencia = c.agencia;
@@ -148,9 +146,20 @@ PagamentoDigitado pagamentoDoTitulo(const db::Database& banco, const ChequeDigit
     return p;
 }
 
-void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const QString& controle) {
-    const PagamentoDigitado p = pagamentoDoTitulo(banco, c, controle);
-    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { EfetivaBaixa(banco, p); });
+// The settlement's own check of the open amount, told with the title's number.
+void efetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
+    try {
+        EfetivaBaixa(banco, p);
+    } catch (const RecusaNaBaixa&) {
+        throw RecusaDoCheque(QStringLiteral("Atenção!!! O título %1 foi alterado por outro usuário depois de selecionado "
+                                            "para este cheque. Confira a seleção antes de gravar o cheque.")
+                                 .arg(p.controle));
+    }
+}
+
+void baixaTitulo(const db::Database& banco, const ChequeDigitado& c, const TituloSelecionado& escolhido) {
+    const PagamentoDigitado p = pagamentoDoTitulo(banco, c, escolhido);
+    NaEtapa(EtapaDaBaixa::EfetivaBaixa, [&] { efetivaBaixa(banco, p); });
     const QString ficha = NaEtapa(EtapaDaBaixa::LancaPagamentoFornecedor, [&] { return LancaPagamentoFornecedor(banco, p); });
     NaEtapa(EtapaDaBaixa::GravaBaixa, [&] {
         const QString baixa = GravaBaixa(banco, p);
@@ -188,7 +197,7 @@ void GravaCheque(const db::Database& banco, const ChequeDigitado& c, ModoDaEmiss
     insereCheque(banco, c);
     if (modo.lancaNaConta) lancaNaConta(banco, c);
     if (modo.baixaTitulos)
-        for (const QString& controle : TitulosSelecionados(banco)) baixaTitulo(banco, c, controle);
+        for (const TituloSelecionado& escolhido : TitulosSelecionados(banco)) baixaTitulo(banco, c, escolhido);
     transacao.commit();
 }
 
@@ -215,10 +224,11 @@ void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave) {
     transacao.commit();
 }
 
-QStringList TitulosSelecionados(const db::Database& banco) {
-    QStringList controles;
-    for (db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Controle FROM ContaSelecionada ORDER BY Controle"));
+std::vector<TituloSelecionado> TitulosSelecionados(const db::Database& banco) {
+    std::vector<TituloSelecionado> titulos;
+    for (db::Recordset rs = banco.openRecordset(
+             QStringLiteral("SELECT Controle, ValorAtual FROM ContaSelecionada ORDER BY Controle"));
          !rs.eof(); rs.moveNext())
-        controles << rs["Controle"].toString();
-    return controles;
+        titulos.push_back({rs["Controle"].toString(), somaOuZero(rs["ValorAtual"])});
+    return titulos;
 }

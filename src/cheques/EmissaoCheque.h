@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <vector>
 
 namespace db {
 class Database;
@@ -53,8 +54,8 @@ struct ModoDaEmissao {
 // alone), and for each picked title its sums, its settlement row and its
 // supplier's "021" row. Nothing is written unless all are. Throws db::Error
 // for an engine error, FalhaNaEtapa for a failed settlement step, and
-// RecusaDoCheque when the account is no longer stored or a picked title is
-// no longer open.
+// RecusaDoCheque, naming the title, when the account is no longer stored or a
+// picked title was paid, changed or deleted since its list showed it.
 void GravaCheque(const db::Database& banco, const ChequeDigitado& cheque, ModoDaEmissao modo);
 
 // The key of an issued cheque.
@@ -70,5 +71,11 @@ struct ChaveCheque {
 // reconciled; db::Error for an engine error.
 void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave);
 
+// A title this desk picked, with the open amount its list showed last: the
+// save settles it only while it still owes exactly that.
+struct TituloSelecionado {
+    QString controle;
+    Currency listado;
+};
 // The picked titles of this desk, by their keys in the work table's order.
-QStringList TitulosSelecionados(const db::Database& banco);
+std::vector<TituloSelecionado> TitulosSelecionados(const db::Database& banco);

@@ -541,7 +541,8 @@ void FrmImpChequeA::pegaTitulo(const QString& controle, bool digitado) {
             ListaDados();
             return;
         }
-        banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle) VALUES (?)"), {controle});
+        banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) VALUES (?, ?)"),
+                      {controle, QVariant::fromValue(EmAbertoDoTitulo(titulo))});
         ++QtdeSelecionada;
     } catch (const db::Error& erro) {
         if (!TrataErro(erro)) reportaErro(erro);
@@ -568,7 +569,9 @@ void FrmImpChequeA::LstDados_DblClick() {
 
 // One title gives the cheque its value (open to change), its budget
 // account, observation and payee; several give it their sum, fixed, and
-// leave the budget account to the user.
+// leave the budget account to the user. Each title is read as it stands now:
+// the amount listed is the one the save holds it to, and a title deleted
+// since it was picked leaves the selection.
 void FrmImpChequeA::ListaDados() {
     LstDados->clear();
     Currency total;
@@ -577,10 +580,17 @@ void FrmImpChequeA::ListaDados() {
         const db::Database& banco = Sessao().BancoDados;
         db::Recordset titulo = banco.openTable(QStringLiteral("ContaPagar"));
         titulo.setIndex(QStringLiteral("ContaPagar1"));
-        for (const QString& controle : TitulosSelecionados(banco)) {
+        for (const TituloSelecionado& escolhido : TitulosSelecionados(banco)) {
+            const QString& controle = escolhido.controle;
             titulo.seek({controle});
-            if (titulo.noMatch()) continue;
-            const Currency valor = titulo["ValorAtual"].isNull() ? Currency() : titulo["ValorAtual"].toCurrency();
+            if (titulo.noMatch()) {
+                banco.execute(QStringLiteral("DELETE FROM ContaSelecionada WHERE Controle = ?"), {controle});
+                --QtdeSelecionada;
+                continue;
+            }
+            const Currency valor = EmAbertoDoTitulo(titulo);
+            banco.execute(QStringLiteral("UPDATE ContaSelecionada SET ValorAtual = ? WHERE Controle = ?"),
+                          {QVariant::fromValue(valor), controle});
             auto* linha = new QListWidgetItem(controle + QStringLiteral(" - ") +
                                               titulo["DescFornecedor"].toString().left(40).leftJustified(40) +
                                               QStringLiteral(" -") + valor.toString(2).rightJustified(13));
@@ -634,7 +644,7 @@ ChaveCheque FrmImpChequeA::chaveNaTela() const {
 
 // Entering the number always starts a new cheque on screen.
 void FrmImpChequeA::TxtCheque_GotFocus() {
-    if (OptSim->isChecked() && TitulosSelecionados(Sessao().BancoDados).isEmpty()) OptNao->setChecked(true);
+    if (OptSim->isChecked() && TitulosSelecionados(Sessao().BancoDados).empty()) OptNao->setChecked(true);
     TxtData->setText(DataVazia);
     LblProcessamento->setText(br::formatDate(Clock::today()));
     if (OptNao->isChecked()) {
@@ -795,6 +805,8 @@ bool FrmImpChequeA::grava() {
             return true;
         } catch (const RecusaDoCheque& recusa) {
             mensagem(recusa.mensagem(), EstiloCritico, true);
+            // The list shows the titles as the refusal found them.
+            if (modo.baixaTitulos) ListaDados();
             return false;
         } catch (const FalhaNaEtapa& falha) {
             mensagem(TextoDaFalha(falha), EstiloRepetirBaixa);

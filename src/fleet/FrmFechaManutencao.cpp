@@ -422,11 +422,13 @@ bool FrmFechaManutencao::FinalizaNota() {
         QString falha;
         int estilo = 48;
         try {
-            FechaNota(Sessao().BancoDados, cabecalho, nota_.itens(), *linhas, nota_.retrato(), Sessao().UsuarioAtual);
+            nota_.TituloAcompanhado =
+                FechaNota(Sessao().BancoDados, cabecalho, nota_.itens(), *linhas, nota_.retrato(), Sessao().UsuarioAtual)
+                    .value_or(QString());
             nota_.Retorno = QStringLiteral("Finalizado");
             nota_.Observacao = cabecalho.observacao;
             return true;
-        } catch (const NotaAlteradaEmOutraMesa& erro) {
+        } catch (const RecusaDoFechamento& erro) {
             falha = erro.description();
         } catch (const ErroNoCabecalho& erro) {
             falha = QStringLiteral("Atenção!!!\r\rOcorreu um erro na gravação da nota de manutenção.\r\r'") +

@@ -68,6 +68,8 @@ public:
     Currency gDesconto;
     QString Retorno;
     QString Observacao;
+    // The payable title that took the new total of a note closed again.
+    QString TituloAcompanhado;
 
     // The brand code of the brand box, as the item takes it.
     QString marcaDoItem;

@@ -61,7 +61,13 @@ void FrmManutencao::CmdFecharNota_Click() {
     FrmFechaManutencao fechamento(*this);
     fechamento.showModal();
     if (Retorno == QStringLiteral("Finalizado")) {
-        if (pergunta(QStringLiteral("Atenção!!! Deseja lançar esta nota no contas a pagar?"), 36) == ui::vbYes)
+        // A bill already in payables took the new total with the closing:
+        // handing it over again would only meet its own title.
+        if (!TituloAcompanhado.isEmpty())
+            pergunta(QStringLiteral("Atenção!!! O título %1 desta nota no contas a pagar passou ao novo total da nota.")
+                         .arg(TituloAcompanhado),
+                     64);
+        else if (pergunta(QStringLiteral("Atenção!!! Deseja lançar esta nota no contas a pagar?"), 36) == ui::vbYes)
             entregaAoContasAPagar();
         if (pergunta(QStringLiteral("Atenção!!! Deseja visualizar a impressão da nota de manutenção?"), 36) ==
             ui::vbYes)
@@ -69,6 +75,7 @@ void FrmManutencao::CmdFecharNota_Click() {
         LimpaTelaFoco();
     }
     Retorno.clear();
+    TituloAcompanhado.clear();
 }
 
 void FrmManutencao::entregaAoContasAPagar() {

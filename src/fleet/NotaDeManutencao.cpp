@@ -35,6 +35,62 @@ qint64 multiplicaPar(qint64 a, qint64 b, qint64 divisor) {
 
 QVariant ouNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
+// The payable titles that the direct payables entry made of the note's bill:
+// the bill itself, or its instalments ("first seven characters/number").
+struct TituloDaNota {
+    QString controle;
+    bool inteiro;  // the bill itself, not an instalment
+    bool pago;
+};
+std::vector<TituloDaNota> titulosDaNota(const db::Database& banco, const CabecalhoDaNota& nota) {
+    const QString prefixo = nota.documento.left(7) + u'/';
+    std::vector<TituloDaNota> titulos;
+    for (db::Recordset rs = banco.openRecordset(
+             QStringLiteral("SELECT Controle, Documento, Baixado, ValorPago FROM ContaPagar WHERE Fornecedor = ? AND "
+                            "(Documento = ? OR substr(Documento, 1, ?) = ?) ORDER BY Controle"),
+             {nota.fornecedor, nota.documento, int(prefixo.size()), prefixo});
+         !rs.eof(); rs.moveNext())
+        titulos.push_back({rs["Controle"].toString(), rs["Documento"].toString() == nota.documento,
+                           rs["Baixado"].toString() != QStringLiteral("N") ||
+                               (!rs["ValorPago"].isNull() && rs["ValorPago"].toCurrency() != Currency())});
+    return titulos;
+}
+
+// The stored total of the note, before this closing writes over it.
+std::optional<Currency> totalGravado(const db::Database& banco, const CabecalhoDaNota& nota) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Total FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"),
+                                           {nota.fornecedor, nota.documento});
+    if (rs.eof() || rs["Total"].isNull()) return std::nullopt;
+    return rs["Total"].toCurrency();
+}
+
+// The payable is the bill: when the note's total changes, the one open title
+// that nothing has paid yet owes the new total, on the supplier's ledger too.
+// A title with a payment, or instalments, would have to be undone by hand
+// first, and the user is told so rather than left with two figures.
+std::optional<QString> acompanhaTitulo(const db::Database& banco, const CabecalhoDaNota& nota) {
+    const std::optional<Currency> anterior = totalGravado(banco, nota);
+    if (!anterior || !nota.total || *anterior == *nota.total) return std::nullopt;
+    const std::vector<TituloDaNota> titulos = titulosDaNota(banco, nota);
+    if (titulos.empty()) return std::nullopt;
+    const TituloDaNota& titulo = titulos.front();
+    if (titulos.size() > 1 || !titulo.inteiro)
+        throw RecusaDoFechamento(QStringLiteral("Atenção!!! Esta nota foi lançada no contas a pagar em parcelas, que "
+                                                "não acompanham um novo total. Exclua as parcelas no contas a pagar "
+                                                "antes de finalizar a nota com outro valor."));
+    if (titulo.pago)
+        throw RecusaDoFechamento(QStringLiteral("Atenção!!! O título %1 desta nota no contas a pagar já recebeu "
+                                                "pagamento e não acompanha um novo total. Extorne o pagamento antes "
+                                                "de finalizar a nota com outro valor.")
+                                     .arg(titulo.controle));
+    const QVariant total = QVariant::fromValue(*nota.total);
+    banco.execute(QStringLiteral("UPDATE ContaPagar SET Valor = ?, ValorAtual = ? WHERE Controle = ?"),
+                  {total, total, titulo.controle});
+    banco.execute(QStringLiteral("UPDATE LancFornecedor SET Valor = ? WHERE CodigoVenda = ? AND Historico = '020'"),
+                  {total, titulo.controle});
+    return titulo.controle;
+}
+
 void cancela(db::Recordset& rs) {
     try {
         if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
@@ -171,8 +227,7 @@ std::vector<std::pair<int, ParcelaDaNota>> ParcelasGravadas(const db::Database& 
 // ---- writing ------------------------------------------------------------------------------------
 
 NotaAlteradaEmOutraMesa::NotaAlteradaEmOutraMesa()
-    : db::Error(db::ErrRecordDeleted,
-                QStringLiteral("Esta nota foi alterada ou excluída em outro terminal depois de mostrada nesta tela.")) {}
+    : RecusaDoFechamento(QStringLiteral("Esta nota foi alterada ou excluída em outro terminal depois de mostrada nesta tela.")) {}
 
 void GravaCabecalho(const db::Database& banco, const CabecalhoDaNota& nota, TipoDeNota tipo, const QString& usuario) {
     db::Recordset rs = banco.openTable(QStringLiteral("Manutencao"));
@@ -277,10 +332,12 @@ void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int pa
     }
 }
 
-void FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std::vector<ItemDaNota>& itens,
-               const std::vector<ParcelaDaNota>& parcelas, const QString& retrato, const QString& usuario) {
+std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNota& nota,
+                                 const std::vector<ItemDaNota>& itens, const std::vector<ParcelaDaNota>& parcelas,
+                                 const QString& retrato, const QString& usuario) {
     db::Transaction escrita(banco);
     if (RetratoDaNota(banco, nota.fornecedor, nota.documento) != retrato) throw NotaAlteradaEmOutraMesa();
+    const std::optional<QString> titulo = acompanhaTitulo(banco, nota);
     GravaCabecalho(banco, nota, TipoDeNota::Manutencao, usuario);
     GravaItens(banco, nota.fornecedor, nota.documento, itens);
     for (std::size_t i = 0; i < parcelas.size(); ++i) LancaParcela(banco, nota, int(i + 1), parcelas[i]);
@@ -288,6 +345,7 @@ void FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std
                                  "(Parcela > ? OR Parcela IS NULL)"),
                   {nota.fornecedor, nota.documento, int(parcelas.size())});
     escrita.commit();
+    return titulo;
 }
 
 bool ExcluiNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {

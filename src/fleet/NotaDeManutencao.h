@@ -115,8 +115,13 @@ class ErroNoLancamento : public db::Error {
 public:
     explicit ErroNoLancamento(const db::Error& e) : db::Error(e) {}
 };
+// What a closing refuses to write, with the words the user is told.
+class RecusaDoFechamento : public db::Error {
+public:
+    explicit RecusaDoFechamento(const QString& motivo) : db::Error(db::ErrRecordDeleted, motivo) {}
+};
 // The note changed or went on another desk since it was shown.
-class NotaAlteradaEmOutraMesa : public db::Error {
+class NotaAlteradaEmOutraMesa : public RecusaDoFechamento {
 public:
     NotaAlteradaEmOutraMesa();
 };
@@ -135,8 +140,12 @@ void LancaParcela(const db::Database& banco, const CabecalhoDaNota& nota, int pa
 // Closes a maintenance note: header, items, one ledger row per instalment and
 // the removal of stored instalments beyond them, all in one transaction.
 // `retrato` is what the window saw of the note when it was shown; a note
-// changed since is refused.
-void FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std::vector<ItemDaNota>& itens,
+// changed since is refused. A note closed again with another total takes the
+// payable title of its bill along, while nothing of that title is paid: the
+// title's number is returned then. A bill that was paid in part or in full,
+// or split in instalments, cannot follow: the closing is refused, saying why
+// (RecusaDoFechamento).
+std::optional<QString> FechaNota(const db::Database& banco, const CabecalhoDaNota& nota, const std::vector<ItemDaNota>& itens,
                const std::vector<ParcelaDaNota>& parcelas, const QString& retrato, const QString& usuario);
 
 // Removes the note's ledger rows, items and header, all or none; false when

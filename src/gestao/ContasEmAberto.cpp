@@ -1,6 +1,7 @@
 #include "gestao/ContasEmAberto.h"
 
 #include "banking/ConsultasDeCaixa.h"
+#include "payables/BaixaTitulo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -28,10 +29,10 @@ std::vector<ContaReceber> contasReceber(const db::Database& banco, const QDate& 
 std::vector<ContaPagarFornecedor> porFornecedor(const db::Database& banco, const QString& dataDoTitulo,
                                                 const QDate& dia) {
     db::Recordset rs = banco.openRecordset(
-        QStringLiteral("SELECT Fornecedor, MAX(DescFornecedor) AS DescFornecedor, SUM(ValorAtual) AS Total, "
+        QStringLiteral("SELECT Fornecedor, MAX(DescFornecedor) AS DescFornecedor, SUM(%1) AS Total, "
                        "COUNT(*) AS Duplicatas, MAX(Observacao) AS Observacao FROM ContaPagar "
-                       "WHERE Baixado = 'N' AND Data %1 ? GROUP BY Fornecedor ORDER BY Fornecedor")
-            .arg(dataDoTitulo),
+                       "WHERE Baixado = 'N' AND Data %2 ? GROUP BY Fornecedor ORDER BY Fornecedor")
+            .arg(QString::fromLatin1(EmAbertoNaConsulta), dataDoTitulo),
         {dia});
     std::vector<ContaPagarFornecedor> contas;
     for (; !rs.eof(); rs.moveNext())
@@ -52,8 +53,9 @@ std::vector<ContaReceber> ContasReceberCliente(const db::Database& banco, const 
 
 std::vector<ContaPagarTitulo> ContasPagarTitulo(const db::Database& banco, const QDate& dia) {
     db::Recordset rs = banco.openRecordset(
-        QStringLiteral("SELECT Fornecedor, DescFornecedor, Data, ValorAtual, Observacao FROM ContaPagar "
-                       "WHERE Baixado = 'N' AND Data <= ? ORDER BY Data, Fornecedor, Controle"),
+        QStringLiteral("SELECT Fornecedor, DescFornecedor, Data, %1 AS ValorAtual, Observacao FROM ContaPagar "
+                       "WHERE Baixado = 'N' AND Data <= ? ORDER BY Data, Fornecedor, Controle")
+            .arg(QString::fromLatin1(EmAbertoNaConsulta)),
         {dia});
     std::vector<ContaPagarTitulo> contas;
     for (; !rs.eof(); rs.moveNext())

@@ -123,6 +123,12 @@ QString fraseDaEtapa(EtapaDaBaixa etapa) {
 const char* const MensagemDocumentoExistente =
     "Atenção!!! Este histórico com este número de documento já existe no conta corrente.";
 
+const char* const EmAbertoNaConsulta = "COALESCE(ValorAtual, Valor)";
+
+Currency EmAbertoDoTitulo(const db::Recordset& titulo) {
+    return titulo["ValorAtual"].isNull() ? somaOuZero(titulo["Valor"]) : titulo["ValorAtual"].toCurrency();
+}
+
 TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p) {
     TotaisDaBaixa t;
     t.total = p.valorAtual.value_or(Currency()) + p.juros.value_or(Currency()) - p.desconto.value_or(Currency());
@@ -181,8 +187,7 @@ void EfetivaBaixa(const db::Database& banco, const PagamentoDigitado& p) {
     titulo.seek({p.controle});
     if (titulo.noMatch())
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true);
-    const Currency emAberto = titulo["ValorAtual"].isNull() ? titulo["Valor"].toCurrency() : titulo["ValorAtual"].toCurrency();
-    if (emAberto != p.valorAtual.value_or(Currency()))
+    if (EmAbertoDoTitulo(titulo) != p.valorAtual.value_or(Currency()))
         throw RecusaNaBaixa(QStringLiteral("Atenção!!! Este título foi alterado por outro usuário depois de exibido nesta tela. "
                                     "Consulte-o novamente antes de efetuar a baixa."),
                      true);

@@ -9,7 +9,8 @@
 
 namespace db {
 class Database;
-}
+class Recordset;
+}  // namespace db
 
 // The settlement of a payable title and its reversal, apart from the window
 // that types them, so that the note maintenance and the tests reach them too.
@@ -44,6 +45,13 @@ struct TotaisDaBaixa {
     bool excede() const { return pago > total; }
 };
 TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p);
+
+// What a title still owes as this system reads it: its ValorAtual, or, while
+// that is empty (no payment yet, or a title stored by an earlier build that
+// left it unwritten), its whole amount.
+Currency EmAbertoDoTitulo(const db::Recordset& titulo);
+// The same as an expression over a ContaPagar row, for queries that sum it.
+extern const char* const EmAbertoNaConsulta;
 
 // The received cheques this desk picked for the payment being typed.
 Currency TotalChequesSelecionados(const db::Database& banco);

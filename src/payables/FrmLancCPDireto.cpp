@@ -27,6 +27,10 @@ constexpr int Altura = 4020;
 constexpr int Linha[] = {240, 660, 1080, 1500, 1920, 2340, 2760, 3180};
 constexpr int LarguraControle = 5;
 
+// Leaves the write undone when the bill is stored already: the user is told
+// once nothing holds the database any more.
+struct DocumentoCadastrado {};
+
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 
 QString hoje() { return Clock::today().toString(QStringLiteral("dd/MM/yyyy")); }
@@ -253,14 +257,25 @@ bool FrmLancCPDireto::ChecaDocumento() {
         reportaErro(erro);
         return false;
     }
+    avisaDocumentoCadastrado(TabContaPagar[QStringLiteral("Baixado")].toString() != QStringLiteral("N"));
+    return true;
+}
+
+void FrmLancCPDireto::avisaDocumentoCadastrado(bool baixado) {
     mensagem(QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra cadastrado em "
                             "nossos arquivos. VERIFIQUE!!!"),
              16, true);
-    if (TabContaPagar[QStringLiteral("Baixado")].toString() == QStringLiteral("N"))
-        CmdGravar->setEnabled(false);
-    else
+    if (baixado)
         CmdGravar->hide();
-    return true;
+    else
+        CmdGravar->setEnabled(false);
+}
+
+std::optional<bool> FrmLancCPDireto::documentoNaEscrita(const db::Database& banco) const {
+    db::Recordset titulos = banco.openTable(QStringLiteral("ContaPagar"));
+    if (!OutroTituloDoDocumento(titulos, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(), QString()))
+        return std::nullopt;
+    return titulos[QStringLiteral("Baixado")].toString() != QStringLiteral("N");
 }
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -287,8 +302,10 @@ bool FrmLancCPDireto::datasValidas() {
     return true;
 }
 
+// A new title owes its whole amount.
 void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
     GravaCamposDoTitulo(rs, tituloParcelado());
+    rs[QStringLiteral("ValorAtual")] = rs[QStringLiteral("Valor")].value();
     rs[QStringLiteral("QuantidadeParcelas")] = TxtParcela->text();
 }
 
@@ -296,8 +313,13 @@ bool FrmLancCPDireto::GravaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         bool naFicha = false;
+        std::optional<bool> outroTitulo;
         try {
             db::Transaction escrita(banco);
+            // The same bill handed over on another desk may have been stored
+            // since the check on screen: one bill is one title.
+            outroTitulo = documentoNaEscrita(banco);
+            if (outroTitulo) throw DocumentoCadastrado();
             // Another desk may store the number first: the next one is taken.
             const QString controle =
                 InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
@@ -309,6 +331,9 @@ bool FrmLancCPDireto::GravaTitulo() {
             escrita.commit();
             TxtControle->setText(controle);
             return true;
+        } catch (const DocumentoCadastrado&) {
+            avisaDocumentoCadastrado(*outroTitulo);
+            return false;
         } catch (const db::Error& erro) {
             if (!naFicha) {
                 if (!perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),

@@ -2,6 +2,12 @@
 
 #include "payables/LancamentoCP.h"
 
+#include <optional>
+
+namespace db {
+class Database;
+}
+
 // The direct payables entry: a supplier's bill that a closed maintenance note
 // or a stock entry hands over (document, supplier, issue date, amount) is
 // completed and saved as one payable title with its supplier-ledger row, or
@@ -43,6 +49,11 @@ private:
     // save is enabled for a free number, stays disabled for an open title and
     // is hidden for a settled one.
     void confereControle();
+    // The refusal of a document stored already; a settled title hides the save.
+    void avisaDocumentoCadastrado(bool baixado);
+    // Inside the write: whether a title holds the document now (settled or
+    // not); nothing when none does.
+    std::optional<bool> documentoNaEscrita(const db::Database& banco) const;
     bool ValidaTitulo();
     bool datasValidas();
     void GravaDados(db::Recordset& rs) const;

@@ -157,9 +157,11 @@ const std::vector<Caso>& casos() {
          {{"ContaPagar", {{"Controle", "1"}, {"Data", Antes}, {"Baixado", "N"}, {"ValorAtual", reais("10")}}},
           {"ContaPagar", {{"Controle", "2"}, {"Data", Dia}, {"Baixado", "N"}, {"ValorAtual", reais("5")}}},
           {"ContaPagar", {{"Controle", "3"}, {"Data", Depois}, {"Baixado", "N"}, {"ValorAtual", reais("100")}}},
-          {"ContaPagar", {{"Controle", "4"}, {"Data", Antes}, {"Baixado", "S"}, {"ValorAtual", reais("50")}}}},
+          {"ContaPagar", {{"Controle", "4"}, {"Data", Antes}, {"Baixado", "S"}, {"ValorAtual", reais("50")}}},
+          // stored by an earlier build without its open amount: it owes its whole amount
+          {"ContaPagar", {{"Controle", "5"}, {"Data", Dia}, {"Baixado", "N"}, {"Valor", reais("7")}}}},
          {},
-         ContasAPagarAte, "15"},
+         ContasAPagarAte, "22"},
         {"open notes due by the day, interest included",
          {{"Nota", {{"Codigo", "1"}, {"Vencimento", Dia}, {"Baixado", "N"}, {"Valor", reais("100")},
                     {"Juros", reais("10")}, {"ValorPago", reais("30")}}},

@@ -47,8 +47,11 @@ inline void titulo(const db::Database& banco, const QString& controle, const QSt
     rs.update();
 }
 
+// The desk picks the title, its list showing what the title owes now.
 inline void seleciona(const db::Database& banco, const QString& controle) {
-    grava(banco, "ContaSelecionada", {{"Controle", controle}});
+    banco.execute(QStringLiteral("INSERT INTO ContaSelecionada (Controle, ValorAtual) "
+                                 "SELECT Controle, COALESCE(ValorAtual, Valor) FROM ContaPagar WHERE Controle = ?"),
+                  {controle});
 }
 
 // Cheque 000123 of 150,50 on account 500-1, due 20/03/2026.

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Cheques.h"
 #include "Impressao.h"
+#include "OutraMesa.h"
 
 #include "cheques/EmissaoCheque.h"
 #include "core/Session.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/value/Clock.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,6 +173,80 @@ TEST_F(Emissao, ATitleNoLongerOpenRefusesTheWholeSave) {
         EXPECT_TRUE(recusa.mensagem().contains("00001"));
     }
     EXPECT_EQ(linhas(banco(), "Cheque"), 0);
+}
+
+// Desk A picks two titles of 100.000,00 for a cheque of 200.000,00; before it
+// saves, desk B pays, changes or deletes the first. A's save re-reads each
+// title inside its write: it is refused, naming the title, and nothing of the
+// cheque stays. The last case has B's write still open when A saves, so that
+// A has to wait for it.
+TEST_F(Emissao, ATitleChangedSincePickedRefusesTheChequeNamingIt) {
+    const struct {
+        const char* caso;
+        std::function<void(const db::Database&)> mesaB;
+        bool esperaAOutra;
+    } casos[] = {
+        {"paid in part", [](const db::Database& b) {
+             PagamentoDigitado p;
+             p.controle = "00001";
+             p.valorAtual = Currency::fromUnits(100000);
+             p.pagamento = "10/03/2026";
+             p.valorPago = Currency::fromUnits(10);
+             p.emDinheiro = Currency::fromUnits(10);
+             PostaBaixa(b, p);
+         }, false},
+        {"paid in full", [](const db::Database& b) { b.execute("UPDATE ContaPagar SET Baixado = 'S' WHERE Controle = '00001'"); }, false},
+        {"amount changed", [](const db::Database& b) {
+             b.execute("UPDATE ContaPagar SET Valor = 1200000000, ValorAtual = 1200000000 WHERE Controle = '00001'");
+         }, false},
+        {"deleted", [](const db::Database& b) { b.execute("DELETE FROM ContaPagar WHERE Controle = '00001'"); }, false},
+        {"paid in part while A waits", [](const db::Database& b) {
+             b.execute("UPDATE ContaPagar SET ValorPago = 100000, ValorAtual = 999900000 WHERE Controle = '00001'");
+         }, true},
+    };
+    for (const auto& caso : casos) {
+        for (const char* tabela : {"ContaPagar", "ContaSelecionada", "ContaPagarBaixa", "LancFornecedor", "LancCaixa"})
+            banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        titulo(banco(), "00001", "100.000,00");
+        titulo(banco(), "00002", "100.000,00");
+        seleciona(banco(), "00001");
+        seleciona(banco(), "00002");
+        ChequeDigitado c = cheque();
+        c.valor = Currency::fromUnits(200000);
+        const auto salva = [&] {
+            try {
+                GravaCheque(banco(), c, {true, true});
+                ADD_FAILURE() << caso.caso << ": saved";
+            } catch (const RecusaDoCheque& recusa) {
+                EXPECT_TRUE(recusa.mensagem().contains("00001")) << caso.caso << ": " << recusa.mensagem().toStdString();
+            }
+        };
+        if (caso.esperaAOutra) {
+            enquantoOutraMesaEscreve(teste, caso.mesaB, salva);
+        } else {
+            caso.mesaB(teste.outraEstacao());
+            salva();
+        }
+        for (const char* tabela : {"Cheque", "LancContaCorrente"}) EXPECT_EQ(linhas(banco(), tabela), 0) << caso.caso << tabela;
+        EXPECT_EQ(linha("SELECT COUNT(*) AS n FROM ContaPagarBaixa WHERE Documento = '000123'")["n"].toInt(), 0) << caso.caso;
+        EXPECT_EQ(saldos(banco()), QStringList({"1.000,00", "200,00"})) << caso.caso;
+        EXPECT_EQ(linha("SELECT Baixado FROM ContaPagar WHERE Controle = '00002'")["Baixado"].toString(), "N") << caso.caso;
+    }
+}
+
+// A title stored by an earlier build without its open amount owes its whole
+// amount: the cheque settles exactly that, no more.
+TEST_F(Emissao, ATitleWithoutOpenAmountIsSettledForItsAmount) {
+    titulo(banco(), "00001", "100,00", {{"ValorAtual", QVariant()}});
+    seleciona(banco(), "00001");
+    ChequeDigitado c = cheque();
+    c.valor = Currency::fromUnits(100);
+    GravaCheque(banco(), c, {true, true});
+    db::Recordset t = linha("SELECT * FROM ContaPagar");
+    EXPECT_EQ(t["ValorPago"].toCurrency().toString(2), "100,00");
+    EXPECT_EQ(t["ValorAtual"].toCurrency().toString(2), "0,00");
+    EXPECT_EQ(t["Baixado"].toString(), "S");
+    EXPECT_EQ(linha("SELECT Valor FROM ContaPagarBaixa")["Valor"].toCurrency().toString(2), "100,00");
 }
 
 TEST_F(Emissao, EachDeskSettlesOnlyWhatItPicked) {

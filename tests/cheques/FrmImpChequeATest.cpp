@@ -285,6 +285,47 @@ TEST_F(Janela, ANewNumberAfterAnIssuedChequeOpensTheDataAgain) {
     EXPECT_TRUE(janela.CmdGravar->isEnabled());
 }
 
+// Desk B pays 10,00 of a picked title before this desk saves its cheque of
+// 200.000,00: the save is refused naming the title, the list shows what the
+// titles owe now, and the cheque saved then takes from the bank exactly what
+// it settles.
+TEST_F(Janela, ATitlePaidElsewhereAfterThePickIsRefusedAndTheListRefreshed) {
+    titulo(teste.banco(), "00001", "100.000,00");
+    titulo(teste.banco(), "00002", "100.000,00", {{"ValorAtual", QVariant()}});  // stored by an earlier build
+    abre();
+    janela.OptSim->setChecked(true);
+    for (const char* controle : {"1", "2"}) {
+        janela.TxtCp->setText(controle);
+        enter(&FrmImpChequeA::TxtCp_KeyPress);
+    }
+    preenche();
+    janela.TxtValor->setText("200.000,00");
+    teste.outraEstacao().execute(
+        "UPDATE ContaPagar SET ValorPago = 100000, ValorAtual = 999900000 WHERE Controle = '00001'");
+
+    janela.CmdGravar_Click();
+    ASSERT_FALSE(mesa.messages().empty());
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_TRUE(mesa.messages().back().text.contains("00001")) << mesa.messages().back().text.toStdString();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
+    ASSERT_EQ(janela.LstDados->count(), 2);
+    EXPECT_TRUE(janela.LstDados->item(0)->text().endsWith("99.990,00"));
+    EXPECT_TRUE(janela.LstDados->item(1)->text().endsWith("100.000,00"));
+    EXPECT_EQ(janela.TxtValor->text(), "199.990,00");
+
+    janela.TxTGrupo->setText("0101");  // several titles leave the account to the user
+    janela.CmdGravar_Click();
+    EXPECT_EQ(linhas(teste.banco(), "Cheque"), 1);
+    EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM LancContaCorrente")["Valor"].toCurrency().toString(2),
+              "199.990,00");
+    EXPECT_EQ(teste.banco()
+                  .openRecordset("SELECT SUM(Valor) AS Total FROM ContaPagarBaixa WHERE Documento = '000123'")["Total"]
+                  .toCurrency()
+                  .toString(2),
+              "199.990,00");
+    EXPECT_EQ(teste.banco().openRecordset("SELECT COUNT(*) AS n FROM ContaPagar WHERE Baixado = 'S'")["n"].toInt(), 2);
+}
+
 TEST_F(Janela, ClosingLeavesNoPickBehind) {
     titulo(teste.banco(), "00001", "100,00");
     abre();

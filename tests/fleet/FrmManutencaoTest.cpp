@@ -1,4 +1,5 @@
 #include "JanelaDeNota.h"
+#include "OutraMesa.h"
 
 #include "core/BancoDados.h"
 #include "core/Session.h"
@@ -465,6 +466,79 @@ TEST_F(Manutencao, NotaAlteradaEmOutraMesaERecusada) {
     janela.CmdFecharNota_Click();
     EXPECT_TRUE(mesa.messageTexts().join('|').contains("alterada ou excluída em outro terminal"));
     EXPECT_EQ(itensGravados(), QStringList({"00000001 1,000 100,00"}));
+}
+
+// A note closed again with another total takes its bill's payable title
+// along while nothing of it is paid: the title and its supplier-ledger row owe
+// the new total, and the user is told so instead of being offered the
+// hand-over again. A title with a payment, or a bill split in instalments,
+// cannot follow: the closing is refused saying why, and the note keeps its
+// stored total. In the last case the other desk pays while this one closes.
+TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
+    struct Caso {
+        const char* caso;
+        std::vector<const char*> documentos;  // the payable titles of the bill
+        std::vector<std::pair<const char*, const char*>> titulo;
+        const char* pagaNaOutraMesa;          // run by the other desk while this one closes
+        const char* aviso;                    // what the user is told
+        bool acompanha;
+    };
+    const Caso casos[] = {
+        {"open", {"123"}, {}, nullptr, "O título 00005 desta nota no contas a pagar passou ao novo total", true},
+        {"paid in part", {"123"}, {{"ValorPago", "10,00"}, {"ValorAtual", "90,00"}}, nullptr, "já recebeu pagamento", false},
+        {"settled", {"123"}, {{"Baixado", "S"}}, nullptr, "já recebeu pagamento", false},
+        {"instalments", {"123/1", "123/2"}, {}, nullptr, "em parcelas", false},
+        {"paid meanwhile", {"123"}, {}, "UPDATE ContaPagar SET ValorPago = 100000, ValorAtual = 900000",
+         "já recebeu pagamento", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const char* tabela : {"Manutencao", "ManutencaoItens", "LancVeiculo", "ContaPagar", "LancFornecedor"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        cabecalho();
+        item("00000001", "1", "100");
+        fecha("01", "30");
+        int controle = 5;
+        for (const char* documento : caso.documentos) {
+            const QString codigo = QString::number(controle++).rightJustified(5, u'0');
+            grava(teste.banco(), "ContaPagar", {{"Controle", codigo}, {"Fornecedor", "00001"}, {"Documento", documento},
+                                                {"Valor", "100,00"}, {"ValorAtual", "100,00"}, {"Baixado", "N"}});
+            for (const auto& [campo, valor] : caso.titulo) {
+                const std::optional<Currency> quantia = Currency::parse(QString::fromUtf8(valor));
+                teste.banco().execute(QStringLiteral("UPDATE ContaPagar SET %1 = ? WHERE Controle = ?").arg(campo),
+                                      {quantia ? QVariant::fromValue(*quantia) : QVariant(valor), codigo});
+            }
+            grava(teste.banco(), "LancFornecedor", {{"Codigo2", "50000" + QString::number(controle)}, {"CodigoVenda", codigo},
+                                                    {"Historico", "020"}, {"Valor", "100,00"}});
+        }
+        mostra("123");
+        item("00000002", "1", "20");
+        const qsizetype antes = mesa.messageTexts().size();
+        mesa.onModal("FrmFechaManutencao", [](ui::Form& f) { static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp(); });
+        if (caso.acompanha) {
+            mesa.queueAnswer(ui::vbOK);  // told that the title followed
+            mesa.queueAnswer(ui::vbNo);  // no preview
+        }
+        if (caso.pagaNaOutraMesa)
+            enquantoOutraMesaEscreve(
+                teste, [&](const db::Database& outra) { outra.execute(QString::fromLatin1(caso.pagaNaOutraMesa)); },
+                [this] { janela.CmdFecharNota_Click(); });
+        else
+            janela.CmdFecharNota_Click();
+        const QString ditas = mesa.messageTexts().mid(antes).join('|');
+        EXPECT_TRUE(ditas.contains(QString::fromUtf8(caso.aviso))) << ditas.toStdString();
+        EXPECT_FALSE(mesa.messageTexts().mid(antes).contains("Atenção!!! Deseja lançar esta nota no contas a pagar?"));
+        const char* esperado = caso.acompanha ? "120,00" : "100,00";
+        EXPECT_EQ(teste.banco().openRecordset("SELECT Total FROM Manutencao")["Total"].toCurrency().toString(2), esperado);
+        EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM ContaPagar")["Valor"].toCurrency().toString(2), esperado);
+        EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM LancFornecedor")["Valor"].toCurrency().toString(2),
+                  esperado);
+        if (caso.acompanha) {
+            EXPECT_EQ(teste.banco().openRecordset("SELECT ValorAtual FROM ContaPagar")["ValorAtual"].toCurrency().toString(2),
+                      "120,00");
+        }
+        janela.LimpaTela(false);
+    }
 }
 
 TEST_F(Manutencao, ExcluiCabecalhoItensELancamentos) {

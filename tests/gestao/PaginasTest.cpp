@@ -166,9 +166,11 @@ TEST_F(Paginas, TheFinancialProgramme) {
     lancamento(banco, "001", "001", "CH9", marco(27), "80,00", "aluguel <mar>");
     lancamento(banco, "001", "005", "DP1", marco(27), "999,00");
     lancamento(banco, "001", "001", "CH8", marco(25), "777,00");
-    for (const char* controle : {"00001", "00002"})
-        grava(banco, "ContaPagar", {{"Controle", controle}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn A"},
-                                    {"Data", marco(24)}, {"Baixado", "N"}, {"ValorAtual", "10,00"}, {"Observacao", "x"}});
+    grava(banco, "ContaPagar", {{"Controle", "00001"}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn A"},
+                                {"Data", marco(24)}, {"Baixado", "N"}, {"ValorAtual", "10,00"}, {"Observacao", "x"}});
+    // Stored by an earlier build without its open amount: it owes its whole amount.
+    grava(banco, "ContaPagar", {{"Controle", "00002"}, {"Fornecedor", "00007"}, {"DescFornecedor", "Forn A"},
+                                {"Data", marco(24)}, {"Baixado", "N"}, {"Valor", "10,00"}, {"Observacao", "x"}});
     grava(banco, "ContaPagar", {{"Controle", "00003"}, {"Fornecedor", "00008"}, {"DescFornecedor", "Forn B"},
                                 {"Data", marco(27)}, {"Baixado", "N"}, {"ValorAtual", "5,00"}, {"Observacao", "única"}});
 

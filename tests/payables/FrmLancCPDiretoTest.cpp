@@ -143,6 +143,7 @@ TEST_F(Direto, ASavedBillIsOneTitleWithItsLedgerRowThenTheOfferAndAClearWindow) 
     EXPECT_EQ(t["Processamento"].toDate(), QDate(2026, 12, 17));
     EXPECT_EQ(t["Data"].toDate(), QDate(2027, 1, 10));
     EXPECT_EQ(t["Valor"].toCurrency().toString(2), "1.234,50");
+    EXPECT_EQ(t["ValorAtual"].toCurrency().toString(2), "1.234,50") << "a new title owes its whole amount";
 
     db::Recordset f = tabela("LancFornecedor", "LancFornecedor7", "00001");
     ASSERT_FALSE(f.noMatch());
@@ -282,6 +283,24 @@ TEST_F(Direto, ADocumentStoredUnderAnotherNumberStopsTheSave) {
             EXPECT_TRUE(janela->CmdGravar->isHidden());
         janela->unload();
     }
+}
+
+// The same bill handed over on two desks at once: the other desk stores its
+// title while this one saves, after the check on screen found none. The save
+// checks again inside its write: one bill, one title, and this desk is told.
+TEST_F(Direto, TheSameBillHandedOverOnTwoDesksIsStoredOnce) {
+    abre();
+    completa();
+    enquantoOutraMesaEscreve(
+        teste,
+        [](const db::Database& outra) { pagar::titulo(outra, "00001", "0101", "1.234,50", {{"Documento", "NF321"}}); },
+        [this] { janela->CmdGravar_Click(); });
+    EXPECT_EQ(novasMensagens(), QStringList{QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já "
+                                                           "se encontra cadastrado em nossos arquivos. VERIFIQUE!!!")});
+    EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+    EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+    EXPECT_FALSE(janela->CmdGravar->isEnabled());
+    EXPECT_EQ(janela->TxtDocumento->text(), "NF321") << "the bill stays on screen";
 }
 
 TEST_F(Direto, TheControlBoxTellsAFreeNumberFromAStoredOne) {
