@@ -154,6 +154,10 @@ private:
 
 }  // namespace
 
+QString NomeDoCheque(const ChaveChequeRecebido& c) {
+    return QStringLiteral("Bco %1  Ag. %2  Conta %3  Cheque %4").arg(c.codigo, c.agencia, c.conta, c.cheque);
+}
+
 ChequeRecebido LeChequeRecebido(const db::Recordset& rs) {
     ChequeRecebido c;
     c.chave = {texto(rs, "Codigo"), texto(rs, "Agencia"), texto(rs, "Conta"), texto(rs, "Cheque")};

@@ -21,6 +21,9 @@ struct ChaveChequeRecebido {
     bool operator==(const ChaveChequeRecebido&) const = default;
 };
 
+// How a cheque is named in the messages: bank, agency, account and number.
+QString NomeDoCheque(const ChaveChequeRecebido& chave);
+
 // A received cheque as the lists read it; Valor as stored (amount text).
 struct ChequeRecebido {
     ChaveChequeRecebido chave;

@@ -1,9 +1,13 @@
 #include "platform/ui/MultiLineTextBox.h"
 
+#include "platform/ui/TextBox.h"
+
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -21,6 +25,38 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(QFont(QStringLiteral("Courier New"), 9));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::keepToRules);
+}
+
+void MultiLineTextBox::setMaxLength(int length) {
+    maxLength_ = length;
+    keepToRules();
+}
+
+void MultiLineTextBox::setProperCase(bool proper) {
+    properCase_ = proper;
+    keepToRules();
+}
+
+bool MultiLineTextBox::full() const {
+    return maxLength_ > 0 && toPlainText().size() >= maxLength_ && !textCursor().hasSelection();
+}
+
+// A text typed, pasted or written by the window is cut to the longest the box
+// takes and put in proper case, the caret left where it stood.
+void MultiLineTextBox::keepToRules() {
+    if (rewriting_ || (maxLength_ == 0 && !properCase_)) return;
+    const QString text = toPlainText();
+    QString kept = properCase_ ? TextBox::properCase(text) : text;
+    if (maxLength_ > 0) kept.truncate(maxLength_);
+    if (kept == text) return;
+    const int caret = std::min(int(textCursor().position()), int(kept.size()));
+    rewriting_ = true;
+    setPlainText(kept);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(caret);
+    setTextCursor(cursor);
+    rewriting_ = false;
 }
 
 void MultiLineTextBox::focusInEvent(QFocusEvent* event) {
@@ -45,7 +81,7 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event) {
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (enterLeaves_ || (event->modifiers() & Qt::ControlModifier))) {
+    if (enter && (enterLeaves_ || enterStays_ || (event->modifiers() & Qt::ControlModifier))) {
         leaveWithCtrlEnter();
         return;
     }
@@ -56,12 +92,14 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Space && toPlainText().isEmpty()) return;
+    const bool typesCharacter = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if ((typesCharacter || enter) && full()) return;
     QPlainTextEdit::keyPressEvent(event);
 }
 
 void MultiLineTextBox::leaveWithCtrlEnter() {
     emit ctrlEnter();
-    if (hasFocus()) focusNextChild();
+    if (hasFocus() && !enterStays_) focusNextChild();
 }
 
 }  // namespace ui
