@@ -8,8 +8,6 @@ namespace {
 
 QVariantList chaveDe(const ChequeRecebido& c) { return {c.chave.codigo, c.chave.agencia, c.chave.conta, c.chave.cheque}; }
 
-QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
 void confereValores(const std::vector<ChequeRecebido>& cheques, Currency valorEntregue) {
     if (cheques.empty()) throw RecusaDosCheques(QStringLiteral("Atenção!!! Nenhum cheque foi informado."));
     const Currency soma = SomaDosCheques(cheques);
@@ -45,17 +43,10 @@ void CadastraChequesRecebidos(const db::Database& banco, const std::vector<Chequ
                                                   "foi gravado.")
                                        .arg(NomeDoCheque(c.chave)));
         rs.addNew();
-        rs["Codigo"] = c.chave.codigo;
-        rs["DescBanco"] = c.descBanco;
-        rs["Agencia"] = c.chave.agencia;
-        rs["DescAgencia"] = c.descAgencia;
-        rs["Conta"] = c.chave.conta;
-        rs["Cheque"] = c.chave.cheque;
-        rs["Correntista"] = c.correntista;
+        ChequeRecebido guardado = c;
         // Stored as the readers take it: an amount text with the regional separators.
-        rs["Valor"] = Currency::parse(c.valor).value_or(Currency()).toString(2);
-        rs["Vencimento"] = data(c.vencimento);
-        rs["Processamento"] = data(c.processamento);
+        guardado.valor = Currency::parse(c.valor).value_or(Currency()).toString(2);
+        EscreveChequeRecebido(rs, guardado);
         rs["CodigoCliente"] = c.codigoCliente;
         rs["Baixado"] = QStringLiteral("N");
         rs["Pagamento"] = QVariant();

@@ -99,7 +99,7 @@ void FrmChequeC::criaControles() {
     LblCliente = criaRotuloDeDados(Frame1, QStringLiteral("LblCliente"), Campo, 300, 7800);
     legenda("Data da Baixa..:", 660);
     LblProcessamento = criaRotuloDeDados(Frame1, QStringLiteral("LblProcessamento"), Campo, 660, 1335);
-    legenda("Valor em Cheques:", 660, 4560);
+    legenda("Valor Recebido.:", 660, 4560);
     LblValorCheques = criaRotuloDeDados(Frame1, QStringLiteral("LblValorCheques"), 6480, 660, 1695);
 
     legenda("Banco..........:", 1080);

@@ -31,7 +31,9 @@ std::vector<ItemVendido> itensDaVenda(const db::Database& banco, const QString& 
         itens.push_back(item);
     }
     for (ItemVendido& item : itens) {
-        const bool servico = ItemDaOrdem{item.codigo}.ehServico();
+        ItemDaOrdem daOrdem;
+        daOrdem.codigo = item.codigo;
+        const bool servico = daOrdem.ehServico();
         item.nome = primeiroCampo(banco,
                                   servico ? QStringLiteral("SELECT Descricao FROM Servicos WHERE Codigo = ?")
                                           : QStringLiteral("SELECT Produto FROM Produto WHERE Codigo = ?"),
