@@ -42,14 +42,17 @@ constexpr int Rotulo = 240 - Margem;
 constexpr int Campo = 2040 - Margem;
 constexpr int Legenda = 240;
 constexpr int linha(int topo) { return topo - Margem + Legenda; }
+// The rows stand lower than on the form by the caption's room, so the
+// buttons do too, to leave the observation its four lines.
+constexpr int TopoBotoes = 4980;
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
     c.nome = QStringLiteral("FrmImpChequeAV");
     c.titulo = QStringLiteral("Emissão de Cheques Avulsos");
     c.largura = 8415;
-    c.altura = 5775;
-    c.topoBotoes = 4800;
+    c.altura = TopoBotoes + 975;
+    c.topoBotoes = TopoBotoes;
     c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.imprime = true;
@@ -136,7 +139,7 @@ void FrmImpChequeAV::criaControles() {
     int esquerda = 120;
     for (auto [b, rotulo] : botoes) {
         b->setText(QString::fromUtf8(rotulo));
-        ui::setGeometryTwips(*b, esquerda, 4800, 975, 855);
+        ui::setGeometryTwips(*b, esquerda, TopoBotoes, 975, 855);
         esquerda += 1800;
     }
     // The buttons are walked as they stand, "&Limpa" before "&Imprime".

@@ -112,7 +112,7 @@ TEST(CadastroDeCheques, AChequeAnotherDeskRegisteredFirstRefusesTheWholeList) {
     EXPECT_EQ(chequesGravados(teste.banco()), QStringList({"001 1234 55667-8 102 50,00 0007 N 10/03/2026 10/04/2026 -"}));
 }
 
-class Janela : public ::testing::Test {
+class JanelaDaBaixa : public ::testing::Test {
 public:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
@@ -161,7 +161,7 @@ public:
     FrmChequeC janela;
 };
 
-TEST_F(Janela, TheChequesOfTheSettlementAreTypedIntoTheListAndSavedForItsCustomer) {
+TEST_F(JanelaDaBaixa, TheChequesOfTheSettlementAreTypedIntoTheListAndSavedForItsCustomer) {
     abre();
     EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
     EXPECT_EQ(janela.LblCliente->text(), "0007 - Joao Da Silva");
@@ -185,7 +185,7 @@ TEST_F(Janela, TheChequesOfTheSettlementAreTypedIntoTheListAndSavedForItsCustome
     EXPECT_FALSE(janela.isVisible());
 }
 
-TEST_F(Janela, ChequesThatDoNotMakeUpTheAmountStayOnScreenUnsaved) {
+TEST_F(JanelaDaBaixa, ChequesThatDoNotMakeUpTheAmountStayOnScreenUnsaved) {
     abre();
     digita("1", "1234", "55667-8", "101", "10042026", "1000");
     janela.CmdGravar_Click();
@@ -200,7 +200,7 @@ TEST_F(Janela, ChequesThatDoNotMakeUpTheAmountStayOnScreenUnsaved) {
     EXPECT_EQ(janela.LblFalta->text(), "1.234,56");
 }
 
-TEST_F(Janela, AChequeIsListedOnlyWithEveryFieldAndOnce) {
+TEST_F(JanelaDaBaixa, AChequeIsListedOnlyWithEveryFieldAndOnce) {
     abre();
     digita("1", "1234", "55667-8", "101", "10042026", "1000");
     digita("1", "1234", "55667-8", "101", "10042026", "234,56");
@@ -218,7 +218,7 @@ TEST_F(Janela, AChequeIsListedOnlyWithEveryFieldAndOnce) {
     EXPECT_EQ(janela.LstCheques->count(), 1);
 }
 
-TEST_F(Janela, OpenedWithoutASettlementItSavesNothing) {
+TEST_F(JanelaDaBaixa, OpenedWithoutASettlementItSavesNothing) {
     Sessao().BaixaNotaEntregue = {};
     Sessao().OrigemChamada.clear();
     abre();

@@ -322,8 +322,8 @@ TEST_F(Janela, TheCompanyAccountAndAuthoriserBoxesAnswerEachInItsOwnWay) {
          {}, 0, 0, "TxtEmpresa", "", "TxtEmpresa"},
         {"empresa conhecida", [](FrmImpChequeA& j) { j.TxtEmpresa->setFocus(); typing::type("1"); typing::press(Qt::Key_Return); },
          {}, 0, 0, "TxtEmpresa", "001", "TxTGrupo"},
-        {"letra na conta", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("01x"); },
-         {}, 0, 0, "TxTGrupo", "01", "TxTGrupo"},
+        {"letra na conta", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("010x1"); },
+         {}, 0, 0, "TxTGrupo", "0101", "TxTGrupo"},
         {"conta desconhecida, Enter e Não", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("77"); typing::press(Qt::Key_Return); },
          atencao + "Esta conta não está cadastrada. Deseja cadastrar?", 36, 0, "TxTGrupo", "", "TxTGrupo"},
         {"conta desconhecida, saída", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("77"); typing::press(Qt::Key_Tab); },
@@ -347,7 +347,7 @@ TEST_F(Janela, TheCompanyAccountAndAuthoriserBoxesAnswerEachInItsOwnWay) {
         preenche();
         const size_t antes = mesa.messages().size();
         const int bipes = mesa.beeps();
-        mesa.queueAnswer(ui::vbNo);  // no registering on the spot
+        if (caso.estilo == 36) mesa.queueAnswer(ui::vbNo);  // no registering on the spot
         caso.faz(janela);
         QApplication::processEvents();
         if (caso.mensagem.isEmpty()) {
