@@ -93,6 +93,15 @@ void fonte(print::Printer& p, double pontos, bool negrito) {
 // The width of a text in the current font, in whole millimetres.
 int larguraMm(const print::Printer& p, const QString& texto) { return arredonda(p.textWidth(texto) / TwipsPorMm); }
 
+// The city as far as it ends before the day: on some forms a city of full
+// length would run into it.
+QString antesDoDia(const print::Printer& p, const ImpressaoCheque& c) {
+    QString cidade = c.Cidade.Texto;
+    const double espaco = (c.Dia.X - c.Cidade.X) * TwipsPorMm;
+    while (!cidade.isEmpty() && p.textWidth(cidade) >= espaco) cidade.chop(1);
+    return cidade;
+}
+
 QString cidadeEData(const ImpressaoCheque& c) {
     return (c.Cidade.Texto + QStringLiteral(", ") + c.Dia.Texto + QStringLiteral(" de ") + c.Mes.Texto +
             QStringLiteral(" de ") + c.Ano.Texto)
@@ -150,8 +159,9 @@ bool ImprimeCheque(print::Printer& p, const ImpressaoCheque& c) {
     fonte(p, 13, true);
     em(p, c.Valor);
     fonte(p, 11, true);
-    for (const CampoCheque* campo : {&c.LinhaExtenso1, &c.LinhaExtenso2, &c.Nominal, &c.Cidade, &c.Dia, &c.Mes, &c.Ano})
-        em(p, *campo);
+    for (const CampoCheque* campo : {&c.LinhaExtenso1, &c.LinhaExtenso2, &c.Nominal}) em(p, *campo);
+    em(p, c.Cidade.X, c.Cidade.Y, antesDoDia(p, c));
+    for (const CampoCheque* campo : {&c.Dia, &c.Mes, &c.Ano}) em(p, *campo);
     fonte(p, 14, true);
     em(p, c.BomPara);
     return p.endDoc();

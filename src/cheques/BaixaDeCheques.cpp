@@ -31,16 +31,7 @@ bool SelecionaCheque(const db::Database& banco, const ChequeRecebido& c) {
     rs.seek(valores(c.chave));
     if (!rs.noMatch()) return false;
     rs.addNew();
-    rs["Codigo"] = c.chave.codigo;
-    rs["DescBanco"] = c.descBanco;
-    rs["Agencia"] = c.chave.agencia;
-    rs["DescAgencia"] = c.descAgencia;
-    rs["Conta"] = c.chave.conta;
-    rs["Cheque"] = c.chave.cheque;
-    rs["Correntista"] = c.correntista;
-    rs["Processamento"] = c.processamento.isValid() ? QVariant(c.processamento) : QVariant();
-    rs["Valor"] = c.valor;
-    rs["Vencimento"] = c.vencimento.isValid() ? QVariant(c.vencimento) : QVariant();
+    EscreveChequeRecebido(rs, c);
     rs.update();
     transacao.commit();
     return true;

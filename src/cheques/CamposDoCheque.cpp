@@ -2,7 +2,9 @@
 
 #include "banking/CaixaDeValor.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Hint.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
@@ -16,6 +18,7 @@ constexpr int EstiloAviso = 64;
 constexpr int EstiloCritico = 16;
 // A two-digit due year up to 50 lies in this century, the others in the last.
 constexpr int PivoDoVencimento = 51;
+constexpr int TamanhoDaObservacao = 200;
 
 QString comAnoCompleto(const QString& texto) {
     const QString ano = texto.mid(6, 4);
@@ -58,4 +61,17 @@ bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii) {
 
 void ApagaValorQueNaoENumero(ui::TextBox& caixa) {
     if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+}
+
+ui::MultiLineTextBox* CriaObservacao(QWidget* pai, QWidget* gravar) {
+    auto* caixa = new ui::MultiLineTextBox(pai);
+    caixa->setObjectName("TxtObservacao");
+    caixa->setMaxLength(TamanhoDaObservacao);
+    caixa->setProperCase(true);
+    caixa->setEnterStays(true);
+    ui::setHint(*caixa, QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
+    QObject::connect(caixa, &ui::MultiLineTextBox::ctrlEnter, caixa, [gravar] {
+        if (gravar->isEnabled()) gravar->setFocus();
+    });
+    return caixa;
 }

@@ -3,8 +3,11 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace ui {
 class MaskEdBox;
+class MultiLineTextBox;
 class TextBox;
 }  // namespace ui
 
@@ -24,3 +27,8 @@ void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJa
 bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii);
 // A text that does not read as a number empties the box as it is typed.
 void ApagaValorQueNaoENumero(ui::TextBox& caixa);
+
+// The observation: four lines with a vertical scroll bar, at most 200
+// characters, in proper case. Enter starts no line: it moves on to `gravar`
+// while that button is enabled, and otherwise leaves the focus in the box.
+ui::MultiLineTextBox* CriaObservacao(QWidget* pai, QWidget* gravar);

@@ -106,10 +106,6 @@ bool ultimaDataTemValor(const std::vector<ChequeRecebido>& cheques) {
     return !soma.isZero();
 }
 
-QString nomeDaChave(const ChaveChequeRecebido& c) {
-    return QStringLiteral("Bco %1  Ag. %2  Conta %3  Cheque %4").arg(c.codigo, c.agencia, c.conta, c.cheque);
-}
-
 ConfiguracaoNome destinoNoCadastroDeLocais() {
     ConfiguracaoNome c;
     c.tabela = QStringLiteral("LocalEC");
@@ -460,7 +456,7 @@ void FrmBaixaCheque::BaixaDados() {
     }
     if (!jaBaixados.empty()) {
         QStringList nomes;
-        for (const ChaveChequeRecebido& c : jaBaixados) nomes << nomeDaChave(c);
+        for (const ChaveChequeRecebido& c : jaBaixados) nomes << NomeDoCheque(c);
         mensagem(QStringLiteral("Atenção!!! Os cheques abaixo já tinham sido baixados em outro lugar e ficaram como "
                                 "estavam:\r\n") +
                      nomes.join(QStringLiteral("\r\n")),

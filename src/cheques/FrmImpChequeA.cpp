@@ -22,6 +22,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
@@ -51,6 +52,9 @@ using Quadro = QuadroDeLancamento;
 constexpr int PrimeiraLinha = 420;
 constexpr int PassoLinha = 420;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
+// The observation shows four lines; the picked payables are listed under it.
+constexpr int AlturaDaObservacao = 975;
+constexpr int TopoDaLista = linha(11) + AlturaDaObservacao + 120;
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -134,7 +138,7 @@ void FrmImpChequeA::criaControles() {
                               QStringLiteral("Digite aqui o número do cheque ou Pressione <Enter> p/ consultar."),
                               CmdCheque, QStringLiteral("CmdCheque"), linha(4));
 
-    quadro.vencimento({"Vencimento.....:", "LblMov1", LblMov1, TxtData, CmdCalendario1, &LblProcessamento,
+    quadro.vencimento({"Data Vencimento:", "LblMov1", LblMov1, TxtData, CmdCalendario1, &LblProcessamento,
                        QStringLiteral("Informa a data em que foi processado o cheque.")},
                       linha(5));
 
@@ -164,15 +168,13 @@ void FrmImpChequeA::criaControles() {
     TxtNominal->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     quadro.legenda(QStringLiteral("Observação.....:"), Quadro::Legenda, linha(11), 1800);
-    TxtObservacao = quadro.caixa(QStringLiteral("TxtObservacao"), 200,
-                                 QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Quadro::Campo,
-                                 linha(11), 5640);
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtObservacao = CriaObservacao(Frame1, CmdGravar);
+    ui::setGeometryTwips(*TxtObservacao, Quadro::Campo, linha(11), 5640, AlturaDaObservacao);
 
     LstDados = new ui::ListBox(Frame1);
     LstDados->setObjectName("LstDados");
     LstDados->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*LstDados, Quadro::Legenda, linha(12), 7680, 7860 - linha(12));
+    ui::setGeometryTwips(*LstDados, Quadro::Legenda, TopoDaLista, 7680, 7860 - TopoDaLista);
     for (QWidget* escondido : std::initializer_list<QWidget*>{Label44, TxtCp, CmdPesquisaCP, LstDados})
         escondido->hide();
 
@@ -182,7 +184,7 @@ void FrmImpChequeA::criaControles() {
     for (QWidget* proximo : std::initializer_list<QWidget*>{
              TxtBanco,   TxtAgencia,    TxtConta,          OptNao,     OptSim,      TxtCp,
              TxtCheque,  TxtData,       TxtValor,          TxtEmpresa, TxTGrupo,    TxtAutoriza,
-             TxtNominal, TxtObservacao, CmdGravar,         CmdExcluir, cmdImprimir, CmdLimpar,
+             TxtNominal, TxtObservacao, CmdGravar,         CmdExcluir, CmdLimpar,   cmdImprimir,
              CmdFechar,  CmdBanco,      CmdPesquisaContaC, CmdAgencia, CmdConta,    CmdPesquisaCP,
              LstDados,   CmdCheque,     CmdCalendario1,    CmdEmpresa, CmdGrupo,    CmdAutoriza}) {
         if (anterior) setTabOrder(anterior, proximo);
@@ -192,7 +194,7 @@ void FrmImpChequeA::criaControles() {
 
 void FrmImpChequeA::criaBotoesDeComando() {
     const std::pair<ui::CommandButton*, const char*> coluna[] = {
-        {CmdGravar, "&Grava"}, {CmdExcluir, "&Exclui"}, {cmdImprimir, "&Imprime"}, {CmdLimpar, "&Limpa"}, {CmdFechar, "Fecha"}};
+        {CmdGravar, "&Grava"}, {CmdExcluir, "&Exclui"}, {CmdLimpar, "&Limpa"}, {cmdImprimir, "&Imprime"}, {CmdFechar, "Fecha"}};
     int topo = 180;
     for (auto [botao, legenda] : coluna) {
         botao->setText(QString::fromUtf8(legenda));
@@ -206,12 +208,19 @@ void FrmImpChequeA::criaBotoesDeComando() {
 
 void FrmImpChequeA::criaCaixasDeRegistro() {
     const QString atencao = QStringLiteral("Atenção!!! ");
-    empresa_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtEmpresa, LblDescEmpresa, CmdEmpresa},
+    ConfiguracaoCaixa empresa =
         caixa("Empresa", "Empresa1", "Abreviacao", 3, "PesquisaEmpresa", &Session::CodigoSelecionadoEmpresa, "", QString(),
               atencao + QStringLiteral("Esta empresa não está cadastrada. VERIFIQUE!!!"),
               QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
-              QStringLiteral("Abre uma janela de consulta de empresas cadastradas.")));
+              QStringLiteral("Abre uma janela de consulta de empresas cadastradas."));
+    // Enter on a company not stored only warns: there is no registering it here.
+    empresa.recusaNoEnter = atencao + QStringLiteral("Esta empresa não está cadastrada. Verifique!");
+    empresa.estiloRecusaNoEnter = EstiloAviso;
+    empresa.bipaNaRecusa = true;
+    empresa.letraEsvazia = true;
+    empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtEmpresa, LblDescEmpresa, CmdEmpresa},
+                                                 std::move(empresa));
+    // The budget account drops a letter typed in it and asks and refuses without a beep.
     grupo_ = std::make_unique<CaixaDeRegistro>(
         CaixaDeRegistro::Controles{TxTGrupo, LblDescGrupo, CmdGrupo},
         caixa("PlanoConta", "PlanoConta1", "Descricao", 4, "PesquisaPlanoConta", &Session::CodigoSelecionadoPlanoConta,
@@ -219,11 +228,15 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
               atencao + QStringLiteral("Esta conta não está cadastrada."),
               QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."),
               QStringLiteral("Abre uma janela de consulta de contas cadastradas.")));
-    autoriza_ = std::make_unique<CaixaDeRegistro>(
-        CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
+    ConfiguracaoCaixa autoriza =
         caixa("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &Session::CodigoSelecionadoAutorizador,
               "FrmAutorizadores", atencao + QStringLiteral("Este autorizador não está cadastrado. Deseja cadastrá-lo?"),
-              atencao + QStringLiteral("Este autorizador não está cadastrado. VERIFIQUE!!!"), QString(), QString()));
+              atencao + QStringLiteral("Este autorizador não está cadastrado. VERIFIQUE!!!"), QString(), QString());
+    autoriza.bipaNaRecusa = true;
+    autoriza.bipaNaPergunta = true;
+    autoriza.letraEsvazia = true;
+    autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
+                                                  std::move(autoriza));
     // The company waits for a value, the budget account for the company, the
     // authoriser for a value again.
     empresa_->anterior = TxtValor;
@@ -234,6 +247,17 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
     grupo_->aoEncontrar = [this] { TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo")); };
     autoriza_->anterior = TxtValor;
     autoriza_->proximas = {TxtNominal};
+    // The company's and the authoriser's lookup buttons start from an empty
+    // box, so that a lookup closed without a choice leaves it empty. The
+    // account's button waits for the cheque number and a value, the
+    // authoriser's for the account.
+    empresa_->botaoEscreveResposta = true;
+    autoriza_->botaoEscreveResposta = true;
+    grupo_->botaoEsperaPor = [this]() -> QWidget* {
+        if (TxtCheque->text().isEmpty()) return TxtCheque;
+        return SemValor(TxtValor->text()) ? TxtValor : nullptr;
+    };
+    autoriza_->botaoEsperaPor = [this]() -> QWidget* { return TxTGrupo->text().isEmpty() ? TxTGrupo : nullptr; };
     autoriza_->aoEncontrar = [this] { TxtNominal->setFocus(); };
     for (CaixaDeRegistro* membro : {empresa_.get(), grupo_.get(), autoriza_.get()}) membro->liga();
     for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo, TxtAutoriza})
@@ -291,7 +315,9 @@ void FrmImpChequeA::ligaEventos() {
     protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
     protegeEntrada(TxtCheque, {TxtConta}, [this] { TxtCheque_GotFocus(); });
     protegeEntrada(TxtNominal, {TxtAutoriza});
-    protegeEntrada(TxtObservacao, {TxtAutoriza});
+    connect(TxtObservacao, &ui::MultiLineTextBox::gotFocus, this, [this] {
+        if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
+    });
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (TxtCheque->text().isEmpty()) TxtCheque->setFocus();
         dataComEnter_ = false;
@@ -321,7 +347,6 @@ void FrmImpChequeA::ligaEventos() {
         k = 0;
         TxtObservacao->setFocus();
     });
-    tecla(TxtObservacao, &FrmImpChequeA::TxtObservacao_KeyPress);
 
     botao(cmdImprimir, &FrmImpChequeA::cmdImprimir_Click);
     botao(CmdPesquisaContaC, &FrmImpChequeA::CmdPesquisaContaC_Click);
@@ -368,7 +393,7 @@ void FrmImpChequeA::recebeChequeDaBaixa() {
     LblDescGrupo->setText(c.DescGrupo);
     TxtAutoriza->setText(c.Autoriza);
     LblDescAutoriza->setText(c.DescAutoriza);
-    TxtObservacao->setText(c.Observacao);
+    TxtObservacao->setPlainText(c.Observacao);
     TxtNominal->setText(c.Nominal);
     ParaExterno = true;
 }
@@ -405,7 +430,8 @@ void FrmImpChequeA::limpaCheque() {
     TxtCheque->clear();
     TxtData->setText(DataVazia);
     LblProcessamento->setText(br::formatDate(Clock::today()));
-    for (ui::TextBox* caixa : {TxtEmpresa, TxTGrupo, TxtValor, TxtAutoriza, TxtNominal, TxtObservacao}) caixa->clear();
+    for (ui::TextBox* caixa : {TxtEmpresa, TxTGrupo, TxtValor, TxtAutoriza, TxtNominal}) caixa->clear();
+    TxtObservacao->clear();
     for (ui::Label* rotulo : {LblDescEmpresa, LblDescGrupo, LblDescAutoriza}) rotulo->clear();
     TipoGrupoAtual.clear();
     carregado_.reset();
@@ -426,7 +452,7 @@ void FrmImpChequeA::LimpaCampos() {
     LimpaSelecao();
     QtdeSelecionada = 0;
     OptNao->setFocus();
-    for (QWidget* caixa : std::initializer_list<QWidget*>{TxtCheque, TxtData, TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao})
+    for (QWidget* caixa : std::initializer_list<QWidget*>{TxtCheque, TxtData, TxtEmpresa, TxTGrupo, TxtValor})
         emRepouso(caixa);
 }
 
@@ -611,7 +637,8 @@ void FrmImpChequeA::ListaDados() {
         CmdGrupo->setEnabled(true);
         TxtCp->setFocus();
     } else if (listados > 1) {
-        for (ui::TextBox* caixa : {TxTGrupo, TxtObservacao, TxtNominal}) caixa->clear();
+        for (ui::TextBox* caixa : {TxTGrupo, TxtNominal}) caixa->clear();
+        TxtObservacao->clear();
         LblDescGrupo->clear();
         TxtValor->setEnabled(false);
         TxTGrupo->setEnabled(true);
@@ -626,7 +653,7 @@ void FrmImpChequeA::mostraTitulo(const db::Recordset& titulo) {
     TxTGrupo->setText(titulo["Grupo"].toString());
     LblDescGrupo->setText(titulo["DescGrupo"].toString());
     TipoGrupoAtual.clear();
-    TxtObservacao->setText(titulo["Observacao"].toString());
+    TxtObservacao->setPlainText(titulo["Observacao"].toString());
     db::Recordset fornecedor = Sessao().BancoDados.openTable(QStringLiteral("Fornecedores"));
     fornecedor.setIndex(QStringLiteral("Fornecedor3"));
     fornecedor.seek({titulo["DescFornecedor"].toString()});
@@ -651,7 +678,8 @@ void FrmImpChequeA::TxtCheque_GotFocus() {
         for (ui::TextBox* caixa : {TxtValor, TxTGrupo, TxtNominal}) caixa->clear();
         LblDescGrupo->clear();
     }
-    for (ui::TextBox* caixa : {TxtEmpresa, TxtAutoriza, TxtObservacao}) caixa->clear();
+    for (ui::TextBox* caixa : {TxtEmpresa, TxtAutoriza}) caixa->clear();
+    TxtObservacao->clear();
     for (ui::Label* rotulo : {LblDescEmpresa, LblDescAutoriza}) rotulo->clear();
     TipoGrupoAtual.clear();
     numero_->novoCheque();
@@ -669,7 +697,7 @@ void FrmImpChequeA::MostraCheque() {
     TxtAutoriza->setText(cheques_["Autoriza"].toString());
     LblDescAutoriza->setText(cheques_["DescAutoriza"].toString());
     TxtNominal->setText(cheques_["Nominal"].toString());
-    TxtObservacao->setText(cheques_["Observacao"].toString());
+    TxtObservacao->setPlainText(cheques_["Observacao"].toString());
     carregado_ = chaveNaTela();
 }
 
@@ -730,12 +758,6 @@ void FrmImpChequeA::TxtValor_KeyPress(int& keyAscii) {
 
 void FrmImpChequeA::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
-void FrmImpChequeA::TxtObservacao_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (CmdGravar->isEnabled()) CmdGravar->setFocus();
-}
-
 void FrmImpChequeA::ChecaGrupo() {
     if (grupo_->busca(TxTGrupo->text())) TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));
 }
@@ -789,7 +811,7 @@ ChequeDigitado FrmImpChequeA::chequeDigitado() {
     c.autoriza = TxtAutoriza->text();
     c.descAutoriza = LblDescAutoriza->text();
     c.nominal = TxtNominal->text();
-    c.observacao = TxtObservacao->text();
+    c.observacao = TxtObservacao->toPlainText();
     return c;
 }
 
@@ -871,8 +893,8 @@ void FrmImpChequeA::cmdImprimir_Click() {
     cheque.cidade = CidadeAgenciaAtual;
     cheque.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
     cheque.vencimento = br::parseDate(TxtData->text()).value_or(QDate());
-    cheque.observacao = TxtObservacao->text();
-    cheque.copia = {TxtCheque->text(), NomeBancoAtual, TxtConta->text(), TxtObservacao->text(), LblDescAutoriza->text()};
+    cheque.observacao = TxtObservacao->toPlainText();
+    cheque.copia = {TxtCheque->text(), NomeBancoAtual, TxtConta->text(), TxtObservacao->toPlainText(), LblDescAutoriza->text()};
     const ResultadoDaImpressao resultado = ImprimeChequeComPerguntas(cheque);
     if (resultado == ResultadoDaImpressao::SemModelo) return;
     mensagem(QStringLiteral("Deseja efetuar o lançamento na ficha de cliente?"),

@@ -12,7 +12,8 @@ class NumeroDoCheque;
 
 namespace ui {
 class ListBox;
-}
+class MultiLineTextBox;
+}  // namespace ui
 
 // The company's own cheques: one cheque drawn on one of its bank accounts,
 // keyed by bank, agency, account and number. A number that is stored shows
@@ -59,7 +60,7 @@ public:
     ui::CommandButton* CmdAutoriza;
     ui::Label* LblDescAutoriza;
     ui::TextBox* TxtNominal;
-    ui::TextBox* TxtObservacao;
+    ui::MultiLineTextBox* TxtObservacao;
 
     // Set by a caller that filled the window before showing it: the bank box
     // then hands the focus to the due date, keeping what was filled.
@@ -103,7 +104,6 @@ public:
     void TxtData_LostFocus();
     void TxtValor_KeyPress(int& keyAscii);
     void TxtValor_LostFocus();
-    void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

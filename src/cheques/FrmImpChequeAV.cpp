@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -41,14 +42,17 @@ constexpr int Rotulo = 240 - Margem;
 constexpr int Campo = 2040 - Margem;
 constexpr int Legenda = 240;
 constexpr int linha(int topo) { return topo - Margem + Legenda; }
+// The rows stand lower than on the form by the caption's room, so the
+// buttons do too, to leave the observation its four lines.
+constexpr int TopoBotoes = 4980;
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
     c.nome = QStringLiteral("FrmImpChequeAV");
     c.titulo = QStringLiteral("Emissão de Cheques Avulsos");
     c.largura = 8415;
-    c.altura = 5775;
-    c.topoBotoes = 4800;
+    c.altura = TopoBotoes + 975;
+    c.topoBotoes = TopoBotoes;
     c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.imprime = true;
@@ -126,24 +130,25 @@ void FrmImpChequeAV::criaControles() {
     TxtNominal->setCaseMode(ui::TextBox::CaseMode::Proper);
 
     quadro.legenda(QStringLiteral("Observação.....:"), Rotulo, linha(3240), Campo - Rotulo);
-    TxtObservacao = texto(QStringLiteral("TxtObservacao"), 200,
-                          QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, linha(3240), 6015);
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
+    TxtObservacao = CriaObservacao(Frame1, CmdGravar);
+    ui::setGeometryTwips(*TxtObservacao, Campo, linha(3240), 6015, 975);
 
-    for (ui::TextBox* caixa : {TxtBanco, TxtCheque, TxtAutoriza, TxtObservacao}) caixa->setDiscardLeadingSpace(true);
+    for (ui::TextBox* caixa : {TxtBanco, TxtCheque, TxtAutoriza}) caixa->setDiscardLeadingSpace(true);
 
     const std::pair<ui::CommandButton*, const char*> botoes[] = {
         {CmdGravar, "&Grava"}, {CmdExcluir, "&Exclui"}, {CmdLimpar, "&Limpa"}, {cmdImprimir, "&Imprime"}, {CmdFechar, "Fecha"}};
     int esquerda = 120;
     for (auto [b, rotulo] : botoes) {
         b->setText(QString::fromUtf8(rotulo));
-        ui::setGeometryTwips(*b, esquerda, 4800, 975, 855);
+        ui::setGeometryTwips(*b, esquerda, TopoBotoes, 975, 855);
         esquerda += 1800;
     }
-    ordenaTabulacao({TxtBanco, TxtCheque, TxtData, TxtValor, TxtAutoriza, TxtNominal, TxtObservacao});
-    QWidget* anterior = CmdFechar;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{CmdBanco, CmdCheque, CmdCalendario1, CmdAutoriza}) {
-        setTabOrder(anterior, proximo);
+    // The buttons are walked as they stand, "&Limpa" before "&Imprime".
+    QWidget* anterior = nullptr;
+    for (QWidget* proximo : std::initializer_list<QWidget*>{
+             TxtBanco, TxtCheque, TxtData, TxtValor, TxtAutoriza, TxtNominal, TxtObservacao, CmdGravar, CmdExcluir,
+             CmdLimpar, cmdImprimir, CmdFechar, CmdBanco, CmdCheque, CmdCalendario1, CmdAutoriza}) {
+        if (anterior) setTabOrder(anterior, proximo);
         anterior = proximo;
     }
 }
@@ -234,7 +239,9 @@ void FrmImpChequeAV::ligaEventos() {
         if (TxtData->text() == DataVazia) TxtData->setFocus();
     });
     protegeEntrada(TxtNominal, {TxtAutoriza});
-    protegeEntrada(TxtObservacao, {TxtAutoriza});
+    connect(TxtObservacao, &ui::MultiLineTextBox::gotFocus, this, [this] {
+        if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
+    });
     tecla(TxtCheque, &FrmImpChequeAV::TxtCheque_KeyPress);
     saida(TxtCheque, &FrmImpChequeAV::TxtCheque_LostFocus);
     tecla(TxtData, &FrmImpChequeAV::TxtData_KeyPress);
@@ -247,7 +254,6 @@ void FrmImpChequeAV::ligaEventos() {
         k = 0;
         TxtObservacao->setFocus();
     });
-    tecla(TxtObservacao, &FrmImpChequeAV::TxtObservacao_KeyPress);
     botao(cmdImprimir, &FrmImpChequeAV::cmdImprimir_Click);
     botao(CmdCheque, &FrmImpChequeAV::CmdCheque_Click);
     botao(CmdCalendario1, &FrmImpChequeAV::CmdCalendario1_Click);
@@ -309,7 +315,7 @@ void FrmImpChequeAV::LimpaCampos() {
     LblDescAutoriza->clear();
     TxtNominal->clear();
     habilitaDados(true);
-    poeEmRepouso({TxtCheque, TxtData, TxtValor, TxtObservacao});
+    poeEmRepouso({TxtCheque, TxtData, TxtValor});
 }
 
 void FrmImpChequeAV::LimpaCamposFoco() {
@@ -317,7 +323,7 @@ void FrmImpChequeAV::LimpaCamposFoco() {
     LblDescBanco->clear();
     LimpaCampos();
     TxtBanco->setFocus();
-    poeEmRepouso({TxtBanco, TxtCheque, TxtData, TxtValor, TxtObservacao});
+    poeEmRepouso({TxtBanco, TxtCheque, TxtData, TxtValor});
 }
 
 void FrmImpChequeAV::CmdLimpar_Click() {
@@ -359,7 +365,7 @@ void FrmImpChequeAV::mostraCheque() {
     TxtAutoriza->setText(FormataCampo(texto("Autoriza"), QStringLiteral("000")));
     LblDescAutoriza->setText(texto("DescAutoriza"));
     TxtNominal->setText(texto("Nominal"));
-    TxtObservacao->setText(texto("Observacao"));
+    TxtObservacao->setPlainText(texto("Observacao"));
     carregado_ = Chave{TxtBanco->text(), TxtCheque->text()};
 }
 
@@ -419,12 +425,6 @@ void FrmImpChequeAV::TxtValor_KeyPress(int& keyAscii) {
 
 void FrmImpChequeAV::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
-void FrmImpChequeAV::TxtObservacao_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    if (CmdGravar->isEnabled()) CmdGravar->setFocus();
-}
-
 // ---- saving and deleting ---------------------------------------------------------
 
 bool FrmImpChequeAV::campoVazio(bool vazio, const QString& texto, QWidget* caixa) {
@@ -462,7 +462,7 @@ bool FrmImpChequeAV::GravaDados() {
         rs["Autoriza"] = TxtAutoriza->text();
         rs["DescAutoriza"] = LblDescAutoriza->text();
         rs["Nominal"] = TxtNominal->text();
-        rs["Observacao"] = TxtObservacao->text();
+        rs["Observacao"] = TxtObservacao->toPlainText();
     };
     return gravaRegistroNovo(cheques_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.")) ==
            Gravacao::Gravada;
@@ -508,8 +508,8 @@ void FrmImpChequeAV::cmdImprimir_Click() {
     cheque.cidade = CidadeEmissao();
     cheque.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
     cheque.vencimento = br::parseDate(TxtData->text()).value_or(QDate());
-    cheque.observacao = TxtObservacao->text();
+    cheque.observacao = TxtObservacao->toPlainText();
     // The loose cheque's copy names no account: it was drawn outside the accounts' books.
-    cheque.copia = {TxtCheque->text(), QString(), QString(), TxtObservacao->text(), LblDescAutoriza->text()};
+    cheque.copia = {TxtCheque->text(), QString(), QString(), TxtObservacao->toPlainText(), LblDescAutoriza->text()};
     ImprimeChequeComPerguntas(cheque);
 }

@@ -8,6 +8,10 @@
 class CaixaDeRegistro;
 class NumeroDoCheque;
 
+namespace ui {
+class MultiLineTextBox;
+}
+
 // The loose cheques: company cheques written outside the payables flow, one
 // per bank and number. A number that is stored shows its cheque, locked, to
 // be printed again or deleted; one that is not starts a new cheque, which
@@ -32,7 +36,7 @@ public:
     ui::CommandButton* CmdAutoriza;
     ui::Label* LblDescAutoriza;
     ui::TextBox* TxtNominal;
-    ui::TextBox* TxtObservacao;
+    ui::MultiLineTextBox* TxtObservacao;
 
     bool AbreTabela();
     // Stores the cheque on screen as a new row; true once it is stored.
@@ -56,7 +60,6 @@ public:
     void TxtData_LostFocus();
     void TxtValor_KeyPress(int& keyAscii);
     void TxtValor_LostFocus();
-    void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

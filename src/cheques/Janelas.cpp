@@ -1,6 +1,7 @@
 #include "cheques/Janelas.h"
 
 #include "cheques/FrmBaixaCheque.h"
+#include "cheques/FrmChequeC.h"
 #include "cheques/FrmImpChequeA.h"
 #include "cheques/FrmImpChequeAV.h"
 #include "cheques/PesquisaCheque.h"
@@ -14,6 +15,7 @@ void RegistraJanelasCheques() {
     ui::registerForm("FrmImpChequeAV", [] { return std::make_unique<FrmImpChequeAV>(); });
     ui::registerForm("PesquisaChequeAV", [] { return std::make_unique<PesquisaChequeAV>(); });
     ui::registerForm("FrmBaixaCheque", [] { return std::make_unique<FrmBaixaCheque>(); });
+    ui::registerForm("FrmChequeC", [] { return std::make_unique<FrmChequeC>(); });
     ui::registerForm("RelChequeFichaC", [] { return std::make_unique<RelChequeFichaC>(); });
     ui::registerForm("PesquisaDocumentoG", [] { return std::make_unique<PesquisaDocumentoG>(); });
 }

@@ -154,6 +154,23 @@ private:
 
 }  // namespace
 
+void EscreveChequeRecebido(db::Recordset& rs, const ChequeRecebido& c) {
+    rs["Codigo"] = c.chave.codigo;
+    rs["DescBanco"] = c.descBanco;
+    rs["Agencia"] = c.chave.agencia;
+    rs["DescAgencia"] = c.descAgencia;
+    rs["Conta"] = c.chave.conta;
+    rs["Cheque"] = c.chave.cheque;
+    rs["Correntista"] = c.correntista;
+    rs["Processamento"] = c.processamento.isValid() ? QVariant(c.processamento) : QVariant();
+    rs["Valor"] = c.valor;
+    rs["Vencimento"] = c.vencimento.isValid() ? QVariant(c.vencimento) : QVariant();
+}
+
+QString NomeDoCheque(const ChaveChequeRecebido& c) {
+    return QStringLiteral("Bco %1  Ag. %2  Conta %3  Cheque %4").arg(c.codigo, c.agencia, c.conta, c.cheque);
+}
+
 ChequeRecebido LeChequeRecebido(const db::Recordset& rs) {
     ChequeRecebido c;
     c.chave = {texto(rs, "Codigo"), texto(rs, "Agencia"), texto(rs, "Conta"), texto(rs, "Cheque")};

@@ -21,6 +21,9 @@ struct ChaveChequeRecebido {
     bool operator==(const ChaveChequeRecebido&) const = default;
 };
 
+// How a cheque is named in the messages: bank, agency, account and number.
+QString NomeDoCheque(const ChaveChequeRecebido& chave);
+
 // A received cheque as the lists read it; Valor as stored (amount text).
 struct ChequeRecebido {
     ChaveChequeRecebido chave;
@@ -28,6 +31,9 @@ struct ChequeRecebido {
     QDate vencimento, processamento;
 };
 
+// Writes the fields ChequeC and ChequeSelecionado share into the row being
+// added or edited: the key, the descriptions, the drawer, the dates, the amount.
+void EscreveChequeRecebido(db::Recordset& rs, const ChequeRecebido& cheque);
 // The row of ChequeC or ChequeSelecionado the record set stands on.
 ChequeRecebido LeChequeRecebido(const db::Recordset& rs);
 // Every row a statement gives, in its order.

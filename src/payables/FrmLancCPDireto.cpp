@@ -136,7 +136,7 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
                     TxTGrupo, TxtObservacao);
     Fornecedor->aoEncontrar = [this] { ChecaDocumento(); };
     // The authoriser's lookup waits for the amount.
-    Autoriza->anteriorDoBotao = TxtValor;
+    Autoriza->botaoEsperaPor = [this]() -> QWidget* { return TxtValor->text().isEmpty() ? TxtValor : nullptr; };
 }
 
 void FrmLancCPDireto::ligaCampos() {

@@ -162,9 +162,9 @@ QString CaixaDeRegistro::codigoDaResposta(const QString& resposta) {
     }
 }
 
-void CaixaDeRegistro::recusa(const QString& texto) {
+void CaixaDeRegistro::recusa(const QString& texto, int estilo) {
     if (cfg_.bipaNaRecusa) Beep();
-    diz(texto, 16);
+    diz(texto, estilo);
 }
 
 QString CaixaDeRegistro::cadastra() { return abreJanela(cfg_.cadastro); }
@@ -187,9 +187,10 @@ bool CaixaDeRegistro::guardaAnterior() {
 }
 
 bool CaixaDeRegistro::guardaBotao() {
-    if (!anteriorDoBotao) return guardaAnterior();
-    if (!anteriorDoBotao->text().isEmpty()) return false;
-    if (anteriorDoBotao->isEnabled()) anteriorDoBotao->setFocus();
+    if (!botaoEsperaPor) return guardaAnterior();
+    QWidget* esperada = botaoEsperaPor();
+    if (!esperada) return false;
+    if (esperada->isEnabled()) esperada->setFocus();
     return true;
 }
 
@@ -233,10 +234,14 @@ void CaixaDeRegistro::enterNoCodigo() {
         return;
     }
     if (cfg_.cadastro.isEmpty()) {
-        recusa(cfg_.recusaNoEnter.isEmpty() ? cfg_.recusa : cfg_.recusaNoEnter);
+        if (cfg_.recusaNoEnter.isEmpty())
+            recusa(cfg_.recusa);
+        else
+            recusa(cfg_.recusaNoEnter, cfg_.estiloRecusaNoEnter);
         c_.caixa->clear();
         return;
     }
+    if (cfg_.bipaNaPergunta) Beep();
     const bool cadastrar = diz(cfg_.pergunta, 36) == ui::vbYes;
     c_.caixa->clear();
     if (!cadastrar) {

@@ -43,6 +43,8 @@ struct ConfiguracaoCaixa {
     QString campoCodigo;
     // A code refused beeps before its message.
     bool bipaNaRecusa = false;
+    // The question whether to register a code not stored beeps first.
+    bool bipaNaPergunta = false;
     // Every key is let in, and a text that is no number empties the box
     // whole: a letter typed by mistake clears the code instead of vanishing.
     bool letraEsvazia = false;
@@ -57,6 +59,8 @@ struct ConfiguracaoCaixa {
     bool enterSegue = false;
     // Enter on a code not stored where no registry is offered; none: `recusa`.
     QString recusaNoEnter;
+    // The message style of `recusaNoEnter`: a refusal unless it is a warning.
+    int estiloRecusaNoEnter = 16;
 };
 
 // The person responsible for an entry and the entry's history, as the ledger
@@ -94,8 +98,10 @@ public:
     QWidget* vaziaVaiPara = nullptr;
     // Whether the box before is empty; by default its text is.
     std::function<bool()> anteriorVazia;
-    // The lookup button waits for this box instead of the one before.
-    QLineEdit* anteriorDoBotao = nullptr;
+    // The box the lookup button still waits for, which then takes the focus
+    // instead of the lookup opening; none: nothing. By default the box
+    // before this one, while it is empty.
+    std::function<QWidget*()> botaoEsperaPor;
     // Where a confirmed code sends the focus: the first one enabled.
     std::vector<QWidget*> proximas;
     // The seek keys of a code (the agency goes after its bank); by default the code.
@@ -155,7 +161,7 @@ private:
     bool guardaAnterior();
     bool guardaBotao();
     QString codigoDaResposta(const QString& resposta);
-    void recusa(const QString& texto);
+    void recusa(const QString& texto, int estilo = 16);
     QString abreJanela(const QString& nome);
     void escreveDescricao(const QString& texto);
 

@@ -10,6 +10,7 @@
 #include "workshop/FrmSistema.h"
 #include "workshop/FrmGrupoM.h"
 #include "workshop/FrmMostraPreco.h"
+#include "workshop/FrmMostraVenda.h"
 #include "workshop/FrmProduto.h"
 #include "workshop/FrmSubGrupoM.h"
 #include "workshop/PesquisaGrupoM.h"
@@ -38,6 +39,7 @@ void RegistraJanelasOficina() {
     ui::registerForm("PesquisaProdutoEstoque", [] { return std::make_unique<PesquisaProdutoEstoque>(); });
     ui::registerForm("FrmPreco", [] { return std::make_unique<FrmPreco>(); });
     ui::registerForm("FrmSistema", [] { return std::make_unique<FrmSistema>(); });
+    ui::registerForm("FrmMostraVenda", [] { return std::make_unique<FrmMostraVenda>(); });
     ui::registerForm("PesquisaProdutoPreco", [] { return std::make_unique<PesquisaProdutoPreco>(); });
     ui::registerForm("PesquisaSistema", [] { return std::make_unique<PesquisaSistema>(); });
     ui::registerForm("RelEstoqueGC", [] { return std::make_unique<RelEstoqueGC>(); });

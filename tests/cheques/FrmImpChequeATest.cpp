@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/MessageStyle.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -226,7 +227,7 @@ TEST_F(Janela, ThePayablesWindowsChequeKeepsWhatItHandedOverAndPostsNothing) {
 TEST_F(Janela, PrintingAsksInOrderAndPrintsFaceBackAndCopy) {
     abre();
     preenche();
-    janela.TxtObservacao->setText("Pneus Novos");
+    janela.TxtObservacao->setPlainText("Pneus Novos");
     for (int i = 0; i < 5; ++i) mesa.queueAnswer(ui::vbYes);
     mesa.queueAnswer(ui::vbNo);  // another copy
     mesa.queueAnswer(ui::vbNo);  // the ledger
@@ -337,6 +338,72 @@ TEST_F(Janela, ClosingLeavesNoPickBehind) {
     EXPECT_FALSE(janela.TxTGrupo->isEnabled());
     janela.unload();
     EXPECT_EQ(linhas(teste.banco(), "ContaSelecionada"), 0);
+}
+
+// The company, budget account and authoriser boxes: what each says about a
+// code not stored, with or without a beep, what a letter does, and where
+// the lookup buttons send the focus while an earlier box is missing.
+TEST_F(Janela, TheCompanyAccountAndAuthoriserBoxesAnswerEachInItsOwnWay) {
+    const QString atencao = QStringLiteral("Atenção!!! ");
+    const struct {
+        const char* caso;
+        std::function<void(FrmImpChequeA&)> faz;
+        QString mensagem;  // empty: none
+        int estilo;
+        int bipes;
+        const char* caixa;
+        const char* fica;
+        const char* foco;
+    } casos[] = {
+        {"empresa desconhecida, Enter", [](FrmImpChequeA& j) { j.TxtEmpresa->setFocus(); typing::type("9"); typing::press(Qt::Key_Return); },
+         atencao + "Esta empresa não está cadastrada. Verifique!", 64, 1, "TxtEmpresa", "", "TxtEmpresa"},
+        {"empresa desconhecida, saída", [](FrmImpChequeA& j) { j.TxtEmpresa->setFocus(); typing::type("9"); typing::press(Qt::Key_Tab); },
+         atencao + "Esta empresa não está cadastrada. VERIFIQUE!!!", 16, 1, "TxtEmpresa", "", "TxtEmpresa"},
+        {"letra na empresa", [](FrmImpChequeA& j) { j.TxtEmpresa->setFocus(); typing::type("1a"); },
+         {}, 0, 0, "TxtEmpresa", "", "TxtEmpresa"},
+        {"empresa conhecida", [](FrmImpChequeA& j) { j.TxtEmpresa->setFocus(); typing::type("1"); typing::press(Qt::Key_Return); },
+         {}, 0, 0, "TxtEmpresa", "001", "TxTGrupo"},
+        {"letra na conta", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("010x1"); },
+         {}, 0, 0, "TxTGrupo", "0101", "TxTGrupo"},
+        {"conta desconhecida, Enter e Não", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("77"); typing::press(Qt::Key_Return); },
+         atencao + "Esta conta não está cadastrada. Deseja cadastrar?", 36, 0, "TxTGrupo", "", "TxTGrupo"},
+        {"conta desconhecida, saída", [](FrmImpChequeA& j) { j.TxTGrupo->setFocus(); typing::type("77"); typing::press(Qt::Key_Tab); },
+         atencao + "Esta conta não está cadastrada.", 16, 0, "TxTGrupo", "", "TxTGrupo"},
+        {"letra no autorizador", [](FrmImpChequeA& j) { j.TxtAutoriza->setFocus(); typing::type("0a"); },
+         {}, 0, 0, "TxtAutoriza", "", "TxtAutoriza"},
+        {"autorizador desconhecido, Enter e Não", [](FrmImpChequeA& j) { j.TxtAutoriza->setFocus(); typing::type("9"); typing::press(Qt::Key_Return); },
+         atencao + "Este autorizador não está cadastrado. Deseja cadastrá-lo?", 36, 1, "TxtAutoriza", "", "TxtAutoriza"},
+        {"autorizador desconhecido, saída", [](FrmImpChequeA& j) { j.TxtAutoriza->setFocus(); typing::type("9"); typing::press(Qt::Key_Tab); },
+         atencao + "Este autorizador não está cadastrado. VERIFIQUE!!!", 16, 1, "TxtAutoriza", "", "TxtAutoriza"},
+        {"botão da conta sem número do cheque", [](FrmImpChequeA& j) { j.TxtCheque->clear(); j.CmdGrupo->click(); },
+         {}, 0, 0, "TxTGrupo", "0101", "TxtCheque"},
+        {"botão da conta sem valor", [](FrmImpChequeA& j) { j.TxtValor->setText("0,00"); j.CmdGrupo->click(); },
+         {}, 0, 0, "TxTGrupo", "0101", "TxtValor"},
+        {"botão do autorizador sem conta", [](FrmImpChequeA& j) { j.TxTGrupo->clear(); j.CmdAutoriza->click(); },
+         {}, 0, 0, "TxtAutoriza", "", "TxTGrupo"},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        preenche();
+        const size_t antes = mesa.messages().size();
+        const int bipes = mesa.beeps();
+        if (caso.estilo == 36) mesa.queueAnswer(ui::vbNo);  // no registering on the spot
+        caso.faz(janela);
+        QApplication::processEvents();
+        if (caso.mensagem.isEmpty()) {
+            EXPECT_EQ(mesa.messages().size(), antes) << mesa.messageTexts().join("\n").toStdString();
+        } else {
+            ASSERT_EQ(mesa.messages().size(), antes + 1) << mesa.messageTexts().join("\n").toStdString();
+            EXPECT_EQ(mesa.messages().back().text, caso.mensagem);
+            EXPECT_EQ(mesa.messages().back().style, caso.estilo);
+        }
+        EXPECT_EQ(mesa.beeps() - bipes, caso.bipes);
+        EXPECT_EQ(janela.findChild<ui::TextBox*>(caso.caixa)->text(), caso.fica);
+        EXPECT_EQ(focado(), caso.foco);
+    }
+    // No lookup opened on the way.
+    EXPECT_TRUE(mesa.modalWindows().isEmpty()) << mesa.modalWindows().join(",").toStdString();
 }
 
 }  // namespace

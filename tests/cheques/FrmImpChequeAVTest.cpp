@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
@@ -59,7 +60,7 @@ public:
         janela.TxtAutoriza->setText("001");
         janela.LblDescAutoriza->setText("Carlos");
         janela.TxtNominal->setText("Pneus Sul Ltda");
-        janela.TxtObservacao->setText("Pneus Novos");
+        janela.TxtObservacao->setPlainText("Pneus Novos");
     }
     void enter(void (FrmImpChequeAV::*tecla)(int&)) {
         int codigo = ui::vbKeyReturn;
@@ -163,8 +164,9 @@ TEST_F(Avulso, ASaveStoresTheChequeThenPrintsAndClears) {
     EXPECT_TRUE(copia.contains("CARLOS"));
 
     EXPECT_EQ(janela.TxtBanco->text(), "001");
-    for (ui::TextBox* vazia : {janela.TxtCheque, janela.TxtValor, janela.TxtNominal, janela.TxtObservacao})
+    for (ui::TextBox* vazia : {janela.TxtCheque, janela.TxtValor, janela.TxtNominal})
         EXPECT_TRUE(vazia->text().isEmpty()) << vazia->objectName().toStdString();
+    EXPECT_TRUE(janela.TxtObservacao->toPlainText().isEmpty());
     for (QWidget* off : {janela.CmdGravar, janela.CmdExcluir, janela.cmdImprimir}) EXPECT_FALSE(off->isEnabled());
 }
 

@@ -145,6 +145,35 @@ TEST(ImprimeCheque, PlacesTheFieldsWhereEachBanksFormTakesThem) {
     }
 }
 
+// A city of full length ends before the day on every form: cut shorter
+// where the form leaves it less room.
+TEST(ImprimeCheque, KeepsALongCityClearOfTheDay) {
+    const struct {
+        const char* banco;
+        const char* cidade;
+    } casos[] = {{"001", "SANTO ANTONIO DA "}, {"237", "SANTO ANTONIO DA "}, {"748", "SANTO ANTONIO DA"},
+                 {"756", "SANTO ANTONIO DA"}, {"003", "SANTO ANTONIO DA "}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        DadosDoCheque d = dados(caso.banco);
+        d.cidade = QStringLiteral("Santo Antonio Da Patrulha");
+        print::Document gravado;
+        print::Printer impressora(print::toRecording(gravado));
+        ASSERT_TRUE(ImprimeCheque(impressora, PosicoesCheque(d)));
+        const print::Item* cidade = nullptr;
+        for (const print::Item& item : gravado.pages.at(0).items)
+            if (item.text.startsWith("SANTO")) cidade = &item;
+        ASSERT_TRUE(cidade);
+        EXPECT_EQ(cidade->text, caso.cidade);
+        const Posicionado* dia = procura(textos(gravado), "05");
+        ASSERT_TRUE(dia);
+        impressora.setFontName("Courier New");
+        impressora.setFontSize(11);
+        impressora.setFontBold(true);
+        EXPECT_LT(cidade->rect.left() + impressora.textWidth(cidade->text), dia->xMm * TwipsPorMm);
+    }
+}
+
 TEST(ImprimeCopiaCheque, RightAlignsTheValueAndTheDateAndShowsTheOfficesData) {
     print::Document gravado;
     print::Printer impressora(print::toRecording(gravado));

@@ -1,5 +1,7 @@
 #include "platform/ui/MultiLineTextBox.h"
 
+#include "platform/ui/TextBox.h"
+
 #include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -23,19 +25,49 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(QFont(QStringLiteral("Courier New"), 9));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::keepToRules);
 }
 
 void MultiLineTextBox::setMaxLength(int length) {
-    if (maxLength_ == 0 && length > 0) connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::keepToMaxLength);
     maxLength_ = std::max(length, 0);
-    keepToMaxLength();
+    keepToRules();
+}
+
+void MultiLineTextBox::setProperCase(bool proper) {
+    properCase_ = proper;
+    keepToRules();
+}
+
+bool MultiLineTextBox::full() const {
+    return maxLength_ > 0 && toPlainText().size() >= maxLength_ && !textCursor().hasSelection();
+}
+
+// A text typed, pasted or written by the window is put in proper case and
+// cut to the longest the box takes.
+void MultiLineTextBox::keepToRules() {
+    if (rewriting_) return;
+    rewriting_ = true;
+    if (properCase_) writeInProperCase();
+    if (maxLength_ > 0) dropPastMaxLength();
+    rewriting_ = false;
+}
+
+void MultiLineTextBox::writeInProperCase() {
+    const QString text = toPlainText();
+    const QString proper = TextBox::properCase(text);
+    if (proper == text) return;
+    const int caret = std::min(int(textCursor().position()), int(proper.size()));
+    setPlainText(proper);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(caret);
+    setTextCursor(cursor);
 }
 
 // The characters past the limit are the ones just put in before the caret;
 // a text set whole keeps its beginning.
-void MultiLineTextBox::keepToMaxLength() {
+void MultiLineTextBox::dropPastMaxLength() {
     const int excess = int(toPlainText().size()) - maxLength_;
-    if (maxLength_ == 0 || excess <= 0) return;
+    if (excess <= 0) return;
     QTextCursor cursor = textCursor();
     if (cursor.position() < excess) cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
@@ -65,7 +97,7 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event) {
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (enterLeaves_ || (event->modifiers() & Qt::ControlModifier))) {
+    if (enter && (enterLeaves_ || enterStays_ || (event->modifiers() & Qt::ControlModifier))) {
         leaveWithCtrlEnter();
         return;
     }
@@ -76,12 +108,14 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Space && toPlainText().isEmpty()) return;
+    const bool typesCharacter = !event->text().isEmpty() && event->text().at(0).isPrint();
+    if ((typesCharacter || enter) && full()) return;
     QPlainTextEdit::keyPressEvent(event);
 }
 
 void MultiLineTextBox::leaveWithCtrlEnter() {
     emit ctrlEnter();
-    if (hasFocus()) focusNextChild();
+    if (hasFocus() && !enterStays_) focusNextChild();
 }
 
 }  // namespace ui

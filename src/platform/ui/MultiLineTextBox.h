@@ -19,7 +19,8 @@ namespace ui {
 //   box: the window hears ctrlEnter and may place the focus itself, otherwise
 //   it goes on to the next control. With the whole text selected on entry,
 //   Enter over a selection only moves the caret to its end, so that a
-//   selected text is never replaced by a line break.
+//   selected text is never replaced by a line break. A full box takes no
+//   further character.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -31,10 +32,16 @@ public:
     // Enter leaves the box as Ctrl+Enter does, so that it never starts a new
     // line: for a text typed on one run that only wraps.
     void setEnterLeaves(bool leaves) { enterLeaves_ = leaves; }
+    // Enter, with Ctrl or without, starts no line and only tells the window
+    // (ctrlEnter): the focus stays unless the window moves it.
+    void setEnterStays(bool stays) { enterStays_ = stays; }
     // At most this many characters, however they come (typed, pasted, set);
     // what would pass it is dropped. 0: no limit.
     void setMaxLength(int length);
     int maxLength() const { return maxLength_; }
+    // Every word begins with a capital and goes on in small letters, as it
+    // is typed or written; the caret keeps its place.
+    void setProperCase(bool proper);
 
 signals:
     void gotFocus();
@@ -47,12 +54,18 @@ protected:
 
 private:
     void leaveWithCtrlEnter();
-    void keepToMaxLength();
+    void keepToRules();
+    void writeInProperCase();
+    void dropPastMaxLength();
+    bool full() const;
 
     Entry entry_ = Entry::SelectAll;
     bool enterLeaves_ = false;
-    bool holdsFocus_ = false;
+    bool enterStays_ = false;
     int maxLength_ = 0;
+    bool properCase_ = false;
+    bool rewriting_ = false;
+    bool holdsFocus_ = false;
 };
 
 }  // namespace ui
