@@ -377,6 +377,38 @@ void Insert_Raw(benchmark::State& state) {
     state.counters["commit_ms"] = benchmark::Counter(confirmacoes, benchmark::Counter::kAvgIterations);
 }
 
+// ---- one save: a row and its commit, as a window stores an entry ----------------
+
+// The wall time is what counts here: the commit waits on the disk, not on the
+// processor. The argument is the engine's sync setting: 2 syncs the file and
+// the journal, as the program committed before; 3, as it commits now, also
+// syncs the folder once the journal is deleted, so that a power cut cannot
+// bring the journal back and undo a save already reported.
+void Save(benchmark::State& state) {
+    sqlite3* h = fixture().raw;
+    const std::string sincronia = "PRAGMA synchronous = " + std::to_string(state.range(0));
+    sqlite3_exec(h, sincronia.c_str(), nullptr, nullptr, nullptr);
+    db::Recordset rs = fixture().database.openTable("LancContaCorrente");
+    const Chave k = chaveDe(0);
+    int documento = 0;
+    for (auto _ : state) {
+        fixture().database.beginTrans();
+        rs.addNew();
+        rs["Banco"] = k.banco;
+        rs["Agencia"] = k.agencia;
+        rs["Conta"] = k.conta;
+        rs["Historico"] = k.historico;
+        rs["Documento"] = QStringLiteral("S%1").arg(documento++, 9, 10, QChar('0'));
+        rs["Valor"] = QStringLiteral("1.234,56");
+        rs.update();
+        fixture().database.commitTrans();
+    }
+    // Past the timed loop: the rows go again and the program's own setting comes back.
+    const std::string retira = "DELETE FROM LancContaCorrente WHERE rowid > " + std::to_string(Lancamentos);
+    sqlite3_exec(h, retira.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "PRAGMA synchronous = 3", nullptr, nullptr, nullptr);
+}
+
 // ---- an SQL record set of about 1,000 rows of 23 fields --------------------------
 
 const char* const ConsultaDoMes =
@@ -488,6 +520,7 @@ BENCHMARK(WalkCustomers_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkCustomers_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Arg(2)->Arg(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_RawAllFields)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,10 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/app_pch.cpp CONTENT "")
 add_library(app_pch STATIC ${CMAKE_BINARY_DIR}/app_pch.cpp)
 set_target_properties(app_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(app_pch PUBLIC Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
-target_compile_options(app_pch PUBLIC -Wall -Wextra -Winvalid-pch)
+# Settings are aggregates whose members have defaults, filled by name with
+# only what differs ({.KeyPress = ...}); naming every defaulted member again
+# would hide what each window sets.
+target_compile_options(app_pch PUBLIC -Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 target_precompile_headers(app_pch PRIVATE ${APP_PCH_HEADERS})
 
 function(app_use_pch name)
@@ -47,7 +50,7 @@ function(app_test_pch)
   add_library(test_pch STATIC ${CMAKE_BINARY_DIR}/test_pch.cpp)
   set_target_properties(test_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(test_pch PUBLIC test_main)
-  target_compile_options(test_pch PUBLIC -Wall -Wextra -Winvalid-pch ${TEST_OPTIMISATION})
+  target_compile_options(test_pch PUBLIC -Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch ${TEST_OPTIMISATION})
   target_precompile_headers(test_pch PRIVATE ${TEST_PCH_HEADERS})
 endfunction()
 

@@ -183,8 +183,7 @@ void FrmChequeC::ligaEventos() {
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] { FormataValorAoSair(*TxtValor); });
     connect(CmdIncluir, &ui::CommandButton::clicked, this, &FrmChequeC::CmdIncluir_Click);
     connect(LstCheques, &QListWidget::itemDoubleClicked, this, &FrmChequeC::CmdExcluir_Click);
-    connect(LstCheques, &QListWidget::currentRowChanged, this,
-            [this](int linha) { CmdExcluir->setEnabled(linha >= 0); });
+    connect(LstCheques, &ui::ListBox::Click, this, [this] { CmdExcluir->setEnabled(LstCheques->currentRow() >= 0); });
 }
 
 // ---- loading and closing ----------------------------------------------------------

@@ -225,8 +225,10 @@ void FrmProduto::TxtCodigo_LostFocus() { resolveCodigo(); }
 // proposed here stays a new product, even when another desk stored one under
 // it meanwhile: the next free code takes its place.
 void FrmProduto::resolveCodigo() {
-    completaCodigoNovo(*TxtCodigo);
+    // Judged before the zeros are put in: a code typed short ("1") is asked
+    // for, even when it completes to the one proposed.
     const bool proposto = codigoProposto(TxtCodigo->text());
+    completaCodigoNovo(*TxtCodigo);
     if (!proposto && buscaProduto(TxtCodigo->text())) {
         MostraProduto();
         return;

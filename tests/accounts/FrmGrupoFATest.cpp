@@ -99,8 +99,8 @@ TEST_F(Grupos, TheTypeBoxTakesOnlyCreditOrDebitInCapitals) {
         EXPECT_EQ(desk.messageTexts(),
                   c.mensagem ? QStringList{"Atenção!!! Você deve preencher este campo com 'C' ou 'D'."} : QStringList{})
             << c.digitado.toStdString();
-        if (c.mensagem) EXPECT_EQ(QApplication::focusWidget(), janela.TxtTipo);
-        if (c.enter && !c.fica.isEmpty()) EXPECT_EQ(QApplication::focusWidget(), janela.CmdGravar);
+        if (c.mensagem) { EXPECT_EQ(QApplication::focusWidget(), janela.TxtTipo); }
+        if (c.enter && !c.fica.isEmpty()) { EXPECT_EQ(QApplication::focusWidget(), janela.CmdGravar); }
     }
 }
 

@@ -187,8 +187,9 @@ TEST_F(Baixa, TheSettlementDateCompletesItsYear) {
         EXPECT_EQ(janela->TxtDataBaixa->text(), caso.fica);
         const bool recusada = QString(caso.fica).startsWith(u'_');
         EXPECT_EQ(mesa.messages().size(), antes + (recusada ? 1 : 0));
-        if (recusada)
+        if (recusada) {
             EXPECT_EQ(mesa.messageTexts().back(), "Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
+        }
     }
 }
 

@@ -375,8 +375,9 @@ TEST_F(Janela, TheCompanyAccountAndAuthoriserBoxesAnswerEachInItsOwnWay) {
          atencao + "Este autorizador não está cadastrado. Deseja cadastrá-lo?", 36, 1, "TxtAutoriza", "", "TxtAutoriza"},
         {"autorizador desconhecido, saída", [](FrmImpChequeA& j) { j.TxtAutoriza->setFocus(); typing::type("9"); typing::press(Qt::Key_Tab); },
          atencao + "Este autorizador não está cadastrado. VERIFIQUE!!!", 16, 1, "TxtAutoriza", "", "TxtAutoriza"},
+        // The cheque number's box, once entered, starts a new cheque: the account goes with it.
         {"botão da conta sem número do cheque", [](FrmImpChequeA& j) { j.TxtCheque->clear(); j.CmdGrupo->click(); },
-         {}, 0, 0, "TxTGrupo", "0101", "TxtCheque"},
+         {}, 0, 0, "TxTGrupo", "", "TxtCheque"},
         {"botão da conta sem valor", [](FrmImpChequeA& j) { j.TxtValor->setText("0,00"); j.CmdGrupo->click(); },
          {}, 0, 0, "TxTGrupo", "0101", "TxtValor"},
         {"botão do autorizador sem conta", [](FrmImpChequeA& j) { j.TxTGrupo->clear(); j.CmdAutoriza->click(); },

@@ -113,7 +113,7 @@ TEST_F(ValidaDataTest, TheReportWindowsYearRules) {
         const bool aceita = ValidaData(caixa, caso.regra.ano, QStringLiteral("Data inválida."), caso.regra.pivo,
                                        caso.regra.bipa);
         EXPECT_EQ(aceita, !caso.mostrado.isEmpty()) << caso.digitado.toStdString();
-        if (aceita) EXPECT_EQ(caixa.text(), caso.mostrado);
+        if (aceita) { EXPECT_EQ(caixa.text(), caso.mostrado); }
         if (!aceita && caso.regra.bipa) ++bipes;
     }
     EXPECT_EQ(desk.beeps(), bipes);

@@ -36,7 +36,7 @@ TEST_F(DbTest, SeekComparesTextWithoutRegardToCaseButKeepsAccents) {
     for (const auto& c : cases) {
         rs.seek({c.typed});
         EXPECT_EQ(!rs.noMatch(), c.found) << c.typed.toStdString();
-        if (c.found) EXPECT_EQ(rs["codigo"].toString(), c.code);
+        if (c.found) { EXPECT_EQ(rs["codigo"].toString(), c.code); }
     }
 }
 
@@ -345,8 +345,8 @@ TEST_F(DbTest, ALongWalkReadsEveryFieldRightAndLetsOtherDesksWrite) {
             EXPECT_EQ(rs["Cidade"].value(), cidade) << i;
             EXPECT_EQ(rs["Saldo"].toCurrency().raw(), i * 100) << i;
         }
-        if (i > 1100) EXPECT_EQ(rs.field(QStringLiteral("nome")).toString(), QString("Nome %1").arg(i)) << i;
-        if (i % 250 == 0) EXPECT_EQ(other.execute("UPDATE Pessoa SET Filhos = ? WHERE Codigo = '0001'", {i}), 1) << i;
+        if (i > 1100) { EXPECT_EQ(rs.field(QStringLiteral("nome")).toString(), QString("Nome %1").arg(i)) << i; }
+        if (i % 250 == 0) { EXPECT_EQ(other.execute("UPDATE Pessoa SET Filhos = ? WHERE Codigo = '0001'", {i}), 1) << i; }
     }
     EXPECT_EQ(i, 1500);
 }

@@ -127,7 +127,7 @@ TEST_F(Razoes, RequiredFieldsInTheirOrder) {
             EXPECT_EQ(mesa.messages().back().style, 64) << r.nome;
             EXPECT_EQ(mesa.beeps() - bipes, i > 0 || r.codigoBipa ? 1 : 0) << r.nome << " " << i;
             EXPECT_TRUE(r.caixas[i]->hasFocus()) << r.nome << " " << i;
-            if (i > 0) EXPECT_EQ(r.caixas[0]->text(), r.codigo) << r.nome << " " << i;
+            if (i > 0) { EXPECT_EQ(r.caixas[0]->text(), r.codigo) << r.nome << " " << i; }
         }
         EXPECT_FALSE(gravada(r)) << r.nome;
         r.janela->unload();

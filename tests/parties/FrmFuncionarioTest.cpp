@@ -395,7 +395,7 @@ TEST_F(Funcionario, TheSalaryBoxLaysTheAmountOut) {
         else
             janela->TxtConta->setFocus();
         EXPECT_EQ(janela->TxtSalario->text(), c.esperado) << c.digitado;
-        if (c.enter) EXPECT_TRUE(janela->TxtBanco->hasFocus()) << c.digitado;
+        if (c.enter) { EXPECT_TRUE(janela->TxtBanco->hasFocus()) << c.digitado; }
     }
 }
 
@@ -418,7 +418,7 @@ TEST_F(Funcionario, TheCalendarButtonsGoOnAsEnterDoes) {
     for (const Caso& c : casos) {
         mesa.onModal("FrmCalen", [&](ui::Form&) { Sessao().DataSelecionada = c.dia; });
         c.botao->click();
-        if (!c.dia.isEmpty()) EXPECT_EQ(c.data->text(), c.dia);
+        if (!c.dia.isEmpty()) { EXPECT_EQ(c.data->text(), c.dia); }
         EXPECT_TRUE(c.foco->hasFocus()) << c.botao->objectName().toStdString() << " " << c.dia.toStdString();
     }
 }

@@ -277,8 +277,9 @@ TEST_F(Direto, ADocumentStoredUnderAnotherNumberStopsTheSave) {
         EXPECT_EQ(mesa.messages().back().style, 16);
         EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
         EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
-        if (QString::fromLatin1(baixado) == "N")
+        if (QString::fromLatin1(baixado) == "N") {
             EXPECT_FALSE(janela->CmdGravar->isEnabled());
+        }
         else
             EXPECT_TRUE(janela->CmdGravar->isHidden());
         janela->unload();
@@ -353,7 +354,7 @@ TEST_F(Direto, DatesAreCompletedInTheCurrentCenturyAndAnInvalidOneIsRefused) {
         typing::press(Qt::Key_Return);
         EXPECT_EQ(janela->TxtVencimento->text(), c.fica);
         EXPECT_EQ(novasMensagens(), c.recusada ? QStringList{invalida} : QStringList{});
-        if (c.recusada) EXPECT_EQ(focado(), "TxtVencimento");
+        if (c.recusada) { EXPECT_EQ(focado(), "TxtVencimento"); }
     }
     // The save refuses a date that slipped in unchecked, and writes nothing.
     janela->TxtVencimento->setText("10/01/2027");

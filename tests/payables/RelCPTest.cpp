@@ -149,7 +149,7 @@ TEST_F(RelatoriosDoGerador, OVisualizadorRecebeTituloArquivoFormulasESelecao) {
         for (const QString& controle : c.listados) EXPECT_TRUE(visto->texto.contains(controle)) << controle.toStdString();
         for (const QString& controle : c.fora) EXPECT_FALSE(visto->texto.contains(controle)) << controle.toStdString();
         EXPECT_EQ(janela.TxtDataInicial->text(), "__/__/____");
-        if (janela.caixa) EXPECT_TRUE(janela.caixa->text().isEmpty());
+        if (janela.caixa) { EXPECT_TRUE(janela.caixa->text().isEmpty()); }
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(RelatoriosDoGerador, OTesteDeExistencia) {
             janela.CmdVideo_Click();
         EXPECT_EQ(visto.has_value() || !impressora.printed().empty(), c.roda);
         EXPECT_EQ(mesa.messages().size() > size_t(antes), !c.roda);
-        if (!c.roda) EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não existe registros para este intervalo de datas."));
+        if (!c.roda) { EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não existe registros para este intervalo de datas.")); }
         EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
     }
 }

@@ -118,7 +118,7 @@ TEST_F(FrmBaixaNotaTest, PickingNotesShowsTheirTotalAndTheInterestBox) {
     mesa.onModal("PesquisaNota", [&](ui::Form& f) {
         auto& lista = static_cast<PesquisaNota&>(f);
         ++vezes;
-        if (vezes == 2) EXPECT_EQ(lista.LstDados->count(), 1) << "a picked note is not offered again";
+        if (vezes == 2) { EXPECT_EQ(lista.LstDados->count(), 1) << "a picked note is not offered again"; }
         lista.LstDados->item(0)->setSelected(true);
         lista.LstDados_DblClick();
     });
@@ -304,8 +304,8 @@ TEST_F(FrmBaixaNotaTest, ADateOtherThanTodayNeedsAManagerOfLevelOneOrTwo) {
         janela->TxtAutoriza->setFocus();
         EXPECT_EQ(janela->TxtData->text(), c.fica) << c.data << " " << c.nivel;
         EXPECT_EQ(int(mesa.messages().size() - antes), c.mensagens) << c.data << " " << c.nivel;
-        if (c.mensagens > 0) EXPECT_EQ(mesa.messages()[antes].style, 276);
-        if (c.mensagens == 2) EXPECT_EQ(mesa.messages().back().text, "Atenção!!! Nível de usuário insuficiente.");
+        if (c.mensagens > 0) { EXPECT_EQ(mesa.messages()[antes].style, 276); }
+        if (c.mensagens == 2) { EXPECT_EQ(mesa.messages().back().text, "Atenção!!! Nível de usuário insuficiente."); }
         janela->TxtData->setText("__/__/____");
     }
 }

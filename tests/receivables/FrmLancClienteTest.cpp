@@ -193,7 +193,7 @@ TEST_F(LancCliente, TheGridAnsweredEachWay) {
         EXPECT_EQ(notas("000001"), c.notas) << c.resposta;
         db::Recordset rs = lancamento("000001");
         EXPECT_EQ(rs.noMatch(), c.parcelas < 0) << c.resposta;
-        if (c.parcelas > 0) EXPECT_EQ(rs["Parcelas"].toInt(), c.parcelas);
+        if (c.parcelas > 0) { EXPECT_EQ(rs["Parcelas"].toInt(), c.parcelas); }
     }
     EXPECT_EQ(janela->TxtValor->text(), "300,00");
     EXPECT_TRUE(janela->TxtCliente->hasFocus());
@@ -261,8 +261,9 @@ TEST_F(LancCliente, TheHistoryDecidesTheReceivables) {
         typing::press(Qt::Key_Return);
         EXPECT_TRUE(janela->TxtData->hasFocus());
         EXPECT_EQ(mesa.messages().size() > antes, c.perguntou) << c.historico;
-        if (c.perguntou)
+        if (c.perguntou) {
             EXPECT_EQ(mesa.messages().back().text, QStringLiteral("Deseja gerar contas a receber para este lançamento?"));
+        }
         EXPECT_EQ(janela->GeraContasReceber, c.gera) << c.historico;
         EXPECT_EQ(janela->TxtParcela->isEnabled(), c.gera);
         EXPECT_EQ(janela->TxtVencimento->isEnabled(), c.gera);

@@ -199,8 +199,8 @@ TEST_F(Relatorios, ThePeriodIsCheckedFirst) {
         periodo(c.inicio, c.fim);
         janela->CmdVideo_Click();
         EXPECT_EQ(bool(visto), !*c.mensagem) << c.inicio << ' ' << c.fim;
-        if (*c.mensagem) EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem)) << c.inicio << ' ' << c.fim;
-        if (c.finalEsvaziada) EXPECT_EQ(janela->TxtDataFinal->text(), janela->TxtDataFinal->emptyText());
+        if (*c.mensagem) { EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem)) << c.inicio << ' ' << c.fim; }
+        if (c.finalEsvaziada) { EXPECT_EQ(janela->TxtDataFinal->text(), janela->TxtDataFinal->emptyText()); }
     }
     // Equal dates are a period of one day.
     abre(R::A);

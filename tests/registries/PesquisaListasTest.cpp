@@ -419,7 +419,7 @@ TEST(OrdemAlfabetica, IsTheCollatorsOrderOnAwkwardLines) {
     std::uniform_int_distribution<qsizetype> pedaco(0, pedacos.size() - 1);
     std::uniform_int_distribution<int> tamanho(0, 6);
     // Long lines that share their first columns are told apart far from their start.
-    for (const QString inicio : {QString(), QStringLiteral("Transportes Silva | "), QStringLiteral("Araújo  ")}) {
+    for (const QString& inicio : {QString(), QStringLiteral("Transportes Silva | "), QStringLiteral("Araújo  ")}) {
         std::vector<QString> linhas;
         for (int i = 0; i < 4000; ++i) {
             QString texto = i % 3 == 0 ? QString() : inicio;

@@ -217,8 +217,8 @@ TEST(Calculadora, TheDisplayReadsWithCommaTrailingCommaAndExponent) {
         EXPECT_DOUBLE_EQ(*lido, valor) << qPrintable(texto);
     }
     // The rounded text of the largest double lies beyond it.
-    for (const QString& texto : {"", "-", "1e+", "e5", "1.234,5", "1,2,3", "1,79769313486232e+308", "1e-400", "inf"})
-        EXPECT_FALSE(Calculadora::ValorDoTexto(texto).has_value()) << qPrintable(texto);
+    for (const char* texto : {"", "-", "1e+", "e5", "1.234,5", "1,2,3", "1,79769313486232e+308", "1e-400", "inf"})
+        EXPECT_FALSE(Calculadora::ValorDoTexto(texto).has_value()) << texto;
 }
 
 }  // namespace

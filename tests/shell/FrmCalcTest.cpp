@@ -38,7 +38,7 @@ protected:
 
     void todosLevantados() {
         for (ui::PictureBox* botao : janela.findChildren<ui::PictureBox*>())
-            if (botao != janela.PicAjuda) EXPECT_EQ(janela.EstadoBotao(*botao), FrmCalc::Levantada);
+            if (botao != janela.PicAjuda) { EXPECT_EQ(janela.EstadoBotao(*botao), FrmCalc::Levantada); }
     }
 
     ui::ScriptedDesktop mesa;

@@ -76,8 +76,9 @@ TEST(CalculoBaixa, DiscountByEachRuleUsesTheRoundedValueOfAKilo) {
     for (const auto& k : casos) {
         const double peso = baixa::pesoADescontar(k.regra, k.falta, k.tolerancia);
         EXPECT_EQ(baixa::numeroSimples(peso), QString::fromUtf8(k.peso));
-        if (k.regra != Regra::Nenhuma)
+        if (k.regra != Regra::Nenhuma) {
             EXPECT_EQ(baixa::mensagemPesoADescontar(k.regra, peso), QString::fromUtf8(k.mensagem));
+        }
         EXPECT_EQ(baixa::descontoQuebra(*kilo, peso)->toString(2), QString::fromUtf8(k.desconto));
     }
     EXPECT_FALSE(baixa::valorDoKilo(c("700"), 0)) << "no weight that left, no value of a kilo";

@@ -507,8 +507,9 @@ TEST_F(Orcamento, ParcelaEditadaEspalhaORestante) {
         QStringList depois;
         for (int i = 0; i < 3; ++i) depois << a.TxtValor[i]->text();
         EXPECT_EQ(depois, c.depois);
-        if (*c.mensagem)
+        if (*c.mensagem) {
             EXPECT_EQ(mesa.messageTexts().last(), QString::fromUtf8(c.mensagem));
+        }
         else
             EXPECT_EQ(int(mesa.messages().size()), mensagens);
         janela.Retorno = "x";  // nothing to hand back

@@ -48,7 +48,7 @@ TEST(ListBoxTest, EveryChangeOfSelectionRaisesOneClick) {
         QObject::connect(window.list, &ui::ListBox::Click, [&] { rowsSeen.push_back(window.list->currentRow()); });
         c.move(*window.list);
         ASSERT_EQ(rowsSeen.size(), 1u) << c.how;
-        if (c.row >= 0) EXPECT_EQ(rowsSeen.front(), c.row) << c.how;
+        if (c.row >= 0) { EXPECT_EQ(rowsSeen.front(), c.row) << c.how; }
         else EXPECT_GT(rowsSeen.front(), 0) << c.how;
     }
 }

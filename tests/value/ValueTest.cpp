@@ -16,7 +16,7 @@ TEST(Currency, ParsesOfficeTextAndRoundsHalvesToEvenAtFourDecimals) {
     for (const auto& c : cases) {
         const auto money = Currency::parse(c.text);
         ASSERT_EQ(money.has_value(), c.raw.has_value()) << c.text;
-        if (c.raw) EXPECT_EQ(money->raw(), *c.raw) << c.text;
+        if (c.raw) { EXPECT_EQ(money->raw(), *c.raw) << c.text; }
     }
 }
 

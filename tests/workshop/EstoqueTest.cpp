@@ -711,7 +711,7 @@ TEST_F(Relatorios, EachWindowHandsTheViewerItsTitleFileSelectionAndPeriod) {
         } else {
             EXPECT_FALSE(visto->formulas.contains(0));
         }
-        if (c.codigo) EXPECT_FALSE(janela->caixa->isVisible());  // back to all of them
+        if (c.codigo) { EXPECT_FALSE(janela->caixa->isVisible()); }  // back to all of them
         janela->unload();
     }
     EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('\n').toStdString();

@@ -242,7 +242,7 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
             ASSERT_EQ(novas.size(), antes + 1) << c.codigo;
             EXPECT_EQ(novas.back().text, QString::fromUtf8(c.mensagem));
         }
-        if (c.tipo != TipoItem::Servico && *c.estoque) EXPECT_EQ(janela.LblEstoque->text(), c.estoque) << c.codigo;
+        if (c.tipo != TipoItem::Servico && *c.estoque) { EXPECT_EQ(janela.LblEstoque->text(), c.estoque) << c.codigo; }
     }
     EXPECT_EQ(janela.TxtProduto->maxLength(), 3);
 
@@ -353,7 +353,7 @@ TEST_F(OrdemDeServicoJanela, ADiscountAboveTheLimitNeedsAManagerOfLevelOneToThre
         EXPECT_EQ(mensagens().filter("Atenção!!! O desconto permitido para este produto é de no máximo 10,00%.\r\r"
                                      "Para efetuar").size(),
                   &c - casos + 1);
-        if (c.mensagem) EXPECT_EQ(mensagens().last(), QString::fromUtf8(c.mensagem));
+        if (c.mensagem) { EXPECT_EQ(mensagens().last(), QString::fromUtf8(c.mensagem)); }
         EXPECT_EQ(janela.TxtDesconto->text(), c.fica ? "25,00" : "") << c.nivel;
         EXPECT_EQ(janela.TxtValorTotal->text(), c.fica ? "175,00" : "200,00") << c.nivel;
         Sessao().NivelAtual = "1";
