@@ -6,6 +6,8 @@
 #include "core/Session.h"
 #include "payables/RelatorioCP.h"
 #include "platform/db/Database.h"
+#include "platform/db/FirstRow.h"
+#include "platform/db/Recordset.h"
 #include "platform/report/Formula.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -26,7 +28,8 @@ QString formula(const char* nome, const QDate& data) {
 
 RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
     m.entrada = TipoDeEntrada::Parte;
-    ConfiguracaoCaixa registro = (fornecedor ? relcp::ParteDoFornecedor() : relcp::ParteDaEmpresa()).registro;
+    m.parte = fornecedor ? &relcp::ParteDoFornecedor() : &relcp::ParteDaEmpresa();
+    ConfiguracaoCaixa registro = m.parte->registro;
     registro.recusa = fornecedor ? QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastrado.")
                                  : QStringLiteral("ATENÇÃO!!! Esta empresa não está cadastrada.");
     if (fornecedor)
@@ -39,7 +42,6 @@ RelCP::Membro parte(RelCP::Membro m, bool fornecedor) {
                      registro, QStringLiteral("ATENÇÃO!!! Você deve selecionar uma empresa.")};
     // Choosing a supplier or company discards the period typed before.
     m.escolha.caixaEsvaziaDatas = true;
-    m.campoDaParte = fornecedor ? QStringLiteral("Fornecedor") : QStringLiteral("Empresa");
     return m;
 }
 
@@ -81,6 +83,15 @@ SelecaoRelatorio::Datas datasDe(const RelCP::Membro& m) {
     return d;
 }
 
+// The report keeps the titles whose code is stored in one of these ways;
+// none left (another desk deleted them meanwhile), the code as typed.
+QString selecaoDaParte(const QString& campo, QStringList grafias, const QString& digitado) {
+    if (grafias.isEmpty()) grafias << digitado;
+    QStringList termos;
+    for (const QString& grafia : grafias) termos << "{ContaPagar." + campo + "} = " + report::quoted(grafia);
+    return termos.join(QStringLiteral(" Or "));
+}
+
 }  // namespace
 
 RelCP::Membro RelCP::membro(Relatorio relatorio) {
@@ -120,6 +131,8 @@ RelCP::Membro RelCP::membro(Relatorio relatorio) {
         m.arquivoImpressora = m.arquivoVisualizacao = QStringLiteral("RelCPPCB.rpt");
         m.titulo = QStringLiteral("Relatório de Contas Pagas por Conta Orçamentária.");
         m.palavra = QStringLiteral("pagamento.");
+        m.campoData = QStringLiteral("DataPagamento");
+        m.baixado = QStringLiteral("S");
         return conta(m);
     }
     return m;
@@ -185,18 +198,50 @@ void RelCP::Form_Load() {
 }
 
 // Only whether a title falls in the period matters (for one supplier or
-// company when one is chosen; on paper only the open ones by due date). The
-// budget-account reports run without looking first.
+// company when one is chosen; on paper only the open ones by due date).
 bool RelCP::existe(const Periodo& periodo) {
-    if (membro_.entrada == TipoDeEntrada::Conta) return true;
+    if (membro_.entrada == TipoDeEntrada::Conta) return existeNaConta(periodo);
+    if (umEscolhido()) return !grafiasDoEscolhido(periodo).isEmpty();
     QString sql = QStringLiteral("SELECT Data FROM ContaPagar WHERE Data >= ? AND Data <= ?");
-    QVariantList parametros{periodo.inicio, periodo.fim};
     if (membro_.entrada == TipoDeEntrada::Nenhuma && paraImpressora()) sql += QStringLiteral(" AND Baixado = 'N'");
+    return !Sessao().BancoDados.openRecordset(sql, {periodo.inicio, periodo.fim}).eof();
+}
+
+// The budget-account reports look for a title they would list, the chosen
+// account's or one below it, so that a period without any says so instead
+// of showing an empty report.
+bool RelCP::existeNaConta(const Periodo& periodo) const {
+    const QString data = QStringLiteral("ContaPagar.") + membro_.campoData;
+    QString sql = QStringLiteral("SELECT ContaPagar.Controle FROM ContaPagar LEFT JOIN PlanoConta ON PlanoConta.Codigo = "
+                                 "ContaPagar.Grupo WHERE ") +
+                  data + QStringLiteral(" >= ? AND ") + data + QStringLiteral(" <= ? AND ContaPagar.Baixado = ?");
+    QVariantList parametros{periodo.inicio, periodo.fim, membro_.baixado};
     if (umEscolhido()) {
-        sql += QStringLiteral(" AND ") + membro_.campoDaParte + QStringLiteral(" = ?");
-        parametros << caixa->text();
+        const QString contabil = contabilEscolhido();
+        sql += QStringLiteral(" AND (PlanoConta.Contabil = ? OR substr(PlanoConta.Contabil, 1, ?) = ?)");
+        parametros << contabil << contabil.size() + 1 << contabil + u'.';
     }
-    return !Sessao().BancoDados.openRecordset(sql, parametros).eof();
+    return !Sessao().BancoDados.openRecordset(sql + QStringLiteral(" LIMIT 1"), parametros).eof();
+}
+
+// The place in the chart of accounts of the account in the box.
+QString RelCP::contabilEscolhido() const {
+    return BuscaCampo("Contabil", "PlanoConta", "Codigo", caixa->text(), QVariant()).toString();
+}
+
+// How the period's titles store the chosen supplier or company: "13" and
+// "00013" are both the supplier chosen as 00013.
+QStringList RelCP::grafiasDoEscolhido(const Periodo& periodo) const {
+    const QString campo = membro_.parte->campo;
+    db::Recordset linhas = Sessao().BancoDados.openRecordset(
+        QStringLiteral("SELECT DISTINCT ") + campo + QStringLiteral(" FROM ContaPagar WHERE Data >= ? AND Data <= ?"),
+        {periodo.inicio, periodo.fim});
+    QStringList grafias;
+    for (db::moveFirstIfAny(linhas); !linhas.eof(); linhas.moveNext())
+        if (relcp::MesmoCodigo(linhas[campo].value(), caixa->text(), membro_.parte->digitos()))
+            grafias << linhas[campo].toString();
+    grafias.sort();
+    return grafias;
 }
 
 SelecaoRelatorio::Aviso RelCP::semRegistros() const {
@@ -222,11 +267,10 @@ void RelCP::executa(const Periodo& periodo, bool visualiza) {
     relatorio.Formulas[1] = formula("DataFinal", periodo.fim);
     const QString codigo = caixa ? caixa->text() : QString();
     if (membro_.entrada == TipoDeEntrada::Parte) {
-        relatorio.SelectionFormula = umEscolhido() ? "{ContaPagar." + membro_.campoDaParte + "} = " + report::quoted(codigo)
+        relatorio.SelectionFormula = umEscolhido() ? selecaoDaParte(membro_.parte->campo, grafiasDoEscolhido(periodo), codigo)
                                                    : QString();
     } else if (membro_.entrada == TipoDeEntrada::Conta) {
-        const QString contabil =
-            umEscolhido() ? BuscaCampo("Contabil", "PlanoConta", "Codigo", codigo, QVariant()).toString() : QString();
+        const QString contabil = umEscolhido() ? contabilEscolhido() : QString();
         // Paper selects the account and those below it; the preview's
         // definition does the same from the formula.
         if (visualiza)

@@ -2,6 +2,10 @@
 
 #include "shell/SelecaoRelatorio.h"
 
+namespace relcp {
+struct Parte;
+}
+
 // The payables reports run from a report definition: a period of due dates
 // (of payment dates for the paid titles by budget account) and, but for the
 // report by due date, all suppliers, companies or budget accounts or one of
@@ -24,11 +28,14 @@ public:
         QString rotuloInicial = QStringLiteral("Data Inicial..:");
         QString rotuloFinal = QStringLiteral("Data Final....:");
         QString palavra = QStringLiteral("vencimento.");
+        // The budget-account reports' titles: paid or open, by this date.
+        QString campoData = QStringLiteral("Data");
+        QString baixado = QStringLiteral("N");
         // The entry: none, a supplier or company (selected by its code), or
         // a budget account (with the accounts below it).
         enum class TipoDeEntrada { Nenhuma, Parte, Conta } entrada = TipoDeEntrada::Nenhuma;
         SelecaoRelatorio::Entrada escolha{};  // its controls, box and refusal
-        QString campoDaParte;  // the column of ContaPagar that holds the code
+        const relcp::Parte* parte = nullptr;  // the supplier or company: its column of ContaPagar and digits
     };
     static Membro membro(Relatorio relatorio);
 
@@ -57,6 +64,9 @@ protected:
 private:
     void colocaEntrada();
     void executa(const Periodo& periodo, bool visualiza);
+    QStringList grafiasDoEscolhido(const Periodo& periodo) const;
+    bool existeNaConta(const Periodo& periodo) const;
+    QString contabilEscolhido() const;
 
     Membro membro_;
 };

@@ -559,8 +559,12 @@ bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha
     const QDate dia = linha[m.campoData].toDate();
     if (!dia.isValid() || dia < escolha.inicio || dia > escolha.fim) return false;
     if (!escolha.codigo || !m.parte) return true;
-    const Parte& p = *m.parte;
-    return codigo(linha, p.campo, p.digitos()) == FormataCampo(*escolha.codigo, QString(p.digitos(), u'0'));
+    return MesmoCodigo(linha[m.parte->campo].value(), *escolha.codigo, m.parte->digitos());
+}
+
+bool MesmoCodigo(const QVariant& guardado, const QString& escolhido, int digitos) {
+    const QString formato(digitos, u'0');
+    return FormataCampo(guardado, formato) == FormataCampo(escolhido, formato);
 }
 
 NoPapel::NoPapel(print::Printer& impressora, const Membro& m, const Escolha& escolha)

@@ -118,6 +118,11 @@ struct Parte {
 const Parte& ParteDaEmpresa();
 const Parte& ParteDoFornecedor();
 
+// Whether a code as a title stores it is the one chosen: both formatted to
+// the code's digits, so that a code stored without its leading zeros ("1")
+// is the one chosen as "001".
+bool MesmoCodigo(const QVariant& guardado, const QString& escolhido, int digitos);
+
 // How the code box takes Enter: the key spent; let through after the
 // search; or spent after the focus has gone on to the period, the box's own
 // leaving check running first.
@@ -173,9 +178,8 @@ struct Membro {
 
 const Membro& membro(Relatorio relatorio);
 
-// Whether the row is one the report lists. The chosen code and the title's
-// are compared formatted to the code's digits, so that a code stored without
-// its leading zeros ("1") is the one chosen as "001".
+// Whether the row is one the report lists; the chosen code as MesmoCodigo
+// compares it.
 bool Listado(const Membro& m, const db::Recordset& linha, const Escolha& escolha);
 
 // Where a walk puts its lines.

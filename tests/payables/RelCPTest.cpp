@@ -124,8 +124,8 @@ TEST_F(RelatoriosDoGerador, OVisualizadorRecebeTituloArquivoFormulasESelecao) {
          "Contabil = 'all'", {"00001", "00002", "00003"}, {"00004", "00005"}},
         {R::PPCB, "", "12/02/2026", "15/02/2026", "Relatório de Contas Pagas por Conta Orçamentária.", std::nullopt,
          "Contabil = 'all'", {"00004", "00006"}, {"00001"}},
-        {R::PPCB, "0001", "12/02/2026", "15/02/2026", "Relatório de Contas Pagas por Conta Orçamentária.", std::nullopt,
-         "Contabil = '1'", {}, {"00004", "00006"}},
+        {R::PPCB, "0002", "12/02/2026", "15/02/2026", "Relatório de Contas Pagas por Conta Orçamentária.", std::nullopt,
+         "Contabil = '2'", {"00004", "00006"}, {"00001"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(RelCP::membro(c.relatorio).nome.toStdString() + " " + c.codigo);
@@ -173,7 +173,8 @@ TEST_F(RelatoriosDoGerador, NaImpressoraAContaESeusFilhos) {
 }
 
 // The report by due date looks for open titles before printing, any title
-// before previewing; the supplier's looks for its titles on both paths.
+// before previewing; the supplier's looks for its titles on both paths; the
+// budget-account reports for a title of theirs, of the account or below it.
 TEST_F(RelatoriosDoGerador, OTesteDeExistencia) {
     struct Caso {
         R relatorio;
@@ -186,6 +187,9 @@ TEST_F(RelatoriosDoGerador, OTesteDeExistencia) {
         {R::VG, "", true, false},
         {R::FG, "00013", false, false},
         {R::FG, "00012", true, true},
+        {R::PPCB, "0002", false, true},
+        {R::PPCB, "0001", true, false},  // the paid titles of the day are in account 2
+        {R::PPCA, "", false, false},      // the title due that day is paid
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << RelCP::membro(c.relatorio).nome.toStdString() << c.impressora);
@@ -209,6 +213,62 @@ TEST_F(RelatoriosDoGerador, OTesteDeExistencia) {
         EXPECT_EQ(mesa.messages().size() > size_t(antes), !c.roda);
         if (!c.roda) { EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Não existe registros para este intervalo de datas.")); }
         EXPECT_EQ(janela.TxtDataFinal->text(), "__/__/____");
+    }
+}
+
+// A supplier or company stored without its leading zeros is the one chosen
+// with them: the period is found to hold its titles and the report lists
+// them beside those stored in full, on screen and on paper.
+TEST_F(RelatoriosDoGerador, CodigoGuardadoSemZeros) {
+    db::Database& banco = teste.banco();
+    pagar::titulo(banco, "00007", "0102", "700,00",
+                  {{"Data", "16/02/2026"}, {"Fornecedor", "13"}, {"Empresa", "2"}, {"DescEmpresa", "Filial"}});
+    pagar::titulo(banco, "00008", "0102", "800,00", {{"Data", "17/02/2026"}, {"Fornecedor", "00013"}});
+    struct Caso {
+        R relatorio;
+        const char* codigo;
+        const char* inicio;
+        QString selecao;
+        QStringList listados;
+    };
+    const Caso casos[] = {
+        {R::FG, "00013", "16/02/2026", "{ContaPagar.Fornecedor} = '00013' Or {ContaPagar.Fornecedor} = '13'",
+         {"00007", "00008"}},
+        {R::FG, "13", "16/02/2026", "{ContaPagar.Fornecedor} = '00013' Or {ContaPagar.Fornecedor} = '13'",
+         {"00007", "00008"}},
+        {R::EG, "002", "16/02/2026", "{ContaPagar.Empresa} = '2'", {"00007"}},
+        {R::EG, "002", "17/02/2026", "{ContaPagar.Empresa} = '002'", {}},
+    };
+    for (const Caso& c : casos) {
+        for (const bool impressora : {false, true}) {
+            SCOPED_TRACE(testing::Message() << RelCP::membro(c.relatorio).nome.toStdString() << " " << c.codigo << " "
+                                            << c.inicio << (impressora ? " on paper" : " on screen"));
+            RelCP janela(c.relatorio);
+            janela.showModeless();
+            ASSERT_TRUE(typing::showActive(janela));
+            janela.opcaoUm->setChecked(true);
+            janela.caixa->setText(c.codigo);
+            janela.TxtDataInicial->setText(c.inicio);
+            janela.TxtDataFinal->setText("17/02/2026");
+            visto.reset();
+            print::PrinterDiversion papel;
+            const qsizetype antes = mesa.messages().size();
+            impressora ? janela.CmdImpressora_Click() : janela.CmdVideo_Click();
+            if (c.listados.isEmpty()) {
+                EXPECT_EQ(mesa.messageTexts().value(antes), "Não existe registros para este intervalo de datas.");
+                EXPECT_FALSE(visto);
+                EXPECT_TRUE(papel.printed().empty());
+                continue;
+            }
+            EXPECT_EQ(mesa.messages().size(), size_t(antes)) << mesa.messageTexts().join('|').toStdString();
+            const QString texto = impressora ? (papel.printed().empty() ? QString() : papel.printed()[0].texts(0).join('|'))
+                                             : (visto ? visto->texto : QString());
+            if (!impressora) {
+                ASSERT_TRUE(visto);
+                EXPECT_EQ(visto->selecao, c.selecao);
+            }
+            for (const QString& controle : c.listados) EXPECT_TRUE(texto.contains(controle)) << controle.toStdString();
+        }
     }
 }
 

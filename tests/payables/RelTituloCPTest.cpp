@@ -6,6 +6,7 @@
 
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
+#include "payables/RelCP.h"
 #include "payables/RelGrupoABCP.h"
 #include "payables/RelParteCP.h"
 #include "payables/RelTituloCP.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 using relatoriocp::Relatorios;
@@ -370,26 +372,37 @@ TEST_F(Relatorios, FalhaDuranteAImpressao) {
     EXPECT_EQ(janela.TxtDataFinal->text(), "10/02/2026");
 }
 
-// No payable title at all: every listing, on screen and on paper, says that
-// the period holds none, empties the period and shows and prints nothing.
+// No payable title at all: every listing and every report the definitions
+// lay out, on screen and on paper, says that the period holds none, empties
+// the period and shows and prints nothing.
 TEST_F(Relatorios, EveryListingAnswersAnEmptyTable) {
-    const Relatorio todos[] = {Relatorio::Vencimento,    Relatorio::Entrada,          Relatorio::Pagamento,
-                               Relatorio::Grupo,         Relatorio::EmpresaAberto,    Relatorio::FornecedorAberto,
-                               Relatorio::EmpresaPago,   Relatorio::FornecedorPago,   Relatorio::GrupoPago};
-    for (const Relatorio r : todos) {
+    using Janela = std::function<std::unique_ptr<SelecaoRelatorio>()>;
+    const auto titulos = [](Relatorio r) -> Janela { return [r] { return std::make_unique<RelTituloCP>(r); }; };
+    const auto partes = [](Relatorio r) -> Janela { return [r] { return std::make_unique<RelParteCP>(r); }; };
+    const auto definicoes = [](RelCP::Relatorio r) -> Janela { return [r] { return std::make_unique<RelCP>(r); }; };
+    const std::pair<const char*, Janela> todas[] = {
+        {"RelTituloPagarCP", titulos(Relatorio::Vencimento)},   {"RelEntDiaCP", titulos(Relatorio::Entrada)},
+        {"RelTituloPagoCP", titulos(Relatorio::Pagamento)},     {"RelGrupoABCP", partes(Relatorio::Grupo)},
+        {"RelEmpAbCP", partes(Relatorio::EmpresaAberto)},       {"RelFornAbCP", partes(Relatorio::FornecedorAberto)},
+        {"RelEmpBxCP", partes(Relatorio::EmpresaPago)},         {"RelFornBxCP", partes(Relatorio::FornecedorPago)},
+        {"RelGrupoBxCP", partes(Relatorio::GrupoPago)},         {"RelCPVG", definicoes(RelCP::Relatorio::VG)},
+        {"RelCPFG", definicoes(RelCP::Relatorio::FG)},          {"RelCPEG", definicoes(RelCP::Relatorio::EG)},
+        {"RelCPPCA", definicoes(RelCP::Relatorio::PPCA)},       {"RelCPPCB", definicoes(RelCP::Relatorio::PPCB)},
+    };
+    for (const auto& [nome, cria] : todas) {
         for (const bool video : {true, false}) {
-            SCOPED_TRACE(relcp::membro(r).selecao.toStdString() + (video ? " on screen" : " on paper"));
-            const bool porData = r == Relatorio::Vencimento || r == Relatorio::Entrada || r == Relatorio::Pagamento;
-            const std::unique_ptr<RelTituloCP> janela =
-                porData ? std::make_unique<RelTituloCP>(r) : std::make_unique<RelParteCP>(r);
-            abre(*janela);
-            periodo(*janela, "10/02/2026", "11/02/2026");
+            SCOPED_TRACE(std::string(nome) + (video ? " on screen" : " on paper"));
+            const std::unique_ptr<SelecaoRelatorio> janela = cria();
+            janela->showModeless();
+            ASSERT_TRUE(typing::showActive(*janela));
+            janela->dataInicial()->setText("10/02/2026");
+            janela->dataFinal()->setText("11/02/2026");
             const size_t mensagens = mesa.messages().size();
             print::PrinterDiversion impressora;
             video ? janela->CmdVideo_Click() : janela->CmdImpressora_Click();
             ASSERT_EQ(mesa.messages().size(), mensagens + 1);
             EXPECT_EQ(mesa.messages().back().text, "Não existe registros para este intervalo de datas.");
-            EXPECT_EQ(janela->TxtDataInicial->text(), "__/__/____");
+            EXPECT_EQ(janela->dataInicial()->text(), "__/__/____");
             EXPECT_TRUE(mesa.modalWindows().isEmpty());
             EXPECT_TRUE(impressora.printed().empty());
             janela->unload();
