@@ -87,8 +87,10 @@ void PaginaDeRelatorio::linhaEmTrechos(std::initializer_list<Trecho> trechos) {
     ++linhasNaPagina_;
 }
 
+// Centred on the printable width as the page lays it out, which is wider
+// than the paper when the sheet is drawn smaller to fit.
 void PaginaDeRelatorio::centrado(const QString& texto) {
-    impressora_.setCurrentX(std::max(0.0, (impressora_.paperSize().width() - impressora_.textWidth(texto)) / 2));
+    impressora_.setCurrentX(std::max(0.0, (impressora_.pageWidth() - impressora_.textWidth(texto)) / 2));
     impressora_.print(texto);
 }
 

@@ -118,3 +118,18 @@ TEST_F(Pagina, ATitleIsCentredOnThePaper) {
     EXPECT_EQ(itens[2].text, "Placa");
     EXPECT_GT(itens[2].rect.left(), itens[1].rect.right());
 }
+
+// A sheet drawn smaller to fit the paper keeps its title in the middle of
+// the page, not in the middle of a page as wide as the paper unscaled.
+TEST_F(Pagina, ATitleStaysCentredOnASheetDrawnSmaller) {
+    impressora.fitToWidth(2 * impressora.pageWidth());
+    PaginaDeRelatorio pagina(impressora, {}, [] {});
+    impressora.setFontSize(16);
+    pagina.centrado("TRANSPORTES");
+    const double largura = impressora.pageWidth();
+    impressora.endDoc();
+    const auto& itens = papel.pages[0].items;
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_NEAR(itens[0].rect.center().x(), largura / 2, 1);
+    EXPECT_GT(largura, impressora.paperSize().width() * 1.5);
+}
