@@ -1,7 +1,7 @@
 #include "contacts/PesquisaAgendamento.h"
 
 #include "platform/db/Recordset.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/TextBox.h"
 
 #include <QFont>

@@ -11,7 +11,7 @@ public:
     explicit PesquisaAgendamento(QWidget* parent = nullptr);
     ~PesquisaAgendamento() override;
 
-    ui::ListBox* LstDados;
+    ui::LongListBox* LstDados;
 
 protected:
     QVariantList parametrosDaConsulta() const override;

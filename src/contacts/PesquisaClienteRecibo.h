@@ -12,7 +12,7 @@ public:
     explicit PesquisaClienteRecibo(QWidget* parent = nullptr);
     ~PesquisaClienteRecibo() override;
 
-    ui::ListBox* lstRecibo;
+    ui::LongListBox* lstRecibo;
 
 protected:
     void Form_Unload(bool& cancel) override;

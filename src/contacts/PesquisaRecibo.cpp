@@ -13,6 +13,7 @@ ConfiguracaoPesquisa configuracao() {
     c.indice = QStringLiteral("recibo4");
     c.campoChave = QStringLiteral("Codigo");
     c.inicioDaLinha = 5;
+    c.linhasPorRegistro = 5;
     c.variavel = &Session::CodigoSelecionadoRecibo;
     c.dicaJanela = QStringLiteral("Tela de consulta de recibos. ");
     c.dicaLista = QStringLiteral("Listagem dos registros.");

@@ -11,7 +11,7 @@ public:
     explicit PesquisaRecibo(QWidget* parent = nullptr);
     ~PesquisaRecibo() override;
 
-    ui::ListBox* LstDocumento;
+    ui::LongListBox* LstDocumento;
 
 protected:
     QStringList linhasDoRegistro(const db::Recordset& rs) const override;

@@ -12,7 +12,7 @@ public:
     explicit PesquisaRecibo2(QWidget* parent = nullptr);
     ~PesquisaRecibo2() override;
 
-    ui::ListBox* lstRecibo;
+    ui::LongListBox* lstRecibo;
     ui::OptionButton* OptCliente;
     ui::OptionButton* OptFornecedor;
     ui::OptionButton* OptOutro;

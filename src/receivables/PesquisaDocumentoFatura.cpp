@@ -15,6 +15,7 @@ ConfiguracaoPesquisa configuracao(const DocumentoDaFatura& d) {
     c.indice = d.indice;
     c.campoChave = d.campoNumero;
     c.digitosChave = d.digitos;
+    c.linhasPorRegistro = 4;
     c.variavel = d.variavel;
     c.dicaJanela = d.dicaJanela;
     c.dicaLista = QStringLiteral("Listagem dos registros.");

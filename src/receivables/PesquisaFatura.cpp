@@ -15,6 +15,7 @@ ConfiguracaoPesquisa configuracao() {
     c.indice = QStringLiteral("Fatura3");
     c.campoChave = QStringLiteral("Numero");
     c.digitosChave = 6;
+    c.linhasPorRegistro = 3;
     c.variavel = &Session::CodigoSelecionadoFatura;
     c.dicaJanela = QStringLiteral("Tela de consulta de faturas cadastradas.");
     c.dicaLista = QStringLiteral("Listagem de faturas emitidas.");

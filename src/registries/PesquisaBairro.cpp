@@ -1,7 +1,7 @@
 #include "registries/PesquisaBairro.h"
 
 #include "platform/ui/Keys.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 
 namespace {
 

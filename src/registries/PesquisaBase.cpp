@@ -7,7 +7,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
@@ -336,12 +336,9 @@ void PesquisaBase::criaControles() {
     Edicao->setFocusHighlight(false);
     ui::setGeometryTwips(*Edicao, 120, topoLista, larguraLista, 315);
 
-    Lista = new ui::ListBox(this);
+    Lista = new ui::LongListBox(this);
     Lista->setObjectName(config_.lista);
     Lista->setFont(fixa);
-    // Every line is one line of the same font: the list need not measure a
-    // hundred thousand of them to lay itself out.
-    Lista->setUniformItemSizes(true);
     ui::setGeometryTwips(*Lista, 120, topoLista + 315, larguraLista, baseDaFaixa - 120 - (topoLista + 315));
 
     Mensagem = new ui::Label(this);
@@ -361,8 +358,8 @@ void PesquisaBase::criaControles() {
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { Mensagem->setText(config_.dicaJanela); });
     connect(&ui::MouseEvents::of(*Image1), &ui::MouseEvents::click, this, &PesquisaBase::Image1_Click);
-    connect(Lista, &ui::ListBox::Click, this, &PesquisaBase::Lista_Click);
-    connect(Lista, &QListWidget::itemDoubleClicked, this, &PesquisaBase::Lista_DblClick);
+    connect(Lista, &ui::LongListBox::Click, this, &PesquisaBase::Lista_Click);
+    connect(Lista, &ui::LongListBox::DblClick, this, &PesquisaBase::Lista_DblClick);
     setTabOrder(Lista, Edicao);
     criaTitulos();
     criaOrdens();
@@ -477,11 +474,12 @@ bool PesquisaBase::AbreTabela() {
     for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
         try {
             if (!config_.consulta.isEmpty()) {
-                tabela_ = Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta());
+                trocaTabela(Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
                 return true;
             }
-            tabela_ = Sessao().BancoDados.openTable(config_.tabela);
-            if (!config_.indice.isEmpty()) tabela_.setIndex(config_.indice);
+            db::Recordset tabela = Sessao().BancoDados.openTable(config_.tabela);
+            if (!config_.indice.isEmpty()) tabela.setIndex(config_.indice);
+            trocaTabela(std::move(tabela));
             return true;
         } catch (const db::Error& erro) {
             TrataErro(erro);
@@ -490,12 +488,111 @@ bool PesquisaBase::AbreTabela() {
     return false;
 }
 
-// The lines go in all at once: one by one, the list would redo its layout
-// after each.
+// The lines made on demand come from the record set: it is not replaced
+// while the list still shows them.
+void PesquisaBase::trocaTabela(db::Recordset tabela) {
+    Lista->clear();
+    registros_.clear();
+    tabela_ = std::move(tabela);
+    lugar_ = -1;
+}
+
+// The list is given its number of lines at once; one by one, it would redo
+// its layout after each.
 void PesquisaBase::preencheLista() {
     Lista->clear();
+    registros_.clear();
+    textos_.clear();
     valores_.clear();
     Edicao->clear();
+    if (!config_.consulta.isEmpty() && config_.ordens.empty()) listaSobDemanda();
+    else listaTudo();
+    for (const QString& final : linhasFinais()) {
+        valores_.anexa(QStringView());
+        textos_.anexa(final);
+    }
+    Lista->setLines(linhasSobDemanda() + int(textos_.size()), [this](int linha) { return textoDe(linha); });
+}
+
+// A query holds its rows: the rows to list are only noted here. The first
+// row's lines are made at once, so that a field they cannot read is reported
+// as the list opens rather than left out of sight.
+void PesquisaBase::listaSobDemanda() {
+    try {
+        int lugar = 0;
+        for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext(), ++lugar)
+            if (listaLinha(tabela_)) registros_.push_back(lugar);
+    } catch (const db::Error& erro) {
+        TrataErro(erro);
+    }
+    lugar_ = -1;
+    if (registros_.empty()) return;
+    try {
+        linhasDaPosicao(0);
+        valorDaLinha(tabela_);
+    } catch (const db::Error& erro) {
+        registros_.clear();
+        TrataErro(erro);
+    }
+}
+
+int PesquisaBase::linhasSobDemanda() const { return int(registros_.size()) * config_.linhasPorRegistro; }
+
+// A query's rows are all at hand: the record set reaches a row by moving
+// from the nearest of the row it stands on, the first and the last.
+void PesquisaBase::vaiAoLugar(int lugar) {
+    const int ultimo = tabela_.recordCount() - 1;
+    const int doComeco = lugar, doFim = ultimo - lugar;
+    if (lugar_ < 0 || std::abs(lugar - lugar_) > std::min(doComeco, doFim)) {
+        doComeco <= doFim ? tabela_.moveFirst() : tabela_.moveLast();
+        lugar_ = doComeco <= doFim ? 0 : ultimo;
+    }
+    for (; lugar_ < lugar; ++lugar_) tabela_.moveNext();
+    for (; lugar_ > lugar; --lugar_) tabela_.movePrevious();
+}
+
+QStringList PesquisaBase::linhasDaPosicao(int registro) {
+    vaiAoLugar(registros_[size_t(registro)]);
+    return linhasDoRegistro(tabela_);
+}
+
+// A line asked for while it is painted: a field that fails shows nothing,
+// as it was reported when the list opened.
+QString PesquisaBase::textoDe(int linha) {
+    const int sobDemanda = linhasSobDemanda();
+    if (linha >= sobDemanda) return textos_.texto(size_t(linha - sobDemanda)).toString();
+    try {
+        return linhasDaPosicao(linha / config_.linhasPorRegistro).value(linha % config_.linhasPorRegistro);
+    } catch (const db::Error&) {
+        return QString();
+    }
+}
+
+QString PesquisaBase::valorDe(int linha) {
+    const int sobDemanda = linhasSobDemanda();
+    if (linha >= sobDemanda) return valores_.texto(size_t(linha - sobDemanda)).toString();
+    if (config_.inicioDaLinha > 0) return textoDe(linha).left(config_.inicioDaLinha);
+    try {
+        vaiAoLugar(registros_[size_t(linha / config_.linhasPorRegistro)]);
+        return valorDaLinha(tabela_);
+    } catch (const db::Error& erro) {
+        TrataErro(erro);
+        return QString();
+    }
+}
+
+// Every line of a row read, and what it hands back.
+void PesquisaBase::anexaLinhas(const QString* de, const QString* ate, QStringView valor) {
+    for (const QString* texto = de; texto != ate; ++texto) {
+        valores_.anexa(config_.inicioDaLinha > 0 ? QStringView(*texto).left(config_.inicioDaLinha) : valor);
+        textos_.anexa(*texto);
+    }
+}
+
+// A table is read row by row: every line is made as its row is read, and
+// kept aside where the lines are then put in another order.
+void PesquisaBase::listaTudo() {
+    const bool emOutraOrdem = !config_.ordens.empty();
     RegistrosLidos lidos;
     struct Enchendo {
         bool& enchendo;
@@ -505,12 +602,20 @@ void PesquisaBase::preencheLista() {
     try {
         for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext()) {
             chaveDaVez_.reset();
-            if (listaLinha(tabela_)) lidos.anexa(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
+            if (!listaLinha(tabela_)) continue;
+            QStringList linhas = linhasDoRegistro(tabela_);
+            if (emOutraOrdem) {
+                lidos.anexa(std::move(linhas), valorDaLinha(tabela_));
+                continue;
+            }
+            const QString valor = config_.inicioDaLinha > 0 ? QString() : valorDaLinha(tabela_);
+            anexaLinhas(linhas.constData(), linhas.constData() + linhas.size(), valor);
         }
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
-    const bool arrumadas = !config_.ordens.empty() && !config_.ordens[size_t(ordem())].alfabetica;
+    if (!emOutraOrdem) return;
+    const bool arrumadas = !config_.ordens[size_t(ordem())].alfabetica;
     if (arrumadas) {
         std::vector<std::pair<QStringList, QString>> registros;
         for (size_t r = 0; r < lidos.size(); ++r) {
@@ -522,40 +627,32 @@ void PesquisaBase::preencheLista() {
         for (auto& [linhas, valor] : registros) lidos.anexa(std::move(linhas), valor);
     }
     std::vector<size_t> ordemDosRegistros;
-    if (!config_.ordens.empty() && !arrumadas) {
+    if (!arrumadas) {
         ordemDosRegistros = ordemPelaPrimeiraLinha(lidos);
     } else {
         ordemDosRegistros.resize(lidos.size());
         std::iota(ordemDosRegistros.begin(), ordemDosRegistros.end(), size_t(0));
     }
-    QStringList textos;
-    textos.reserve(qsizetype(lidos.linhas.size()));
     for (size_t r : ordemDosRegistros) {
         const auto [de, ate] = lidos.linhasDe(r);
-        for (const QString* texto = de; texto != ate; ++texto) {
-            valores_.anexa(config_.inicioDaLinha > 0 ? QStringView(*texto).left(config_.inicioDaLinha)
-                                                     : lidos.valores.texto(r));
-            textos.append(*texto);
-        }
+        anexaLinhas(de, ate, lidos.valores.texto(r));
     }
-    for (const QString& final : linhasFinais()) {
-        valores_.anexa(QStringView());
-        textos.append(final);
-    }
-    Lista->addItems(textos);
 }
 
-QString PesquisaBase::valorEscolhido() const {
-    const QList<QListWidgetItem*> escolhidos = Lista->selectedItems();
-    return escolhidos.isEmpty() ? QString() : valores_.texto(size_t(Lista->row(escolhidos.first()))).toString();
+QString PesquisaBase::valorEscolhido() {
+    const int linha = Lista->selectedRow();
+    return linha < 0 ? QString() : valorDe(linha);
 }
 
+// Only a list read whole changes its order, so the value is looked for among
+// the lines made as it was read.
 void PesquisaBase::voltaAEscolha(const QString& valor) {
     if (valor.isNull()) return;
     const size_t linha = valores_.procura(valor);
     if (linha == valores_.size()) return;
-    Lista->setCurrentRow(int(linha));
-    Lista->scrollToItem(Lista->currentItem(), QAbstractItemView::PositionAtCenter);
+    const int naLista = linhasSobDemanda() + int(linha);
+    Lista->setCurrentRow(naLista);
+    Lista->scrollToRow(naLista);
 }
 
 QVariantList PesquisaBase::parametrosDaConsulta() const { return {}; }
@@ -598,12 +695,12 @@ QString PesquisaBase::valorDigitado(const QString& texto) const {
     return texto.mid(config_.larguraTexto + config_.separador.size(), config_.tamanhoChave);
 }
 
-QString PesquisaBase::valorDaEdicao() const {
+QString PesquisaBase::valorDaEdicao() {
     const QString texto = Edicao->text();
-    for (QListWidgetItem* escolhido : Lista->selectedItems())
-        if (escolhido->text() == texto) return valores_.texto(size_t(Lista->row(escolhido))).toString();
-    const QList<QListWidgetItem*> iguais = Lista->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!iguais.isEmpty()) return valores_.texto(size_t(Lista->row(iguais.first()))).toString();
+    const int escolhida = Lista->selectedRow();
+    if (escolhida >= 0 && Lista->text(escolhida) == texto) return valorDe(escolhida);
+    const int igual = Lista->findLine(texto);
+    if (igual >= 0) return valorDe(igual);
     return valorDigitado(texto);
 }
 
@@ -613,11 +710,10 @@ void PesquisaBase::entrega(const QString& valor) {
 }
 
 void PesquisaBase::Lista_Click() {
-    const QList<QListWidgetItem*> escolhidos = Lista->selectedItems();
-    if (escolhidos.isEmpty()) return;
-    QListWidgetItem* item = escolhidos.first();
-    Edicao->setText(item->text());
-    if (config_.cliqueEscolhe) entrega(valores_.texto(size_t(Lista->row(item))).toString());
+    const int linha = Lista->selectedRow();
+    if (linha < 0) return;
+    Edicao->setText(Lista->text(linha));
+    if (config_.cliqueEscolhe) entrega(valorDe(linha));
 }
 
 void PesquisaBase::Lista_DblClick() {
@@ -639,7 +735,7 @@ void PesquisaBase::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     }
     // As in a combo box's edit line, Down picks the first line while none is picked.
     const bool naLista = QApplication::focusWidget() == Lista || QApplication::focusWidget() == Edicao;
-    if (keyCode == ui::vbKeyDown && naLista && Lista->selectedItems().isEmpty() && Lista->count() > 0) {
+    if (keyCode == ui::vbKeyDown && naLista && Lista->selectedRow() < 0 && Lista->count() > 0) {
         keyCode = 0;
         Lista->setCurrentRow(0);
         return;

@@ -14,7 +14,7 @@
 
 namespace ui {
 class Label;
-class ListBox;
+class LongListBox;
 class OptionButton;
 class PictureBox;
 class TextBox;
@@ -114,6 +114,9 @@ struct ConfiguracaoPesquisa {
     // A line that names its entry by several values hands back these pieces
     // of its text, each into its own variable, instead of one value.
     std::vector<FatiaPesquisa> fatias;
+    // The lines each row shows, one under the other: as many as
+    // linhasDoRegistro gives for every row.
+    int linhasPorRegistro = 1;
 };
 
 // The text left-aligned in exactly the width: padded with blanks, cut after it.
@@ -158,7 +161,10 @@ private:
 
 // The pick list every lookup shares: one line of fixed columns per row, in
 // the order of an index (or alphabetical, under the order the user chooses),
-// each line carrying the value it hands back. A click
+// each line carrying the value it hands back. The list shows the rows as the
+// file held them when it was read. A list over a query keeps the query's
+// rows and makes a line only when it comes into view; the others make every
+// line as they read the table. A click
 // (or the arrow keys) picks a line and the window stays; a double click or
 // Enter picks and closes; Esc and the close picture close without picking.
 // The pick goes into the lookup's session variable, where the caller reads it.
@@ -169,7 +175,7 @@ public:
 
     ui::Label* Label1;
     ui::TextBox* Edicao;  // the list's edit line
-    ui::ListBox* Lista;
+    ui::LongListBox* Lista;
     ui::Label* Mensagem;
     ui::PictureBox* Image1;  // the close picture
     std::vector<ui::Label*> Titulos;
@@ -227,15 +233,31 @@ private:
     void criaTitulos();
     void criaOrdens();
     void criaFiltros();
+    void trocaTabela(db::Recordset tabela);
     void preencheLista();
+    void listaSobDemanda();
+    void listaTudo();
+    void anexaLinhas(const QString* de, const QString* ate, QStringView valor);
+    int linhasSobDemanda() const;
+    void vaiAoLugar(int lugar);
+    QStringList linhasDaPosicao(int registro);
+    QString textoDe(int linha);
+    QString valorDe(int linha);
     void voltaAEscolha(const QString& valor);
-    QString valorEscolhido() const;
+    QString valorEscolhido();
     QString chaveFormatada(const db::Recordset& rs) const;
-    QString valorDaEdicao() const;
+    QString valorDaEdicao();
 
     ConfiguracaoPesquisa config_;
     db::Recordset tabela_;
-    TextosSeguidos valores_;  // what each line of the list hands back, line by line
+    // Lines made on demand: the places of the listed rows among the query's,
+    // and the place the record set stands on (-1: not known).
+    std::vector<int> registros_;
+    int lugar_ = -1;
+    // Lines made as the list was read, after those made on demand, and what
+    // each of them hands back.
+    TextosSeguidos textos_;
+    TextosSeguidos valores_;
     // While the list is filled, the key of the row being listed, once formatted.
     bool enchendo_ = false;
     mutable std::optional<QString> chaveDaVez_;

@@ -3,7 +3,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"

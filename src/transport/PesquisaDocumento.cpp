@@ -21,6 +21,7 @@ ConfiguracaoPesquisa ConfiguracaoDoDocumento(const DocumentoDaPesquisa& d, int t
     c.indice = d.indice;
     c.campoChave = d.campoNumero;
     c.digitosChave = 0;
+    c.linhasPorRegistro = 4;
     c.variavel = d.variavel;
     c.dicaJanela = d.dicaJanela;
     c.dicaLista = QStringLiteral("Listagem dos registros.");

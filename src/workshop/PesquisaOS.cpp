@@ -5,7 +5,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"

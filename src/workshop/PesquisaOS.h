@@ -19,7 +19,7 @@ public:
     explicit PesquisaOS(QWidget* parent = nullptr);
     ~PesquisaOS() override;
 
-    ui::ListBox* const LstDados;
+    ui::LongListBox* const LstDados;
     ui::Label* LblFiltro;
     ui::ComboBox* CmbFiltro;
     ui::ComboBox* CmbMes;

@@ -426,10 +426,10 @@ TEST_F(ContaCorrente, TheLookupListsTheFinalBalanceAndHandsBackItsSlices) {
     pesquisa.showModeless();
     ASSERT_TRUE(typing::showActive(pesquisa));
     ASSERT_EQ(pesquisa.Lista->count(), 2);
-    const QString linha = pesquisa.Lista->item(0)->text();
+    const QString linha = pesquisa.Lista->text(0);
     EXPECT_EQ(linha, "001 1234-5     12345-6         - Joao Da Silva" + QString(27, ' '));
     EXPECT_EQ(linha.size(), 73);
-    EXPECT_TRUE(pesquisa.Lista->item(1)->text().startsWith("001 12a        500-1"));
+    EXPECT_TRUE(pesquisa.Lista->text(1).startsWith("001 12a        500-1"));
 
     // The arrow keys pick as they go; Esc hands back the last line reached.
     typing::press(Qt::Key_Down);

@@ -262,7 +262,7 @@ TEST_F(Avulso, ThePickListShowsTheBanksChequesAndHandsBackTheNumber) {
     mesa.onModal("PesquisaChequeAV", [](ui::Form& f) {
         auto& pesquisa = static_cast<PesquisaBase&>(f);
         QStringList linhas;
-        for (int i = 0; i < pesquisa.Lista->count(); ++i) linhas << pesquisa.Lista->item(i)->text();
+        for (int i = 0; i < pesquisa.Lista->count(); ++i) linhas << pesquisa.Lista->text(i);
         const QString datas = "     01/03/2026     10/03/2026     ";
         EXPECT_EQ(linhas, QStringList({"000123    " + datas + "    150,50", "1234567890" + datas + "1.000.000,00", "",
                                        QString(31, u' ') + "Valor Total.: 1.000.150,50"}));

@@ -23,7 +23,7 @@ void lancamento(const db::Database& banco, const char* historico, const char* do
 
 QStringList linhas(const PesquisaDocumentoG& p) {
     QStringList t;
-    for (int i = 0; i < p.Lista->count(); ++i) t << p.Lista->item(i)->text();
+    for (int i = 0; i < p.Lista->count(); ++i) t << p.Lista->text(i);
     return t;
 }
 

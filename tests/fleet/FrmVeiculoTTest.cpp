@@ -575,8 +575,8 @@ TEST(TipoVeiculo, TheLookupListsDescriptionsInTheirOrderWithTheCodeInItsColumn) 
     PesquisaTipoVeiculo pesquisa;
     pesquisa.showModeless();
     ASSERT_EQ(pesquisa.Lista->count(), 3);
-    EXPECT_EQ(pesquisa.Lista->item(0)->text(), "Bitrem Com Trinta Caracteres X - 002");
-    EXPECT_EQ(pesquisa.Lista->item(1)->text(), "Carreta                        - 003");
+    EXPECT_EQ(pesquisa.Lista->text(0), "Bitrem Com Trinta Caracteres X - 002");
+    EXPECT_EQ(pesquisa.Lista->text(1), "Carreta                        - 003");
     pesquisa.Lista->setCurrentRow(2);
     pesquisa.Lista_Click();
     EXPECT_EQ(Sessao().CodigoSelecionadoTipoVeiculo, "001");

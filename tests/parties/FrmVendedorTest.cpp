@@ -174,7 +174,7 @@ TEST_F(Vendedor, TheLookupHandsBackTheCodePicked) {
     mesa.onModal("PesquisaVendedor", [](ui::Form& form) {
         auto& pesquisa = static_cast<PesquisaVendedor&>(form);
         ASSERT_EQ(pesquisa.Lista->count(), 2);
-        EXPECT_EQ(pesquisa.Lista->item(0)->text(), QStringLiteral("Ana") + QString(27, ' ') + " - 001");
+        EXPECT_EQ(pesquisa.Lista->text(0), QStringLiteral("Ana") + QString(27, ' ') + " - 001");
         pesquisa.Lista->setCurrentRow(1);
         pesquisa.unload();
     });

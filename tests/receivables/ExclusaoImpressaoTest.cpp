@@ -218,10 +218,10 @@ TEST_F(Fechada, TheInvoiceLookupListsThreeLinesAnInvoice) {
     PesquisaFatura pesquisa;
     pesquisa.showModeless();
     ASSERT_EQ(pesquisa.Lista->count(), 6);
-    EXPECT_EQ(pesquisa.Lista->item(0)->text(), "31/03/2026          000010                     ");
-    EXPECT_EQ(pesquisa.Lista->item(1)->text(), QStringLiteral("0001 - Ana Souza").leftJustified(47));
-    EXPECT_EQ(pesquisa.Lista->item(2)->text(), QString(47, QChar(0x00AF)));
-    EXPECT_EQ(pesquisa.Lista->item(3)->text().right(10), "02/05/2026");
+    EXPECT_EQ(pesquisa.Lista->text(0), "31/03/2026          000010                     ");
+    EXPECT_EQ(pesquisa.Lista->text(1), QStringLiteral("0001 - Ana Souza").leftJustified(47));
+    EXPECT_EQ(pesquisa.Lista->text(2), QString(47, QChar(0x00AF)));
+    EXPECT_EQ(pesquisa.Lista->text(3).right(10), "02/05/2026");
     pesquisa.Lista->setCurrentRow(4);
     EXPECT_EQ(Sessao().CodigoSelecionadoFatura, "000011");
     pesquisa.unload();
@@ -232,10 +232,10 @@ TEST_F(Fechada, TheWaybillLookupListsTheCustomersWaybillsByParty) {
         PesquisaConhecimentoFatura pesquisa(true, "0001");
         pesquisa.showModeless();
         QStringList numeros;
-        for (int i = 0; i < pesquisa.Lista->count(); i += 4) numeros << pesquisa.Lista->item(i)->text().left(5);
+        for (int i = 0; i < pesquisa.Lista->count(); i += 4) numeros << pesquisa.Lista->text(i).left(5);
         EXPECT_EQ(numeros, (QStringList{"00012", "00013", "00015"}));
-        EXPECT_TRUE(pesquisa.Lista->item(0)->text().endsWith("27.350"));
-        EXPECT_EQ(pesquisa.Lista->item(1)->text(), "Origem..: Remetente 0001");
+        EXPECT_TRUE(pesquisa.Lista->text(0).endsWith("27.350"));
+        EXPECT_EQ(pesquisa.Lista->text(1), "Origem..: Remetente 0001");
         pesquisa.Lista->setCurrentRow(6);
         EXPECT_EQ(Sessao().CodigoSelecionadoConhecimento, "00013");
         pesquisa.unload();
@@ -280,8 +280,8 @@ TEST_F(Fechada, TheFreightLetterLookupListsByPartyAndThePrintShowsTheLettersNumb
     PesquisaCartaFreteFatura pesquisa(false, "0001");
     pesquisa.showModeless();
     ASSERT_EQ(pesquisa.Lista->count(), 4);
-    EXPECT_TRUE(pesquisa.Lista->item(0)->text().startsWith("000022"));
-    EXPECT_TRUE(pesquisa.Lista->item(0)->text().endsWith("20.000"));
+    EXPECT_TRUE(pesquisa.Lista->text(0).startsWith("000022"));
+    EXPECT_TRUE(pesquisa.Lista->text(0).endsWith("20.000"));
     pesquisa.unload();
 
     insere(teste.banco(), "FaturaParametros",

@@ -275,7 +275,7 @@ TEST(PesquisasOperacao, LinesAndPicksOfProductsDepartmentsAndNatures) {
     produtos.showModeless();
     ASSERT_TRUE(typing::showActive(produtos));
     ASSERT_EQ(produtos.Lista->count(), 1);
-    EXPECT_EQ(produtos.Lista->item(0)->text(), "Soja" + QString(21, ' ') + " - 004");
+    EXPECT_EQ(produtos.Lista->text(0), "Soja" + QString(21, ' ') + " - 004");
     produtos.Lista->setCurrentRow(0);
     EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "004");
     produtos.unload();

@@ -385,10 +385,10 @@ TEST_F(Pesquisas, SupplierOrdersSortByTheLeadingNameAndRebuildTheList) {
     EXPECT_EQ(QApplication::focusWidget(), janela->Lista);
     janela->OptFantasia->click();
     EXPECT_EQ(janela->Lista->count(), 4);
-    EXPECT_EQ(janela->Lista->item(3)->text(), linha("Charlie", "Beta", "00004"));
+    EXPECT_EQ(janela->Lista->text(3), linha("Charlie", "Beta", "00004"));
     // The line picked before the change of order is still the one picked.
-    ASSERT_EQ(janela->Lista->selectedItems().size(), 1);
-    EXPECT_EQ(janela->Lista->selectedItems().first()->text(), linha("Bravo", "Alfa Comercio", "00003"));
+    ASSERT_NE(janela->Lista->selectedRow(), -1);
+    EXPECT_EQ(janela->Lista->text(janela->Lista->selectedRow()), linha("Bravo", "Alfa Comercio", "00003"));
     EXPECT_EQ(janela->Edicao->text(), linha("Bravo", "Alfa Comercio", "00003"));
     EXPECT_EQ(Sessao().CodigoSelecionadoFornecedor, "00003");
     // A picked row that another desk removed meanwhile leaves nothing picked.
@@ -400,7 +400,7 @@ TEST_F(Pesquisas, SupplierOrdersSortByTheLeadingNameAndRebuildTheList) {
     rs.remove();
     janela->OptRazao->click();
     EXPECT_EQ(janela->Lista->count(), 3);
-    EXPECT_TRUE(janela->Lista->selectedItems().isEmpty());
+    EXPECT_EQ(janela->Lista->selectedRow(), -1);
 }
 
 // The list's alphabetical order is the collator's (letter case aside, accents
@@ -474,4 +474,59 @@ TEST_F(Pesquisas, CustomersShowTheirSecondNameAndSortAlphabetically) {
     EXPECT_EQ(linhas(*janela->Lista), (QStringList{linha("Faz bruno", "bruno", "0001"),
                                                    linha("Faz Carlos", "Carlos", "0004"),
                                                    linha(QStringLiteral("Razao Álvaro"), QStringLiteral("Álvaro"), "0002")}));
+}
+
+namespace {
+
+// A list over a query, counting the lines it makes.
+class ListaDeCargos : public PesquisaBase {
+public:
+    ListaDeCargos() : PesquisaBase(configuracao(), nullptr) {}
+    mutable int linhasFeitas = 0;
+
+protected:
+    QString textoDaLinha(const db::Recordset& rs) const override {
+        ++linhasFeitas;
+        return PesquisaBase::textoDaLinha(rs);
+    }
+
+private:
+    static ConfiguracaoPesquisa configuracao() {
+        ConfiguracaoPesquisa c;
+        c.nome = QStringLiteral("ListaDeCargos");
+        c.lista = QStringLiteral("CmbCargo");
+        c.consulta = QStringLiteral("SELECT Codigo, Descricao FROM Cargo ORDER BY Descricao");
+        c.campoTexto = QStringLiteral("Descricao");
+        c.campoChave = QStringLiteral("Codigo");
+        c.larguraTexto = 25;
+        c.variavel = &Session::CodigoSelecionadoCargo;
+        return c;
+    }
+};
+
+}  // namespace
+
+// A list over a query makes only the lines in view, from the rows as the
+// query read them: a row another desk deletes meanwhile is still shown and
+// picked, and the caller finds it gone as it finds any code not stored.
+TEST_F(Pesquisas, AListOverAQueryMakesTheLinesInViewFromTheRowsItRead) {
+    for (int codigo = 100; codigo <= 999; ++codigo)
+        teste.banco().execute(QStringLiteral("INSERT INTO Cargo (Codigo, Descricao) VALUES (?, ?)"),
+                              {QString::number(codigo), QStringLiteral("Cargo %1").arg(codigo)});
+    ListaDeCargos janela;
+    janela.showModeless();
+    ASSERT_TRUE(typing::showActive(janela));
+    ASSERT_EQ(janela.Lista->count(), 900);
+    EXPECT_LT(janela.linhasFeitas, 100);
+
+    teste.outraEstacao().execute(QStringLiteral("DELETE FROM Cargo WHERE Codigo = '500'"));
+    janela.Lista->setFocus();
+    typing::press(Qt::Key_End);
+    EXPECT_EQ(janela.Edicao->text(), pad("Cargo 999", 25) + " - 999");
+    janela.Lista->setCurrentRow(400);
+    EXPECT_EQ(janela.Edicao->text(), pad("Cargo 500", 25) + " - 500");
+    typing::press(Qt::Key_Return);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoCargo, "500");
+    EXPECT_LT(janela.linhasFeitas, 200);
 }

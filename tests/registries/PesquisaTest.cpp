@@ -5,7 +5,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/PesquisaAutorizador.h"
@@ -26,9 +26,9 @@ void grava(const db::Database& banco, const QString& tabela, const QString& camp
     rs.update();
 }
 
-QStringList linhas(const ui::ListBox& lista) {
+QStringList linhas(const ui::LongListBox& lista) {
     QStringList todas;
-    for (int i = 0; i < lista.count(); ++i) todas << lista.item(i)->text();
+    for (int i = 0; i < lista.count(); ++i) todas << lista.text(i);
     return todas;
 }
 
@@ -52,7 +52,7 @@ TEST_F(Pesquisa, LinesHaveFixedColumnsInNameOrderAndCarryTheirKey) {
     abre(estados);
     EXPECT_EQ(linhas(*estados.Lista), (QStringList{"Acre" + QString(26, ' ') + " - AC",
                                                    QStringLiteral("São Paulo") + QString(21, ' ') + " - SP"}));
-    EXPECT_TRUE(estados.Lista->selectedItems().isEmpty());
+    EXPECT_EQ(estados.Lista->selectedRow(), -1);
     estados.unload();
 
     PesquisaAutorizador autorizadores;
@@ -98,7 +98,7 @@ TEST_F(Pesquisa, EnterAndDoubleClickPickAndClose) {
 
     Sessao().CodigoSelecionadoEstado.clear();
     abre(janela);
-    const QRect linha = janela.Lista->visualItemRect(janela.Lista->item(0));
+    const QRect linha = janela.Lista->rowRect(0);
     // A double click comes after the click of its first press.
     QTest::mouseClick(janela.Lista->viewport(), Qt::LeftButton, {}, linha.center());
     QTest::mouseDClick(janela.Lista->viewport(), Qt::LeftButton, {}, linha.center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,22 +13,29 @@ namespace listas {
 // The text followed by blanks up to the width.
 inline QString pad(const QString& texto, int largura) { return texto + QString(largura - texto.size(), u' '); }
 
-inline QStringList linhas(const ui::ListBox& lista) {
+inline QString texto(const ui::ListBox& lista, int linha) { return lista.item(linha)->text(); }
+inline QString texto(const ui::LongListBox& lista, int linha) { return lista.text(linha); }
+
+inline QRect area(const ui::ListBox& lista, int linha) { return lista.visualItemRect(lista.item(linha)); }
+inline QRect area(const ui::LongListBox& lista, int linha) { return lista.rowRect(linha); }
+
+template <typename Lista>
+QStringList linhas(const Lista& lista) {
     QStringList todas;
-    for (int i = 0; i < lista.count(); ++i) todas << lista.item(i)->text();
+    for (int i = 0; i < lista.count(); ++i) todas << texto(lista, i);
     return todas;
 }
 
-inline void clica(ui::ListBox& lista, int linha) {
-    const QRect area = lista.visualItemRect(lista.item(linha));
-    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, area.center());
+template <typename Lista>
+void clica(Lista& lista, int linha) {
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, area(lista, linha).center());
 }
 
 // A double click comes after the click of its first press.
-inline void clicaDuasVezes(ui::ListBox& lista, int linha) {
+template <typename Lista>
+void clicaDuasVezes(Lista& lista, int linha) {
     clica(lista, linha);
-    const QRect area = lista.visualItemRect(lista.item(linha));
-    QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, area.center());
+    QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, area(lista, linha).center());
 }
 
 }  // namespace listas

@@ -40,7 +40,7 @@ protected:
 
     QStringList linhas() const {
         QStringList saida;
-        for (int i = 0; i < janela.Lista->count(); ++i) saida << janela.Lista->item(i)->text();
+        for (int i = 0; i < janela.Lista->count(); ++i) saida << janela.Lista->text(i);
         return saida;
     }
     QStringList numeros() const {

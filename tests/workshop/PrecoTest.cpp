@@ -227,7 +227,7 @@ TEST_F(Precos, AKitShowsItsPricesWithoutStock) {
     mesa.onModal("PesquisaSistema", [](ui::Form& tela) {
         auto& lista = dynamic_cast<PesquisaBase&>(tela);
         ASSERT_EQ(lista.Lista->count(), 1);
-        EXPECT_EQ(lista.Lista->item(0)->text(), listas::pad("Kit Freio", 50) + " | 00000009");
+        EXPECT_EQ(lista.Lista->text(0), listas::pad("Kit Freio", 50) + " | 00000009");
         listas::clicaDuasVezes(*lista.Lista, 0);
     });
     janela->OptGeral->setChecked(true);
