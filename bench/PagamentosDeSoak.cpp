@@ -9,6 +9,7 @@
 #include "payables/BaixaTitulo.h"
 #include "payables/FrmLancCPDireto.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
@@ -77,6 +78,14 @@ void pagaEmParte() {
     }
 }
 
+void pagaEmParteSemFalha() {
+    // The settlement window reports an engine error and its user goes on.
+    try {
+        pagaEmParte();
+    } catch (const db::Error&) {
+    }
+}
+
 // A cheque on one or two open titles, for what their list shows.
 void cheque(FrmImpChequeA& janela, int numero) {
     janela.LimpaCampos();
@@ -132,8 +141,9 @@ void direto() {
 
 // A new cash-book entry typed from the code box, saved with the button the
 // focus lands on, as the user presses it. True when the desk was told
-// nothing: the entry is saved as far as the user knows.
-bool caixa(FrmLancCaixa& janela, const QString& observacao, const std::function<int()>& mensagens) {
+// nothing, or nothing after a failed write it answered Yes to trying again:
+// the entry is saved as far as the user knows.
+bool caixa(FrmLancCaixa& janela, const QString& observacao, const std::function<QStringList()>& mensagens) {
     if (!typing::showActive(janela)) return false;
     janela.TxtControle->setFocus();
     for (const QString& texto : {QString(), QStringLiteral("1"), QStringLiteral("40"), QStringLiteral("12.5"),
@@ -146,9 +156,10 @@ bool caixa(FrmLancCaixa& janela, const QString& observacao, const std::function<
         janela.LimpaCampos();
         return false;
     }
-    const int antes = mensagens();
+    const qsizetype antes = mensagens().size();
     botao->click();
-    return mensagens() == antes;
+    const QStringList ditas = mensagens().mid(antes);
+    return ditas.isEmpty() || ditas.last().endsWith(QStringLiteral("Deseja tentar a gravação novamento?"));
 }
 
 // Where each desk writes the cash-book entries it was told were saved.
@@ -240,7 +251,7 @@ bool confere(const db::Database& b, const QString& banco, QTextStream& saida) {
 }
 
 
-Mesa::Mesa(const QString& banco, std::function<int()> mensagens)
+Mesa::Mesa(const QString& banco, std::function<QStringList()> mensagens)
     : banco_(banco), mensagens_(std::move(mensagens)), mesa_(QCoreApplication::applicationPid() % 100000),
       cheques_(std::make_unique<FrmImpChequeA>()), caixa_(std::make_unique<FrmLancCaixa>()) {
     Session& sessao = Sessao();
@@ -257,7 +268,7 @@ Mesa::~Mesa() {
 
 void Mesa::trabalha(int rodada) {
     switch (sorteio(4)) {
-    case 0: pagaEmParte(); break;
+    case 0: pagaEmParteSemFalha(); break;
     case 1: cheque(*cheques_, int(mesa_ * 10000 + rodada)); break;
     case 2: direto(); break;
     default: {

@@ -6,6 +6,7 @@
 // the checks that no money was recorded twice, lost or paid for nothing.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -35,8 +36,8 @@ bool confere(const db::Database& b, const QString& banco, QTextStream& saida);
 // A desk's windows of the money paid out, open while it works.
 class Mesa {
 public:
-    // `mensagens` counts the messages the desk has been shown so far.
-    Mesa(const QString& banco, std::function<int()> mensagens);
+    // `mensagens` gives the messages the desk has been shown so far.
+    Mesa(const QString& banco, std::function<QStringList()> mensagens);
     ~Mesa();
     // One of: ten reais of a title paid in cash, a cheque on one or two open
     // titles, a bill handed to the direct payables entry, a cash-book entry.
@@ -44,7 +45,7 @@ public:
 
 private:
     QString banco_;
-    std::function<int()> mensagens_;
+    std::function<QStringList()> mensagens_;
     qint64 mesa_;
     std::unique_ptr<FrmImpChequeA> cheques_;
     std::unique_ptr<FrmLancCaixa> caixa_;

@@ -22,6 +22,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Presence.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
@@ -36,6 +37,7 @@
 #include "receivables/FrmFatura.h"
 #include "receivables/FrmManutencaoNota.h"
 #include "registries/Numeracao.h"
+#include "schema/Esquema.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,6 +46,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -153,6 +156,16 @@ void baixa() {
     EfetuaBaixa(Sessao().BancoDados, d);
 }
 
+// A settlement window reports an engine error (another desk holding the
+// file too long) and its user goes on; so does the desk.
+void semFalha(const std::function<void()>& acao, int& falhas) {
+    try {
+        acao();
+    } catch (const db::Error&) {
+        ++falhas;
+    }
+}
+
 // The newest settlement of a note settled or partly paid.
 void extorno(FrmManutencaoNota& janela) {
     janela.TxtCliente->setText(Cliente);
@@ -190,18 +203,19 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
     if (!ApontaParaOBanco(pasta, banco)) return 2;
     Usuario usuario;
     int rodadas = 0;
+    int falhas = 0;
     {
         FrmFatura faturas;
         faturas.showModeless();
         FrmManutencaoNota manutencao;
         manutencao.showModeless();
-        pagamentos::Mesa dinheiro(banco, [&usuario] { return int(usuario.messages().size()); });
+        pagamentos::Mesa dinheiro(banco, [&usuario] { return usuario.messageTexts(); });
         EsperaAte(inicioMs);
         const qint64 fim = inicioMs + qint64(segundos) * 1000;
         for (; QDateTime::currentMSecsSinceEpoch() < fim; ++rodadas) {
             // The notes and invoices as often as before; the money paid out as often again.
             switch (sorteio(6)) {
-            case 0: baixa(); break;
+            case 0: semFalha(baixa, falhas); break;
             case 1: extorno(manutencao); break;
             case 2: fatura(faturas); break;
             default: dinheiro.trabalha(rodadas); break;
@@ -212,7 +226,8 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
     }
     Sessao().TabelaParametros = db::Recordset();
     Sessao().BancoDados = db::Database();
-    saida() << "rodadas: " << rodadas << ", recusas: " << usuario.recusas << "\n";
+    saida() << "rodadas: " << rodadas << ", recusas: " << usuario.recusas << ", falhas do banco: " << falhas
+            << "\n";
     return 0;
 }
 
@@ -220,6 +235,8 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Each desk's own picked titles and cheques, as the program keeps them.
+    DeclaraTabelasDeTrabalho();
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == "--prepara") return prepara(args[1]);
     if (args.size() == 2 && args[0] == "--confere") return confere(args[1]);

@@ -247,6 +247,7 @@ QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, La
 
 void FrmEmpresa::limpaTela() {
     limpando_ = true;
+    mostrada_.esquece();
     for (ui::TextBox* caixa : {TxtCodigo, TxtEmpresa, TxtFantasia, TxtInscricao, TxtEndereco})
         caixa->clear();
     for (ui::MaskEdBox* mascara : {TxtCnpj, TxtTelefone, TxtFax}) mascara->setText(mascara->emptyText());
@@ -281,10 +282,12 @@ void FrmEmpresa::TxtCodigo_GotFocus() {
     propoeCodigo(*TxtCodigo, proposta());
 }
 
+// The code proposed here, left as it was, stays a new company even when
+// another desk stored one under it meanwhile: the save takes the next free code.
 void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (TxtCodigo->text().isEmpty()) {
+    if (TxtCodigo->text().isEmpty() || codigoProposto(TxtCodigo->text())) {
         TxtCodigo->setText(proposta());
         setEstado(EstadoRegistro::Novo);
     } else {
@@ -301,10 +304,11 @@ void FrmEmpresa::TxtCodigo_KeyPress(int& keyAscii) {
 
 // A code beyond the next free one never stays in the box.
 void FrmEmpresa::TxtCodigo_LostFocus() {
+    const bool proposto = codigoProposto(TxtCodigo->text());
     TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
     const QString codigo = TxtCodigo->text();
     const std::optional<double> numero = br::parseNumber(codigo);
-    if (codigo.isEmpty() || !numero || *numero > double(CodigoSequencial)) {
+    if (proposto || codigo.isEmpty() || !numero || *numero > double(CodigoSequencial)) {
         TxtCodigo->setText(proposta());
         setEstado(EstadoRegistro::Novo);
         return;
@@ -362,6 +366,7 @@ void FrmEmpresa::mostra(ui::TextBox* chave) {
     const QString nome = chave == TxtEmpresa ? TxtEmpresa->text() : campo("Empresa");
     Sessao().MostrandoDados = 1;
     limpaTela();
+    mostrada_.guarda(empresas_, campo("Codigo"));
     TxtCodigo->setText(codigo);
     TxtEmpresa->setText(nome);
     TxtFantasia->setText(campo("Abreviacao"));
@@ -614,12 +619,6 @@ bool FrmEmpresa::nomeGravado(const QString& nome) {
     return !empresas_.noMatch();
 }
 
-bool FrmEmpresa::codigoGravado(const QString& codigo) {
-    empresas_.setIndex(QStringLiteral("Empresa1"));
-    empresas_.seek({codigo});
-    return !empresas_.noMatch();
-}
-
 void FrmEmpresa::recusaNomeRepetido() {
     mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um empresa já cadastrado no sistema com "
                             "outro código. VERIFIQUE!!!"),
@@ -627,24 +626,25 @@ void FrmEmpresa::recusaNomeRepetido() {
     encerraComando();
 }
 
-// The company changed is the one shown, found inside the write by its legal
-// name or its code; its legal name may not be another's.
+// The company changed is the one shown, found again inside the write and
+// compared with what was shown: another desk may have changed or deleted it
+// since. Its legal name may not be another's.
 void FrmEmpresa::CmdAlterar_Click() {
     if (!validaCampos(false)) return;
     const QString codigo = TxtCodigo->text();
     const QString nome = TxtEmpresa->text();
-    enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado };
+    enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado, Mudada };
     Recusa recusa = Recusa::Nenhuma;
     const bool alterada =
         altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo); }, [&] {
-            if (nomeGravado(nome)) {
-                if (empresas_[QStringLiteral("Codigo")].toString() == codigo) return true;
+            if (nomeGravado(nome) && empresas_[QStringLiteral("Codigo")].toString() != codigo)
                 recusa = Recusa::NomeDeOutra;
-                return false;
-            }
-            if (codigoGravado(codigo)) return true;
-            recusa = Recusa::CodigoMudado;
-            return false;
+            else if (mostrada_.vazia() || mostrada_.codigo() != codigo)
+                recusa = Recusa::CodigoMudado;
+            else if (const auto situacao = mostrada_.confere(empresas_, QStringLiteral("Empresa1"));
+                     situacao != LinhaMostrada::Situacao::Igual)
+                recusa = situacao == LinhaMostrada::Situacao::Excluida ? Recusa::CodigoMudado : Recusa::Mudada;
+            return recusa == Recusa::Nenhuma;
         });
     if (alterada) {
         Sessao().CodigoSelecionadoEmpresa = codigo;
@@ -656,6 +656,8 @@ void FrmEmpresa::CmdAlterar_Click() {
     } else if (recusa == Recusa::CodigoMudado) {
         recusaAlteracaoIlegal();
         encerraComando();
+    } else if (recusa == Recusa::Mudada) {
+        avisaRegistroMudado();
     }
 }
 

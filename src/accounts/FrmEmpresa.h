@@ -115,10 +115,11 @@ private:
     void preencheLinha(db::Recordset& rs, const QString& codigo);
     bool proximoCodigo();
     bool nomeGravado(const QString& nome);
-    bool codigoGravado(const QString& codigo);
     void recusaNomeRepetido();
 
     db::Recordset empresas_;
+    // The company shown, as stored; empty when none is shown.
+    LinhaMostrada mostrada_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     std::unique_ptr<CaixasContaBancaria> chaves_;
     bool limpando_ = false;

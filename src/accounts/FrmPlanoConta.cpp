@@ -505,24 +505,28 @@ void FrmPlanoConta::TxtCodigo_Change() {
 // Entering the code box always starts a new account on the next free code.
 void FrmPlanoConta::TxtCodigo_GotFocus() {
     LimpaCampos();
-    TxtCodigo->setText(proposta());
+    escreveProposta(*TxtCodigo, proposta());
     TxtCodigo->selectAll();
 }
 
-// A gap left by a delete can be filled; no code beyond the next free one is taken.
+// A gap left by a delete can be filled; no code beyond the next free one is
+// taken. The code proposed here, left as it was, stays a new account even
+// when another desk stored one under it meanwhile: the next free code takes
+// its place.
 void FrmPlanoConta::TxtCodigo_LostFocus() {
+    const bool proposto = codigoProposto(TxtCodigo->text());
     const QString livre = proposta();
     const QString codigo = comZeros(TxtCodigo->text());
     if (codigo.isEmpty()) {
-        TxtCodigo->setText(livre);
+        escreveProposta(*TxtCodigo, livre);
         return;
     }
     TxtCodigo->setText(codigo);
-    if (existe(codigo)) {
+    if (!proposto && existe(codigo)) {
         MostraDados();
         return;
     }
-    if (codigo > livre) TxtCodigo->setText(livre);
+    if (proposto || codigo > livre) escreveProposta(*TxtCodigo, livre);
 }
 
 void FrmPlanoConta::TxtDescricao_KeyPress(int& keyAscii) {

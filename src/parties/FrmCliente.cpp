@@ -514,7 +514,7 @@ void FrmCliente::MostraDados() {
     LblEstado2->setText(campo("uf2"));
     if (!campo("cep2").isEmpty()) TxtCep2->setText(campo("cep2"));
     TxtCorrentista->setText(campo("correntista"));
-    codigoMostrado_ = campo("codigo");
+    mostrada_.guarda(clientes_, campo("codigo"));
     nomeMostrado_ = campo("nome");
     DadosMostrados = QStringLiteral("Sim");
 }
@@ -538,7 +538,7 @@ void FrmCliente::limpaTela() {
     CelularesExtras.fill(TelefoneLimpo);
     banco_->limpa();
     desmarca(*OptMesmo, *OptOutro);
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     nomeMostrado_.clear();
     DadosMostrados = QStringLiteral("Nao");
 }
@@ -570,7 +570,7 @@ void FrmCliente::TxtCodigo_KeyPress(int& keyAscii) {
     (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
     confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) {
         mostraCodigo(codigo);
-        return !codigoMostrado_.isEmpty();
+        return !mostrada_.vazia();
     });
 }
 
@@ -592,7 +592,7 @@ void FrmCliente::TxtCliente_KeyPress(int& keyAscii) {
             return;
         }
         mostraCodigo(escolha);
-        if (!codigoMostrado_.isEmpty()) TxtCliente->setFocus();
+        if (!mostrada_.vazia()) TxtCliente->setFocus();
         return;
     }
     if (TxtCodigo->text().isEmpty()) {
@@ -606,7 +606,7 @@ void FrmCliente::TxtCliente_KeyPress(int& keyAscii) {
         return;
     }
     // Two customers may share a name: a name found elsewhere neither shows that customer nor is refused.
-    if (codigoMostrado_.isEmpty()) setEstado(EstadoRegistro::Novo);
+    if (mostrada_.vazia()) setEstado(EstadoRegistro::Novo);
     TxtCnpj->setFocus();
 }
 
@@ -616,7 +616,7 @@ void FrmCliente::cmdPesquisa_Click() {
     TxtCodigo->setText(escolheEm(QStringLiteral("PesquisaCliente"), &Session::CodigoSelecionadoCliente).trimmed());
     if (focaSeVazia(*TxtCodigo)) return;
     mostraCodigo(TxtCodigo->text());
-    if (!codigoMostrado_.isEmpty()) TxtCliente->setFocus();
+    if (!mostrada_.vazia()) TxtCliente->setFocus();
 }
 
 // ---- the person type and the documents --------------------------------------
@@ -796,7 +796,7 @@ void FrmCliente::CmdAlterar_Click() {
 // The checks run in the write: another desk may take the name or delete the
 // customer between a check and the change.
 void FrmCliente::AlteraDados() {
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     const bool renomeado = TxtCliente->text().compare(nomeMostrado_, Qt::CaseInsensitive) != 0;
     const auto nomeDeOutro = [&] {
         if (!renomeado) return false;
@@ -805,11 +805,12 @@ void FrmCliente::AlteraDados() {
         return !clientes_.noMatch() && clientes_[QStringLiteral("codigo")].toString() != codigo;
     };
     const Alteracao alteracao = alteraNumerado(
-        clientes_, QStringLiteral("Cliente1"), codigo, *TxtCodigo, [this](db::Recordset& rs) { preencheLinha(rs, false); },
-        nomeDeOutro,
+        clientes_, QStringLiteral("Cliente1"), mostrada_, *TxtCodigo,
+        [this](db::Recordset& rs) { preencheLinha(rs, false); }, nomeDeOutro,
         QStringLiteral("ATENÇÃO!!! Você esta tentando gravar o nome de um cliente já cadastrado no sistema com outro "
                        "código. VERIFIQUE!!!"));
-    if (alteracao == Alteracao::Falhou) return;
+    // What was typed stays on screen when the write did not happen.
+    if (alteracao == Alteracao::Falhou || alteracao == Alteracao::Mudada) return;
     if (alteracao == Alteracao::Feita) {
         Sessao().OrigemChamada = QStringLiteral("cliente");
         Sessao().CodigoSelecionadoCliente = codigo;
@@ -819,5 +820,6 @@ void FrmCliente::AlteraDados() {
 
 void FrmCliente::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    excluiNumerado(clientes_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) { return buscaCodigo(codigo); });
+    excluiNumerado(clientes_, *TxtCodigo, mostrada_.codigo(),
+                   [this](const QString& codigo) { return buscaCodigo(codigo); });
 }

@@ -166,7 +166,7 @@ private:
     std::unique_ptr<CaixasDeEndereco> cobranca_;
     Endereco principal_{};
     Endereco segundo_{};
-    // The code of the customer shown, as stored; empty when none is shown.
-    QString codigoMostrado_;
+    // The customer shown, as stored; empty when none is shown.
+    LinhaMostrada mostrada_;
     QString nomeMostrado_;
 };

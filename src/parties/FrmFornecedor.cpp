@@ -375,7 +375,7 @@ void FrmFornecedor::MostraDados() {
     }
     TxtConta->setText(campo("Conta"));
     TxtCorrentista->setText(campo("Correntista"));
-    codigoMostrado_ = campo("Codigo");
+    mostrada_.guarda(fornecedores_, campo("Codigo"));
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }
@@ -398,7 +398,7 @@ void FrmFornecedor::limpaTela() {
     TxtContato->clear();
     TxtEmail->clear();
     banco_->limpa();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmFornecedor::LimpaCampos() {
@@ -655,17 +655,18 @@ void FrmFornecedor::recusaNome() {
 // desk may store the name or delete the supplier between a check and the change.
 void FrmFornecedor::CmdAlterar_Click() {
     if (!validaCampos()) return;
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     const Alteracao alteracao = alteraNumerado(
-        fornecedores_, QStringLiteral("Fornecedor1"), codigo, *TxtCodigo,
+        fornecedores_, QStringLiteral("Fornecedor1"), mostrada_, *TxtCodigo,
         [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] { return nomeDeOutro(codigo); }, NomeRepetido);
-    if (alteracao == Alteracao::Falhou) return;
+    // What was typed stays on screen when the write did not happen.
+    if (alteracao == Alteracao::Falhou || alteracao == Alteracao::Mudada) return;
     if (alteracao == Alteracao::Feita) Sessao().CodigoSelecionadoFornecedor = codigo;
     encerraComando();
 }
 
 void FrmFornecedor::CmdExcluir_Click() {
-    excluiNumerado(fornecedores_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) {
+    excluiNumerado(fornecedores_, *TxtCodigo, mostrada_.codigo(), [this](const QString& codigo) {
         return procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
     });
 }

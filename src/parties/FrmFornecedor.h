@@ -121,6 +121,6 @@ private:
     db::Recordset fornecedores_;
     std::unique_ptr<CaixasDeEndereco> endereco_;
     std::unique_ptr<CaixasContaBancaria> banco_;
-    // The code of the supplier shown, as stored; empty when none is shown.
-    QString codigoMostrado_;
+    // The supplier shown, as stored; empty when none is shown.
+    LinhaMostrada mostrada_;
 };

@@ -416,7 +416,7 @@ void FrmFuncionario::MostraDados() {
     TxtCodigo->setText(funcionarios_[QStringLiteral("codigo")].toString());
     mostraColunas(funcionarios_, colunas(*this));
     familia = Familia::daLinha(funcionarios_);
-    codigoMostrado_ = TxtCodigo->text();
+    mostrada_.guarda(funcionarios_, TxtCodigo->text());
     mostraFoto();
 }
 
@@ -427,7 +427,7 @@ void FrmFuncionario::limpaTela() {
     limpaColunas(colunas(*this));
     familia = Familia();
     cmdLimparPic_Click();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmFuncionario::LimpaCampos() {
@@ -761,11 +761,12 @@ void FrmFuncionario::CmdGravar_Click() {
 void FrmFuncionario::CmdAlterar_Click() {
     if (!permite(&Session::PermiteAlterar)) return;
     if (!validaCampos()) return;
-    const QString codigo = codigoMostrado_;
+    const QString codigo = mostrada_.codigo();
     const Alteracao alteracao = alteraNumerado(
-        funcionarios_, QStringLiteral("funcionario1"), codigo, *TxtCodigo,
+        funcionarios_, QStringLiteral("funcionario1"), mostrada_, *TxtCodigo,
         [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] { return nomeDeOutro(codigo); }, NomeRepetido);
-    if (alteracao == Alteracao::Falhou) return;
+    // What was typed stays on screen when the write did not happen.
+    if (alteracao == Alteracao::Falhou || alteracao == Alteracao::Mudada) return;
     if (alteracao == Alteracao::Feita) Sessao().CodigoSelecionadoFuncionario = codigo;
     if (alteracao == Alteracao::NomeDeOutro)
         LimpaCamposFoco();
@@ -776,7 +777,7 @@ void FrmFuncionario::CmdAlterar_Click() {
 void FrmFuncionario::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
     excluiNumerado(
-        funcionarios_, *TxtCodigo, codigoMostrado_,
+        funcionarios_, *TxtCodigo, mostrada_.codigo(),
         [this](const QString& codigo) { return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo}); },
         QStringLiteral("Deseja excluir o registro atual?"));
 }

@@ -153,6 +153,6 @@ private:
     std::unique_ptr<CaixasContaBancaria> banco_;
     CodigoComDescricao cargo_{};
     CodigoComDescricao departamento_{};
-    // The code of the employee shown, as stored; empty when none is shown.
-    QString codigoMostrado_;
+    // The employee shown, as stored; empty when none is shown.
+    LinhaMostrada mostrada_;
 };

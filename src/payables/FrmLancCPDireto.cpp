@@ -271,12 +271,19 @@ void FrmLancCPDireto::avisaDocumentoCadastrado(bool baixado) {
         CmdGravar->setEnabled(false);
 }
 
-std::optional<bool> FrmLancCPDireto::documentoNaEscrita(const db::Database& banco) const {
+// One bill is one payable: stored as one title under its document, or split
+// under the documents of its instalments, the first of them "/1".
+bool FrmLancCPDireto::confereNaEscrita(const db::Database& banco) {
     db::Recordset titulos = banco.openTable(QStringLiteral("ContaPagar"));
-    if (!OutroTituloDoDocumento(titulos, TxtDocumento->text(), TxTTipoDoc->text(), TxtFornecedor->text(), QString()))
-        return std::nullopt;
-    return titulos[QStringLiteral("Baixado")].toString() != QStringLiteral("N");
+    for (const QString& documento : {TxtDocumento->text(), DocumentoDaParcela(TxtDocumento->text(), 1)}) {
+        if (!OutroTituloDoDocumento(titulos, documento, TxTTipoDoc->text(), TxtFornecedor->text(), QString())) continue;
+        documentoBaixado_ = titulos[QStringLiteral("Baixado")].toString() != QStringLiteral("N");
+        return false;
+    }
+    return true;
 }
+
+void FrmLancCPDireto::avisaRecusa() { avisaDocumentoCadastrado(documentoBaixado_); }
 
 // ---- saving -----------------------------------------------------------------------------------
 
@@ -313,13 +320,11 @@ bool FrmLancCPDireto::GravaTitulo() {
     const db::Database& banco = Sessao().BancoDados;
     for (;;) {
         bool naFicha = false;
-        std::optional<bool> outroTitulo;
         try {
             db::Transaction escrita(banco);
             // The same bill handed over on another desk may have been stored
             // since the check on screen: one bill is one title.
-            outroTitulo = documentoNaEscrita(banco);
-            if (outroTitulo) throw DocumentoCadastrado();
+            if (!confereNaEscrita(banco)) throw DocumentoCadastrado();
             // Another desk may store the number first: the next one is taken.
             const QString controle =
                 InsereComProximoCodigo(banco, QStringLiteral("ContaPagar"), QStringLiteral("Controle"),
@@ -332,7 +337,7 @@ bool FrmLancCPDireto::GravaTitulo() {
             TxtControle->setText(controle);
             return true;
         } catch (const DocumentoCadastrado&) {
-            avisaDocumentoCadastrado(*outroTitulo);
+            avisaRecusa();
             return false;
         } catch (const db::Error& erro) {
             if (!naFicha) {

@@ -2,8 +2,6 @@
 
 #include "payables/LancamentoCP.h"
 
-#include <optional>
-
 namespace db {
 class Database;
 }
@@ -51,13 +49,17 @@ private:
     void confereControle();
     // The refusal of a document stored already; a settled title hides the save.
     void avisaDocumentoCadastrado(bool baixado);
-    // Inside the write: whether a title holds the document now (settled or
-    // not); nothing when none does.
-    std::optional<bool> documentoNaEscrita(const db::Database& banco) const;
+    // Inside the write of one title or of its instalments: false when a title
+    // holds the bill now, whole or split (remembered for avisaRecusa).
+    bool confereNaEscrita(const db::Database& banco) override;
+    void avisaRecusa() override;
     bool ValidaTitulo();
     bool datasValidas();
     void GravaDados(db::Recordset& rs) const;
     // The title and its ledger row, in one write; false when not stored.
     bool GravaTitulo();
     void ofereceFichaDeCliente();
+
+    // Whether the title found by the last check inside a write is settled.
+    bool documentoBaixado_ = false;
 };

@@ -50,13 +50,16 @@ struct FalhaNaParcela {
     db::Error erro;
 };
 
+// The caller refused the title inside the write; told after it was undone.
+struct TituloRecusado {};
+
 void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, int i) {
     try {
         InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("ContaPagar"), QStringLiteral("Controle"), 5, 1,
                                [&](db::Recordset& rs) {
             // Each row a title of its own: its document numbered, its due date and amount.
             GravaCamposDoTitulo(rs, titulo);
-            rs[QStringLiteral("Documento")] = titulo.documento.left(7) + QStringLiteral("/%1").arg(i);
+            rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
             rs[QStringLiteral("Data")] = parcela.vencimento;
             rs[QStringLiteral("Valor")] = parcela.valor;
             rs[QStringLiteral("ValorAtual")] = parcela.valor;
@@ -68,6 +71,8 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
 }
 
 }  // namespace
+
+QString DocumentoDaParcela(const QString& documento, int i) { return documento.left(7) + QStringLiteral("/%1").arg(i); }
 
 const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
 
@@ -93,9 +98,13 @@ bool ParcelasCP::conclui(const std::vector<ParcelaGravada>& parcelas) {
     for (;;) {
         try {
             db::Transaction escrita(banco);
+            if (!chamador_.confereNaEscrita(banco)) throw TituloRecusado{};
             for (std::size_t i = 0; i < parcelas.size(); ++i) gravaParcela(titulo, parcelas[i], int(i) + 1);
             escrita.commit();
             return true;
+        } catch (const TituloRecusado&) {
+            chamador_.avisaRecusa();
+            return false;
         } catch (const FalhaNaParcela& falha) {
             if (!repeteAposFalha(falha.erro)) return false;
         } catch (const db::Error& erro) {

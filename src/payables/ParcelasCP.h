@@ -6,6 +6,10 @@
 
 class QLabel;
 
+namespace db {
+class Database;
+}
+
 // The title a payables window hands to the instalment grid, as its boxes and
 // labels show it (texts as typed, dates "dd/mm/yyyy" or "__/__/____").
 struct TituloParcelado {
@@ -33,18 +37,28 @@ public:
     virtual TituloParcelado tituloParcelado() const = 0;
     // The caller's hint line, where the grid writes its hints.
     virtual QLabel* linhaDeDicas() const = 0;
+    // Inside the grid's write, before any row: false refuses the whole title
+    // (another desk stored the same bill meanwhile, say), and `avisaRecusa`
+    // tells why once the write was undone. Every title passes by default.
+    virtual bool confereNaEscrita(const db::Database&) { return true; }
+    virtual void avisaRecusa() {}
 };
+
+// The document of instalment `i` of a split title: the document typed, cut to
+// leave room for the instalment's number.
+QString DocumentoDaParcela(const QString& documento, int i);
 
 // The grid as payables open it ("FrmParcelasCP"): one payable title split
 // into 2 to 24 instalments, each a title of its own. Every row proposes the
 // whole amount and a due date a fixed number of days after the row above;
-// the user corrects them and the finish writes the rows in one transaction.
-// "Cancelado" on No: the user chose to save one title instead.
+// the user corrects them and the finish writes the rows in one transaction,
+// with the caller's own check. "Cancelado" on No: the user chose to save one
+// title instead.
 class ParcelasCP : public ModoParcelas {
 public:
     static constexpr int MaximoParcelas = 24;
 
-    explicit ParcelasCP(const ChamadorParcelasCP& chamador) : chamador_(chamador) {}
+    explicit ParcelasCP(ChamadorParcelasCP& chamador) : chamador_(chamador) {}
 
     const ConfiguracaoParcelas& configuracao() const override;
     QLabel* linhaDeDicas() const override { return chamador_.linhaDeDicas(); }
@@ -53,5 +67,5 @@ public:
     bool conclui(const std::vector<ParcelaGravada>& parcelas) override;
 
 private:
-    const ChamadorParcelasCP& chamador_;
+    ChamadorParcelasCP& chamador_;
 };

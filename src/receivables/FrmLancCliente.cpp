@@ -120,7 +120,7 @@ NotaDoLancamento FrmLancCliente::notaDoLancamento(int i) const { return notas_[i
 // A new entry takes the invoice it was handed; a stored one keeps the number
 // its row and notes carry, whichever window changes it.
 QString FrmLancCliente::numeroFatura() const {
-    if (!codigoMostrado_.isEmpty()) return codigoVendaMostrado_;
+    if (!mostrada_.vazia()) return codigoVendaMostrado_;
     return modoFatura_ ? Sessao().FaturaEntregue.Numero : QString();
 }
 
@@ -224,7 +224,7 @@ void FrmLancCliente::LimpaCampos() {
     TxtValor->clear();
     if (modo_ == Modo::Clientes) TxtObservacao->clear();
     CodigoNotaAtual.clear();
-    codigoMostrado_.clear();
+    mostrada_.esquece();
     codigoVendaMostrado_.clear();
     setEstado(EstadoRegistro::Novo);
 }
@@ -255,7 +255,7 @@ void FrmLancCliente::MostraDados() {
     LblDescHistorico->setText(AplicaMascara(rs[QStringLiteral("DescHistorico")], 7));
     TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("##,##0.00")));
     TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacoes")], 7));
-    codigoMostrado_ = codigo;
+    mostrada_.guarda(rs, codigo);
     codigoVendaMostrado_ = AplicaMascara(rs[QStringLiteral("CodigoVenda")], 7);
 
     db::Recordset notas = Sessao().BancoDados.openRecordset(
@@ -377,6 +377,23 @@ void FrmLancCliente::preencheRegistro(db::Recordset& rs) const {
     if (modo_ == Modo::Clientes) rs[QStringLiteral("CodigoVenda")] = numeroFatura();
 }
 
+void FrmLancCliente::confereLancamentoMostrado(const db::Database& banco, db::Recordset& lancamentos) const {
+    db::Recordset notas = banco.openRecordset(
+        QStringLiteral("SELECT Codigo FROM Nota WHERE CodigoL = ? AND (ValorPago IS NOT NULL OR Baixado = 'S' OR "
+                       "Codigo IN (SELECT Nota FROM NotaBaixaItens))"),
+        {mostrada_.codigo()});
+    if (!notas.eof()) throw RecusaDoLancamento{MensagemLancamentoPago()};
+    switch (mostrada_.confere(lancamentos, IndiceLancamento)) {
+    case LinhaMostrada::Situacao::Igual: return;
+    case LinhaMostrada::Situacao::Excluida:
+        throw RecusaDoLancamento{
+            QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"), true};
+    case LinhaMostrada::Situacao::Alterada:
+        throw RecusaDoLancamento{QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois de "
+                                                "exibido nesta tela. Verifique!!!")};
+    }
+}
+
 // Everything of one save inside the caller's transaction: the entry's code
 // (the next free one when another desk stored this one meanwhile), its notes,
 // its row and the removal of the notes it no longer has.
@@ -391,16 +408,7 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
             TxtControle->setText(proximo);
         }
     } else {
-        // Another desk may have settled a note since the entry was shown.
-        db::Recordset notas = banco.openRecordset(
-            QStringLiteral("SELECT Codigo FROM Nota WHERE CodigoL = ? AND (ValorPago IS NOT NULL OR Baixado = 'S' OR "
-                           "Codigo IN (SELECT Nota FROM NotaBaixaItens))"),
-            {codigoMostrado_});
-        if (!notas.eof()) throw db::Error(db::ErrCouldNotUpdateLocked, MensagemLancamentoPago());
-        lancamentos.seek({codigoMostrado_});
-        if (lancamentos.noMatch())
-            throw db::Error(db::ErrRecordDeleted,
-                            QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
+        confereLancamentoMostrado(banco, lancamentos);
     }
     if (GeraContasReceber) GravaParcelas(banco, *this, parcelas);
     if (inclusao)
@@ -466,29 +474,40 @@ void FrmLancCliente::CmdAlterar_Click() {
     if (CmdAlterar->isEnabled()) executa(false);
 }
 
-// The entry shown and its notes go together, unless a note was paid meanwhile.
+// The entry shown and its notes go together, unless a note was paid or the
+// entry changed on another desk meanwhile.
 void FrmLancCliente::CmdExcluir_Click() {
     if (!CmdAlterar->isEnabled()) return;
     QApplication::processEvents();
     if (VerificaAcesso(Sessao().PermiteExcluir)) {
         mensagem(QStringLiteral("Elimina o registro atual?"), 36);
-        if (Sessao().MsgResposta == ui::vbYes) {
-            const db::Database& banco = Sessao().BancoDados;
-            try {
-                db::Transaction transacao(banco);
-                RetiraNotasExcedentes(banco, codigoMostrado_, 0);
-                banco.execute(QStringLiteral("DELETE FROM LancCliente WHERE Codigo = ?"), {codigoMostrado_});
-                transacao.commit();
-            } catch (const db::Error& erro) {
-                if (erro.description() == MensagemLancamentoPago())
-                    mensagem(erro.description(), 16);
-                else
-                    reportaErro(erro);
-                return;
-            }
-        }
+        if (Sessao().MsgResposta == ui::vbYes && !excluiMostrado()) return;
     }
     LimpaCamposFoco();
+}
+
+// False, after saying why, when nothing was deleted: the entry stays on
+// screen, unless it is gone already.
+bool FrmLancCliente::excluiMostrado() {
+    const db::Database& banco = Sessao().BancoDados;
+    try {
+        db::Transaction transacao(banco);
+        db::Recordset lancamentos = banco.openTable(QStringLiteral("LancCliente"));
+        confereLancamentoMostrado(banco, lancamentos);
+        RetiraNotasExcedentes(banco, mostrada_.codigo(), 0);
+        lancamentos.remove();
+        transacao.commit();
+        return true;
+    } catch (const RecusaDoLancamento& recusa) {
+        mensagem(recusa.motivo, 16);
+        return recusa.apagado;
+    } catch (const db::Error& erro) {
+        if (erro.description() == MensagemLancamentoPago())
+            mensagem(erro.description(), 16);
+        else
+            reportaErro(erro);
+    }
+    return false;
 }
 
 void FrmLancCliente::CmdLimpar_Click() { LimpaCamposFoco(); }

@@ -8,6 +8,10 @@
 #include <array>
 #include <vector>
 
+namespace db {
+class Database;
+}
+
 namespace ui {
 class CompletingTextBox;
 }
@@ -141,6 +145,11 @@ private:
     bool confereNumeros();
     void preencheRegistro(db::Recordset& rs) const;
     void gravaLancamento(bool inclusao, const std::vector<ParcelaGravada>& parcelas);
+    // Inside a change's or a delete's write: refuses, saying why, when the
+    // entry shown was changed or deleted on another desk since it was shown,
+    // or one of its notes was paid.
+    void confereLancamentoMostrado(const db::Database& banco, db::Recordset& lancamentos) const;
+    bool excluiMostrado();
     void executa(bool inclusao);
 
     Modo modo_;
@@ -151,8 +160,8 @@ private:
     db::Recordset TabelaHistorico;
     db::Recordset TabelaNota;
     std::array<NotaDoLancamento, MaximoParcelas> notas_{};
-    // The entry on screen: its code, and the invoice its row and notes keep.
-    QString codigoMostrado_;
+    // The entry on screen: its row as read, and the invoice its row and notes keep.
+    LinhaMostrada mostrada_;
     QString codigoVendaMostrado_;
     int parcelasMostradas_ = 0;  // the count shown, 0 for a new entry
     int diasMostrados_ = 30;

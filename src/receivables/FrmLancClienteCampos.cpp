@@ -241,7 +241,7 @@ void FrmLancCliente::ligaCampos() {
 // Entering the code box always starts a new entry under the next free code.
 void FrmLancCliente::TxtControle_GotFocus() {
     LimpaCampos();
-    TxtControle->setText(FormataCodigo(BuscaCodigo(), DigitosCodigo));
+    escreveProposta(*TxtControle, FormataCodigo(BuscaCodigo(), DigitosCodigo));
     TxtControle->selectAll();
 }
 
@@ -250,21 +250,25 @@ void FrmLancCliente::TxtControle_KeyPress(int& keyAscii) {
     if (enter(keyAscii)) TxtCliente->setFocus();
 }
 
-// A stored code shows its entry; a free one below the next is kept; one
-// above it gives way to the next.
+// A stored code typed here shows its entry; a free one below the next is
+// kept; one above it gives way to the next. The code proposed here, left as
+// it was, stays a new entry even when another desk stored one under it
+// meanwhile: the next free code takes its place.
 void FrmLancCliente::TxtControle_LostFocus() {
     const qint64 proximo = BuscaCodigo();
     if (TxtControle->text().isEmpty()) {
-        TxtControle->setText(FormataCodigo(proximo, DigitosCodigo));
+        escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
         return;
     }
+    const bool proposto = codigoProposto(TxtControle->text());
     TxtControle->setText(CodigoDigitado(TxtControle->text(), DigitosCodigo));
-    if (TxtControle->text() == codigoMostrado_) return;
-    if (procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()})) {
+    if (!mostrada_.vazia() && TxtControle->text() == mostrada_.codigo()) return;
+    if (!proposto && procura(TabelaLancamento, QStringLiteral("LancCliente1"), {TxtControle->text()})) {
         MostraDados();
         return;
     }
-    if (TxtControle->text().toLongLong() > proximo) TxtControle->setText(FormataCodigo(proximo, DigitosCodigo));
+    if (proposto || TxtControle->text().toLongLong() > proximo)
+        escreveProposta(*TxtControle, FormataCodigo(proximo, DigitosCodigo));
 }
 
 // ---- the customer -----------------------------------------------------------------------------------

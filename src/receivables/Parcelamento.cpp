@@ -86,6 +86,11 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
             gravacao();
             transacao.commit();
             return true;
+        } catch (const RecusaDoLancamento& recusa) {
+            Sessao().MsgEstilo = 16;
+            Sessao().MsgTexto = recusa.motivo;
+            MostraMensagem();
+            return false;
         } catch (const db::Error& erro) {
             if (erro.description() == MensagemLancamentoPago()) {
                 Sessao().MsgEstilo = 16;

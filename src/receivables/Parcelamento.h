@@ -58,10 +58,18 @@ QString MensagemLancamentoPago();
 // a paid one refuses the save as GravaParcelas does.
 void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, int quantidade);
 
+// A save refused inside its write for a reason the user is told as it
+// stands (style 16); asking to try again would only meet it again.
+struct RecusaDoLancamento {
+    QString motivo;
+    bool apagado = false;  // the entry itself is gone
+};
+
 // Runs the caller's save (its notes, its ledger row, the surplus notes) in one
 // transaction. A failed write is rolled back before the user is asked
 // "Deseja tentar novamente?", so that no desk waits on the question; Yes runs
-// the whole save again. A paid note refuses at once. False: nothing was saved.
+// the whole save again. A paid note, and a RecusaDoLancamento thrown by the
+// save, refuse at once. False: nothing was saved.
 // The retry question opens with `primeiraLinha`, the save's own words.
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao,
                        const QString& primeiraLinha = QStringLiteral(

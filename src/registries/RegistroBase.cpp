@@ -111,7 +111,7 @@ void desfaz(const db::Database& banco) {
 }  // namespace
 
 RegistroBase::RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent)
-    : ui::Form(parent), janela_(std::move(configuracao)) {
+    : ui::Form(parent), janela_(std::move(configuracao)), proposta_(new PropostaDeCodigo(this)) {
     setObjectName(janela_.nome);
     setWindowTitle(janela_.titulo);
     criaControles();
@@ -398,14 +398,9 @@ void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {
     caixa.selectAll();
 }
 
-void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) {
-    codigoProposto_ = proposta;
-    caixa.setText(proposta);
-}
+void RegistroBase::escreveProposta(ui::TextBox& caixa, const QString& proposta) { proposta_->escreve(caixa, proposta); }
 
-bool RegistroBase::codigoProposto(const QString& codigo) const {
-    return !codigo.isEmpty() && codigo == codigoProposto_;
-}
+bool RegistroBase::codigoProposto(const QString& codigo) const { return proposta_->proposto(codigo); }
 
 void RegistroBase::completaCodigo(ui::TextBox& caixa, const QString& proposta, int largura) {
     if (caixa.text().isEmpty())
@@ -424,6 +419,12 @@ void RegistroBase::recusaAlteracaoIlegal() {
     mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou "
                             "exclusão no mesmo registro."),
              16);
+}
+
+void RegistroBase::avisaRegistroMudado() {
+    mensagem(QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                            "Verifique!!!"),
+             16, true);
 }
 
 void RegistroBase::recusaExclusaoIlegal() {
@@ -645,7 +646,7 @@ bool RegistroBase::altera(db::Recordset& rs, const std::function<void(db::Record
 }
 
 RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo,
-                                                     const QString& codigoMostrado, const ui::TextBox& caixa,
+                                                     const LinhaMostrada& mostrada, const ui::TextBox& caixa,
                                                      const std::function<void(db::Recordset&)>& preenche,
                                                      const std::function<bool()>& nomeDeOutro,
                                                      const QString& nomeRepetido) {
@@ -653,17 +654,16 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
     const bool alterou = altera(rs, preenche, [&] {
         if (nomeDeOutro())
             recusa = Alteracao::NomeDeOutro;
-        else if (codigoMostrado.isEmpty() || codigoMostrado != caixa.text())
+        else if (mostrada.vazia() || mostrada.codigo() != caixa.text())
             recusa = Alteracao::Ilegal;
-        else {
-            rs.setIndex(indiceDoCodigo);
-            rs.seek({codigoMostrado});
-            if (rs.noMatch()) recusa = Alteracao::Ilegal;
-        }
+        else if (const LinhaMostrada::Situacao situacao = mostrada.confere(rs, indiceDoCodigo);
+                 situacao != LinhaMostrada::Situacao::Igual)
+            recusa = situacao == LinhaMostrada::Situacao::Excluida ? Alteracao::Ilegal : Alteracao::Mudada;
         return recusa == Alteracao::Feita;
     });
     if (recusa == Alteracao::NomeDeOutro) mensagem(nomeRepetido, 16, true);
     if (recusa == Alteracao::Ilegal) recusaAlteracaoIlegal();
+    if (recusa == Alteracao::Mudada) avisaRegistroMudado();
     if (recusa != Alteracao::Feita) return recusa;
     return alterou ? Alteracao::Feita : Alteracao::Falhou;
 }

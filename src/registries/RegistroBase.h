@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "registries/LinhaMostrada.h"
 #include "registries/Numeracao.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QString>
 #include <QVariantList>
@@ -232,9 +233,8 @@ protected:
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
     // The next free code into the code box, as the code proposed there.
     void escreveProposta(ui::TextBox& caixa, const QString& proposta);
-    // The code box confirmed with the code last proposed in it: a new entry,
-    // never the entry another desk may have stored under that code since,
-    // which the user did not ask to see (and would change unaware).
+    // The code box confirmed with the code last proposed in it, untouched
+    // since (see PropostaDeCodigo).
     bool codigoProposto(const QString& codigo) const;
     // Leaving it: the code typed, written at the full width of the box, or the
     // proposal when the box was left empty.
@@ -246,6 +246,9 @@ protected:
     // typed over after the entry was shown (style 16).
     void recusaAlteracaoIlegal();
     void recusaExclusaoIlegal();
+    // The refusal of a change of an entry another desk changed since it was
+    // shown here (style 16).
+    void avisaRegistroMudado();
     // The end of a command: the screen cleared (the boxes back to their
     // resting colours too, when asked) and the window idle.
     void encerraComando(bool limpaComCores = false);
@@ -308,11 +311,12 @@ protected:
                 const Conferencia& confere = {});
     // The change command of a numbered registry, checked in its write: refused
     // when `nomeDeOutro` finds the name typed on another entry (`nomeRepetido`
-    // said, style 16), or when the code in `caixa` is not `codigoMostrado` or
-    // its entry went meanwhile (recusaAlteracaoIlegal). Falhou: the write
-    // failed, was reported, and what was typed stays.
-    enum class Alteracao { Feita, NomeDeOutro, Ilegal, Falhou };
-    Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const QString& codigoMostrado,
+    // said, style 16), when the code in `caixa` is not the one of the entry
+    // `mostrada` or that entry went meanwhile (recusaAlteracaoIlegal), or
+    // when another desk changed it since it was shown (Mudada, said).
+    // Falhou: the write failed, was reported, and what was typed stays.
+    enum class Alteracao { Feita, NomeDeOutro, Ilegal, Mudada, Falhou };
+    Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const LinhaMostrada& mostrada,
                              const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
                              const std::function<bool()>& nomeDeOutro, const QString& nomeRepetido);
     // The change of the ledger entry shown, sought on `indice` and compared
@@ -393,6 +397,6 @@ private:
     QString campoNumerado_;
     int larguraCodigo_ = 0;
     qint64 NovoCodigo = 0;
-    QString codigoProposto_;
+    PropostaDeCodigo* proposta_;
     RepeteComando repeteGravacao_;
 };

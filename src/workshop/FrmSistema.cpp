@@ -209,8 +209,9 @@ void FrmSistema::LimpaCampos2() {
 void FrmSistema::TxtCodigo_GotFocus() {
     limpa();
     try {
-        TxtCodigo->setText(FormataCodigo(ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")),
-                                         LarguraCodigo));
+        proposta_.escreve(*TxtCodigo, FormataCodigo(ProximoCodigo(banco(), QStringLiteral("Produto"),
+                                                                   QStringLiteral("Codigo")),
+                                                      LarguraCodigo));
     } catch (const db::Error& erro) {
         AvisaFalha(erro);
     }
@@ -218,10 +219,13 @@ void FrmSistema::TxtCodigo_GotFocus() {
     TxtCodigo->selectAll();
 }
 
+// The code proposed here, left as it was, stays a new kit even when another
+// desk stored a product under it meanwhile: that product is never shown as if
+// asked for, nor turned into this kit.
 void FrmSistema::TxtCodigo_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (!TxtCodigo->text().isEmpty()) {
+    if (!TxtCodigo->text().isEmpty() && !proposta_.proposto(TxtCodigo->text())) {
         TxtCodigo->setText(CodigoDigitado(TxtCodigo->text(), LarguraCodigo));
         if (Procura(TabelaProduto, TxtCodigo->text())) {
             MostraDados();
@@ -235,7 +239,7 @@ void FrmSistema::TxtCodigo_KeyPress(int& keyAscii) {
 }
 
 void FrmSistema::TxtCodigo_LostFocus() {
-    if (TxtCodigo->text().isEmpty()) {
+    if (TxtCodigo->text().isEmpty() || proposta_.proposto(TxtCodigo->text())) {
         CmdGravar->setEnabled(true);
         CmdLimpar->setEnabled(true);
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "registries/PropostaDeCodigo.h"
 
 #include <QString>
 
@@ -80,6 +81,7 @@ private:
     void excluiParte();
 
     db::Recordset TabelaProduto;
+    PropostaDeCodigo proposta_;
     // The last part code typed was not a number: it is sought as typed.
     bool CodigoAlfanumerico = false;
 };

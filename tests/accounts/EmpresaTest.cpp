@@ -121,6 +121,28 @@ TEST_F(Empresa, ANewCompanyIsStoredUnderTheNextCodeWithItsMasksAsShown) {
     EXPECT_EQ(janela.estado(), EstadoRegistro::Ocioso);
 }
 
+// Enter on the code proposed when the box was entered, after another desk
+// stored a company under it: a new company, never the other desk's shown as
+// if asked for (and then changed unaware). Typed, the same code shows it.
+TEST_F(Empresa, AProposedCodeTakenMeanwhileStaysANewCompany) {
+    ASSERT_EQ(janela.TxtCodigo->text(), "001");
+    grava(teste.outraEstacao(), "Empresa", {{"Codigo", "001"}, {"Empresa", "Outra"}, {"Abreviacao", "Outra"}});
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Novo);
+    EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
+    EXPECT_TRUE(janela.TxtEmpresa->hasFocus());
+    nomes("transportes silva s/a", "silva");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(empresa(teste.banco(), "001")["Empresa"].toString(), "Outra");
+    EXPECT_EQ(empresa(teste.banco(), "002")["Empresa"].toString(), "Transportes Silva S/a");
+
+    janela.TxtCodigo->setFocus();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela.TxtEmpresa->text(), "Outra");
+}
+
 TEST_F(Empresa, ALegalNameStoredInAnyLetterCaseIsRefused) {
     grava(teste.banco(), "Empresa", {{"Codigo", "001"}, {"Empresa", "Transportes Silva"}, {"Abreviacao", "Silva"}});
     janela.TxtEmpresa->setText("TRANSPORTES SILVA");

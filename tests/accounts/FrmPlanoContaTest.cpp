@@ -199,6 +199,28 @@ TEST_F(PlanoDeContas, ACodeTakenByAnotherDeskMeanwhileSavesUnderTheNextAndIsHand
     EXPECT_EQ(rs["Descricao"].toString(), "Da Outra");
 }
 
+// The code proposed on entering the box, taken by another desk before the box
+// is left: that account is not shown as if asked for, and can be neither
+// changed nor deleted from here; the new account goes on under the next code.
+TEST_F(PlanoDeContas, AProposedCodeTakenMeanwhileIsNotShownWhenTheBoxIsLeft) {
+    novaConta("0001", "Receitas");
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "0002");
+    teste.outraEstacao().execute("INSERT INTO PlanoConta (Codigo, Descricao, Pai, Tipo, Nivel, Contabil) "
+                                 "VALUES ('0002', 'Da Outra', '', 'D', 1, '2')");
+    janela.TxtDescricao->setFocus();
+    EXPECT_EQ(janela.TxtCodigo->text(), "0003");
+    EXPECT_TRUE(janela.TxtDescricao->text().isEmpty());
+    EXPECT_FALSE(janela.CmdAlterar->isEnabled());
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+    janela.TxtDescricao->setText("Despesas");
+    janela.CmdGravar_Click();
+    db::Recordset rs = teste.banco().openRecordset("SELECT Codigo, Descricao FROM PlanoConta ORDER BY Codigo");
+    QStringList contas;
+    for (; !rs.eof(); rs.moveNext()) contas << rs["Codigo"].toString() + " " + rs["Descricao"].toString();
+    EXPECT_EQ(contas, (QStringList{"0001 Receitas", "0002 Da Outra", "0003 Despesas"}));
+}
+
 TEST_F(PlanoDeContas, ACodeTakenMeanwhileWithNoFreeCodeLeftIsRefusedAndNothingIsWritten) {
     novaConta("0001", "Receitas");
     janela.TxtCodigo->setFocus();

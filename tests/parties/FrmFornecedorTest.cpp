@@ -403,6 +403,21 @@ TEST_F(Fornecedor, AChangeActsOnTheSupplierShown) {
     EXPECT_EQ(mesa.messages().back().text, OperacaoIlegal);
     EXPECT_TRUE(fornecedor("00001").noMatch());
     EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
+
+    // Another desk's change since the supplier was shown is not written over:
+    // the change is refused, saying so, with what was typed kept on screen.
+    mostraCodigo("2");
+    janela->TxtFantasia->setText("Nova");
+    teste.outraEstacao().execute("UPDATE Fornecedores SET Email = 'outra@mesa.com' WHERE Codigo = '00002'");
+    janela->CmdAlterar_Click();
+    EXPECT_EQ(mesa.messages().back().text,
+              QStringLiteral("Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. "
+                             "Verifique!!!"));
+    EXPECT_EQ(mesa.messages().back().style, 16);
+    EXPECT_EQ(fornecedor("00002")["Email"].toString(), "outra@mesa.com");
+    EXPECT_NE(fornecedor("00002")["Fantasia"].toString(), "Nova");
+    EXPECT_EQ(janela->TxtFantasia->text(), "Nova");
+    EXPECT_TRUE(Sessao().CodigoSelecionadoFornecedor.isEmpty());
 }
 
 // Leaving the CNPJ or CPF box: the check digits, then another supplier stored

@@ -304,6 +304,38 @@ TEST_F(Direto, TheSameBillHandedOverOnTwoDesksIsStoredOnce) {
     EXPECT_EQ(janela->TxtDocumento->text(), "NF321") << "the bill stays on screen";
 }
 
+// The same, with the bill split into instalments on this desk, on the other
+// or on both: stored whole or as its instalments, one bill is one payable.
+TEST_F(Direto, TheSameBillSplitOnTwoDesksIsStoredOnce) {
+    struct Caso {
+        const char* documentoDaOutra;
+        const char* parcelas;  // this desk's
+    };
+    const Caso casos[] = {{"NF321/1", "02"}, {"NF321", "02"}, {"NF321/1", "01"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.documentoDaOutra) + " " + c.parcelas);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        abre();
+        completa();
+        janela->TxtParcela->setText(c.parcelas);
+        mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+        const QString documento = QString::fromLatin1(c.documentoDaOutra);
+        enquantoOutraMesaEscreve(
+            teste,
+            [&documento](const db::Database& outra) {
+                pagar::titulo(outra, "00001", "0101", "617,25", {{"Documento", documento}});
+            },
+            [this] { janela->CmdGravar_Click(); });
+        EXPECT_EQ(novasMensagens(), QStringList{QStringLiteral("ATENÇÃO!!! Este numero de documento para este "
+                                                               "fornecedor já se encontra cadastrado em nossos "
+                                                               "arquivos. VERIFIQUE!!!")});
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+        EXPECT_FALSE(janela->CmdGravar->isEnabled());
+        EXPECT_EQ(janela->TxtDocumento->text(), "NF321") << "the bill stays on screen";
+        janela->unload();
+    }
+}
+
 TEST_F(Direto, TheControlBoxTellsAFreeNumberFromAStoredOne) {
     pagar::titulo(teste.banco(), "00001");
     pagar::titulo(teste.banco(), "00002", "0101", "1.500,00", {{"Documento", "X2"}, {"Baixado", "S"}});

@@ -379,6 +379,81 @@ TEST_F(LancCliente, ACodeTakenByAnotherDeskMovesTheWholeSave) {
     EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
 }
 
+// The code proposed on entering the box, taken by another desk before the box
+// is left: that desk's entry is never shown as if asked for, the window goes
+// on with a new entry under the next free code, and the other entry stays as
+// it was stored. A code typed over the proposal still shows its entry.
+TEST_F(LancCliente, AProposedCodeTakenMeanwhileStaysANewEntry) {
+    abre();
+    ASSERT_EQ(janela->TxtControle->text(), "000001");
+    grava(teste.outraEstacao(), "LancCliente",
+          {{"Codigo", "000001"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
+           {"Valor", "566,2"}});
+    janela->TxtCliente->setFocus();
+    EXPECT_EQ(janela->TxtControle->text(), "000002");
+    EXPECT_TRUE(janela->TxtDescCliente->text().isEmpty());
+    EXPECT_TRUE(janela->CmdGravar->isEnabled());
+    EXPECT_FALSE(janela->CmdAlterar->isEnabled());
+    preenche("010", true, "01", "111,11");
+    janela->CmdGravar_Click();
+    EXPECT_EQ(lancamento("000001")["Valor"].toCurrency(), Currency::parse("566,20").value());
+    EXPECT_EQ(lancamento("000002")["Valor"].toCurrency(), Currency::parse("111,11").value());
+
+    mostra("1");
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Bruno Lima");
+    EXPECT_TRUE(janela->CmdAlterar->isEnabled());
+}
+
+// A change or a delete of the entry shown, after another desk changed or
+// deleted it: refused inside the write with the reason, nothing written over,
+// what was typed kept; an entry already gone is simply no longer shown.
+TEST_F(LancCliente, AnEntryChangedOrDeletedElsewhereIsNotWrittenOver) {
+    const QString mudado = QStringLiteral(
+        "Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    const QString apagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    struct Caso {
+        bool exclusao;
+        const char* outraMesa;
+        QString mensagem;
+        bool ficaNaTela;
+    };
+    const Caso casos[] = {
+        {false, "UPDATE LancCliente SET Valor = 566.2", mudado, true},
+        {false, "DELETE FROM LancCliente", apagado, true},
+        {true, "UPDATE LancCliente SET Observacoes = 'outra mesa'", mudado, true},
+        {true, "DELETE FROM LancCliente", apagado, false},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        teste.banco().execute("DELETE FROM LancCliente");
+        teste.banco().execute("DELETE FROM Nota");
+        grava(teste.banco(), "LancCliente",
+              {{"Codigo", "000001"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
+               {"DescHistorico", "Credito"}, {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}});
+        mostra("1");
+        ASSERT_TRUE(janela->CmdAlterar->isEnabled()) << c.outraMesa;
+        const int antes = int(mesa.messageTexts().size());
+        teste.outraEstacao().execute(c.outraMesa);
+        janela->TxtValor->setText("999,00");
+        if (janela->TxtAutoriza) janela->TxtAutoriza->setText("001");
+        if (c.exclusao) {
+            mesa.queueAnswer(ui::vbYes);
+            janela->CmdExcluir_Click();
+        } else {
+            janela->CmdAlterar_Click();
+        }
+        EXPECT_EQ(mesa.messageTexts().last(), c.mensagem) << c.outraMesa;
+        EXPECT_GT(int(mesa.messageTexts().size()), antes) << c.outraMesa;
+        EXPECT_EQ(janela->TxtValor->text(), c.ficaNaTela ? "999,00" : "") << c.outraMesa;
+        db::Recordset guardado = lancamento("000001");
+        const bool apagadoLa = QString::fromLatin1(c.outraMesa).startsWith("DELETE");
+        EXPECT_EQ(guardado.noMatch(), apagadoLa) << c.outraMesa;
+        if (!apagadoLa) {
+            EXPECT_NE(guardado["Valor"].toCurrency(), Currency::fromUnits(999)) << c.outraMesa;
+        }
+    }
+}
+
 // What the save refuses, in order, each with its field's message; the
 // amount "0,00" only in the menu's window.
 TEST_F(LancCliente, TheSaveRefusesMissingAndUnreadableFields) {

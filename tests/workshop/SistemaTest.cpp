@@ -92,6 +92,21 @@ TEST_F(Sistemas, PartsTurnAProductIntoAKitAndTheKitSaveWritesItsDescriptionAndDi
     EXPECT_EQ(linhasDe(teste.banco(), "SELECT Produto FROM TabelaPreco"), QStringList({"Kit Freio Dianteiro"}));
 }
 
+// The code proposed on entering the box, taken by another desk's product
+// before Enter: that product is not shown as if asked for (nor made a kit by
+// the next part); typed, the same code shows it.
+TEST_F(Sistemas, AProposedCodeTakenMeanwhileIsNotShown) {
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "00000010");
+    grava(teste.outraEstacao(), "Produto", {{"Codigo", "00000010"}, {"Produto", "Pastilha"}, {"Sistema", false}});
+    typing::press(Qt::Key_Return);
+    EXPECT_TRUE(janela.TxtSistema->text().isEmpty());
+    EXPECT_FALSE(janela.CmdExcluir->isEnabled());
+
+    abreSistema("10");
+    EXPECT_EQ(janela.TxtSistema->text(), "Pastilha");
+}
+
 TEST_F(Sistemas, AKitIsNeverAPartNorTheKitItself) {
     abreSistema("5");
     for (const char* codigo : {"9", "5"}) {
