@@ -92,8 +92,9 @@ void FrmChequeC::criaControles() {
     CmdFechar->setText(QStringLiteral("Fecha"));
     ui::setHint(*CmdGravar, QStringLiteral("Grava os cheques da lista."));
 
+    // A legend stands a little lower than the row's box, level with the text in it.
     auto legenda = [this](const char* texto, int topo, int esquerda = Legenda) {
-        criaRotulo(Frame1, QString::fromUtf8(texto), esquerda, topo, LarguraLegenda);
+        criaRotulo(Frame1, QString::fromUtf8(texto), esquerda, topo + 30, LarguraLegenda);
     };
     legenda("Cliente........:", 300);
     LblCliente = criaRotuloDeDados(Frame1, QStringLiteral("LblCliente"), Campo, 300, 7800);

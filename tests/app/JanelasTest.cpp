@@ -92,19 +92,30 @@ Fabrica videoDoPagar(Membro... membro) {
 }
 
 // The instalment grid as an entry window opens it: the grid's mode over that
-// window, both kept by the grid while it lives.
+// window, both kept by the grid while it lives. `preenche` types into the
+// entry what the grid splits.
 template <class Modo, class Chamador>
-Fabrica gradeDeParcelas() {
-    return [] {
+Fabrica gradeDeParcelas(void (*preenche)(Chamador&) = nullptr) {
+    return [preenche] {
         struct Dono : QObject {
             Chamador chamador;
             Modo modo{chamador};
         };
         auto* dono = new Dono;
+        if (preenche) preenche(dono->chamador);
         auto janela = std::make_unique<FrmParcelas>(dono->modo);
         dono->setParent(janela.get());
         return janela;
     };
+}
+
+// The customer ledger hands its grid an amount to split: 300,00 in three
+// instalments a month apart.
+void lancamentoEmTresParcelas(FrmLancCliente& lancamento) {
+    lancamento.TxtValor->setText(QStringLiteral("300,00"));
+    lancamento.TxtParcela->setText(QStringLiteral("3"));
+    lancamento.TxtQtdParcelas->setText(QStringLiteral("30"));
+    lancamento.TxtVencimento->setText(QStringLiteral("10/01/2026"));
 }
 
 // The windows the program opens itself rather than by name.
@@ -113,7 +124,7 @@ const std::map<QString, Fabrica>& janelasSemNome() {
         {"FrmSenha", [] { return std::make_unique<FrmSenha>([](const QString&) {}); }},
         {"FrmMenu", [] { return std::make_unique<FrmMenu>([] {}); }},
         {"FrmMenu2", [] { return std::make_unique<FrmMenu2>([] {}); }},
-        {"FrmParcelasLC", gradeDeParcelas<ParcelasLC, FrmLancCliente>()},
+        {"FrmParcelasLC", gradeDeParcelas<ParcelasLC, FrmLancCliente>(lancamentoEmTresParcelas)},
         {"FrmParcelasCP", gradeDeParcelas<ParcelasCP, FrmLancCPagar>()},
         {"RelExtratoGeralVideo", [] { return std::make_unique<RelExtratoVideo>(TipoExtrato::Geral, SelecaoExtrato{}); }},
         {"RelExtratoAConciliarVideo",
@@ -252,9 +263,10 @@ TEST_P(CadaJanela, ShowsEveryCaptionWholeAndEveryControlInside) {
 
 // Esc closes every window from every box it has, whatever key filter the box
 // keeps: each box that takes the focus is tried in turn. The few windows that
-// keep Esc for themselves stay open.
+// keep Esc for themselves stay open; a window that would not open fails,
+// as it would leave its boxes untried.
 TEST_P(CadaJanela, EscClosesTheWindowFromEveryBox) {
-    if (!janela->load()) GTEST_SKIP() << "closes itself on a new database";
+    ASSERT_TRUE(janela->load()) << "closes itself on a new database: its opener must hand it what it needs";
     ASSERT_TRUE(typing::showActive(*janela)) << GetParam();
     FechosContados fechos(*janela);
     janela->setFocus();
