@@ -2,8 +2,8 @@
 // them open. Times, each beside the same rows read by a raw prepared
 // statement:
 // - the payables by due date in the report viewer, from the call to its
-//   first page painted on the screen, and the same report written as a PDF
-//   (one year: about 46,000 titles);
+//   first page painted on the screen and to its last page made, and the
+//   same report written as a PDF (one year: about 46,000 titles);
 // - the daily summary (FrmResumoGeral) from its making to its page shown,
 //   with every open title due.
 // Times are CPU time of the program's thread, the median of five. Run with
@@ -172,20 +172,26 @@ int main(int argc, char** argv) {
                                       linhas);
     std::printf("Payables by due date, %d titles of %d in the year:\n", linhas, Titulos);
     int paginas = 0;
+    std::vector<double> inteiras;
     const double tela = mediana([&] {
         Cronometro cronometro;
         double ate = 0;
         mesa.onModal("VisRelatorio", [&](ui::Form& janela) {
             janela.repaint();
-            paginas = static_cast<VisRelatorio&>(janela).CR->pageCount();
             ate = cronometro.ms();
+            // The rest of the pages, as printing from the viewer makes them.
+            paginas = static_cast<VisRelatorio&>(janela).CR->document().pageCount();
+            inteiras.push_back(cronometro.ms());
         });
         VisRelatorio vis;
         preparaRelatorio(vis, pasta.path());
         vis.Visualizar();
         return ate;
     });
+    std::sort(inteiras.begin(), inteiras.end());
+    const double todas = inteiras[inteiras.size() / 2];
     mostra("report viewer, first page on the screen", tela, cruRelatorio);
+    mostra(qPrintable(QStringLiteral("report viewer, all %1 pages made").arg(paginas)), todas, cruRelatorio);
     const double pdf = mediana([&] {
         Cronometro cronometro;
         report::Job job;

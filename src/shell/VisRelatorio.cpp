@@ -14,6 +14,7 @@
 #include "platform/ui/Keys.h"
 
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -34,15 +35,23 @@ VisRelatorio::VisRelatorio(QWidget* parent) : ui::Form(parent), CR(new print::Pr
     });
 }
 
+// The report of the preview being laid out. The pages are taken from the
+// printer as they are finished, so that nothing is left for it to deliver.
+struct VisRelatorio::Paginas {
+    print::Document nadaAEntregar;
+    print::Printer impressora{print::toRecording(nadaAEntregar)};
+    std::unique_ptr<report::Pagination> paginacao;
+};
+
 VisRelatorio::~VisRelatorio() = default;
 
 void VisRelatorio::Form_Load() { setWindowTitle(Title); }
 
-// Runs the report on the printer given. The viewer hands the caller's title
-// to the definition's Titulo formula; a definition without one runs again
-// without it.
-template <typename Output>
-void VisRelatorio::executa(Output saida) {
+// Runs the report's job as the members set it. The viewer hands the
+// caller's title to the definition's Titulo formula; a definition without
+// one runs again without it.
+template <typename Executa>
+void VisRelatorio::executa(Executa executaTrabalho) {
     Formulas[SlotTitulo] = QStringLiteral("Titulo = ") + report::quoted(Title);
     report::Job job;
     job.fileName = FileName;
@@ -54,8 +63,7 @@ void VisRelatorio::executa(Output saida) {
     for (;;) {
         job.formulas = Formulas.values();
         try {
-            print::Printer impressora(saida());
-            report::run(job, impressora);
+            executaTrabalho(std::as_const(job));
             return;
         } catch (const report::Error& erro) {
             if (erro.number() != report::ErrInvalidFormulaName || Formulas.value(SlotTitulo).isEmpty()) throw;
@@ -64,27 +72,57 @@ void VisRelatorio::executa(Output saida) {
     }
 }
 
+bool VisRelatorio::proximaPagina(print::Document& documento) {
+    const bool mais = paginas_->paginacao->nextPage();
+    for (print::Page& pagina : paginas_->impressora.takePages(!mais)) documento.pages.push_back(std::move(pagina));
+    // The rows read go as soon as the last page is made.
+    if (!mais) paginas_.reset();
+    return mais;
+}
+
 bool VisRelatorio::Visualizar() {
     load();
     ui::BusyCursor ampulheta(Qt::BusyCursor);
     setWindowTitle(Title);
-    print::Document paginas;
+    print::Document primeiraPagina;
     bool rodou = false;
+    bool mais = false;
     try {
-        executa([&paginas] { return print::toRecording(paginas); });
+        paginas_ = std::make_unique<Paginas>();
+        executa([this](const report::Job& job) {
+            paginas_->paginacao = std::make_unique<report::Pagination>(job, paginas_->impressora);
+        });
+        mais = proximaPagina(primeiraPagina);
         rodou = true;
     } catch (const report::Error& erro) {
         ampulheta.release();
         mostraFalhaVisualizacao(erro);
     }
     if (rodou) {
-        CR->setDocument(std::move(paginas));
+        falhouNasPaginas_ = false;
+        using Making = print::PreviewPane::Making;
+        print::PreviewPane::MorePages seguintes;
+        if (mais)
+            seguintes = [this](print::Document& documento) {
+                try {
+                    return proximaPagina(documento) ? Making::More : Making::Done;
+                } catch (const report::Error& erro) {
+                    // A row further on that the report cannot show ends the preview, as it would have
+                    // kept it from opening.
+                    falhouNasPaginas_ = true;
+                    mostraFalhaVisualizacao(erro);
+                    unload();
+                    return Making::Failed;
+                }
+            };
+        CR->setDocument(std::move(primeiraPagina), std::move(seguintes));
         // The preview fills the screen's working area, frame and title bar
         // included, whatever the window manager draws around it.
         setWindowState(windowState() | Qt::WindowMaximized);
         CR->zoomToActualSize();
         ampulheta.release();
         showModal();
+        rodou = !falhouNasPaginas_;
     }
     unload();
     esqueceConfiguracao();
@@ -97,7 +135,10 @@ bool VisRelatorio::Imprimir() {
     const QString titulo = Title;
     bool rodou = false;
     try {
-        executa([&titulo] { return print::toSystemPrinter(titulo); });
+        executa([&titulo](const report::Job& job) {
+            print::Printer impressora(print::toSystemPrinter(titulo));
+            report::run(job, impressora);
+        });
         rodou = true;
     } catch (const report::Error& erro) {
         ampulheta.release();
@@ -149,4 +190,5 @@ void VisRelatorio::esqueceConfiguracao() {
     SelectionFormula.reset();
     Formulas.clear();
     CR->setDocument(print::Document());
+    paginas_.reset();
 }

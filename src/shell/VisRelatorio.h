@@ -4,20 +4,25 @@
 
 #include <QMap>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace print {
+class Document;
 class PreviewPane;
-}
+}  // namespace print
 namespace report {
 class Error;
-}
+struct Job;
+}  // namespace report
 
 // The report viewer: the one window through which the program runs its
 // report definitions. A caller sets the members, then calls Visualizar (a
 // modal preview filling the screen) or Imprimir (straight to the printer)
 // once; the viewer reports its own failures, and forgets every setting when
-// the call returns, so that each report starts afresh.
+// the call returns, so that each report starts afresh. The preview opens on
+// the first page as soon as it is laid out; the later pages follow while
+// the window waits for the user.
 class VisRelatorio : public ui::Form {
     Q_OBJECT
 public:
@@ -46,9 +51,17 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
-    template <typename Output>
-    void executa(Output saida);
+    struct Paginas;
+
+    template <typename Executa>
+    void executa(Executa executaTrabalho);
+    // Lays out the next page of the preview and adds what is finished to
+    // the document; false once the report has ended.
+    bool proximaPagina(print::Document& documento);
     void mostraFalhaVisualizacao(const report::Error& erro);
     void mostraFalhaImpressao(int numero, const QString& texto);
     void esqueceConfiguracao();
+
+    std::unique_ptr<Paginas> paginas_;
+    bool falhouNasPaginas_ = false;
 };

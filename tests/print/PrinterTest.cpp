@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using print::Item;
@@ -461,4 +462,51 @@ TEST_F(PrinterChoices, ThePreviewPrintsWhereItsDialogSaysAndExportsToAPdfFile) {
     EXPECT_EQ(desk.messages()[0].text, QStringLiteral("Não foi possível gravar o arquivo."));
     EXPECT_EQ(desk.messages()[0].style, 48);
     EXPECT_EQ(desk.messages()[0].title, "Recibo");
+}
+
+// A long document shows its first pages at once and gets the rest a slice at
+// a time while the window waits for the user, who may already leaf through
+// what is there; printing waits for every page, and pages that could not all
+// be made print nothing (whoever made them said why).
+TEST_F(PrinterChoices, APreviewShowsTheFirstPagesWhileTheRestAreMadeAndPrintsThemAll) {
+    using Making = print::PreviewPane::Making;
+    constexpr int Pages = 40;
+    print::PrinterDiversion printers;
+    print::PreviewPane pane;
+    pane.resize(400, 300);
+    pane.show();
+    auto madeUpTo = [this](int last) {
+        return [this, last, made = 1](print::Document& into) mutable {
+            QThread::msleep(5);  // a page takes a while to lay out
+            into.pages.push_back(document.pages.front());
+            return ++made < last ? Making::More : Making::Done;
+        };
+    };
+    pane.setDocument(document, madeUpTo(Pages));
+    EXPECT_EQ(pane.pageCount(), 1);
+    QCoreApplication::processEvents();
+    const int soFar = pane.pageCount();
+    EXPECT_GT(soFar, 1);
+    EXPECT_LT(soFar, Pages) << "a slice of the event loop makes a few pages, not all";
+    EXPECT_TRUE(pane.handleKey(ui::vbKeyEnd, Qt::ControlModifier));
+    EXPECT_EQ(pane.currentPage(), soFar);
+
+    answers = {print::PrinterChoice{"Laser", false, {}}};
+    pane.CmdImprimir->click();
+    ASSERT_EQ(printers.printed().size(), 1u);
+    EXPECT_EQ(printers.printed()[0].pageCount(), Pages);
+    EXPECT_EQ(pane.pageCount(), Pages);
+
+    int failures = 0;
+    QObject::connect(&pane, &print::PreviewPane::printFailed, [&] { ++failures; });
+    pane.setDocument(document, [made = 0](print::Document&) mutable { return ++made < 3 ? Making::More : Making::Failed; });
+    answers = {print::PrinterChoice{"Laser", false, {}}};
+    pane.CmdImprimir->click();
+    desk.queueFileName(dir.filePath("exportado.pdf"));
+    pane.CmdExportar->click();
+    EXPECT_EQ(printers.printed().size(), 1u);
+    EXPECT_FALSE(QFile::exists(dir.filePath("exportado.pdf")));
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(desk.messages().empty());
+    EXPECT_EQ(pane.document().pageCount(), 1);
 }

@@ -307,3 +307,40 @@ TEST_F(Relatorio, ALongListingRunsOverTwoPagesOfAPdfFile) {
     EXPECT_TRUE(pages[1].contains("1.238.742,19"));  // 1.234.668,19 and the invoices 7 to 90
     EXPECT_TRUE(pages[1].contains("Página 2"));
 }
+
+// A viewer takes the pages as they are finished, while the later ones are
+// still to come: every step finishes a page, and the pages taken step by
+// step are those the whole run draws, the report's total on the last.
+TEST_F(Relatorio, LaidOutAPageAtATimeTheReportGivesThePagesOfTheWholeRun) {
+    banco.beginTrans();
+    for (int i = 7; i <= 200; ++i)
+        fatura(QString("%1").arg(i, 6, 10, QChar('0')), i % 3 ? "0001" : "0002", QDate(2009, 6, 1), QString("%1,00").arg(i));
+    banco.commitTrans();
+    report::Job j = job();
+    j.formulas << "Titulo = 'Faturas de 2009'";
+    roda(j);
+    const print::Document inteiro = impresso;
+    ASSERT_GE(inteiro.pageCount(), 3);
+
+    print::Document nadaAEntregar;
+    print::Printer printer(print::toRecording(nadaAEntregar));
+    report::Pagination paginacao(j, printer);
+    EXPECT_TRUE(printer.document().pages.empty());  // the rows are read, nothing drawn yet
+    print::Document aosPoucos;
+    for (bool mais = true; mais;) {
+        mais = paginacao.nextPage();
+        std::vector<print::Page> prontas = printer.takePages(!mais);
+        ASSERT_FALSE(prontas.empty());
+        for (print::Page& pagina : prontas) aosPoucos.pages.push_back(std::move(pagina));
+        if (mais) {
+            EXPECT_EQ(printer.document().pageCount(), 1);  // the page still being drawn
+        }
+    }
+    EXPECT_FALSE(paginacao.nextPage());
+    ASSERT_EQ(aosPoucos.pageCount(), inteiro.pageCount());
+    for (int p = 0; p < inteiro.pageCount(); ++p) EXPECT_EQ(aosPoucos.texts(p), inteiro.texts(p)) << "page " << p + 1;
+    EXPECT_TRUE(aosPoucos.texts(aosPoucos.pageCount() - 1).contains("1.254.747,19"));
+    EXPECT_TRUE(printer.document().pages.empty());
+    EXPECT_TRUE(printer.endDoc());
+    EXPECT_EQ(nadaAEntregar.pageCount(), 0);
+}

@@ -230,3 +230,43 @@ TEST_F(Visualizador, PrintingGoesToThePrinterOrSaysWhyItCouldNot) {
     EXPECT_EQ(Sessao().MsgTexto, mesa.messages()[1].text);
     semSegredoNasMensagens();
 }
+
+// The preview opens on its first page while the later ones are still to be
+// laid out; a row further on that the report cannot show closes it with the
+// message a report that cannot open gives.
+TEST_F(Visualizador, ThePreviewOpensOnItsFirstPageAndARowFurtherOnThatFailsClosesIt) {
+    escreve("Niveis.rpt", QString(ListaDeUsuarios)
+                              .replace("4000, {Usuario.Nome}", "4000, IIf(Date(2009, {Usuario.Nivel}, 1) > "
+                                                               "Date(2000, 1, 1), {Usuario.Nome}, '')"));
+    VisRelatorio vis;
+    prepara(vis, "Niveis.rpt");
+    int paginasAoAbrir = 0;
+    QStringList primeira;
+    mesa.onModal("VisRelatorio", [&](ui::Form& janela) {
+        auto& v = static_cast<VisRelatorio&>(janela);
+        paginasAoAbrir = v.CR->pageCount();
+        primeira = v.CR->document().texts(0);
+    });
+    EXPECT_TRUE(vis.Visualizar());
+    EXPECT_EQ(paginasAoAbrir, 1);
+    EXPECT_EQ(primeira, (QStringList{"Lista de Usuários", "Ana", "Bia", "Caio"}));
+    EXPECT_TRUE(mesa.messages().empty());
+
+    db::Recordset u = teste.banco().openTable("Usuario");
+    u.addNew();
+    u["Nome"] = "Zeca";
+    u["Nivel"] = 13;
+    u.update();
+    bool aberta = false;
+    mesa.onModal("VisRelatorio", [&](ui::Form& janela) {
+        auto& v = static_cast<VisRelatorio&>(janela);
+        v.CR->document();
+        aberta = janela.isVisible();
+    });
+    prepara(vis, "Niveis.rpt");
+    EXPECT_FALSE(vis.Visualizar());
+    EXPECT_FALSE(aberta);
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages()[0].text, "Erro em: '" + PastaBancoDados() + "Niveis.rpt'.\rErro na fórmula: data inexistente.\r"
+                                       "Error Number: 20515");
+}

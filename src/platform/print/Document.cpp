@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace print {
 
 namespace {
@@ -125,6 +129,21 @@ QPageLayout layoutOf(const Page& page, const QPageLayout& current) {
     return QPageLayout(size, orientation, margins, QPageLayout::Point);
 }
 
+// The PDF engine under every printout takes buffers of megabytes for each
+// page and frees them when the page is written; the C library would hand
+// them back to the system and have them faulted in anew for the next page,
+// which cost more than drawing the page itself. They are kept for reuse.
+void keepPageBuffers() {
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
 }  // namespace
 
 QStringList Document::texts(int page) const {
@@ -146,6 +165,7 @@ void Document::paint(int page, QPainter& painter) const {
 
 bool Document::render(QPagedPaintDevice& device) const {
     if (pages.empty()) return true;
+    keepPageBuffers();
     device.setPageLayout(layoutOf(pages.front(), device.pageLayout()));
     QPainter painter;
     if (!painter.begin(&device)) return false;

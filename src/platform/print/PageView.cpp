@@ -52,19 +52,34 @@ void PageView::layOut() {
     drawn_.clear();
     tops_.clear();
     width_ = 0;
-    int y = Margin;
-    for (int i = 0; document_ && i < document_->pageCount(); ++i) {
-        tops_.push_back(y);
+    bottom_ = Margin;
+    placeFrom(0);
+}
+
+void PageView::pagesAdded() {
+    // A page wider than the others changes the scale that fits the width.
+    if (scale() != placedAt_) layOut();
+    else placeFrom(pageCount());
+}
+
+void PageView::placeFrom(int page) {
+    placedAt_ = scale();
+    for (int i = page; document_ && i < document_->pageCount(); ++i) {
+        tops_.push_back(bottom_);
         const QSize size = pixelSize(i);
-        y += size.height() + Margin;
+        bottom_ += size.height() + Margin;
         width_ = std::max(width_, size.width());
     }
+    setScrollRanges();
+    viewport()->update();
+}
+
+void PageView::setScrollRanges() {
     const QSize view = viewport()->size();
-    verticalScrollBar()->setRange(0, std::max(0, y - view.height()));
+    verticalScrollBar()->setRange(0, std::max(0, bottom_ - view.height()));
     verticalScrollBar()->setPageStep(view.height());
     horizontalScrollBar()->setRange(0, std::max(0, width_ + 2 * Margin - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
-    viewport()->update();
 }
 
 // The page (1-based) whose top is the last at or above y.

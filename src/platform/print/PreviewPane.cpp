@@ -2,13 +2,16 @@
 
 #include "platform/print/Output.h"
 #include "platform/print/PageView.h"
+#include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace print {
 
@@ -22,6 +25,10 @@ ui::CommandButton* button(QWidget* parent, const char* name, const QString& capt
     b->setAutoDefault(false);
     return b;
 }
+
+// Pages are made in slices this long between the user's keys and the
+// window's drawing, so that the window keeps answering while they come.
+constexpr int SliceMs = 30;
 
 }  // namespace
 
@@ -42,15 +49,59 @@ PreviewPane::PreviewPane(QWidget* parent)
         if (!printDocument()) emit printFailed();
     });
     connect(CmdExportar, &QPushButton::clicked, this, &PreviewPane::exportDocument);
+    making_.setInterval(0);
+    connect(&making_, &QTimer::timeout, this, &PreviewPane::makeSomePages);
 }
 
 void PreviewPane::showTopOfFirstPage() {
     if (currentPage() <= 1) scroll(Scroll::Top);
 }
 
-void PreviewPane::setDocument(Document document) {
-    document_ = std::move(document);
+void PreviewPane::setDocument(Document document) { setDocument(std::move(document), {}); }
+
+void PreviewPane::setDocument(Document first, MorePages more) {
+    document_ = std::move(first);
+    more_ = std::move(more);
+    failed_ = false;
     view_->setDocument(&document_);
+    if (more_) making_.start();
+    else making_.stop();
+}
+
+const Document& PreviewPane::document() {
+    makeAllPages();
+    return document_;
+}
+
+// The maker may show a message, which runs the event loop: it is not
+// called again meanwhile.
+PreviewPane::Making PreviewPane::makeMore() {
+    making_.stop();
+    MorePages more = std::exchange(more_, {});
+    const Making made = more(document_);
+    failed_ = made == Making::Failed;
+    if (made == Making::More && !more_) {
+        more_ = std::move(more);
+        making_.start();
+    }
+    return made;
+}
+
+void PreviewPane::makeSomePages() {
+    QElapsedTimer slice;
+    slice.start();
+    while (more_ && makeMore() == Making::More && slice.elapsed() < SliceMs) {
+    }
+    view_->pagesAdded();
+}
+
+bool PreviewPane::makeAllPages() {
+    if (!more_) return !failed_;
+    ui::BusyCursor busy;
+    while (more_ && makeMore() == Making::More) {
+    }
+    view_->pagesAdded();
+    return !failed_;
 }
 
 int PreviewPane::pageCount() const { return view_->pageCount(); }
@@ -84,9 +135,13 @@ void PreviewPane::zoomToActualSize() {
     showTopOfFirstPage();
 }
 
-bool PreviewPane::printDocument() { return printWithDialog(document_, window()->windowTitle()); }
+// Pages that could not be made print nothing: whoever made them said why.
+bool PreviewPane::printDocument() {
+    return !makeAllPages() || printWithDialog(document_, window()->windowTitle());
+}
 
 void PreviewPane::exportDocument() {
+    if (!makeAllPages()) return;
     const QString title = window()->windowTitle();
     if (!saveAsPdf(document_, title, QStringLiteral("Exportar para arquivo PDF")))
         ui::Desktop::current().messageBox(QStringLiteral("Não foi possível gravar o arquivo."), 48, title);

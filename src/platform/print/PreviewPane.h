@@ -2,7 +2,9 @@
 
 #include "platform/print/Document.h"
 
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace ui {
 class CommandButton;
@@ -23,11 +25,24 @@ class PreviewPane : public QWidget {
 public:
     enum class Scroll { LineUp, LineDown, PageUp, PageDown, Top, Bottom, LineLeft, LineRight };
 
+    // Adds the next pages of a document being made to its end; answers
+    // whether more are to come, or that making them failed (whoever makes
+    // them has said why).
+    enum class Making { More, Done, Failed };
+    using MorePages = std::function<Making(Document&)>;
+
     explicit PreviewPane(QWidget* parent = nullptr);
 
     void setDocument(Document document);
-    const Document& document() const { return document_; }
+    // Shows the pages made so far at once and makes the rest a few at a
+    // time while the window waits for the user, the pages and the scroll
+    // bars growing as they come. Printing, exporting and document() make
+    // what is left first.
+    void setDocument(Document first, MorePages more);
+    // The whole document: the pages still to come are made first.
+    const Document& document();
 
+    // The pages made so far.
     int pageCount() const;
     int currentPage() const;  // 1-based
     void firstPage();
@@ -59,9 +74,16 @@ signals:
 private:
     void goTo(int page);
     void showTopOfFirstPage();
+    void makeSomePages();
+    // False when the pages could not all be made.
+    bool makeAllPages();
+    Making makeMore();
 
     Document document_;
     PageView* view_;
+    MorePages more_;
+    bool failed_ = false;
+    QTimer making_;
 };
 
 }  // namespace print

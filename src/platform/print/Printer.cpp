@@ -38,6 +38,10 @@ const QFontMetricsF& Printer::metrics() const {
 
 double Printer::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
 
+bool Printer::surelyFits(const QString& text, double width) const {
+    return double(text.size()) * metrics().maxWidth() <= width;
+}
+
 double Printer::textHeight(const QString& text) const {
     return metrics().height() * double(std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1));
 }
@@ -46,7 +50,10 @@ double Printer::columnWidth() const { return metrics().averageCharWidth(); }
 
 Page& Printer::currentPage() {
     if (!pageOpen_) {
+        // Pages of one document hold about as many items each.
+        const size_t itemsBefore = document_.pages.empty() ? 0 : document_.pages.back().items.size();
         document_.pages.push_back(Page{setup_, {}, margins(), scale_});
+        document_.pages.back().items.reserve(itemsBefore);
         pageOpen_ = true;
     }
     return document_.pages.back();
@@ -138,6 +145,16 @@ void Printer::newPage() {
     ++pageNumber_;
     x_ = 0;
     y_ = 0;
+}
+
+std::vector<Page> Printer::takePages(bool current) {
+    const bool keepLast = pageOpen_ && !current;
+    const auto end = document_.pages.end() - (keepLast ? 1 : 0);
+    std::vector<Page> taken(std::make_move_iterator(document_.pages.begin()), std::make_move_iterator(end));
+    document_.pages.erase(document_.pages.begin(), end);
+    // Whatever is drawn after the current page is taken goes on a page of its own.
+    if (!keepLast) pageOpen_ = false;
+    return taken;
 }
 
 bool Printer::endDoc() {

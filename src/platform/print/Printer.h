@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace print {
 
@@ -63,6 +64,9 @@ public:
     void setFontItalic(bool italic) { font_.italic = italic; }
 
     double textWidth(const QString& text) const;
+    // Whether a line of text surely fits the width without measuring it
+    // (measuring shapes the text): as wide as its characters at their widest.
+    bool surelyFits(const QString& text, double width) const;
     // The height of a line of the current font (of every line of a text).
     double textHeight(const QString& text = QString()) const;
     double columnWidth() const;
@@ -93,8 +97,12 @@ public:
     // Drops the document: nothing is sent.
     void killDoc();
 
-    // What has been drawn so far.
+    // What has been drawn so far and not taken.
     const Document& document() const { return document_; }
+    // Hands over the pages drawn so far, for a viewer that shows them while
+    // more are drawn: the page still being drawn stays unless `current`.
+    // Pages taken are no longer part of what endDoc delivers.
+    std::vector<Page> takePages(bool current);
 
 private:
     QSizeF printableSize() const;

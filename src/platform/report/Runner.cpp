@@ -320,8 +320,8 @@ struct Total {
 
 class Layout {
 public:
-    Layout(const Definition& def, print::Printer& printer, RowScope& scope, QImage logo)
-        : def_(def), printer_(printer), scope_(scope), logo_(std::move(logo)) {
+    Layout(const Definition& def, print::Printer& printer, RowScope& scope, const Expression& selection, QImage logo)
+        : def_(def), printer_(printer), scope_(scope), selection_(selection), logo_(std::move(logo)) {
         forEachBand(def_, [this](const Band& band) {
             for (const Element& e : band.elements)
                 if (e.kind == Element::Kind::Sum || e.kind == Element::Kind::Count) totals_[&e] = Total();
@@ -337,27 +337,52 @@ public:
         }
     }
 
-    void run(const std::vector<const Row*>& rows) {
+    // Lays out the rows, from where the last call stopped, until one more
+    // page is finished or the report ends; false once it has ended. Rows the
+    // filter or the selection leave out are passed over as they come.
+    bool nextPage(const std::vector<Row>& rows) {
+        if (ended_) return false;
+        const int finished = pagesFinished_;
+        if (!started_) begin();
+        while (pagesFinished_ == finished && next_ < rows.size()) {
+            const Row* row = &rows[next_++];
+            scope_.setRow(row);
+            if (def_.filter.keeps(scope_) && selection_.keeps(scope_)) placeRow(row);
+        }
+        if (pagesFinished_ == finished) end();
+        return !ended_;
+    }
+
+private:
+    // The report's and the first page's headers are drawn before any row.
+    void begin() {
+        started_ = true;
+        scope_.setRow(nullptr);
         printer_.setPaperSize(def_.page.paper.width(), def_.page.paper.height());
         printer_.setOrientation(def_.page.orientation);
         startPage();
         place(def_.reportHeader);
-        const Row* previous = nullptr;
-        for (const Row* row : rows) {
-            const int changed = previous ? firstChangedGroup(*previous, *row) : 0;
-            if (previous) closeGroups(changed, previous);
-            scope_.setRow(row);
-            for (size_t g = size_t(changed); g < def_.groups.size(); ++g) place(def_.groups[g].header);
-            accumulate();
-            place(def_.detail);
-            previous = row;
-        }
-        if (previous) closeGroups(0, previous);
-        place(def_.reportFooter);
-        endPage();
     }
 
-private:
+    void placeRow(const Row* row) {
+        const int changed = previous_ ? firstChangedGroup(*previous_, *row) : 0;
+        if (previous_) closeGroups(changed, previous_);
+        scope_.setRow(row);
+        for (size_t g = size_t(changed); g < def_.groups.size(); ++g) place(def_.groups[g].header);
+        accumulate();
+        place(def_.detail);
+        previous_ = row;
+    }
+
+    // The report's footer sees the last row laid out, or none.
+    void end() {
+        scope_.setRow(previous_);
+        if (previous_) closeGroups(0, previous_);
+        place(def_.reportFooter);
+        endPage();
+        ended_ = true;
+    }
+
     int firstChangedGroup(const Row& before, const Row& now) {
         for (size_t g = 0; g < def_.groups.size(); ++g) {
             const FieldRef& key = def_.groups[g].key;
@@ -429,6 +454,7 @@ private:
         y_ = printer_.pageHeight() - def_.margin - heightOf(def_.pageFooter);
         draw(def_.pageFooter);
         resetTotals(def_.pageFooter);
+        ++pagesFinished_;
     }
 
     void place(const Band& band) {
@@ -464,7 +490,8 @@ private:
         QRectF box(at, QSizeF(e.box.width(), printer_.textHeight() * e.lines));
         // A number wider than its column is printed whole: the line runs on.
         const bool isNumeric = e.kind != Element::Kind::Value || isNumber(value);
-        if (isNumeric && printer_.textWidth(text) > box.width()) box.setWidth(printer_.textWidth(text) + 1);
+        if (isNumeric && !printer_.surelyFits(text, box.width()) && printer_.textWidth(text) > box.width())
+            box.setWidth(printer_.textWidth(text) + 1);
         printer_.drawText(box, text, e.align, e.lines > 1);
     }
 
@@ -480,12 +507,18 @@ private:
     const Definition& def_;
     print::Printer& printer_;
     RowScope& scope_;
+    const Expression& selection_;
     const QImage logo_;
     std::map<const Element*, Total> totals_;
     std::map<const Band*, double> heights_;
     double y_ = 0;
     double firstBandTop_ = 0;
     bool pageStarted_ = false;
+    bool started_ = false;
+    bool ended_ = false;
+    int pagesFinished_ = 0;
+    size_t next_ = 0;  // the first row not yet judged
+    const Row* previous_ = nullptr;  // the last row laid out
 };
 
 void addFields(const Expression& formula, QSet<QString>& into) {
@@ -525,28 +558,49 @@ Needs needsOf(const Definition& def, const QHash<QString, Expression>& formulas,
 
 }  // namespace
 
-int run(const Job& job, print::Printer& printer) {
-    const Definition def = loadDefinition(job.fileName);
-    QHash<QString, Expression> formulas = formulasOf(def, job.formulas);
-    const Expression selection = job.selection ? Expression::parse(*job.selection) : def.storedSelection;
+struct Pagination::State {
+    Definition def;
+    Expression selection;
     Rows rows;
-    try {
-        rows = Query(databaseOf(job), needsOf(def, formulas, selection)).read(def);
-    } catch (const db::Error& error) {
-        throw Error(ErrDatabase, error.description());
+    RowScope scope;
+    Layout layout;
+
+    State(const Job& job, print::Printer& printer, Definition definition, QHash<QString, Expression> formulas)
+        : def(std::move(definition)),
+          selection(job.selection ? Expression::parse(*job.selection) : def.storedSelection),
+          rows(readRows(job, def, formulas, selection)), scope(rows, std::move(formulas)),
+          layout(def, printer, scope, selection, job.logo.isEmpty() ? QImage() : QImage(job.logo)) {}
+
+    static Rows readRows(const Job& job, const Definition& def, const QHash<QString, Expression>& formulas,
+                         const Expression& selection) {
+        try {
+            return Query(databaseOf(job), needsOf(def, formulas, selection)).read(def);
+        } catch (const db::Error& error) {
+            throw Error(ErrDatabase, error.description());
+        }
     }
-    RowScope scope(rows, std::move(formulas));
-    std::vector<const Row*> kept;
-    for (const Row& row : rows.rows) {
-        scope.setRow(&row);
-        if (def.filter.keeps(scope) && selection.keeps(scope)) kept.push_back(&row);
-    }
-    scope.setRow(nullptr);
+};
+
+Pagination::Pagination(const Job& job, print::Printer& printer) : printer_(printer) {
+    Definition def = loadDefinition(job.fileName);
+    QHash<QString, Expression> formulas = formulasOf(def, job.formulas);
+    state_ = std::make_unique<State>(job, printer, std::move(def), std::move(formulas));
+}
+
+Pagination::~Pagination() = default;
+
+bool Pagination::nextPage() {
     try {
-        Layout(def, printer, scope, job.logo.isEmpty() ? QImage() : QImage(job.logo)).run(kept);
+        return state_->layout.nextPage(state_->rows.rows);
     } catch (...) {
-        printer.killDoc();
+        printer_.killDoc();
         throw;
+    }
+}
+
+int run(const Job& job, print::Printer& printer) {
+    Pagination pagination(job, printer);
+    while (pagination.nextPage()) {
     }
     const int pages = printer.document().pageCount();
     if (!printer.endDoc()) throw Error::printing();

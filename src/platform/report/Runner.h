@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace print {
@@ -28,6 +29,28 @@ struct Job {
     // The picture file the definition's logo shows; empty, or a file that
     // is no picture, leaves the logo's place blank.
     QString logo;
+};
+
+// A report laid out a page at a time, so that a viewer shows the first
+// pages while the later ones are still being made. Made, it has read the
+// definition and the rows, throwing as run does; nothing is drawn yet.
+class Pagination {
+public:
+    Pagination(const Job& job, print::Printer& printer);
+    ~Pagination();
+    Pagination(const Pagination&) = delete;
+    Pagination& operator=(const Pagination&) = delete;
+
+    // Draws the report on the printer until one more page is finished or
+    // the report ends; false once it has ended. The page being drawn stays
+    // open on the printer. Throws Error as run does, the printer's document
+    // then dropped.
+    bool nextPage();
+
+private:
+    struct State;
+    print::Printer& printer_;
+    std::unique_ptr<State> state_;
 };
 
 // Reads the definition and its rows, draws the report on the printer and
