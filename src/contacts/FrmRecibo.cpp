@@ -542,7 +542,7 @@ void FrmRecibo::mostraValor() {
     const QString valor = ValorFormatado(TxtValor->text());
     if (valor.isEmpty()) return;
     TxtValor->setText(valor);
-    LblValor->setText(ValorPorExtenso(Currency::parse(valor)->toDouble()).toUpper());
+    LblValor->setText(ValorPorExtenso(QVariant::fromValue(*Currency::parse(valor))).toUpper());
 }
 
 // Enter in the empty box writes 0,00 and stays: the receipt needs an amount.

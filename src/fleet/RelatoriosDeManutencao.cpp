@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "shell/LinhaDeRelatorio.h"
 
 #include <algorithm>
@@ -34,13 +35,16 @@ double comoMostrado(const db::Field& campo, int casas) {
     return campo.isNull() ? 0 : ComoMostrado(campo.toDouble(), casas);
 }
 
+// An amount as its cell shows it, to the cent; an empty one adds nothing.
+Currency valorComoMostrado(const db::Field& campo) { return campo.toCurrency().rounded(2); }
+
 // The count and the sum under the last column of a list of notes.
-QString TotalDeNotas(int notas, double soma) {
+QString TotalDeNotas(int notas, Currency soma) {
     return QStringLiteral("Notas: ") + CelulaNumero(notas, QStringLiteral("##,###0"), 6) + QString(67, u' ') +
            QStringLiteral("Total: ") + CelulaNumero(soma, QStringLiteral("###,##0.00"), 13);
 }
 
-void fechaComTotais(Linhas& linhas, int notas, double soma) {
+void fechaComTotais(Linhas& linhas, int notas, Currency soma) {
     if (notas == 0) return;
     linhas.push_back({Traco, {}, {}});
     linhas.push_back({TotalDeNotas(notas, soma), {}, {}});
@@ -100,7 +104,7 @@ namespace {
 Linhas ListaDeNotas(db::Recordset rs, int larguraCodigo, int larguraNome) {
     Linhas linhas;
     int notas = 0;
-    double soma = 0;
+    Currency soma;
     for (; !rs.eof(); rs.moveNext()) {
         const QString parte = CelulaTexto(rs.field(0).toString(), larguraCodigo) + QStringLiteral(" - ") +
                               CelulaTexto(rs.field(1).toString(), larguraNome);
@@ -108,7 +112,7 @@ Linhas ListaDeNotas(db::Recordset rs, int larguraCodigo, int larguraNome) {
         const QString valor = valorOuBrancos(rs.field(4), QStringLiteral("###,##0.00"), 13);
         linhas.push_back({LinhaDeNota(parte, documento, data(rs.field(3)), valor), rs.field(5).toString(), documento});
         ++notas;
-        soma += comoMostrado(rs.field(4), 2);
+        soma += valorComoMostrado(rs.field(4));
     }
     fechaComTotais(linhas, notas, soma);
     return linhas;
@@ -133,13 +137,13 @@ struct Consumo {
     QString produto;
     QString descricao;
     double quantidade = 0;
-    double valor = 0;
+    Currency valor;
     std::optional<qint64> kmMinimo;
     std::optional<qint64> kmMaximo;
 
     void soma(const db::Recordset& rs) {
         quantidade += rs.field(2).toDouble();
-        valor += rs.field(3).toDouble();
+        valor += rs.field(3).toCurrency();
         if (rs.field(4).isNull()) return;
         const qint64 km = rs.field(4).toLongLong();
         kmMinimo = std::min(kmMinimo.value_or(km), km);
@@ -182,10 +186,10 @@ QStringList MediasDeConsumo(const db::Database& banco, const QString& placa, con
         produtos.back().soma(rs);
     }
     QStringList linhas;
-    double soma = 0;
+    Currency soma;
     for (const Consumo& c : produtos) {
         linhas << c.linha();
-        soma += ComoMostrado(c.valor, 2);
+        soma += c.valor.rounded(2);
     }
     if (produtos.empty()) return linhas;
     linhas << Traco
@@ -201,9 +205,9 @@ namespace {
 struct Subtotal {
     int itens = 0;
     double quantidade = 0;
-    double valor = 0;
+    Currency valor;
 
-    void soma(double q, double v) {
+    void soma(double q, Currency v) {
         ++itens;
         quantidade += q;
         valor += v;
@@ -242,10 +246,10 @@ public:
         linhas_.push_back({CelulaTexto(fornecedor, 5) + QStringLiteral(" - ") + CelulaTexto(rs.field(1).toString(), 33) +
                                u' ' + CelulaTexto(documento, 15) + u' ' + CelulaTexto(data(rs.field(3)), 10) + u' ' +
                                CelulaNumero(rs.field(8).toDouble(), QStringLiteral("###,##0.000"), 15) + u' ' +
-                               CelulaNumero(rs.field(9).toDouble(), QStringLiteral("###,##0.00"), 15),
+                               CelulaNumero(rs.field(9).toCurrency(), QStringLiteral("###,##0.00"), 15),
                            fornecedor, documento});
         const double quantidade = comoMostrado(rs.field(8), 3);
-        const double valor = comoMostrado(rs.field(9), 2);
+        const Currency valor = valorComoMostrado(rs.field(9));
         for (Subtotal* s : {&produto_, &veiculo_, &geral_}) s->soma(quantidade, valor);
         veiculoAnterior_ = veiculo;
         produtoAnterior_ = produto;

@@ -19,6 +19,7 @@ QString CelulaDireita(const QString& texto, int largura);
 // wider than its cell is shown whole (the line runs on): a report never shows
 // a figure with its digits cut off. Null is formatted as 0.
 QString CelulaNumero(const QVariant& valor, const QString& padrao, int largura);
+QString CelulaNumero(Currency valor, const QString& padrao, int largura);
 // An amount with two decimals, as CelulaNumero.
 QString CelulaValor(Currency valor, int largura);
 // The cells joined by the separator.
@@ -28,5 +29,10 @@ QString Linha(std::initializer_list<QString> celulas, const QString& separador =
 // from zero): totals are added from what the reader sees, so that the column
 // adds up on paper.
 double ComoMostrado(double valor, int casas);
+// A document's whole kilograms times its rate per ton: freight kept in
+// thousandths, so that the sums of many documents stay exact.
+Currency QuilosVezesTaxa(double quilos, Currency taxa);
+// Such a freight total in reais, to the cent its cell shows.
+Currency PorTonelada(Currency quilosVezesTaxa);
 
 }  // namespace relatorio

@@ -43,7 +43,7 @@ QString mensagemFalta(Documento documento, const Falta& falta) {
 
 std::optional<Currency> valorDoKilo(Currency valorMercadoria, double pesoSaida) {
     if (pesoSaida == 0) return std::nullopt;
-    const auto valor = Currency::fromDouble(valorMercadoria.toDouble() / pesoSaida);
+    const auto valor = valorMercadoria.dividedBy(pesoSaida);
     if (!valor) return std::nullopt;
     return valor->rounded(2);
 }
@@ -86,9 +86,8 @@ std::optional<Currency> calculaSaldo(Documento documento, const Saldo& s) {
         const Currency ajuste = s.credito ? s.ajuste : -s.ajuste;
         return s.bruto - s.adiantamento - s.desconto + ajuste - s.outros;
     }
-    const double ajuste = s.credito ? s.ajuste.toDouble() : -s.ajuste.toDouble();
-    const double saldo = s.bruto.toDouble() - s.adiantamento.toDouble() - s.desconto.toDouble() + ajuste;
-    return Currency::fromDouble(arredondado(saldo, 2));
+    const Currency ajuste = s.credito ? s.ajuste : -s.ajuste;
+    return (s.bruto - s.adiantamento - s.desconto + ajuste).rounded(2);
 }
 
 std::optional<double> percentualAdiantamento(Currency adiantamento, Currency quantidade, Currency fretePorTonelada) {

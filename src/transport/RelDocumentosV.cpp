@@ -165,9 +165,9 @@ SaidaRelatorio::Config configDo(const Membro& membro) {
 // The figures of a document as its cells show them.
 struct Figuras {
     double peso;
-    double empresa;
-    double motorista;
-    double seguro;
+    Currency empresa;
+    Currency motorista;
+    Currency seguro;
 };
 
 const char* campoDoSeguro(const CamposDoDocumento& campos) {
@@ -176,9 +176,9 @@ const char* campoDoSeguro(const CamposDoDocumento& campos) {
 
 Figuras figuras(const CamposDoDocumento& campos, const db::Recordset& linha) {
     return {ComoMostrado(linha[QString::fromLatin1(campos.peso)].toDouble(), 0),
-            ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2),
-            ComoMostrado(linha[QString::fromLatin1(campos.freteMotorista)].toDouble(), 2),
-            ComoMostrado(linha[QString::fromLatin1(campoDoSeguro(campos))].toDouble(), 2)};
+            linha[QString::fromLatin1(campos.freteEmpresa)].toCurrency().rounded(2),
+            linha[QString::fromLatin1(campos.freteMotorista)].toCurrency().rounded(2),
+            linha[QString::fromLatin1(campoDoSeguro(campos))].toCurrency().rounded(2)};
 }
 
 QString nome(const db::Recordset& linha, const char* campo) {
@@ -203,8 +203,9 @@ QString celulaDoSeguro(const CamposDoDocumento& campos, const db::Recordset& lin
     return CelulaNumero(linha[QString::fromLatin1(campoDoSeguro(campos))].value(), Seguro, 10);
 }
 
-QString emReais(const QString& rotulo, double valor, int largura) {
-    return (rotulo + QStringLiteral("R$ ") + FormataCampo(valor / 1000, Total)).rightJustified(largura, u' ');
+QString emReais(const QString& rotulo, Currency quilosVezesTaxa, int largura) {
+    const QString reais = FormataCampo(QVariant::fromValue(PorTonelada(quilosVezesTaxa)), Total);
+    return (rotulo + QStringLiteral("R$ ") + reais).rightJustified(largura, u' ');
 }
 
 }  // namespace
@@ -296,7 +297,7 @@ void RelDocumentosV::percorre(const Visita& visita) {
     }
 }
 
-QString RelDocumentosV::linhaDeTotais(int contagem, double peso, double empresa, double seguro) const {
+QString RelDocumentosV::linhaDeTotais(int contagem, double peso, Currency empresa, Currency seguro) const {
     const QString registros =
         membro_.total + CelulaNumero(contagem, Peso, 6) + QStringLiteral("  REGISTROS");
     const QString antesDoPeso = membro_.seguro ? QString(10, u' ') + QStringLiteral("Seguro.: ") +
@@ -310,11 +311,12 @@ QString RelDocumentosV::linhaDeTotais(int contagem, double peso, double empresa,
 QStringList RelDocumentosV::linhasDaLista() {
     if (LblMotorista) mostraMotorista();
     QStringList linhas;
-    double peso = 0, empresa = 0, seguro = 0;
+    double peso = 0;
+    Currency empresa, seguro;
     percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
         const Figuras f = figuras(campos, linha);
         peso += f.peso;
-        empresa += f.peso * f.empresa;
+        empresa += QuilosVezesTaxa(f.peso, f.empresa);
         seguro += f.seguro;
         linhas << (membro_.seguro ? Linha({inicioDaLinha(campos, linha), celulaDoSeguro(campos, linha),
                                            fimDaLinha(campos, linha)})
@@ -331,13 +333,14 @@ void RelDocumentosV::imprimeRelatorio(print::Printer& impressora) {
     PaginaDeRelatorio pagina(impressora, {QString(membro_.regra - 3, u'-') + QStringLiteral(">>>")},
                              [&] { ImprimeCabecalho(pagina); });
     pagina.inicia();
-    double peso = 0, empresa = 0, motorista = 0;
+    double peso = 0;
+    Currency empresa, motorista;
     int contagem = 0;
     percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
         const Figuras f = figuras(campos, linha);
         peso += f.peso;
-        empresa += f.peso * f.empresa;
-        motorista += f.peso * f.motorista;
+        empresa += QuilosVezesTaxa(f.peso, f.empresa);
+        motorista += QuilosVezesTaxa(f.peso, f.motorista);
         const QString inicio = Linha({inicioDaLinha(campos, linha), taxa(linha, campos.freteMotorista)});
         pagina.linhaTestadaAntes(membro_.seguro
                                      ? Linha({inicio, celulaDoSeguro(campos, linha), fimDaLinha(campos, linha)})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/value/Currency.h"
 #include "shell/SaidaRelatorio.h"
 
 #include <QList>
@@ -50,7 +51,7 @@ private:
     using Visita = std::function<void(const CamposDoDocumento&, const db::Recordset&)>;
     void criaCriterios();
     void mostraMotorista();
-    QString linhaDeTotais(int contagem, double peso, double empresa, double seguro) const;
+    QString linhaDeTotais(int contagem, double peso, Currency empresa, Currency seguro) const;
     void percorre(const Visita& visita);
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -29,15 +30,15 @@ struct RelEmbarqueCESV::Secao {
 struct RelEmbarqueCESV::Somas {
     int registros = 0;
     double peso = 0;
-    double valor = 0;
-    double icms = 0;
+    Currency valor;
+    Currency icms;
 
     void soma(const CamposDoDocumento& campos, const db::Recordset& linha) {
         const double p = ComoMostrado(linha[QString::fromLatin1(campos.peso)].toDouble(), 0);
         ++registros;
         peso += p;
-        valor += p * ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2);
-        icms += ComoMostrado(linha["Icms"].toDouble(), 2);
+        valor += QuilosVezesTaxa(p, linha[QString::fromLatin1(campos.freteEmpresa)].toCurrency().rounded(2));
+        icms += linha["Icms"].toCurrency().rounded(2);
     }
     void soma(const Somas& outras) {
         registros += outras.registros;
@@ -94,13 +95,13 @@ QString locais(const CamposDoDocumento& campos, const db::Recordset& linha, int 
 QString totalNaTela(const QString& rotulo, const QString& registros, const Somas& somas) {
     return rotulo + QStringLiteral("     Registros: ") + registros.rightJustified(10, u' ') + QString(9, u' ') +
            QStringLiteral("Peso: ") + CelulaNumero(somas.peso, Peso, 12) + QStringLiteral(" Kgs") + QString(10, u' ') +
-           QStringLiteral("Valor: ") + CelulaNumero(somas.valor / 1000, Valor, 15);
+           QStringLiteral("Valor: ") + CelulaNumero(PorTonelada(somas.valor), Valor, 15);
 }
 
 QString totalNoPapel(const QString& rotulo, const Somas& somas) {
     return (rotulo + QStringLiteral(" Registros: ") + CelulaNumero(somas.registros, Peso, 7)).leftJustified(40, u' ') +
            (QStringLiteral("Peso: ") + CelulaNumero(somas.peso, QStringLiteral("###,##0"), 12)).leftJustified(29, u' ') +
-           (QStringLiteral("Valor: ") + CelulaNumero(somas.valor / 1000, Valor, 15)).leftJustified(35, u' ') +
+           (QStringLiteral("Valor: ") + CelulaNumero(PorTonelada(somas.valor), Valor, 15)).leftJustified(35, u' ') +
            QStringLiteral("ICMS.: ") + CelulaNumero(somas.icms, Valor, 6);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -104,14 +105,14 @@ ui::Label* pinta(ui::Label* r, QColor fundo, QColor letra) {
 // Weight and rates as their cells show them.
 struct Figuras {
     double peso;
-    double empresa;
-    double motorista;
+    Currency empresa;
+    Currency motorista;
 };
 
 Figuras figuras(const CamposDoDocumento& campos, const db::Recordset& linha) {
     return {ComoMostrado(linha[QString::fromLatin1(campos.peso)].toDouble(), 0),
-            ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2),
-            ComoMostrado(linha[QString::fromLatin1(campos.freteMotorista)].toDouble(), 2)};
+            linha[QString::fromLatin1(campos.freteEmpresa)].toCurrency().rounded(2),
+            linha[QString::fromLatin1(campos.freteMotorista)].toCurrency().rounded(2)};
 }
 
 QString taxa(const db::Recordset& linha, const char* campo) {
@@ -145,15 +146,15 @@ QString periodo(const QDate& inicio, const QDate& fim) {
 // Freight totals of the driver and of the company, as the cells show the figures.
 struct Fretes {
     double peso = 0;
-    double motorista = 0;
-    double empresa = 0;
+    Currency motorista;
+    Currency empresa;
     void soma(const Figuras& f) {
         peso += f.peso;
-        motorista += f.peso * f.motorista;
-        empresa += f.peso * f.empresa;
+        motorista += QuilosVezesTaxa(f.peso, f.motorista);
+        empresa += QuilosVezesTaxa(f.peso, f.empresa);
     }
     // The balance is worked out from the amounts, never from a figure cut to a width.
-    double saldo() const { return (empresa - motorista) / 1000; }
+    Currency saldo() const { return PorTonelada(empresa - motorista); }
 };
 
 }  // namespace
@@ -249,7 +250,7 @@ QStringList RelEmbarqueCV::linhasComLocais() {
     linhas << QStringLiteral(" Total Registro.: ") + QString::number(registros).rightJustified(10, u' ') +
                   QString(10, u' ') + QStringLiteral("Total Peso..: ") + CelulaNumero(total.peso, Peso, 12) +
                   QStringLiteral(" Kgs") + QString(10, u' ') + QStringLiteral("Valor Total.: ") +
-                  CelulaNumero(total.empresa / 1000, Valor, 15);
+                  CelulaNumero(PorTonelada(total.empresa), Valor, 15);
     return linhas;
 }
 
@@ -263,9 +264,10 @@ QStringList RelEmbarqueCV::linhasComSaldo() {
                         afastado);
     });
     linhas << QString();
-    linhas << QStringLiteral("Frete Mot.: ") + CelulaNumero(total.motorista / 1000, Valor, 15) + QString(5, u' ') +
-                  QStringLiteral("Frete Emp.: ") + CelulaNumero(total.empresa / 1000, Valor, 15) + QString(8, u' ') +
-                  QStringLiteral("Saldo: ") + CelulaNumero(total.saldo(), Valor, 15);
+    const QString motorista = CelulaNumero(PorTonelada(total.motorista), Valor, 15);
+    const QString empresa = CelulaNumero(PorTonelada(total.empresa), Valor, 15);
+    linhas << QStringLiteral("Frete Mot.: ") + motorista + QString(5, u' ') + QStringLiteral("Frete Emp.: ") + empresa +
+                  QString(8, u' ') + QStringLiteral("Saldo: ") + CelulaNumero(total.saldo(), Valor, 15);
     return linhas;
 }
 
@@ -284,18 +286,18 @@ void RelEmbarqueCV::imprimeRelatorio(print::Printer& impressora) {
 // The ICMS cell is empty where the document has none, and adds nothing then.
 void RelEmbarqueCV::imprimeLocais(PaginaDeRelatorio& pagina) {
     Fretes total;
-    double icms = 0;
+    Currency icms;
     percorre([&](const CamposDoDocumento& campos, const db::Recordset& linha) {
         total.soma(figuras(campos, linha));
         const db::Field campoIcms = linha["Icms"];
-        if (!campoIcms.isNull()) icms += ComoMostrado(campoIcms.toDouble(), 2);
+        icms += campoIcms.toCurrency().rounded(2);
         pagina.linhaTestadaDepois(Linha({documento(campos, linha), taxa(linha, campos.freteEmpresa),
                                          celulaDoIcms(campoIcms), locais(campos, linha, 29)}));
     });
     pagina.linhaTestadaDepois(QString());
     const QString totalPeso = QStringLiteral("Total de Peso.: ") + CelulaNumero(total.peso, Peso, 12);
     const QString totalValor =
-        QStringLiteral("Valor Total.: ") + CelulaNumero(total.empresa / 1000, QStringLiteral("##,###0.00"), 15);
+        QStringLiteral("Valor Total.: ") + CelulaNumero(PorTonelada(total.empresa), QStringLiteral("##,###0.00"), 15);
     pagina.linhaTestadaDepois(totalPeso.leftJustified(39, u' ') + totalValor.leftJustified(40, u' ') +
                               QStringLiteral("Total de ICMS.: ") +
                               CelulaNumero(icms, QStringLiteral("##,###0.00"), 12));
@@ -312,8 +314,8 @@ void RelEmbarqueCV::imprimeSaldo(PaginaDeRelatorio& pagina) {
     pagina.linhaTestadaDepois(QString());
     const QString fretes = QStringLiteral("##,###0.00");
     const QString peso = QStringLiteral("Total de Peso.: ") + CelulaNumero(total.peso, Peso, 12);
-    const QString motorista = QStringLiteral("Frete Mot.: ") + CelulaNumero(total.motorista / 1000, fretes, 15);
-    const QString empresa = QStringLiteral("Frete Emp.: ") + CelulaNumero(total.empresa / 1000, fretes, 15);
+    const QString motorista = QStringLiteral("Frete Mot.: ") + CelulaNumero(PorTonelada(total.motorista), fretes, 15);
+    const QString empresa = QStringLiteral("Frete Emp.: ") + CelulaNumero(PorTonelada(total.empresa), fretes, 15);
     pagina.linhaTestadaDepois(peso.leftJustified(34, u' ') + motorista.leftJustified(30, u' ') +
                               empresa.leftJustified(30, u' ') + QStringLiteral("Saldo.: ") +
                               CelulaNumero(total.saldo(), QStringLiteral("###,##0.00"), 15));

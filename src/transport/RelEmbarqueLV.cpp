@@ -10,6 +10,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
 #include "registries/PesquisaBase.h"
 #include "shell/LinhaDeRelatorio.h"
@@ -46,12 +47,12 @@ ui::Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int esqu
 // The figures of a document as its line shows them.
 struct Figuras {
     double peso;
-    double frete;
+    Currency frete;
 };
 
 Figuras figuras(const CamposDoDocumento& campos, const db::Recordset& linha) {
     return {ComoMostrado(linha[QString::fromLatin1(campos.peso)].toDouble(), 0),
-            ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2)};
+            linha[QString::fromLatin1(campos.freteEmpresa)].toCurrency().rounded(2)};
 }
 
 }  // namespace
@@ -127,11 +128,12 @@ void RelEmbarqueLV::percorre(bool impressao, const Visita& visita) {
 QStringList RelEmbarqueLV::linhasDaLista() {
     const bool coleta = selecao_.OptColeta->isChecked();
     QStringList linhas;
-    double peso = 0, valor = 0;
+    double peso = 0;
+    Currency valor;
     percorre(false, [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
         const Figuras f = figuras(campos, linha);
         peso += f.peso;
-        valor += f.peso * f.frete;
+        valor += QuilosVezesTaxa(f.peso, f.frete);
         const QString outroLocal = QString::fromLatin1(coleta ? campos.localEntrega : campos.localColeta);
         linhas << Linha({linha["Data"].toDate().toString(QStringLiteral("dd/MM")), linha["Veiculo"].toString(),
                          CelulaDireita(FormataCampo(linha["NotaFiscal"].value()), 10), CelulaDoDocumento(linha, campos),
@@ -143,7 +145,7 @@ QStringList RelEmbarqueLV::linhasDaLista() {
     linhas << QString();
     linhas << QStringLiteral("Totais Gerais.: Registros.: ") + CelulaNumero(registros, QStringLiteral("#,###0"), 5) +
                   QStringLiteral("  Peso.: ") + CelulaNumero(peso, Peso, 15) + QStringLiteral(" Kgs  ") +
-                  QStringLiteral(" Valor.: ") + CelulaNumero(valor / 1000, Valor, 15);
+                  QStringLiteral(" Valor.: ") + CelulaNumero(PorTonelada(valor), Valor, 15);
     linhas << QString(87, u'-');
     return linhas;
 }
@@ -152,16 +154,18 @@ void RelEmbarqueLV::imprimeRelatorio(print::Printer& impressora) {
     const bool coleta = selecao_.OptColeta->isChecked();
     PaginaDeRelatorio pagina(impressora, {QString(93, u'-') + QStringLiteral(">>>")}, [&] { ImprimeCabecalho(pagina); });
     pagina.inicia();
-    double peso = 0, valor = 0, icms = 0;
+    double peso = 0;
+    Currency valor, icms;
     percorre(true, [&](const CamposDoDocumento& campos, const db::Recordset& linha) {
         const Figuras f = figuras(campos, linha);
         peso += f.peso;
-        valor += f.peso * f.frete;
+        valor += QuilosVezesTaxa(f.peso, f.frete);
         // The pickup report prints a letter's ICMS as it is stored, blank when there is none.
         const db::Field campoIcms = linha["Icms"];
         const bool simples = coleta && &campos == &CamposDaCarta;
         const QString celulaIcms = simples ? FormataCampo(campoIcms.value()) : FormataCampo(campoIcms.value(), Valor);
-        if (!celulaIcms.trimmed().isEmpty()) icms += simples ? campoIcms.toDouble() : ComoMostrado(campoIcms.toDouble(), 2);
+        if (!celulaIcms.trimmed().isEmpty())
+            icms += simples ? campoIcms.toCurrency() : campoIcms.toCurrency().rounded(2);
         const QString outroLocal = QString::fromLatin1(coleta ? campos.localEntrega : campos.localColeta);
         pagina.linhaTestadaAntes(
             Linha({linha["Data"].toDate().toString(QStringLiteral("dd/MM")), linha["Veiculo"].toString(),
@@ -172,7 +176,7 @@ void RelEmbarqueLV::imprimeRelatorio(print::Printer& impressora) {
     });
     pagina.linhaTestadaAntes(QString());
     pagina.linhaTestadaAntes(QStringLiteral("Total de Peso..: ") + CelulaNumero(peso, Peso, 15) +
-                             QStringLiteral(" Kgs   Valor Total..: ") + CelulaNumero(valor / 1000, Valor, 15) +
+                             QStringLiteral(" Kgs   Valor Total..: ") + CelulaNumero(PorTonelada(valor), Valor, 15) +
                              QStringLiteral("   ") +
                              (coleta ? QStringLiteral("Total de ICMS.: ") : QStringLiteral("Total de ICMS..: ")) +
                              CelulaNumero(icms, Valor, 8));

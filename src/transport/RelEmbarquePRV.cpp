@@ -8,6 +8,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -33,14 +34,14 @@ SaidaRelatorio::Config configDoProduto(bool porCliente) {
 // Weight, value (rate times weight, per tonne) and ICMS as their cells show them.
 struct Somas {
     double peso = 0;
-    double valor = 0;
-    double icms = 0;
+    Currency valor;
+    Currency icms;
 
     void soma(const CamposDoDocumento& campos, const db::Recordset& linha) {
         const double kg = ComoMostrado(linha[QString::fromLatin1(campos.peso)].toDouble(), 0);
         peso += kg;
-        valor += kg * ComoMostrado(linha[QString::fromLatin1(campos.freteEmpresa)].toDouble(), 2);
-        icms += ComoMostrado(linha["Icms"].toDouble(), 2);
+        valor += QuilosVezesTaxa(kg, linha[QString::fromLatin1(campos.freteEmpresa)].toCurrency().rounded(2));
+        icms += linha["Icms"].toCurrency().rounded(2);
     }
     void soma(const Somas& outras) {
         peso += outras.peso;
@@ -71,12 +72,12 @@ QString cabecalhoDoGrupo(const db::Recordset& linha) {
 
 QString subtotalNaTela(const Somas& s, int largura) {
     return QStringLiteral("Total de Peso..: ") + CelulaNumero(s.peso, Peso, 15) + QStringLiteral(" Kgs") +
-           QString(25, u' ') + QStringLiteral("Valor Total..: ") + CelulaNumero(s.valor / 1000, Valor, largura);
+           QString(25, u' ') + QStringLiteral("Valor Total..: ") + CelulaNumero(PorTonelada(s.valor), Valor, largura);
 }
 
 QString totalImpresso(const Somas& s, int largura) {
     return QStringLiteral("Total de Peso..: ") + CelulaNumero(s.peso, Peso, 15) + QStringLiteral(" Kgs") +
-           QString(18, u' ') + QStringLiteral("Valor Total..: ") + CelulaNumero(s.valor / 1000, Valor, largura) +
+           QString(18, u' ') + QStringLiteral("Valor Total..: ") + CelulaNumero(PorTonelada(s.valor), Valor, largura) +
            QString(18, u' ') + QStringLiteral("Total de ICMS..: ") + CelulaNumero(s.icms, Valor, largura);
 }
 
@@ -198,7 +199,7 @@ QStringList RelEmbarquePRV::linhasDaLista() {
                << QStringLiteral(" Totais Gerais..: ") + QString(3, u' ') + QStringLiteral("Registros..: ") +
                       CelulaNumero(registros, Peso, 10) + QString(5, u' ') + QStringLiteral("Peso...: ") +
                       CelulaNumero(grupo.peso, Peso, 15) + QStringLiteral(" Kgs") + QString(5, u' ') +
-                      QStringLiteral(" Valor..: ") + CelulaNumero(grupo.valor / 1000, Valor, 15)
+                      QStringLiteral(" Valor..: ") + CelulaNumero(PorTonelada(grupo.valor), Valor, 15)
                << QString(108, u'-');
         return linhas;
     }
@@ -206,7 +207,7 @@ QStringList RelEmbarquePRV::linhasDaLista() {
     linhas << QStringLiteral("Totais Gerais..: ") + QString(5, u' ') + QStringLiteral("Registros..: ") +
                   QString::number(registros).rightJustified(10, u' ') + QString(5, u' ') +
                   QStringLiteral("Peso...: ") + CelulaNumero(geral.peso, Peso, 15) + QStringLiteral(" Kgs") +
-                  QString(5, u' ') + QStringLiteral("Valor..: ") + CelulaNumero(geral.valor / 1000, Valor, 15)
+                  QString(5, u' ') + QStringLiteral("Valor..: ") + CelulaNumero(PorTonelada(geral.valor), Valor, 15)
            << QString(108, u'=');
     return linhas;
 }

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 
 #include "accounts/RelGrupo.h"
 #include "core/BancoDados.h"
@@ -33,15 +34,9 @@ protected:
 
     void conta(const QString& codigo, const QString& descricao, const QString& pai, const QString& tipo, int nivel,
                const QString& contabil) {
-        db::Recordset rs = teste.banco().openTable("PlanoConta");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Descricao"] = descricao;
-        rs["Pai"] = pai;
-        rs["Tipo"] = tipo;
-        rs["Nivel"] = nivel;
-        rs["Contabil"] = contabil;
-        rs.update();
+        grava(teste.banco(), "PlanoConta",
+              {{"Codigo", codigo}, {"Descricao", descricao}, {"Pai", pai}, {"Tipo", tipo}, {"Nivel", nivel},
+               {"Contabil", contabil}});
     }
 
     BancoDeTeste teste;

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -8,19 +9,10 @@
 namespace {
 
 void lanca(const db::Database& banco, const QString& agencia, const QString& historico, const QString& documento) {
-    db::Recordset rs = banco.openTable("LancContaCorrente");
-    rs.addNew();
-    rs["Banco"] = "001";
-    rs["Agencia"] = agencia;
-    rs["Conta"] = "12345-6";
-    rs["Historico"] = historico;
-    rs["Documento"] = documento;
-    rs["Data"] = "05/03/2026";
-    rs["Processamento"] = "05/03/2026";
-    rs["Valor"] = "1.234,56";
-    rs["Conciliacao"] = "N";
-    rs["Controle"] = "";
-    rs.update();
+    grava(banco, "LancContaCorrente",
+          {{"Banco", "001"}, {"Agencia", agencia}, {"Conta", "12345-6"}, {"Historico", historico},
+           {"Documento", documento}, {"Data", "05/03/2026"}, {"Processamento", "05/03/2026"}, {"Valor", "1.234,56"},
+           {"Conciliacao", "N"}, {"Controle", ""}});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Listas.h"
 #include "Typing.h"
 
@@ -30,16 +31,9 @@ struct Contato {
 };
 
 void grava(const db::Database& banco, const Contato& c) {
-    db::Recordset rs = banco.openTable("MovOcorrencia");
-    rs.addNew();
-    rs["cliente"] = c.cliente;
-    rs["ocorrencia"] = c.ocorrencia;
-    rs["data"] = c.data;
-    rs["contato"] = c.contato;
-    rs["dataproximo"] = c.dataproximo;
-    rs["proximocontato"] = c.proximocontato;
-    rs["feito"] = c.feito;
-    rs.update();
+    ::grava(banco, "MovOcorrencia",
+            {{"cliente", c.cliente}, {"ocorrencia", c.ocorrencia}, {"data", c.data}, {"contato", c.contato},
+             {"dataproximo", c.dataproximo}, {"proximocontato", c.proximocontato}, {"feito", c.feito}});
 }
 
 template <class Janela>

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Listas.h"
 #include "Typing.h"
 
@@ -17,11 +18,7 @@
 namespace {
 
 void grava(const db::Database& banco, const QString& codigo, const QString& descricao) {
-    db::Recordset rs = banco.openTable("TipoContato");
-    rs.addNew();
-    rs["Codigo"] = codigo;
-    rs["Descricao"] = descricao;
-    rs.update();
+    ::grava(banco, "TipoContato", {{"Codigo", codigo}, {"Descricao", descricao}});
 }
 
 QString descricaoDe(const db::Database& banco, const QString& codigo) {

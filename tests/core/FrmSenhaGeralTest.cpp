@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 
 #include "core/FrmSenhaGeral.h"
 #include "core/Senhas.h"
@@ -38,12 +39,8 @@ protected:
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void usuario(const QString& nome, const QString& senha, std::optional<int> nivel) {
-        db::Recordset u = teste.banco().openTable("Usuario");
-        u.addNew();
-        u["Nome"] = nome;
-        u["Senha"] = CifraSenha(senha);
-        if (nivel) u["Nivel"] = *nivel;
-        u.update();
+        grava(teste.banco(), "Usuario",
+              {{"Nome", nome}, {"Senha", CifraSenha(senha)}}, nivel ? Campos{{"Nivel", *nivel}} : Campos{});
     }
 
     // Shows the dialog with the user's typing played by the script; returns

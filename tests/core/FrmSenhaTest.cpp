@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Disposicao.h"
 #include "Typing.h"
 
@@ -28,12 +29,7 @@ protected:
     }
 
     void usuario(const QString& nome, const QString& senha, int nivel) {
-        db::Recordset u = teste.banco().openTable("Usuario");
-        u.addNew();
-        u["Nome"] = nome;
-        u["Senha"] = CifraSenha(senha);
-        u["Nivel"] = nivel;
-        u.update();
+        grava(teste.banco(), "Usuario", {{"Nome", nome}, {"Senha", CifraSenha(senha)}, {"Nivel", nivel}});
     }
 
     // Types the name, leaves the box, types the password and presses Enter.

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Disposicao.h"
 #include "Typing.h"
 
@@ -41,12 +42,7 @@ protected:
     }
 
     void usuario(const QString& nome, const QString& cifra, int nivel) {
-        db::Recordset u = teste.banco().openTable("Usuario");
-        u.addNew();
-        u["Nome"] = nome;
-        u["Senha"] = cifra;
-        u["Nivel"] = nivel;
-        u.update();
+        grava(teste.banco(), "Usuario", {{"Nome", nome}, {"Senha", cifra}, {"Nivel", nivel}});
     }
 
     std::vector<Linha> linhas() {
@@ -215,11 +211,7 @@ TEST_F(CadastroDeUsuarios, ANameTakenMeanwhileAtAnotherDeskIsRefused) {
     digita(janela.TxtNome, "pedro");
     digita(janela.txtNivel, "1");
     janela.CmdGravar->click();
-    db::Recordset outra = teste.outraEstacao().openTable("Usuario");
-    outra.addNew();
-    outra["Nome"] = "Pedro";
-    outra["Nivel"] = 2;
-    outra.update();
+    grava(teste.outraEstacao(), "Usuario", {{"Nome", "Pedro"}, {"Nivel", 2}});
     confirma(janela.txtSenha, "p1");
     confirma(janela.txtConfSenha, "p1");
     janela.CmdGravar->click();

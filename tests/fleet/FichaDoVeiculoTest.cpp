@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Lancamentos.h"
 #include "Typing.h"
 
@@ -46,19 +47,13 @@ protected:
     void lanca(const QString& codigo, const QDate& data, const QString& historico, const char* valor,
                const char* observacoes = "", const char* codigo2 = "", const char* fornecedor = "",
                const char* documento = "", const char* placa = "ABC1234") {
-        db::Recordset rs = banco().openTable("LancVeiculo");
-        rs.addNew();
+        QVariantMap linha{{"Placa", placa},          {"Processamento", data},      {"DescHistorico", historico},
+                          {"Valor", valor},          {"Observacoes", observacoes}, {"Fornecedor", fornecedor},
+                          {"Documento", documento}};
         // The two codes are unique where given: an empty one stays Null.
-        if (!codigo.isEmpty()) rs["Codigo"] = codigo;
-        if (*codigo2) rs["Codigo2"] = codigo2;
-        rs["Placa"] = placa;
-        rs["Processamento"] = data;
-        rs["DescHistorico"] = historico;
-        rs["Valor"] = valor;
-        rs["Observacoes"] = observacoes;
-        rs["Fornecedor"] = fornecedor;
-        rs["Documento"] = documento;
-        rs.update();
+        if (!codigo.isEmpty()) linha.insert("Codigo", codigo);
+        if (*codigo2) linha.insert("Codigo2", codigo2);
+        grava(banco(), "LancVeiculo", linha);
     }
     void umMes() {
         lanca("000010", QDate(2026, 4, 20), "Frete", "300,00");

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Lancamentos.h"
 #include "Razoes.h"
 #include "Typing.h"
@@ -32,15 +33,10 @@ protected:
     }
     void TearDown() override { janela.unload(); }
 
-    void grava(const db::Database& banco, const QString& codigo, const char* motorista = "0012") {
-        db::Recordset rs = banco.openTable("LancMotorista");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Motorista"] = motorista;
-        rs["Historico"] = "053";
-        rs["Valor"] = "10,00";
-        rs["Processamento"] = QDate(2026, 2, 1);
-        rs.update();
+    void lanca(const db::Database& banco, const QString& codigo, const char* motorista = "0012") {
+        grava(banco, "LancMotorista",
+              {{"Codigo", codigo}, {"Motorista", motorista}, {"Historico", "053"}, {"Valor", "10,00"},
+               {"Processamento", QDate(2026, 2, 1)}});
     }
     void preenche() { razoes::preenche(janela); }
     db::Recordset linha(const QString& codigo) {
@@ -81,13 +77,13 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
     };
     for (const Caso& c : casos) {
         teste.banco().execute("DELETE FROM LancMotorista");
-        for (const char* codigo : c.existentes) grava(teste.banco(), codigo);
+        for (const char* codigo : c.existentes) lanca(teste.banco(), codigo);
         novoLancamento();
         EXPECT_EQ(janela.TxtCodigo->text(), QString::fromLatin1(c.proposto));
         preenche();
         if (c.outraMesaGravaAntes)
             lancamentos::enquantoOutraMesaGrava(
-                teste.outraEstacao(), [this, &c](const db::Database& outra) { grava(outra, c.proposto); },
+                teste.outraEstacao(), [this, &c](const db::Database& outra) { lanca(outra, c.proposto); },
                 [this] { janela.CmdGravar_Click(); });
         else
             janela.CmdGravar_Click();
@@ -102,7 +98,7 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
     }
 
     teste.banco().execute("DELETE FROM LancMotorista");
-    grava(teste.banco(), "999999");
+    lanca(teste.banco(), "999999");
     novoLancamento();
     preenche();
     janela.TxtCodigo->setText("999999");
@@ -117,7 +113,7 @@ TEST_F(LancMotorista, NumberingFromTheGreatestNumericCode) {
 // deleted meanwhile is reported and writes nothing.
 TEST_F(LancMotorista, ChangeAndDeleteOfAnEntryDeletedElsewhere) {
     for (bool exclui : {false, true}) {
-        grava(teste.banco(), "000005");
+        lanca(teste.banco(), "000005");
         novoLancamento();
         janela.TxtCodigo->setText("5");
         janela.TxtMotorista->setFocus();

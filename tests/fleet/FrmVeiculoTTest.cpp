@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Botoes.h"
 #include "Impressao.h"
 #include "Typing.h"
@@ -56,20 +57,11 @@ protected:
         Clock::release();
     }
 
-    void guarda(const QString& placa, const QString& dono, const QList<QPair<QString, QVariant>>& campos = {}) {
-        db::Recordset rs = teste.banco().openTable("Veiculo");
-        rs.addNew();
-        rs["placa"] = placa;
-        rs["proprietario"] = dono;
-        for (const auto& [campo, valor] : campos) rs[campo] = valor;
-        rs.update();
+    void guarda(const QString& placa, const QString& dono, Campos campos = {}) {
+        grava(teste.banco(), "Veiculo", {{"placa", placa}, {"proprietario", dono}}, campos);
     }
     void guardaEm(const QString& tabela, const QString& codigo, const QString& descricao) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        rs["codigo"] = codigo;
-        rs["descricao"] = descricao;
-        rs.update();
+        grava(teste.banco(), tabela, {{"codigo", codigo}, {"descricao", descricao}});
     }
     db::Recordset linha(const QString& placa) {
         db::Recordset rs = teste.banco().openTable("Veiculo");
@@ -102,13 +94,8 @@ protected:
 };
 
 void guardaTipos(BancoDeTeste& teste, std::initializer_list<std::pair<const char*, const char*>> tipos) {
-    db::Recordset rs = teste.banco().openTable("TipoVeiculo");
-    for (auto [codigo, descricao] : tipos) {
-        rs.addNew();
-        rs["codigo"] = codigo;
-        rs["descricao"] = QString::fromUtf8(descricao);
-        rs.update();
-    }
+    for (auto [codigo, descricao] : tipos)
+        grava(teste.banco(), "TipoVeiculo", {{"codigo", codigo}, {"descricao", QString::fromUtf8(descricao)}});
 }
 
 }  // namespace

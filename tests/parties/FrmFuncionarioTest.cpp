@@ -66,13 +66,8 @@ protected:
         janela->showModeless();
         ASSERT_TRUE(typing::showActive(*janela));
     }
-    void guarda(const QString& codigo, const QString& nome, const QList<QPair<QString, QVariant>>& campos = {}) {
-        db::Recordset rs = teste.banco().openTable("Funcionarios");
-        rs.addNew();
-        rs["codigo"] = codigo;
-        rs["nome"] = nome;
-        for (const auto& [campo, valor] : campos) rs[campo] = valor;
-        rs.update();
+    void guarda(const QString& codigo, const QString& nome, Campos campos = {}) {
+        grava(teste.banco(), "Funcionarios", {{"codigo", codigo}, {"nome", nome}}, campos);
     }
     db::Recordset linha(const QString& codigo) {
         db::Recordset rs = teste.banco().openTable("Funcionarios");

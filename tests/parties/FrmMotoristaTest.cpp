@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Botoes.h"
 #include "Impressao.h"
 #include "Typing.h"
@@ -55,14 +56,8 @@ protected:
     }
 
     // A stored driver, with the columns given.
-    void guarda(const QString& codigo, const QString& nome, const QList<QPair<QString, QVariant>>& campos = {}) {
-        db::Recordset rs = teste.banco().openTable("Motorista");
-        rs.addNew();
-        rs["codigo"] = codigo;
-        rs["nome"] = nome;
-        rs["cpf"] = "___.___.___-__";
-        for (const auto& [campo, valor] : campos) rs[campo] = valor;
-        rs.update();
+    void guarda(const QString& codigo, const QString& nome, Campos campos = {}) {
+        grava(teste.banco(), "Motorista", {{"codigo", codigo}, {"nome", nome}, {"cpf", "___.___.___-__"}}, campos);
     }
     db::Recordset linha(const QString& codigo) {
         db::Recordset rs = teste.banco().openTable("Motorista");

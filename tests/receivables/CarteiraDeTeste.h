@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -29,32 +30,22 @@ protected:
 
     void taxa(const QVariant& juros) {
         banco().execute("DELETE FROM Parametros");
-        db::Recordset p = banco().openTable("Parametros");
-        p.addNew();
-        p["Juros"] = juros;
-        p.update();
+        grava(banco(), "Parametros", {{"Juros", juros}});
     }
     void cliente(const char* codigo, const char* nome, const char* cidade) {
-        db::Recordset c = banco().openTable("Clientes");
-        c.addNew();
-        c["Codigo"] = codigo;
-        c["Nome"] = nome;
-        c["Cidade"] = cidade;
-        c.update();
+        grava(banco(), "Clientes", {{"Codigo", codigo}, {"Nome", nome}, {"Cidade", cidade}});
     }
     // A note due `dias` days before today (negative: still to fall due).
     void nota(const char* codigo, int dias, const char* valor, const QVariant& pago = QVariant(),
               const QVariant& juros = QVariant(), const char* cliente = Cliente, const char* baixado = "N") {
-        db::Recordset rs = banco().openTable("Nota");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Cliente"] = cliente;
-        rs["Vencimento"] = Hoje.addDays(-dias);
-        rs["Valor"] = *Currency::parse(valor);
-        rs["ValorPago"] = pago.isNull() ? QVariant() : QVariant::fromValue(*Currency::parse(pago.toString()));
-        rs["Juros"] = juros.isNull() ? QVariant() : QVariant::fromValue(*Currency::parse(juros.toString()));
-        rs["Baixado"] = baixado;
-        rs.update();
+        grava(banco(), "Nota",
+              {{"Codigo", codigo},
+               {"Cliente", cliente},
+               {"Vencimento", Hoje.addDays(-dias)},
+               {"Valor", QVariant::fromValue(*Currency::parse(valor))},
+               {"ValorPago", pago.isNull() ? QVariant() : QVariant::fromValue(*Currency::parse(pago.toString()))},
+               {"Juros", juros.isNull() ? QVariant() : QVariant::fromValue(*Currency::parse(juros.toString()))},
+               {"Baixado", baixado}});
     }
     // Juros of the note as shown ("12,34"), or "Null".
     QString juros(const char* codigo) {

@@ -23,29 +23,31 @@ protected:
     void SetUp() override {
         FaturaTeste::SetUp();
         db::Database& banco = teste.banco();
-        insere(banco, "Fatura",
-               {{"Numero", "000010"}, {"Data", QDate(2026, 3, 31)}, {"Cliente", "0001"}, {"DescCliente", "Ana Souza"},
-                {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"}, {"OptOrigem", true}, {"TotalFatura", "1349,07"}});
-        insere(banco, "Fatura",
-               {{"Numero", "000011"}, {"Data", QDate(2026, 4, 2)}, {"Vencimento", QDate(2026, 5, 2)},
-                {"Cliente", "0002"}, {"DescCliente", QStringLiteral("Cerealista Bom Grão")}, {"ClienteP", "0002"},
-                {"OptOrigem", false}, {"TotalFatura", "50"}});
+        grava(banco, "Fatura",
+              {{"Numero", "000010"}, {"Data", QDate(2026, 3, 31)}, {"Cliente", "0001"}, {"DescCliente", "Ana Souza"},
+               {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"}, {"OptOrigem", true}, {"TotalFatura", "1349,07"}});
+        grava(banco, "Fatura",
+              {{"Numero", "000011"}, {"Data", QDate(2026, 4, 2)}, {"Vencimento", QDate(2026, 5, 2)},
+               {"Cliente", "0002"}, {"DescCliente", QStringLiteral("Cerealista Bom Grão")}, {"ClienteP", "0002"},
+               {"OptOrigem", false}, {"TotalFatura", "50"}});
         item("000010", "00012", "27350", "45,67");
         item("000011", "00014", "10000", "5");
         // The ledger entry of invoice 10 and its notes; a quote's row and
         // note that carry the same number.
-        insere(banco, "LancCliente", {{"Codigo", "000003"}, {"Cliente", "0002"}, {"CodigoVenda", "000010"}});
-        insere(banco, "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0002"}, {"CodigoVenda", "000010"}});
-        insere(banco, "Nota", {{"Codigo", "000001"}, {"CodigoL", "000003"}, {"CodigoVenda", "000010"}, {"Baixado", "S"}});
-        insere(banco, "Nota", {{"Codigo", "000002"}, {"CodigoL", "000003"}, {"CodigoVenda", "000010"}, {"Baixado", "N"}});
-        insere(banco, "Nota", {{"Codigo", "000003"}, {"CodigoL", "500001"}, {"CodigoVenda", "000010"}});
+        grava(banco, "LancCliente", {{"Codigo", "000003"}, {"Cliente", "0002"}, {"CodigoVenda", "000010"}});
+        grava(banco, "LancCliente", {{"Codigo2", "500001"}, {"Cliente", "0002"}, {"CodigoVenda", "000010"}});
+        grava(banco, "Nota",
+              {{"Codigo", "000001"}, {"CodigoL", "000003"}, {"CodigoVenda", "000010"}, {"Baixado", "S"}});
+        grava(banco, "Nota",
+              {{"Codigo", "000002"}, {"CodigoL", "000003"}, {"CodigoVenda", "000010"}, {"Baixado", "N"}});
+        grava(banco, "Nota", {{"Codigo", "000003"}, {"CodigoL", "500001"}, {"CodigoVenda", "000010"}});
     }
 
     void item(const char* fatura, const char* conhecimento, const char* peso, const char* frete) {
-        insere(teste.banco(), "FaturaParametros",
-               {{"Codigo", fatura}, {"Conhecimento", conhecimento}, {"CFrete", ""}, {"Data", QDate(2026, 3, 5)},
-                {"NotaFiscal", "123"}, {"PesoSaida", peso}, {"PesoChegada", peso}, {"Frete", frete},
-                {"Icms", "10"}, {"ValorCobrado", "100"}});
+        grava(teste.banco(), "FaturaParametros",
+              {{"Codigo", fatura}, {"Conhecimento", conhecimento}, {"CFrete", ""}, {"Data", QDate(2026, 3, 5)},
+               {"NotaFiscal", "123"}, {"PesoSaida", peso}, {"PesoChegada", peso}, {"Frete", frete},
+               {"Icms", "10"}, {"ValorCobrado", "100"}});
     }
 
     void mostra(const char* numero) {
@@ -284,9 +286,9 @@ TEST_F(Fechada, TheFreightLetterLookupListsByPartyAndThePrintShowsTheLettersNumb
     EXPECT_TRUE(pesquisa.Lista->text(0).endsWith("20.000"));
     pesquisa.unload();
 
-    insere(teste.banco(), "FaturaParametros",
-           {{"Codigo", "000010"}, {"CFrete", "000021"}, {"Conhecimento", ""}, {"Data", QDate(2026, 3, 6)},
-            {"PesoSaida", "30000"}, {"Frete", "50"}});
+    grava(teste.banco(), "FaturaParametros",
+          {{"Codigo", "000010"}, {"CFrete", "000021"}, {"Conhecimento", ""}, {"Data", QDate(2026, 3, 6)},
+           {"PesoSaida", "30000"}, {"Frete", "50"}});
     const print::Document d = imprime("000010");
     EXPECT_NE(texto(d, 0, "2.749,07"), nullptr);
     // Six digits keep a blank after the date's column and stay short of the

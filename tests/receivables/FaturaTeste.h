@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -26,8 +27,8 @@ class FaturaTeste : public ::testing::Test {
 public:
     void SetUp() override {
         db::Database& banco = teste.banco();
-        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
-        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
         conhecimento("00012", QDate(2026, 3, 5), "0001", "0002", "27350", "45,67", "45,67");
         conhecimento("00013", QDate(2026, 3, 10), "0001", "0002", "1,5", "100", "100");
         conhecimento("00014", QDate(2026, 3, 20), "0002", "0001", "10000", "50", "50");
@@ -42,42 +43,33 @@ public:
     }
 
 public:
-    static void insere(const db::Database& banco, const char* tabela,
-                       std::initializer_list<std::pair<const char*, QVariant>> campos) {
-        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
-        rs.addNew();
-        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
-        rs.update();
-    }
 
 protected:
     void conhecimento(const char* numero, const QDate& data, const char* remetente, const char* destinatario,
                       const char* quantidade, const char* tarifa, const char* freteEmpresa) {
-        insere(teste.banco(), "Conhecimento",
-               {{"Conhecimento", numero}, {"Data", data}, {"Remetente", remetente}, {"Destinatario", destinatario},
-                {"DescRemetente", "Remetente " + QString::fromUtf8(remetente)},
-                {"DescDestinatario", "Destinatário " + QString::fromUtf8(destinatario)}, {"Quantidade", quantidade},
-                {"Tarifa", tarifa}, {"FreteEmpresa", freteEmpresa}, {"NotaFiscal", "NF" + QString::fromUtf8(numero)},
-                {"Icms", "10"}, {"Baixado", "N"}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", numero}, {"Data", data}, {"Remetente", remetente}, {"Destinatario", destinatario},
+               {"DescRemetente", "Remetente " + QString::fromUtf8(remetente)},
+               {"DescDestinatario", "Destinatário " + QString::fromUtf8(destinatario)}, {"Quantidade", quantidade},
+               {"Tarifa", tarifa}, {"FreteEmpresa", freteEmpresa}, {"NotaFiscal", "NF" + QString::fromUtf8(numero)},
+               {"Icms", "10"}, {"Baixado", "N"}});
     }
 
 protected:
     void cartaFrete(const char* numero, const QDate& data, const char* origem, const char* destino,
                     const char* peso, const char* frete) {
-        db::Recordset rs = teste.banco().openTable("CartaFrete");
-        rs.addNew();
-        rs["CartaFrete"] = numero;
-        rs["Data"] = data;
-        rs["Origem"] = origem;
-        rs["Destino"] = destino;
-        rs["DescOrigem"] = "Origem " + QString::fromUtf8(origem);
-        rs["DescDestino"] = "Destino " + QString::fromUtf8(destino);
-        rs["PesoSaida"] = peso;
-        if (*frete) rs["FreteC"] = frete;
-        rs["NotaFiscal"] = "CF" + QString::fromUtf8(numero);
-        rs["Icms"] = "5";
-        rs["Baixado"] = "N";
-        rs.update();
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", numero},
+               {"Data", data},
+               {"Origem", origem},
+               {"Destino", destino},
+               {"DescOrigem", "Origem " + QString::fromUtf8(origem)},
+               {"DescDestino", "Destino " + QString::fromUtf8(destino)},
+               {"PesoSaida", peso},
+               {"NotaFiscal", "CF" + QString::fromUtf8(numero)},
+               {"Icms", "5"},
+               {"Baixado", "N"}},
+              *frete ? Campos{{"FreteC", frete}} : Campos{});
     }
 
     // Opens the window as the user does: the number box takes the focus.

@@ -208,10 +208,10 @@ TEST_F(FaturaTeste, ClosingAsksForThePayingCustomerFirst) {
 }
 
 TEST_F(FaturaTeste, AnUpdateHandsTheInvoiceToTheCustomerLedgerEntry) {
-    FaturaTeste::insere(teste.banco(), "Fatura",
-                        {{"Numero", "000007"}, {"Data", QDate(2026, 3, 1)}, {"Cliente", "0001"},
-                         {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
-                         {"OptOrigem", true}});
+    grava(teste.banco(), "Fatura",
+          {{"Numero", "000007"}, {"Data", QDate(2026, 3, 1)}, {"Cliente", "0001"},
+           {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
+           {"OptOrigem", true}});
     ui::registerForm("FrmLancCliente", [] {
         auto janela = std::make_unique<ui::Form>();
         janela->setObjectName("FrmLancCliente");

@@ -1,4 +1,5 @@
 #include "CarteiraDeTeste.h"
+#include "Linhas.h"
 
 #include "platform/db/Recordset.h"
 #include "receivables/FichaCliente.h"
@@ -14,16 +15,14 @@ protected:
     }
     void lanca(const char* codigo, const char* codigo2, const QDate& data, const char* historico, const char* valor,
                const QVariant& observacoes = QVariant(), const char* cliente = Cliente) {
-        db::Recordset rs = banco().openTable("LancCliente");
-        rs.addNew();
-        if (*codigo) rs["Codigo"] = codigo;
-        if (*codigo2) rs["Codigo2"] = codigo2;
-        rs["Cliente"] = cliente;
-        rs["Processamento"] = data;
-        rs["Historico"] = historico;
-        rs["Valor"] = *Currency::parse(valor);
-        rs["Observacoes"] = observacoes;
-        rs.update();
+        QVariantMap linha{{"Cliente", cliente},
+                          {"Processamento", data},
+                          {"Historico", historico},
+                          {"Valor", QVariant::fromValue(*Currency::parse(valor))},
+                          {"Observacoes", observacoes}};
+        if (*codigo) linha.insert("Codigo", codigo);
+        if (*codigo2) linha.insert("Codigo2", codigo2);
+        grava(banco(), "LancCliente", linha);
     }
 };
 

@@ -16,10 +16,10 @@
 namespace {
 
 void fatura(const db::Database& banco, const char* numero, const char* cliente = "0001") {
-    FaturaTeste::insere(banco, "Fatura",
-                        {{"Numero", numero}, {"Data", QDate(2026, 3, 1)}, {"Cliente", cliente},
-                         {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
-                         {"OptOrigem", true}, {"TotalFatura", "100"}});
+    grava(banco, "Fatura",
+          {{"Numero", numero}, {"Data", QDate(2026, 3, 1)}, {"Cliente", cliente},
+           {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
+           {"OptOrigem", true}, {"TotalFatura", "100"}});
 }
 
 }  // namespace
@@ -143,8 +143,8 @@ TEST_F(FaturaTeste, AnInvoiceStoredMeanwhileIsNeverClosedOver) {
         cabecalho();
         pegaConhecimento("12");
         auto guarda = [](const db::Database& outra) {
-            insere(outra, "Fatura",
-                   {{"Numero", "000001"}, {"Data", QDate(2026, 3, 2)}, {"Cliente", "0002"}, {"ClienteP", "0002"}});
+            grava(outra, "Fatura",
+                  {{"Numero", "000001"}, {"Data", QDate(2026, 3, 2)}, {"Cliente", "0002"}, {"ClienteP", "0002"}});
         };
         mesa.queueAnswer(ui::vbNo);
         if (durante) {
@@ -231,8 +231,8 @@ TEST_F(FaturaTeste, SeveralDesksSkipNoNumber) {
 // desks closed since, and may abandon them.
 TEST_F(FaturaTeste, ANumberLeftByADeskThatEndedComesBackWithItsItems) {
     db::Presence morta = db::Presence::hold(teste.banco().name());
-    insere(teste.banco(), "FaturaReserva", {{"Numero", "000001"}, {"Estacao", morta.id()}});
-    insere(teste.banco(), "FaturaParametros", {{"Codigo", "000001"}, {"Conhecimento", "00012"}});
+    grava(teste.banco(), "FaturaReserva", {{"Numero", "000001"}, {"Estacao", morta.id()}});
+    grava(teste.banco(), "FaturaParametros", {{"Codigo", "000001"}, {"Conhecimento", "00012"}});
     fatura(teste.banco(), "000002");
     abre();
     EXPECT_EQ(janela->TxtFatura->text(), "000003") << "held while that desk runs";

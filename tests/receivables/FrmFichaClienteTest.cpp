@@ -1,4 +1,5 @@
 #include "CarteiraDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -44,15 +45,9 @@ protected:
     }
     void lanca(const char* codigo, const QDate& data, const char* historico, const char* valor,
                const QVariant& observacoes = QVariant()) {
-        db::Recordset rs = banco().openTable("LancCliente");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Cliente"] = Cliente;
-        rs["Processamento"] = data;
-        rs["Historico"] = historico;
-        rs["Valor"] = *Currency::parse(valor);
-        rs["Observacoes"] = observacoes;
-        rs.update();
+        grava(banco(), "LancCliente",
+              {{"Codigo", codigo}, {"Cliente", Cliente}, {"Processamento", data}, {"Historico", historico},
+               {"Valor", QVariant::fromValue(*Currency::parse(valor))}, {"Observacoes", observacoes}});
     }
     void escolhe(const char* cliente, const char* inicio, const char* fim) {
         janela->TxtCliente->setFocus();

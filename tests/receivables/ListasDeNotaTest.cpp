@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -40,17 +41,9 @@ protected:
     }
     void nota(const char* codigo, const char* cliente, const QDate& vencimento, double valor, const QVariant& pago,
               const QVariant& juros, const char* venda, const char* baixado = "N") {
-        db::Recordset rs = teste.banco().openTable("Nota");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Cliente"] = cliente;
-        rs["Vencimento"] = vencimento;
-        rs["Valor"] = valor;
-        rs["ValorPago"] = pago;
-        rs["Juros"] = juros;
-        rs["CodigoVenda"] = venda;
-        rs["Baixado"] = baixado;
-        rs.update();
+        grava(teste.banco(), "Nota",
+              {{"Codigo", codigo}, {"Cliente", cliente}, {"Vencimento", vencimento}, {"Valor", valor},
+               {"ValorPago", pago}, {"Juros", juros}, {"CodigoVenda", venda}, {"Baixado", baixado}});
     }
     static QStringList linhas(const ui::ListBox& lista) {
         QStringList l;

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -16,15 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void grava(const db::Database& banco, const QString& tabela, const QString& campoChave, const QString& chave,
-           const QString& campoTexto, const QString& texto) {
-    db::Recordset rs = banco.openTable(tabela);
-    rs.addNew();
-    rs[campoChave] = chave;
-    rs[campoTexto] = texto;
-    rs.update();
-}
 
 QStringList linhas(const ui::LongListBox& lista) {
     QStringList todas;
@@ -45,9 +37,9 @@ protected:
 }  // namespace
 
 TEST_F(Pesquisa, LinesHaveFixedColumnsInNameOrderAndCarryTheirKey) {
-    grava(teste.banco(), "Estado", "uf", "SP", "descricao", QStringLiteral("São Paulo"));
-    grava(teste.banco(), "Estado", "uf", "AC", "descricao", "Acre");
-    grava(teste.banco(), "Autorizacao", "codigo", "7", "nome", "Maria Aparecida Dos Santos Oli");
+    grava(teste.banco(), "Estado", {{"uf", "SP"}, {"descricao", QStringLiteral("São Paulo")}});
+    grava(teste.banco(), "Estado", {{"uf", "AC"}, {"descricao", "Acre"}});
+    grava(teste.banco(), "Autorizacao", {{"codigo", "7"}, {"nome", "Maria Aparecida Dos Santos Oli"}});
     PesquisaEstado estados;
     abre(estados);
     EXPECT_EQ(linhas(*estados.Lista), (QStringList{"Acre" + QString(26, ' ') + " - AC",
@@ -65,8 +57,8 @@ TEST_F(Pesquisa, LinesHaveFixedColumnsInNameOrderAndCarryTheirKey) {
 }
 
 TEST_F(Pesquisa, APickThenEscKeepsThePickAndEscAloneLeavesTheVariable) {
-    grava(teste.banco(), "Especie", "codigo", "003", "descricao", "Caixa");
-    grava(teste.banco(), "Especie", "codigo", "001", "descricao", "Saco");
+    grava(teste.banco(), "Especie", {{"codigo", "003"}, {"descricao", "Caixa"}});
+    grava(teste.banco(), "Especie", {{"codigo", "001"}, {"descricao", "Saco"}});
     {
         PesquisaEspecie janela;
         abre(janela);
@@ -87,7 +79,7 @@ TEST_F(Pesquisa, APickThenEscKeepsThePickAndEscAloneLeavesTheVariable) {
 }
 
 TEST_F(Pesquisa, EnterAndDoubleClickPickAndClose) {
-    grava(teste.banco(), "Estado", "uf", "PR", "descricao", QStringLiteral("Paraná"));
+    grava(teste.banco(), "Estado", {{"uf", "PR"}, {"descricao", QStringLiteral("Paraná")}});
     PesquisaEstado janela;
     abre(janela);
     janela.Lista->setFocus();

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Janelas.h"
@@ -339,15 +340,11 @@ protected:
 
     void contato(const QString& cliente, const QString& ocorrencia, const QString& data, const QVariant& proximo,
                  const QString& falarCom, const QVariant& feito) {
-        db::Recordset movimento = teste.banco().openTable("MovOcorrencia");
-        movimento.addNew();
-        movimento["cliente"] = cliente;
-        movimento["ocorrencia"] = ocorrencia;
-        movimento["data"] = data;
-        movimento["proximocontato"] = falarCom;
-        if (!proximo.isNull()) movimento["dataproximo"] = proximo;
-        if (!feito.isNull()) movimento["feito"] = feito;
-        movimento.update();
+        QVariantMap linha{
+            {"cliente", cliente}, {"ocorrencia", ocorrencia}, {"data", data}, {"proximocontato", falarCom}};
+        if (!proximo.isNull()) linha.insert("dataproximo", proximo);
+        if (!feito.isNull()) linha.insert("feito", feito);
+        grava(teste.banco(), "MovOcorrencia", linha);
     }
 
     static QStringList linhas(const FrmMenu& menu) {

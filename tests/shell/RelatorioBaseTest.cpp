@@ -38,6 +38,35 @@ TEST(LinhaDeRelatorio, TotalsAddTheFiguresAsShown) {
     EXPECT_DOUBLE_EQ(ComoMostrado(2.675, 2), 2.68);
 }
 
+// A freight total is whole kilograms times rates per ton, shown in reais: the
+// cent comes from the exact thousandth, never from a figure rounded first.
+TEST(LinhaDeRelatorio, FreightTotalsComeToTheCentOfTheExactThousandth) {
+    struct Caso {
+        double quilos;
+        const char* taxa;
+        const char* reais;
+    };
+    const Caso casos[] = {
+        {2675, "1,00", "2,68"},           // half a cent: away from zero
+        {-2675, "1,00", "-2,68"},
+        {3, "1,65", "0,00"},              // 0,00495: rounded at four decimals first it would show 0,01
+        {1, "5,00", "0,01"},
+        {1, "4,99", "0,00"},
+        {28500, "45,50", "1.296,75"},
+        {27499.6, "10,00", "275,00"},     // the kilograms count whole, as the weight's cell shows them
+        {0, "45,50", "0,00"},
+    };
+    for (const Caso& c : casos) {
+        const Currency total = QuilosVezesTaxa(ComoMostrado(c.quilos, 0), *Currency::parse(c.taxa));
+        EXPECT_EQ(PorTonelada(total).toString(), c.reais) << c.quilos << " x " << c.taxa;
+    }
+    // The sum of many documents loses nothing on the way.
+    Currency soma;
+    for (int i = 0; i < 1000; ++i) soma += QuilosVezesTaxa(1, *Currency::parse("0,10"));
+    EXPECT_EQ(soma, Currency::fromUnits(100));
+    EXPECT_EQ(PorTonelada(soma).toString(), "0,10");
+}
+
 namespace {
 
 struct Pagina : ::testing::Test {

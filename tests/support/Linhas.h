@@ -20,6 +20,16 @@ inline void grava(const db::Database& banco, const QString& tabela, Campos campo
     rs.update();
 }
 
+// A row of the fields a test's rows share, with the few one case adds or
+// overrides.
+inline void grava(const db::Database& banco, const QString& tabela, Campos comuns, Campos doCaso) {
+    db::Recordset rs = banco.openTable(tabela);
+    rs.addNew();
+    for (const Campos& campos : {comuns, doCaso})
+        for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
+    rs.update();
+}
+
 // The same for rows held in a table of cases.
 inline void grava(const db::Database& banco, const QString& tabela, const QVariantMap& campos) {
     db::Recordset rs = banco.openTable(tabela);

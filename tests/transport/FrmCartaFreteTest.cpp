@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -26,26 +27,19 @@ protected:
     void SetUp() override {
         RegistraJanelasTransporte();
         db::Database& banco = teste.banco();
-        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
-        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
-        insere(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "SAO PAULO"}});
-        insere(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
-        insere(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"veiculo", "ABC1234"},
-                                    {"descveiculo", "Scania"}});
-        insere(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}});
-        insere(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}});
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "SAO PAULO"}});
+        grava(banco, "Produtot", {{"Codigo", "005"}, {"Descricao", "Soja"}});
+        grava(banco, "Motorista",
+              {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"veiculo", "ABC1234"}, {"descveiculo", "Scania"}});
+        grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}});
+        grava(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}});
         janela.showModeless();
         ASSERT_TRUE(janela.isLoaded());
     }
     void TearDown() override { janela.unload(); }
 
-    static void insere(const db::Database& banco, const char* tabela,
-                       std::initializer_list<std::pair<const char*, QVariant>> campos) {
-        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
-        rs.addNew();
-        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
-        rs.update();
-    }
 
     // A letter typed as far as the commands need it.
     void preenche(const QString& numero) {
@@ -76,7 +70,7 @@ protected:
         janela.TxtObservacao->setText("Carga Sujeita A Conferência");
     }
 
-    void grava(const QString& numero) {
+    void gravaCarta(const QString& numero) {
         preenche(numero);
         mesa.queueAnswer(ui::vbNo);
         janela.CmdGravar_Click();
@@ -109,7 +103,7 @@ protected:
 }  // namespace
 
 TEST_F(CartaFrete, SavingWritesTheLetterAsShownAndTheWindowEmpties) {
-    grava("12");
+    gravaCarta("12");
     ASSERT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir a carta frete?"});
     EXPECT_EQ(mesa.messages()[0].style, 292);
     db::Recordset c = carta();
@@ -134,7 +128,7 @@ TEST_F(CartaFrete, SavingWritesTheLetterAsShownAndTheWindowEmpties) {
 
 // A stored letter shows its freight value and the advance's percentage of it.
 TEST_F(CartaFrete, ShowingALetterComputesItsFreightValueAndChangeKeepsNumberAndTime) {
-    grava("12");
+    gravaCarta("12");
     teste.banco().execute("UPDATE CartaFrete SET hora = '07:15'");
     mostra("12");
     ASSERT_EQ(janela.cartaMostrada(), "000012");
@@ -161,8 +155,8 @@ TEST_F(CartaFrete, ShowingALetterComputesItsFreightValueAndChangeKeepsNumberAndT
 
 // Nothing of one letter survives into the next one shown.
 TEST_F(CartaFrete, ShowingALetterClearsWhatThePreviousOneShowed) {
-    grava("12");
-    insere(teste.banco(), "CartaFrete", {{"CartaFrete", "000013"}, {"Baixado", "N"}, {"Origem", "0001"}});
+    gravaCarta("12");
+    grava(teste.banco(), "CartaFrete", {{"CartaFrete", "000013"}, {"Baixado", "N"}, {"Origem", "0001"}});
     mostra("12");
     janela.TxtPSeguro->setText("5,00");
     mostra("13");
@@ -174,7 +168,7 @@ TEST_F(CartaFrete, ShowingALetterClearsWhatThePreviousOneShowed) {
 }
 
 TEST_F(CartaFrete, ANumberAlreadyStoredIsRefusedAndWhatWasTypedStays) {
-    insere(teste.outraEstacao(), "CartaFrete", {{"CartaFrete", "000012"}, {"DescOrigem", "Outra mesa"}});
+    grava(teste.outraEstacao(), "CartaFrete", {{"CartaFrete", "000012"}, {"DescOrigem", "Outra mesa"}});
     ASSERT_TRUE(typing::showActive(janela));
     preenche("12");
     janela.CmdGravar_Click();
@@ -219,7 +213,7 @@ TEST_F(CartaFrete, TheMandatoryBoxesAreCheckedInTheirOrder) {
 }
 
 TEST_F(CartaFrete, ChangeAndDeleteActOnlyOnTheLetterShown) {
-    grava("12");
+    gravaCarta("12");
     mostra("12");
     // The number typed over the letter shown: nothing changes.
     janela.TxtCartaFrete->setText("99");
@@ -243,7 +237,7 @@ TEST_F(CartaFrete, ChangeAndDeleteActOnlyOnTheLetterShown) {
 
 // A letter another desk deleted while it was shown here is said to be gone.
 TEST_F(CartaFrete, DeletingALetterAnotherDeskDeletedSaysSo) {
-    grava("12");
+    gravaCarta("12");
     mostra("12");
     teste.outraEstacao().execute("DELETE FROM CartaFrete");
     mesa.queueAnswer(ui::vbYes);
@@ -258,7 +252,7 @@ TEST_F(CartaFrete, DeletingALetterAnotherDeskDeletedSaysSo) {
 // A letter the settlement closed shows locked; one closed by another desk
 // while it was shown here is not changed.
 TEST_F(CartaFrete, SettledLettersAreNeitherChangedNorDeleted) {
-    grava("12");
+    gravaCarta("12");
     mostra("12");
     teste.outraEstacao().execute("UPDATE CartaFrete SET Baixado = 'S'");
     janela.TxtNotaFiscal->setText("999");
@@ -421,9 +415,9 @@ TEST_F(CartaFrete, TheReceiverTakesTheCustomerTheRegistryJustChanged) {
 // Leaving the vehicle warns of a negative ledger balance and names the
 // driver who usually drives it.
 TEST_F(CartaFrete, TheVehicleWarnsOfItsBalanceAndBringsItsDriver) {
-    insere(teste.banco(), "Historico", {{"Codigo", "901"}, {"Tipo", "D"}});
-    insere(teste.banco(), "LancVeiculo", {{"Codigo", "000001"}, {"Placa", "ABC1234"}, {"Historico", "901"},
-                                          {"Valor", "1.250,00"}});
+    grava(teste.banco(), "Historico", {{"Codigo", "901"}, {"Tipo", "D"}});
+    grava(teste.banco(), "LancVeiculo",
+          {{"Codigo", "000001"}, {"Placa", "ABC1234"}, {"Historico", "901"}, {"Valor", "1.250,00"}});
     ASSERT_TRUE(typing::showActive(janela));
     preenche("12");
     janela.TxtMotorista->clear();
@@ -462,7 +456,7 @@ TEST_F(CartaFrete, TheDriverBringsHisVehicle) {
 
 // The number box finds a letter through the pick list.
 TEST_F(CartaFrete, TheNumberBoxFindsALetterThroughThePickList) {
-    grava("12");
+    gravaCarta("12");
     ASSERT_TRUE(typing::showActive(janela));
     mesa.onModal("PesquisaCartaFrete", [](ui::Form& lista) {
         lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(1);

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "OutraMesa.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -35,29 +36,24 @@ protected:
     void SetUp() override {
         RegistraJanelasTransporte();
         db::Database& banco = teste.banco();
-        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
-        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
-        insere(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
-        insere(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
-        insere(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
-        insere(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
-        insere(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"},
-                                    {"veiculo", "ABC1234"}, {"descveiculo", "Scania"}});
-        insere(banco, "Motorista", {{"Codigo", "0002"}, {"Nome", "Pedro Reis"}, {"comissao", "5"}});
-        insere(banco, "Motorista", {{"Codigo", "0003"}, {"Nome", "Sem Comissão"}});
-        insere(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
-        insere(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}, {"EmpresaS", false}});
+        grava(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Fisica", true}});
+        grava(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Cerealista Bom Grão"}, {"Juridica", true}});
+        grava(banco, "Natureza", {{"Codigo", "0001"}, {"Descricao", "Transporte"}});
+        grava(banco, "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}});
+        grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "Fazenda Boa Vista"}});
+        grava(banco, "LocalEC", {{"Codigo", "0002"}, {"Descricao", "Porto de Santos"}});
+        grava(banco, "Motorista",
+              {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"comissao", "10"}, {"veiculo", "ABC1234"},
+               {"descveiculo", "Scania"}});
+        grava(banco, "Motorista", {{"Codigo", "0002"}, {"Nome", "Pedro Reis"}, {"comissao", "5"}});
+        grava(banco, "Motorista", {{"Codigo", "0003"}, {"Nome", "Sem Comissão"}});
+        grava(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"EmpresaS", true}});
+        grava(banco, "Veiculo", {{"placa", "XYZ9876"}, {"caminhao", "Volvo"}, {"EmpresaS", false}});
         janela.showModeless();
         ASSERT_TRUE(janela.isLoaded());
     }
     void TearDown() override { janela.unload(); }
 
-    static void insere(const db::Database& banco, const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
-        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
-        rs.addNew();
-        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
-        rs.update();
-    }
 
     // A waybill typed as far as the commands need it.
     void preenche(const QString& numero, const QString& placa, const QString& motorista) {
@@ -193,8 +189,8 @@ TEST_F(Conhecimento, AnEmptyInsuranceIsShownAsZeroAndTheCommissionTakesTheWholeF
 
 // The vehicle ledger writes its waybill codes with at least five digits.
 TEST_F(Conhecimento, TheCodesContinueFromTheHighestCodeOfEachLedger) {
-    insere(teste.banco(), "LancVeiculo", {{"Codigo", "000123"}, {"Placa", "OUT0001"}, {"Valor", "5,00"}});
-    insere(teste.banco(), "LancMotorista", {{"Codigo", "000123"}, {"Motorista", "0002"}, {"Valor", "5,00"}});
+    grava(teste.banco(), "LancVeiculo", {{"Codigo", "000123"}, {"Placa", "OUT0001"}, {"Valor", "5,00"}});
+    grava(teste.banco(), "LancMotorista", {{"Codigo", "000123"}, {"Motorista", "0002"}, {"Valor", "5,00"}});
     preenche("3", "ABC1234", "0001");
     mesa.queueAnswer(ui::vbNo);
     janela.CmdGravar_Click();
@@ -240,7 +236,7 @@ TEST_F(Conhecimento, ANumberAnotherDeskStoredFirstIsNeverOverwritten) {
     enquantoOutraMesaEscreve(
         teste,
         [](const db::Database& outra) {
-            insere(outra, "Conhecimento", {{"Conhecimento", "00012"}, {"DescRemetente", "Outra mesa"}});
+            grava(outra, "Conhecimento", {{"Conhecimento", "00012"}, {"DescRemetente", "Outra mesa"}});
         },
         [&] { janela.CmdGravar_Click(); });
     ASSERT_EQ(mesa.messages().size(), 1u);
@@ -426,7 +422,7 @@ TEST_F(Conhecimento, AmountBoxesTakeDigitsAndOneComma) {
 // Enter on the empty number opens the pick list; a settled waybill picked
 // there shows locked, with the focus on the clear button.
 TEST_F(Conhecimento, TheNumberBoxFindsAWaybillThroughThePickList) {
-    insere(teste.banco(), "Conhecimento", {{"Conhecimento", "00031"}, {"Baixado", "S"}, {"Veiculo", "ABC1234"}});
+    grava(teste.banco(), "Conhecimento", {{"Conhecimento", "00031"}, {"Baixado", "S"}, {"Veiculo", "ABC1234"}});
     ASSERT_TRUE(typing::showActive(janela));
     mesa.onModal("PesquisaConhecimento", [](ui::Form& lista) {
         lista.findChild<QAbstractButton*>("OptConciliado")->setChecked(true);
@@ -480,7 +476,7 @@ TEST_F(Conhecimento, YesToThePrintQuestionPrintsTheSavedWaybill) {
 // A name box completes what the user types, checks it on Enter and registers
 // an unknown entry on the spot in the registry window opened by name.
 TEST_F(Conhecimento, NameBoxesCompleteAndRegisterOnTheSpot) {
-    insere(teste.banco(), "Produtot", {{"Codigo", "005"}, {"Descricao", "SOJA EM GRAOS"}});
+    grava(teste.banco(), "Produtot", {{"Codigo", "005"}, {"Descricao", "SOJA EM GRAOS"}});
     ASSERT_TRUE(typing::showActive(janela));
     preenche("12", "ABC1234", "0001");
     janela.TxtProduto->setFocus();
@@ -493,7 +489,7 @@ TEST_F(Conhecimento, NameBoxesCompleteAndRegisterOnTheSpot) {
 
     mesa.queueAnswer(ui::vbYes);
     mesa.onModal("FrmEspecie", [this](ui::Form& registro) {
-        insere(teste.banco(), "Especie", {{"Codigo", "007"}, {"Descricao", "CAIXA"}});
+        grava(teste.banco(), "Especie", {{"Codigo", "007"}, {"Descricao", "CAIXA"}});
         Sessao().CodigoSelecionadoEspecie = "007";
         registro.unload();
     });

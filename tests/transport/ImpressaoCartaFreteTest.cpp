@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -20,27 +21,23 @@ class ImpressaoCartaFrete : public ::testing::Test {
 protected:
     void SetUp() override {
         const db::Database& banco = teste.banco();
-        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Cpf", "123.456.789-09"},
-                                   {"fazenda", "Sítio Boa Vista"}, {"Juridica", false}});
-        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bom Grão"}, {"Razao", "Cerealista Bom Grão Ltda"},
-                                   {"Juridica", true}, {"Inscricao", "123.456"}, {"Cgc", "11.222.333/0001-81"}});
-        insere(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"Rg", "55.666"}});
-        insere(banco, "Veiculo", {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"proprietario", "Transportes Lima"},
-                                  {"optcpf", false}, {"cgc", "99.888.777/0001-00"}});
-        insere(banco, "CartaFrete",
-               {{"CartaFrete", "000012"}, {"Data", QDate(2026, 3, 5)}, {"Origem", "0001"}, {"Destino", "0002"},
-                {"Motorista", "0001"}, {"Veiculo", "ABC1234"}, {"DescProduto", "Soja"}, {"Frete", "150"},
-                {"PesoSaida", "27000"}, {"Adiantamento", "1500"}, {"saldofrete", "0"}, {"Valor", "0"},
-                {"outros", "80"}, {"Observacao", "Carga & descarga"}, {"Baixado", "N"}});
+        grava(banco, "Clientes",
+              {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Cpf", "123.456.789-09"}, {"fazenda", "Sítio Boa Vista"},
+               {"Juridica", false}});
+        grava(banco, "Clientes",
+              {{"Codigo", "0002"}, {"Nome", "Bom Grão"}, {"Razao", "Cerealista Bom Grão Ltda"}, {"Juridica", true},
+               {"Inscricao", "123.456"}, {"Cgc", "11.222.333/0001-81"}});
+        grava(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"Rg", "55.666"}});
+        grava(banco, "Veiculo",
+              {{"placa", "ABC1234"}, {"caminhao", "Scania"}, {"proprietario", "Transportes Lima"}, {"optcpf", false},
+               {"cgc", "99.888.777/0001-00"}});
+        grava(banco, "CartaFrete",
+              {{"CartaFrete", "000012"}, {"Data", QDate(2026, 3, 5)}, {"Origem", "0001"}, {"Destino", "0002"},
+               {"Motorista", "0001"}, {"Veiculo", "ABC1234"}, {"DescProduto", "Soja"}, {"Frete", "150"},
+               {"PesoSaida", "27000"}, {"Adiantamento", "1500"}, {"saldofrete", "0"}, {"Valor", "0"},
+               {"outros", "80"}, {"Observacao", "Carga & descarga"}, {"Baixado", "N"}});
     }
 
-    static void insere(const db::Database& banco, const char* tabela,
-                       std::initializer_list<std::pair<const char*, QVariant>> campos) {
-        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
-        rs.addNew();
-        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
-        rs.update();
-    }
 
     print::Document imprime() {
         print::Document documento;

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "TextoDoPdf.h"
 
 #include "core/Session.h"
@@ -21,27 +22,23 @@ class ImpressaoConhecimento : public ::testing::Test {
 protected:
     void SetUp() override {
         db::Database& banco = teste.banco();
-        insere(banco, "Clientes", {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Rg", "12.345.678-9"},
-                                   {"Cpf", "123.456.789-09"}, {"Juridica", false}});
-        insere(banco, "Clientes", {{"Codigo", "0002"}, {"Nome", "Bom Grão"}, {"Razao", "Cerealista Bom Grão Ltda"},
-                                   {"Juridica", true}, {"Inscricao", "123.456"}, {"Cgc", "11.222.333/0001-81"}});
-        insere(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"data", QDate(2020, 7, 9)}});
-        insere(banco, "Veiculo", {{"placa", "ABC1234"}, {"proprietario", "Transportes Lima"}, {"optcpf", false},
-                                  {"cgc", "99.888.777/0001-00"}});
-        insere(banco, "Conhecimento",
-               {{"Conhecimento", "00012"}, {"Data", QDate(2026, 3, 5)}, {"Remetente", "0001"}, {"Destinatario", "0002"},
-                {"Motorista", "0001"}, {"Veiculo", "ABC1234"}, {"DescProduto", "Soja"}, {"Aliquota", "12"},
-                {"ValorFrete", "1234,56"}, {"Adiantamento", "1500"}, {"Observacao", "Carga & descarga"}});
+        grava(banco, "Clientes",
+              {{"Codigo", "0001"}, {"Nome", "Ana Souza"}, {"Rg", "12.345.678-9"}, {"Cpf", "123.456.789-09"},
+               {"Juridica", false}});
+        grava(banco, "Clientes",
+              {{"Codigo", "0002"}, {"Nome", "Bom Grão"}, {"Razao", "Cerealista Bom Grão Ltda"}, {"Juridica", true},
+               {"Inscricao", "123.456"}, {"Cgc", "11.222.333/0001-81"}});
+        grava(banco, "Motorista", {{"Codigo", "0001"}, {"Nome", "João Lima"}, {"data", QDate(2020, 7, 9)}});
+        grava(banco, "Veiculo",
+              {{"placa", "ABC1234"}, {"proprietario", "Transportes Lima"}, {"optcpf", false},
+               {"cgc", "99.888.777/0001-00"}});
+        grava(banco, "Conhecimento",
+              {{"Conhecimento", "00012"}, {"Data", QDate(2026, 3, 5)}, {"Remetente", "0001"}, {"Destinatario", "0002"},
+               {"Motorista", "0001"}, {"Veiculo", "ABC1234"}, {"DescProduto", "Soja"}, {"Aliquota", "12"},
+               {"ValorFrete", "1234,56"}, {"Adiantamento", "1500"}, {"Observacao", "Carga & descarga"}});
         Sessao().UsuarioAtual = "maria";
     }
 
-    static void insere(const db::Database& banco, const char* tabela,
-                       std::initializer_list<std::pair<const char*, QVariant>> campos) {
-        db::Recordset rs = banco.openTable(QString::fromUtf8(tabela));
-        rs.addNew();
-        for (const auto& [campo, valor] : campos) rs[QString::fromUtf8(campo)] = valor;
-        rs.update();
-    }
 
     print::Document imprime(const QString& numero = "00012") {
         print::Document documento;

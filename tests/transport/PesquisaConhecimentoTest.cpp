@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 
 #include "core/Session.h"
@@ -26,15 +27,10 @@ protected:
 
     static void insere(const db::Database& banco, const char* numero, const char* baixado, bool cancelada,
                        const QDate& data, const char* remetente, const char* destinatario) {
-        db::Recordset rs = banco.openTable("Conhecimento");
-        rs.addNew();
-        rs["Conhecimento"] = numero;
-        rs["Baixado"] = baixado;
-        rs["Cancelada"] = cancelada;
-        if (data.isValid()) rs["Data"] = data;
-        rs["DescRemetente"] = QString::fromUtf8(remetente);
-        rs["DescDestinatario"] = QString::fromUtf8(destinatario);
-        rs.update();
+        grava(banco, "Conhecimento",
+              {{"Conhecimento", numero}, {"Baixado", baixado}, {"Cancelada", cancelada},
+               {"DescRemetente", QString::fromUtf8(remetente)}, {"DescDestinatario", QString::fromUtf8(destinatario)}},
+              data.isValid() ? Campos{{"Data", data}} : Campos{});
     }
 
     QStringList linhas() const {

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 
 #include "core/Session.h"
@@ -27,16 +28,11 @@ protected:
 
     static void insere(const db::Database& banco, const char* numero, const char* baixado, bool cancelada,
                        const QDate& data, const char* origem, const char* destino) {
-        db::Recordset rs = banco.openTable("OrdemCarregamento");
-        rs.addNew();
-        rs["CartaFrete"] = numero;
-        rs["Baixado"] = baixado;
         // Orders saved by the window never write the flag: it comes out False.
-        if (cancelada) rs["cancelada"] = true;
-        rs["Data"] = data;
-        rs["DescOrigem"] = QString::fromUtf8(origem);
-        rs["DescDestino"] = QString::fromUtf8(destino);
-        rs.update();
+        grava(banco, "OrdemCarregamento",
+              {{"CartaFrete", numero}, {"Baixado", baixado}, {"Data", data}, {"DescOrigem", QString::fromUtf8(origem)},
+               {"DescDestino", QString::fromUtf8(destino)}},
+              cancelada ? Campos{{"cancelada", true}} : Campos{});
     }
 
     QStringList linhas() const {

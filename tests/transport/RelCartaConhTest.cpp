@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 
 #include "core/Session.h"
@@ -32,24 +33,14 @@ protected:
     void TearDown() override { Clock::release(); }
 
     void carta(const char* numero, QDate data, bool cancelada, const char* origem, const QVariant& nome) {
-        db::Recordset rs = teste.banco().openTable("CartaFrete");
-        rs.addNew();
-        rs["CartaFrete"] = numero;
-        rs["Data"] = data;
-        rs["Cancelada"] = cancelada;
-        rs["Origem"] = origem;
-        rs["DescOrigem"] = nome;
-        rs.update();
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", numero}, {"Data", data}, {"Cancelada", cancelada}, {"Origem", origem},
+               {"DescOrigem", nome}});
     }
     void conhecimento(const char* numero, QDate data, const char* remetente, const char* nome) {
-        db::Recordset rs = teste.banco().openTable("Conhecimento");
-        rs.addNew();
-        rs["Conhecimento"] = numero;
-        rs["Data"] = data;
-        rs["Cancelada"] = false;
-        rs["Remetente"] = remetente;
-        rs["DescRemetente"] = nome;
-        rs.update();
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", numero}, {"Data", data}, {"Cancelada", false}, {"Remetente", remetente},
+               {"DescRemetente", nome}});
     }
 
     BancoDeTeste teste;

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -37,12 +38,6 @@ protected:
     void TearDown() override { Clock::release(); }
 
     // A document with only the fields given.
-    void grava(const char* tabela, const QVariantMap& campos) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
-        rs.update();
-    }
 
     static QStringList linhas(const ui::ListBox& lista) {
         QStringList texto;
@@ -146,14 +141,10 @@ TEST_F(RelatorioDeCancelados, TheInsuranceReportListsLiveDocumentsWithTheirInsur
         cartas.update();
     }
     // Dated on the last day, without insurance or origin; the figures as shown enter the totals.
-    grava("Conhecimento", {{"Conhecimento", "8"},
-                           {"Data", QDate(2026, 1, 31)},
-                           {"Cancelada", false},
-                           {"Quantidade", 12345.6},
-                           {"FreteEmpresa", 45.678},
-                           {"FreteMotorista", 10},
-                           {"DescDestinatario", "Cooperativa"},
-                           {"DescProduto", "Milho"}});
+    grava(teste.banco(), "Conhecimento",
+          {{"Conhecimento", "8"}, {"Data", QDate(2026, 1, 31)}, {"Cancelada", false}, {"Quantidade", 12345.6},
+           {"FreteEmpresa", 45.678}, {"FreteMotorista", 10}, {"DescDestinatario", "Cooperativa"},
+           {"DescProduto", "Milho"}});
     RelDocumentos janela(RelDocumentos::Relatorio::Seguro);
     janela.showModeless();
     EXPECT_EQ(janela.objectName(), "RelSeguroP");
@@ -211,15 +202,10 @@ TEST_F(RelatorioDeCancelados, TheInsuranceReportListsLiveDocumentsWithTheirInsur
 // The period reports: freight letters, waybills, or both, live ones only,
 // letters before waybills whatever their dates.
 TEST_F(RelatorioDeCancelados, ThePeriodReportsListTheLiveDocumentsOfTheirKind) {
-    grava("Conhecimento", {{"Conhecimento", "8"},
-                           {"Data", QDate(2026, 1, 1)},
-                           {"Cancelada", false},
-                           {"Quantidade", 1000},
-                           {"FreteEmpresa", 30},
-                           {"FreteMotorista", 20},
-                           {"DescRemetente", "Cooperativa"},
-                           {"DescDestinatario", "Moinho"},
-                           {"DescProduto", "Milho"}});
+    grava(teste.banco(), "Conhecimento",
+          {{"Conhecimento", "8"}, {"Data", QDate(2026, 1, 1)}, {"Cancelada", false}, {"Quantidade", 1000},
+           {"FreteEmpresa", 30}, {"FreteMotorista", 20}, {"DescRemetente", "Cooperativa"},
+           {"DescDestinatario", "Moinho"}, {"DescProduto", "Milho"}});
     const QString carta =
         "02/01 | CF-000102 |  1.000 |        1,00 | Fazenda Sol          | Porto de Santos Term | Soja                ";
     const QString conhecimento =
@@ -296,18 +282,22 @@ class RelatorioPorVeiculo : public RelatorioDeCancelados {
 protected:
     void SetUp() override {
         RelatorioDeCancelados::SetUp();
-        grava("Veiculo", {{"placa", "ABC1234"}, {"proprietario", "JOSE DA SILVA"}});
-        grava("Veiculo", {{"placa", "DEF5678"}, {"proprietario", "MARIA"}});
-        grava("Motorista", {{"Codigo", "0007"}, {"Nome", "PEDRO"}, {"veiculo", "ABC1234"}});
+        grava(teste.banco(), "Veiculo", {{"placa", "ABC1234"}, {"proprietario", "JOSE DA SILVA"}});
+        grava(teste.banco(), "Veiculo", {{"placa", "DEF5678"}, {"proprietario", "MARIA"}});
+        grava(teste.banco(), "Motorista", {{"Codigo", "0007"}, {"Nome", "PEDRO"}, {"veiculo", "ABC1234"}});
         // The letter's plate differs in letter case only.
-        grava("CartaFrete", {{"CartaFrete", "201"}, {"Data", QDate(2026, 1, 10)}, {"Cancelada", false},
-                             {"Veiculo", "abc1234"}, {"PesoSaida", 1000}, {"FreteC", 2}, {"Frete", 1}});
-        grava("Conhecimento", {{"Conhecimento", "9"}, {"Data", QDate(2026, 1, 15)}, {"Cancelada", false},
-                               {"Veiculo", "abc1234"}, {"Quantidade", 500}, {"FreteEmpresa", 4}, {"FreteMotorista", 3}});
-        grava("Conhecimento", {{"Conhecimento", "10"}, {"Data", QDate(2026, 1, 16)}, {"Cancelada", true},
-                               {"Veiculo", "ABC1234"}, {"Quantidade", 900}});
-        grava("CartaFrete", {{"CartaFrete", "202"}, {"Data", QDate(2026, 1, 10)}, {"Cancelada", false},
-                             {"Veiculo", "DEF5678"}, {"PesoSaida", 100}, {"FreteC", 1}, {"Frete", 1}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", "201"}, {"Data", QDate(2026, 1, 10)}, {"Cancelada", false}, {"Veiculo", "abc1234"},
+               {"PesoSaida", 1000}, {"FreteC", 2}, {"Frete", 1}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", "9"}, {"Data", QDate(2026, 1, 15)}, {"Cancelada", false}, {"Veiculo", "abc1234"},
+               {"Quantidade", 500}, {"FreteEmpresa", 4}, {"FreteMotorista", 3}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", "10"}, {"Data", QDate(2026, 1, 16)}, {"Cancelada", true}, {"Veiculo", "ABC1234"},
+               {"Quantidade", 900}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", "202"}, {"Data", QDate(2026, 1, 10)}, {"Cancelada", false}, {"Veiculo", "DEF5678"},
+               {"PesoSaida", 100}, {"FreteC", 1}, {"Frete", 1}});
     }
 
     static void enter(ui::TextBox& caixa) {

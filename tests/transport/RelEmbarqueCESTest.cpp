@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -24,39 +25,36 @@ protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2009, 4, 2), QTime(8, 0, 0)));
         Sessao().UsuarioAtual = QStringLiteral("ANA");
-        grava("Clientes", {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}, {"Fisica", false}, {"Razao", "Sol Agro Ltda"},
-                           {"Cgc", "11222333000181"}, {"Endereco", "Rod. BR 163"}, {"Cidade", "Sorriso"}});
-        grava("Clientes", {{"Codigo", "0013"}, {"Nome", "Cerealista Lua"}, {"Cpf", "52998224725"},
-                           {"Fazenda", "Santa Rita"}, {"Endereco", "Avenida das Industrias Reunidas, 1234 fundos"}});
+        grava(teste.banco(), "Clientes",
+              {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}, {"Fisica", false}, {"Razao", "Sol Agro Ltda"},
+               {"Cgc", "11222333000181"}, {"Endereco", "Rod. BR 163"}, {"Cidade", "Sorriso"}});
+        grava(teste.banco(), "Clientes",
+              {{"Codigo", "0013"}, {"Nome", "Cerealista Lua"}, {"Cpf", "52998224725"}, {"Fazenda", "Santa Rita"},
+               {"Endereco", "Avenida das Industrias Reunidas, 1234 fundos"}});
         carta("000201", QDate(2009, 3, 5), "0012", "0013", "001", "Soja", 27000, 45,
               {{"Veiculo", "MXP8214"}, {"NotaFiscal", "4567"}, {"Icms", 10}, {"DescLocalColeta", "Fazenda"},
                {"DescLocalEntrega", "Porto"}});
         // From the customer to itself: in both sections.
         carta("000202", QDate(2009, 3, 6), "0012", "0012", "002", "Milho", 27499.6, 10, {{"Veiculo", "ABC1234"}});
         carta("000203", QDate(2009, 3, 7), "0012", "0013", "001", "Soja", 500, 1, {{"Cancelada", true}});
-        grava("Conhecimento", {{"Conhecimento", "00050"}, {"Data", QDate(2009, 3, 7)}, {"Cancelada", false},
-                               {"Remetente", "0012"}, {"Destinatario", "0013"}, {"Produto", "001"},
-                               {"DescProduto", "Soja"}, {"Veiculo", "ABC1234"}, {"NotaFiscal", "9"},
-                               {"Quantidade", 1000}, {"FreteEmpresa", 20}, {"LocalColeta", "Moinho"},
-                               {"LocalEntrega", "Silo"}});
-        grava("Conhecimento", {{"Conhecimento", "00051"}, {"Data", QDate(2009, 4, 1)}, {"Cancelada", false},
-                               {"Remetente", "0012"}, {"Quantidade", 1}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", "00050"}, {"Data", QDate(2009, 3, 7)}, {"Cancelada", false}, {"Remetente", "0012"},
+               {"Destinatario", "0013"}, {"Produto", "001"}, {"DescProduto", "Soja"}, {"Veiculo", "ABC1234"},
+               {"NotaFiscal", "9"}, {"Quantidade", 1000}, {"FreteEmpresa", 20}, {"LocalColeta", "Moinho"},
+               {"LocalEntrega", "Silo"}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", "00051"}, {"Data", QDate(2009, 4, 1)}, {"Cancelada", false}, {"Remetente", "0012"},
+               {"Quantidade", 1}});
     }
     void TearDown() override { Clock::release(); }
 
-    void grava(const char* tabela, const QVariantMap& campos) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
-        rs.update();
-    }
     void carta(const char* numero, QDate data, const char* origem, const char* destino, const char* produto,
                const char* descricao, double peso, double frete, QVariantMap outros) {
         QVariantMap campos{{"CartaFrete", numero}, {"Data", data}, {"Cancelada", false}, {"Origem", origem},
                            {"Destino", destino}, {"Produto", produto}, {"DescProduto", descricao},
                            {"PesoSaida", peso}, {"FreteC", frete}};
         campos.insert(outros);
-        grava("CartaFrete", campos);
+        grava(teste.banco(), "CartaFrete", campos);
     }
     static void enter(ui::TextBox& caixa) {
         int tecla = ui::vbKeyReturn;

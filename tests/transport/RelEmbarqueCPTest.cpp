@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2009, 4, 2), QTime(8, 0, 0)));
         Sessao().UsuarioAtual = QStringLiteral("ANA");
-        grava("Clientes", {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}});
+        grava(teste.banco(), "Clientes", {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}});
         // A letter from the customer to itself is listed once.
         carta("000302", QDate(2009, 3, 6), "0012", "0012", "001", "Soja", 1000, 20);
         carta("000304", QDate(2009, 3, 8), "0012", "0013", "002", "Milho", 100, 1);
@@ -33,24 +34,19 @@ protected:
         carta("000303", QDate(2009, 3, 6), "0050", "0051", "001", "Soja", 5000, 1);
         // A document whose customer fields are empty names no customer.
         carta("000305", QDate(2009, 3, 6), "", "", "001", "Soja", 7000, 1);
-        grava("Conhecimento", {{"Conhecimento", "00060"}, {"Data", QDate(2009, 3, 7)}, {"Cancelada", false},
-                               {"Remetente", "0099"}, {"Destinatario", "0012"}, {"Produto", "001"},
-                               {"DescProduto", "Soja"}, {"Veiculo", "AAA1111"}, {"Quantidade", 2000},
-                               {"FreteEmpresa", 5}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", "00060"}, {"Data", QDate(2009, 3, 7)}, {"Cancelada", false}, {"Remetente", "0099"},
+               {"Destinatario", "0012"}, {"Produto", "001"}, {"DescProduto", "Soja"}, {"Veiculo", "AAA1111"},
+               {"Quantidade", 2000}, {"FreteEmpresa", 5}});
     }
     void TearDown() override { Clock::release(); }
 
-    void grava(const char* tabela, const QVariantMap& campos) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
-        rs.update();
-    }
     void carta(const char* numero, QDate data, const char* origem, const char* destino, const char* produto,
                const char* descricao, double peso, double frete) {
-        grava("CartaFrete", {{"CartaFrete", numero}, {"Data", data}, {"Cancelada", false}, {"Origem", origem},
-                             {"Destino", destino}, {"Produto", produto}, {"DescProduto", descricao},
-                             {"Veiculo", "AAA1111"}, {"PesoSaida", peso}, {"FreteC", frete}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", numero}, {"Data", data}, {"Cancelada", false}, {"Origem", origem}, {"Destino", destino},
+               {"Produto", produto}, {"DescProduto", descricao}, {"Veiculo", "AAA1111"}, {"PesoSaida", peso},
+               {"FreteC", frete}});
     }
     static void enter(ui::TextBox& caixa) {
         int tecla = ui::vbKeyReturn;

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -30,35 +31,35 @@ protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2009, 4, 2), QTime(8, 0, 0)));
         Sessao().UsuarioAtual = QStringLiteral("ANA");
-        grava("Clientes", {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}, {"Fisica", false}, {"Razao", "Sol Agro Ltda"},
-                           {"Cgc", "11222333000181"}, {"Inscricao", "123"}, {"Endereco", "Rod. BR 163"},
-                           {"Cidade", "Sorriso"}, {"Uf", "MT"}, {"Cep", "78890000"}});
+        grava(teste.banco(), "Clientes",
+              {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}, {"Fisica", false}, {"Razao", "Sol Agro Ltda"},
+               {"Cgc", "11222333000181"}, {"Inscricao", "123"}, {"Endereco", "Rod. BR 163"}, {"Cidade", "Sorriso"},
+               {"Uf", "MT"}, {"Cep", "78890000"}});
         // A person: no "Fisica" stored, an address longer than its place on paper.
-        grava("Clientes", {{"Codigo", "0013"}, {"Nome", "Cerealista Lua"}, {"Cpf", "52998224725"}, {"Rg", "77"},
-                           {"Fazenda", "Santa Rita"}, {"Endereco", "Avenida das Industrias Reunidas, 1234 fundos"},
-                           {"Cidade", "Santos"}, {"Uf", "SP"}, {"Cep", "11000000"}});
+        grava(teste.banco(), "Clientes",
+              {{"Codigo", "0013"}, {"Nome", "Cerealista Lua"}, {"Cpf", "52998224725"}, {"Rg", "77"},
+               {"Fazenda", "Santa Rita"}, {"Endereco", "Avenida das Industrias Reunidas, 1234 fundos"},
+               {"Cidade", "Santos"}, {"Uf", "SP"}, {"Cep", "11000000"}});
         // The letter's origin stored without its zeros still counts.
-        grava("CartaFrete", {{"CartaFrete", "000123"}, {"Data", QDate(2009, 3, 5)}, {"Cancelada", false},
-                             {"Origem", "12"}, {"Destino", "0013"}, {"Veiculo", "MXP8214"}, {"NotaFiscal", "4567"},
-                             {"PesoSaida", 28500.4}, {"FreteC", 45.5}, {"Frete", 40}, {"Icms", 100},
-                             {"DescLocalColeta", "Fazenda Boa Vista"}, {"DescLocalEntrega", "Porto"}});
-        grava("CartaFrete", {{"CartaFrete", "000124"}, {"Data", QDate(2009, 3, 6)}, {"Cancelada", false},
-                             {"Origem", "0013"}, {"Destino", "0012"}, {"PesoSaida", 10}});
-        grava("CartaFrete", {{"CartaFrete", "000125"}, {"Data", QDate(2009, 3, 7)}, {"Cancelada", true},
-                             {"Origem", "0012"}, {"Destino", "0013"}, {"PesoSaida", 10}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", "000123"}, {"Data", QDate(2009, 3, 5)}, {"Cancelada", false}, {"Origem", "12"},
+               {"Destino", "0013"}, {"Veiculo", "MXP8214"}, {"NotaFiscal", "4567"}, {"PesoSaida", 28500.4},
+               {"FreteC", 45.5}, {"Frete", 40}, {"Icms", 100}, {"DescLocalColeta", "Fazenda Boa Vista"},
+               {"DescLocalEntrega", "Porto"}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", "000124"}, {"Data", QDate(2009, 3, 6)}, {"Cancelada", false}, {"Origem", "0013"},
+               {"Destino", "0012"}, {"PesoSaida", 10}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", "000125"}, {"Data", QDate(2009, 3, 7)}, {"Cancelada", true}, {"Origem", "0012"},
+               {"Destino", "0013"}, {"PesoSaida", 10}});
         // Older than the letter, yet listed after it; no rate, no pickup place.
-        grava("Conhecimento", {{"Conhecimento", "00050"}, {"Data", QDate(2009, 3, 1)}, {"Cancelada", false},
-                               {"Remetente", "0012"}, {"Destinatario", "0013"}, {"Veiculo", "ABC1234"},
-                               {"NotaFiscal", "9"}, {"Quantidade", 1000}, {"LocalEntrega", "Moinho"}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", "00050"}, {"Data", QDate(2009, 3, 1)}, {"Cancelada", false}, {"Remetente", "0012"},
+               {"Destinatario", "0013"}, {"Veiculo", "ABC1234"}, {"NotaFiscal", "9"}, {"Quantidade", 1000},
+               {"LocalEntrega", "Moinho"}});
     }
     void TearDown() override { Clock::release(); }
 
-    void grava(const char* tabela, const QVariantMap& campos) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
-        rs.update();
-    }
     static void enter(ui::TextBox& caixa) {
         int tecla = ui::vbKeyReturn;
         emit caixa.keyPress(tecla);

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -27,8 +28,8 @@ protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2026, 2, 10), QTime(9, 30, 15)));
         Sessao().UsuarioAtual = QStringLiteral("ANA");
-        grava("Produtot", {{"Codigo", "001"}, {"Descricao", "Soja"}});
-        grava("Produtot", {{"Codigo", "002"}, {"Descricao", "Milho"}});
+        grava(teste.banco(), "Produtot", {{"Codigo", "001"}, {"Descricao", "Soja"}});
+        grava(teste.banco(), "Produtot", {{"Codigo", "002"}, {"Descricao", "Milho"}});
         // Half a kilogram shows, and counts, as a whole one more.
         carta("000302", QDate(2026, 1, 5), false, "001", "Soja", "DEF5678", "11", 1000.5, 10, 1.5);
         carta("000301", QDate(2026, 1, 1), false, "002", "Milho", "ABC1234", "10", 27000, 45.5, 12.5);
@@ -39,25 +40,19 @@ protected:
     }
     void TearDown() override { Clock::release(); }
 
-    void grava(const char* tabela, const QVariantMap& campos) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        for (auto campo = campos.begin(); campo != campos.end(); ++campo) rs[campo.key()] = campo.value();
-        rs.update();
-    }
     void carta(const char* numero, QDate data, bool cancelada, const char* produto, const char* descricao,
                const char* placa, const char* nota, double peso, double frete, const QVariant& icms) {
-        grava("CartaFrete", {{"CartaFrete", numero}, {"Data", data}, {"Cancelada", cancelada}, {"Produto", produto},
-                             {"DescProduto", descricao}, {"Veiculo", placa}, {"NotaFiscal", nota}, {"PesoSaida", peso},
-                             {"FreteC", frete}, {"Icms", icms}, {"DescLocalColeta", "Fazenda"},
-                             {"DescLocalEntrega", "Porto"}});
+        grava(teste.banco(), "CartaFrete",
+              {{"CartaFrete", numero}, {"Data", data}, {"Cancelada", cancelada}, {"Produto", produto},
+               {"DescProduto", descricao}, {"Veiculo", placa}, {"NotaFiscal", nota}, {"PesoSaida", peso},
+               {"FreteC", frete}, {"Icms", icms}, {"DescLocalColeta", "Fazenda"}, {"DescLocalEntrega", "Porto"}});
     }
     void conhecimento(const char* numero, QDate data, const char* produto, const char* descricao, const char* placa,
                       const char* nota, double peso, double frete, const QVariant& icms) {
-        grava("Conhecimento", {{"Conhecimento", numero}, {"Data", data}, {"Cancelada", false}, {"Produto", produto},
-                               {"DescProduto", descricao}, {"Veiculo", placa}, {"NotaFiscal", nota},
-                               {"Quantidade", peso}, {"FreteEmpresa", frete}, {"Icms", icms},
-                               {"LocalColeta", "Armazem"}, {"LocalEntrega", "Moinho"}});
+        grava(teste.banco(), "Conhecimento",
+              {{"Conhecimento", numero}, {"Data", data}, {"Cancelada", false}, {"Produto", produto},
+               {"DescProduto", descricao}, {"Veiculo", placa}, {"NotaFiscal", nota}, {"Quantidade", peso},
+               {"FreteEmpresa", frete}, {"Icms", icms}, {"LocalColeta", "Armazem"}, {"LocalEntrega", "Moinho"}});
     }
 
     // The report as the selection shows it: its list, and its printout.
