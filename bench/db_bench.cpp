@@ -424,6 +424,14 @@ void Query_Layer(benchmark::State& state) {
     }
 }
 
+// The open alone: every row stepped and taken, no field read.
+void Query_LayerOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        db::Recordset rs = fixture().database.openRecordset(ConsultaDoMes);
+        benchmark::DoNotOptimize(rs.eof());
+    }
+}
+
 void Query_Raw(benchmark::State& state) {
     Raw q(ConsultaDoMes);
     for (auto _ : state) {
@@ -522,6 +530,7 @@ BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(2)->Arg(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(Query_LayerOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Query_RawAllFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(SumCCur_Layer)->Unit(benchmark::kMillisecond);

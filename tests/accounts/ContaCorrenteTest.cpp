@@ -11,7 +11,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/ScriptedDesktop.h"

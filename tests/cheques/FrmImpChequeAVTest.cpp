@@ -12,7 +12,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/ScriptedDesktop.h"

@@ -5,7 +5,7 @@
 
 #include "cheques/PesquisaDocumentoG.h"
 #include "core/Session.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 

@@ -19,7 +19,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"

@@ -4,6 +4,7 @@
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/ui/LongListBox.h"
 #include "receivables/FrmObservacao.h"
 #include "receivables/ImpressaoFatura.h"
 #include "receivables/PesquisaDocumentoFatura.h"

@@ -510,9 +510,11 @@ private:
 // query read them: a row another desk deletes meanwhile is still shown and
 // picked, and the caller finds it gone as it finds any code not stored.
 TEST_F(Pesquisas, AListOverAQueryMakesTheLinesInViewFromTheRowsItRead) {
+    teste.banco().beginTrans();
     for (int codigo = 100; codigo <= 999; ++codigo)
         teste.banco().execute(QStringLiteral("INSERT INTO Cargo (Codigo, Descricao) VALUES (?, ?)"),
                               {QString::number(codigo), QStringLiteral("Cargo %1").arg(codigo)});
+    teste.banco().commitTrans();
     ListaDeCargos janela;
     janela.showModeless();
     ASSERT_TRUE(typing::showActive(janela));
@@ -521,6 +523,8 @@ TEST_F(Pesquisas, AListOverAQueryMakesTheLinesInViewFromTheRowsItRead) {
 
     teste.outraEstacao().execute(QStringLiteral("DELETE FROM Cargo WHERE Codigo = '500'"));
     janela.Lista->setFocus();
+    // The first key in the list takes its first line; End then goes to the last.
+    typing::press(Qt::Key_End);
     typing::press(Qt::Key_End);
     EXPECT_EQ(janela.Edicao->text(), pad("Cargo 999", 25) + " - 999");
     janela.Lista->setCurrentRow(400);

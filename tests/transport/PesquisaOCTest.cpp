@@ -4,7 +4,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "transport/PesquisaOC.h"
 
