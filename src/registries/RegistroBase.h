@@ -88,12 +88,12 @@ public:
 
     virtual void LimpaCampos() = 0;
     virtual void LimpaCamposFoco() = 0;
-    virtual void CmdGravar_Click() = 0;
-    virtual void CmdAlterar_Click() = 0;
-    virtual void CmdExcluir_Click() = 0;
-    virtual void CmdLimpar_Click();
+    Q_SLOT virtual void CmdGravar_Click() = 0;
+    Q_SLOT virtual void CmdAlterar_Click() = 0;
+    Q_SLOT virtual void CmdExcluir_Click() = 0;
+    Q_SLOT virtual void CmdLimpar_Click();
     // From the keyboard CmdFechar only tells how to close the window.
-    void CmdFechar_Click();
+    Q_SLOT void CmdFechar_Click();
     void CmdFechar_Mouse();
     void Image1_Click();
     // Only a picture that can be read is kept as the photo.
