@@ -12,6 +12,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -276,11 +277,9 @@ void FrmFuncionario::criaBanco() {
 void FrmFuncionario::ligaEventos() {
     using J = FrmFuncionario;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &J::TxtCodigo_KeyPress);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &J::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtFuncionario, {.Edited = &J::TxtFuncionario_Change, .GotFocus = &J::TxtFuncionario_GotFocus,
                                          .KeyPress = &J::TxtFuncionario_KeyPress});
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &J::TxtCnpj_LostFocus);
-    connect(CmdFamiliar, &ui::CommandButton::clicked, this, &J::CmdFamiliar_Click);
     CmbEstadoCivil->installEventFilter(this);
 
     // Nothing is typed about an employee before the name.
@@ -305,12 +304,9 @@ void FrmFuncionario::ligaEventos() {
     ligaCaixa<J>(*this, TxtCargo, {.KeyPress = &J::TxtCargo_KeyPress, .LostFocus = &J::TxtCargo_LostFocus});
     ligaCaixa<J>(*this, TxtDepartamento,
                  {.KeyPress = &J::TxtDepartamento_KeyPress, .LostFocus = &J::TxtDepartamento_LostFocus});
-    connect(CmdCargo, &ui::CommandButton::clicked, this, &J::CmdCargo_Click);
-    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &J::CmdPesquisa4_Click);
     for (ui::TextBox* codigo : {TxtCargo, TxtDepartamento}) connect(codigo, &ui::TextBox::keyPress, this, &filtraDigitos);
 
     connect(TxtDataAdmissao, &ui::TextBox::keyPress, this, &J::TxtDataAdmissao_KeyPress);
-    connect(TxtDataDemissao, &ui::TextBox::keyPress, this, &J::TxtDataDemissao_KeyPress);
     ligaCaixa<J>(*this, TxtSalario,
                  {.Edited = &J::TxtSalario_Change, .KeyPress = &J::TxtSalario_KeyPress, .LostFocus = &J::TxtSalario_LostFocus});
     // A date taken from the calendar goes on as Enter after it would;
