@@ -810,6 +810,10 @@ void RegistroBase::protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::
 }
 
 void RegistroBase::ordenaTabulacao(std::initializer_list<QWidget*> campos) {
+    ordenaTabulacao(std::vector<QWidget*>(campos));
+}
+
+void RegistroBase::ordenaTabulacao(const std::vector<QWidget*>& campos) {
     QWidget* anterior = nullptr;
     auto segue = [&anterior](QWidget* proximo) {
         if (anterior) setTabOrder(anterior, proximo);

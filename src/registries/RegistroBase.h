@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Error;
@@ -365,6 +366,7 @@ protected:
 
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);
+    void ordenaTabulacao(const std::vector<QWidget*>& campos);
 
     // The focus to the first of the buttons that is enabled; false when none is.
     bool focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes);
