@@ -9,6 +9,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -284,7 +285,7 @@ void FrmCliente::criaBanco() {
 void FrmCliente::ligaEventos() {
     using J = FrmCliente;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmCliente::TxtCodigo_KeyPress);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmCliente::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtCliente, {.Edited = &J::TxtCliente_Change, .GotFocus = &J::TxtCliente_GotFocus,
                                      .KeyPress = &J::TxtCliente_KeyPress});
 
@@ -339,14 +340,10 @@ void FrmCliente::ligaEventos() {
     for (ui::OptionButton* pessoa : {OptCpf, OptCnpj}) opcaoAvancaPara(pessoa, TxtCliente);
     opcaoAvancaPara(OptMesmo, TxtTelefone);
     opcaoAvancaPara(OptOutro, TxtEndereco2);
-    connect(OptMesmo, &QAbstractButton::clicked, this, &FrmCliente::OptMesmo_Click);
-    connect(OptOutro, &QAbstractButton::clicked, this, &FrmCliente::OptOutro_Click);
 
     ligaEndereco(principal_, CmdPesquisa1, CmdPesquisa2);
     ligaEndereco(segundo_, SSCommand2, SSCommand1);
 
-    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmCliente::CmdTelefoneR_Click);
-    connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmCliente::CmdCelular_Click);
 
 }
 

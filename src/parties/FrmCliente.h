@@ -105,15 +105,15 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
-    void cmdPesquisa_Click();
+    Q_SLOT void cmdPesquisa_Click();
     void CmdPesquisa1_Click();
     void SSCommand2_Click();
     void CmdPesquisa2_Click();
     void SSCommand1_Click();
-    void CmdTelefoneR_Click();
-    void CmdCelular_Click();
-    void OptMesmo_Click();
-    void OptOutro_Click();
+    Q_SLOT void CmdTelefoneR_Click();
+    Q_SLOT void CmdCelular_Click();
+    Q_SLOT void OptMesmo_Click();
+    Q_SLOT void OptOutro_Click();
 
     void TxtCodigo_KeyPress(int& keyAscii);
     void TxtCliente_GotFocus();

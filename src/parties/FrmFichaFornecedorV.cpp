@@ -12,6 +12,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -35,7 +36,7 @@ FrmFichaFornecedorV::FrmFichaFornecedorV(const FrmFichaFFuncionario& selecao, QW
     CmdConsultaNota->setObjectName("CmdConsultaNota");
     CmdConsultaNota->setText(QStringLiteral("Consulta No&ta"));
     ui::setGeometryTwips(*CmdConsultaNota, direitaDosBotoes() - 6080, ui::pixelsToTwips(CmdFicha->y()), 1500, 375);
-    connect(CmdConsultaNota, &ui::CommandButton::clicked, this, &FrmFichaFornecedorV::CmdConsultaNota_Click);
+    ui::connectHandlersByName(*this);
 }
 
 FrmFichaFornecedorV::~FrmFichaFornecedorV() = default;

@@ -19,7 +19,7 @@ public:
     ui::CommandButton* CmdConsultaNota;
 
     void cmdImprimir_Click() override;
-    void CmdConsultaNota_Click();
+    Q_SLOT void CmdConsultaNota_Click();
 
 protected:
     void mostraDocumento(const QString& codigo) override;

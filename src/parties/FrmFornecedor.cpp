@@ -9,6 +9,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -235,7 +236,7 @@ void FrmFornecedor::criaBanco() {
 void FrmFornecedor::ligaEventos() {
     using J = FrmFornecedor;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtCodigo_KeyPress);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmFornecedor::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtFornecedor, {.Edited = &J::TxtFornecedor_Change, .GotFocus = &J::TxtFornecedor_GotFocus,
                                         .KeyPress = &J::TxtFornecedor_KeyPress});
 
@@ -266,8 +267,6 @@ void FrmFornecedor::ligaEventos() {
     connect(TxtEmail, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii >= ui::vbKeySpace) keyAscii = QChar(keyAscii).toLower().unicode();
     });
-    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdTelefoneR_Click);
-    connect(CmdCelular, &ui::CommandButton::clicked, this, &FrmFornecedor::CmdCelular_Click);
 
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
     endereco_->conduz({CmdPesquisa1, CmdPesquisa2, TxtFantasia, TxtBanco, TxtBanco});

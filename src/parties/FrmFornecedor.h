@@ -79,9 +79,9 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
-    void cmdPesquisa_Click();
-    void CmdTelefoneR_Click();
-    void CmdCelular_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdTelefoneR_Click();
+    Q_SLOT void CmdCelular_Click();
 
     void TxtCodigo_KeyPress(int& keyAscii);
     void TxtFornecedor_GotFocus();

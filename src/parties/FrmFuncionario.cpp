@@ -12,6 +12,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -58,38 +59,51 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-// The employee's columns in the order a new row is written.
+// The employee's fields in the order the user goes through them.
 ColunasDoRegistro colunas(const FrmFuncionario& j) {
     return {
+        {"codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
         {"nome", TipoColuna::Texto, j.TxtFuncionario},
+        {"cpf", TipoColuna::Mascara, j.TxtCnpj},
+        {"ctps", TipoColuna::Texto, j.TxtCTPS},
+        {"titulo", TipoColuna::Texto, j.TxtTitulo},
+        {"rg", TipoColuna::Texto, j.TxtInscricao},
+        {"pis", TipoColuna::Texto, j.TxtPis},
+        {"datanasc", TipoColuna::DataOpcional, j.TxtDataNasc},
+        {"estcivil", TipoColuna::Lista, j.CmbEstadoCivil},
+        {nullptr, TipoColuna::Botao, j.CmdFamiliar},
         {"endereco", TipoColuna::Texto, j.TxtEndereco},
-        {"bairro", TipoColuna::Texto, j.TxtBairro},
         {"cidade", TipoColuna::Texto, j.Txtcidade},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"bairro", TipoColuna::Texto, j.TxtBairro},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
         {"uf", TipoColuna::Rotulo, j.LblEstado},
         {"cep", TipoColuna::Cep, j.txtCep},
         {"telefone", TipoColuna::Mascara, j.TxtTelefone},
-        {"cpf", TipoColuna::Mascara, j.TxtCnpj},
-        {"rg", TipoColuna::Texto, j.TxtInscricao},
-        {"datanasc", TipoColuna::DataOpcional, j.TxtDataNasc},
         {"celular", TipoColuna::Mascara, j.TxtCelular},
         {"codcargo", TipoColuna::Texto, j.TxtCargo},
         {"desccargo", TipoColuna::Rotulo, j.LblDescCargo},
+        {nullptr, TipoColuna::Botao, j.CmdCargo},
         {"coddep", TipoColuna::Texto, j.TxtDepartamento},
         {"descdep", TipoColuna::Rotulo, j.LblDescDepartamento},
-        {"Foto", TipoColuna::Rotulo, j.lblArquivo},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
         {"dataadmissao", TipoColuna::DataOpcional, j.TxtDataAdmissao},
+        {nullptr, TipoColuna::Botao, j.CmdCalendario1},
         {"datademissao", TipoColuna::DataOpcional, j.TxtDataDemissao},
-        {"salario", TipoColuna::Valor, j.TxtSalario},
-        {"estcivil", TipoColuna::Lista, j.CmbEstadoCivil},
-        {"titulo", TipoColuna::Texto, j.TxtTitulo},
-        {"pis", TipoColuna::Texto, j.TxtPis},
-        {"ctps", TipoColuna::Texto, j.TxtCTPS},
+        {nullptr, TipoColuna::Botao, j.SSCommand3},
         {"Banco", TipoColuna::Texto, j.TxtBanco},
         {"DescBanco", TipoColuna::Rotulo, j.LblDescBanco},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
         {"Agencia", TipoColuna::Texto, j.TxtAgencia},
         {"DescAgencia", TipoColuna::Rotulo, j.LblDescAgencia},
+        {nullptr, TipoColuna::Botao, j.SSCommand1},
         {"Conta", TipoColuna::Texto, j.TxtConta},
         {"Correntista", TipoColuna::Texto, j.TxtCorrentista},
+        {"salario", TipoColuna::Valor, j.TxtSalario},
+        {"Foto", TipoColuna::Rotulo, j.lblArquivo},
+        {nullptr, TipoColuna::Botao, j.CmdProcurarPic},
+        {nullptr, TipoColuna::Botao, j.cmdLimparPic},
     };
 }
 
@@ -111,12 +125,7 @@ void FrmFuncionario::criaControles() {
     criaCargo();
     criaBanco();
     criaFoto(9000, 240);
-    ordenaTabulacao({TxtCodigo,      cmdPesquisa,    TxtFuncionario, TxtCnpj,      TxtCTPS,        TxtTitulo,
-                     TxtInscricao,   TxtPis,         TxtDataNasc,    CmbEstadoCivil, CmdFamiliar,  TxtEndereco,
-                     Txtcidade,      CmdPesquisa1,   TxtBairro,      CmdPesquisa2, txtCep,         TxtTelefone,
-                     TxtCelular,     TxtCargo,       CmdCargo,       TxtDepartamento, CmdPesquisa4, TxtDataAdmissao,
-                     CmdCalendario1, TxtDataDemissao, SSCommand3,    TxtBanco,     CmdPesquisa3,   TxtAgencia,
-                     SSCommand1,     TxtConta,       TxtCorrentista, TxtSalario,   CmdProcurarPic, cmdLimparPic});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void FrmFuncionario::criaIdentificacao() {
@@ -276,11 +285,9 @@ void FrmFuncionario::criaBanco() {
 void FrmFuncionario::ligaEventos() {
     using J = FrmFuncionario;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &J::TxtCodigo_KeyPress);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &J::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtFuncionario, {.Edited = &J::TxtFuncionario_Change, .GotFocus = &J::TxtFuncionario_GotFocus,
                                          .KeyPress = &J::TxtFuncionario_KeyPress});
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &J::TxtCnpj_LostFocus);
-    connect(CmdFamiliar, &ui::CommandButton::clicked, this, &J::CmdFamiliar_Click);
     CmbEstadoCivil->installEventFilter(this);
 
     // Nothing is typed about an employee before the name.
@@ -305,12 +312,9 @@ void FrmFuncionario::ligaEventos() {
     ligaCaixa<J>(*this, TxtCargo, {.KeyPress = &J::TxtCargo_KeyPress, .LostFocus = &J::TxtCargo_LostFocus});
     ligaCaixa<J>(*this, TxtDepartamento,
                  {.KeyPress = &J::TxtDepartamento_KeyPress, .LostFocus = &J::TxtDepartamento_LostFocus});
-    connect(CmdCargo, &ui::CommandButton::clicked, this, &J::CmdCargo_Click);
-    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &J::CmdPesquisa4_Click);
     for (ui::TextBox* codigo : {TxtCargo, TxtDepartamento}) connect(codigo, &ui::TextBox::keyPress, this, &filtraDigitos);
 
     connect(TxtDataAdmissao, &ui::TextBox::keyPress, this, &J::TxtDataAdmissao_KeyPress);
-    connect(TxtDataDemissao, &ui::TextBox::keyPress, this, &J::TxtDataDemissao_KeyPress);
     ligaCaixa<J>(*this, TxtSalario,
                  {.Edited = &J::TxtSalario_Change, .KeyPress = &J::TxtSalario_KeyPress, .LostFocus = &J::TxtSalario_LostFocus});
     // A date taken from the calendar goes on as Enter after it would;
@@ -413,7 +417,6 @@ void FrmFuncionario::mostraFuncionario() {
 // shown before survives.
 void FrmFuncionario::MostraDados() {
     limpaTela();
-    TxtCodigo->setText(funcionarios_[QStringLiteral("codigo")].toString());
     mostraColunas(funcionarios_, colunas(*this));
     familia = Familia::daLinha(funcionarios_);
     mostrada_.guarda(funcionarios_, TxtCodigo->text());
@@ -423,7 +426,6 @@ void FrmFuncionario::MostraDados() {
 // ---- clearing ---------------------------------------------------------------
 
 void FrmFuncionario::limpaTela() {
-    TxtCodigo->clear();
     limpaColunas(colunas(*this));
     familia = Familia();
     cmdLimparPic_Click();

@@ -12,6 +12,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -207,8 +208,7 @@ void FrmLancFuncionario::ligaEventos() {
     connect(TxtData, &ui::TextBox::lostFocus, this, &J::TxtData_LostFocus);
     protegeEntrada(TxtObservacao, {TxtAutoriza});
     connect(TxtObservacao, &ui::TextBox::keyPress, this, &J::TxtObservacao_KeyPress);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &J::CmdCalendario2_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &J::cmdImprimir_Click);
+    ui::connectHandlersByName(*this);
 }
 
 // ---- loading ------------------------------------------------------------------

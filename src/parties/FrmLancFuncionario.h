@@ -47,8 +47,8 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
-    void cmdImprimir_Click();
-    void CmdCalendario2_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdCalendario2_Click();
 
     void TxtControle_KeyPress(int& keyAscii);
     void TxtControle_LostFocus();

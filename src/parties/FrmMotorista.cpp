@@ -296,18 +296,6 @@ void FrmMotorista::criaCpfOculto() {
     cgccpf->hide();
 }
 
-void FrmMotorista::ordenaCampos() {
-    ordenaTabulacao({TxtCodigo,    CmdPesquisar,  TxtNome,       TxtCnpj,       TxtRg,        TxtEstado,    SSCommand1,
-                     TxtData,      SSCommand7,    TxtDataNasc,   SSCommand8,    TxtCidadeNasc, CmdCidadeNasc, TxtCnh,
-                     TxtRegistro,  TxtVenc,       SSCommand10,   TxtCategoria,  CmbEstadoCivil, CmdFamiliar, TxtPai,
-                     TxtMae,       TxtEndereco,   Txtcidade,     CmdPesquisa1,  TxtBairro,    CmdPesquisa2, txtCep,
-                     CmdProcurarPic, cmdLimparPic, TxtTelefone,  TxtContato1,   TxtTelefoneR1, TxTContato2, TxtTelefoneR2,
-                     TxtContato3,  TxtTelefoneR3, TxtContato4,   TxtCelular,    TxtContatoC1, TxtCelularR1, TxtContatoC2,
-                     TxtCelularR2, TxtContatoC3,  TxtCelularR3,  TxtContatoC4,  OptNaoE,      OptSimE,      TxtTempo,
-                     TxtComissao,  OptNaoA,       OptSimA,       OptNaoR,       OptSimR,      TxtObservacao, TxtVeiculo,
-                     CmdPesquisa3});
-}
-
 // ---- colours and the name-first guard ---------------------------------------
 
 void FrmMotorista::pintaEntrada(QWidget& controle) {

@@ -115,11 +115,11 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
-    void cmdImprimir_Click();
-    void CmdPesquisar_Click();
-    void CmdFamiliar_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdPesquisar_Click();
+    Q_SLOT void CmdFamiliar_Click();
     // Asks the question in MsgTexto (style 36, with a beep).
-    void CmdPergunta_Click();
+    Q_SLOT void CmdPergunta_Click();
 
     void TxtCodigo_GotFocus();
     void TxtCodigo_Change();
@@ -136,21 +136,21 @@ public:
     void TxtVenc_KeyPress(int& keyAscii);
 
     void Txtcidade_KeyPress(int& keyAscii);
-    void CmdPesquisa1_Click();
+    Q_SLOT void CmdPesquisa1_Click();
     void TxtCidadeNasc_KeyPress(int& keyAscii);
-    void CmdCidadeNasc_Click();
+    Q_SLOT void CmdCidadeNasc_Click();
     void TxtBairro_GotFocus();
     void TxtBairro_KeyPress(int& keyAscii);
-    void CmdPesquisa2_Click();
+    Q_SLOT void CmdPesquisa2_Click();
     void TxtEstado_Change();
     void TxtEstado_KeyPress(int& keyAscii);
     void TxtEstado_LostFocus();
-    void SSCommand1_Click();
+    Q_SLOT void SSCommand1_Click();
 
     void TxtVeiculo_Change();
     void TxtVeiculo_KeyPress(int& keyAscii);
     void TxtVeiculo_LostFocus();
-    void CmdPesquisa3_Click();
+    Q_SLOT void CmdPesquisa3_Click();
 
     void TxtComissao_KeyPress(int& keyAscii);
     void TxtComissao_Change();

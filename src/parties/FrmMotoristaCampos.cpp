@@ -11,6 +11,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -48,10 +49,7 @@ void FrmMotorista::ligaEventos() {
     ligaCampos();
     ligaEndereco();
     ligaVeiculo();
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmMotorista::cmdImprimir_Click);
-    connect(CmdPesquisar, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisar_Click);
-    connect(CmdFamiliar, &ui::CommandButton::clicked, this, &FrmMotorista::CmdFamiliar_Click);
-    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPergunta_Click);
+    ui::connectHandlersByName(*this);
     CmbEstadoCivil->installEventFilter(this);
     CmbEstadoCivil->lineEdit()->installEventFilter(this);
 }

@@ -24,18 +24,14 @@ void FrmMotorista::ligaEndereco() {
     using J = FrmMotorista;
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
     connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmMotorista::Txtcidade_KeyPress);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa1_Click);
     connect(&ui::MouseEvents::of(*TxtCidadeNasc), &ui::MouseEvents::click, this, [this] { TxtCidadeNasc->clear(); });
     connect(TxtCidadeNasc, &ui::TextBox::keyPress, this, &FrmMotorista::TxtCidadeNasc_KeyPress);
-    connect(CmdCidadeNasc, &ui::CommandButton::clicked, this, &FrmMotorista::CmdCidadeNasc_Click);
     ligaCaixa<J>(*this, TxtBairro, {.GotFocus = &J::TxtBairro_GotFocus, .KeyPress = &J::TxtBairro_KeyPress});
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa2_Click);
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
     ligaCaixa<J>(*this, TxtEstado, {.Change = &J::TxtEstado_Change, .KeyPress = &J::TxtEstado_KeyPress,
                                     .LostFocus = &J::TxtEstado_LostFocus});
-    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmMotorista::SSCommand1_Click);
 }
 
 // ---- the two city boxes ---------------------------------------------------------
@@ -161,7 +157,6 @@ void FrmMotorista::ligaVeiculo() {
     using J = FrmMotorista;
     ligaCaixa<J>(*this, TxtVeiculo, {.Change = &J::TxtVeiculo_Change, .KeyPress = &J::TxtVeiculo_KeyPress,
                                      .LostFocus = &J::TxtVeiculo_LostFocus});
-    connect(CmdPesquisa3, &ui::CommandButton::clicked, this, &FrmMotorista::CmdPesquisa3_Click);
 }
 
 // The box's text as a plate or, failing that, as the vehicle's fleet number;

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
@@ -84,10 +85,9 @@ void FrmVendedor::ligaEventos() {
     using J = FrmVendedor;
     ligaCaixa<J>(*this, TxtCodigo, {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus,
                                     .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmVendedor::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtFuncionario, {.Change = &J::TxtFuncionario_Change, .KeyPress = &J::TxtFuncionario_KeyPress,
                                          .LostFocus = &J::TxtFuncionario_LostFocus});
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmVendedor::CmdPesquisa1_Click);
     connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVendedor::TxtNome_KeyPress);
     protegeEntrada(TxtNome, {TxtCodigo});
 

@@ -31,8 +31,8 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdPesquisa_Click();
-    void CmdPesquisa1_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdPesquisa1_Click();
 
     void TxtCodigo_GotFocus();
     void TxtCodigo_Click();

@@ -48,6 +48,7 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Lista: return QVariant(lista(c).currentText());
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
+    case TipoColuna::Botao: return std::nullopt;
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
         const std::optional<double> valor = br::parseNumber(caixa(c).text());
@@ -89,6 +90,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Valor: caixa(c).setText(br::formatNumber(campo.toDouble(), 2)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
+    case TipoColuna::Botao: break;
     }
 }
 
@@ -110,7 +112,8 @@ void limpa(const ColunaDoRegistro& c) {
         lista(c).setEditText(QString());
         break;
     case TipoColuna::Opcao:
-    case TipoColuna::OpcaoDoPar: break;
+    case TipoColuna::OpcaoDoPar:
+    case TipoColuna::Botao: break;
     }
 }
 
@@ -118,13 +121,14 @@ void limpa(const ColunaDoRegistro& c) {
 
 void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linhaNova, const char* chave) {
     for (const ColunaDoRegistro& c : colunas) {
-        if (qstrcmp(c.campo, chave) == 0) continue;
+        if (!c.campo || qstrcmp(c.campo, chave) == 0) continue;
         if (const auto valor = valorDe(c, linhaNova)) rs[QString::fromLatin1(c.campo)] = *valor;
     }
 }
 
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas) {
+        if (!c.campo) continue;
         try {
             mostra(c, rs[QString::fromLatin1(c.campo)]);
         } catch (const db::Error&) {
@@ -135,4 +139,11 @@ void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
 
 void limpaColunas(const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas) limpa(c);
+}
+
+std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
+    std::vector<QWidget*> controles;
+    for (const ColunaDoRegistro& c : colunas)
+        if (c.tipo != TipoColuna::Rotulo) controles.push_back(c.controle);
+    return controles;
 }

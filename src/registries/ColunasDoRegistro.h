@@ -13,8 +13,10 @@ class Field;
 class Recordset;
 }  // namespace db
 
-// A wide registry's row as a table of its columns, each kept in one control
-// in a way of its own: one place writes the row, shows it and clears it.
+// A wide registry's window as a table of its fields, one row a control in the
+// order the user goes through them: each column of the row kept in one
+// control in a way of its own, and the buttons between the boxes in their
+// place. One place writes the row, shows it, clears it and orders the tab.
 enum class TipoColuna {
     Texto,         // a text box's text
     Codigo,        // a text box holding a three-digit code, shown with its zeros
@@ -30,10 +32,11 @@ enum class TipoColuna {
     Opcao,         // an option button: on is true; off leaves it as clearing left it
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
+    Botao,         // a button between the boxes, holding no column
 };
 
 struct ColunaDoRegistro {
-    const char* campo;
+    const char* campo;  // null for a button
     TipoColuna tipo;
     QWidget* controle;
 };
@@ -48,3 +51,5 @@ void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linh
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas);
 // Clears every control; option buttons are left to the caller, as they go in pairs.
 void limpaColunas(const ColunasDoRegistro& colunas);
+// The controls the user enters, in the table's order: labels are only shown.
+std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas);

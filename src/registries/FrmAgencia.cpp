@@ -7,6 +7,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -127,17 +128,12 @@ void FrmAgencia::ligaEventos() {
     ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
                                    .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
                                    .LostFocus = &J::TxtBanco_LostFocus});
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmAgencia::cmdPesquisa_Click);
 
     ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
                                      .KeyPress = &J::TxtAgencia_KeyPress, .LostFocus = &J::TxtAgencia_LostFocus});
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa1_Click);
 
     ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPesquisa2_Click);
 
-    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmAgencia::CmdTelefoneR_Click);
-    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmAgencia::CmdPergunta_Click);
     connect(TxtFax, &ui::TextBox::keyPress, this, &FrmAgencia::TxtFax_KeyPress);
 
     protege(TxtAgencia, TxtBanco);
@@ -147,8 +143,7 @@ void FrmAgencia::ligaEventos() {
     protege(TxtCep, Txtcidade);
     protege(TxtTelefone, TxtNome);
     protege(TxtFax, TxtNome);
-    connect(TxtCep, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtCep_GotFocus);
-    connect(TxtTelefone, &ui::TextBox::gotFocus, this, &FrmAgencia::TxtTelefone_GotFocus);
+    ui::connectHandlersByName(*this);
 
     // Enter runs along the boxes, past the buttons that sit between them.
     const std::pair<ui::TextBox*, ui::TextBox*> sequencia[] = {

@@ -58,12 +58,12 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdPesquisa_Click();
-    void CmdPesquisa1_Click();
-    void CmdPesquisa2_Click();
-    void CmdTelefoneR_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdPesquisa1_Click();
+    Q_SLOT void CmdPesquisa2_Click();
+    Q_SLOT void CmdTelefoneR_Click();
     // Asks the question in MsgTexto (style 36, with a beep).
-    void CmdPergunta_Click();
+    Q_SLOT void CmdPergunta_Click();
 
     void TxtBanco_Change();
     void TxtBanco_Click();
@@ -76,8 +76,8 @@ public:
     void TxtAgencia_LostFocus();
     void Txtcidade_Click();
     void Txtcidade_KeyPress(int& keyAscii);
-    void TxtCep_GotFocus();
-    void TxtTelefone_GotFocus();
+    Q_SLOT void TxtCep_GotFocus();
+    Q_SLOT void TxtTelefone_GotFocus();
     void TxtFax_KeyPress(int& keyAscii);
 
 protected:

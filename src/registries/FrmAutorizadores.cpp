@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -82,10 +83,7 @@ void FrmAutorizadores::criaCampoCargo() {
     adicionaCampo({QStringLiteral("codcargo"), TxtCodCargo, QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
     adicionaCampo({QStringLiteral("desccargo"), LblDescricao, QString()});
 
-    connect(TxtCodCargo, &QLineEdit::textChanged, this, &FrmAutorizadores::TxtCodCargo_Change);
-    connect(TxtCodCargo, &ui::TextBox::gotFocus, this, &FrmAutorizadores::TxtCodCargo_GotFocus);
-    connect(TxtCodCargo, &ui::TextBox::keyPress, this, &FrmAutorizadores::TxtCodCargo_KeyPress);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmAutorizadores::CmdPesquisa1_Click);
+    ui::connectHandlersByName(*this);
     ordenaTabulacao({TxtCodigo, CmdPesquisa, TxtNome, TxtCodCargo, CmdPesquisa1});
 }
 

@@ -20,10 +20,10 @@ public:
     // Saves the authoriser on screen as a new row.
     void ChecaGravacao();
 
-    void TxtCodCargo_Change();
-    void TxtCodCargo_GotFocus();
-    void TxtCodCargo_KeyPress(int& keyAscii);
-    void CmdPesquisa1_Click();
+    Q_SLOT void TxtCodCargo_Change();
+    Q_SLOT void TxtCodCargo_GotFocus();
+    Q_SLOT void TxtCodCargo_KeyPress(int& keyAscii);
+    Q_SLOT void CmdPesquisa1_Click();
 
 protected:
     void Form_Load() override;

@@ -6,6 +6,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -91,10 +92,9 @@ void FrmBairro::criaControles() {
     }
     ligaCaixa<J>(*this, Txtcidade, {.Change = &J::Txtcidade_Change, .Click = &J::Txtcidade_Click,
                                     .KeyPress = &J::Txtcidade_KeyPress});
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa1_Click);
     ligaCaixa<J>(*this, TxtBairro, {.Change = &J::TxtBairro_Change, .GotFocus = &J::TxtBairro_GotFocus,
                                     .KeyPress = &J::TxtBairro_KeyPress, .LostFocus = &J::TxtBairro_LostFocus});
-    connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmBairro::CmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, txtCep, {.GotFocus = &J::txtCep_GotFocus, .KeyPress = &J::txtCep_KeyPress});
     ordenaTabulacao({Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa, txtCep});
 }

@@ -45,12 +45,12 @@ public:
     void Txtcidade_Change();
     void Txtcidade_KeyPress(int& keyAscii);
     void Txtcidade_Click();
-    void CmdPesquisa1_Click();
+    Q_SLOT void CmdPesquisa1_Click();
     void TxtBairro_Change();
     void TxtBairro_GotFocus();
     void TxtBairro_KeyPress(int& keyAscii);
     void TxtBairro_LostFocus();
-    void CmdPesquisa_Click();
+    Q_SLOT void CmdPesquisa_Click();
     void txtCep_GotFocus();
     void txtCep_KeyPress(int& keyAscii);
 

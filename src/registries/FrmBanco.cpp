@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -58,7 +59,7 @@ FrmBanco::FrmBanco(QWidget* parent)
     ui::setGeometryTwips(*TxtAbreviacao, 1080, 1170, 1935, 315);
     adicionaCampo({QStringLiteral("abreviacao"), TxtAbreviacao,
                    QStringLiteral("O campo de abreviação do banco não deve ficar vazio.")});
-    connect(TxtAbreviacao, &ui::TextBox::keyPress, this, &FrmBanco::TxtAbreviacao_KeyPress);
+    ui::connectHandlersByName(*this);
     ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtBanco, TxtAbreviacao});
 }
 

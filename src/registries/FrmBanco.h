@@ -16,7 +16,7 @@ public:
     ui::Label* LblAbreviacao;
     ui::TextBox* TxtAbreviacao;
 
-    void TxtAbreviacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAbreviacao_KeyPress(int& keyAscii);
 
 protected:
     // Enter on a name shows its bank or starts a new one, and moves on to the abbreviation.

@@ -5,6 +5,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -73,10 +74,9 @@ void FrmCidade::criaControles() {
         botao->setAutoDefault(false);
     }
     ligaCaixa<J>(*this, TxtCidade, {.Change = &J::TxtCidade_Change, .KeyPress = &J::TxtCidade_KeyPress});
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa1_Click);
     ligaCaixa<J>(*this, TxtSigla, {.Change = &J::TxtSigla_Change, .GotFocus = &J::TxtSigla_GotFocus,
                                    .KeyPress = &J::TxtSigla_KeyPress, .LostFocus = &J::TxtSigla_LostFocus});
-    connect(CmdPesquisa, &ui::CommandButton::clicked, this, &FrmCidade::CmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtCep, {.GotFocus = &J::TxtCep_GotFocus, .KeyPress = &J::TxtCep_KeyPress});
     ordenaTabulacao({TxtCidade, CmdPesquisa1, TxtSigla, CmdPesquisa, TxtCep});
 }

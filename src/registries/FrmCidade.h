@@ -35,12 +35,12 @@ public:
 
     void TxtCidade_Change();
     void TxtCidade_KeyPress(int& keyAscii);
-    void CmdPesquisa1_Click();
+    Q_SLOT void CmdPesquisa1_Click();
     void TxtSigla_GotFocus();
     void TxtSigla_Change();
     void TxtSigla_KeyPress(int& keyAscii);
     void TxtSigla_LostFocus();
-    void CmdPesquisa_Click();
+    Q_SLOT void CmdPesquisa_Click();
     void TxtCep_GotFocus();
     void TxtCep_KeyPress(int& keyAscii);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
@@ -125,14 +126,7 @@ void FrmFormaPagamento::criaCampos() {
 
     soNumeros(TxtDias1);
     soNumeros(TxtDias2);
-    connect(TxtParcela, &QLineEdit::textChanged, this, &FrmFormaPagamento::TxtParcela_Change);
-    connect(TxtParcela, &ui::TextBox::gotFocus, this, &FrmFormaPagamento::TxtParcela_GotFocus);
-    connect(TxtParcela, &ui::TextBox::keyPress, this, &FrmFormaPagamento::TxtParcela_KeyPress);
-    connect(TxtParcela, &ui::TextBox::lostFocus, this, &FrmFormaPagamento::TxtParcela_LostFocus);
-    connect(TxtDias1, &ui::TextBox::gotFocus, this, &FrmFormaPagamento::TxtDias1_GotFocus);
-    connect(TxtDias1, &ui::TextBox::keyPress, this, &FrmFormaPagamento::TxtDias1_KeyPress);
-    connect(TxtDias2, &ui::TextBox::gotFocus, this, &FrmFormaPagamento::TxtDias2_GotFocus);
-    connect(TxtDias2, &ui::TextBox::keyPress, this, &FrmFormaPagamento::TxtDias2_KeyPress);
+    ui::connectHandlersByName(*this);
     OptSim->installEventFilter(this);
     OptNao->installEventFilter(this);
     ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtDescricao, TxtParcela, OptSim, OptNao, TxtDias1, TxtDias2});

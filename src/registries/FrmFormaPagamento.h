@@ -32,14 +32,14 @@ public:
 
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
-    void TxtParcela_Change();
-    void TxtParcela_GotFocus();
-    void TxtParcela_KeyPress(int& keyAscii);
-    void TxtParcela_LostFocus();
-    void TxtDias1_GotFocus();
-    void TxtDias1_KeyPress(int& keyAscii);
-    void TxtDias2_GotFocus();
-    void TxtDias2_KeyPress(int& keyAscii);
+    Q_SLOT void TxtParcela_Change();
+    Q_SLOT void TxtParcela_GotFocus();
+    Q_SLOT void TxtParcela_KeyPress(int& keyAscii);
+    Q_SLOT void TxtParcela_LostFocus();
+    Q_SLOT void TxtDias1_GotFocus();
+    Q_SLOT void TxtDias1_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDias2_GotFocus();
+    Q_SLOT void TxtDias2_KeyPress(int& keyAscii);
     void Opcao_GotFocus(ui::OptionButton* opcao);
 
 protected:

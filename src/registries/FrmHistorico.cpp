@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -59,8 +60,7 @@ FrmHistorico::FrmHistorico(QWidget* parent)
     LblLegendaTipo = criaRotulo(Frame1, QStringLiteral("(C)rédito - (D)ébito"), 1560, 1200, 2000);
     adicionaCampo({QStringLiteral("tipo"), TxtTipo, QStringLiteral("O campo de tipo de histórico não deve ficar vazio."),
                    QStringLiteral("O campo de tipo do histórico não deve ficar vazio.")});
-    connect(TxtTipo, &ui::TextBox::keyPress, this, &FrmHistorico::TxtTipo_KeyPress);
-    connect(TxtTipo, &ui::TextBox::lostFocus, this, &FrmHistorico::TxtTipo_LostFocus);
+    ui::connectHandlersByName(*this);
     ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtDescricao, TxtTipo});
 }
 

@@ -18,8 +18,8 @@ public:
     ui::Label* LblLegendaTipo;
     ui::TextBox* TxtTipo;
 
-    void TxtTipo_KeyPress(int& keyAscii);
-    void TxtTipo_LostFocus();
+    Q_SLOT void TxtTipo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtTipo_LostFocus();
 
 protected:
     // Enter on a description shows its history or keeps the new one, and goes on to the type.

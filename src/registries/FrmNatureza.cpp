@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -61,7 +62,7 @@ FrmNatureza::FrmNatureza(QWidget* parent)
     ui::setGeometryTwips(*TxtAbreviacao, 1080, 1170, 3735, 315);
     adicionaCampo({QStringLiteral("Abreviacao"), TxtAbreviacao,
                    QStringLiteral("O campo de abreviação da natureza não deve ficar vazio.")});
-    connect(TxtAbreviacao, &ui::TextBox::keyPress, this, &FrmNatureza::TxtAbreviacao_KeyPress);
+    ui::connectHandlersByName(*this);
     ordenaTabulacao({TxtCodigo, CmdCodigo, TxtDescricao, TxtAbreviacao});
 }
 

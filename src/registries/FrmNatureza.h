@@ -21,7 +21,7 @@ public:
     void TxtChave_GotFocus() override;
     void TxtChave_LostFocus() override;
     void TxtChave_Click() override;
-    void TxtAbreviacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAbreviacao_KeyPress(int& keyAscii);
 
 protected:
     void confirmaDescricao() override;

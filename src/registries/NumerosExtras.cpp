@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -83,7 +84,7 @@ void NumerosExtras::criaControles(const Configuracao& configuracao) {
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdLimpar->setAutoDefault(false);
     ui::setGeometryTwips(*CmdLimpar, 2280 + alargamento, 1440, 975, 375);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &NumerosExtras::CmdLimpar_Click);
+    ui::connectHandlersByName(*this);
 
     if (configuracao.figuraFechar) {
         Image1 = new ui::PictureBox(this);

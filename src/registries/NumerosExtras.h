@@ -48,7 +48,7 @@ public:
     ui::Label* TituloNumeros = nullptr;  // the column headings, where there are contacts
     ui::Label* TituloContatos = nullptr;
 
-    void CmdLimpar_Click();
+    Q_SLOT void CmdLimpar_Click();
     void Image1_Click();
 
 protected:

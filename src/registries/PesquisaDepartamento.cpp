@@ -1,6 +1,7 @@
 #include "registries/PesquisaDepartamento.h"
 
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongListBox.h"
@@ -48,7 +49,7 @@ PesquisaDepartamento::PesquisaDepartamento(QWidget* parent) : PesquisaBase(confi
     ui::setHint(*cmdVoltar, QStringLiteral("Volta a tela anterior."));
     ui::setGeometryTwips(*cmdVoltar, 1680, 3480, 855, 615);
     cmdVoltar->installEventFilter(this);
-    connect(cmdVoltar, &ui::CommandButton::clicked, this, &PesquisaDepartamento::cmdVoltar_Click);
+    ui::connectHandlersByName(*this);
 }
 
 PesquisaDepartamento::~PesquisaDepartamento() = default;

@@ -20,7 +20,7 @@ public:
 
     ui::CommandButton* cmdVoltar;
 
-    void cmdVoltar_Click();
+    Q_SLOT void cmdVoltar_Click();
     void cmdVoltar_GotFocus();
 
 protected:

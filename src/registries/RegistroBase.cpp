@@ -11,6 +11,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -159,11 +160,7 @@ void RegistroBase::criaControles() {
         ui::setGeometryTwips(*botao, esquerda, janela_.topoBotoes, LarguraBotao, AlturaBotao);
         esquerda += PassoBotao;
     }
-    connect(CmdGravar, &ui::CommandButton::clicked, this, [this] { CmdGravar_Click(); });
-    connect(CmdAlterar, &ui::CommandButton::clicked, this, [this] { CmdAlterar_Click(); });
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, [this] { CmdExcluir_Click(); });
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, [this] { CmdLimpar_Click(); });
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &RegistroBase::CmdFechar_Click);
+    ui::connectHandlersByName(*this);
     auto& mouseFechar = ui::MouseEvents::of(*CmdFechar);
     connect(&mouseFechar, janela_.fechaAoPressionar ? &ui::MouseEvents::mouseDown : &ui::MouseEvents::mouseUp, this,
             &RegistroBase::CmdFechar_Mouse);
@@ -813,6 +810,10 @@ void RegistroBase::protegeEntrada(ui::TextBox* caixa, std::initializer_list<ui::
 }
 
 void RegistroBase::ordenaTabulacao(std::initializer_list<QWidget*> campos) {
+    ordenaTabulacao(std::vector<QWidget*>(campos));
+}
+
+void RegistroBase::ordenaTabulacao(const std::vector<QWidget*>& campos) {
     QWidget* anterior = nullptr;
     auto segue = [&anterior](QWidget* proximo) {
         if (anterior) setTabOrder(anterior, proximo);

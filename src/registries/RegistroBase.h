@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Error;
@@ -89,12 +90,12 @@ public:
 
     virtual void LimpaCampos() = 0;
     virtual void LimpaCamposFoco() = 0;
-    virtual void CmdGravar_Click() = 0;
-    virtual void CmdAlterar_Click() = 0;
-    virtual void CmdExcluir_Click() = 0;
-    virtual void CmdLimpar_Click();
+    Q_SLOT virtual void CmdGravar_Click() = 0;
+    Q_SLOT virtual void CmdAlterar_Click() = 0;
+    Q_SLOT virtual void CmdExcluir_Click() = 0;
+    Q_SLOT virtual void CmdLimpar_Click();
     // From the keyboard CmdFechar only tells how to close the window.
-    void CmdFechar_Click();
+    Q_SLOT void CmdFechar_Click();
     void CmdFechar_Mouse();
     void Image1_Click();
     // Only a picture that can be read is kept as the photo.
@@ -369,6 +370,7 @@ protected:
 
     // The tab order: these controls first, then the command buttons.
     void ordenaTabulacao(std::initializer_list<QWidget*> campos);
+    void ordenaTabulacao(const std::vector<QWidget*>& campos);
 
     // The focus to the first of the buttons that is enabled; false when none is.
     bool focaPrimeiroHabilitado(std::initializer_list<ui::CommandButton*> botoes);
