@@ -6,7 +6,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
-#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -67,7 +66,20 @@ void RegistroDeSubgrupo::criaControles() {
 }
 
 void RegistroDeSubgrupo::conecta() {
-    ui::connectHandlersByName(*this);
+    connect(TxtCodGrupo, &ui::TextBox::keyPress, this, &RegistroDeSubgrupo::TxtCodGrupo_KeyPress);
+    connect(TxtCodGrupo, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtCodGrupo_Change);
+    connect(&ui::MouseEvents::of(*TxtCodGrupo), &ui::MouseEvents::click, this, &RegistroDeSubgrupo::TxtCodGrupo_Click);
+    connect(TxtCodGrupo, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtCodGrupo_GotFocus);
+    connect(TxtCodGrupo, &ui::TextBox::lostFocus, this, &RegistroDeSubgrupo::TxtCodGrupo_LostFocus);
+    connect(TxtCodigo, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtCodigo_Change);
+    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &RegistroDeSubgrupo::TxtCodigo_Click);
+    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtCodigo_GotFocus);
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &RegistroDeSubgrupo::TxtCodigo_LostFocus);
+    connect(TxtDescricao, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtDescricao_Change);
+    connect(TxtDescricao, &ui::TextBox::keyPress, this, &RegistroDeSubgrupo::TxtDescricao_KeyPress);
+    connect(TxtDescricao, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtDescricao_GotFocus);
+    connect(CmdPesquisa, &ui::CommandButton::clicked, this, &RegistroDeSubgrupo::CmdPesquisa_Click);
+    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &RegistroDeSubgrupo::CmdPesquisa1_Click);
 }
 
 void RegistroDeSubgrupo::Form_Load() {
