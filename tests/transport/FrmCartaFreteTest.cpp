@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
@@ -465,7 +466,7 @@ TEST_F(CartaFrete, TheNumberBoxFindsALetterThroughThePickList) {
     grava("12");
     ASSERT_TRUE(typing::showActive(janela));
     mesa.onModal("PesquisaCartaFrete", [](ui::Form& lista) {
-        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(1);
+        lista.findChild<ui::LongListBox*>("LstDocumento")->setCurrentRow(1);
         lista.unload();
     });
     janela.TxtCartaFrete->setFocus();
