@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "registries/PesquisaBase.h"

@@ -4,6 +4,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Label.h"
@@ -134,10 +135,12 @@ TEST_F(BaixaCartaFrete, NumberLeftIsNormalisedAndSought) {
 TEST_F(BaixaCartaFrete, ALetterEndingInALetterIsPickedFromTheList) {
     grava(teste.banco(), "CartaFrete", {{"CartaFrete", "000123X"}, {"Origem", "0003"}, {"Baixado", "N"}});
     mesa.onModal("PesquisaCartaFrete", [](ui::Form& lista) {
-        auto* linhas = lista.findChild<QListWidget*>("LstDocumento");
-        const QList<QListWidgetItem*> achadas = linhas->findItems("000123X", Qt::MatchStartsWith);
+        auto* linhas = lista.findChild<ui::LongListBox*>("LstDocumento");
+        QList<int> achadas;
+        for (int i = 0; i < linhas->count(); ++i)
+            if (linhas->text(i).startsWith("000123X")) achadas << i;
         ASSERT_EQ(achadas.size(), 1);
-        linhas->setCurrentItem(achadas.first());
+        linhas->setCurrentRow(achadas.first());
         QTest::keyClick(linhas, Qt::Key_Return);
     });
     digita("");

@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
@@ -459,7 +460,7 @@ TEST_F(CartaFrete, TheNumberBoxFindsALetterThroughThePickList) {
     gravaCarta("12");
     ASSERT_TRUE(typing::showActive(janela));
     mesa.onModal("PesquisaCartaFrete", [](ui::Form& lista) {
-        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(1);
+        lista.findChild<ui::LongListBox*>("LstDocumento")->setCurrentRow(1);
         lista.unload();
     });
     janela.TxtCartaFrete->setFocus();

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
@@ -426,7 +427,7 @@ TEST_F(Conhecimento, TheNumberBoxFindsAWaybillThroughThePickList) {
     ASSERT_TRUE(typing::showActive(janela));
     mesa.onModal("PesquisaConhecimento", [](ui::Form& lista) {
         lista.findChild<QAbstractButton*>("OptConciliado")->setChecked(true);
-        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(2);
+        lista.findChild<ui::LongListBox*>("LstDocumento")->setCurrentRow(2);
         lista.unload();
     });
     janela.TxtConhecimento->setFocus();

@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Output.h"
+#include "platform/ui/LongListBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
@@ -327,7 +328,7 @@ TEST_F(OrdemCarregamento, ASettledOrderShowsReadOnlyAndIsReportedOnce) {
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     // The pick list shows it the same way.
     mesa.onModal("PesquisaOC", [](ui::Form& lista) {
-        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(0);
+        lista.findChild<ui::LongListBox*>("LstDocumento")->setCurrentRow(0);
         lista.unload();
     });
     janela.CmdPesquisa1_Click();
@@ -360,7 +361,7 @@ TEST_F(OrdemCarregamento, TheNumberBoxOpensOrdersAndClearsTheWindow) {
 
     janela.TxtCartaFrete->clear();
     mesa.onModal("PesquisaOC", [](ui::Form& lista) {
-        lista.findChild<QListWidget*>("LstDocumento")->setCurrentRow(1);
+        lista.findChild<ui::LongListBox*>("LstDocumento")->setCurrentRow(1);
         lista.unload();
     });
     janela.CmdPesquisa1_Click();
