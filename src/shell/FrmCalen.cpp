@@ -18,12 +18,17 @@
 #include <QFont>
 #include <QFrame>
 #include <QPalette>
+#include <QPoint>
 #include <algorithm>
 
 namespace {
 
 constexpr int Largura = 2130;
 constexpr int Altura = 2940;
+// Window managers that draw every button of a title bar, whatever the window
+// asks for, leave a sheet this narrow no room for "Calendário": the window is
+// as wide as its title needs and the sheet stands in its middle.
+constexpr int LarguraDaJanela = 2700;
 constexpr int PrimeiroAno = 1900;
 constexpr int UltimoAno = 2100;
 constexpr int Celulas = 42;
@@ -31,19 +36,26 @@ constexpr int Celulas = 42;
 // The colour a day keeps when it is not highlighted: Sundays in red.
 QColor corPropria(int celula) { return celula % 7 == 0 ? QColor(255, 0, 0) : QColor(Qt::black); }
 
+void centraFolha(QWidget& janela) {
+    const QPoint margem((janela.width() - ui::twipsToPixels(Largura)) / 2, 0);
+    for (QWidget* controle : janela.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controle->move(controle->pos() + margem);
+}
+
 }  // namespace
 
 FrmCalen::FrmCalen(QWidget* parent) : ui::Form(parent) {
     setObjectName("FrmCalen");
     setWindowTitle("Calendário");
-    // A small window of fixed size: its title bar carries the close button
+    // A small window of fixed size: its title bar asks for the close button
     // alone, so that the title shows whole beside it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont fonte("Tahoma");
     fonte.setPointSizeF(8.25);
     setFont(fonte);
-    setFixedSize(ui::twipsToPixels(Largura), ui::twipsToPixels(Altura));
+    setFixedSize(ui::twipsToPixels(LarguraDaJanela), ui::twipsToPixels(Altura));
     criaControles();
+    centraFolha(*this);
 }
 
 FrmCalen::~FrmCalen() = default;
