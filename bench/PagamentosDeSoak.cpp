@@ -45,13 +45,18 @@ QString hoje(int dias = 0) {
     return QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The open titles as the desk reads them now.
+// The open titles as the desk reads them now; none while another desk holds
+// the file too long (the desk then turns to something else).
 QStringList abertos() {
     QStringList controles;
-    for (db::Recordset rs = Sessao().BancoDados.openRecordset(
-             "SELECT Controle FROM ContaPagar WHERE Baixado = 'N' ORDER BY Controle");
-         !rs.eof(); rs.moveNext())
-        controles << rs.field(0).toString();
+    try {
+        for (db::Recordset rs = Sessao().BancoDados.openRecordset(
+                 "SELECT Controle FROM ContaPagar WHERE Baixado = 'N' ORDER BY Controle");
+             !rs.eof(); rs.moveNext())
+            controles << rs.field(0).toString();
+    } catch (const db::Error&) {
+        return {};
+    }
     return controles;
 }
 
