@@ -94,10 +94,9 @@ const char* const DoPar = "SELECT Data, Conhecimento, Quantidade, FreteEmpresa, 
                           "FROM Conhecimento WHERE Cancelada = 0 AND Remetente = '0001' AND Destinatario = '0002' "
                           "ORDER BY Data";
 
-// The rows as the report takes them, each column read.
-int leCru(const QString& caminho, const char* sql) {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(caminho.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+// The rows as the report takes them, each column read, on a connection of
+// the layer's own (its text collation is the program's).
+int leCru(sqlite3* raw, const char* sql) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
     int linhas = 0;
@@ -106,15 +105,15 @@ int leCru(const QString& caminho, const char* sql) {
         ++linhas;
     }
     sqlite3_finalize(st);
-    sqlite3_close(raw);
     return linhas;
 }
 
 double medianaCrua(const QString& caminho, const char* sql, int& linhas) {
+    const db::Database banco = db::Database::open(caminho);
     std::vector<double> crus;
     for (int i = 0; i < Vezes; ++i) {
         Cronometro cru;
-        linhas = leCru(caminho, sql);
+        linhas = leCru(banco.connection()->handle(), sql);
         crus.push_back(cru.ms());
     }
     std::sort(crus.begin(), crus.end());

@@ -94,13 +94,14 @@ QString criaBanco(const QString& pasta) {
     return banco.name();
 }
 
-// The rows a statement gives, each of its columns read as text.
+// The rows a statement gives, each of its columns read as text, on a
+// connection of the layer's own (its text collation is the program's).
 double leCru(const QString& caminho, const char* sql, int& linhas) {
+    const db::Database banco = db::Database::open(caminho);
+    sqlite3* raw = banco.connection()->handle();
     std::vector<double> tempos;
     for (int vez = 0; vez < Vezes; ++vez) {
         Cronometro cronometro;
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(caminho.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
         linhas = 0;
@@ -109,7 +110,6 @@ double leCru(const QString& caminho, const char* sql, int& linhas) {
             ++linhas;
         }
         sqlite3_finalize(st);
-        sqlite3_close(raw);
         tempos.push_back(cronometro.ms());
     }
     std::sort(tempos.begin(), tempos.end());
