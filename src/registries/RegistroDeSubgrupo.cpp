@@ -474,9 +474,25 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
         TxtDescricao->setFocus();
         return;
     }
+    // Both checks run inside the write, so that another desk's subgroup of
+    // the same name, or its delete of this one, cannot slip in between.
     const bool mesmoPar = mostrado_ == std::pair<QString, QString>{TxtCodGrupo->text(), TxtCodigo->text()};
-    if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) &&
-        comZeros(tabela_["CodSubGrupo"].toString()) != TxtCodigo->text()) {
+    enum class Recusa { Nenhuma, NomeDeOutro, Ilegal } recusa = Recusa::Nenhuma;
+    const bool alterou = altera(
+        tabela_,
+        [this](db::Recordset& rs) {
+            rs["DescGrupo"] = LblGrupo->text();
+            rs["DescSubGrupo"] = TxtDescricao->text();
+        },
+        [&] {
+            if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) &&
+                comZeros(tabela_["CodSubGrupo"].toString()) != TxtCodigo->text())
+                recusa = Recusa::NomeDeOutro;
+            else if (!mesmoPar || !buscaPar(mostrado_.first, mostrado_.second))
+                recusa = Recusa::Ilegal;
+            return recusa == Recusa::Nenhuma;
+        });
+    if (recusa == Recusa::NomeDeOutro) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com "
                                 "outro grupo. VERIFIQUE!!!"),
                  16, true);
@@ -484,7 +500,7 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
         setEstado(EstadoRegistro::Ocioso);
         return;
     }
-    if (!mesmoPar || !buscaPar(mostrado_.first, mostrado_.second)) {
+    if (recusa == Recusa::Ilegal) {
         mensagem(QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do grupo ou do subgrupo e tentar "
                                 "fazer modificações ou exclusão no mesmo registro."),
                  16);
@@ -492,10 +508,6 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
         setEstado(EstadoRegistro::Ocioso);
         return;
     }
-    const bool alterou = altera(tabela_, [this](db::Recordset& rs) {
-        rs["DescGrupo"] = LblGrupo->text();
-        rs["DescSubGrupo"] = TxtDescricao->text();
-    });
     if (!alterou) return;
     subgrupoSelecionado() = TxtCodigo->text();
     LimpaCampos();

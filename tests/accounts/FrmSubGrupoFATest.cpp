@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "accounts/FrmGrupoFA.h"
@@ -172,4 +173,43 @@ TEST_F(Subgrupos, AChangeActsOnTheShownSubgroupOnlyAndADeleteFreesTheHighestCode
     EXPECT_EQ(linhas(), QStringList{"0007|Veículos|0001|Pneus"});
     grupo("7");
     EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+}
+
+TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
+    const QString nomeDeOutro = QStringLiteral(
+        "Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com outro grupo. "
+        "VERIFIQUE!!!");
+    const QString ilegal = QStringLiteral(
+        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo do grupo ou do subgrupo e tentar fazer "
+        "modificações ou exclusão no mesmo registro.");
+    const struct {
+        const char* caso;
+        const char* outraMesa;
+        QString mensagem;
+        QStringList linhas;
+    } casos[] = {
+        {"the same new name stored in the group", "INSERT INTO SubGrupof (CodGrupo, DescGrupo, CodSubGrupo, DescSubGrupo) "
+                                                  "VALUES ('0007', 'Veículos', '0003', 'Lonas Novas')",
+         nomeDeOutro,
+         {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas", "0007|Veículos|0003|Lonas Novas"}},
+        {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'", ilegal,
+         {"0007|Veículos|0001|Pneus"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM SubGrupof");
+        novo("7", "Pneus");
+        novo("7", "Lonas");
+        grupo("7");
+        typing::type("Lonas");
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+        janela.TxtDescricao->setText("Lonas Novas");
+        enquantoOutraMesaEscreve(
+            teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); },
+            [this] { janela.CmdAlterar_Click(); });
+        ASSERT_FALSE(mesa.messageTexts().isEmpty());
+        EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
+        EXPECT_EQ(linhas(), caso.linhas);
+    }
 }
