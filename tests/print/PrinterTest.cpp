@@ -259,6 +259,44 @@ TEST(PdfOutput, APageFittedToAWiderLayoutIsDrawnSmallerAndWhole) {
     EXPECT_NEAR(pdf.words[0].box.width(), 13 * 6 / 1.5, 1.5);  // Courier's 6 points a character, drawn smaller
 }
 
+// A text in a box reads back whole from the file, where its alignment puts
+// it, in a fixed-pitch font and a proportional one, in the Latin alphabet and
+// in another script.
+TEST(PdfOutput, TextInABoxReadsBackWholeWhereItsAlignmentPutsIt) {
+    struct Case {
+        QString font;
+        QString text;
+        print::Align align;
+    };
+    const std::vector<Case> cases = {
+        {"Courier New", "Peças", print::Align::Left},     {"Courier New", "Serviços", print::Align::Centre},
+        {"Courier New", "1.234,56", print::Align::Right}, {"Arial", "AVATAR", print::Align::Right},
+        {"Arial", "Tomé", print::Align::Centre},          {"Times New Roman", "Ωμέγα", print::Align::Right},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("caixas.pdf");
+    Printer printer(print::toPdf(path));
+    const QSizeF size(2880, 300);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        printer.setFont({cases[i].font, 12});
+        printer.drawText(QRectF(QPointF(720, 400 * double(i)), size), cases[i].text, cases[i].align);
+    }
+    ASSERT_TRUE(printer.endDoc());
+
+    const WordsOfPdf pdf = readWords(path);
+    ASSERT_EQ(pdf.words.size(), cases.size());
+    const double margin = 18, left = margin + 720 / 20.0, right = left + size.width() / 20;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QRectF& box = pdf.words[i].box;
+        EXPECT_EQ(pdf.words[i].text, cases[i].text);
+        switch (cases[i].align) {
+        case print::Align::Left: EXPECT_NEAR(box.left(), left, 1) << i; break;
+        case print::Align::Centre: EXPECT_NEAR(box.center().x(), (left + right) / 2, 1) << i; break;
+        case print::Align::Right: EXPECT_NEAR(box.right(), right, 1) << i; break;
+        }
+    }
+}
+
 TEST(PdfOutput, AFileThatCannotBeWrittenIsAFailure) {
     Printer printer(print::toPdf("/nonexistent-folder/saida.pdf"));
     printer.print("um");

@@ -1,10 +1,12 @@
 #include "platform/print/Document.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextDocument>
 #include <algorithm>
 #include <optional>
@@ -39,7 +41,7 @@ public:
             if (item.text.contains(QLatin1Char('\n')))
                 painter_.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
             else
-                painter_.drawText(QPointF(item.rect.left(), item.rect.top() + ascent_), item.text);
+                drawTextLine(item.rect.left(), item.rect.top(), item.text);
             break;
         case Item::Kind::TextInRect: paintInRect(item); break;
         case Item::Kind::RichText: paintRichText(item); break;
@@ -63,6 +65,7 @@ private:
         const QFont qfont = font.qfont();
         painter_.setFont(qfont);
         metrics_.emplace(qfont);
+        rawFont_ = QRawFont::fromFont(qfont);
         ascent_ = metrics_->ascent();
         widestCharacter_ = metrics_->maxWidth();
     }
@@ -71,23 +74,57 @@ private:
     // fixed-pitch fonts of most printouts every character is the widest.
     bool surelyFits(const QString& text, double width) const { return double(text.size()) * widestCharacter_ <= width; }
 
-    // A line that fits its box is drawn at its place in one go; only a text
-    // that wraps, breaks lines or runs past its box is laid out in the box
-    // and clipped to it.
+    // The glyphs of a line of the Latin alphabets, each after the one before
+    // as the font spaces them: such a line needs no shaping, which costs more
+    // than the drawing. None for other scripts, combining marks or a
+    // character the font lacks (the painter then finds a font that has it).
+    std::optional<QGlyphRun> glyphsOf(const QString& text) const {
+        constexpr char16_t combiningMarks = 0x0300;
+        for (const QChar c : text)
+            if (c.unicode() >= combiningMarks) return std::nullopt;
+        const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+        if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF next;
+        for (const QPointF& advance : rawFont_.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) {
+            positions.append(next);
+            next += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(rawFont_);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setBoundingRect(QRectF(0, -ascent_, next.x(), metrics_->height()));
+        return run;
+    }
+
+    // A line whose text starts at `left`, its top at `top`.
+    void drawTextLine(double left, double top, const QString& text) {
+        if (const std::optional<QGlyphRun> run = glyphsOf(text)) painter_.drawGlyphRun(QPointF(left, top + ascent_), *run);
+        else painter_.drawText(QPointF(left, top + ascent_), text);
+    }
+
+    // A line that fits its box is laid out once and drawn at its place; only
+    // a text that wraps, breaks lines or runs past its box is laid out in the
+    // box and clipped to it.
     void paintInRect(const Item& item) {
         useFont(item.font);
         const bool oneLine = !item.wrap && !item.text.contains(QLatin1Char('\n'));
         if (oneLine && item.align == Align::Left && surelyFits(item.text, item.rect.width())) {
-            painter_.drawText(QPointF(item.rect.left(), item.rect.top() + ascent_), item.text);
+            drawTextLine(item.rect.left(), item.rect.top(), item.text);
             return;
         }
-        const double width = oneLine ? metrics_->horizontalAdvance(item.text) : 0;
+        const std::optional<QGlyphRun> run = oneLine ? glyphsOf(item.text) : std::nullopt;
+        const double width = run ? run->boundingRect().width() : oneLine ? metrics_->horizontalAdvance(item.text) : 0;
         if (oneLine && width <= item.rect.width()) {
             const double free = item.rect.width() - width;
             const double left = item.rect.left() + (item.align == Align::Centre ? free / 2
                                                     : item.align == Align::Right ? free
                                                                                  : 0);
-            painter_.drawText(QPointF(left, item.rect.top() + ascent_), item.text);
+            const QPointF baseline(left, item.rect.top() + ascent_);
+            if (run) painter_.drawGlyphRun(baseline, *run);
+            else painter_.drawText(baseline, item.text);
             return;
         }
         const int flags = alignmentFlags(item.align) | Qt::AlignTop | (item.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
@@ -110,6 +147,7 @@ private:
     QPainter& painter_;
     const Font* font_ = nullptr;
     std::optional<QFontMetricsF> metrics_;
+    QRawFont rawFont_;
     double ascent_ = 0;
     double widestCharacter_ = 0;
 };
