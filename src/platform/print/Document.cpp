@@ -9,7 +9,10 @@
 #include <QRawFont>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,18 +31,46 @@ int alignmentFlags(Align align) {
     return Qt::AlignLeft;
 }
 
-// Draws the items of a page, changing the painter's font only when an item's
-// differs from the one before (a page's items come in runs of one font).
+// What drawing in one font needs. Making it costs more than drawing a
+// line, so the pages of a document share it.
+struct FontInUse {
+    explicit FontInUse(const Font& font)
+        : qfont(font.qfont()), metrics(qfont), raw(QRawFont::fromFont(qfont)), ascent(metrics.ascent()),
+          widestCharacter(metrics.maxWidth()) {}
+    QFont qfont;
+    QFontMetricsF metrics;
+    QRawFont raw;
+    double ascent;
+    double widestCharacter;
+};
+
+// The fonts of a document, made as they are first met (a document has few).
+class FontsInUse {
+public:
+    const FontInUse& of(const Font& font) {
+        for (const auto& [made, use] : fonts_)
+            if (made == font) return *use;
+        fonts_.emplace_back(font, std::make_unique<FontInUse>(font));
+        return *fonts_.back().second;
+    }
+
+private:
+    std::vector<std::pair<Font, std::unique_ptr<FontInUse>>> fonts_;
+};
+
+// Draws the items of a page, changing the font only when an item's differs
+// from the one before (a page's items come in runs of one font); the
+// painter is given it only for what it lays out itself.
 class ItemPainter {
 public:
-    explicit ItemPainter(QPainter& painter) : painter_(painter) {}
+    ItemPainter(QPainter& painter, FontsInUse& fonts) : painter_(painter), fonts_(fonts) {}
 
     void paint(const Item& item) {
         switch (item.kind) {
         case Item::Kind::Text:
             useFont(item.font);
             if (item.text.contains(QLatin1Char('\n')))
-                painter_.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
+                painterInFont().drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
             else
                 drawTextLine(item.rect.left(), item.rect.top(), item.text);
             break;
@@ -62,17 +93,19 @@ private:
     void useFont(const Font& font) {
         if (font_ && *font_ == font) return;
         font_ = &font;
-        const QFont qfont = font.qfont();
-        painter_.setFont(qfont);
-        metrics_.emplace(qfont);
-        rawFont_ = QRawFont::fromFont(qfont);
-        ascent_ = metrics_->ascent();
-        widestCharacter_ = metrics_->maxWidth();
+        use_ = &fonts_.of(font);
+        painterHasFont_ = false;
+    }
+
+    QPainter& painterInFont() {
+        if (!painterHasFont_) painter_.setFont(use_->qfont);
+        painterHasFont_ = true;
+        return painter_;
     }
 
     // Whether the line surely fits the width without measuring it: in the
     // fixed-pitch fonts of most printouts every character is the widest.
-    bool surelyFits(const QString& text, double width) const { return double(text.size()) * widestCharacter_ <= width; }
+    bool surelyFits(const QString& text, double width) const { return double(text.size()) * use_->widestCharacter <= width; }
 
     // The glyphs of a line of the Latin alphabets, each after the one before
     // as the font spaces them: such a line needs no shaping, which costs more
@@ -82,27 +115,27 @@ private:
         constexpr char16_t combiningMarks = 0x0300;
         for (const QChar c : text)
             if (c.unicode() >= combiningMarks) return std::nullopt;
-        const QList<quint32> glyphs = rawFont_.glyphIndexesForString(text);
+        const QList<quint32> glyphs = use_->raw.glyphIndexesForString(text);
         if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
         QList<QPointF> positions;
         positions.reserve(glyphs.size());
         QPointF next;
-        for (const QPointF& advance : rawFont_.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) {
+        for (const QPointF& advance : use_->raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) {
             positions.append(next);
             next += advance;
         }
         QGlyphRun run;
-        run.setRawFont(rawFont_);
+        run.setRawFont(use_->raw);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        run.setBoundingRect(QRectF(0, -ascent_, next.x(), metrics_->height()));
+        run.setBoundingRect(QRectF(0, -use_->ascent, next.x(), use_->metrics.height()));
         return run;
     }
 
     // A line whose text starts at `left`, its top at `top`.
     void drawTextLine(double left, double top, const QString& text) {
-        if (const std::optional<QGlyphRun> run = glyphsOf(text)) painter_.drawGlyphRun(QPointF(left, top + ascent_), *run);
-        else painter_.drawText(QPointF(left, top + ascent_), text);
+        if (const std::optional<QGlyphRun> run = glyphsOf(text)) painter_.drawGlyphRun(QPointF(left, top + use_->ascent), *run);
+        else painterInFont().drawText(QPointF(left, top + use_->ascent), text);
     }
 
     // A line that fits its box is laid out once and drawn at its place; only
@@ -116,19 +149,19 @@ private:
             return;
         }
         const std::optional<QGlyphRun> run = oneLine ? glyphsOf(item.text) : std::nullopt;
-        const double width = run ? run->boundingRect().width() : oneLine ? metrics_->horizontalAdvance(item.text) : 0;
+        const double width = run ? run->boundingRect().width() : oneLine ? use_->metrics.horizontalAdvance(item.text) : 0;
         if (oneLine && width <= item.rect.width()) {
             const double free = item.rect.width() - width;
             const double left = item.rect.left() + (item.align == Align::Centre ? free / 2
                                                     : item.align == Align::Right ? free
                                                                                  : 0);
-            const QPointF baseline(left, item.rect.top() + ascent_);
+            const QPointF baseline(left, item.rect.top() + use_->ascent);
             if (run) painter_.drawGlyphRun(baseline, *run);
-            else painter_.drawText(baseline, item.text);
+            else painterInFont().drawText(baseline, item.text);
             return;
         }
         const int flags = alignmentFlags(item.align) | Qt::AlignTop | (item.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-        painter_.save();
+        painterInFont().save();
         painter_.setClipRect(item.rect);
         painter_.drawText(item.rect, flags, item.text);
         painter_.restore();
@@ -146,10 +179,9 @@ private:
 
     QPainter& painter_;
     const Font* font_ = nullptr;
-    std::optional<QFontMetricsF> metrics_;
-    QRawFont rawFont_;
-    double ascent_ = 0;
-    double widestCharacter_ = 0;
+    FontsInUse& fonts_;
+    const FontInUse* use_ = nullptr;
+    bool painterHasFont_ = false;
 };
 
 // The page's margins, or the device's least ones where they are wider: a
@@ -182,6 +214,16 @@ void keepPageBuffers() {
 #endif
 }
 
+void paintPage(const Page& page, QPainter& painter, FontsInUse& fonts) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, 15));  // a line a pixel wide on the screen, hairline-thin on paper
+    painter.setBrush(Qt::NoBrush);
+    painter.scale(page.scale, page.scale);
+    ItemPainter items(painter, fonts);
+    for (const Item& item : page.items) items.paint(item);
+    painter.restore();
+}
+
 }  // namespace
 
 QStringList Document::texts(int page) const {
@@ -192,13 +234,8 @@ QStringList Document::texts(int page) const {
 }
 
 void Document::paint(int page, QPainter& painter) const {
-    painter.save();
-    painter.setPen(QPen(Qt::black, 15));  // a line a pixel wide on the screen, hairline-thin on paper
-    painter.setBrush(Qt::NoBrush);
-    painter.scale(pages.at(page).scale, pages.at(page).scale);
-    ItemPainter items(painter);
-    for (const Item& item : pages.at(page).items) items.paint(item);
-    painter.restore();
+    FontsInUse fonts;
+    paintPage(pages.at(page), painter, fonts);
 }
 
 bool Document::render(QPagedPaintDevice& device) const {
@@ -207,6 +244,7 @@ bool Document::render(QPagedPaintDevice& device) const {
     device.setPageLayout(layoutOf(pages.front(), device.pageLayout()));
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    FontsInUse fonts;
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0) {
             // A printer at work refuses a new layout; a page keeps the one before
@@ -217,7 +255,7 @@ bool Document::render(QPagedPaintDevice& device) const {
         }
         painter.resetTransform();
         painter.scale(device.logicalDpiX() / TwipsPerInch, device.logicalDpiY() / TwipsPerInch);
-        paint(i, painter);
+        paintPage(pages[i], painter, fonts);
     }
     return painter.end();
 }
