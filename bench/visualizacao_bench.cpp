@@ -4,14 +4,16 @@
 // - the payables by due date in the report viewer, from the call to its
 //   first page painted on the screen and to its last page made, and the
 //   same report written as a PDF (one year: about 46,000 titles);
-// - the daily summary (FrmResumoGeral) from its making to its page shown,
-//   with every open title due.
+// - the daily summary (FrmResumoGeral) from its making to its first screen
+//   shown, and to the whole page read in, with every open title due.
 // Times are CPU time of the program's thread, the median of five. Run with
 // -DTRANSPORTES_BENCH=ON:
 //   QT_QPA_PLATFORM=offscreen ./build/bin/visualizacao_bench
 // With a folder named after --pdfs it writes instead every report definition
 // beside the program as a PDF file there, over the same database, so that
-// two builds' printouts can be read back and compared (pdftotext).
+// two builds' printouts can be read back and compared (pdftotext). With
+// --resumo it shows instead the daily summary over the same database, on the
+// display, until it is closed.
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "gestao/FrmResumoGeral.h"
@@ -22,6 +24,7 @@
 #include "platform/print/Printer.h"
 #include "platform/report/Runner.h"
 #include "platform/ui/ScriptedDesktop.h"
+#include "platform/web/Browser.h"
 #include "shell/VisRelatorio.h"
 #include "Medida.h"
 
@@ -160,6 +163,11 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     const QString caminho = criaBanco(pasta.path());
     AbreSessaoNoBanco(pasta.path(), caminho);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--resumo"))) {
+        FrmResumoGeral janela;
+        janela.showModal();
+        return 0;
+    }
     ui::ScriptedDesktop mesa;
     if (const qsizetype pdfs = QCoreApplication::arguments().indexOf(QStringLiteral("--pdfs")); pdfs > 0)
         return escrevePdfs(pasta.path(), QCoreApplication::arguments().value(pdfs + 1));
@@ -211,6 +219,7 @@ int main(int argc, char** argv) {
                                    .toUtf8();
     const double cruResumo = leCru(caminho, devidas.constData(), linhas);
     std::printf("Daily summary, %d open titles due:\n", linhas);
+    std::vector<double> inteiros;
     const double resumo = mediana([&] {
         Cronometro cronometro;
         FrmResumoGeral janela;
@@ -218,10 +227,15 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         janela.repaint();
         const double ms = cronometro.ms();
+        // The rest of the list, added while the window answers.
+        while (!janela.WebBrowser1->isWhole()) QApplication::processEvents();
+        inteiros.push_back(cronometro.ms());
         janela.unload();
         return ms;
     });
-    mostra("FrmResumoGeral made and its page shown", resumo, cruResumo);
+    std::sort(inteiros.begin(), inteiros.end());
+    mostra("FrmResumoGeral made and its first screen shown", resumo, cruResumo);
+    mostra("FrmResumoGeral, its whole page read in", inteiros[inteiros.size() / 2], cruResumo);
     ReiniciaSessao();
     return 0;
 }

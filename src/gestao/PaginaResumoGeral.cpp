@@ -210,9 +210,11 @@ void PaginaResumoGeral::contasAPagar() {
     linha(Cinza);
     linha(QStringLiteral("<td colspan=3><b>Contas a Pagar por Fornecedor</b></td>"));
     linha(Cinza);
+    // The browser shows a long list a slice at a time: columns of fixed
+    // width keep the slices in line.
     linha(QStringLiteral("<td align='center'><b>Fornecedor</b></td>"));
-    linha(QStringLiteral("<td align='center'><b>Vencimento</b></td>"));
-    linha(QStringLiteral("<td align='center'><b>Valor</b></td>"));
+    linha(QStringLiteral("<td align='center' width=80><b>Vencimento</b></td>"));
+    linha(QStringLiteral("<td align='center' width=80><b>Valor</b></td>"));
     contador_ = 0;
     for (const ContaPagarTitulo& titulo : ContasPagarTitulo(Sessao().BancoDados, DataResumo)) {
         linha(linhaDeDados());
