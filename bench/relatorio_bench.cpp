@@ -5,7 +5,7 @@
 // report of the busiest customer pair over the five years, each beside the
 // same rows read by a raw prepared statement. Times are CPU time of the
 // program's thread. Run with -DTRANSPORTES_BENCH=ON:
-//   QT_QPA_PLATFORM=offscreen ./build/bin/relatorio_bench
+//   QT_QPA_PLATFORM=offscreen ./build/bin/relatorio_bench [--pdf FILE]
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/db/Connection.h"
@@ -138,6 +138,11 @@ int main(int argc, char** argv) {
     sessao.DataInicialRelatorio = QStringLiteral("01/01/2025");
     sessao.DataFinalRelatorio = QStringLiteral("31/12/2025");
 
+    // --pdf FILE keeps the report's PDF there, to compare two builds' printouts.
+    const QStringList argumentos = QCoreApplication::arguments();
+    const qsizetype guardaPdf = argumentos.indexOf(QStringLiteral("--pdf"));
+    const QString pdfDoRelatorio = guardaPdf > 0 ? argumentos.value(guardaPdf + 1)
+                                                 : QDir(pasta.path()).filePath(QStringLiteral("relatorio.pdf"));
     int linhas = 0;
     const double cru = medianaCrua(caminho, DoAno, linhas);
     std::vector<double> telas, pdfs;
@@ -151,7 +156,7 @@ int main(int argc, char** argv) {
         Cronometro pdf;
         print::PrinterDiversion impressora;
         janela.imprime();
-        print::toPdf(QDir(pasta.path()).filePath(QStringLiteral("relatorio.pdf")))->deliver(impressora.printed().at(0));
+        print::toPdf(pdfDoRelatorio)->deliver(impressora.printed().at(0));
         pdfs.push_back(pdf.ms());
         janela.unload();
     }
