@@ -164,7 +164,10 @@ bool caixa(FrmLancCaixa& janela, const QString& observacao, const std::function<
     const qsizetype antes = mensagens().size();
     botao->click();
     const QStringList ditas = mensagens().mid(antes);
-    return ditas.isEmpty() || ditas.last().endsWith(QStringLiteral("Deseja tentar a gravação novamento?"));
+    const bool salva = ditas.isEmpty() || ditas.last().endsWith(QStringLiteral("Deseja tentar a gravação novamento?"));
+    // What the desk was told instead, for whoever reads a count that differs.
+    if (!salva) QTextStream(stdout) << observacao << " não dito gravado: " << ditas.join(QStringLiteral(" | ")) << "\n";
+    return salva;
 }
 
 // Where each desk writes the cash-book entries it was told were saved.

@@ -194,6 +194,7 @@ void FrmPlanoConta::LimpaCampos() {
     TxtDescricao->clear();
     TxtPai->clear();
     tagPai_.clear();
+    mostrada_.esquece();
     OptCredito->setChecked(true);
     LblContabil->clear();
     setEstado(EstadoRegistro::Novo);
@@ -221,6 +222,10 @@ void FrmPlanoConta::MostraDados() {
     TxtDescricao->setText(tabela_["Descricao"].toString());
     TxtPai->setText(comZeros(tabela_["Pai"].toString()));
     tagPai_ = TxtPai->text();
+    // Its accounting number and level are not what the user changes: the
+    // saves of other accounts of its family rewrite them.
+    mostrada_.guarda(tabela_, tabela_["Codigo"].toString(),
+                     {QStringLiteral("Descricao"), QStringLiteral("Pai"), QStringLiteral("Tipo")});
     if (tabela_["Tipo"].toString() == QStringLiteral("C"))
         OptCredito->setChecked(true);
     else
@@ -328,7 +333,7 @@ bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
 
 // ---- saving -----------------------------------------------------------------------
 
-void FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
+bool FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
     auto preenche = [&](db::Recordset& rs) {
         rs["Descricao"] = TxtDescricao->text();
         rs["Pai"] = pai;
@@ -342,36 +347,45 @@ void FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
         TxtCodigo->setText(InsereComProximoCodigo(banco(), tabela_,
                                                   {QStringLiteral("PlanoConta"), QStringLiteral("Codigo"), LarguraCodigo},
                                                   TxtCodigo->text(), preenche));
-        return;
+        return true;
     }
-    // A change acts on the account that was shown; another desk may have deleted it.
-    tabela_.seek({TxtCodigo->text()});
-    if (tabela_.noMatch())
+    // A change acts on the account as it was shown; another desk may have
+    // changed or deleted it since.
+    const LinhaMostrada::Situacao situacao = mostrada_.confere(tabela_, QStringLiteral("PlanoConta1"));
+    if (situacao == LinhaMostrada::Situacao::Excluida)
         throw db::Error(db::ErrRecordDeleted, QStringLiteral("O registro foi excluído por outro usuário."));
+    if (situacao == LinhaMostrada::Situacao::Alterada) return false;
     tabela_.edit();
     preenche(tabela_);
     tabela_.update();
+    return true;
 }
 
-// The row, the levels below it and the numbers of the families it joined and
-// left are written together or not at all, so that a retry starts afresh.
+bool FrmPlanoConta::gravaComAFamilia(bool inclui, const QString& pai) {
+    db::Transaction transacao(banco());
+    try {
+        if (!gravaLinha(inclui, pai)) return false;
+    } catch (const db::Error&) {
+        cancelaEdicao(tabela_);
+        throw;
+    }
+    AtualizaNivelFilhos(TxtCodigo->text());
+    RenumeraContabil(pai);
+    if (tagPai_ != pai) RenumeraContabil(tagPai_);
+    transacao.commit();
+    return true;
+}
+
 bool FrmPlanoConta::GravaPlanoConta(bool inclui) {
     const QString pai = comZeros(TxtPai->text());
     TxtPai->setText(pai);
     if (!paiAceito(TxtCodigo->text(), pai)) return false;
     for (;;) {
         try {
-            db::Transaction transacao(banco());
-            try {
-                gravaLinha(inclui, pai);
-            } catch (const db::Error&) {
-                cancelaEdicao(tabela_);
-                throw;
+            if (!gravaComAFamilia(inclui, pai)) {
+                avisaRegistroMudado();
+                return false;
             }
-            AtualizaNivelFilhos(TxtCodigo->text());
-            RenumeraContabil(pai);
-            if (tagPai_ != pai) RenumeraContabil(tagPai_);
-            transacao.commit();
             Sessao().CodigoSelecionadoPlanoConta = TxtCodigo->text();
             return true;
         } catch (const db::Error& erro) {

@@ -74,7 +74,13 @@ private:
     bool existe(const QString& codigo);
     bool ehDescendente(const QString& candidato, const QString& codigo);
     bool paiAceito(const QString& codigo, const QString& pai);
-    void gravaLinha(bool inclui, const QString& pai);
+    // The account's own row: a new one, or the one shown; false, with
+    // nothing written, when another desk changed the account since it was shown.
+    bool gravaLinha(bool inclui, const QString& pai);
+    // The row, the levels below it and the numbers of the families it joined
+    // and left, written together or not at all, so that a retry starts afresh;
+    // false as gravaLinha.
+    bool gravaComAFamilia(bool inclui, const QString& pai);
     bool acionaGravacao(const QString& permissao, const QString& codigoVazio, bool inclui);
     void excluiConta(const QString& codigo, const QString& pai, bool comFilhos);
     void focaTipo();
@@ -83,4 +89,5 @@ private:
     db::Recordset tabela_;
     // The parent code the shown account had when it was displayed.
     QString tagPai_;
+    LinhaMostrada mostrada_;
 };

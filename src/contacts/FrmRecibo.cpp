@@ -270,7 +270,7 @@ void FrmRecibo::MostraDados() {
     OptCpf->setChecked(rs[QStringLiteral("OptCpf")].toBool());
     OptCnpj->setChecked(rs[QStringLiteral("OptCnpj")].toBool());
     TxtCnpj->setText(campo("CpfCnpj"));
-    codigoMostrado_ = campo("Codigo");
+    mostrada_.guarda(rs, campo("Codigo"));
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }
@@ -287,7 +287,7 @@ void FrmRecibo::limpaTela() {
     OptCpf->setChecked(true);
     aplicaDocumento(false);
     ChkLogo->setChecked(true);
-    codigoMostrado_.clear();
+    mostrada_.esquece();
 }
 
 void FrmRecibo::LimpaCampos() { limpaTela(); }
@@ -366,25 +366,19 @@ void FrmRecibo::GravaDados() {
     TxtCodigo->setFocus();
 }
 
-// A change acts on the receipt shown; its number never changes.
+// A change acts on the receipt shown, as it was shown; its number never
+// changes. A refused change keeps what was typed on screen.
 void FrmRecibo::CmdAlterar_Click() {
     if (!validaCampos()) return;
-    const QString codigo = codigoMostrado_;
-    bool existe = false;
-    const bool alterou = altera(recibos_, [this](db::Recordset& rs) { preencheLinha(rs); }, [&] {
-        existe = !codigo.isEmpty() && codigo == TxtCodigo->text() && procura(recibos_, QStringLiteral("recibo1"), {codigo});
-        return existe;
-    });
-    // A receipt deleted meanwhile by another desk is left as it is on screen.
-    if (!existe || !alterou) return;
+    if (alteraNumerado(recibos_, QStringLiteral("recibo1"), mostrada_, *TxtCodigo,
+                       [this](db::Recordset& rs) { preencheLinha(rs); }) != Alteracao::Feita)
+        return;
     encerraComando();
     TxtCodigo->setFocus();
 }
 
 void FrmRecibo::CmdExcluir_Click() {
-    excluiNumerado(recibos_, *TxtCodigo, codigoMostrado_, [this](const QString& codigo) {
-        return procura(recibos_, QStringLiteral("recibo1"), {codigo});
-    });
+    excluiNumerado(recibos_, *TxtCodigo, QStringLiteral("recibo1"), mostrada_);
 }
 
 void FrmRecibo::CmdLimpar_Click() {
@@ -397,7 +391,7 @@ void FrmRecibo::cmdImprimir_Click() {
     relatorio.Title = QStringLiteral("Recibo");
     relatorio.FileName = PastaBancoDados() + (ChkLogo->isChecked() ? QStringLiteral("Recibo.rpt") : QStringLiteral("Recibo2.rpt"));
     relatorio.DataFile = Sessao().BancoDados.name();
-    relatorio.SelectionFormula = QStringLiteral("{Recibo.Codigo} = ") + report::quoted(codigoMostrado_);
+    relatorio.SelectionFormula = QStringLiteral("{Recibo.Codigo} = ") + report::quoted(mostrada_.codigo());
     relatorio.Visualizar();
 }
 

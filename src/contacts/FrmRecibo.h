@@ -104,5 +104,5 @@ private:
     bool procuraNome(const QString& indice, const QString& nome);
 
     db::Recordset recibos_;
-    QString codigoMostrado_;
+    LinhaMostrada mostrada_;
 };

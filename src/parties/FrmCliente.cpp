@@ -817,6 +817,5 @@ void FrmCliente::AlteraDados() {
 
 void FrmCliente::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    excluiNumerado(clientes_, *TxtCodigo, mostrada_.codigo(),
-                   [this](const QString& codigo) { return buscaCodigo(codigo); });
+    excluiNumerado(clientes_, *TxtCodigo, QStringLiteral("Cliente1"), mostrada_);
 }

@@ -665,7 +665,5 @@ void FrmFornecedor::CmdAlterar_Click() {
 }
 
 void FrmFornecedor::CmdExcluir_Click() {
-    excluiNumerado(fornecedores_, *TxtCodigo, mostrada_.codigo(), [this](const QString& codigo) {
-        return procura(fornecedores_, QStringLiteral("Fornecedor1"), {codigo});
-    });
+    excluiNumerado(fornecedores_, *TxtCodigo, QStringLiteral("Fornecedor1"), mostrada_);
 }

@@ -778,10 +778,8 @@ void FrmFuncionario::CmdAlterar_Click() {
 
 void FrmFuncionario::CmdExcluir_Click() {
     if (!permite(&Session::PermiteExcluir)) return;
-    excluiNumerado(
-        funcionarios_, *TxtCodigo, mostrada_.codigo(),
-        [this](const QString& codigo) { return procura(funcionarios_, QStringLiteral("funcionario1"), {codigo}); },
-        QStringLiteral("Deseja excluir o registro atual?"));
+    excluiNumerado(funcionarios_, *TxtCodigo, QStringLiteral("funcionario1"), mostrada_,
+                   QStringLiteral("Deseja excluir o registro atual?"));
 }
 
 void FrmFuncionario::cmdImprimir_Click() {

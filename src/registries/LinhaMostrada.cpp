@@ -4,27 +4,35 @@
 
 namespace {
 
-QVariantList camposDa(const db::Recordset& rs) {
+QVariantList camposDa(const db::Recordset& rs, const QStringList& nomes) {
     QVariantList campos;
-    for (int i = 0; i < rs.fieldCount(); ++i) campos.append(rs.field(i).value());
+    if (nomes.isEmpty())
+        for (int i = 0; i < rs.fieldCount(); ++i) campos.append(rs.field(i).value());
+    for (const QString& nome : nomes) campos.append(rs[nome].value());
     return campos;
 }
 
 }  // namespace
 
-void LinhaMostrada::guarda(const db::Recordset& rs, const QString& codigo) {
-    codigo_ = codigo;
-    campos_ = camposDa(rs);
+void LinhaMostrada::guarda(const db::Recordset& rs, const QString& codigo, const QStringList& campos) {
+    guarda(rs, QVariantList{codigo}, campos);
+}
+
+void LinhaMostrada::guarda(const db::Recordset& rs, const QVariantList& chave, const QStringList& campos) {
+    chave_ = chave;
+    nomes_ = campos;
+    campos_ = camposDa(rs, nomes_);
 }
 
 void LinhaMostrada::esquece() {
-    codigo_.clear();
+    chave_.clear();
+    nomes_.clear();
     campos_.clear();
 }
 
 LinhaMostrada::Situacao LinhaMostrada::confere(db::Recordset& rs, const QString& indice) const {
     rs.setIndex(indice);
-    rs.seek({codigo_});
+    rs.seek(chave_);
     if (rs.noMatch()) return Situacao::Excluida;
-    return camposDa(rs) == campos_ ? Situacao::Igual : Situacao::Alterada;
+    return camposDa(rs, nomes_) == campos_ ? Situacao::Igual : Situacao::Alterada;
 }

@@ -601,8 +601,8 @@ void RegistroBase::repeteGravacao() {
     repeteGravacao_.executa([this] { CmdGravar_Click(); });
 }
 
-void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
-                                  const std::function<bool(const QString&)>& localiza, const QString& pergunta) {
+void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, const QString& indice,
+                                  const LinhaMostrada& mostrada, const QString& pergunta) {
     if (!confirmaExclusao(pergunta)) {
         encerraComando(true);
         return;
@@ -613,8 +613,8 @@ void RegistroBase::excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString
         encerraComando(true);
         return;
     }
-    if (!codigoMostrado.isEmpty() && codigoMostrado == caixa.text() && localiza(codigoMostrado)) {
-        if (!exclui(rs)) return;
+    if (!mostrada.vazia() && mostrada.codigo() == caixa.text()) {
+        if (!excluiMostrada(rs, indice, mostrada, Entrada::Registro)) return;
         BuscaCodigo();
     }
     encerraComando(true);
@@ -649,7 +649,7 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
                                                      const QString& nomeRepetido) {
     Alteracao recusa = Alteracao::Feita;
     const bool alterou = altera(rs, preenche, [&] {
-        if (nomeDeOutro())
+        if (nomeDeOutro && nomeDeOutro())
             recusa = Alteracao::NomeDeOutro;
         else if (mostrada.vazia() || mostrada.codigo() != caixa.text())
             recusa = Alteracao::Ilegal;
@@ -665,9 +665,11 @@ RegistroBase::Alteracao RegistroBase::alteraNumerado(db::Recordset& rs, const QS
     return alterou ? Alteracao::Feita : Alteracao::Falhou;
 }
 
-void RegistroBase::avisaLinhaMudada(LinhaMostrada::Situacao situacao) {
+void RegistroBase::avisaLinhaMudada(LinhaMostrada::Situacao situacao, Entrada entrada) {
     if (situacao == LinhaMostrada::Situacao::Excluida)
         reportaErro(db::Error(db::ErrRecordDeleted, QString()));
+    else if (entrada == Entrada::Registro)
+        avisaRegistroMudado();
     else
         mensagem(QStringLiteral("Atenção!!! Este lançamento foi alterado por outro usuário depois de exibido nesta tela. "
                                 "Verifique!!!"),
@@ -683,9 +685,9 @@ RegistroBase::Conferencia RegistroBase::confereMostrada(db::Recordset& rs, const
     };
 }
 
-bool RegistroBase::linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao) {
+bool RegistroBase::linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao, Entrada entrada) {
     if (!situacao || situacao == LinhaMostrada::Situacao::Igual) return false;
-    avisaLinhaMudada(*situacao);
+    avisaLinhaMudada(*situacao, entrada);
     return true;
 }
 
@@ -707,14 +709,15 @@ bool RegistroBase::excluiLancamento(db::Recordset& rs, const QString& indice, co
     return excluiMostrada(rs, indice, linha);
 }
 
-bool RegistroBase::excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha) {
+bool RegistroBase::excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
+                                  Entrada entrada) {
     if (linha.vazia()) {
         avisaLinhaMudada(LinhaMostrada::Situacao::Excluida);
         return true;
     }
     std::optional<LinhaMostrada::Situacao> situacao;
     if (exclui(rs, confereMostrada(rs, indice, linha, situacao))) return true;
-    return linhaMudou(situacao) && situacao == LinhaMostrada::Situacao::Excluida;
+    return linhaMudou(situacao, entrada) && situacao == LinhaMostrada::Situacao::Excluida;
 }
 
 bool RegistroBase::exclui(db::Recordset& rs, const Conferencia& confere) {

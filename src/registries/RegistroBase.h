@@ -296,12 +296,11 @@ protected:
                                const QString& primeiraLinha, const std::optional<Numerada>& numerada = {},
                                const Conferencia& confere = {});
     // The delete command of a numbered registry: asked first; a code box left
-    // empty is refused; the entry shown, when its code is still the one in
-    // `caixa` and `localiza` finds it, is deleted and the next code read again.
-    // The screen is cleared to its resting colours, except when the delete
-    // failed (the entry stays on screen).
-    void excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, QString codigoMostrado,
-                        const std::function<bool(const QString&)>& localiza,
+    // empty is refused; the entry `mostrada`, when its code is still the one
+    // in `caixa`, is deleted as excluiMostrada does (sought on `indice`) and
+    // the next code read again. The screen is cleared to its resting colours,
+    // except when the delete was refused or failed (the entry stays on screen).
+    void excluiNumerado(db::Recordset& rs, ui::TextBox& caixa, const QString& indice, const LinhaMostrada& mostrada,
                         const QString& pergunta = QStringLiteral("Elimina o registro atual?"));
     // Rewrites the current row under a lock; false, after the error's
     // message, when the change did not reach the database. With `confere`,
@@ -311,15 +310,15 @@ protected:
     bool altera(db::Recordset& rs, const std::function<void(db::Recordset&)>& preenche,
                 const Conferencia& confere = {});
     // The change command of a numbered registry, checked in its write: refused
-    // when `nomeDeOutro` finds the name typed on another entry (`nomeRepetido`
-    // said, style 16), when the code in `caixa` is not the one of the entry
+    // when `nomeDeOutro` (if any) finds the name typed on another entry
+    // (`nomeRepetido` said, style 16), when the code in `caixa` is not the one of the entry
     // `mostrada` or that entry went meanwhile (recusaAlteracaoIlegal), or
     // when another desk changed it since it was shown (Mudada, said).
     // Falhou: the write failed, was reported, and what was typed stays.
     enum class Alteracao { Feita, NomeDeOutro, Ilegal, Mudada, Falhou };
     Alteracao alteraNumerado(db::Recordset& rs, const QString& indiceDoCodigo, const LinhaMostrada& mostrada,
                              const ui::TextBox& caixa, const std::function<void(db::Recordset&)>& preenche,
-                             const std::function<bool()>& nomeDeOutro, const QString& nomeRepetido);
+                             const std::function<bool()>& nomeDeOutro = {}, const QString& nomeRepetido = {});
     // The change of the ledger entry shown, sought on `indice` and compared
     // with what was shown in the same write: Apagada, after saying so, when
     // another desk deleted it (or none is shown); Falhou when another desk
@@ -329,11 +328,15 @@ protected:
                                            const std::function<void(db::Recordset&)>& preenche);
     // The delete command of a ledger: asked first; then excluiMostrada.
     bool excluiLancamento(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha);
+    // What a window calls the entry it shows, in the refusal of a write over
+    // one another desk changed since: a ledger's posting or a registry's entry.
+    enum class Entrada { Lancamento, Registro };
     // The entry shown, sought on `indice` and compared in the same write,
     // deleted, or said gone when another desk deleted it. False when another
-    // desk changed it since it was shown (said) or the delete failed
-    // (reported): the entry stays on screen.
-    bool excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha);
+    // desk changed it since it was shown (said, in the words of `entrada`) or
+    // the delete failed (reported): the entry stays on screen.
+    bool excluiMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
+                        Entrada entrada = Entrada::Lancamento);
     // Deletes the current row; false, after the error's message, when it stays.
     // With `confere`, as in `altera`: the check runs in the same write
     // transaction and positions the record set on the row to delete; false
@@ -383,13 +386,13 @@ protected:
 private:
     void criaControles();
     // Tells why the entry shown was not written over: gone or changed.
-    void avisaLinhaMudada(LinhaMostrada::Situacao situacao);
+    void avisaLinhaMudada(LinhaMostrada::Situacao situacao, Entrada entrada = Entrada::Lancamento);
     // The check of a write over the entry shown; `situacao` keeps what it found.
     static Conferencia confereMostrada(db::Recordset& rs, const QString& indice, const LinhaMostrada& linha,
                                        std::optional<LinhaMostrada::Situacao>& situacao);
     // After that write failed: true, once told why, when the entry went or
     // changed; false when the write itself failed (reported already).
-    bool linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao);
+    bool linhaMudou(const std::optional<LinhaMostrada::Situacao>& situacao, Entrada entrada = Entrada::Lancamento);
     // Name, font and colours of a box of the window.
     void preparaCaixa(ui::TextBox& caixa, const QString& nome) const;
 

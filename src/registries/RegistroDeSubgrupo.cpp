@@ -140,7 +140,7 @@ void RegistroDeSubgrupo::limpa(bool cores) {
     LblGrupo->clear();
     TxtCodigo->clear();
     TxtDescricao->clear();
-    mostrado_ = {};
+    mostrada_.esquece();
     if (cores) {
         emRepouso(*TxtCodGrupo);
         emRepouso(*TxtDescricao);
@@ -240,7 +240,7 @@ void RegistroDeSubgrupo::TxtCodGrupo_Change() {
     LblGrupo->clear();
     TxtCodigo->clear();
     TxtDescricao->clear();
-    mostrado_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
 }
 
@@ -258,7 +258,7 @@ void RegistroDeSubgrupo::TxtCodGrupo_GotFocus() {
     if (TxtCodigo->text() == proposta() && TxtDescricao->text().isEmpty()) return;
     TxtCodigo->clear();
     TxtDescricao->clear();
-    mostrado_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Ocioso);
 }
 
@@ -291,7 +291,7 @@ void RegistroDeSubgrupo::TxtCodigo_Click() {
     TxtCodigo->setText(proposta());
     TxtDescricao->setFocus();
     TxtDescricao->clear();
-    mostrado_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -310,7 +310,7 @@ void RegistroDeSubgrupo::TxtCodigo_LostFocus() {
 void RegistroDeSubgrupo::TxtDescricao_Change() {
     if (!TxtDescricao->text().isEmpty() || TxtCodGrupo->text().isEmpty()) return;
     TxtCodigo->setText(proposta());
-    mostrado_ = {};
+    mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
 
@@ -343,7 +343,7 @@ void RegistroDeSubgrupo::TxtDescricao_GotFocus() {
         return;
     }
     TxtCodigo->setText(comZeros(TxtCodigo->text()));
-    if (!mostrado_.first.isEmpty())
+    if (!mostrada_.vazia())
         setEstado(EstadoRegistro::Existente);
     else if (TxtCodigo->text() == proposta())
         setEstado(EstadoRegistro::Novo);
@@ -354,7 +354,7 @@ void RegistroDeSubgrupo::TxtDescricao_GotFocus() {
 void RegistroDeSubgrupo::mostraSubgrupo() {
     TxtCodigo->setText(comZeros(tabela_["CodSubGrupo"].toString()));
     TxtDescricao->setText(tabela_["DescSubGrupo"].toString());
-    mostrado_ = {TxtCodGrupo->text(), TxtCodigo->text()};
+    mostrada_.guarda(tabela_, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()});
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -384,7 +384,7 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
     TxtDescricao->blockSignals(true);
     TxtDescricao->clear();
     TxtDescricao->blockSignals(false);
-    mostrado_ = {};
+    mostrada_.esquece();
     const QString codigo = escolheEm(config_.pesquisaSubgrupos, config_.subgrupoSelecionado);
     if (codigo.isEmpty()) {
         TxtCodigo->setText(proposta());
@@ -475,9 +475,10 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
         return;
     }
     // Both checks run inside the write, so that another desk's subgroup of
-    // the same name, or its delete of this one, cannot slip in between.
-    const bool mesmoPar = mostrado_ == std::pair<QString, QString>{TxtCodGrupo->text(), TxtCodigo->text()};
-    enum class Recusa { Nenhuma, NomeDeOutro, Ilegal } recusa = Recusa::Nenhuma;
+    // the same name, or its change or delete of this one, cannot slip in
+    // between.
+    const bool mesmoPar = mostrada_.chave() == QVariantList{TxtCodGrupo->text(), TxtCodigo->text()};
+    enum class Recusa { Nenhuma, NomeDeOutro, Ilegal, Mudada } recusa = Recusa::Nenhuma;
     const bool alterou = altera(
         tabela_,
         [this](db::Recordset& rs) {
@@ -488,10 +489,18 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
             if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) &&
                 comZeros(tabela_["CodSubGrupo"].toString()) != TxtCodigo->text())
                 recusa = Recusa::NomeDeOutro;
-            else if (!mesmoPar || !buscaPar(mostrado_.first, mostrado_.second))
+            else if (!mesmoPar)
                 recusa = Recusa::Ilegal;
+            else if (const auto situacao = mostrada_.confere(tabela_, config_.indicePar);
+                     situacao != LinhaMostrada::Situacao::Igual)
+                recusa = situacao == LinhaMostrada::Situacao::Excluida ? Recusa::Ilegal : Recusa::Mudada;
             return recusa == Recusa::Nenhuma;
         });
+    // What was typed stays on screen when another desk changed the subgroup.
+    if (recusa == Recusa::Mudada) {
+        avisaRegistroMudado();
+        return;
+    }
     if (recusa == Recusa::NomeDeOutro) {
         mensagem(QStringLiteral("Atenção!!! Você esta tentando gravar o nome de um subgrupo já cadastrado no sistema com "
                                 "outro grupo. VERIFIQUE!!!"),
@@ -536,8 +545,9 @@ void RegistroDeSubgrupo::CmdExcluir_Click() {
         encerra();
         return;
     }
-    const auto par = mostrado_.first.isEmpty() ? std::pair<QString, QString>{TxtCodGrupo->text(), TxtCodigo->text()} : mostrado_;
-    if (!buscaPar(par.first, par.second)) return;
+    const QVariantList par =
+        mostrada_.vazia() ? QVariantList{TxtCodGrupo->text(), TxtCodigo->text()} : mostrada_.chave();
+    if (!procura(tabela_, config_.indicePar, par)) return;
     if (!exclui(tabela_)) return;
     BuscaCodigo();
     encerra();

@@ -3,7 +3,6 @@
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
 
-#include <utility>
 
 // Everything that sets one registry of subgroups apart: its tables, the
 // width of its codes, the variables it hands groups and subgroups through,
@@ -109,6 +108,6 @@ private:
     ConfiguracaoSubgrupo config_;
     db::Recordset tabela_;
     db::Recordset grupos_;
-    // The subgroup on screen, as stored: group and code.
-    std::pair<QString, QString> mostrado_;
+    // The subgroup on screen, as stored, under its group and code.
+    LinhaMostrada mostrada_;
 };

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LarguraCodigo = 8;
@@ -191,6 +193,7 @@ void FrmSistema::limpa() {
     LblDescProduto->clear();
     LstDados->clear();
     CodigoAlfanumerico = false;
+    produtoMostrado_.clear();
 }
 
 void FrmSistema::LimpaCampos() {
@@ -256,6 +259,7 @@ void FrmSistema::TxtCodigo_LostFocus() {
 // An ordinary product lends its name; a kit shows its parts.
 void FrmSistema::MostraDados() {
     if (!Procura(TabelaProduto, TxtCodigo->text())) return;
+    produtoMostrado_ = TxtCodigo->text();
     if (!TabelaProduto["Sistema"].isNull() && !TabelaProduto["Sistema"].toBool()) {
         TxtSistema->setText(TabelaProduto["Produto"].toString());
         return;
@@ -448,17 +452,18 @@ void FrmSistema::CmdGravar_Click() {
 }
 
 bool FrmSistema::GravaDados() {
-    const QString codigo = TxtCodigo->text();
     const QString parte = TxtCodProduto->text();
-    if (parte == codigo) {
+    if (parte == TxtCodigo->text()) {
         Avisa(SistemaNoSistema, 16, false);
         return false;
     }
     for (;;) {
         try {
             db::Transaction escrita(banco());
-            banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
-                            {TxtSistema->text(), true, codigo});
+            const QString codigo = codigoDaGravacao();
+            if (codigo == produtoMostrado_)
+                banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
+                                {TxtSistema->text(), true, codigo});
             db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
             sistema.setIndex(QStringLiteral("SISTEMA3"));
             sistema.seek({codigo, parte});
@@ -486,6 +491,28 @@ bool FrmSistema::GravaDados() {
     }
 }
 
+// A new kit (no product shown under its code, no part listed yet) whose code
+// another desk took meanwhile, for a product or a kit of its own, goes on
+// under the next code free in both tables, which the code box then shows.
+QString FrmSistema::codigoDaGravacao() {
+    const QString codigo = TxtCodigo->text();
+    const bool novo = codigo != produtoMostrado_ && LstDados->count() == 0;
+    if (!novo || !codigoTomado(codigo)) return codigo;
+    const QString livre = FormataCodigo(std::max(ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")),
+                                                 ProximoCodigo(banco(), QStringLiteral("Sistema"), QStringLiteral("Codigo"))),
+                                        LarguraCodigo);
+    if (livre.isEmpty()) ErroCodigosEsgotados();
+    TxtCodigo->setText(livre);
+    return livre;
+}
+
+bool FrmSistema::codigoTomado(const QString& codigo) {
+    for (const QString& tabela : {QStringLiteral("Produto"), QStringLiteral("Sistema")})
+        if (!banco().openRecordset(QStringLiteral("SELECT Codigo FROM %1 WHERE Codigo = ?").arg(tabela), {codigo}).eof())
+            return true;
+    return false;
+}
+
 void FrmSistema::gravaSistema() {
     if (LstDados->count() == 0) {
         Avisa(QStringLiteral("O campo referente a codigo do produto não deve ficar vazio."), 64);
@@ -497,8 +524,12 @@ void FrmSistema::gravaSistema() {
         db::Transaction escrita(banco());
         banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
                         {descricao, DescontoOuNulo(TxtDesconto->text()), codigo});
-        banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
-        banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
+        // A kit that has no product row of its own renames none: a product
+        // another desk stored under its code since is that desk's.
+        if (codigo == produtoMostrado_) {
+            banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
+            banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
+        }
         escrita.commit();
     } catch (const db::Error& erro) {
         AvisaFalha(erro);

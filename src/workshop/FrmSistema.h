@@ -72,8 +72,13 @@ private:
     void escolheSistema();
     void escolheParte();
     void mostraParte(const QString& codigo);
-    // The part on screen and the kit's head row, in one write.
+    // The part on screen and, when the window showed the kit's product, its
+    // head row, in one write.
     bool GravaDados();
+    // The code the part is saved under, read inside that write.
+    QString codigoDaGravacao();
+    // A product or a kit's part stored under the code.
+    bool codigoTomado(const QString& codigo);
     // The description and the discount on every row of the kit, its name in
     // the product and price tables, in one write.
     void gravaSistema();
@@ -84,4 +89,7 @@ private:
     PropostaDeCodigo proposta_;
     // The last part code typed was not a number: it is sought as typed.
     bool CodigoAlfanumerico = false;
+    // The code of the product the window showed (an ordinary one or the
+    // kit's head row): the only one whose row its saves write over.
+    QString produtoMostrado_;
 };

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "accounts/FrmPlanoConta.h"
@@ -339,4 +340,47 @@ TEST_F(PlanoDeContas, AChangeOfAnAccountAnotherDeskDeletedSaysSoAndWritesNothing
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"});
     EXPECT_TRUE(arvore(teste.banco()).isEmpty());
     EXPECT_EQ(janela.TxtDescricao->text(), "Receitas Novas");
+}
+
+// Another desk writes the account shown while this desk's change waits for the
+// file. What the user saw of the account (description, parent, type) changed
+// or gone refuses the change, saying so, with what was typed kept; its
+// accounting number and level, which the saves of other accounts of the
+// family rewrite, do not.
+TEST_F(PlanoDeContas, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
+    const QString mudada = "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
+    const QString excluida = "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!";
+    const struct {
+        const char* caso;
+        const char* outraMesa;
+        QString mensagem;   // none: the change is written
+        const char* guardada;  // the description stored after; none: the account is gone
+    } casos[] = {
+        {"renumbered by another account's save", "UPDATE PlanoConta SET Contabil = '7', Nivel = 3 WHERE Codigo = '0002'",
+         {}, "Fretes Novos"},
+        {"described otherwise", "UPDATE PlanoConta SET Descricao = 'Fretes Pagos' WHERE Codigo = '0002'", mudada,
+         "Fretes Pagos"},
+        {"moved under another account", "UPDATE PlanoConta SET Pai = '0001', Nivel = 2 WHERE Codigo = '0002'", mudada,
+         "Fretes"},
+        {"made a debit", "UPDATE PlanoConta SET Tipo = 'D' WHERE Codigo = '0002'", mudada, "Fretes"},
+        {"deleted", "DELETE FROM PlanoConta WHERE Codigo = '0002'", excluida, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM PlanoConta");
+        novaConta("0001", "Receitas");
+        novaConta("0002", "Fretes");
+        mostraConta("0002");
+        janela.TxtDescricao->setText("Fretes Novos");
+        ui::ScriptedDesktop desk;
+        enquantoOutraMesaEscreve(
+            teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); }, [this] { janela.CmdAlterar_Click(); });
+        EXPECT_EQ(desk.messageTexts(), caso.mensagem.isEmpty() ? QStringList() : QStringList{caso.mensagem});
+        db::Recordset rs = teste.banco().openRecordset("SELECT Descricao FROM PlanoConta WHERE Codigo = '0002'");
+        EXPECT_EQ(rs.eof(), caso.guardada == nullptr);
+        if (caso.guardada) {
+            EXPECT_EQ(rs["Descricao"].toString(), caso.guardada);
+        }
+        EXPECT_EQ(janela.TxtDescricao->text(), caso.mensagem.isEmpty() ? "" : "Fretes Novos");
+    }
 }

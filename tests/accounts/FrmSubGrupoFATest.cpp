@@ -194,6 +194,9 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
          {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas", "0007|Veículos|0003|Lonas Novas"}},
         {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'", ilegal,
          {"0007|Veículos|0001|Pneus"}},
+        {"the shown subgroup renamed", "UPDATE SubGrupof SET DescSubGrupo = 'Lonas Usadas' WHERE CodSubGrupo = '0002'",
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!",
+         {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Usadas"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -211,5 +214,6 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
         ASSERT_FALSE(mesa.messageTexts().isEmpty());
         EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
         EXPECT_EQ(linhas(), caso.linhas);
+        janela.CmdLimpar_Click();
     }
 }

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "contacts/FrmRecibo.h"
@@ -281,6 +282,52 @@ TEST_F(Recibos, AChangeRewritesTheReceiptShown) {
     EXPECT_EQ(campoDo(teste.banco(), "00001", "Nome2").toString(), "Banco Central");
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
     janela->unload();
+}
+
+// Another desk changes or deletes the receipt shown while this desk's change
+// or delete waits for the file: nothing is written over nor deleted unseen,
+// and the desk is told why.
+TEST_F(Recibos, AChangeOrDeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
+    const QString mudado =
+        "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!";
+    const struct {
+        const char* caso;
+        bool exclui;  // else a change of the address
+        const char* outraMesa;
+        QString mensagem;
+        const char* endereco;  // stored after; none: the receipt is gone
+    } casos[] = {
+        {"change of a receipt changed", false, "UPDATE Recibo SET Nome2 = 'Caixa' WHERE Codigo = '00001'", mudado,
+         "Rua A"},
+        {"change of a receipt deleted", false, "DELETE FROM Recibo WHERE Codigo = '00001'",
+         "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
+         "registro.",
+         nullptr},
+        {"delete of a receipt changed", true, "UPDATE Recibo SET Nome2 = 'Caixa' WHERE Codigo = '00001'", mudado,
+         "Rua A"},
+        {"delete of a receipt deleted", true, "DELETE FROM Recibo WHERE Codigo = '00001'",
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM Recibo");
+        grava(teste.banco(), {"00001", "Ana Souza", "Rua A", "10,00", "Banco Central"});
+        auto janela = abre();
+        digita(janela->TxtCodigo, "1");
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+        janela->TxtEndereco->setText("Rua B");
+        if (caso.exclui) mesa.queueAnswer(ui::vbYes);
+        enquantoOutraMesaEscreve(
+            teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); },
+            [&] { caso.exclui ? janela->CmdExcluir_Click() : janela->CmdAlterar_Click(); });
+        EXPECT_EQ(mesa.messageTexts().last(), caso.mensagem);
+        const QVariant endereco = campoDo(teste.banco(), "00001", "Endereco");
+        EXPECT_EQ(endereco.isNull(), caso.endereco == nullptr);
+        if (caso.endereco) {
+            EXPECT_EQ(endereco.toString(), caso.endereco);
+        }
+        janela->unload();
+    }
 }
 
 // The amount is laid out on Enter, with its words beside it in capitals;

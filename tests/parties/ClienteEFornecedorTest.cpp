@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "parties/FrmCliente.h"
@@ -126,5 +127,52 @@ TEST_F(ClienteEFornecedor, DeletingAsksFirstAndTheHighestCodeIsOfferedAgain) {
         EXPECT_EQ(p.codigo->text(), p.segundo) << p.nome;
         EXPECT_EQ(mesa.beeps(), 0) << p.nome;
         p.janela->unload();
+    }
+}
+
+// Another desk changes or deletes the entry shown while this desk's delete
+// waits for the file: a changed entry is not deleted, the desk is told so and
+// keeps it on screen; one gone is said gone and the window is cleared.
+TEST_F(ClienteEFornecedor, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
+    const struct {
+        const char* caso;
+        QString (*outraMesa)(const Parte&);
+        QString mensagem;
+        const char* nomeGuardado;  // none: the row is gone
+        EstadoRegistro estado;
+    } casos[] = {
+        {"changed",
+         [](const Parte& p) {
+             return QString("UPDATE %1 SET %2 = 'Bruna' WHERE %3 = ?").arg(p.tabela, p.campoNome, p.campoCodigo);
+         },
+         "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!", "Bruna",
+         EstadoRegistro::Existente},
+        {"deleted", [](const Parte& p) { return QString("DELETE FROM %1 WHERE %2 = ?").arg(p.tabela, p.campoCodigo); },
+         "Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!", nullptr, EstadoRegistro::Ocioso},
+    };
+    for (auto cria : {cliente, fornecedor}) {
+        for (const auto& caso : casos) {
+            Parte p = cria();
+            SCOPED_TRACE(std::string(p.nome) + " " + caso.caso);
+            teste.banco().execute("DELETE FROM " + p.tabela);
+            guarda(teste.banco(), p, p.primeiro, "Bruno");
+            abre(p);
+            mostraCodigo(p, "1");
+            ASSERT_EQ(p.nomeNaJanela->text(), "Bruno");
+            mesa.queueAnswer(ui::vbYes);
+            enquantoOutraMesaEscreve(
+                teste,
+                [&](const db::Database& outra) { outra.execute(caso.outraMesa(p), {p.primeiro}); },
+                [&] { p.janela->CmdExcluir_Click(); });
+            EXPECT_EQ(mesa.messages().back().text, caso.mensagem);
+            const db::Recordset guardada = linha(p, p.primeiro);
+            EXPECT_EQ(guardada.noMatch(), caso.nomeGuardado == nullptr);
+            if (caso.nomeGuardado) {
+                EXPECT_EQ(guardada[p.campoNome].toString(), caso.nomeGuardado);
+            }
+            EXPECT_EQ(p.janela->estado(), caso.estado);
+            EXPECT_EQ(p.nomeNaJanela->text().isEmpty(), caso.estado == EstadoRegistro::Ocioso);
+            p.janela->unload();
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -253,6 +254,21 @@ TEST_F(Funcionario, ChangeAndDeleteActOnTheEmployeeShown) {
         EXPECT_EQ(mesa.messages().back().text, "Deseja excluir o registro atual?");
         EXPECT_EQ(linha("002").noMatch(), resposta == ui::vbYes);
     }
+}
+
+// An employee another desk changed while this desk's delete waited for the
+// file is not deleted, and the desk is told so.
+TEST_F(Funcionario, ADeleteOfAnEmployeeChangedMeanwhileIsRefused) {
+    guarda("001", "Ana", {{"salario", 100.0}, {"dataadmissao", QDate(2020, 1, 2)}});
+    abre();
+    mostra("1");
+    mesa.queueAnswer(ui::vbYes);
+    enquantoOutraMesaEscreve(
+        teste, [](const db::Database& outra) { outra.execute("UPDATE Funcionarios SET nome = 'Ana Maria' WHERE codigo = '001'"); },
+        [this] { janela->CmdExcluir_Click(); });
+    EXPECT_EQ(mesa.messages().back().text,
+              "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+    EXPECT_EQ(linha("001")["nome"].toString(), "Ana Maria");
 }
 
 TEST_F(Funcionario, ANameStoredUnderAnotherCodeIsNotSavedAgain) {

@@ -2,6 +2,7 @@
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "OutraMesa.h"
 #include "Typing.h"
 
 #include "core/Janelas.h"
@@ -105,6 +106,50 @@ TEST_F(Sistemas, AProposedCodeTakenMeanwhileIsNotShown) {
 
     abreSistema("10");
     EXPECT_EQ(janela.TxtSistema->text(), "Pastilha");
+}
+
+// A new kit under the code proposed, which another desk takes while the
+// first part's save waits for the file, for a product or for a kit of its
+// own: that desk's rows stay as it wrote them, and the new kit goes on under
+// the next code free in both tables, which the box shows. Its later saves
+// rename no product the window did not show.
+TEST_F(Sistemas, ANewKitNeverWritesOverACodeAnotherDeskTookMeanwhile) {
+    const struct {
+        const char* caso;
+        const char* outraMesa;
+        const char* produto10;  // the product stored under the proposed code after
+        QStringList partes;
+    } casos[] = {
+        {"a product", "INSERT INTO Produto (Codigo, Produto, Sistema) VALUES ('00000010', 'Pastilha', 0)",
+         "Pastilha|false", {"00000011|Kit Vela|00000001|Vela|4,00|"}},
+        {"another kit's part", "INSERT INTO Sistema (Codigo, Descricao, CodProduto, DescProduto, Quantidade) "
+                               "VALUES ('00000010', 'Kit Lona', '00000002', 'Lona', '1,00')",
+         "", {"00000010|Kit Lona|00000002|Lona|1,00|", "00000011|Kit Vela|00000001|Vela|4,00|"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM Produto WHERE Codigo >= '00000010'");
+        teste.banco().execute("DELETE FROM Sistema");
+        janela.TxtSistema->setFocus();
+        janela.TxtCodigo->setFocus();
+        ASSERT_EQ(janela.TxtCodigo->text(), "00000010");
+        typing::press(Qt::Key_Return);
+        janela.TxtSistema->setText("Kit Vela");
+        enquantoOutraMesaEscreve(
+            teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); }, [this] { parte("1", "4,00"); });
+        EXPECT_EQ(janela.TxtCodigo->text(), "00000011");
+        EXPECT_EQ(produto("00000010"), caso.produto10);
+        EXPECT_EQ(partes(), caso.partes);
+    }
+
+    // Another desk's product stored under the kit's code since: neither the
+    // next part nor the kit's own save renames it.
+    grava(teste.outraEstacao(), "Produto", {{"Codigo", "00000011"}, {"Produto", "Disco"}, {"Sistema", false}});
+    parte("2", "1,00");
+    janela.TxtSistema->setText("Kit Vela E Lona");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(produto("00000011"), "Disco|false");
+    EXPECT_EQ(partes().filter("00000011|Kit Vela E Lona|").size(), 2);
 }
 
 TEST_F(Sistemas, AKitIsNeverAPartNorTheKitItself) {
