@@ -133,6 +133,7 @@ private:
     void criaComposicao();
     void criaMotorista();
     void criaBotoes();
+    ColunasDoRegistro colunas();
     void ligaCaixasDeValor();
     void ligaCadastros();
     bool AbreTabela();
@@ -171,13 +172,12 @@ private:
     Viagem viagem(const QString& numero);
     bool gravaComLancamentos(const QString& numero, bool novo);
     void SalvaConhecimento(const QString& numero, bool novo);
-    void GravaDados(db::Recordset& rs);
+    void GravaDados(db::Recordset& rs, bool novo);
     bool numeroDaTelaConfere();
     bool transacao(const std::function<void()>& escrita);
 
     std::vector<Cadastro> cadastros_;
     std::vector<CaixaValor> valores_;
-    std::vector<QWidget*> campos_;
     db::Recordset conhecimentos_;
     db::Recordset naturezas_;
     db::Recordset clientes_;

@@ -262,50 +262,6 @@ void FrmConhecimento::TxtVeiculo_LostFocus() {
 // ---- amounts, weights and the boxes' order ----------------------------------
 
 void FrmConhecimento::ligaCaixasDeValor() {
-    // Each box takes the focus only once the box before it in the waybill's
-    // order is filled; Enter moves to its next box.
-    struct Fluxo {
-        QWidget* caixa;
-        QWidget* portao;
-        QWidget* enter;
-    };
-    const Fluxo fluxos[] = {
-        {TxtNatureza, TxtData, nullptr},          {TxtLocal, TxtNatureza, nullptr},
-        {TxtRemetente, TxtLocal, nullptr},        {TxtDestinatario, TxtRemetente, nullptr},
-        {TxtColeta, TxtDestinatario, nullptr},    {TxtEntrega, TxtRemetente, nullptr},
-        {TxtProduto, TxtEntrega, nullptr},        {TxtQuantidade, TxtEntrega, TxtEspecie},
-        {TxtEspecie, TxtEntrega, nullptr},        {TxtPeso, TxtEntrega, TxtVolume},
-        {TxtVolume, TxtEntrega, TxtNotaFiscal},   {TxtNotaFiscal, TxtEntrega, TxtValor},
-        {TxtValor, TxtEntrega, TxtMarca},         {TxtMarca, TxtEntrega, TxtFretePeso},
-        {TxtFretePeso, TxtEntrega, TxtTarifa},    {TxtFreteValor, TxtRemetente, TxtSecCat},
-        {TxtSecCat, TxtEntrega, TxtDespesas},     {TxtDespesas, TxtEntrega, TxtPedagio},
-        {TxtPedagio, TxtEntrega, TxtOutros},      {TxtOutros, TxtEntrega, TxtTotalPrestacao},
-        {TxtTotalPrestacao, TxtRemetente, TxtBaseCalculo}, {TxtBaseCalculo, TxtRemetente, TxtAliquota},
-        {TxtAliquota, TxtRemetente, TxtIcms},     {TxtIcms, TxtRemetente, TxtObservacao},
-        {TxtTarifa, TxtEntrega, TxtFreteValor},   {TxtObservacao, TxtEntrega, TxtMotorista},
-        {TxtMotorista, TxtEntrega, nullptr},      {TxtVeiculo, TxtRemetente, nullptr},
-        {TxtTolerancia, TxtRemetente, TxtFreteEmpresa}, {TxtFreteEmpresa, TxtRemetente, TxtFreteMotorista},
-        {TxtFreteMotorista, TxtRemetente, TxtValorFrete}, {TxtValorFrete, TxtRemetente, TxtRendimentos},
-        {TxtRendimentos, TxtEntrega, TxtPAdiantamento}, {TxtPAdiantamento, TxtRemetente, TxtAdiantamento},
-        {TxtAdiantamento, TxtRemetente, TxtInss}, {TxtInss, TxtEntrega, TxtIrrf},
-        {TxtIrrf, TxtRemetente, TxtQuebraPeso},   {TxtQuebraPeso, TxtEntrega, TxtClassificacao},
-        {TxtClassificacao, TxtRemetente, TxtPSeguro}, {TxtPSeguro, TxtVeiculo, TxtSeguro},
-        {TxtSeguro, TxtVeiculo, TxtSaldo},        {TxtSaldo, TxtEntrega, nullptr},
-    };
-    for (const Fluxo& f : fluxos) {
-        auto* caixa = static_cast<ui::TextBox*>(f.caixa);
-        QWidget* portao = f.portao;
-        connect(caixa, &ui::TextBox::gotFocus, this, [portao] {
-            if (vazio(portao) && portao->isEnabled()) portao->setFocus();
-        });
-        if (!f.enter) continue;
-        QWidget* proximo = f.enter;
-        connect(caixa, &ui::TextBox::keyPress, this, [proximo](int& k) {
-            if (k != ui::vbKeyReturn) return;
-            k = 0;
-            proximo->setFocus();
-        });
-    }
     connect(TxtSaldo, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -324,16 +280,16 @@ void FrmConhecimento::ligaCaixasDeValor() {
     TxtTolerancia->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     connect(TxtMarca, &ui::TextBox::lostFocus, this, [this] { TxtMarca->setCursorPosition(0); });
 
-    const QString doisDecimais = QStringLiteral("##,##0.00");
-    for (ui::TextBox* t : {TxtValor, TxtFreteValor, TxtSecCat, TxtDespesas, TxtPedagio, TxtOutros, TxtTotalPrestacao,
-                           TxtBaseCalculo, TxtAliquota, TxtIcms, TxtTarifa, TxtTolerancia, TxtFreteEmpresa,
-                           TxtFreteMotorista, TxtValorFrete, TxtRendimentos, TxtPAdiantamento, TxtAdiantamento, TxtInss,
-                           TxtIrrf, TxtQuebraPeso, TxtClassificacao, TxtSaldo})
-        valores_.push_back({t, false, true, doisDecimais});
-    valores_.push_back({TxtPSeguro, false, false, doisDecimais});
-    valores_.push_back({TxtSeguro, false, false, QString()});
-    for (ui::TextBox* t : {TxtQuantidade, TxtPeso, TxtFretePeso})
-        valores_.push_back({t, true, false, QStringLiteral("##,##0")});
+    // Every amount and weight box takes digits and one comma and is rewritten
+    // when left, but the volume, typed freely; the insurance boxes let no lone
+    // comma stand, and the amount is left as typed.
+    for (const ColunaDoRegistro& c : campos()) {
+        auto* caixa = static_cast<ui::TextBox*>(c.controle);
+        if (c.tipo == TipoColuna::Montante)
+            valores_.push_back({caixa, false, caixa != TxtPSeguro && caixa != TxtSeguro, caixa != TxtSeguro});
+        else if (c.tipo == TipoColuna::Inteiro && caixa != TxtVolume)
+            valores_.push_back({caixa, true, false, true});
+    }
     // The driver's freight counts with the rate as typed, before leaving rounds it.
     connect(TxtFreteMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtFreteMotorista_LostFocus);
     for (CaixaValor& v : valores_) {
@@ -382,7 +338,7 @@ void FrmConhecimento::valorMudou(CaixaValor& c) {
 
 // Leaving rewrites a number in the box's pattern; anything else is emptied.
 void FrmConhecimento::valorSaiu(CaixaValor& c) {
-    if (c.formato.isEmpty()) return;
+    if (!c.reescreve) return;
     const auto numero = Currency::parse(c.caixa->text());
     if (!numero) {
         c.caixa->clear();
