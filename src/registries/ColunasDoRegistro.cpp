@@ -65,7 +65,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
-    case TipoColuna::CodigoDoDocumento: return QVariant(caixa(c).text());
+    case TipoColuna::CodigoDoDocumento:
+    case TipoColuna::CodigoDoProduto: return QVariant(caixa(c).text());
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
@@ -105,6 +106,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
+    case TipoColuna::CodigoDoProduto: caixa(c).setText(CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
@@ -121,7 +123,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::Valor:
     case TipoColuna::Montante:
     case TipoColuna::Inteiro:
-    case TipoColuna::CodigoDoDocumento: caixa(c).clear(); break;
+    case TipoColuna::CodigoDoDocumento:
+    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:

@@ -33,6 +33,7 @@ enum class TipoColuna {
     Montante,      // money as Currency, empty stored as Null; shown "##,##0.00"
     Inteiro,       // a weight or count as Currency, empty stored as Null; shown "##,##0"
     CodigoDoDocumento,  // a registry's four-digit code in a document; shown with its zeros
+    CodigoDoProduto,    // a product's three-digit code in a document; shown with its zeros
     Etiqueta,      // the three-digit code a name box keeps out of sight, in its "Tag"; its row follows the box's
     DataDoDocumento,  // a date box stored as a date, Null when it holds none
     Opcao,         // an option button: on is true; off leaves it as clearing left it

@@ -73,6 +73,7 @@ private:
     void criaCabecalho();
     void criaValores();
     void criaBotoes();
+    ColunasDoRegistro colunas();
     void ligaCabecalho();
     void ligaCadastros();
     void ligaVeiculo();
@@ -107,13 +108,12 @@ private:
 
     // Saving, changing and deleting.
     bool camposObrigatorios();
-    void escreveCampos(db::Recordset& rs);
+    void escreveCampos(db::Recordset& rs, bool nova);
     bool numeroDaTelaConfere();
     bool seekCarta(const QString& numero);
 
     std::vector<Valor> valores_;
     std::vector<Portao> portoes_;
-    std::vector<QWidget*> campos_;
     db::Recordset cartas_;
     bool baixada_ = false;       // the letter shown is settled
     bool avisoPendente_ = false;  // and the user has not been told yet
