@@ -7,6 +7,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -75,6 +76,9 @@ void FrmConhecimento::criaControles() {
     ligaCadastros();
     ligaCampos(colunas(), {CmdGravar, CmdAlterar, CmdCancelar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar});
     ligaCaixasDeValor();
+    // Last, so that the amounts' own handlers hear a box's leaving after its
+    // rewriting in the box's pattern.
+    ui::connectHandlersByName(*this);
 }
 
 // The waybill's boxes in the order they are typed, each with the box it waits
@@ -316,19 +320,14 @@ void FrmConhecimento::criaMotorista() {
 
 void FrmConhecimento::criaBotoes() {
     JanelaDeTransporte::criaBotoes(
-        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos.",
-          clique(&FrmConhecimento::CmdGravar_Click)},
-         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro.",
-          clique(&FrmConhecimento::CmdAlterar_Click)},
-         {CmdCancelar, "CmdCancelar", "&Cancelar", "", clique(&FrmConhecimento::CmdCancelar_Click)},
-         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado.",
-          clique(&FrmConhecimento::CmdExcluir_Click)},
-         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmConhecimento::cmdImprimir_Click)},
-         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela.", clique(&FrmConhecimento::CmdLimpar_Click)},
-         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual.", clique(&FrmConhecimento::CmdFechar_Click)}},
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro."},
+         {CmdCancelar, "CmdCancelar", "&Cancelar", ""},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado."},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
+         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
         6120);
-    connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdConhecimento_Click);
-    connect(CmdData, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdData_Click);
 }
 
 // ---- opening ------------------------------------------------------------------

@@ -161,16 +161,12 @@ void FrmConhecimento::ligaCadastros() {
         if (c.botao)
             connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
     }
-    connect(TxtMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtMotorista_LostFocus);
-    connect(CmdMotorista, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdMotorista_Click);
 
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtVeiculo->setDiscardLeadingSpace(true);
     connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
         if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
     });
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtVeiculo_LostFocus);
     connect(CmdVeiculo, &ui::CommandButton::clicked, this, [this] {
         if (vazio(TxtEntrega)) {
             TxtEntrega->setFocus();
@@ -187,13 +183,7 @@ void FrmConhecimento::ligaCadastros() {
         TxtTolerancia->setFocus();
     });
 
-    connect(TxtConhecimento, &QLineEdit::textChanged, this, &FrmConhecimento::TxtConhecimento_Change);
-    connect(TxtConhecimento, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtConhecimento_KeyPress);
-    connect(TxtConhecimento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtConhecimento_LostFocus);
     connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::mouseDown, this, [this] { LimpaCampos(); });
-    connect(TxtData, &ui::TextBox::gotFocus, this, &FrmConhecimento::TxtData_GotFocus);
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtData_LostFocus);
 }
 
 // The driver chosen by the button names his vehicle when a vehicle is already there.
@@ -309,12 +299,6 @@ void FrmConhecimento::ligaCaixasDeValor() {
     connect(TxtPeso, &ui::TextBox::lostFocus, this, [this] {
         if (TxtFretePeso->text().isEmpty()) TxtFretePeso->setText(TxtPeso->text());
     });
-    connect(TxtAliquota, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtAliquota_LostFocus);
-    connect(TxtIcms, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtIcms_LostFocus);
-    connect(TxtAdiantamento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtAdiantamento_LostFocus);
-    connect(TxtPSeguro, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtPSeguro_LostFocus);
-    connect(TxtTarifa, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtTarifa_LostFocus);
-    connect(TxtPAdiantamento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtPAdiantamento_LostFocus);
 }
 
 void FrmConhecimento::valorTeclado(CaixaValor& c, int& keyAscii) {
