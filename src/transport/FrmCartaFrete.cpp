@@ -5,6 +5,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -62,6 +63,7 @@ void FrmCartaFrete::criaControles() {
     ligaValores();
     ligaPortoes();
     ligaCampos(colunas(), {CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar});
+    ui::connectHandlersByName(*this);
 }
 
 // The letter's boxes in the order Tab takes them; the number, the load's value
@@ -228,19 +230,14 @@ void FrmCartaFrete::criaValores() {
 
 void FrmCartaFrete::criaBotoes() {
     JanelaDeTransporte::criaBotoes(
-        {{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos.",
-          clique(&FrmCartaFrete::CmdGravar_Click)},
-         {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro.",
-          clique(&FrmCartaFrete::CmdAlterar_Click)},
-         {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos.",
-          clique(&FrmCartaFrete::CmdExcluir_Click)},
-         {cmdImprimir, "cmdImprimir", "&Imprime", "", clique(&FrmCartaFrete::cmdImprimir_Click)},
-         {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela.", clique(&FrmCartaFrete::CmdLimpar_Click)},
-         {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual.", clique(&FrmCartaFrete::CmdFechar_Click)}},
+        {{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos."},
+         {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro."},
+         {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos."},
+         {cmdImprimir, "cmdImprimir", "&Imprime", ""},
+         {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela."},
+         {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual."}},
         6060);
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa1_Click);
-    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdCalendario_Click);
 }
 
 // ---- opening --------------------------------------------------------------------
