@@ -4,19 +4,25 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "registries/Cep.h"
+#include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
+const QString PadraoMontante = QStringLiteral("##,##0.00");
+const QString PadraoInteiro = QStringLiteral("##,##0");
 
 ui::TextBox& caixa(const ColunaDoRegistro& c) { return *static_cast<ui::TextBox*>(c.controle); }
 ui::MaskEdBox& mascara(const ColunaDoRegistro& c) { return *static_cast<ui::MaskEdBox*>(c.controle); }
@@ -54,6 +60,15 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         const std::optional<double> valor = br::parseNumber(caixa(c).text());
         return valor ? QVariant(*valor) : QVariant();
     }
+    case TipoColuna::Montante:
+    case TipoColuna::Inteiro: {
+        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
+        return valor ? QVariant::fromValue(*valor) : QVariant();
+    }
+    case TipoColuna::CodigoDoDocumento:
+    case TipoColuna::CodigoDoProduto: return QVariant(caixa(c).text());
+    case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
+    case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
         if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
         if (linhaNova) return QVariant();
@@ -88,6 +103,12 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
         break;
     case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
     case TipoColuna::Valor: caixa(c).setText(br::formatNumber(campo.toDouble(), 2)); break;
+    case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
+    case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
+    case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
+    case TipoColuna::CodigoDoProduto: caixa(c).setText(CodigoDigitado(campo.toString(), 3)); break;
+    case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
+    case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
     case TipoColuna::Botao: break;
@@ -99,9 +120,15 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::Texto:
     case TipoColuna::Codigo:
     case TipoColuna::Comissao:
-    case TipoColuna::Valor: caixa(c).clear(); break;
+    case TipoColuna::Valor:
+    case TipoColuna::Montante:
+    case TipoColuna::Inteiro:
+    case TipoColuna::CodigoDoDocumento:
+    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
+    case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
+    case TipoColuna::DataDoDocumento:
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(mascara(c).emptyText()); break;
     case TipoColuna::Cep:
@@ -144,6 +171,44 @@ void limpaColunas(const ColunasDoRegistro& colunas) {
 std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     std::vector<QWidget*> controles;
     for (const ColunaDoRegistro& c : colunas)
-        if (c.tipo != TipoColuna::Rotulo) controles.push_back(c.controle);
+        if (c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta) controles.push_back(c.controle);
     return controles;
+}
+
+void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {
+    for (const ColunaDoRegistro& c : colunas)
+        if (c.trava == Trava::Sim && c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta)
+            c.controle->setEnabled(!travadas);
+}
+
+namespace {
+
+bool vazia(const QWidget& caixa) {
+    if (auto* data = qobject_cast<const ui::MaskEdBox*>(&caixa)) return data->text() == data->emptyText();
+    return static_cast<const QLineEdit&>(caixa).text().isEmpty();
+}
+
+ui::TextBox& caixaDoFluxo(const ColunaDoRegistro& c) {
+    auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
+    if (!caixa) throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a gate or a next box");
+    return *caixa;
+}
+
+}  // namespace
+
+void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
+    for (const ColunaDoRegistro& c : colunas) {
+        if (!c.portao && !c.proximo) continue;
+        ui::TextBox& caixa = caixaDoFluxo(c);
+        if (QWidget* portao = c.portao)
+            QObject::connect(&caixa, &ui::TextBox::gotFocus, &janela, [portao] {
+                if (vazia(*portao) && portao->isEnabled()) portao->setFocus();
+            });
+        if (QWidget* proximo = c.proximo)
+            QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
+                if (keyAscii != ui::vbKeyReturn) return;
+                keyAscii = 0;
+                proximo->setFocus();
+            });
+    }
 }

@@ -13,10 +13,11 @@ class Field;
 class Recordset;
 }  // namespace db
 
-// A wide registry's window as a table of its fields, one row a control in the
-// order the user goes through them: each column of the row kept in one
-// control in a way of its own, and the buttons between the boxes in their
-// place. One place writes the row, shows it, clears it and orders the tab.
+// A data window as a table of its fields, one row a control in the order the
+// user goes through them: each column of the row kept in one control in a way
+// of its own, the working boxes that keep no column, and the buttons between
+// the boxes in their place. One place writes the row, shows it, clears it,
+// locks it, orders the tab and leads Enter from box to box.
 enum class TipoColuna {
     Texto,         // a text box's text
     Codigo,        // a text box holding a three-digit code, shown with its zeros
@@ -29,16 +30,28 @@ enum class TipoColuna {
     DataOpcional,  // an empty box stores no date
     Comissao,      // a number typed with a decimal comma; empty is 0
     Valor,         // an amount typed with a decimal comma and thousands points; shown with both
+    Montante,      // money as Currency, empty stored as Null; shown "##,##0.00"
+    Inteiro,       // a weight or count as Currency, empty stored as Null; shown "##,##0"
+    CodigoDoDocumento,  // a registry's four-digit code in a document; shown with its zeros
+    CodigoDoProduto,    // a product's three-digit code in a document; shown with its zeros
+    Etiqueta,      // the three-digit code a name box keeps out of sight, in its "Tag"; its row follows the box's
+    DataDoDocumento,  // a date box stored as a date, Null when it holds none
     Opcao,         // an option button: on is true; off leaves it as clearing left it
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
 };
 
+// Whether locking the window (a stored row that may not change) disables the control.
+enum class Trava { Sim, Nao };
+
 struct ColunaDoRegistro {
-    const char* campo;  // null for a button
+    const char* campo;  // null for a button, or for a working box that keeps no column
     TipoColuna tipo;
     QWidget* controle;
+    QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
+    QWidget* proximo = nullptr;  // where Enter moves; none: the box's own handler decides
+    Trava trava = Trava::Sim;
 };
 
 using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
@@ -51,5 +64,12 @@ void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linh
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas);
 // Clears every control; option buttons are left to the caller, as they go in pairs.
 void limpaColunas(const ColunasDoRegistro& colunas);
-// The controls the user enters, in the table's order: labels are only shown.
+// The controls the user enters, in the table's order: labels are only shown,
+// and a hidden code rides on its name box's row.
 std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas);
+// Enables or disables every control the lock reaches; labels are only shown.
+void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
+// The text boxes' gates and Enter steps, heard by `janela`: a box whose gate
+// is empty (and enabled) hands the focus to it; Enter in a box with a next
+// one moves there and is dropped.
+void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);

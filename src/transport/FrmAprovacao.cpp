@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -229,7 +230,7 @@ void FrmAprovacao::ligaPagamento() {
         }
         AplicaFormaPagamento();
     });
-    connect(CmdPagamento, &QPushButton::clicked, this, &FrmAprovacao::CmdPagamento_Click);
+    ui::connectHandlersByName(*this);
 
     connect(TxtData, &ui::TextBox::keyPress, this, [this](int& k) {
         if (!enter(k)) return;

@@ -52,7 +52,7 @@ public:
     int QtdParcelas = 0;
 
     void FinalizaAprovacao();
-    void CmdPagamento_Click();
+    Q_SLOT void CmdPagamento_Click();
 
 protected:
     void Form_Load() override;

@@ -1,11 +1,11 @@
 #include "transport/CamposDaCartaFrete.h"
 
-#include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
-#include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 #include "transport/CalculoFrete.h"
 #include "transport/ControlesDeDocumento.h"
@@ -37,10 +36,6 @@ using documento::descricao;
 using documento::pesquisa;
 using documento::rotulo;
 
-
-QString formatado(const db::Field& campo, const char* formato) {
-    return campo.isNull() ? QString() : FormataCampo(campo.value(), QString::fromUtf8(formato));
-}
 
 }  // namespace
 
@@ -67,21 +62,57 @@ void FrmCartaFrete::criaControles() {
     ligaVeiculo();
     ligaValores();
     ligaPortoes();
-    campos_ = {TxtConhecimento, TxtData,         TxtOrigem,         TxtDestino,       TxtColeta,    TxtEntrega,
-               TxtProduto,      TxtNotaFiscal,   TxtMotorista,      TxtVeiculo,       TxtFreteEmpresa,
-               TxtFreteMotorista, TxtIcms,       TxtAdiantamento,   TxtPAdiantamento, TxtTolerancia, TxtSeguro,
-               TxtSaldoFrete,   TxtPesoSaida,    TxtObservacao,     TxtValor,         CmdPesquisa1, CmdPesquisa2,
-               CmdPesquisa3,    CmdPesquisa4,    CmdPesquisa5,      CmdPesquisa6,     CmdPesquisa8, CmdPesquisa9,
-               CmdCalendario};
-    QWidget* anterior = TxtCartaFrete;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TxtConhecimento, TxtData, TxtOrigem, TxtColeta, TxtDestino, TxtEntrega, TxtProduto, TxtNotaFiscal,
-             TxtMotorista, TxtVeiculo, TxtFreteEmpresa, TxtFreteMotorista, TxtPesoSaida, TxtValorCarga,
-             TxtPAdiantamento, TxtAdiantamento, TxtValor, TxtIcms, TxtTolerancia, TxtSaldoFrete, TxtObservacao,
-             TxtSeguro, TxtPSeguro, CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar}) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    }
+    ligaCampos(colunas(), {CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar});
+    ui::connectHandlersByName(*this);
+}
+
+// The letter's boxes in the order Tab takes them; the number, the load's value
+// and the insurance percentage stay open on a settled letter. The two
+// percentages and the load's value are worked out, never stored.
+ColunasDoRegistro FrmCartaFrete::colunas() {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    return {
+        // The number is written and shown by the commands that seek it.
+        {nullptr, T::Texto, TxtCartaFrete, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdPesquisa1},
+        {"Conhecimento", T::Texto, TxtConhecimento},
+        {"Data", T::DataDoDocumento, TxtData},
+        {nullptr, T::Botao, CmdCalendario},
+        {"Origem", T::CodigoDoDocumento, TxtOrigem},
+        {nullptr, T::Botao, CmdPesquisa2},
+        {"DescOrigem", T::Rotulo, LblDescOrigem},
+        {"DescLocalColeta", T::Texto, TxtColeta},
+        {nullptr, T::Botao, CmdPesquisa8},
+        {"Destino", T::CodigoDoDocumento, TxtDestino},
+        {nullptr, T::Botao, CmdPesquisa3},
+        {"DescDestino", T::Rotulo, LblDescDestino},
+        {"DescLocalEntrega", T::Texto, TxtEntrega},
+        {nullptr, T::Botao, CmdPesquisa9},
+        {"Produto", T::CodigoDoProduto, TxtProduto},
+        {nullptr, T::Botao, CmdPesquisa4},
+        {"DescProduto", T::Rotulo, LblDescProduto},
+        {"NotaFiscal", T::Texto, TxtNotaFiscal},
+        {"Motorista", T::CodigoDoDocumento, TxtMotorista},
+        {nullptr, T::Botao, CmdPesquisa5},
+        {"DescMotorista", T::Rotulo, LblDescMotorista},
+        {"Veiculo", T::Texto, TxtVeiculo},
+        {nullptr, T::Botao, CmdPesquisa6},
+        {"DescVeiculo", T::Rotulo, LblDescVeiculo},
+        {"FreteC", T::Montante, TxtFreteEmpresa},
+        {"Frete", T::Montante, TxtFreteMotorista},
+        {"PesoSaida", T::Inteiro, TxtPesoSaida},
+        {nullptr, T::Montante, TxtValorCarga, nullptr, nullptr, aberta},
+        {nullptr, T::Montante, TxtPAdiantamento},
+        {"Adiantamento", T::Montante, TxtAdiantamento},
+        {"Valor", T::Montante, TxtValor},
+        {"Icms", T::Montante, TxtIcms},
+        {"Tolerancia", T::Montante, TxtTolerancia},
+        {"saldofrete", T::Montante, TxtSaldoFrete},
+        {"Observacao", T::Texto, TxtObservacao},
+        {"outros", T::Montante, TxtSeguro},
+        {nullptr, T::Montante, TxtPSeguro, nullptr, nullptr, aberta},
+    };
 }
 
 void FrmCartaFrete::criaCabecalho() {
@@ -199,19 +230,14 @@ void FrmCartaFrete::criaValores() {
 
 void FrmCartaFrete::criaBotoes() {
     JanelaDeTransporte::criaBotoes(
-        {{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos.",
-          clique(&FrmCartaFrete::CmdGravar_Click)},
-         {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro.",
-          clique(&FrmCartaFrete::CmdAlterar_Click)},
-         {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos.",
-          clique(&FrmCartaFrete::CmdExcluir_Click)},
-         {cmdImprimir, "cmdImprimir", "&Imprime", "", clique(&FrmCartaFrete::cmdImprimir_Click)},
-         {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela.", clique(&FrmCartaFrete::CmdLimpar_Click)},
-         {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual.", clique(&FrmCartaFrete::CmdFechar_Click)}},
+        {{CmdGravar, "CmdGravar", "&Grava", "Grava o registro contido nos campos."},
+         {CmdAlterar, "CmdAlterar", "&Altera", "Grava a alteração feita no registro."},
+         {CmdExcluir, "CmdExcluir", "&Exclui", "Exclui o registro contido nos campos."},
+         {cmdImprimir, "cmdImprimir", "&Imprime", ""},
+         {CmdLimpar, "CmdLimpar", "&Limpa", "Limpa os campos da tela."},
+         {CmdFechar, "CmdFechar", "Fecha", "Fecha a janela atual."}},
         6060);
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdPesquisa1_Click);
-    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmCartaFrete::CmdCalendario_Click);
 }
 
 // ---- opening --------------------------------------------------------------------
@@ -261,9 +287,7 @@ bool FrmCartaFrete::transacao(const std::function<void()>& escrita) {
 
 // ---- showing and clearing ---------------------------------------------------
 
-void FrmCartaFrete::AtivaCampos(bool ativos) {
-    for (QWidget* w : campos_) w->setEnabled(ativos);
-}
+void FrmCartaFrete::AtivaCampos(bool ativos) { ativaCampos(ativos); }
 
 void FrmCartaFrete::LimpaCampos() {
     limpaTela();
@@ -278,14 +302,7 @@ void FrmCartaFrete::limpaTela() {
         const QSignalBlocker quieto(TxtCartaFrete);
         TxtCartaFrete->clear();
     }
-    TxtConhecimento->clear();
-    TxtData->setText(TxtData->emptyText());
-    for (ui::TextBox* t : {TxtOrigem, static_cast<ui::TextBox*>(TxtColeta), TxtDestino,
-                           static_cast<ui::TextBox*>(TxtEntrega), TxtProduto, TxtNotaFiscal, TxtMotorista, TxtVeiculo,
-                           TxtFreteEmpresa, TxtFreteMotorista, TxtPesoSaida, TxtValorCarga, TxtPAdiantamento,
-                           TxtAdiantamento, TxtValor, TxtIcms, TxtTolerancia, TxtObservacao, TxtPSeguro, TxtSeguro,
-                           TxtSaldoFrete})
-        t->clear();
+    limpaColunas(campos());
     AtivaCampos(true);
     CmdGravar->setEnabled(true);
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir}) b->setEnabled(false);
@@ -306,40 +323,14 @@ void FrmCartaFrete::MostraDados() {
         const QSignalBlocker quieto(TxtCartaFrete);
         TxtCartaFrete->setText(digitado);
     }
-    auto texto = [&c](const char* campo) { return c[QString::fromUtf8(campo)].toString(); };
-    auto valor = [&c](const char* campo, const char* formato) { return formatado(c[QString::fromUtf8(campo)], formato); };
-    TxtConhecimento->setText(texto("Conhecimento"));
-    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
-    TxtOrigem->setText(CodigoDigitado(texto("Origem"), 4));
-    LblDescOrigem->setText(texto("DescOrigem"));
-    TxtColeta->setText(texto("DescLocalColeta"));
-    TxtDestino->setText(CodigoDigitado(texto("Destino"), 4));
-    LblDescDestino->setText(texto("DescDestino"));
-    TxtEntrega->setText(texto("DescLocalEntrega"));
-    TxtProduto->setText(CodigoDigitado(texto("Produto"), 3));
-    LblDescProduto->setText(texto("DescProduto"));
-    TxtNotaFiscal->setText(texto("NotaFiscal"));
-    TxtMotorista->setText(CodigoDigitado(texto("Motorista"), 4));
-    LblDescMotorista->setText(texto("DescMotorista"));
-    TxtVeiculo->setText(texto("Veiculo"));
-    LblDescVeiculo->setText(texto("DescVeiculo"));
-    TxtFreteEmpresa->setText(valor("FreteC", "##,##0.00"));
-    TxtFreteMotorista->setText(valor("Frete", "##,##0.00"));
-    TxtIcms->setText(valor("Icms", "##,##0.00"));
-    TxtPesoSaida->setText(valor("PesoSaida", "##,##0"));
-    TxtAdiantamento->setText(valor("Adiantamento", "##,##0.00"));
+    mostraColunas(c, campos());
     calculaValorDaCarga();
     percentualDaCarga(TxtAdiantamento, TxtPAdiantamento);
-    TxtTolerancia->setText(valor("Tolerancia", "##,##0.00"));
-    TxtValor->setText(valor("Valor", "##,##0.00"));
-    TxtObservacao->setText(AplicaMascara(c[QStringLiteral("Observacao")].value(), 7));
-    TxtSeguro->setText(valor("outros", "##,##0.00"));
-    TxtSaldoFrete->setText(valor("saldofrete", "##,##0.00"));
     mostrada_ = numero;
 
     CmdGravar->setEnabled(false);
     cmdImprimir->setEnabled(true);
-    if (texto("Baixado") != QStringLiteral("S")) {
+    if (c[QStringLiteral("Baixado")].toString() != QStringLiteral("S")) {
         for (ui::CommandButton* b : {CmdAlterar, CmdExcluir}) b->setEnabled(true);
         return;
     }
@@ -376,31 +367,8 @@ bool FrmCartaFrete::camposObrigatorios() {
     });
 }
 
-void FrmCartaFrete::escreveCampos(db::Recordset& rs) {
-    rs[QStringLiteral("Conhecimento")] = TxtConhecimento->text();
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Origem")] = TxtOrigem->text();
-    rs[QStringLiteral("DescOrigem")] = LblDescOrigem->text();
-    rs[QStringLiteral("Destino")] = TxtDestino->text();
-    rs[QStringLiteral("DescDestino")] = LblDescDestino->text();
-    rs[QStringLiteral("DescLocalColeta")] = TxtColeta->text();
-    rs[QStringLiteral("DescLocalEntrega")] = TxtEntrega->text();
-    rs[QStringLiteral("Produto")] = TxtProduto->text();
-    rs[QStringLiteral("DescProduto")] = LblDescProduto->text();
-    rs[QStringLiteral("NotaFiscal")] = TxtNotaFiscal->text();
-    rs[QStringLiteral("Motorista")] = TxtMotorista->text();
-    rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
-    rs[QStringLiteral("Veiculo")] = TxtVeiculo->text();
-    rs[QStringLiteral("DescVeiculo")] = LblDescVeiculo->text();
-    struct Montante {
-        const char* campo;
-        ui::TextBox* caixa;
-    };
-    for (const Montante& m : {Montante{"FreteC", TxtFreteEmpresa}, {"Frete", TxtFreteMotorista}, {"Icms", TxtIcms},
-                              {"Adiantamento", TxtAdiantamento}, {"outros", TxtSeguro}, {"saldofrete", TxtSaldoFrete},
-                              {"Tolerancia", TxtTolerancia}, {"Valor", TxtValor}, {"PesoSaida", TxtPesoSaida}})
-        rs[QString::fromUtf8(m.campo)] = Currency::parse(m.caixa->text());
-    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
+void FrmCartaFrete::escreveCampos(db::Recordset& rs, bool nova) {
+    gravaColunas(rs, campos(), nova, "CartaFrete");
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
     rs[QStringLiteral("BaixadoRecebido")] = QStringLiteral("N");
 }
@@ -408,14 +376,14 @@ void FrmCartaFrete::escreveCampos(db::Recordset& rs) {
 void FrmCartaFrete::GravaDados() {
     cartas_.addNew();
     cartas_[QStringLiteral("CartaFrete")] = TxtCartaFrete->text();
-    escreveCampos(cartas_);
+    escreveCampos(cartas_, true);
     cartas_[QStringLiteral("hora")] = Clock::now().time().toString(QStringLiteral("hh:mm"));
     cartas_.update();
 }
 
 void FrmCartaFrete::AlteraDados() {
     cartas_.edit();
-    escreveCampos(cartas_);
+    escreveCampos(cartas_, false);
     cartas_.update();
 }
 

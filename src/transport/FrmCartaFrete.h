@@ -49,14 +49,14 @@ public:
     void LimpaCamposFoco();
     void AtivaCampos(bool ativos);
 
-    void CmdGravar_Click();
-    void CmdAlterar_Click();
-    void CmdExcluir_Click();
-    void cmdImprimir_Click();
-    void CmdLimpar_Click();
-    void CmdFechar_Click();
-    void CmdCalendario_Click();
-    void CmdPesquisa1_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void CmdCalendario_Click();
+    Q_SLOT void CmdPesquisa1_Click();
 
     // The number of the letter on screen; empty when none is shown.
     const QString& cartaMostrada() const { return mostrada_; }
@@ -73,6 +73,7 @@ private:
     void criaCabecalho();
     void criaValores();
     void criaBotoes();
+    ColunasDoRegistro colunas();
     void ligaCabecalho();
     void ligaCadastros();
     void ligaVeiculo();
@@ -84,12 +85,12 @@ private:
     bool transacao(const std::function<void()>& escrita);
 
     // The number and the date.
-    void TxtCartaFrete_Change();
-    void TxtCartaFrete_KeyPress(int& keyAscii);
-    void TxtCartaFrete_LostFocus();
+    Q_SLOT void TxtCartaFrete_Change();
+    Q_SLOT void TxtCartaFrete_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCartaFrete_LostFocus();
     bool mostraNumero(const QString& numero, bool deNovo);
     void avisaBaixada(const QString& texto);
-    void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
     void dataEscolhida();
 
     // Boxes that name a registry entry.
@@ -103,17 +104,16 @@ private:
     void calculaValorDaCarga();
     void parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor);
     void percentualDaCarga(ui::TextBox* valor, ui::TextBox* percentual);
-    void TxtObservacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
     // Saving, changing and deleting.
     bool camposObrigatorios();
-    void escreveCampos(db::Recordset& rs);
+    void escreveCampos(db::Recordset& rs, bool nova);
     bool numeroDaTelaConfere();
     bool seekCarta(const QString& numero);
 
     std::vector<Valor> valores_;
     std::vector<Portao> portoes_;
-    std::vector<QWidget*> campos_;
     db::Recordset cartas_;
     bool baixada_ = false;       // the letter shown is settled
     bool avisoPendente_ = false;  // and the user has not been told yet

@@ -38,21 +38,16 @@ void FrmCartaFrete::ligaCabecalho() {
     TxtCartaFrete->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtCartaFrete->setDiscardLeadingSpace(true);
     TxtCartaFrete->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    connect(TxtCartaFrete, &QLineEdit::textChanged, this, &FrmCartaFrete::TxtCartaFrete_Change);
-    connect(TxtCartaFrete, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtCartaFrete_KeyPress);
-    connect(TxtCartaFrete, &ui::TextBox::lostFocus, this, &FrmCartaFrete::TxtCartaFrete_LostFocus);
     connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::mouseDown, this, [this] { LimpaCamposFoco(); });
     connect(TxtConhecimento, &ui::TextBox::keyPress, this, [this](int& k) {
         if (enter(k)) TxtData->setFocus();
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtData_KeyPress);
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
     TxtNotaFiscal->setDiscardLeadingSpace(true);
     connect(TxtNotaFiscal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (enter(k)) TxtMotorista->setFocus();
     });
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmCartaFrete::TxtObservacao_KeyPress);
 }
 
 void FrmCartaFrete::TxtCartaFrete_Change() {
@@ -184,6 +179,7 @@ void FrmCartaFrete::ligaCadastros() {
             if (botaoDeCadastro(*cad) && motorista) veiculoDoMotorista();
         });
     }
+    // Heard before the gates, which may send the focus on from the box.
     connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmCartaFrete::TxtDestino_GotFocus);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -30,12 +31,6 @@ const QString MensagemBaixado = QStringLiteral(
 const QString MensagemCancelado = QStringLiteral(
     "ATENÇÃO!!! Este conhecimento foi cancelado, impossibilitando assim, qualquer alteração ou impressão. Verifique.");
 constexpr int LarguraJanela = 12240;
-
-QString formatado(const QVariant& valor, const char* formato) {
-    if (valor.isNull()) return QString();
-    return FormataCampo(valor, QString::fromUtf8(formato));
-}
-
 
 }  // namespace
 
@@ -79,28 +74,86 @@ void FrmConhecimento::criaControles() {
     criaBotoes();
     Mensagem = criaMensagem(6780, QStringLiteral("Tela de cadastramento de Conhecimentos."));
     ligaCadastros();
+    ligaCampos(colunas(), {CmdGravar, CmdAlterar, CmdCancelar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar});
     ligaCaixasDeValor();
-    campos_ = {TxtData,          TxtNatureza,      TxtLocal,      TxtRemetente,     TxtDestinatario,   TxtColeta,
-               TxtEntrega,       TxtProduto,       TxtQuantidade, TxtEspecie,       TxtPeso,           TxtVolume,
-               TxtNotaFiscal,    TxtValor,         TxtMarca,      TxtFretePeso,     TxtFreteValor,     TxtSecCat,
-               TxtDespesas,      TxtPedagio,       TxtOutros,     TxtTotalPrestacao, TxtBaseCalculo,   TxtAliquota,
-               TxtIcms,          TxtTarifa,        TxtObservacao, TxtMotorista,     TxtVeiculo,        TxtTolerancia,
-               TxtFreteEmpresa,  TxtFreteMotorista, TxtValorFrete, TxtRendimentos,  TxtPAdiantamento,  TxtAdiantamento,
-               TxtInss,          TxtIrrf,          TxtQuebraPeso, TxtClassificacao, TxtSeguro,         TxtSaldo,
-               CmdData,          CmdNatureza,      CmdLocal,      CmdRemetente,     CmdDestinatario,   CmdColeta,
-               CmdEntrega,       CmdMotorista,     CmdVeiculo};
-    QWidget* anterior = TxtConhecimento;
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtData, TxtNatureza, TxtLocal, TxtRemetente, TxtDestinatario, TxtColeta,
-                       TxtEntrega, TxtProduto, TxtQuantidade, TxtEspecie, TxtPeso, TxtVolume, TxtNotaFiscal, TxtValor,
-                       TxtMarca, TxtFretePeso, TxtFreteValor, TxtSecCat, TxtDespesas, TxtPedagio, TxtOutros,
-                       TxtTotalPrestacao, TxtBaseCalculo, TxtAliquota, TxtIcms, TxtTarifa, TxtObservacao, TxtMotorista,
-                       TxtVeiculo, TxtTolerancia, TxtFreteEmpresa, TxtFreteMotorista, TxtValorFrete, TxtRendimentos,
-                       TxtPAdiantamento, TxtAdiantamento, TxtInss, TxtIrrf, TxtQuebraPeso, TxtClassificacao,
-                       TxtPSeguro, TxtSeguro, TxtSaldo, CmdGravar, CmdAlterar, CmdCancelar, CmdExcluir, cmdImprimir,
-                       CmdLimpar, CmdFechar}) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    }
+    // Last, so that the amounts' own handlers hear a box's leaving after its
+    // rewriting in the box's pattern.
+    ui::connectHandlersByName(*this);
+}
+
+// The waybill's boxes in the order they are typed, each with the box it waits
+// for and where Enter leads; the number, its lookup and the insurance
+// percentage stay open on a waybill that may not change.
+ColunasDoRegistro FrmConhecimento::colunas() {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    return {
+        {"Conhecimento", T::Texto, TxtConhecimento, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdConhecimento, nullptr, nullptr, aberta},
+        {"Data", T::DataDoDocumento, TxtData},
+        {nullptr, T::Botao, CmdData},
+        {"Operacao", T::CodigoDoDocumento, TxtNatureza, TxtData},
+        {nullptr, T::Botao, CmdNatureza},
+        {"DescOperacao", T::Rotulo, LblDescNatureza},
+        {"Local", T::Texto, TxtLocal, TxtNatureza},
+        {nullptr, T::Botao, CmdLocal},
+        {"Remetente", T::CodigoDoDocumento, TxtRemetente, TxtLocal},
+        {nullptr, T::Botao, CmdRemetente},
+        {"DescRemetente", T::Rotulo, LblDescRemetente},
+        {"Destinatario", T::CodigoDoDocumento, TxtDestinatario, TxtRemetente},
+        {nullptr, T::Botao, CmdDestinatario},
+        {"DescDestinatario", T::Rotulo, LblDescDestinatario},
+        {"LocalColeta", T::Texto, TxtColeta, TxtDestinatario},
+        {nullptr, T::Botao, CmdColeta},
+        {"LocalEntrega", T::Texto, TxtEntrega, TxtRemetente},
+        {nullptr, T::Botao, CmdEntrega},
+        {"DescProduto", T::Texto, TxtProduto, TxtEntrega},
+        {"Produto", T::Etiqueta, TxtProduto},
+        {"Quantidade", T::Inteiro, TxtQuantidade, TxtEntrega, TxtEspecie},
+        {"DescEspecie", T::Texto, TxtEspecie, TxtEntrega},
+        {"Especie", T::Etiqueta, TxtEspecie},
+        {"Peso", T::Inteiro, TxtPeso, TxtEntrega, TxtVolume},
+        {"Volume", T::Inteiro, TxtVolume, TxtEntrega, TxtNotaFiscal},
+        {"NotaFiscal", T::Texto, TxtNotaFiscal, TxtEntrega, TxtValor},
+        {"Valor", T::Montante, TxtValor, TxtEntrega, TxtMarca},
+        {"Marcas", T::Texto, TxtMarca, TxtEntrega, TxtFretePeso},
+        {"FretePeso", T::Inteiro, TxtFretePeso, TxtEntrega, TxtTarifa},
+        {"FreteValor", T::Montante, TxtFreteValor, TxtRemetente, TxtSecCat},
+        {"SecCat", T::Montante, TxtSecCat, TxtEntrega, TxtDespesas},
+        {"Despesas", T::Montante, TxtDespesas, TxtEntrega, TxtPedagio},
+        {"Pedagio", T::Montante, TxtPedagio, TxtEntrega, TxtOutros},
+        {"Outros", T::Montante, TxtOutros, TxtEntrega, TxtTotalPrestacao},
+        {"TotalPrestacao", T::Montante, TxtTotalPrestacao, TxtRemetente, TxtBaseCalculo},
+        {"BaseCalculo", T::Montante, TxtBaseCalculo, TxtRemetente, TxtAliquota},
+        {"Aliquota", T::Montante, TxtAliquota, TxtRemetente, TxtIcms},
+        {"Icms", T::Montante, TxtIcms, TxtRemetente, TxtObservacao},
+        {"Tarifa", T::Montante, TxtTarifa, TxtEntrega, TxtFreteValor},
+        {"Observacao", T::Texto, TxtObservacao, TxtEntrega, TxtMotorista},
+        {"Motorista", T::Texto, TxtMotorista, TxtEntrega},
+        {nullptr, T::Botao, CmdMotorista},
+        {"DescMotorista", T::Rotulo, LblDescMotorista},
+        {"Veiculo", T::Texto, TxtVeiculo, TxtRemetente},
+        {nullptr, T::Botao, CmdVeiculo},
+        {"DescVeiculo", T::Rotulo, LblDescVeiculo},
+        {"Tolerancia", T::Montante, TxtTolerancia, TxtRemetente, TxtFreteEmpresa},
+        {"FreteEmpresa", T::Montante, TxtFreteEmpresa, TxtRemetente, TxtFreteMotorista},
+        {"FreteMotorista", T::Montante, TxtFreteMotorista, TxtRemetente, TxtValorFrete},
+        {"ValorFrete", T::Montante, TxtValorFrete, TxtRemetente, TxtRendimentos},
+        {"Rendimentos", T::Montante, TxtRendimentos, TxtEntrega, TxtPAdiantamento},
+        // Worked out again from the advance whenever a waybill is shown.
+        {nullptr, T::Montante, TxtPAdiantamento, TxtRemetente, TxtAdiantamento},
+        {"Adiantamento", T::Montante, TxtAdiantamento, TxtRemetente, TxtInss},
+        {"Inss", T::Montante, TxtInss, TxtEntrega, TxtIrrf},
+        {"Irrf", T::Montante, TxtIrrf, TxtRemetente, TxtQuebraPeso},
+        {"QuebraPeso", T::Montante, TxtQuebraPeso, TxtEntrega, TxtClassificacao},
+        {"Classificacao", T::Montante, TxtClassificacao, TxtRemetente, TxtPSeguro},
+        // Only an aid to fill the insurance: never stored, and open to work
+        // out an insurance even on a waybill that may not change.
+        {nullptr, T::Montante, TxtPSeguro, TxtVeiculo, TxtSeguro, aberta},
+        {"Outros2", T::Montante, TxtSeguro, TxtVeiculo, TxtSaldo},
+        // Enter in the balance goes on to the first command that is enabled.
+        {"SaldoPagar", T::Montante, TxtSaldo, TxtEntrega},
+    };
 }
 
 void FrmConhecimento::criaCabecalho() {
@@ -267,19 +320,14 @@ void FrmConhecimento::criaMotorista() {
 
 void FrmConhecimento::criaBotoes() {
     JanelaDeTransporte::criaBotoes(
-        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos.",
-          clique(&FrmConhecimento::CmdGravar_Click)},
-         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro.",
-          clique(&FrmConhecimento::CmdAlterar_Click)},
-         {CmdCancelar, "CmdCancelar", "&Cancelar", "", clique(&FrmConhecimento::CmdCancelar_Click)},
-         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado.",
-          clique(&FrmConhecimento::CmdExcluir_Click)},
-         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmConhecimento::cmdImprimir_Click)},
-         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela.", clique(&FrmConhecimento::CmdLimpar_Click)},
-         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual.", clique(&FrmConhecimento::CmdFechar_Click)}},
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações feitas no registro."},
+         {CmdCancelar, "CmdCancelar", "&Cancelar", ""},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o conhecimento selecionado."},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
+         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
         6120);
-    connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdConhecimento_Click);
-    connect(CmdData, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdData_Click);
 }
 
 // ---- opening ------------------------------------------------------------------
@@ -313,17 +361,11 @@ void FrmConhecimento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- showing and clearing ---------------------------------------------------
 
-void FrmConhecimento::AtivaCampos(bool ativos) {
-    for (QWidget* w : campos_) w->setEnabled(ativos);
-}
+void FrmConhecimento::AtivaCampos(bool ativos) { ativaCampos(ativos); }
 
 void FrmConhecimento::LimpaCampos() {
     mostrado_.clear();
-    TxtConhecimento->clear();
-    TxtData->setText(TxtData->emptyText());
-    for (QWidget* w : campos_)
-        if (auto* caixa = qobject_cast<ui::TextBox*>(w); caixa && caixa != TxtData) caixa->clear();
-    TxtPSeguro->clear();
+    limpaColunas(campos());
     AtivaCampos(true);
     CmdGravar->setEnabled(true);
     for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir, CmdCancelar}) b->setEnabled(false);
@@ -343,52 +385,12 @@ void FrmConhecimento::MostraDados() {
         LimpaCampos();
         TxtConhecimento->setText(numero);
     }
-    auto texto = [&c](const char* campo) { return c[QString::fromUtf8(campo)].toString(); };
-    auto valor = [&c](const char* campo, const char* formato) { return formatado(c[QString::fromUtf8(campo)].value(), formato); };
-    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
-    TxtNatureza->setText(CodigoDigitado(texto("Operacao"), 4));
-    LblDescNatureza->setText(texto("DescOperacao"));
-    TxtLocal->setText(texto("Local"));
-    TxtRemetente->setText(CodigoDigitado(texto("Remetente"), 4));
-    LblDescRemetente->setText(texto("DescRemetente"));
-    TxtDestinatario->setText(CodigoDigitado(texto("Destinatario"), 4));
-    LblDescDestinatario->setText(texto("DescDestinatario"));
-    TxtColeta->setText(texto("LocalColeta"));
-    TxtEntrega->setText(texto("LocalEntrega"));
-    TxtProduto->setText(texto("DescProduto"));
-    TxtProduto->setProperty("Tag", CodigoDigitado(texto("Produto"), 3));
-    TxtQuantidade->setText(valor("Quantidade", "##,##0"));
-    TxtEspecie->setText(texto("DescEspecie"));
-    TxtEspecie->setProperty("Tag", CodigoDigitado(texto("Especie"), 3));
-    TxtPeso->setText(valor("Peso", "##,##0"));
-    TxtVolume->setText(valor("Volume", "##,##0"));
-    TxtNotaFiscal->setText(texto("NotaFiscal"));
-    TxtValor->setText(valor("Valor", "##,##0.00"));
-    TxtMarca->setText(texto("Marcas"));
-    TxtFretePeso->setText(valor("FretePeso", "##,##0"));
-    struct Montante {
-        ui::TextBox* caixa;
-        const char* campo;
-    };
-    for (const Montante& m : {Montante{TxtFreteValor, "FreteValor"}, {TxtSecCat, "SecCat"}, {TxtDespesas, "Despesas"},
-                              {TxtPedagio, "Pedagio"}, {TxtOutros, "Outros"}, {TxtTotalPrestacao, "TotalPrestacao"},
-                              {TxtBaseCalculo, "BaseCalculo"}, {TxtAliquota, "Aliquota"}, {TxtIcms, "Icms"},
-                              {TxtTarifa, "Tarifa"}, {TxtTolerancia, "Tolerancia"}, {TxtFreteMotorista, "FreteMotorista"},
-                              {TxtFreteEmpresa, "FreteEmpresa"}, {TxtValorFrete, "ValorFrete"},
-                              {TxtRendimentos, "Rendimentos"}, {TxtAdiantamento, "Adiantamento"}, {TxtInss, "Inss"},
-                              {TxtIrrf, "Irrf"}, {TxtQuebraPeso, "QuebraPeso"}, {TxtClassificacao, "Classificacao"},
-                              {TxtSeguro, "Outros2"}, {TxtSaldo, "SaldoPagar"}})
-        m.caixa->setText(valor(m.campo, "##,##0.00"));
-    TxtObservacao->setText(AplicaMascara(c[QStringLiteral("Observacao")].value(), 7));
-    TxtMotorista->setText(texto("Motorista"));
-    LblDescMotorista->setText(texto("DescMotorista"));
-    TxtVeiculo->setText(texto("Veiculo"));
-    LblDescVeiculo->setText(texto("DescVeiculo"));
+    mostraColunas(c, campos());
     recalculaPercentualDoAdiantamento();
     mostrado_ = numero;
 
     CmdGravar->setEnabled(false);
-    const bool baixado = texto("Baixado") == QStringLiteral("S");
+    const bool baixado = c[QStringLiteral("Baixado")].toString() == QStringLiteral("S");
     const bool cancelado = c[QStringLiteral("Cancelada")].toBool();
     if (!baixado && !cancelado) {
         for (ui::CommandButton* b : {CmdAlterar, CmdExcluir, cmdImprimir, CmdCancelar}) b->setEnabled(true);
@@ -496,7 +498,7 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
             conhecimentos_.addNew();
         else
             conhecimentos_.edit();
-        GravaDados(conhecimentos_);
+        GravaDados(conhecimentos_, novo);
         conhecimentos_.update();
     } catch (const db::Error&) {
         if (conhecimentos_.editMode() != db::EditMode::None) conhecimentos_.cancelUpdate();
@@ -504,48 +506,9 @@ void FrmConhecimento::SalvaConhecimento(const QString& numero, bool novo) {
     }
 }
 
-void FrmConhecimento::GravaDados(db::Recordset& rs) {
+void FrmConhecimento::GravaDados(db::Recordset& rs, bool novo) {
     rs[QStringLiteral("Conhecimento")] = CodigoDigitado(TxtConhecimento->text(), 5);
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Operacao")] = TxtNatureza->text();
-    rs[QStringLiteral("DescOperacao")] = LblDescNatureza->text();
-    rs[QStringLiteral("Local")] = TxtLocal->text();
-    rs[QStringLiteral("Remetente")] = TxtRemetente->text();
-    rs[QStringLiteral("DescRemetente")] = LblDescRemetente->text();
-    rs[QStringLiteral("Destinatario")] = TxtDestinatario->text();
-    rs[QStringLiteral("DescDestinatario")] = LblDescDestinatario->text();
-    rs[QStringLiteral("LocalColeta")] = TxtColeta->text();
-    rs[QStringLiteral("LocalEntrega")] = TxtEntrega->text();
-    rs[QStringLiteral("Produto")] = tag(*TxtProduto);
-    rs[QStringLiteral("DescProduto")] = TxtProduto->text();
-    rs[QStringLiteral("Quantidade")] = Currency::parse(TxtQuantidade->text());
-    rs[QStringLiteral("Especie")] = tag(*TxtEspecie);
-    rs[QStringLiteral("DescEspecie")] = TxtEspecie->text();
-    rs[QStringLiteral("Peso")] = Currency::parse(TxtPeso->text());
-    rs[QStringLiteral("Volume")] = Currency::parse(TxtVolume->text());
-    rs[QStringLiteral("NotaFiscal")] = TxtNotaFiscal->text();
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Marcas")] = TxtMarca->text();
-    struct Montante {
-        const char* campo;
-        ui::TextBox* caixa;
-    };
-    for (const Montante& m : {Montante{"FretePeso", TxtFretePeso}, {"FreteValor", TxtFreteValor}, {"SecCat", TxtSecCat},
-                              {"Despesas", TxtDespesas}, {"Pedagio", TxtPedagio}, {"Outros", TxtOutros},
-                              {"TotalPrestacao", TxtTotalPrestacao}, {"BaseCalculo", TxtBaseCalculo},
-                              {"Aliquota", TxtAliquota}, {"Icms", TxtIcms}, {"Tarifa", TxtTarifa}})
-        rs[QString::fromUtf8(m.campo)] = Currency::parse(m.caixa->text());
-    rs[QStringLiteral("Observacao")] = TxtObservacao->text();
-    rs[QStringLiteral("Motorista")] = TxtMotorista->text();
-    rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
-    rs[QStringLiteral("Veiculo")] = TxtVeiculo->text();
-    rs[QStringLiteral("DescVeiculo")] = LblDescVeiculo->text();
-    for (const Montante& m : {Montante{"Tolerancia", TxtTolerancia}, {"FreteMotorista", TxtFreteMotorista},
-                              {"FreteEmpresa", TxtFreteEmpresa}, {"ValorFrete", TxtValorFrete},
-                              {"Rendimentos", TxtRendimentos}, {"Adiantamento", TxtAdiantamento}, {"Inss", TxtInss},
-                              {"Irrf", TxtIrrf}, {"QuebraPeso", TxtQuebraPeso}, {"Classificacao", TxtClassificacao},
-                              {"Outros2", TxtSeguro}, {"SaldoPagar", TxtSaldo}})
-        rs[QString::fromUtf8(m.campo)] = Currency::parse(m.caixa->text());
+    gravaColunas(rs, campos(), novo, "Conhecimento");
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
     rs[QStringLiteral("BaixadoRecebido")] = QStringLiteral("N");
 }

@@ -104,15 +104,15 @@ public:
     void LimpaCamposFoco();
     void AtivaCampos(bool ativos);
 
-    void CmdGravar_Click();
-    void CmdAlterar_Click();
-    void CmdCancelar_Click();
-    void CmdExcluir_Click();
-    void cmdImprimir_Click();
-    void CmdLimpar_Click();
-    void CmdFechar_Click();
-    void CmdConhecimento_Click();
-    void CmdData_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdCancelar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void CmdConhecimento_Click();
+    Q_SLOT void CmdData_Click();
 
     // The hidden code of the product and species boxes.
     static QString tag(const QWidget& caixa);
@@ -133,35 +133,36 @@ private:
     void criaComposicao();
     void criaMotorista();
     void criaBotoes();
+    ColunasDoRegistro colunas();
     void ligaCaixasDeValor();
     void ligaCadastros();
     bool AbreTabela();
 
     // The number, the date and the lookups.
-    void TxtConhecimento_Change();
-    void TxtConhecimento_KeyPress(int& keyAscii);
-    void TxtConhecimento_LostFocus();
-    void TxtData_GotFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
+    Q_SLOT void TxtConhecimento_Change();
+    Q_SLOT void TxtConhecimento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConhecimento_LostFocus();
+    Q_SLOT void TxtData_GotFocus();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
 
     // Boxes that name a registry entry by code or by name.
-    void CmdMotorista_Click();
-    void TxtMotorista_LostFocus();
-    void TxtVeiculo_KeyPress(int& keyAscii);
-    void TxtVeiculo_LostFocus();
+    Q_SLOT void CmdMotorista_Click();
+    Q_SLOT void TxtMotorista_LostFocus();
+    Q_SLOT void TxtVeiculo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtVeiculo_LostFocus();
 
     // Amount boxes.
     void valorTeclado(CaixaValor& c, int& keyAscii);
     void valorMudou(CaixaValor& c);
     void valorSaiu(CaixaValor& c);
     void TxtFreteMotorista_LostFocus();
-    void TxtAliquota_LostFocus();
-    void TxtIcms_LostFocus();
-    void TxtAdiantamento_LostFocus();
-    void TxtPSeguro_LostFocus();
-    void TxtTarifa_LostFocus();
-    void TxtPAdiantamento_LostFocus();
+    Q_SLOT void TxtAliquota_LostFocus();
+    Q_SLOT void TxtIcms_LostFocus();
+    Q_SLOT void TxtAdiantamento_LostFocus();
+    Q_SLOT void TxtPSeguro_LostFocus();
+    Q_SLOT void TxtTarifa_LostFocus();
+    Q_SLOT void TxtPAdiantamento_LostFocus();
     void parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa);
     std::optional<Currency> recalculaPercentualDoAdiantamento();
     void escreve(ui::TextBox* caixa, const std::optional<Currency>& valor);
@@ -171,13 +172,12 @@ private:
     Viagem viagem(const QString& numero);
     bool gravaComLancamentos(const QString& numero, bool novo);
     void SalvaConhecimento(const QString& numero, bool novo);
-    void GravaDados(db::Recordset& rs);
+    void GravaDados(db::Recordset& rs, bool novo);
     bool numeroDaTelaConfere();
     bool transacao(const std::function<void()>& escrita);
 
     std::vector<Cadastro> cadastros_;
     std::vector<CaixaValor> valores_;
-    std::vector<QWidget*> campos_;
     db::Recordset conhecimentos_;
     db::Recordset naturezas_;
     db::Recordset clientes_;

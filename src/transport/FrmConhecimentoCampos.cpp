@@ -161,16 +161,12 @@ void FrmConhecimento::ligaCadastros() {
         if (c.botao)
             connect(c.botao, &ui::CommandButton::clicked, this, [this, cad] { botaoDeCadastro(*cad); });
     }
-    connect(TxtMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtMotorista_LostFocus);
-    connect(CmdMotorista, &ui::CommandButton::clicked, this, &FrmConhecimento::CmdMotorista_Click);
 
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtVeiculo->setDiscardLeadingSpace(true);
     connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
         if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
     });
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtVeiculo_LostFocus);
     connect(CmdVeiculo, &ui::CommandButton::clicked, this, [this] {
         if (vazio(TxtEntrega)) {
             TxtEntrega->setFocus();
@@ -187,13 +183,7 @@ void FrmConhecimento::ligaCadastros() {
         TxtTolerancia->setFocus();
     });
 
-    connect(TxtConhecimento, &QLineEdit::textChanged, this, &FrmConhecimento::TxtConhecimento_Change);
-    connect(TxtConhecimento, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtConhecimento_KeyPress);
-    connect(TxtConhecimento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtConhecimento_LostFocus);
     connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::mouseDown, this, [this] { LimpaCampos(); });
-    connect(TxtData, &ui::TextBox::gotFocus, this, &FrmConhecimento::TxtData_GotFocus);
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmConhecimento::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtData_LostFocus);
 }
 
 // The driver chosen by the button names his vehicle when a vehicle is already there.
@@ -262,50 +252,6 @@ void FrmConhecimento::TxtVeiculo_LostFocus() {
 // ---- amounts, weights and the boxes' order ----------------------------------
 
 void FrmConhecimento::ligaCaixasDeValor() {
-    // Each box takes the focus only once the box before it in the waybill's
-    // order is filled; Enter moves to its next box.
-    struct Fluxo {
-        QWidget* caixa;
-        QWidget* portao;
-        QWidget* enter;
-    };
-    const Fluxo fluxos[] = {
-        {TxtNatureza, TxtData, nullptr},          {TxtLocal, TxtNatureza, nullptr},
-        {TxtRemetente, TxtLocal, nullptr},        {TxtDestinatario, TxtRemetente, nullptr},
-        {TxtColeta, TxtDestinatario, nullptr},    {TxtEntrega, TxtRemetente, nullptr},
-        {TxtProduto, TxtEntrega, nullptr},        {TxtQuantidade, TxtEntrega, TxtEspecie},
-        {TxtEspecie, TxtEntrega, nullptr},        {TxtPeso, TxtEntrega, TxtVolume},
-        {TxtVolume, TxtEntrega, TxtNotaFiscal},   {TxtNotaFiscal, TxtEntrega, TxtValor},
-        {TxtValor, TxtEntrega, TxtMarca},         {TxtMarca, TxtEntrega, TxtFretePeso},
-        {TxtFretePeso, TxtEntrega, TxtTarifa},    {TxtFreteValor, TxtRemetente, TxtSecCat},
-        {TxtSecCat, TxtEntrega, TxtDespesas},     {TxtDespesas, TxtEntrega, TxtPedagio},
-        {TxtPedagio, TxtEntrega, TxtOutros},      {TxtOutros, TxtEntrega, TxtTotalPrestacao},
-        {TxtTotalPrestacao, TxtRemetente, TxtBaseCalculo}, {TxtBaseCalculo, TxtRemetente, TxtAliquota},
-        {TxtAliquota, TxtRemetente, TxtIcms},     {TxtIcms, TxtRemetente, TxtObservacao},
-        {TxtTarifa, TxtEntrega, TxtFreteValor},   {TxtObservacao, TxtEntrega, TxtMotorista},
-        {TxtMotorista, TxtEntrega, nullptr},      {TxtVeiculo, TxtRemetente, nullptr},
-        {TxtTolerancia, TxtRemetente, TxtFreteEmpresa}, {TxtFreteEmpresa, TxtRemetente, TxtFreteMotorista},
-        {TxtFreteMotorista, TxtRemetente, TxtValorFrete}, {TxtValorFrete, TxtRemetente, TxtRendimentos},
-        {TxtRendimentos, TxtEntrega, TxtPAdiantamento}, {TxtPAdiantamento, TxtRemetente, TxtAdiantamento},
-        {TxtAdiantamento, TxtRemetente, TxtInss}, {TxtInss, TxtEntrega, TxtIrrf},
-        {TxtIrrf, TxtRemetente, TxtQuebraPeso},   {TxtQuebraPeso, TxtEntrega, TxtClassificacao},
-        {TxtClassificacao, TxtRemetente, TxtPSeguro}, {TxtPSeguro, TxtVeiculo, TxtSeguro},
-        {TxtSeguro, TxtVeiculo, TxtSaldo},        {TxtSaldo, TxtEntrega, nullptr},
-    };
-    for (const Fluxo& f : fluxos) {
-        auto* caixa = static_cast<ui::TextBox*>(f.caixa);
-        QWidget* portao = f.portao;
-        connect(caixa, &ui::TextBox::gotFocus, this, [portao] {
-            if (vazio(portao) && portao->isEnabled()) portao->setFocus();
-        });
-        if (!f.enter) continue;
-        QWidget* proximo = f.enter;
-        connect(caixa, &ui::TextBox::keyPress, this, [proximo](int& k) {
-            if (k != ui::vbKeyReturn) return;
-            k = 0;
-            proximo->setFocus();
-        });
-    }
     connect(TxtSaldo, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -324,16 +270,16 @@ void FrmConhecimento::ligaCaixasDeValor() {
     TxtTolerancia->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     connect(TxtMarca, &ui::TextBox::lostFocus, this, [this] { TxtMarca->setCursorPosition(0); });
 
-    const QString doisDecimais = QStringLiteral("##,##0.00");
-    for (ui::TextBox* t : {TxtValor, TxtFreteValor, TxtSecCat, TxtDespesas, TxtPedagio, TxtOutros, TxtTotalPrestacao,
-                           TxtBaseCalculo, TxtAliquota, TxtIcms, TxtTarifa, TxtTolerancia, TxtFreteEmpresa,
-                           TxtFreteMotorista, TxtValorFrete, TxtRendimentos, TxtPAdiantamento, TxtAdiantamento, TxtInss,
-                           TxtIrrf, TxtQuebraPeso, TxtClassificacao, TxtSaldo})
-        valores_.push_back({t, false, true, doisDecimais});
-    valores_.push_back({TxtPSeguro, false, false, doisDecimais});
-    valores_.push_back({TxtSeguro, false, false, QString()});
-    for (ui::TextBox* t : {TxtQuantidade, TxtPeso, TxtFretePeso})
-        valores_.push_back({t, true, false, QStringLiteral("##,##0")});
+    // Every amount and weight box takes digits and one comma and is rewritten
+    // when left, but the volume, typed freely; the insurance boxes let no lone
+    // comma stand, and the amount is left as typed.
+    for (const ColunaDoRegistro& c : campos()) {
+        auto* caixa = static_cast<ui::TextBox*>(c.controle);
+        if (c.tipo == TipoColuna::Montante)
+            valores_.push_back({caixa, false, caixa != TxtPSeguro && caixa != TxtSeguro, caixa != TxtSeguro});
+        else if (c.tipo == TipoColuna::Inteiro && caixa != TxtVolume)
+            valores_.push_back({caixa, true, false, true});
+    }
     // The driver's freight counts with the rate as typed, before leaving rounds it.
     connect(TxtFreteMotorista, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtFreteMotorista_LostFocus);
     for (CaixaValor& v : valores_) {
@@ -353,12 +299,6 @@ void FrmConhecimento::ligaCaixasDeValor() {
     connect(TxtPeso, &ui::TextBox::lostFocus, this, [this] {
         if (TxtFretePeso->text().isEmpty()) TxtFretePeso->setText(TxtPeso->text());
     });
-    connect(TxtAliquota, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtAliquota_LostFocus);
-    connect(TxtIcms, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtIcms_LostFocus);
-    connect(TxtAdiantamento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtAdiantamento_LostFocus);
-    connect(TxtPSeguro, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtPSeguro_LostFocus);
-    connect(TxtTarifa, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtTarifa_LostFocus);
-    connect(TxtPAdiantamento, &ui::TextBox::lostFocus, this, &FrmConhecimento::TxtPAdiantamento_LostFocus);
 }
 
 void FrmConhecimento::valorTeclado(CaixaValor& c, int& keyAscii) {
@@ -382,7 +322,7 @@ void FrmConhecimento::valorMudou(CaixaValor& c) {
 
 // Leaving rewrites a number in the box's pattern; anything else is emptied.
 void FrmConhecimento::valorSaiu(CaixaValor& c) {
-    if (c.formato.isEmpty()) return;
+    if (!c.reescreve) return;
     const auto numero = Currency::parse(c.caixa->text());
     if (!numero) {
         c.caixa->clear();

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -57,7 +58,7 @@ FrmMostraOrcamento::FrmMostraOrcamento(QWidget* parent) : JanelaDeTransporte(par
     Mensagem = criaMensagem(6060, QStringLiteral("Tela de listagem de Orçamentos Elaborados."));
     connect(Option1, &QRadioButton::clicked, this, &FrmMostraOrcamento::ListaPorNumero);
     connect(Option2, &QRadioButton::clicked, this, &FrmMostraOrcamento::ListaPorCliente);
-    connect(LstDados, &ui::ListBox::Click, this, &FrmMostraOrcamento::LstDados_Click);
+    ui::connectHandlersByName(*this);
     connect(LstDados, &QListWidget::itemDoubleClicked, this, &FrmMostraOrcamento::voltaAPlanilha);
     LstDados->installEventFilter(this);
 }

@@ -25,7 +25,7 @@ public:
     void ListaPorNumero();
     void ListaPorCliente();
     void ListaItens();
-    void LstDados_Click();
+    Q_SLOT void LstDados_Click();
 
 protected:
     void Form_Load() override;

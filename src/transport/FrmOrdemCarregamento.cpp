@@ -11,6 +11,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -76,6 +77,7 @@ void FrmOrdemCarregamento::criaControles() {
     ligaNumeros();
     ligaTextosLivres();
     ordemDeTabulacao();
+    ui::connectHandlersByName(*this);
 }
 
 void FrmOrdemCarregamento::criaCabecalho() {
@@ -224,19 +226,13 @@ void FrmOrdemCarregamento::criaMotoristaEValores() {
 
 void FrmOrdemCarregamento::criaBotoes() {
     JanelaDeTransporte::criaBotoes(
-        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos.",
-          clique(&FrmOrdemCarregamento::CmdGravar_Click)},
-         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava a alteração feita no registro.",
-          clique(&FrmOrdemCarregamento::CmdAlterar_Click)},
-         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o registro contido nos campos.",
-          clique(&FrmOrdemCarregamento::CmdExcluir_Click)},
-         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmOrdemCarregamento::cmdImprimir_Click)},
-         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela.",
-          clique(&FrmOrdemCarregamento::CmdLimpar_Click)},
-         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual.", clique(&FrmOrdemCarregamento::CmdFechar_Click)}},
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava o registro contido nos campos."},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava a alteração feita no registro."},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Exclui o registro contido nos campos."},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa os campos da tela."},
+         {CmdFechar, "CmdFechar", "&Fechar", "Fecha a janela atual."}},
         5580);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdPesquisa1_Click);
-    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmOrdemCarregamento::CmdCalendario_Click);
 }
 
 void FrmOrdemCarregamento::ordemDeTabulacao() {

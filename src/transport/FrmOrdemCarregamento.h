@@ -60,14 +60,14 @@ public:
     void GravaDados();
     void AlteraDados();
 
-    void CmdGravar_Click();
-    void CmdAlterar_Click();
-    void CmdExcluir_Click();
-    void cmdImprimir_Click();
-    void CmdLimpar_Click();
-    void CmdFechar_Click();
-    void CmdCalendario_Click();
-    void CmdPesquisa1_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void CmdCalendario_Click();
+    Q_SLOT void CmdPesquisa1_Click();
 
     // The number of the order on screen; empty when none is shown.
     const QString& ordemMostrada() const { return mostrada_; }
@@ -98,13 +98,13 @@ private:
     void limpaCaixas();
 
     // The number and the date.
-    void TxtCartaFrete_Change();
-    void TxtCartaFrete_KeyPress(int& keyAscii);
-    void TxtCartaFrete_LostFocus();
+    Q_SLOT void TxtCartaFrete_Change();
+    Q_SLOT void TxtCartaFrete_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCartaFrete_LostFocus();
     void mostraNumero(const QString& numero);
-    void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
     void TxtDestino_GotFocus();
-    void TxtMotorista_LostFocus();
+    Q_SLOT void TxtMotorista_LostFocus();
     void avisaSeBaixada();
 
     Cadastro& cadastroDe(const QWidget* caixa);

@@ -40,15 +40,11 @@ bool FrmOrdemCarregamento::falta(const QWidget* caixa) const {
 void FrmOrdemCarregamento::ligaNumeroEData() {
     TxtCartaFrete->setDiscardLeadingSpace(true);
     TxtCartaFrete->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
-    connect(TxtCartaFrete, &QLineEdit::textChanged, this, &FrmOrdemCarregamento::TxtCartaFrete_Change);
-    connect(TxtCartaFrete, &ui::TextBox::keyPress, this, &FrmOrdemCarregamento::TxtCartaFrete_KeyPress);
-    connect(TxtCartaFrete, &ui::TextBox::lostFocus, this, &FrmOrdemCarregamento::TxtCartaFrete_LostFocus);
     connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::mouseDown, this, [this] { LimpaTelaFoco(); });
 
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (TxtCartaFrete->text().isEmpty()) foca(TxtCartaFrete);
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmOrdemCarregamento::TxtData_KeyPress);
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
 }
 
@@ -150,12 +146,12 @@ void FrmOrdemCarregamento::ligaCadastros() {
         });
         // The city is not checked when left: a name not registered may stay.
         if (c.caixa == TxtLocal) continue;
-        if (c.caixa == TxtMotorista)
-            connect(c.caixa, &ui::TextBox::lostFocus, this, &FrmOrdemCarregamento::TxtMotorista_LostFocus);
-        else
+        // The driver's leaving is his own handler's.
+        if (c.caixa != TxtMotorista)
             connect(c.caixa, &ui::TextBox::lostFocus, this, [this, cad] { saiDeCadastro(*cad); });
     }
     connect(&ui::MouseEvents::of(*TxtLocal), &ui::MouseEvents::mouseDown, this, [this] { TxtLocal->clear(); });
+    // Heard before the gates, which may send the focus on from the box.
     connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmOrdemCarregamento::TxtDestino_GotFocus);
 }
 

@@ -281,6 +281,14 @@ bool JanelaDeTransporte::botaoDeCadastro(Cadastro& c) {
     return true;
 }
 
+void JanelaDeTransporte::ligaCampos(ColunasDoRegistro campos, std::initializer_list<QWidget*> depois) {
+    campos_ = std::move(campos);
+    ligaFluxoDeEntrada(*this, campos_);
+    std::vector<QWidget*> ordem = ordemDeEntrada(campos_);
+    ordem.insert(ordem.end(), depois);
+    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
 bool JanelaDeTransporte::confereObrigatorios(std::initializer_list<Obrigatorio> obrigatorios) {
     for (const Obrigatorio& o : obrigatorios) {
         const bool zero = *o.zero && static_cast<const QLineEdit*>(o.caixa)->text() == QString::fromUtf8(o.zero);

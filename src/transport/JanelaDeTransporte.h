@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/ui/Form.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,13 @@ protected:
     // day chosen in the calendar the key showed. The box that took a day, or null.
     ui::MaskEdBox* teclaDeData(int& keyCode, Qt::KeyboardModifiers shift, std::initializer_list<ui::MaskEdBox*> datas);
 
+    // The document's field table: kept, its gates and Enter steps wired, and
+    // the tab order set to its boxes followed by `depois` (the command row).
+    void ligaCampos(ColunasDoRegistro campos, std::initializer_list<QWidget*> depois);
+    const ColunasDoRegistro& campos() const { return campos_; }
+    // Every control the lock reaches enabled, or disabled for a document that may not change.
+    void ativaCampos(bool ativos) { travaColunas(campos_, !ativos); }
+
     // A box that must be filled before a save, and what is said when it is not.
     struct Obrigatorio {
         QWidget* caixa;
@@ -182,6 +190,7 @@ private:
     void CmdPesquisaVeiculo_Click();
 
     CaixaDeVeiculo veiculo_;
+    ColunasDoRegistro campos_;
     bool mostraEscolha(Cadastro& c, const QString& valor);
     void consulta(Cadastro& c);
     void cadastraNaHora(Cadastro& c);

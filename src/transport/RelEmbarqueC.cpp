@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -51,7 +52,7 @@ RelEmbarqueC::RelEmbarqueC(Relatorio relatorio, QWidget* parent)
     cmdImprimir->setText(QStringLiteral("&Imprime"));
     cmdImprimir->setFont(CmdVideo->font());
     ui::setGeometryTwips(*cmdImprimir, 1920, 2400, 1095, 855);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &RelEmbarqueC::cmdImprimir_Click);
+    ui::connectHandlersByName(*this);
     setFecha(Fecha::SoltandoQualquerBotao);
     setTabOrder(TxtOrigem, TxtDestino);
     setTabOrder(TxtDestino, TxtDataInicial);

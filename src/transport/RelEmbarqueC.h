@@ -46,7 +46,7 @@ public:
     ui::CommandButton* CmdFinal;
     ui::CommandButton* cmdImprimir;
 
-    void cmdImprimir_Click();
+    Q_SLOT void cmdImprimir_Click();
     void LimpaCampos() override;
 
 protected:

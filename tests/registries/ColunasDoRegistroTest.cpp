@@ -1,11 +1,14 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "Typing.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +57,127 @@ TEST(ColunasDoRegistroTest, TheRowIsWrittenShownAndClearedPastTheButtonBetweenTh
     EXPECT_EQ(j.TxtCodigo->text(), QStringLiteral("007"));
     EXPECT_EQ(j.TxtDescricao->text(), QStringLiteral("Mecânico"));
     EXPECT_EQ(j.LblCodigo->text(), QStringLiteral("007"));
+}
+
+// A document's window in small: a number that stays open, a date, a code with
+// its name label, a name box hiding its code, an amount waiting for the code
+// and a weight after it, a lookup button and a working box that keeps no column.
+struct JanelaDeDocumento {
+    ui::Form janela;
+    ui::TextBox* TxtNumero = nova<ui::TextBox>("TxtNumero");
+    ui::MaskEdBox* TxtData = nova<ui::MaskEdBox>("TxtData");
+    ui::TextBox* TxtNatureza = nova<ui::TextBox>("TxtNatureza");
+    ui::CommandButton* CmdNatureza = nova<ui::CommandButton>("CmdNatureza");
+    ui::Label* LblNatureza = nova<ui::Label>("LblNatureza");
+    ui::TextBox* TxtProduto = nova<ui::TextBox>("TxtProduto");
+    ui::TextBox* TxtValor = nova<ui::TextBox>("TxtValor");
+    ui::TextBox* TxtPeso = nova<ui::TextBox>("TxtPeso");
+    ui::TextBox* TxtPercentual = nova<ui::TextBox>("TxtPercentual");
+
+    JanelaDeDocumento() { TxtData->setMask(QStringLiteral("##/##/####")); }
+
+    template <typename Controle>
+    Controle* nova(const char* nome) {
+        auto* c = new Controle(&janela);
+        c->setObjectName(QString::fromUtf8(nome));
+        return c;
+    }
+
+    ColunasDoRegistro colunas() const {
+        return {
+            {"Conhecimento", TipoColuna::Texto, TxtNumero, nullptr, nullptr, Trava::Nao},
+            {"Data", TipoColuna::DataDoDocumento, TxtData},
+            {"Operacao", TipoColuna::CodigoDoDocumento, TxtNatureza, TxtData},
+            {nullptr, TipoColuna::Botao, CmdNatureza},
+            {"DescOperacao", TipoColuna::Rotulo, LblNatureza},
+            {"DescProduto", TipoColuna::Texto, TxtProduto},
+            {"Produto", TipoColuna::Etiqueta, TxtProduto},
+            {"Valor", TipoColuna::Montante, TxtValor, TxtNatureza, TxtPeso},
+            {"Peso", TipoColuna::Inteiro, TxtPeso, nullptr, TxtPercentual},
+            {nullptr, TipoColuna::Montante, TxtPercentual, nullptr, nullptr, Trava::Nao},
+        };
+    }
+};
+
+TEST(ColunasDoRegistroTest, ADocumentsAmountsDatesCodesAndHiddenCodesGoAndComeBackInTheirPatterns) {
+    BancoDeTeste teste;
+    JanelaDeDocumento j;
+    j.TxtNumero->setText(QStringLiteral("00012"));
+    j.TxtData->setText(QStringLiteral("05/03/2026"));
+    j.TxtNatureza->setText(QStringLiteral("7"));
+    j.LblNatureza->setText(QStringLiteral("Transporte"));
+    j.TxtProduto->setText(QStringLiteral("Soja"));
+    j.TxtProduto->setProperty("Tag", QStringLiteral("005"));
+    j.TxtValor->setText(QStringLiteral("1234,5"));
+    j.TxtPeso->clear();
+    j.TxtPercentual->setText(QStringLiteral("12"));
+    db::Recordset novo = teste.banco().openTable(QStringLiteral("Conhecimento"));
+    novo.addNew();
+    novo[QStringLiteral("Conhecimento")] = j.TxtNumero->text();
+    gravaColunas(novo, j.colunas(), true, "Conhecimento");
+    novo.update();
+
+    const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Conhecimento"));
+    EXPECT_EQ(gravado[QStringLiteral("Data")].toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(gravado[QStringLiteral("Valor")].toCurrency(), *Currency::parse(QStringLiteral("1234,5")));
+    EXPECT_TRUE(gravado[QStringLiteral("Peso")].isNull());
+    EXPECT_EQ(gravado[QStringLiteral("Produto")].toString(), QStringLiteral("005"));
+
+    limpaColunas(j.colunas());
+    for (const QLineEdit* caixa : {static_cast<QLineEdit*>(j.TxtNumero), static_cast<QLineEdit*>(j.TxtNatureza),
+                                   static_cast<QLineEdit*>(j.TxtValor), static_cast<QLineEdit*>(j.TxtPercentual)})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(j.TxtData->text(), j.TxtData->emptyText());
+    EXPECT_TRUE(j.TxtProduto->property("Tag").toString().isEmpty());
+
+    mostraColunas(gravado, j.colunas());
+    EXPECT_EQ(j.TxtData->text(), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(j.TxtNatureza->text(), QStringLiteral("0007"));
+    EXPECT_EQ(j.LblNatureza->text(), QStringLiteral("Transporte"));
+    EXPECT_EQ(j.TxtValor->text(), QStringLiteral("1.234,50"));
+    EXPECT_TRUE(j.TxtPeso->text().isEmpty());
+    EXPECT_EQ(j.TxtProduto->property("Tag").toString(), QStringLiteral("005"));
+    EXPECT_TRUE(j.TxtPercentual->text().isEmpty());
+}
+
+TEST(ColunasDoRegistroTest, TheLockLeavesTheOpenRowsAndTheLabelsAlone) {
+    JanelaDeDocumento j;
+    auto abertos = [&j] {
+        QStringList nomes;
+        for (const ColunaDoRegistro& c : j.colunas())
+            if (c.controle->isEnabled() && !nomes.contains(c.controle->objectName())) nomes << c.controle->objectName();
+        return nomes;
+    };
+    travaColunas(j.colunas(), true);
+    EXPECT_EQ(abertos(), (QStringList{"TxtNumero", "LblNatureza", "TxtPercentual"}));
+    travaColunas(j.colunas(), false);
+    EXPECT_EQ(abertos().size(), 9);
+    EXPECT_EQ(ordemDeEntrada(j.colunas()),
+              (std::vector<QWidget*>{j.TxtNumero, j.TxtData, j.TxtNatureza, j.CmdNatureza, j.TxtProduto, j.TxtValor,
+                                     j.TxtPeso, j.TxtPercentual}));
+}
+
+// Typed as the user types: a box waits for its gate while the gate is empty
+// and enabled, and Enter moves to the next box.
+TEST(ColunasDoRegistroTest, ABoxWaitsForItsGateAndEnterMovesOn) {
+    JanelaDeDocumento j;
+    ligaFluxoDeEntrada(j.janela, j.colunas());
+    ASSERT_TRUE(typing::showActive(j.janela));
+    j.TxtData->setText(QStringLiteral("05/03/2026"));
+    struct Caso {
+        const char* natureza;
+        bool naturezaAberta;
+        QWidget* foco;
+    };
+    for (const Caso& caso : {Caso{"", true, j.TxtNatureza}, {"", false, j.TxtValor}, {"0007", true, j.TxtValor}}) {
+        j.TxtNumero->setFocus();
+        j.TxtNatureza->setText(QString::fromUtf8(caso.natureza));
+        j.TxtNatureza->setEnabled(caso.naturezaAberta);
+        j.TxtValor->setFocus();
+        EXPECT_EQ(j.janela.focusWidget(), caso.foco) << caso.natureza << caso.naturezaAberta;
+    }
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(j.janela.focusWidget(), j.TxtPeso);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(j.janela.focusWidget(), j.TxtPercentual);
 }

@@ -482,3 +482,94 @@ TEST_F(CartaFrete, YesToThePrintQuestionPrintsTheSavedLetter) {
     EXPECT_EQ(cartas(), 1);
     EXPECT_TRUE(janela.TxtCartaFrete->text().isEmpty());
 }
+
+// Tab takes the boxes in the letter's order, the insurance boxes last, and
+// then the commands.
+TEST_F(CartaFrete, TabRunsThroughTheBoxesAndThenTheCommands) {
+    QStringList ordem;
+    QWidget* w = janela.TxtCartaFrete;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == &janela && !w->objectName().isEmpty())
+            ordem << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != janela.TxtCartaFrete);
+    EXPECT_EQ(ordem, (QStringList{"TxtCartaFrete", "TxtConhecimento", "TxtData", "TxtOrigem", "TxtColeta", "TxtDestino",
+                                  "TxtEntrega", "TxtProduto", "TxtNotaFiscal", "TxtMotorista", "TxtVeiculo",
+                                  "TxtFreteEmpresa", "TxtFreteMotorista", "TxtPesoSaida", "TxtValorCarga",
+                                  "TxtPAdiantamento", "TxtAdiantamento", "TxtValor", "TxtIcms", "TxtTolerancia",
+                                  "TxtSaldoFrete", "TxtObservacao", "TxtSeguro", "TxtPSeguro", "CmdGravar",
+                                  "CmdAlterar", "CmdExcluir", "cmdImprimir", "CmdLimpar", "CmdFechar"}));
+}
+
+// Every stored box reaches its column and comes back from it in its pattern.
+TEST_F(CartaFrete, EveryBoxIsStoredInItsColumnAndShownBack) {
+    struct Caso {
+        const char* caixa;
+        const char* coluna;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"TxtConhecimento", "Conhecimento", "00077"}, {"TxtOrigem", "Origem", "0001"},
+        {"TxtColeta", "DescLocalColeta", "Sao Paulo"}, {"TxtDestino", "Destino", "0002"},
+        {"TxtEntrega", "DescLocalEntrega", "Rio"},    {"TxtProduto", "Produto", "005"},
+        {"TxtNotaFiscal", "NotaFiscal", "1234/1235"}, {"TxtMotorista", "Motorista", "0001"},
+        {"TxtVeiculo", "Veiculo", "ABC1234"},         {"TxtFreteEmpresa", "FreteC", "160,00"},
+        {"TxtFreteMotorista", "Frete", "150,00"},     {"TxtPesoSaida", "PesoSaida", "27.000"},
+        {"TxtAdiantamento", "Adiantamento", "1.215,00"}, {"TxtValor", "Valor", "9,50"},
+        {"TxtIcms", "Icms", "3,10"},                  {"TxtTolerancia", "Tolerancia", "0,25"},
+        {"TxtSaldoFrete", "saldofrete", "2.835,00"},  {"TxtObservacao", "Observacao", "Carga Sujeita A Conferência"},
+        {"TxtSeguro", "outros", "4,20"},
+    };
+    preenche("12");
+    janela.TxtEntrega->setText("Rio");
+    janela.TxtValor->setText("9,5");
+    janela.TxtIcms->setText("3,1");
+    janela.TxtSeguro->setText("4,2");
+    janela.TxtPSeguro->setText("1,00");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+    db::Recordset c = carta();
+    for (const Caso& caso : casos) {
+        const QString mostrado = QString::fromUtf8(caso.mostrado);
+        const auto montante = Currency::parse(mostrado);
+        if (montante && mostrado.contains(u',')) {
+            EXPECT_EQ(c[caso.coluna].toCurrency(), *montante) << caso.coluna;
+        } else if (caso.coluna != std::string_view("PesoSaida")) {
+            EXPECT_EQ(c[caso.coluna].toString(), mostrado) << caso.coluna;
+        }
+    }
+    EXPECT_EQ(c["DescOrigem"].toString(), "Ana Souza");
+    EXPECT_EQ(c["DescProduto"].toString(), "Soja");
+    EXPECT_EQ(c["DescMotorista"].toString(), QStringLiteral("João Lima"));
+
+    mostra("12");
+    for (const Caso& caso : casos)
+        EXPECT_EQ(janela.findChild<QLineEdit*>(caso.caixa)->text(), QString::fromUtf8(caso.mostrado)) << caso.caixa;
+    EXPECT_EQ(janela.TxtData->text(), "05/03/2026");
+    EXPECT_EQ(janela.LblDescDestino->text(), QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_TRUE(janela.TxtPSeguro->text().isEmpty());
+}
+
+// A settled letter locks every box but the number, the load's value and the
+// insurance percentage, and every lookup; clearing opens and empties them all.
+TEST_F(CartaFrete, ASettledLetterLeavesOnlyTheNumberAndTheWorkingBoxesOpen) {
+    grava(teste.banco(), "CartaFrete", {{"CartaFrete", "000031"}, {"Baixado", "S"}, {"Veiculo", "ABC1234"}});
+    mostra("31");
+    QStringList abertos;
+    for (const QWidget* w : janela.findChildren<QWidget*>())
+        if (w->isEnabled() && w->objectName().startsWith(QStringLiteral("Txt"))) abertos << w->objectName();
+    for (const auto* b : janela.findChildren<ui::CommandButton*>())
+        if (b->isEnabled()) abertos << b->objectName();
+    abertos.sort();
+    EXPECT_EQ(abertos, (QStringList{"CmdFechar", "CmdLimpar", "TxtCartaFrete", "TxtPSeguro", "TxtValorCarga",
+                                    "cmdImprimir"}));
+
+    janela.TxtPSeguro->setText("3");
+    janela.CmdLimpar_Click();
+    for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(caixa->isEnabled()) << caixa->objectName().toStdString();
+        if (caixa != janela.TxtData) {
+            EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+        }
+    }
+}

@@ -537,3 +537,211 @@ TEST_F(Conhecimento, AChangeRefusesANumberTypedOverTheWaybillShown) {
                              "mesmo registro."));
     EXPECT_EQ(conhecimentos(), 1);
 }
+
+namespace {
+
+QStringList nomes(const std::vector<QWidget*>& controles) {
+    QStringList saida;
+    for (const QWidget* c : controles) saida << c->objectName();
+    return saida;
+}
+
+// The controls Tab reaches, from the number box round the window once.
+QStringList ordemDoTab(const QWidget& janela, QWidget* primeiro) {
+    std::vector<QWidget*> ordem;
+    QWidget* w = primeiro;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == &janela && !w->objectName().isEmpty())
+            ordem.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != primeiro);
+    return nomes(ordem);
+}
+
+}  // namespace
+
+TEST_F(Conhecimento, TabRunsThroughTheBoxesInTheWaybillsOrderAndThenTheCommands) {
+    const QStringList esperada = QStringList{"TxtConhecimento", "TxtData", "TxtNatureza", "TxtLocal", "TxtRemetente",
+                                             "TxtDestinatario", "TxtColeta", "TxtEntrega", "TxtProduto",
+                                             "TxtQuantidade", "TxtEspecie", "TxtPeso", "TxtVolume", "TxtNotaFiscal",
+                                             "TxtValor", "TxtMarca", "TxtFretePeso", "TxtFreteValor", "TxtSecCat",
+                                             "TxtDespesas", "TxtPedagio", "TxtOutros", "TxtTotalPrestacao",
+                                             "TxtBaseCalculo", "TxtAliquota", "TxtIcms", "TxtTarifa", "TxtObservacao",
+                                             "TxtMotorista", "TxtVeiculo", "TxtTolerancia", "TxtFreteEmpresa",
+                                             "TxtFreteMotorista", "TxtValorFrete", "TxtRendimentos",
+                                             "TxtPAdiantamento", "TxtAdiantamento", "TxtInss", "TxtIrrf",
+                                             "TxtQuebraPeso", "TxtClassificacao", "TxtPSeguro", "TxtSeguro",
+                                             "TxtSaldo", "CmdGravar", "CmdAlterar", "CmdCancelar", "CmdExcluir",
+                                             "cmdImprimir", "CmdLimpar", "CmdFechar"};
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtConhecimento), esperada);
+}
+
+// Enter walks the boxes that have no lookup of their own; each run stops at a
+// box whose Enter does more than move on.
+TEST_F(Conhecimento, EnterLeadsThroughTheAmounts) {
+    ASSERT_TRUE(typing::showActive(janela));
+    preenche("12", "ABC1234", "0001");
+    const QStringList corridas[] = {
+        {"TxtQuantidade", "TxtEspecie"},
+        {"TxtPeso", "TxtVolume", "TxtNotaFiscal", "TxtValor", "TxtMarca", "TxtFretePeso", "TxtTarifa", "TxtFreteValor",
+         "TxtSecCat", "TxtDespesas", "TxtPedagio", "TxtOutros", "TxtTotalPrestacao", "TxtBaseCalculo", "TxtAliquota",
+         "TxtIcms", "TxtObservacao", "TxtMotorista"},
+        {"TxtTolerancia", "TxtFreteEmpresa", "TxtFreteMotorista", "TxtValorFrete", "TxtRendimentos",
+         "TxtPAdiantamento", "TxtAdiantamento", "TxtInss", "TxtIrrf", "TxtQuebraPeso", "TxtClassificacao",
+         "TxtPSeguro", "TxtSeguro", "TxtSaldo", "CmdGravar"},
+    };
+    for (const QStringList& corrida : corridas) {
+        janela.findChild<QWidget*>(corrida.first())->setFocus();
+        QStringList percorrida{janela.focusWidget()->objectName()};
+        for (qsizetype i = 1; i < corrida.size(); ++i) {
+            typing::press(Qt::Key_Return);
+            percorrida << janela.focusWidget()->objectName();
+        }
+        EXPECT_EQ(percorrida, corrida);
+    }
+}
+
+// A box clicked before the box it waits for is filled sends the focus there.
+TEST_F(Conhecimento, EachBoxWaitsForTheBoxBeforeIt) {
+    ASSERT_TRUE(typing::showActive(janela));
+    struct Caso {
+        const char* caixa;
+        const char* portao;
+    };
+    const Caso casos[] = {
+        {"TxtNatureza", "TxtData"},         {"TxtLocal", "TxtNatureza"},          {"TxtRemetente", "TxtLocal"},
+        {"TxtDestinatario", "TxtRemetente"}, {"TxtColeta", "TxtDestinatario"},     {"TxtEntrega", "TxtRemetente"},
+        {"TxtProduto", "TxtEntrega"},       {"TxtQuantidade", "TxtEntrega"},      {"TxtEspecie", "TxtEntrega"},
+        {"TxtPeso", "TxtEntrega"},          {"TxtVolume", "TxtEntrega"},          {"TxtNotaFiscal", "TxtEntrega"},
+        {"TxtValor", "TxtEntrega"},         {"TxtMarca", "TxtEntrega"},           {"TxtFretePeso", "TxtEntrega"},
+        {"TxtFreteValor", "TxtRemetente"},  {"TxtSecCat", "TxtEntrega"},          {"TxtDespesas", "TxtEntrega"},
+        {"TxtPedagio", "TxtEntrega"},       {"TxtOutros", "TxtEntrega"},          {"TxtTotalPrestacao", "TxtRemetente"},
+        {"TxtBaseCalculo", "TxtRemetente"}, {"TxtAliquota", "TxtRemetente"},      {"TxtIcms", "TxtRemetente"},
+        {"TxtTarifa", "TxtEntrega"},        {"TxtObservacao", "TxtEntrega"},      {"TxtMotorista", "TxtEntrega"},
+        {"TxtVeiculo", "TxtRemetente"},     {"TxtTolerancia", "TxtRemetente"},    {"TxtFreteEmpresa", "TxtRemetente"},
+        {"TxtFreteMotorista", "TxtRemetente"}, {"TxtValorFrete", "TxtRemetente"}, {"TxtRendimentos", "TxtEntrega"},
+        {"TxtPAdiantamento", "TxtRemetente"}, {"TxtAdiantamento", "TxtRemetente"}, {"TxtInss", "TxtEntrega"},
+        {"TxtIrrf", "TxtRemetente"},        {"TxtQuebraPeso", "TxtEntrega"},      {"TxtClassificacao", "TxtRemetente"},
+        {"TxtPSeguro", "TxtVeiculo"},       {"TxtSeguro", "TxtVeiculo"},          {"TxtSaldo", "TxtEntrega"},
+    };
+    for (const Caso& caso : casos) {
+        preenche("12", "ABC1234", "0001");
+        auto* portao = janela.findChild<QWidget*>(caso.portao);
+        janela.TxtConhecimento->setFocus();
+        if (auto* data = qobject_cast<ui::MaskEdBox*>(portao))
+            data->setText(data->emptyText());
+        else
+            static_cast<ui::TextBox*>(portao)->clear();
+        janela.findChild<QWidget*>(caso.caixa)->setFocus();
+        EXPECT_EQ(janela.focusWidget(), portao) << caso.caixa;
+    }
+}
+
+// Every stored box reaches its column and comes back from it in the box's
+// pattern; the insurance percentage is only an aid and is neither.
+TEST_F(Conhecimento, EveryBoxIsStoredInItsColumnAndShownBack) {
+    struct Caso {
+        const char* caixa;
+        const char* digitado;
+        const char* coluna;
+        const char* gravado;  // an amount in the column, or its text
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"TxtLocal", "Campinas", "Local", "Campinas", "Campinas"},
+        {"TxtNatureza", "0001", "Operacao", "0001", "0001"},
+        {"TxtRemetente", "0001", "Remetente", "0001", "0001"},
+        {"TxtDestinatario", "0002", "Destinatario", "0002", "0002"},
+        {"TxtColeta", "Fazenda Boa Vista", "LocalColeta", "Fazenda Boa Vista", "Fazenda Boa Vista"},
+        {"TxtEntrega", "Porto de Santos", "LocalEntrega", "Porto de Santos", "Porto de Santos"},
+        {"TxtProduto", "Soja", "DescProduto", "Soja", "Soja"},
+        {"TxtQuantidade", "25000", "Quantidade", "25000", "25.000"},
+        {"TxtEspecie", "Granel", "DescEspecie", "Granel", "Granel"},
+        {"TxtPeso", "24500", "Peso", "24500", "24.500"},
+        {"TxtVolume", "31", "Volume", "31", "31"},
+        {"TxtNotaFiscal", "NF77", "NotaFiscal", "NF77", "NF77"},
+        {"TxtValor", "1234,5", "Valor", "1234,5", "1.234,50"},
+        {"TxtMarca", "Sacos", "Marcas", "Sacos", "Sacos"},
+        {"TxtFretePeso", "24000", "FretePeso", "24000", "24.000"},
+        {"TxtFreteValor", "1,1", "FreteValor", "1,1", "1,10"},
+        {"TxtSecCat", "1,2", "SecCat", "1,2", "1,20"},
+        {"TxtDespesas", "1,3", "Despesas", "1,3", "1,30"},
+        {"TxtPedagio", "1,4", "Pedagio", "1,4", "1,40"},
+        {"TxtOutros", "1,5", "Outros", "1,5", "1,50"},
+        {"TxtTotalPrestacao", "1,6", "TotalPrestacao", "1,6", "1,60"},
+        {"TxtBaseCalculo", "1,7", "BaseCalculo", "1,7", "1,70"},
+        {"TxtAliquota", "1,8", "Aliquota", "1,8", "1,80"},
+        {"TxtIcms", "1,9", "Icms", "1,9", "1,90"},
+        {"TxtTarifa", "2,1", "Tarifa", "2,1", "2,10"},
+        {"TxtObservacao", "Frágil", "Observacao", "Frágil", "Frágil"},
+        {"TxtMotorista", "0001", "Motorista", "0001", "0001"},
+        {"TxtVeiculo", "ABC1234", "Veiculo", "ABC1234", "ABC1234"},
+        {"TxtTolerancia", "2,2", "Tolerancia", "2,2", "2,20"},
+        {"TxtFreteEmpresa", "2,3", "FreteEmpresa", "2,3", "2,30"},
+        {"TxtFreteMotorista", "40", "FreteMotorista", "40", "40,00"},
+        {"TxtValorFrete", "1000", "ValorFrete", "1000", "1.000,00"},
+        {"TxtRendimentos", "2,4", "Rendimentos", "2,4", "2,40"},
+        {"TxtAdiantamento", "250", "Adiantamento", "250", "250,00"},
+        {"TxtInss", "2,5", "Inss", "2,5", "2,50"},
+        {"TxtIrrf", "2,6", "Irrf", "2,6", "2,60"},
+        {"TxtQuebraPeso", "2,7", "QuebraPeso", "2,7", "2,70"},
+        {"TxtClassificacao", "2,8", "Classificacao", "2,8", "2,80"},
+        {"TxtSeguro", "2,9", "Outros2", "2,9", "2,90"},
+        {"TxtSaldo", "3,1", "SaldoPagar", "3,1", "3,10"},
+    };
+    preenche("12", "ABC1234", "0001");
+    for (const Caso& caso : casos)
+        janela.findChild<QLineEdit*>(caso.caixa)->setText(QString::fromUtf8(caso.digitado));
+    janela.TxtPSeguro->setText("7");
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar_Click();
+
+    db::Recordset c = teste.banco().openRecordset("SELECT * FROM Conhecimento");
+    ASSERT_FALSE(c.eof());
+    for (const Caso& caso : casos) {
+        const db::Field campo = c[caso.coluna];
+        const QString gravado = QString::fromUtf8(caso.gravado);
+        if (const auto montante = Currency::parse(gravado); montante && !gravado.startsWith(u'0')) {
+            EXPECT_EQ(campo.toCurrency(), *montante) << caso.coluna;
+        } else {
+            EXPECT_EQ(campo.toString(), gravado) << caso.coluna;
+        }
+    }
+    EXPECT_EQ(c["Data"].toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(c["DescRemetente"].toString(), "Ana Souza");
+    EXPECT_EQ(c["DescVeiculo"].toString(), QStringLiteral("Caminhão ABC1234"));
+
+    ASSERT_TRUE(janela.TxtPSeguro->text().isEmpty());
+    mostra("12");
+    for (const Caso& caso : casos)
+        EXPECT_EQ(janela.findChild<QLineEdit*>(caso.caixa)->text(), QString::fromUtf8(caso.mostrado)) << caso.caixa;
+    EXPECT_EQ(janela.TxtData->text(), "05/03/2026");
+    EXPECT_EQ(janela.LblDescDestinatario->text(), QStringLiteral("Cerealista Bom Grão"));
+    EXPECT_EQ(janela.TxtPAdiantamento->text(), "25,00");
+    EXPECT_TRUE(janela.TxtPSeguro->text().isEmpty());
+}
+
+// A settled waybill locks every box but the number and the insurance aid.
+TEST_F(Conhecimento, ALockedWaybillLeavesTheNumberAndTheInsuranceAidOpen) {
+    grava(teste.banco(), "Conhecimento", {{"Conhecimento", "00031"}, {"Baixado", "S"}, {"Veiculo", "ABC1234"}});
+    mostra("31");
+    QStringList abertas;
+    for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>())
+        if (caixa->isEnabled() && !caixa->objectName().isEmpty()) abertas << caixa->objectName();
+    abertas.sort();
+    EXPECT_EQ(abertas, (QStringList{"TxtConhecimento", "TxtPSeguro"}));
+    QStringList pesquisas;
+    for (const auto* botao : janela.findChildren<ui::CommandButton*>())
+        if (botao->isEnabled()) pesquisas << botao->objectName();
+    pesquisas.sort();
+    EXPECT_EQ(pesquisas, (QStringList{"CmdConhecimento", "CmdFechar", "CmdLimpar"}));
+
+    janela.TxtPSeguro->setText("3");
+    janela.CmdLimpar_Click();
+    for (const QLineEdit* caixa : janela.findChildren<QLineEdit*>()) {
+        EXPECT_TRUE(caixa->isEnabled()) << caixa->objectName().toStdString();
+        if (caixa != janela.TxtData) {
+            EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+        }
+    }
+}
