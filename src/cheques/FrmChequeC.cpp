@@ -46,18 +46,9 @@ ConfiguracaoJanela configuracao() {
 }
 
 ConfiguracaoCaixa caixaDoBanco() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Banco");
-    c.indice = QStringLiteral("Banco1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaBanco");
-    c.variavel = &Session::CodigoSelecionadoBanco;
-    c.cadastro = QStringLiteral("FrmBanco");
-    c.pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
+    ConfiguracaoCaixa c = CaixaDoBanco();
     c.recusa = QStringLiteral("Atenção!!! Este banco não está cadastrado. Verifique!!!");
     c.dicaCaixa = QStringLiteral("Digite aqui o banco do cheque ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de bancos cadastrados.");
     return c;
 }
 
