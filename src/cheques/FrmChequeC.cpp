@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -173,7 +174,7 @@ void FrmChequeC::ligaEventos() {
     });
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] { FormataValorAoSair(*TxtValor); });
-    connect(CmdIncluir, &ui::CommandButton::clicked, this, &FrmChequeC::CmdIncluir_Click);
+    ui::connectHandlersByName(*this);
     connect(LstCheques, &QListWidget::itemDoubleClicked, this, &FrmChequeC::CmdExcluir_Click);
     connect(LstCheques, &ui::ListBox::Click, this, [this] { CmdExcluir->setEnabled(LstCheques->currentRow() >= 0); });
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -209,15 +210,6 @@ void FrmImpChequeAV::criaNumero() {
 }
 
 void FrmImpChequeAV::ligaEventos() {
-    auto tecla = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)(int&)) {
-        connect(caixa, &ui::TextBox::keyPress, this, handler);
-    };
-    auto saida = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)()) {
-        connect(caixa, &ui::TextBox::lostFocus, this, handler);
-    };
-    auto botao = [this](ui::CommandButton* b, void (FrmImpChequeAV::*handler)()) {
-        connect(b, &ui::CommandButton::clicked, this, handler);
-    };
     connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeAV::TxtBanco_GotFocus);
     for (ui::TextBox* caixa : {TxtBanco, TxtCheque})
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, [caixa] { caixa->clear(); });
@@ -233,21 +225,13 @@ void FrmImpChequeAV::ligaEventos() {
     connect(TxtObservacao, &ui::MultiLineTextBox::gotFocus, this, [this] {
         if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
     });
-    tecla(TxtCheque, &FrmImpChequeAV::TxtCheque_KeyPress);
-    saida(TxtCheque, &FrmImpChequeAV::TxtCheque_LostFocus);
-    tecla(TxtData, &FrmImpChequeAV::TxtData_KeyPress);
-    saida(TxtData, &FrmImpChequeAV::TxtData_LostFocus);
-    tecla(TxtValor, &FrmImpChequeAV::TxtValor_KeyPress);
-    saida(TxtValor, &FrmImpChequeAV::TxtValor_LostFocus);
+    ui::connectHandlersByName(*this);
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
     connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         TxtObservacao->setFocus();
     });
-    botao(cmdImprimir, &FrmImpChequeAV::cmdImprimir_Click);
-    botao(CmdCheque, &FrmImpChequeAV::CmdCheque_Click);
-    botao(CmdCalendario1, &FrmImpChequeAV::CmdCalendario1_Click);
 }
 
 // ---- loading and keys -------------------------------------------------------------
