@@ -468,7 +468,7 @@ void FrmBaixaDepC::baixaValorALancar() {
     const std::optional<Currency> antes = Currency::parse(aLancar);
     if (!antes) return;
     const Currency resto = *antes - Currency::parse(TxtValor->text()).value_or(Currency());
-    aLancar = br::formatGeneral(resto.toDouble());
+    aLancar = FormataCampo(QVariant::fromValue(resto));
 }
 
 void FrmBaixaDepC::LimpaCampos() {

@@ -236,7 +236,7 @@ void FrmLancCaixa::MostraDados() {
     const db::Recordset& rs = lancamentos_;
     auto texto = [&rs](const char* campo) { return rs[QString::fromLatin1(campo)].toString(); };
     const db::Field valor = rs[QStringLiteral("Valor")];
-    TxtValor->setText(valor.isNull() ? QString() : br::formatGeneral(valor.toCurrency().toDouble()));
+    TxtValor->setText(valor.isNull() ? QString() : FormataCampo(QVariant::fromValue(valor.toCurrency())));
     TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")].value(), 6));
     DataDeReferencia = TxtData->text();
     TxtAutoriza->setText(texto("Responsavel"));

@@ -9,6 +9,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "registries/Cep.h"
 #include "registries/PesquisaBase.h"
 
@@ -51,8 +52,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Botao: return std::nullopt;
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
-        const std::optional<double> valor = br::parseNumber(caixa(c).text());
-        return valor ? QVariant(*valor) : QVariant();
+        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
+        return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::Data:
         if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
@@ -87,7 +88,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
             desmarca(opcao(c));
         break;
     case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
-    case TipoColuna::Valor: caixa(c).setText(br::formatNumber(campo.toDouble(), 2)); break;
+    case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
     case TipoColuna::Botao: break;
