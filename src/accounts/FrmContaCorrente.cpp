@@ -6,6 +6,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -148,17 +149,14 @@ void FrmContaCorrente::ligaEventos() {
     ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
                                    .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
                                    .LostFocus = &J::TxtBanco_LostFocus});
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmContaCorrente::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
 
     ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
                                      .GotFocus = &J::TxtAgencia_GotFocus, .KeyPress = &J::TxtAgencia_KeyPress,
                                      .LostFocus = &J::TxtAgencia_LostFocus});
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa1_Click);
 
     ligaCaixa<J>(*this, TxtConta, {.Click = &J::TxtConta_Click, .KeyPress = &J::TxtConta_KeyPress,
                                    .LostFocus = &J::TxtConta_LostFocus});
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPesquisa2_Click);
-    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmContaCorrente::CmdPergunta_Click);
 
     // Account numbers are written with a point where the amounts have their comma.
     connect(TxtConta, &ui::TextBox::keyPress, this, [](int& keyAscii) {

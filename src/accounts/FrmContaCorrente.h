@@ -52,11 +52,11 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdPesquisa_Click();
-    void CmdPesquisa1_Click();
-    void CmdPesquisa2_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdPesquisa1_Click();
+    Q_SLOT void CmdPesquisa2_Click();
     // Asks the question in MsgTexto (style 36, with a beep).
-    void CmdPergunta_Click();
+    Q_SLOT void CmdPergunta_Click();
 
     void TxtBanco_Change();
     void TxtBanco_Click();

@@ -8,6 +8,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -173,21 +174,14 @@ void FrmEmpresa::ligaEventos() {
     using J = FrmEmpresa;
     ligaCaixa<J>(*this, TxtCodigo, {.Change = &J::TxtCodigo_Change, .GotFocus = &J::TxtCodigo_GotFocus,
                                     .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmEmpresa::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtEmpresa, {.Change = &J::TxtEmpresa_Change, .KeyPress = &J::TxtEmpresa_KeyPress});
-    connect(TxtFantasia, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtFantasia_LostFocus);
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmEmpresa::TxtCnpj_LostFocus);
 
     ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmEmpresa::TxtBairro_KeyPress);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa1_Click);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa2_Click);
 
     chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
     ligaCaixa<J>(*this, TxtConta, {.Change = &J::TxtConta_Change, .KeyPress = &J::TxtConta_KeyPress,
                                    .LostFocus = &J::TxtConta_LostFocus});
-    connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPesquisa5_Click);
-    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmEmpresa::CmdPergunta_Click);
 
     protegeEntrada(TxtFantasia, {TxtEmpresa});
     for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtInscricao, TxtEndereco, Txtcidade, TxtBanco})

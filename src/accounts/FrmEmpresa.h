@@ -63,12 +63,12 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
-    void cmdPesquisa_Click();
-    void CmdPesquisa1_Click();
-    void CmdPesquisa2_Click();
-    void CmdPesquisa5_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdPesquisa1_Click();
+    Q_SLOT void CmdPesquisa2_Click();
+    Q_SLOT void CmdPesquisa5_Click();
     // Asks the question in MsgTexto (style 36, with a beep).
-    void CmdPergunta_Click();
+    Q_SLOT void CmdPergunta_Click();
 
     void TxtCodigo_Change();
     void TxtCodigo_GotFocus();
@@ -76,11 +76,11 @@ public:
     void TxtCodigo_LostFocus();
     void TxtEmpresa_Change();
     void TxtEmpresa_KeyPress(int& keyAscii);
-    void TxtFantasia_LostFocus();
-    void TxtCnpj_LostFocus();
+    Q_SLOT void TxtFantasia_LostFocus();
+    Q_SLOT void TxtCnpj_LostFocus();
     void Txtcidade_Click();
     void Txtcidade_KeyPress(int& keyAscii);
-    void TxtBairro_KeyPress(int& keyAscii);
+    Q_SLOT void TxtBairro_KeyPress(int& keyAscii);
     void TxtConta_Change();
     void TxtConta_KeyPress(int& keyAscii);
     void TxtConta_LostFocus();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -61,8 +62,7 @@ FrmGrupoFA::FrmGrupoFA(QWidget* parent) : RegistroPadrao(configuracao(), parent)
     LblLegenda = criaRotulo(Frame1, QStringLiteral("(C)rédito  /  (D)ébito"), 1560, 1200, 2400);
     adicionaCampo({QStringLiteral("Tipo"), TxtTipo, QStringLiteral("O campo de tipo de grupo não deve ficar vazio."),
                    QStringLiteral("O campo de tipo do grupo não deve ficar vazio.")});
-    connect(TxtTipo, &ui::TextBox::keyPress, this, &FrmGrupoFA::TxtTipo_KeyPress);
-    connect(TxtTipo, &ui::TextBox::lostFocus, this, &FrmGrupoFA::TxtTipo_LostFocus);
+    ui::connectHandlersByName(*this);
     ordenaTabulacao({TxtCodigo, CmdPesquisa, TxtDescricao, TxtTipo});
 }
 

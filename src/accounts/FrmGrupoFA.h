@@ -18,8 +18,8 @@ public:
 
     void TxtChave_LostFocus() override;
     void TxtDescricao_GotFocus() override;
-    void TxtTipo_KeyPress(int& keyAscii);
-    void TxtTipo_LostFocus();
+    Q_SLOT void TxtTipo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtTipo_LostFocus();
 
 protected:
     void confirmaChave() override;

@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -136,17 +137,7 @@ void FrmPlanoConta::criaControles() {
 }
 
 void FrmPlanoConta::conecta() {
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmPlanoConta::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &FrmPlanoConta::TxtCodigo_Change);
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmPlanoConta::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmPlanoConta::TxtCodigo_LostFocus);
-    connect(TxtDescricao, &ui::TextBox::keyPress, this, &FrmPlanoConta::TxtDescricao_KeyPress);
-    connect(TxtPai, &ui::TextBox::keyPress, this, &FrmPlanoConta::TxtPai_KeyPress);
-    connect(TxtPai, &QLineEdit::textChanged, this, &FrmPlanoConta::TxtPai_Change);
-    connect(TxtPai, &ui::TextBox::gotFocus, this, &FrmPlanoConta::TxtPai_GotFocus);
-    connect(TxtPai, &ui::TextBox::lostFocus, this, &FrmPlanoConta::TxtPai_LostFocus);
-    connect(CmdPai, &ui::CommandButton::clicked, this, &FrmPlanoConta::CmdPai_Click);
-    connect(CmdCodigo, &ui::CommandButton::clicked, this, &FrmPlanoConta::CmdCodigo_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmPlanoConta::Form_Load() {

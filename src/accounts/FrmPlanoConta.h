@@ -46,17 +46,17 @@ public:
     void ExcluiFilhos(const QString& codigo);
     bool GravaPlanoConta(bool inclui);
 
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_Change();
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_LostFocus();
-    void TxtDescricao_KeyPress(int& keyAscii);
-    void TxtPai_KeyPress(int& keyAscii);
-    void TxtPai_Change();
-    void TxtPai_GotFocus();
-    void TxtPai_LostFocus();
-    void CmdPai_Click();
-    void CmdCodigo_Click();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_Change();
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtDescricao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtPai_KeyPress(int& keyAscii);
+    Q_SLOT void TxtPai_Change();
+    Q_SLOT void TxtPai_GotFocus();
+    Q_SLOT void TxtPai_LostFocus();
+    Q_SLOT void CmdPai_Click();
+    Q_SLOT void CmdCodigo_Click();
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Twips.h"
@@ -59,7 +60,7 @@ RelGrupo::RelGrupo(QWidget* parent) : ui::Form(parent) {
     CmdFechar->setAutoDefault(false);
     ui::setGeometryTwips(*CmdFechar, 2760, 1560, 1215, 420);
 
-    connect(CmdVideo, &ui::CommandButton::clicked, this, &RelGrupo::CmdVideo_Click);
+    ui::connectHandlersByName(*this);
     // From the keyboard the close button does nothing: only the mouse or Esc close.
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
             [this](Qt::MouseButton button) { CmdFechar_MouseUp(button); });

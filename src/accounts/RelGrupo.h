@@ -20,7 +20,7 @@ public:
     ui::CommandButton* CmdVideo;
     ui::CommandButton* CmdFechar;
 
-    void CmdVideo_Click();
+    Q_SLOT void CmdVideo_Click();
     void CmdFechar_MouseUp(Qt::MouseButton button);
 
 protected:

@@ -15,6 +15,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -173,21 +174,7 @@ void FrmBaixaDepC::criaCaixasDeRegistro() {
 }
 
 void FrmBaixaDepC::ligaEventos() {
-    auto tecla = [this](ui::TextBox* caixa, void (FrmBaixaDepC::*handler)(int&)) {
-        connect(caixa, &ui::TextBox::keyPress, this, handler);
-    };
-    auto saida = [this](ui::TextBox* caixa, void (FrmBaixaDepC::*handler)()) {
-        connect(caixa, &ui::TextBox::lostFocus, this, handler);
-    };
-    auto botao = [this](ui::CommandButton* b, void (FrmBaixaDepC::*handler)()) {
-        connect(b, &ui::CommandButton::clicked, this, handler);
-    };
-    tecla(TxtData, &FrmBaixaDepC::TxtData_KeyPress);
-    tecla(TxtConciliar, &FrmBaixaDepC::TxtConciliar_KeyPress);
-    saida(TxtConciliar, &FrmBaixaDepC::TxtConciliar_LostFocus);
-    tecla(TxtValor, &FrmBaixaDepC::TxtValor_KeyPress);
-    saida(TxtValor, &FrmBaixaDepC::TxtValor_LostFocus);
-    tecla(TxtObservacao, &FrmBaixaDepC::TxtObservacao_KeyPress);
+    ui::connectHandlersByName(*this);
 
     // Only a number stays in the value box.
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
@@ -198,10 +185,6 @@ void FrmBaixaDepC::ligaEventos() {
     protegeEntrada(TxtData, {TxtHistorico}, [this] { TxtData->setCursorPosition(0); });
     protegeEntrada(TxtValor, {TxtHistorico});
     protegeEntrada(TxtObservacao, {TxtHistorico});
-
-    botao(CmdPergunta, &FrmBaixaDepC::CmdPergunta_Click);
-    botao(CmdCalendario1, &FrmBaixaDepC::CmdCalendario1_Click);
-    botao(CmdPesquisaContaC, &FrmBaixaDepC::CmdPesquisaContaC_Click);
 
     auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
     conducao.contaMostrada = [this] {
@@ -485,7 +468,7 @@ void FrmBaixaDepC::baixaValorALancar() {
     const std::optional<Currency> antes = Currency::parse(aLancar);
     if (!antes) return;
     const Currency resto = *antes - Currency::parse(TxtValor->text()).value_or(Currency());
-    aLancar = br::formatGeneral(resto.toDouble());
+    aLancar = FormataCampo(QVariant::fromValue(resto));
 }
 
 void FrmBaixaDepC::LimpaCampos() {

@@ -63,16 +63,16 @@ public:
     void CmdGravar_Click() override;
     void CmdAlterar_Click() override {}
     void CmdExcluir_Click() override {}
-    void CmdPergunta_Click();
-    void CmdCalendario1_Click();
-    void CmdPesquisaContaC_Click();
+    Q_SLOT void CmdPergunta_Click();
+    Q_SLOT void CmdCalendario1_Click();
+    Q_SLOT void CmdPesquisaContaC_Click();
 
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtConciliar_KeyPress(int& keyAscii);
-    void TxtConciliar_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
-    void TxtObservacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConciliar_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
+    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

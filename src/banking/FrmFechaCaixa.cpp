@@ -15,6 +15,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -99,8 +100,7 @@ FrmFechaCaixa::FrmFechaCaixa(QWidget* parent) : SaidaRelatorio(configuracaoDaJan
     setWindowTitle(QStringLiteral("Fechamento do Caixa"));
     criaControles();
     dia_ = new CaixaDoDia(*TxtData, *LstDescricao, [this](const QDate&) { preencheLista(); });
-    connect(CmdObservacao, &ui::CommandButton::clicked, this, &FrmFechaCaixa::CmdObservacao_Click);
-    connect(TmrAlerta, &ui::Timer::tick, this, &FrmFechaCaixa::TmrAlerta_Timer);
+    ui::connectHandlersByName(*this);
 }
 
 FrmFechaCaixa::~FrmFechaCaixa() = default;
@@ -154,6 +154,7 @@ void FrmFechaCaixa::criaControles() {
     ui::setGeometryTwips(*LblAlerta, Esquerda, TopoDosBotoes + 60, 2640, 255);
     LblAlerta->hide();
     TmrAlerta = new ui::Timer(this);
+    TmrAlerta->setObjectName(QStringLiteral("TmrAlerta"));
     TmrAlerta->setInterval(500);
 
     CmdObservacao = new ui::CommandButton(this);

@@ -48,8 +48,8 @@ public:
                                 std::optional<Currency> saida);
     void ImprimeCabecalho(PaginaDeRelatorio& pagina);
 
-    void CmdObservacao_Click();
-    void TmrAlerta_Timer();
+    Q_SLOT void CmdObservacao_Click();
+    Q_SLOT void TmrAlerta_Timer();
 
 protected:
     void Form_Load() override;

@@ -14,6 +14,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -207,33 +208,8 @@ void FrmLancCCorrente::criaBotoesDeComando() {
 }
 
 void FrmLancCCorrente::ligaEventos() {
-    auto tecla = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)(int&)) {
-        connect(caixa, &ui::TextBox::keyPress, this, handler);
-    };
-    auto saida = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)()) {
-        connect(caixa, &ui::TextBox::lostFocus, this, handler);
-    };
-    auto mudanca = [this](ui::TextBox* caixa, void (FrmLancCCorrente::*handler)()) {
-        connect(caixa, &QLineEdit::textChanged, this, handler);
-    };
-    auto botao = [this](ui::CommandButton* b, void (FrmLancCCorrente::*handler)()) {
-        connect(b, &ui::CommandButton::clicked, this, handler);
-    };
 
-    mudanca(TxtHistorico, &FrmLancCCorrente::TxtHistorico_Change);
-    tecla(TxtHistorico, &FrmLancCCorrente::TxtHistorico_KeyPress);
-    saida(TxtHistorico, &FrmLancCCorrente::TxtHistorico_LostFocus);
-    mudanca(TxtDocumento, &FrmLancCCorrente::TxtDocumento_Change);
-    tecla(TxtDocumento, &FrmLancCCorrente::TxtDocumento_KeyPress);
-    saida(TxtDocumento, &FrmLancCCorrente::TxtDocumento_LostFocus);
-    tecla(TxtData, &FrmLancCCorrente::TxtData_KeyPress);
-    tecla(TxtValor, &FrmLancCCorrente::TxtValor_KeyPress);
-    saida(TxtValor, &FrmLancCCorrente::TxtValor_LostFocus);
-    tecla(TxtEmpresa, &FrmLancCCorrente::TxtEmpresa_KeyPress);
-    saida(TxtEmpresa, &FrmLancCCorrente::TxtEmpresa_LostFocus);
-    tecla(TxTGrupo, &FrmLancCCorrente::TxTGrupo_KeyPress);
-    saida(TxTGrupo, &FrmLancCCorrente::TxTGrupo_LostFocus);
-    tecla(TxtObservacao, &FrmLancCCorrente::TxtObservacao_KeyPress);
+    ui::connectHandlersByName(*this);
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { soNumeros(TxtValor); });
     connect(TxtEmpresa, &QLineEdit::textChanged, this, [this] {
         soNumeros(TxtEmpresa);
@@ -254,11 +230,6 @@ void FrmLancCCorrente::ligaEventos() {
     protegeEntrada(TxtObservacao, {TxtDocumento});
     for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo}) protegeEntrada(codigo, {}, [this] { faltaDocumentoOuValor(); });
 
-    botao(CmdConciliar, &FrmLancCCorrente::CmdConciliar_Click);
-    botao(CmdExtorna, &FrmLancCCorrente::CmdExtorna_Click);
-    botao(CmdPergunta, &FrmLancCCorrente::CmdPergunta_Click);
-    botao(CmdPesquisaContaC, &FrmLancCCorrente::CmdPesquisaContaC_Click);
-
     // An emptied bank or agency, or the account lookup, leaves nothing of an entry below the account.
     auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
     conducao.recomeca = [this] { novoLancamento(); };
@@ -267,13 +238,6 @@ void FrmLancCCorrente::ligaEventos() {
         TxtHistorico->setFocus();
     };
     chaves_->conduz(std::move(conducao));
-    botao(CmdHistorico, &FrmLancCCorrente::CmdHistorico_Click);
-    botao(CmdGeraCodigo, &FrmLancCCorrente::CmdGeraCodigo_Click);
-    botao(CmdDocumento, &FrmLancCCorrente::CmdDocumento_Click);
-    botao(PesquisaDocGeral, &FrmLancCCorrente::PesquisaDocGeral_Click);
-    botao(CmdCalendario1, &FrmLancCCorrente::CmdCalendario1_Click);
-    botao(CmdEmpresa, &FrmLancCCorrente::CmdEmpresa_Click);
-    botao(CmdGrupo, &FrmLancCCorrente::CmdGrupo_Click);
 }
 
 // ---- loading, keys, states ------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -139,18 +140,9 @@ void FrmLancCaixa::criaCaixasDeRegistro() {
 }
 
 void FrmLancCaixa::ligaEventos() {
-    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtControle_KeyPress);
-    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCaixa::TxtControle_LostFocus);
-    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancCaixa::TxtControle_Click);
+    ui::connectHandlersByName(*this);
     connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtValor_KeyPress);
-    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancCaixa::TxtValor_LostFocus);
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancCaixa::TxtData_LostFocus);
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmLancCaixa::TxtObservacao_KeyPress);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmLancCaixa::cmdImprimir_Click);
-    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmLancCaixa::CmdPergunta_Click);
 
     protegeEntrada(TxtControle, {}, [this] { TxtControle_GotFocus(); });
     protegeEntrada(TxtValor, {TxtHistorico});
@@ -244,7 +236,7 @@ void FrmLancCaixa::MostraDados() {
     const db::Recordset& rs = lancamentos_;
     auto texto = [&rs](const char* campo) { return rs[QString::fromLatin1(campo)].toString(); };
     const db::Field valor = rs[QStringLiteral("Valor")];
-    TxtValor->setText(valor.isNull() ? QString() : br::formatGeneral(valor.toCurrency().toDouble()));
+    TxtValor->setText(valor.isNull() ? QString() : FormataCampo(QVariant::fromValue(valor.toCurrency())));
     TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")].value(), 6));
     DataDeReferencia = TxtData->text();
     TxtAutoriza->setText(texto("Responsavel"));

@@ -45,18 +45,18 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdImprimir_Click();
-    void CmdPergunta_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdPergunta_Click();
 
     void TxtControle_GotFocus();
-    void TxtControle_Click();
-    void TxtControle_KeyPress(int& keyAscii);
-    void TxtControle_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void TxtObservacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_Click();
+    Q_SLOT void TxtControle_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,7 @@
 #include "banking/FrmObservacaoFechamento.h"
 
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -25,8 +26,7 @@ FrmObservacaoFechamento::FrmObservacaoFechamento(QWidget* parent) : ui::Form(par
     ui::setGeometryTwips(*CmdCancelar, 5760, 3300, 1200, 375);
     setTabOrder(TxtObservacao, CmdOk);
     setTabOrder(CmdOk, CmdCancelar);
-    connect(CmdOk, &ui::CommandButton::clicked, this, &FrmObservacaoFechamento::CmdOk_Click);
-    connect(CmdCancelar, &ui::CommandButton::clicked, this, &FrmObservacaoFechamento::CmdCancelar_Click);
+    ui::connectHandlersByName(*this);
 }
 
 FrmObservacaoFechamento::~FrmObservacaoFechamento() = default;

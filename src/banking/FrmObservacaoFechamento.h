@@ -25,8 +25,8 @@ public:
     QString Texto;
     bool Confirmado = false;
 
-    void CmdOk_Click();
-    void CmdCancelar_Click();
+    Q_SLOT void CmdOk_Click();
+    Q_SLOT void CmdCancelar_Click();
 
 protected:
     void Form_Load() override;

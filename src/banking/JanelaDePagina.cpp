@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
@@ -40,9 +41,7 @@ JanelaDePagina::JanelaDePagina(Config config, QWidget* parent) : ui::Form(parent
         dia_ = new CaixaDoDia(*TxtData, *WebBrowser1, config_.f2AbreCalendario, [this](const QDate& dia) {
             if (dia != DataExibida) MontaPagina();
         });
-    connect(CmdImpressora, &ui::CommandButton::clicked, this, &JanelaDePagina::CmdImpressora_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &JanelaDePagina::CmdFechar_Click);
-    connect(TmrSair, &ui::Timer::tick, this, &JanelaDePagina::TmrSair_Timer);
+    ui::connectHandlersByName(*this);
 }
 
 JanelaDePagina::~JanelaDePagina() = default;
@@ -79,6 +78,7 @@ void JanelaDePagina::criaControles() {
     CmdFechar->setText(QStringLiteral("Fecha"));
     ui::setGeometryTwips(*CmdFechar, largura / 2 + 60, altura - botao - Margem, LarguraBotao, botao);
     TmrSair = new ui::Timer(this);
+    TmrSair->setObjectName(QStringLiteral("TmrSair"));
     TmrSair->setInterval(1);
     if (TxtData) setTabOrder(TxtData, WebBrowser1);
     setTabOrder(WebBrowser1, CmdImpressora);

@@ -72,9 +72,9 @@ public:
     // window has one. A failure is reported and the page shown before stays.
     bool MontaPagina();
 
-    void CmdImpressora_Click();
-    void CmdFechar_Click();
-    void TmrSair_Timer();
+    Q_SLOT void CmdImpressora_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void TmrSair_Timer();
 
 protected:
     explicit JanelaDePagina(Config config, QWidget* parent = nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -224,21 +225,12 @@ void FrmBaixaCheque::criaControles() {
 }
 
 void FrmBaixaCheque::ligaEventos() {
-    connect(LstDescricao, &ui::ListBox::Click, this, &FrmBaixaCheque::LstDescricao_Click);
-    connect(LstDescricao, &QListWidget::itemDoubleClicked, this, &FrmBaixaCheque::LstDescricao_DblClick);
-    connect(LstSelecionado, &QListWidget::itemDoubleClicked, this, &FrmBaixaCheque::LstSelecionado_DblClick);
-    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaCheque::CmdBaixar_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaCheque::CmdLimpar_Click);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &FrmBaixaCheque::CmdCalendario2_Click);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmBaixaCheque::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     // "Fecha" closes on the mouse only; from the keyboard it says how to close.
     connect(CmdFechar, &ui::CommandButton::clicked, this,
             [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>.")); });
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this] { unload(); });
-    connect(TxtDataBaixa, &ui::TextBox::keyPress, this, &FrmBaixaCheque::TxtDataBaixa_KeyPress);
-    connect(TxtDataBaixa, &ui::TextBox::lostFocus, this, &FrmBaixaCheque::TxtDataBaixa_LostFocus);
     // The date comes first: the destination box is entered only after it.
-    connect(TxtDestino, &ui::TextBox::gotFocus, this, &FrmBaixaCheque::TxtDestino_GotFocus);
     destino_->liga();
 }
 

@@ -55,16 +55,16 @@ public:
     void ExcluiCheque();
     void LimpaCampos();
 
-    void LstDescricao_Click();
-    void LstDescricao_DblClick();
-    void LstSelecionado_DblClick();
-    void CmdBaixar_Click();
-    void CmdLimpar_Click();
-    void CmdCalendario2_Click();
-    void cmdPesquisa_Click();
-    void TxtDataBaixa_KeyPress(int& keyAscii);
-    void TxtDataBaixa_LostFocus();
-    void TxtDestino_GotFocus();
+    Q_SLOT void LstDescricao_Click();
+    Q_SLOT void LstDescricao_DblClick();
+    Q_SLOT void LstSelecionado_DblClick();
+    Q_SLOT void CmdBaixar_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdCalendario2_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void TxtDataBaixa_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDataBaixa_LostFocus();
+    Q_SLOT void TxtDestino_GotFocus();
 
 protected:
     void Form_Load() override;

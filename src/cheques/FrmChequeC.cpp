@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -46,18 +47,9 @@ ConfiguracaoJanela configuracao() {
 }
 
 ConfiguracaoCaixa caixaDoBanco() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Banco");
-    c.indice = QStringLiteral("Banco1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaBanco");
-    c.variavel = &Session::CodigoSelecionadoBanco;
-    c.cadastro = QStringLiteral("FrmBanco");
-    c.pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
+    ConfiguracaoCaixa c = CaixaDoBanco();
     c.recusa = QStringLiteral("Atenção!!! Este banco não está cadastrado. Verifique!!!");
     c.dicaCaixa = QStringLiteral("Digite aqui o banco do cheque ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de bancos cadastrados.");
     return c;
 }
 
@@ -182,7 +174,7 @@ void FrmChequeC::ligaEventos() {
     });
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] { FormataValorAoSair(*TxtValor); });
-    connect(CmdIncluir, &ui::CommandButton::clicked, this, &FrmChequeC::CmdIncluir_Click);
+    ui::connectHandlersByName(*this);
     connect(LstCheques, &QListWidget::itemDoubleClicked, this, &FrmChequeC::CmdExcluir_Click);
     connect(LstCheques, &ui::ListBox::Click, this, [this] { CmdExcluir->setEnabled(LstCheques->currentRow() >= 0); });
 }

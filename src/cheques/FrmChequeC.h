@@ -52,7 +52,7 @@ public:
     void CmdLimpar_Click() override;
     // Takes the selected cheque out of the list.
     void CmdExcluir_Click() override;
-    void CmdIncluir_Click();
+    Q_SLOT void CmdIncluir_Click();
 
 protected:
     void Form_Load() override;

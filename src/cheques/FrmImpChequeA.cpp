@@ -16,6 +16,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -298,15 +299,6 @@ void FrmImpChequeA::ligaEventos() {
     auto clique = [this](QWidget* caixa, const std::function<void()>& handler) {
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, handler);
     };
-    auto tecla = [this](ui::TextBox* caixa, void (FrmImpChequeA::*handler)(int&)) {
-        connect(caixa, &ui::TextBox::keyPress, this, handler);
-    };
-    auto saida = [this](ui::TextBox* caixa, void (FrmImpChequeA::*handler)()) {
-        connect(caixa, &ui::TextBox::lostFocus, this, handler);
-    };
-    auto botao = [this](ui::CommandButton* b, void (FrmImpChequeA::*handler)()) {
-        connect(b, &ui::CommandButton::clicked, this, handler);
-    };
 
     connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeA::TxtBanco_GotFocus);
     ligaConta();
@@ -329,30 +321,17 @@ void FrmImpChequeA::ligaEventos() {
     connect(OptSim, &QRadioButton::toggled, this, [this](bool sim) { sim ? OptSim_Click() : OptNao_Click(); });
     opcaoAvancaPara(OptSim, TxtCp);
     opcaoAvancaPara(OptNao, TxtCheque);
-    tecla(TxtCp, &FrmImpChequeA::TxtCp_KeyPress);
+    ui::connectHandlersByName(*this);
     connect(TxtCp, &QLineEdit::textChanged, this, [this] {
         if (!TxtCp->text().isEmpty() && !br::isNumeric(TxtCp->text())) TxtCp->clear();
     });
-    connect(LstDados, &QListWidget::itemDoubleClicked, this, &FrmImpChequeA::LstDados_DblClick);
 
-    tecla(TxtCheque, &FrmImpChequeA::TxtCheque_KeyPress);
-    saida(TxtCheque, &FrmImpChequeA::TxtCheque_LostFocus);
-    tecla(TxtData, &FrmImpChequeA::TxtData_KeyPress);
-    saida(TxtData, &FrmImpChequeA::TxtData_LostFocus);
-    tecla(TxtValor, &FrmImpChequeA::TxtValor_KeyPress);
-    saida(TxtValor, &FrmImpChequeA::TxtValor_LostFocus);
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
     connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         TxtObservacao->setFocus();
     });
-
-    botao(cmdImprimir, &FrmImpChequeA::cmdImprimir_Click);
-    botao(CmdPesquisaContaC, &FrmImpChequeA::CmdPesquisaContaC_Click);
-    botao(CmdCheque, &FrmImpChequeA::CmdCheque_Click);
-    botao(CmdCalendario1, &FrmImpChequeA::CmdCalendario1_Click);
-    botao(CmdPesquisaCP, &FrmImpChequeA::CmdPesquisaCP_Click);
 }
 
 // ---- loading, closing, keys -----------------------------------------------------

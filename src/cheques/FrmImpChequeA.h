@@ -83,11 +83,11 @@ public:
     void CmdAlterar_Click() override {}
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdImprimir_Click();
-    void CmdPesquisaContaC_Click();
-    void CmdCheque_Click();
-    void CmdCalendario1_Click();
-    void CmdPesquisaCP_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdPesquisaContaC_Click();
+    Q_SLOT void CmdCheque_Click();
+    Q_SLOT void CmdCalendario1_Click();
+    Q_SLOT void CmdPesquisaCP_Click();
     void OptSim_Click();
     void OptNao_Click();
 
@@ -95,15 +95,15 @@ public:
     void ligaConta();
     void TxtAgencia_GotFocus();
     void TxtConta_GotFocus();
-    void TxtCp_KeyPress(int& keyAscii);
-    void LstDados_DblClick();
+    Q_SLOT void TxtCp_KeyPress(int& keyAscii);
+    Q_SLOT void LstDados_DblClick();
     void TxtCheque_GotFocus();
-    void TxtCheque_KeyPress(int& keyAscii);
-    void TxtCheque_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
+    Q_SLOT void TxtCheque_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCheque_LostFocus();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
 
 protected:
     void Form_Load() override;

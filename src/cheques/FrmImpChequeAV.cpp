@@ -16,6 +16,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -87,10 +88,8 @@ void FrmImpChequeAV::criaControles() {
 
     // The bank's caption fills the space before its box exactly: drawn a little to the left.
     quadro.legenda(QStringLiteral("Banco....:"), Rotulo - 60, linha(240), 1320 - 240 + 30);
-    TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
-                     1320 - Margem, linha(240), 495);
-    CmdBanco = botao(QStringLiteral("CmdBanco"), QStringLiteral("Abre uma janela de consulta de bancos cadastrados."), 1920,
-                     linha(240));
+    TxtBanco = texto(QStringLiteral("TxtBanco"), 3, QString(), 1320 - Margem, linha(240), 495);
+    CmdBanco = botao(QStringLiteral("CmdBanco"), QString(), 1920, linha(240));
     LblDescBanco = quadro.dado(QStringLiteral("LblDescBanco"), 2400 - Margem, linha(240), 4455);
 
     quadro.legenda(QStringLiteral("N.º Cheque.....:"), Rotulo, linha(840), Campo - Rotulo);
@@ -154,15 +153,10 @@ void FrmImpChequeAV::criaControles() {
 }
 
 void FrmImpChequeAV::criaCaixasDeRegistro() {
-    ConfiguracaoCaixa banco;
-    banco.tabela = QStringLiteral("Banco");
-    banco.indice = QStringLiteral("Banco1");
+    // The bank shows its short name; a letter typed empties the box, and
+    // leaving it with a bank not stored only empties it.
+    ConfiguracaoCaixa banco = CaixaDoBanco();
     banco.campo = QStringLiteral("Abreviacao");
-    banco.largura = 3;
-    banco.pesquisa = QStringLiteral("PesquisaBanco");
-    banco.variavel = &Session::CodigoSelecionadoBanco;
-    banco.cadastro = QStringLiteral("FrmBanco");
-    banco.pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
     banco.letraEsvazia = true;
     banco.saiSemAviso = true;
     banco.botaoSemAnterior = true;
@@ -173,16 +167,14 @@ void FrmImpChequeAV::criaCaixasDeRegistro() {
         if (TxtBanco->text().isEmpty()) TxtBanco->setFocus();
     };
 
-    ConfiguracaoCaixa autoriza;
-    autoriza.tabela = QStringLiteral("Autorizacao");
-    autoriza.indice = QStringLiteral("Autorizacao1");
-    autoriza.campo = QStringLiteral("Nome");
-    autoriza.largura = 3;
-    autoriza.pesquisa = QStringLiteral("PesquisaAutorizador");
-    autoriza.variavel = &Session::CodigoSelecionadoAutorizador;
-    autoriza.cadastro = QStringLiteral("FrmAutorizadores");
+    // The authoriser's box says nothing of itself, asks and refuses in its
+    // own words and refuses a code not stored instead of emptying it.
+    ConfiguracaoCaixa autoriza = CaixaDoAutorizador();
     autoriza.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrá-lo?");
     autoriza.recusa = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. VERIFIQUE!!!");
+    autoriza.dicaCaixa = QString();
+    autoriza.dicaBotao = QString();
+    autoriza.saiSemAviso = false;
     autoriza.bipaNaRecusa = true;
     autoriza.letraEsvazia = true;
     autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
@@ -218,15 +210,6 @@ void FrmImpChequeAV::criaNumero() {
 }
 
 void FrmImpChequeAV::ligaEventos() {
-    auto tecla = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)(int&)) {
-        connect(caixa, &ui::TextBox::keyPress, this, handler);
-    };
-    auto saida = [this](ui::TextBox* caixa, void (FrmImpChequeAV::*handler)()) {
-        connect(caixa, &ui::TextBox::lostFocus, this, handler);
-    };
-    auto botao = [this](ui::CommandButton* b, void (FrmImpChequeAV::*handler)()) {
-        connect(b, &ui::CommandButton::clicked, this, handler);
-    };
     connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeAV::TxtBanco_GotFocus);
     for (ui::TextBox* caixa : {TxtBanco, TxtCheque})
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, [caixa] { caixa->clear(); });
@@ -242,21 +225,13 @@ void FrmImpChequeAV::ligaEventos() {
     connect(TxtObservacao, &ui::MultiLineTextBox::gotFocus, this, [this] {
         if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
     });
-    tecla(TxtCheque, &FrmImpChequeAV::TxtCheque_KeyPress);
-    saida(TxtCheque, &FrmImpChequeAV::TxtCheque_LostFocus);
-    tecla(TxtData, &FrmImpChequeAV::TxtData_KeyPress);
-    saida(TxtData, &FrmImpChequeAV::TxtData_LostFocus);
-    tecla(TxtValor, &FrmImpChequeAV::TxtValor_KeyPress);
-    saida(TxtValor, &FrmImpChequeAV::TxtValor_LostFocus);
+    ui::connectHandlersByName(*this);
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
     connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         TxtObservacao->setFocus();
     });
-    botao(cmdImprimir, &FrmImpChequeAV::cmdImprimir_Click);
-    botao(CmdCheque, &FrmImpChequeAV::CmdCheque_Click);
-    botao(CmdCalendario1, &FrmImpChequeAV::CmdCalendario1_Click);
 }
 
 // ---- loading and keys -------------------------------------------------------------

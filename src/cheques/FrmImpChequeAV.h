@@ -48,18 +48,18 @@ public:
     void CmdAlterar_Click() override {}
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdImprimir_Click();
-    void CmdCheque_Click();
-    void CmdCalendario1_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdCheque_Click();
+    Q_SLOT void CmdCalendario1_Click();
 
     void TxtBanco_GotFocus();
     void TxtCheque_GotFocus();
-    void TxtCheque_KeyPress(int& keyAscii);
-    void TxtCheque_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
+    Q_SLOT void TxtCheque_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCheque_LostFocus();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
 
 protected:
     void Form_Load() override;

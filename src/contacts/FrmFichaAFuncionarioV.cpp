@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -64,10 +65,7 @@ FrmFichaAFuncionarioV::FrmFichaAFuncionarioV(QWidget* parent) : SaidaRelatorio(c
     CmdVerificaAgendamento = botao(this, "CmdVerificaAgendamento", QStringLiteral("&Verificar Agendamentos"), 4680);
     ui::setGeometryTwips(*cmdImprimir, 7920, 6480, 1695, 495);
     ui::setGeometryTwips(*cmdVoltar, 9840, 6480, 1695, 495);
-    connect(CmdBaixa, &ui::CommandButton::clicked, this, &FrmFichaAFuncionarioV::CmdBaixa_Click);
-    connect(CmdLancFicha, &ui::CommandButton::clicked, this, &FrmFichaAFuncionarioV::CmdLancFicha_Click);
-    connect(CmdVerificaAgendamento, &ui::CommandButton::clicked, this,
-            &FrmFichaAFuncionarioV::CmdVerificaAgendamento_Click);
+    ui::connectHandlersByName(*this);
 }
 
 FrmFichaAFuncionarioV::~FrmFichaAFuncionarioV() = default;

@@ -43,9 +43,9 @@ public:
     ui::CommandButton* CmdBaixa;
     ui::CommandButton* CmdVerificaAgendamento;
 
-    void CmdBaixa_Click();
-    void CmdLancFicha_Click();
-    void CmdVerificaAgendamento_Click();
+    Q_SLOT void CmdBaixa_Click();
+    Q_SLOT void CmdLancFicha_Click();
+    Q_SLOT void CmdVerificaAgendamento_Click();
 
     // A text as lines of at most `largura` characters, each after `recuo`
     // blanks: broken at the last blank that fits, at line breaks (which

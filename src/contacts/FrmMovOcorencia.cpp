@@ -6,6 +6,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -102,17 +103,12 @@ void FrmMovOcorencia::criaControles() {
 
 void FrmMovOcorencia::ligaEventos() {
     using J = FrmMovOcorencia;
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &J::cmdPesquisa_Click);
-    connect(CmdAvalia, &ui::CommandButton::clicked, this, &J::CmdAvalia_Click);
-    connect(CmdAplicacao, &ui::CommandButton::clicked, this, &J::CmdAplicacao_Click);
+    ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, TxtCodigo,
                  {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus, .KeyPress = &J::TxtCodigo_KeyPress});
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
     ligaCaixa<J>(*this, TxtOcorencia, {.KeyPress = &J::TxtOcorencia_KeyPress, .LostFocus = &J::TxtOcorencia_LostFocus});
     connect(TxtOcorencia, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtOcorencia); });
-    connect(TxtData, &ui::TextBox::keyPress, this, &J::TxtData_KeyPress);
-    connect(TxtData2, &ui::TextBox::keyPress, this, &J::TxtData2_KeyPress);
-    connect(TxtParecerSuperior, &QPlainTextEdit::textChanged, this, &J::TxtParecerSuperior_Change);
 
     // Every box needs the customer first: entered without it, it sends the focus there.
     for (ui::TextBox* caixa : {TxtFalou, TxtOcorencia, static_cast<ui::TextBox*>(TxtData), TxtFalar,

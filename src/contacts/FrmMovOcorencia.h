@@ -54,18 +54,18 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdPesquisa_Click();
-    void CmdAvalia_Click();
-    void CmdAplicacao_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdAvalia_Click();
+    Q_SLOT void CmdAplicacao_Click();
 
     void TxtCodigo_GotFocus();
     void TxtCodigo_Click();
     void TxtCodigo_KeyPress(int& keyAscii);
     void TxtOcorencia_KeyPress(int& keyAscii);
     void TxtOcorencia_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData2_KeyPress(int& keyAscii);
-    void TxtParecerSuperior_Change();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData2_KeyPress(int& keyAscii);
+    Q_SLOT void TxtParecerSuperior_Change();
 
 protected:
     void Form_Load() override;

@@ -13,6 +13,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -161,17 +162,10 @@ void FrmRecibo::criaControles() {
 
 void FrmRecibo::ligaEventos() {
     using J = FrmRecibo;
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &J::cmdImprimir_Click);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &J::cmdPesquisa_Click);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &J::CmdCalendario2_Click);
-    connect(SSCommand1, &ui::CommandButton::clicked, this, &J::SSCommand1_Click);
-    connect(SSCommand2, &ui::CommandButton::clicked, this, &J::SSCommand2_Click);
 
     // After the base has proposed the next number: a receipt just saved is previewed.
     connect(TxtCodigo, &ui::TextBox::gotFocus, this, &J::previewDoReciboGravado);
     connect(TxtCodigo, &ui::TextBox::lostFocus, this, [this] { novoPeloCodigo(*TxtCodigo); });
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &J::TxtCodigo_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &J::TxtData_LostFocus);
     connect(&ui::MouseEvents::of(*Label2), &ui::MouseEvents::click, this,
             [this] { Mensagem->setText(QStringLiteral("Digite aqui a data de processamento do recibo.")); });
 
@@ -182,7 +176,6 @@ void FrmRecibo::ligaEventos() {
     });
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
     ligaCaixa<J>(*this, TxtValor, {.KeyPress = &J::TxtValor_KeyPress, .LostFocus = &J::TxtValor_LostFocus});
-    connect(TxtProveniente, &QPlainTextEdit::textChanged, this, &J::TxtProveniente_Change);
     ligaCaixa<J>(*this, TxtNome2, {.KeyPress = &J::TxtNome2_KeyPress, .LostFocus = &J::TxtNome2_LostFocus});
     connect(TxtNome2, &QLineEdit::textChanged, this, [this](const QString& nome) {
         if (!nome.isEmpty()) return;
@@ -191,7 +184,7 @@ void FrmRecibo::ligaEventos() {
     });
     connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });
     for (ui::OptionButton* opcao : {OptCpf, OptCnpj}) opcaoAvancaPara(opcao, opcao == OptCpf ? static_cast<QWidget*>(OptCnpj) : TxtCnpj);
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &J::TxtCnpj_LostFocus);
+    ui::connectHandlersByName(*this);
 
     // Each box is filled from the top down: entered too early, it hands the
     // focus to the box it needs.

@@ -62,24 +62,24 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void cmdImprimir_Click();
-    void cmdPesquisa_Click();
-    void CmdCalendario2_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void CmdCalendario2_Click();
     // The receiver's and the payer's name lookups.
-    void SSCommand1_Click();
-    void SSCommand2_Click();
+    Q_SLOT void SSCommand1_Click();
+    Q_SLOT void SSCommand2_Click();
 
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
     void TxtCliente_GotFocus();
     void TxtCliente_KeyPress(int& keyAscii);
     void TxtCliente_LostFocus();
     void TxtValor_KeyPress(int& keyAscii);
     void TxtValor_LostFocus();
-    void TxtProveniente_Change();
+    Q_SLOT void TxtProveniente_Change();
     void TxtNome2_KeyPress(int& keyAscii);
     void TxtNome2_LostFocus();
-    void TxtCnpj_LostFocus();
+    Q_SLOT void TxtCnpj_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -205,7 +206,7 @@ FrmHelp::FrmHelp(QWidget* parent) : ui::Form(parent) {
     Image1->setObjectName("Image1");
     ui::setGeometryTwips(*Image1, 5280, 0, 240, 240);
     connect(Image1, &ui::PictureBox::paint, this, [this](QPainter& p) { desenhaFechar(p, Image1->rect()); });
-    connect(&ui::MouseEvents::of(*Image1), &ui::MouseEvents::click, this, &FrmHelp::Image1_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmHelp::criaPaineis() {

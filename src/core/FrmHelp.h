@@ -17,7 +17,7 @@ public:
 
     ui::PictureBox* Image1;
 
-    void Image1_Click();
+    Q_SLOT void Image1_Click();
 
 protected:
     void Form_Load() override;

@@ -7,6 +7,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -57,7 +58,7 @@ FrmParcelas::FrmParcelas(ModoParcelas& modo, QWidget* parent) : ui::Form(parent)
     // Beside the rows the button would take every Enter typed in them.
     if (!config().cabecalho) CmdFinalizar->setAutoDefault(false);
     ui::setHint(*CmdFinalizar, QStringLiteral("Gera o parcelamento."));
-    connect(CmdFinalizar, &QPushButton::clicked, this, &FrmParcelas::CmdFinalizar_Click);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*CmdFinalizar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
         if (botao == Qt::LeftButton) CmdFinalizar_MouseUp();
     });

@@ -103,7 +103,7 @@ public:
     void TxtValor_LostFocus(int i);
     void TxtVencimento_KeyPress(int i, int& keyAscii);
     void TxtVencimento_LostFocus(int i);
-    void CmdFinalizar_Click();
+    Q_SLOT void CmdFinalizar_Click();
     void CmdFinalizar_MouseUp();
 
 protected:

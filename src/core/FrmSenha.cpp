@@ -5,6 +5,7 @@
 #include "core/Senhas.h"
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -79,7 +80,7 @@ void FrmSenha::criaControles() {
 
     Timer1 = new ui::Timer(this);
     Timer1->setInterval(3000);
-    connect(Timer1, &ui::Timer::tick, this, &FrmSenha::Timer1_Timer);
+    Timer1->setObjectName("Timer1");
 
     Flut = new ui::Panel(this);
     Flut->setStyleSheet("background-color: #FFFFE1; border: 1px solid black;");
@@ -88,16 +89,12 @@ void FrmSenha::criaControles() {
     cmdMensagem = new ui::CommandButton(this);
     ui::setGeometryTwips(*cmdMensagem, -2000, -2000, 100, 100);
     ui::setOutOfSight(*cmdMensagem);
-    connect(cmdMensagem, &ui::CommandButton::clicked, this, &FrmSenha::cmdMensagem_Click);
 
-    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmSenha::TxtNome_LostFocus);
     connect(TxtNome, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
         focusNextChild();
     });
-    connect(txtSenha, &ui::TextBox::gotFocus, this, &FrmSenha::txtSenha_GotFocus);
-    connect(txtSenha, &ui::TextBox::keyPress, this, &FrmSenha::txtSenha_KeyPress);
 
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] { Form_MouseMove(); });
     for (ui::TextBox* caixa : {TxtNome, txtSenha})
@@ -108,6 +105,7 @@ void FrmSenha::criaControles() {
                                                        {lblSenha, "lblSenha"}, {txtSenha, "txtSenha"}, {Flut, "Flut"},
                                                        {cmdMensagem, "cmdMensagem"}};
     for (auto [controle, nome] : nomes) controle->setObjectName(nome);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmSenha::Form_Load() {

@@ -35,11 +35,11 @@ public:
     ui::Panel* Flut;
     ui::CommandButton* cmdMensagem;
 
-    void Timer1_Timer();
-    void TxtNome_LostFocus();
-    void txtSenha_GotFocus();
-    void txtSenha_KeyPress(int& keyAscii);
-    void cmdMensagem_Click();
+    Q_SLOT void Timer1_Timer();
+    Q_SLOT void TxtNome_LostFocus();
+    Q_SLOT void txtSenha_GotFocus();
+    Q_SLOT void txtSenha_KeyPress(int& keyAscii);
+    Q_SLOT void cmdMensagem_Click();
     void Form_MouseMove();
     void Caixa_MouseMove(ui::TextBox& caixa, int xTwips, int yTwips);
 

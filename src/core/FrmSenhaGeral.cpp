@@ -3,6 +3,7 @@
 #include "core/Mensagens.h"
 #include "core/Senhas.h"
 #include "core/Session.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -79,10 +80,7 @@ FrmSenhaGeral::FrmSenhaGeral(QWidget* parent) : ui::Form(parent) {
     txtSenha = caixa(this, "txtSenha", 6, 600, 1095);
     txtSenha->setPasswordChar('*');
 
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmSenhaGeral::TxtNome_KeyPress);
-    connect(TxtNome, &ui::TextBox::lostFocus, this, &FrmSenhaGeral::TxtNome_LostFocus);
-    connect(txtSenha, &ui::TextBox::gotFocus, this, &FrmSenhaGeral::txtSenha_GotFocus);
-    connect(txtSenha, &ui::TextBox::keyPress, this, &FrmSenhaGeral::txtSenha_KeyPress);
+    ui::connectHandlersByName(*this);
     setTabOrder(TxtNome, txtSenha);
 }
 

@@ -27,10 +27,10 @@ public:
     ui::Label* lblSenha;
     ui::TextBox* txtSenha;
 
-    void TxtNome_KeyPress(int& keyAscii);
-    void TxtNome_LostFocus();
-    void txtSenha_GotFocus();
-    void txtSenha_KeyPress(int& keyAscii);
+    Q_SLOT void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void TxtNome_LostFocus();
+    Q_SLOT void txtSenha_GotFocus();
+    Q_SLOT void txtSenha_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

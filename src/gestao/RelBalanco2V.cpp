@@ -6,6 +6,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListWidth.h"
 #include "platform/ui/Label.h"
@@ -83,8 +84,7 @@ RelBalanco2V::RelBalanco2V(RelBalanco::Escolha escolha, QWidget* parent)
     CmdFechar->setText(QStringLiteral("Fecha"));
     ui::setGeometryTwips(*CmdFechar, 6000, 5880, 975, 855);
 
-    connect(Barra, &QScrollBar::valueChanged, this, &RelBalanco2V::Barra_Change);
-    connect(CmdImpressora, &ui::CommandButton::clicked, this, &RelBalanco2V::CmdImpressora_Click);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
         if (botao == Qt::LeftButton) unload();
     });

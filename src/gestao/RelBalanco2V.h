@@ -43,8 +43,8 @@ public:
 
     // The page header; it leaves the count of lines on the page at 8.
     void Cabecalho(print::Printer& p);
-    void CmdImpressora_Click();
-    void Barra_Change();
+    Q_SLOT void CmdImpressora_Click();
+    Q_SLOT void Barra_Change();
 
     int Linha = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -140,10 +141,8 @@ void FrmLancCPDireto::criaCaixasDeRegistro() {
 }
 
 void FrmLancCPDireto::ligaCampos() {
-    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancCPDireto::TxtControle_GotFocus);
-    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCPDireto::TxtControle_KeyPress);
+    ui::connectHandlersByName(*this);
     connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
-    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCPDireto::TxtControle_LostFocus);
     connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, [this] { CmdGravar->setEnabled(false); });
 
     // The account takes digits only.

@@ -29,9 +29,9 @@ public:
     void CmdAlterar_Click() override {}
     void CmdExcluir_Click() override {}
 
-    void TxtControle_GotFocus();
-    void TxtControle_KeyPress(int& keyAscii);
-    void TxtControle_LostFocus();
+    Q_SLOT void TxtControle_GotFocus();
+    Q_SLOT void TxtControle_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_LostFocus();
 
 protected:
     void Form_Load() override;

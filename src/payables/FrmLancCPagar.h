@@ -209,10 +209,10 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void CmdMudarGrupo_Click();
-    void CmdControle_Click();
+    Q_SLOT void CmdMudarGrupo_Click();
+    Q_SLOT void CmdControle_Click();
     // A number from the bank document counter for the payment's document.
-    void CmdGeraCodigo_Click();
+    Q_SLOT void CmdGeraCodigo_Click();
     // Checks a payment document number against its bank account; the
     // settlement part of the window sets it.
     std::function<void()> checaNumero;
@@ -241,13 +241,13 @@ public:
     void BuscaFornecedor();
     bool ExtornaTitulo();
 
-    void CmdBaixar_Click();
-    void CmdExtornar_Click();
-    void CmdCheque_Click();
-    void CmdPagamento_Click();
-    void CmdGeraCodigo2_Click();
-    void TxtPagamento_KeyPress(int& keyAscii);
-    void TxtPagamento_LostFocus();
+    Q_SLOT void CmdBaixar_Click();
+    Q_SLOT void CmdExtornar_Click();
+    Q_SLOT void CmdCheque_Click();
+    Q_SLOT void CmdPagamento_Click();
+    Q_SLOT void CmdGeraCodigo2_Click();
+    Q_SLOT void TxtPagamento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtPagamento_LostFocus();
     // The six amount boxes of a payment type alike; Enter moves on by the box.
     void ValorDaBaixa_KeyPress(ui::TextBox* caixa, int& keyAscii);
     void JurosDesconto_Change(ui::TextBox* caixa);
@@ -256,13 +256,13 @@ public:
     void ParteDaBaixa_LostFocus(ui::TextBox* caixa);
     // The amounts and the settlement's observation wait for the payment's authoriser.
     void PagamentoAutorizado_GotFocus();
-    void TxtDocumentoP_GotFocus();
-    void TxtDocumentoP_KeyPress(int& keyAscii);
-    void TxtDocumentoP_LostFocus();
-    void TxtConciliar_KeyPress(int& keyAscii);
-    void TxtConciliar_Change();
-    void TxtConciliar_LostFocus();
-    void TxtObservacaoOutros_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDocumentoP_GotFocus();
+    Q_SLOT void TxtDocumentoP_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDocumentoP_LostFocus();
+    Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConciliar_Change();
+    Q_SLOT void TxtConciliar_LostFocus();
+    Q_SLOT void TxtObservacaoOutros_KeyPress(int& keyAscii);
 
     // ---- what the instalment grid reads of its caller -------------------------------
     TituloParcelado tituloParcelado() const override;

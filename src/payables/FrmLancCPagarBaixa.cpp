@@ -18,6 +18,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -55,14 +56,7 @@ QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor)
 // ---- wiring ----------------------------------------------------------------------
 
 void FrmLancCPagar::ligaBaixa() {
-    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmLancCPagar::CmdBaixar_Click);
-    connect(CmdExtornar, &ui::CommandButton::clicked, this, &FrmLancCPagar::CmdExtornar_Click);
-    connect(CmdCheque, &ui::CommandButton::clicked, this, &FrmLancCPagar::CmdCheque_Click);
-    connect(CmdPagamento, &ui::CommandButton::clicked, this, &FrmLancCPagar::CmdPagamento_Click);
-    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &FrmLancCPagar::CmdGeraCodigo2_Click);
-
-    connect(TxtPagamento, &ui::TextBox::keyPress, this, &FrmLancCPagar::TxtPagamento_KeyPress);
-    connect(TxtPagamento, &ui::TextBox::lostFocus, this, &FrmLancCPagar::TxtPagamento_LostFocus);
+    ui::connectHandlersByName(*this);
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmBanco, TxtEmOutros})
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { ValorDaBaixa_KeyPress(caixa, k); });
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto}) {
@@ -73,14 +67,7 @@ void FrmLancCPagar::ligaBaixa() {
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { ParteDaBaixa_LostFocus(caixa); });
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtEmDinheiro, TxtEmCheque, TxtEmOutros, TxtObservacaoOutros})
         connect(caixa, &ui::TextBox::gotFocus, this, &FrmLancCPagar::PagamentoAutorizado_GotFocus);
-    connect(TxtDocumentoP, &ui::TextBox::gotFocus, this, &FrmLancCPagar::TxtDocumentoP_GotFocus);
-    connect(TxtDocumentoP, &ui::TextBox::keyPress, this, &FrmLancCPagar::TxtDocumentoP_KeyPress);
-    connect(TxtDocumentoP, &ui::TextBox::lostFocus, this, &FrmLancCPagar::TxtDocumentoP_LostFocus);
     TxtDocumentoP->setDiscardLeadingSpace(true);
-    connect(TxtConciliar, &ui::TextBox::keyPress, this, &FrmLancCPagar::TxtConciliar_KeyPress);
-    connect(TxtConciliar, &QLineEdit::textChanged, this, &FrmLancCPagar::TxtConciliar_Change);
-    connect(TxtConciliar, &ui::TextBox::lostFocus, this, &FrmLancCPagar::TxtConciliar_LostFocus);
-    connect(TxtObservacaoOutros, &ui::TextBox::keyPress, this, &FrmLancCPagar::TxtObservacaoOutros_KeyPress);
     TxtObservacaoOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
     checaNumero = [this] { ChecaNumero(); };
     ligaContaDoPagamento();

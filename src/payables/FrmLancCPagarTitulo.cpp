@@ -49,9 +49,6 @@ bool pago(const db::Recordset& rs) {
 }  // namespace
 
 void FrmLancCPagar::ligaEventos() {
-    auto botao = [this](ui::CommandButton* b, void (FrmLancCPagar::*handler)()) {
-        connect(b, &ui::CommandButton::clicked, this, handler);
-    };
     auto caixa = [this](ui::TextBox* c, void (FrmLancCPagar::*entra)(), void (FrmLancCPagar::*tecla)(int&),
                         void (FrmLancCPagar::*muda)(), void (FrmLancCPagar::*sai)()) {
         if (entra) connect(c, &ui::TextBox::gotFocus, this, entra);
@@ -59,9 +56,6 @@ void FrmLancCPagar::ligaEventos() {
         if (muda) connect(c, &QLineEdit::textChanged, this, muda);
         if (sai) connect(c, &ui::TextBox::lostFocus, this, sai);
     };
-    botao(CmdControle, &FrmLancCPagar::CmdControle_Click);
-    botao(CmdMudarGrupo, &FrmLancCPagar::CmdMudarGrupo_Click);
-    botao(CmdGeraCodigo, &FrmLancCPagar::CmdGeraCodigo_Click);
     // The figures of a payment are shown, never typed; Enter moves on from them.
     for (ui::TextBox* figura : {TxtValorAtual, TxtValorPago, TxtValorRestante, TxtValorTotal}) {
         figura->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);

@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -171,7 +172,7 @@ void LancamentoCP::ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<b
     connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
     LigaParcelasEValor(this, {TxtParcela, LblQtdParcelas, TxtQtdParcelas, TxtValor, TxtVencimento,
                               std::move(focaComando), [this](const QString& texto) { mensagem(texto, 64, true); }});
-    connect(CmdGeraCodigo2, &ui::CommandButton::clicked, this, &LancamentoCP::CmdGeraCodigo2_Click);
+    ui::connectHandlersByName(*this);
 }
 
 // ---- checks, writing and clearing ------------------------------------------------------------

@@ -61,7 +61,7 @@ public:
 
     db::Recordset TabContaPagar;
 
-    void CmdGeraCodigo2_Click();
+    Q_SLOT void CmdGeraCodigo2_Click();
 
     TituloParcelado tituloParcelado() const override;
     QLabel* linhaDeDicas() const override;

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongListBox.h"
@@ -76,7 +77,7 @@ PesquisaDocumentoCP::PesquisaDocumentoCP(QWidget* parent)
     chkSelecionar->setObjectName(QStringLiteral("chkSelecionar"));
     chkSelecionar->setText(QStringLiteral("Selecionar Fornecedor"));
     ui::setGeometryTwips(*chkSelecionar, 120, 120, 2520, 285);
-    connect(chkSelecionar, &QCheckBox::clicked, this, &PesquisaDocumentoCP::chkSelecionar_Click);
+    ui::connectHandlersByName(*this);
 
     const QFont fixa(QStringLiteral("Courier New"), 9);
     LblFornecedor = new ui::Label(this);

@@ -28,7 +28,7 @@ public:
     ui::CommandButton* CmdFornecedor;
     ui::Label* LblDescFornecedor;
 
-    void chkSelecionar_Click();
+    Q_SLOT void chkSelecionar_Click();
     // Reads the titles again under the filters on screen.
     void ListaDocumentos();
 

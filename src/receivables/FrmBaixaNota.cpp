@@ -208,18 +208,7 @@ void FrmBaixaNota::criaCamposDoPagamento() {
 }
 
 void FrmBaixaNota::ligaEventos() {
-    connect(CmdSelecionaNota, &QPushButton::clicked, this, &FrmBaixaNota::CmdSelecionaNota_Click);
-    connect(CmdRetiraNota, &QPushButton::clicked, this, &FrmBaixaNota::CmdRetiraNota_Click);
-    connect(ChkRetirarJuros, &QCheckBox::clicked, this, &FrmBaixaNota::ChkRetirarJuros_Click);
-    connect(CmdEfetuarBaixa, &QPushButton::clicked, this, &FrmBaixaNota::CmdEfetuarBaixa_Click);
-    connect(CmdBaixar, &QPushButton::clicked, this, &FrmBaixaNota::CmdBaixar_Click);
-    connect(CmdLimpar, &QPushButton::clicked, this, &FrmBaixaNota::CmdLimpar_Click);
-    connect(CmdFechar, &QPushButton::clicked, this, &FrmBaixaNota::CmdFechar_Click);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton) { unload(); });
-    connect(CmdCliente, &QPushButton::clicked, this, &FrmBaixaNota::CmdCliente_Click);
-    connect(CmdHistorico, &QPushButton::clicked, this, &FrmBaixaNota::CmdHistorico_Click);
-    connect(CmdAutoriza, &QPushButton::clicked, this, &FrmBaixaNota::CmdAutoriza_Click);
-    connect(CmdData, &QPushButton::clicked, this, &FrmBaixaNota::CmdData_Click);
 
     const std::pair<QWidget*, QString> dicas[] = {
         {LblValorTotal, QStringLiteral("Informa o valor das notas selecionadas p/ baixa.")},

@@ -13,6 +13,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -71,20 +72,7 @@ void FrmBaixaNota::ligaCampos() {
     // Entering the customer starts the selection again.
     connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmBaixaNota::DescartaNotas);
     connect(TxtDescCliente, &ui::TextBox::gotFocus, this, &FrmBaixaNota::DescartaNotas);
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtCliente_KeyPress);
-    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtCliente_LostFocus);
-    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtDescCliente_KeyPress);
-    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtDescCliente_LostFocus);
-    connect(TxtHistorico, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtHistorico_KeyPress);
-    connect(TxtHistorico, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtHistorico_LostFocus);
-    connect(TxtAutoriza, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtAutoriza_GotFocus);
-    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtAutoriza_KeyPress);
-    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtAutoriza_LostFocus);
-    connect(TxtData, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtData_GotFocus);
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmBaixaNota::TxtData_LostFocus);
-    connect(TxtObservacao, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtObservacao_GotFocus);
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmBaixaNota::TxtObservacao_KeyPress);
+    ui::connectHandlersByName(*this);
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
     TxtDescCliente->setDiscardLeadingSpace(true);
@@ -95,7 +83,6 @@ void FrmBaixaNota::ligaCampos() {
         ligaQuantia(forma.valor);
     }
     ligaQuantia(TxtDesconto);
-    connect(TxtDesconto, &ui::TextBox::gotFocus, this, &FrmBaixaNota::TxtDesconto_GotFocus);
     connect(OptP1, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) TxtDesconto->setMaxLength(6);
     });

@@ -9,6 +9,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -111,16 +112,9 @@ void FrmFichaCliente::criaControles() {
     });
     // The period is chosen again for every customer.
     connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmFichaCliente::reiniciaDatas);
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmFichaCliente::TxtCliente_KeyPress);
-    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmFichaCliente::TxtCliente_LostFocus);
-    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmFichaCliente::TxtDescCliente_KeyPress);
-    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmFichaCliente::TxtDescCliente_LostFocus);
     ligaData(TxtDataInicial, TxtDataFinal);
     ligaData(TxtDataFinal, CmdVideo);
-    connect(CmdCliente, &QPushButton::clicked, this, &FrmFichaCliente::CmdCliente_Click);
-    connect(CmdDataInicial, &QPushButton::clicked, this, &FrmFichaCliente::CmdDataInicial_Click);
-    connect(CmdDataFinal, &QPushButton::clicked, this, &FrmFichaCliente::CmdDataFinal_Click);
-    connect(CmdVideo, &QPushButton::clicked, this, &FrmFichaCliente::CmdVideo_Click);
+    ui::connectHandlersByName(*this);
     connect(CmdLimpar, &QPushButton::clicked, this, &FrmFichaCliente::LimpaCampos);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton) { unload(); });
 }

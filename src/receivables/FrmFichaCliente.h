@@ -36,14 +36,14 @@ public:
     ui::CommandButton* CmdFechar;
 
     void LimpaCampos();
-    void CmdVideo_Click();
-    void CmdCliente_Click();
-    void CmdDataInicial_Click();
-    void CmdDataFinal_Click();
-    void TxtCliente_KeyPress(int& keyAscii);
-    void TxtCliente_LostFocus();
-    void TxtDescCliente_KeyPress(int& keyAscii);
-    void TxtDescCliente_LostFocus();
+    Q_SLOT void CmdVideo_Click();
+    Q_SLOT void CmdCliente_Click();
+    Q_SLOT void CmdDataInicial_Click();
+    Q_SLOT void CmdDataFinal_Click();
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_LostFocus();
+    Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescCliente_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -6,6 +6,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -154,9 +155,6 @@ void FrmLancCliente::criaControles() {
 }
 
 void FrmLancCliente::ligaEventos() {
-    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancCliente::TxtControle_GotFocus);
-    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtControle_KeyPress);
-    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtControle_LostFocus);
     for (ui::TextBox* numero : {TxtControle, TxtCliente, TxtHistorico, TxtQtdParcelas})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
     connect(TxtHistorico, &QLineEdit::textChanged, this, [this] {
@@ -165,9 +163,6 @@ void FrmLancCliente::ligaEventos() {
     connect(TxtHistorico, &ui::TextBox::gotFocus, this, [this] {
         if (TxtAutoriza && TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
     });
-    connect(TxtHistorico, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtHistorico_KeyPress);
-    connect(TxtHistorico, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtHistorico_LostFocus);
-    connect(CmdHistorico, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdHistorico_Click);
 
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (TxtHistorico->text().isEmpty() && TxtHistorico->isEnabled()) TxtHistorico->setFocus();
@@ -184,17 +179,10 @@ void FrmLancCliente::ligaEventos() {
             data->setText(data->emptyText());
             data->setFocus();
         });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtData_KeyPress);
-    connect(TxtVencimento, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtVencimento_KeyPress);
-    connect(CmdData, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdData_Click);
-    connect(CmdVencimento, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdVencimento_Click);
 
     connect(TxtParcela, &ui::TextBox::gotFocus, this, [this] {
         if (vazia(*TxtData)) TxtData->setFocus();
     });
-    connect(TxtParcela, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtParcela_KeyPress);
-    connect(TxtParcela, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtParcela_LostFocus);
-    connect(TxtQtdParcelas, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtQtdParcelas_KeyPress);
     connect(TxtQtdParcelas, &ui::TextBox::lostFocus, this, [this] {
         if (!TxtQtdParcelas->text().isEmpty()) TxtQtdParcelas->setText(doisDigitos(TxtQtdParcelas->text()));
     });
@@ -203,34 +191,28 @@ void FrmLancCliente::ligaEventos() {
     connect(TxtValor, &QLineEdit::textChanged, this, [this] {
         if (TxtValor->text() != QStringLiteral(",")) apagaSeNaoForNumero(*TxtValor);
     });
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtValor_KeyPress);
-    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtValor_LostFocus);
     connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
         QWidget* antes = TxtAutoriza ? static_cast<QWidget*>(TxtAutoriza) : TxtData;
         const bool falta = TxtAutoriza ? TxtAutoriza->text().isEmpty() : vazia(*TxtData);
         if (falta && antes->isEnabled()) antes->setFocus();
     });
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtObservacao_KeyPress);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmLancCliente::ligaCampos() {
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
         if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
     });
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtCliente_KeyPress);
-    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtCliente_LostFocus);
-    connect(CmdCliente, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdCliente_Click);
     connect(TxtDescCliente, &ui::TextBox::gotFocus, this, [this] {
         if (TxtControle->text().isEmpty() && TxtControle->isEnabled()) TxtControle->setFocus();
     });
-    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtDescCliente_KeyPress);
-    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtDescCliente_LostFocus);
     if (!TxtAutoriza) return;
     connect(TxtAutoriza, &QLineEdit::textChanged, this, [this] {
         apagaSeNaoForNumero(*TxtAutoriza);
         if (TxtAutoriza->text().isEmpty()) LblDescAutoriza->clear();
     });
     protegeEntrada(TxtAutoriza, {TxtCliente});
+    // The authoriser's boxes exist only where the entry names one: bound here.
     connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmLancCliente::TxtAutoriza_KeyPress);
     connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmLancCliente::TxtAutoriza_LostFocus);
     connect(CmdAutoriza, &ui::CommandButton::clicked, this, &FrmLancCliente::CmdAutoriza_Click);

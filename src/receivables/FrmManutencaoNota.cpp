@@ -15,6 +15,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -180,32 +181,19 @@ void FrmManutencaoNota::criaControles() {
 }
 
 void FrmManutencaoNota::ligaEventos() {
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmManutencaoNota::TxtCliente_KeyPress);
-    connect(TxtCliente, &QLineEdit::textChanged, this, &FrmManutencaoNota::TxtCliente_Change);
-    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmManutencaoNota::TxtCliente_LostFocus);
-    connect(CmdCliente, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdCliente_Click);
-    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmManutencaoNota::TxtDescCliente_KeyPress);
-    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmManutencaoNota::TxtDescCliente_LostFocus);
+    ui::connectHandlersByName(*this);
     // A name erased resets the customer.
     connect(TxtDescCliente, &QLineEdit::textChanged, this, [this] {
         if (TxtDescCliente->text().isEmpty()) TxtCliente->clear();
     });
-    connect(LstNotas, &ui::ListBox::Click, this, &FrmManutencaoNota::LstNotas_Click);
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (TxtCliente->text().isEmpty()) TxtCliente->setFocus();
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmManutencaoNota::TxtData_KeyPress);
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] {
         if (TxtData->text() == TxtData->emptyText() || ValidaData(*TxtData)) return;
         TxtData->setText(TxtData->emptyText());
         TxtData->setFocus();
     });
-    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdAlterar_Click);
-    connect(CmdData, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdData_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmManutencaoNota::cmdImprimir_Click);
-    connect(CmdExtornar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdExtornar_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmManutencaoNota::CmdFechar_Click);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
         if (botao == Qt::LeftButton) unload();
     });

@@ -57,20 +57,20 @@ public:
     bool ExtornarBaixasSelecionadas();
     bool ExtornarContasPagar(const QString& codigo);
 
-    void TxtCliente_KeyPress(int& keyAscii);
-    void TxtCliente_Change();
-    void TxtCliente_LostFocus();
-    void CmdCliente_Click();
-    void TxtDescCliente_KeyPress(int& keyAscii);
-    void TxtDescCliente_LostFocus();
-    void LstNotas_Click();
-    void TxtData_KeyPress(int& keyAscii);
-    void CmdAlterar_Click();
-    void CmdData_Click();
-    void cmdImprimir_Click();
-    void CmdExtornar_Click();
-    void CmdLimpar_Click();
-    void CmdFechar_Click();
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_Change();
+    Q_SLOT void TxtCliente_LostFocus();
+    Q_SLOT void CmdCliente_Click();
+    Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescCliente_LostFocus();
+    Q_SLOT void LstNotas_Click();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdData_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdExtornar_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFechar_Click();
 
 protected:
     void Form_Load() override;

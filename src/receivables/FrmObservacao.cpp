@@ -2,6 +2,7 @@
 
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/Twips.h"
@@ -38,7 +39,7 @@ FrmObservacao::FrmObservacao(QWidget* parent) : ui::Form(parent) {
     CmdLimpar->setObjectName(QStringLiteral("CmdLimpar"));
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     ui::setGeometryTwips(*CmdLimpar, 5700, 3420, 1200, 375);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmObservacao::CmdLimpar_Click);
+    ui::connectHandlersByName(*this);
     setTabOrder(TxtObservacao, CmdLimpar);
 }
 

@@ -27,7 +27,7 @@ public:
     // Shows the editor modally on the text and returns the text it closed with.
     QString edita(const QString& texto);
 
-    void CmdLimpar_Click();
+    Q_SLOT void CmdLimpar_Click();
 
 protected:
     void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include "core/TeclaAtalho.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -88,7 +89,7 @@ ListaDeNotas::ListaDeNotas(const QString& nome, int larguraLinha, const std::vec
     CmdVoltar->setGeometry(larguraJanela - esquerda - ui::twipsToPixels(1215), topoBotoes_, ui::twipsToPixels(1215),
                            ui::twipsToPixels(375));
     ui::setHint(*CmdVoltar, QStringLiteral("Volta a tela anterior."));
-    connect(CmdVoltar, &QPushButton::clicked, this, &ListaDeNotas::CmdVoltar_Click);
+    ui::connectHandlersByName(*this);
 
     Mensagem = new ui::Label(this);
     Mensagem->setObjectName("Mensagem");

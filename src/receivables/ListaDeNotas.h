@@ -43,7 +43,7 @@ protected:
                  const std::vector<int>& totais, QWidget* parent);
 
     void mostraTotais(Currency valor, Currency juros, Currency geral);
-    void CmdVoltar_Click();
+    Q_SLOT void CmdVoltar_Click();
     void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
 
     int alturaDosBotoes() const { return topoBotoes_; }

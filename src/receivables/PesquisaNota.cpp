@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -26,7 +27,7 @@ PesquisaNota::PesquisaNota(QWidget* parent)
     : ListaDeNotas(QStringLiteral("PesquisaNota"), LarguraLinha, colunas(), {3, 4, 5}, parent) {
     LstDados->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui::setHint(*LblTotalGeral, QStringLiteral("Listagem das notas em aberto do cliente."));
-    connect(LstDados, &QListWidget::itemDoubleClicked, this, &PesquisaNota::LstDados_DblClick);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { Mensagem->setText(QStringLiteral("Tela de consulta de notas em aberto.")); });
 }

@@ -29,7 +29,7 @@ public:
     // The codes of the picked lines, in list order.
     QStringList notasEscolhidas() const;
 
-    void LstDados_DblClick();
+    Q_SLOT void LstDados_DblClick();
 
 protected:
     void Form_Load() override;

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -36,7 +37,7 @@ PesquisaNotaSelecionada::PesquisaNotaSelecionada(QWidget* parent)
     CmdRetirarNota->setObjectName("CmdRetirarNota");
     CmdRetirarNota->setText(QStringLiteral("Retirar nota"));
     CmdRetirarNota->setGeometry(LstDados->x(), alturaDosBotoes(), ui::twipsToPixels(1455), CmdVoltar->height());
-    connect(CmdRetirarNota, &QPushButton::clicked, this, &PesquisaNotaSelecionada::CmdRetirarNota_Click);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { Mensagem->setText(QStringLiteral("Tela de consulta de notas selecionadas para baixa.")); });
 }

@@ -31,7 +31,7 @@ public:
     // The picked notes, in the order of the lines.
     const std::vector<NotaEmAberto>& notas() const { return notas_; }
 
-    void CmdRetirarNota_Click();
+    Q_SLOT void CmdRetirarNota_Click();
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,5 @@
 #include "receivables/ReajusteDebitos.h"
 
-#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
@@ -11,6 +10,7 @@
 #include "receivables/LancamentoCliente.h"
 #include "registries/HistoricosFixos.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -23,10 +23,16 @@ std::optional<double> taxaMensal(const db::Database& banco) {
 }
 
 // Interest of one note: its open amount times the whole days overdue times
-// the daily share of the monthly rate, half cents away from zero.
+// the daily share of the monthly rate, half cents away from zero. Rounded to
+// the cent once, from the product itself: rounding to the ten-thousandth
+// first would carry 0,00498 up to 0,01.
 Currency jurosDaNota(Currency aberto, qint64 dias, double taxa) {
-    const double juros = aberto.toDouble() * (double(dias) * taxa / 30.0) / 100.0;
-    return Currency::parse(FormataCampo(juros, QStringLiteral("##,##0.00"))).value_or(Currency());
+    const double fator = double(dias) * taxa / 30.0 / 100.0;
+    // In ten-thousandths, cleared of the product's last binary digits, so
+    // that an exact half cent stays a half.
+    const double produto = std::round(double(aberto.raw()) * fator * 1e6) / 1e6;
+    constexpr double DecimosPorCentavo = double(Currency::Scale) / 100;
+    return Currency::fromRaw(qint64(std::round(produto / DecimosPorCentavo)) * qint64(DecimosPorCentavo));
 }
 
 // Recomputes the overdue notes and returns their total, or nothing when the

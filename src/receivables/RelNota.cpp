@@ -13,6 +13,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -203,9 +204,7 @@ void RelNota::ligaEventos() {
             avancaDe(*d);
         });
     }
-    connect(CmdDataInicial, &ui::CommandButton::clicked, this, &RelNota::CmdDataInicial_Click);
-    connect(CmdDataFinal, &ui::CommandButton::clicked, this, &RelNota::CmdDataFinal_Click);
-    connect(CmdVideo, &ui::CommandButton::clicked, this, &RelNota::CmdVideo_Click);
+    ui::connectHandlersByName(*this);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &RelNota::LimpaCampos);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton) unload();
@@ -266,6 +265,7 @@ void RelNota::ligaEventos() {
         TxtCliente->clear();
         TxtCliente->setFocus();
     });
+    // Made only for the reports by customer: bound here.
     connect(CmdCliente, &ui::CommandButton::clicked, this, &RelNota::CmdCliente_Click);
 }
 

@@ -41,11 +41,11 @@ public:
     ui::CommandButton* CmdLimpar;
     ui::CommandButton* CmdFechar;
 
-    void CmdVideo_Click();
+    Q_SLOT void CmdVideo_Click();
     void LimpaCampos();
     void CmdCliente_Click();
-    void CmdDataInicial_Click();
-    void CmdDataFinal_Click();
+    Q_SLOT void CmdDataInicial_Click();
+    Q_SLOT void CmdDataFinal_Click();
 
     // What each report is: its file, its check, its words.
     struct Membro {

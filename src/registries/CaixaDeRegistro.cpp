@@ -44,6 +44,21 @@ ConfiguracaoCaixa CaixaDoAutorizador() {
     return c;
 }
 
+ConfiguracaoCaixa CaixaDoBanco() {
+    ConfiguracaoCaixa c;
+    c.tabela = QStringLiteral("Banco");
+    c.indice = QStringLiteral("Banco1");
+    c.campo = QStringLiteral("Nome");
+    c.largura = 3;
+    c.pesquisa = QStringLiteral("PesquisaBanco");
+    c.variavel = &Session::CodigoSelecionadoBanco;
+    c.cadastro = QStringLiteral("FrmBanco");
+    c.pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
+    c.dicaCaixa = QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar.");
+    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de bancos cadastrados.");
+    return c;
+}
+
 ConfiguracaoCaixa CaixaDoHistorico() {
     ConfiguracaoCaixa c;
     c.tabela = QStringLiteral("Historico");

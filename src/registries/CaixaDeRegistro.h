@@ -69,6 +69,8 @@ struct ConfiguracaoCaixa {
 // changes what it says or does differently.
 ConfiguracaoCaixa CaixaDoAutorizador();
 ConfiguracaoCaixa CaixaDoHistorico();
+// The bank a cheque is drawn on, by its code.
+ConfiguracaoCaixa CaixaDoBanco();
 
 // A box holding the code of a registry entry, with the entry's description
 // beside it and a lookup button: the code filled with zeros and sought in its

@@ -57,8 +57,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Botao: return std::nullopt;
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
-        const std::optional<double> valor = br::parseNumber(caixa(c).text());
-        return valor ? QVariant(*valor) : QVariant();
+        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
+        return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::Montante:
     case TipoColuna::Inteiro: {
@@ -102,7 +102,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
             desmarca(opcao(c));
         break;
     case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
-    case TipoColuna::Valor: caixa(c).setText(br::formatNumber(campo.toDouble(), 2)); break;
+    case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
     case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;

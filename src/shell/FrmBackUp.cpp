@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
@@ -90,9 +91,7 @@ void FrmBackUp::criaControles() {
     setTabOrder(TxtNomeBck, CmdIniciar);
     setTabOrder(CmdIniciar, CmdFechar);
 
-    connect(TxtDestino, &ui::TextBox::textChanged, this, &FrmBackUp::TxtDestino_Change);
-    connect(TxtNomeBck, &ui::TextBox::keyPress, this, &FrmBackUp::TxtNomeBck_KeyPress);
-    connect(CmdIniciar, &ui::CommandButton::clicked, this, &FrmBackUp::CmdIniciar_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmBackUp::Form_Load() {

@@ -29,9 +29,9 @@ public:
     void OptA_GotFocus() override;
     void OptOutro_GotFocus();
     void DirList_Change() override;
-    void TxtDestino_Change();
-    void TxtNomeBck_KeyPress(int& keyAscii);
-    void CmdIniciar_Click();
+    Q_SLOT void TxtDestino_Change();
+    Q_SLOT void TxtNomeBck_KeyPress(int& keyAscii);
+    Q_SLOT void CmdIniciar_Click();
 
 protected:
     void Form_Load() override;

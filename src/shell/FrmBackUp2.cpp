@@ -5,6 +5,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
@@ -76,7 +77,7 @@ void FrmBackUp2::criaControles() {
     setTabOrder(LstBackUp, CmdIniciar);
     setTabOrder(CmdIniciar, CmdFechar);
 
-    connect(CmdIniciar, &ui::CommandButton::clicked, this, &FrmBackUp2::CmdIniciar_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmBackUp2::Form_Load() {

@@ -22,7 +22,7 @@ public:
     void OptA_GotFocus() override;
     void OptE_GotFocus();
     void DirList_Change() override;
-    void CmdIniciar_Click();
+    Q_SLOT void CmdIniciar_Click();
 
 protected:
     // The import window is this window under another name and title.

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
@@ -297,7 +298,7 @@ void FrmMenu::criaAgenda() {
     LstDados->setObjectName("LstDados");
     LstDados->setFont(courier());
     ui::setGeometryTwips(*LstDados, 120, 600, 8790, 6240);
-    connect(LstDados, &ui::ListBox::itemDoubleClicked, this, &FrmMenu::LstDados_DblClick);
+    ui::connectHandlersByName(*this);
 
     // The headings stand over their columns, which the fixed-pitch font keeps apart.
     const int caractere = QFontMetrics(LstDados->font()).horizontalAdvance(' ');

@@ -22,7 +22,7 @@ public:
     ui::Frame* SSFrame6;
 
     void MontaAgenda();
-    void LstDados_DblClick();
+    Q_SLOT void LstDados_DblClick();
 
 protected:
     void Form_Load() override;

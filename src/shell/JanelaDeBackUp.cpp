@@ -4,6 +4,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
@@ -105,11 +106,8 @@ JanelaDeBackUp::JanelaDeBackUp(const QString& nome, const QString& titulo, QWidg
     for (auto [controle, nome] : nomes) controle->setObjectName(nome);
 
     for (ui::OptionButton* opcao : {OptSis, OptA}) opcao->installEventFilter(this);
-    connect(OptSis, &ui::OptionButton::clicked, this, &JanelaDeBackUp::OptSis_Click);
-    connect(OptA, &ui::OptionButton::clicked, this, &JanelaDeBackUp::OptA_Click);
-    connect(Drive, &ListaDeUnidades::change, this, &JanelaDeBackUp::Drive_Change);
+    ui::connectHandlersByName(*this);
     connect(DirList, &ListaDePastas::change, this, [this] { DirList_Change(); });
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &JanelaDeBackUp::CmdFechar_Click);
 }
 
 JanelaDeBackUp::~JanelaDeBackUp() = default;

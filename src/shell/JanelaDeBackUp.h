@@ -58,10 +58,10 @@ public:
     ui::TextBox* TxtDestino;
     std::vector<ui::Label*> Lbls;
 
-    void OptSis_Click();
-    void OptA_Click();
-    void CmdFechar_Click();
-    void Drive_Change();
+    Q_SLOT void OptSis_Click();
+    Q_SLOT void OptA_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void Drive_Change();
     void DirList_KeyDown(int& keyCode);
 
     // Backup (adicionar): the open database, whose file is origem, into the

@@ -10,6 +10,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -153,31 +154,18 @@ void FrmAcertoEstoque::criaAcerto() {
 }
 
 void FrmAcertoEstoque::conecta() {
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmAcertoEstoque::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmAcertoEstoque::TxtCodigo_LostFocus);
     connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmAcertoEstoque::LimpaCampos);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::cmdPesquisa_Click);
-    connect(TxtNome, &ui::TextBox::keyDown, this, &FrmAcertoEstoque::TxtNome_KeyDown);
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmAcertoEstoque::TxtNome_KeyPress);
     connect(TxtNome, &QLineEdit::textChanged, this, [this](const QString& nome) {
         if (nome.isEmpty()) TxtCodigo->clear();
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmAcertoEstoque::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmAcertoEstoque::TxtData_LostFocus);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::CmdCalendario2_Click);
-    connect(TxtResponsavel, &ui::TextBox::keyPress, this, &FrmAcertoEstoque::TxtResponsavel_KeyPress);
-    connect(TxtResponsavel, &ui::TextBox::lostFocus, this, &FrmAcertoEstoque::TxtResponsavel_LostFocus);
-    connect(CmdPesquisa5, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::CmdPesquisa5_Click);
-    connect(TxtQuantidade, &ui::TextBox::keyPress, this, &FrmAcertoEstoque::TxtQuantidade_KeyPress);
     connect(TxtQuantidade, &QLineEdit::textChanged, this, [this](const QString& texto) {
         if (!texto.isEmpty() && !br::isNumeric(texto)) TxtQuantidade->clear();
     });
     connect(TxtObservacao, &ui::MultiLineTextBox::ctrlEnter, this, [this] {
         (CmdBaixar->isEnabled() ? CmdBaixar : CmdLimpar)->setFocus();
     });
-    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::CmdBaixar_Click);
+    ui::connectHandlersByName(*this);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::LimpaCampos);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::CmdFechar_Click);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::click, this, &FrmAcertoEstoque::unload);
     // A box waits for the one before it: the date for the product, the
     // responsible user for the date, the quantity for the user.

@@ -53,20 +53,20 @@ public:
     void MostraDados();
     void LimpaCampos();
 
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void cmdPesquisa_Click();
-    void TxtNome_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
-    void TxtNome_KeyPress(int& keyAscii);
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void CmdCalendario2_Click();
-    void TxtResponsavel_KeyPress(int& keyAscii);
-    void TxtResponsavel_LostFocus();
-    void CmdPesquisa5_Click();
-    void TxtQuantidade_KeyPress(int& keyAscii);
-    void CmdBaixar_Click();
-    void CmdFechar_Click();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void cmdPesquisa_Click();
+    Q_SLOT void TxtNome_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    Q_SLOT void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void CmdCalendario2_Click();
+    Q_SLOT void TxtResponsavel_KeyPress(int& keyAscii);
+    Q_SLOT void TxtResponsavel_LostFocus();
+    Q_SLOT void CmdPesquisa5_Click();
+    Q_SLOT void TxtQuantidade_KeyPress(int& keyAscii);
+    Q_SLOT void CmdBaixar_Click();
+    Q_SLOT void CmdFechar_Click();
 
 protected:
     void Form_Load() override;

@@ -11,6 +11,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -245,7 +246,7 @@ void FrmEntradaProduto::conecta() {
         keyAscii = 0;
         TxtData->setFocus();
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmEntradaProduto::TxtData_KeyPress);
+    ui::connectHandlersByName(*this);
     connect(ChkEmbalagem, &QCheckBox::clicked, this, [this] {
         if (TxtFrete->isEnabled()) TxtFrete->setFocus();
     });
@@ -264,20 +265,11 @@ void FrmEntradaProduto::conecta() {
     avanca(TxtDespesas);
     avanca(TxtBaseCalculo, [this] { CalculoIcms(); });
     avanca(TxtValorIcms);
-    connect(TxtValorTotal, &ui::TextBox::keyPress, this, &FrmEntradaProduto::TxtValorTotal_KeyPress);
-    connect(TxtValorTotal, &ui::TextBox::lostFocus, this, &FrmEntradaProduto::TxtValorTotal_LostFocus);
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmEntradaProduto::TxtValor_KeyPress);
 
-    connect(LstProduto, &ui::ListBox::Click, this, &FrmEntradaProduto::LstProduto_Click);
     LstProduto->installEventFilter(this);
     connect(CmdIncluir, &ui::CommandButton::clicked, this, [this] { CmdItem_Click(PapelDoItem::Inclui); });
     connect(CmdAlterar, &ui::CommandButton::clicked, this, [this] { CmdItem_Click(PapelDoItem::Altera); });
     connect(CmdExcluir, &ui::CommandButton::clicked, this, [this] { CmdItem_Click(PapelDoItem::Exclui); });
-    connect(CmdFecharNota, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdFecharNota_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdFechar_Click);
-    connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, &FrmEntradaProduto::CmdFechar_MouseUp);
-    connect(CmdCalendario1, &ui::CommandButton::clicked, this, &FrmEntradaProduto::CmdCalendario1_Click);
 }
 
 void FrmEntradaProduto::Form_Load() {

@@ -65,17 +65,17 @@ public:
     void MostraRegistro();
     void CalculoIcms();
 
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtValorTotal_KeyPress(int& keyAscii);
-    void TxtValorTotal_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void LstProduto_Click();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValorTotal_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValorTotal_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void LstProduto_Click();
     void CmdItem_Click(PapelDoItem papel);
-    void CmdFecharNota_Click();
-    void CmdLimpar_Click();
-    void CmdFechar_Click();
-    void CmdFechar_MouseUp();
-    void CmdCalendario1_Click();
+    Q_SLOT void CmdFecharNota_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void CmdFechar_MouseUp();
+    Q_SLOT void CmdCalendario1_Click();
 
 protected:
     void Form_Load() override;

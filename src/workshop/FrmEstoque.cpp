@@ -5,6 +5,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -125,7 +126,7 @@ void FrmEstoque::criaControles() {
                           {.KeyPress = &FrmEstoque::TxtMinimo_KeyPress, .LostFocus = &FrmEstoque::TxtMinimo_LostFocus});
     protegeEntrada(TxtMaximo, {TxtProduto});
     protegeEntrada(TxtMinimo, {TxtMaximo});
-    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmEstoque::SSCommand1_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmEstoque::Form_Load() {

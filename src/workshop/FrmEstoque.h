@@ -41,7 +41,7 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void SSCommand1_Click();
+    Q_SLOT void SSCommand1_Click();
 
     void TxtCodigo_GotFocus();
     void TxtCodigo_Click();

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -41,11 +42,7 @@ FrmEstoqueRapido::FrmEstoqueRapido(QWidget* parent) : ui::Form(parent) {
     TxtMinimo = caixa(QStringLiteral("TxtMinimo"), QStringLiteral("Estoque Mínimo..:"), 240);
     TxtMaximo = caixa(QStringLiteral("TxtMaximo"), QStringLiteral("Estoque Máximo..:"), 660);
     setTabOrder(TxtMinimo, TxtMaximo);
-    connect(TxtMinimo, &ui::TextBox::keyPress, this, &FrmEstoqueRapido::TxtMinimo_KeyPress);
-    connect(TxtMinimo, &ui::TextBox::lostFocus, this, &FrmEstoqueRapido::TxtMinimo_LostFocus);
-    connect(TxtMaximo, &ui::TextBox::gotFocus, this, &FrmEstoqueRapido::TxtMaximo_GotFocus);
-    connect(TxtMaximo, &ui::TextBox::keyPress, this, &FrmEstoqueRapido::TxtMaximo_KeyPress);
-    connect(TxtMaximo, &ui::TextBox::lostFocus, this, &FrmEstoqueRapido::TxtMaximo_LostFocus);
+    ui::connectHandlersByName(*this);
 }
 
 FrmEstoqueRapido::~FrmEstoqueRapido() = default;

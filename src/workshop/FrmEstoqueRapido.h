@@ -20,11 +20,11 @@ public:
     ui::TextBox* TxtMinimo;
     ui::TextBox* TxtMaximo;
 
-    void TxtMinimo_KeyPress(int& keyAscii);
-    void TxtMinimo_LostFocus();
-    void TxtMaximo_GotFocus();
-    void TxtMaximo_KeyPress(int& keyAscii);
-    void TxtMaximo_LostFocus();
+    Q_SLOT void TxtMinimo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtMinimo_LostFocus();
+    Q_SLOT void TxtMaximo_GotFocus();
+    Q_SLOT void TxtMaximo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtMaximo_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -11,6 +11,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -202,23 +203,16 @@ void FrmFechaOS::ligaControles() {
     pagamento_->semEscolha = [this] { TxtPagamento->setFocus(); };
     pagamento_->aoEncontrar = [this] { aplicaPagamento(); };
     pagamento_->liga();
-    connect(TxtPagamento, &QLineEdit::textChanged, this, &FrmFechaOS::TxtPagamento_Change);
+    ui::connectHandlersByName(*this);
 
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmFechaOS::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmFechaOS::TxtData_LostFocus);
-    connect(CmdData, &QPushButton::clicked, this, &FrmFechaOS::CmdData_Click);
-    connect(TxtObs, &ui::MultiLineTextBox::gotFocus, this, &FrmFechaOS::TxtObs_GotFocus);
-    connect(TxtObs, &ui::MultiLineTextBox::ctrlEnter, this, &FrmFechaOS::TxtObs_Enter);
     for (int i = 1; i <= MaximoParcelas; ++i) {
         connect(TxtValor[i], &ui::TextBox::gotFocus, this, [this] { aguardaPagamento(); });
         connect(TxtVencimento[i], &ui::TextBox::gotFocus, this, [this] { aguardaPagamento(); });
     }
-    connect(CmdFinalizar, &QPushButton::clicked, this, &FrmFechaOS::CmdFinalizar_Click);
     connect(&ui::MouseEvents::of(*CmdFinalizar), &ui::MouseEvents::mouseUp, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
                 if (b == Qt::LeftButton) CmdFinalizar_MouseUp();
             });
-    connect(cmdVoltar, &QPushButton::clicked, this, &FrmFechaOS::cmdVoltar_Click);
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { dica(QStringLiteral("Tela de fechamento de ordem de serviço.")); });
 }

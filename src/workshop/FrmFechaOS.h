@@ -96,24 +96,24 @@ public:
     // Runs the closing; false when a check refused it and the window stays open.
     bool FinalizaOS();
 
-    void TxtPagamento_Change();
+    Q_SLOT void TxtPagamento_Change();
     void TxtPagamento_KeyPress(int& keyAscii);
     void TxtPagamento_LostFocus();
     void CmdPagamento_Click();
     void OptNota1_KeyPress(int& keyAscii);
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void CmdData_Click();
-    void TxtObs_GotFocus();
-    void TxtObs_Enter();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void CmdData_Click();
+    Q_SLOT void TxtObs_GotFocus();
+    Q_SLOT void TxtObs_Enter();
     void TxtValor_KeyPress(int i, int& keyAscii);
     void TxtValor_Change(int i);
     void TxtValor_LostFocus(int i);
     void TxtVencimento_KeyPress(int i, int& keyAscii);
     void TxtVencimento_LostFocus(int i);
-    void CmdFinalizar_Click();
+    Q_SLOT void CmdFinalizar_Click();
     void CmdFinalizar_MouseUp();
-    void cmdVoltar_Click();
+    Q_SLOT void cmdVoltar_Click();
 
 protected:
     void Form_Load() override;

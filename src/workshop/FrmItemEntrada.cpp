@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -133,7 +134,7 @@ void FrmItemEntrada::criaControles() {
     // Deleting an item takes only its product.
     for (ui::TextBox* caixa : {TxtUnidade, TxtQuantidade, TxtValorUnitario, TxtIcms, TxtIpi})
         caixa->setEnabled(papel_ != PapelDoItem::Exclui);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmItemEntrada::TxtCodigo_KeyPress);
+    ui::connectHandlersByName(*this);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this](const QString& texto) {
         if (!texto.isEmpty() && !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
             TxtCodigo->clear();
@@ -142,8 +143,6 @@ void FrmItemEntrada::criaControles() {
             LblProduto->clear();
         }
     });
-    connect(CmdProduto, &ui::CommandButton::clicked, this, &FrmItemEntrada::CmdProduto_Click);
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmItemEntrada::CmdGravar_Click);
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmItemEntrada::unload);
     setTabOrder(TxtCodigo, TxtUnidade);
     setTabOrder(TxtUnidade, TxtQuantidade);

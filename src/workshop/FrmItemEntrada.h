@@ -43,9 +43,9 @@ public:
     ui::CommandButton* CmdFechar;
     ui::Label* Mensagem;
 
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void CmdProduto_Click();
-    void CmdGravar_Click();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void CmdProduto_Click();
+    Q_SLOT void CmdGravar_Click();
 
 protected:
     void Form_Load() override;

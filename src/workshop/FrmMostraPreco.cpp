@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/BusyCursor.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -105,11 +106,7 @@ void FrmMostraPreco::criaControles() {
     }
     TxtOutro->setMaxLength(50);
     for (ui::TextBox* caixa : {TxtAVista, TxtAPrazo, TxtOutro}) ligaCaixaDePreco(caixa);
-    connect(TxtAVista, &ui::TextBox::gotFocus, this, &FrmMostraPreco::TxtAVista_GotFocus);
-    connect(TxtAPrazo, &ui::TextBox::gotFocus, this, &FrmMostraPreco::TxtAPrazo_GotFocus);
-    connect(TxtOutro, &QLineEdit::textChanged, this, &FrmMostraPreco::TxtOutro_Change);
-    connect(TxtOutro, &ui::TextBox::keyPress, this, &FrmMostraPreco::TxtOutro_KeyPress);
-    connect(TxtOutro, &ui::TextBox::lostFocus, this, &FrmMostraPreco::TxtOutro_LostFocus);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, [this] {
         if (QLabel* mensagem = hintLabel()) mensagem->setText(QStringLiteral("Preços do produto selecionado. Selecione um."));
     });

@@ -47,11 +47,11 @@ public:
     ui::TextBox* TxtOutro;
     std::array<QFrame*, 12> Lne{};
 
-    void TxtAVista_GotFocus();
-    void TxtAPrazo_GotFocus();
-    void TxtOutro_Change();
-    void TxtOutro_KeyPress(int& keyAscii);
-    void TxtOutro_LostFocus();
+    Q_SLOT void TxtAVista_GotFocus();
+    Q_SLOT void TxtAPrazo_GotFocus();
+    Q_SLOT void TxtOutro_Change();
+    Q_SLOT void TxtOutro_KeyPress(int& keyAscii);
+    Q_SLOT void TxtOutro_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -8,6 +8,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormComValores.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -156,20 +157,11 @@ void FrmPreco::criaBotoes() {
 }
 
 void FrmPreco::conecta() {
-    connect(CmdGravaAtual, &ui::CommandButton::clicked, this, &FrmPreco::CmdGravaAtual_Click);
-    connect(CmdGravaVenda, &ui::CommandButton::clicked, this, &FrmPreco::CmdGravaVenda_Click);
-    connect(CmdGravarNovo, &ui::CommandButton::clicked, this, &FrmPreco::CmdGravarNovo_Click);
-    connect(CmdAlteraPreco, &ui::CommandButton::clicked, this, &FrmPreco::CmdAlteraPreco_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmPreco::CmdExcluir_Click);
-    connect(CmdNaoAtualizar, &ui::CommandButton::clicked, this, &FrmPreco::CmdNaoAtualizar_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmPreco::CmdLimpar_Click);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmPreco::CmdPesquisa2_Click);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, &FrmPreco::unload);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmPreco::TxtCodigo_KeyPress);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this](const QString& texto) {
         if (!texto.isEmpty() && !br::isNumeric(texto)) TxtCodigo->clear();
     });
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmPreco::TxtNome_KeyPress);
     for (ui::OptionButton* opcao : {OptGeral, OptAtualizar, OptPreco})
         connect(opcao, &ui::OptionButton::toggled, this, [this](bool escolhida) {
             if (!escolhida) return;

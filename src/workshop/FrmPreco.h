@@ -63,16 +63,16 @@ public:
     void Mostradadossistema();
     void mostradadosgeral2();
 
-    void CmdGravaAtual_Click();
-    void CmdGravarNovo_Click();
-    void CmdGravaVenda_Click();
-    void CmdAlteraPreco_Click();
-    void CmdExcluir_Click();
-    void CmdNaoAtualizar_Click();
-    void CmdLimpar_Click();
-    void CmdPesquisa2_Click();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void CmdGravaAtual_Click();
+    Q_SLOT void CmdGravarNovo_Click();
+    Q_SLOT void CmdGravaVenda_Click();
+    Q_SLOT void CmdAlteraPreco_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdNaoAtualizar_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdPesquisa2_Click();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtNome_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

@@ -60,14 +60,14 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void CmdProduto_Click();
-    void CmdObs_Click();
+    Q_SLOT void CmdProduto_Click();
+    Q_SLOT void CmdObs_Click();
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_Click();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void TxtProduto_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_Click();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtProduto_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -148,12 +149,8 @@ void FrmProduto::criaNumeros() {
 
 // Where Enter sends the focus from each box, and what each box waits for.
 void FrmProduto::encadeia() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmProduto::TxtCodigo_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &FrmProduto::TxtCodigo_Click);
+    ui::connectHandlersByName(*this);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmProduto::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmProduto::TxtCodigo_LostFocus);
-    connect(TxtProduto, &ui::TextBox::keyPress, this, &FrmProduto::TxtProduto_KeyPress);
     protegeEntrada(TxtProduto, {TxtCodigo});
     for (ui::TextBox* caixa : {TxtAplicacao, TxtLocal, TxtMargem, TxtIcms, TxtEstoque, TxtPVenda})
         protegeEntrada(caixa, {TxtFornecedor});
@@ -194,9 +191,6 @@ void FrmProduto::encadeia() {
     numero(TxtComissao, Valor, [this] {
         if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar})) CmdFechar->setFocus();
     });
-
-    connect(CmdProduto, &ui::CommandButton::clicked, this, &FrmProduto::CmdProduto_Click);
-    connect(CmdObs, &ui::CommandButton::clicked, this, &FrmProduto::CmdObs_Click);
 }
 
 // Entering the code box proposes the next free code; nothing is saved,

@@ -7,6 +7,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -115,9 +116,6 @@ void FrmSistema::criaControles() {
 }
 
 void FrmSistema::conecta() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmSistema::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmSistema::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmSistema::TxtCodigo_LostFocus);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this](const QString& texto) {
         if (!texto.isEmpty() && !br::isNumeric(texto)) TxtCodigo->clear();
     });
@@ -125,9 +123,6 @@ void FrmSistema::conecta() {
         botoes(false, false, false);
         limpa();
     });
-    connect(TxtSistema, &ui::TextBox::keyPress, this, &FrmSistema::TxtSistema_KeyPress);
-    connect(TxtCodProduto, &ui::TextBox::keyPress, this, &FrmSistema::TxtCodProduto_KeyPress);
-    connect(TxtCodProduto, &ui::TextBox::lostFocus, this, &FrmSistema::TxtCodProduto_LostFocus);
     connect(TxtCodProduto, &QLineEdit::textChanged, this, [this](const QString& texto) {
         CodigoAlfanumerico = !texto.isEmpty() && !br::isNumeric(texto);
         if (!texto.isEmpty()) return;
@@ -156,12 +151,7 @@ void FrmSistema::conecta() {
         }
         Desconto.completa(*TxtDesconto);
     });
-    connect(LstDados, &ui::ListBox::Click, this, &FrmSistema::LstDados_Click);
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmSistema::CmdGravar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmSistema::CmdExcluir_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmSistema::CmdLimpar_Click);
-    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmSistema::SSCommand1_Click);
-    connect(SSCommand2, &ui::CommandButton::clicked, this, &FrmSistema::SSCommand2_Click);
+    ui::connectHandlersByName(*this);
     connect(CmdFechar, &ui::CommandButton::clicked, this,
             [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>.")); });
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::click, this, &FrmSistema::unload);

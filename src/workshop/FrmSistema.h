@@ -46,18 +46,18 @@ public:
     void MostraDados();
     void ListaProdutos();
 
-    void CmdGravar_Click();
-    void CmdExcluir_Click();
-    void CmdLimpar_Click();
-    void SSCommand1_Click();
-    void SSCommand2_Click();
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void TxtSistema_KeyPress(int& keyAscii);
-    void TxtCodProduto_KeyPress(int& keyAscii);
-    void TxtCodProduto_LostFocus();
-    void LstDados_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void SSCommand1_Click();
+    Q_SLOT void SSCommand2_Click();
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtSistema_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodProduto_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodProduto_LostFocus();
+    Q_SLOT void LstDados_Click();
 
 protected:
     void Form_Load() override;

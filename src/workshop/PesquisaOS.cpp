@@ -2,6 +2,7 @@
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -115,11 +116,7 @@ void PesquisaOS::criaControles() {
 
     for (ui::ComboBox* c : {CmbMes, CmbAno, CmbFiltro})
         connect(c, &QComboBox::currentIndexChanged, this, &PesquisaOS::selecao_Change);
-    connect(CmdAA, &QPushButton::clicked, this, &PesquisaOS::CmdAA_Click);
-    connect(CmdAM, &QPushButton::clicked, this, &PesquisaOS::CmdAM_Click);
-    connect(CmdCur, &QPushButton::clicked, this, &PesquisaOS::CmdCur_Click);
-    connect(CmdPM, &QPushButton::clicked, this, &PesquisaOS::CmdPM_Click);
-    connect(CmdPA, &QPushButton::clicked, this, &PesquisaOS::CmdPA_Click);
+    ui::connectHandlersByName(*this);
     QWidget* ordem[] = {LstDados, CmbMes, CmbAno, CmdAM, CmdPM, CmdAA, CmdPA, CmdCur, CmbFiltro};
     for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }

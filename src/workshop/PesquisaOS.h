@@ -33,11 +33,11 @@ public:
 
     // Lists the orders of the month (1 to 12; any other matches none) and year.
     void ListaOrdens(int mes, int ano);
-    void CmdAA_Click();
-    void CmdAM_Click();
-    void CmdCur_Click();
-    void CmdPM_Click();
-    void CmdPA_Click();
+    Q_SLOT void CmdAA_Click();
+    Q_SLOT void CmdAM_Click();
+    Q_SLOT void CmdCur_Click();
+    Q_SLOT void CmdPM_Click();
+    Q_SLOT void CmdPA_Click();
 
 protected:
     void Form_Load() override;

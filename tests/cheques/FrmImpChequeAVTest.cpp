@@ -10,6 +10,7 @@
 #include "core/Session.h"
 #include "platform/print/Output.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongListBox.h"
@@ -295,6 +296,56 @@ TEST_F(Avulso, TheDueDateIsCompletedAndNeverBeforeToday) {
         janela.TxtData_LostFocus();
         EXPECT_EQ(janela.TxtData->text(), caso.fica);
     }
+}
+
+// The bank box shows the short name and empties itself quietly; the
+// authoriser box asks and refuses in the window's own words, with a beep.
+TEST_F(Avulso, TheBankAndAuthoriserBoxesAnswerInTheWindowsOwnWords) {
+    const struct {
+        const char* caixa;
+        const char* digitado;
+        bool enter;
+        const char* fica;
+        const char* descricao;
+        const char* mensagem;  // none: nothing said
+        int bipes;
+    } casos[] = {
+        {"TxtBanco", "1", false, "001", "BB", nullptr, 0},
+        {"TxtBanco", "555", false, "", "", nullptr, 0},
+        {"TxtBanco", "555", true, "", "", "Atenção!!! Este banco não está cadastro. Deseja cadastrar?", 0},
+        {"TxtAutoriza", "1", false, "001", "Carlos", nullptr, 0},
+        {"TxtAutoriza", "555", false, "", "", "Atenção!!! Este autorizador não está cadastrado. VERIFIQUE!!!", 1},
+        {"TxtAutoriza", "555", true, "", "", "Atenção!!! Este autorizador não está cadastrado. Deseja cadastrá-lo?", 0},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.caixa) + " " + caso.digitado + (caso.enter ? " Enter" : " left"));
+        const bool banco = QLatin1String(caso.caixa) == QLatin1String("TxtBanco");
+        ui::TextBox* caixa = banco ? janela.TxtBanco : janela.TxtAutoriza;
+        ui::Label* descricao = banco ? janela.LblDescBanco : janela.LblDescAutoriza;
+        caixa->clear();
+        caixa->setText(caso.digitado);
+        const size_t antes = mesa.messages().size();
+        const int bipesAntes = mesa.beeps();
+        if (caso.enter) {
+            mesa.queueAnswer(ui::vbNo);
+            int tecla = ui::vbKeyReturn;
+            emit caixa->keyPress(tecla);
+        } else {
+            emit caixa->lostFocus();
+        }
+        EXPECT_EQ(caixa->text(), caso.fica);
+        EXPECT_EQ(descricao->text(), caso.descricao);
+        EXPECT_EQ(mesa.messages().size(), antes + (caso.mensagem ? 1 : 0));
+        if (caso.mensagem && mesa.messages().size() > antes) {
+            EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(caso.mensagem));
+        }
+        EXPECT_EQ(mesa.beeps() - bipesAntes, caso.bipes);
+    }
+    EXPECT_EQ(ui::hint(*janela.TxtBanco), "Digite aqui o banco ou Pressione <Enter> p/ consultar.");
+    EXPECT_EQ(ui::hint(*janela.CmdBanco), "Abre uma janela de consulta de bancos cadastrados.");
+    EXPECT_EQ(ui::hint(*janela.TxtAutoriza), "");
+    EXPECT_EQ(ui::hint(*janela.CmdAutoriza), "");
 }
 
 }  // namespace

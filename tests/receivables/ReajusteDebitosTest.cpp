@@ -49,6 +49,35 @@ TEST_F(ReajusteDebitos, InterestOfEachOverdueOpenNoteAndOneRowWithTheTotal) {
     EXPECT_TRUE(linha["Codigo"].isNull());
 }
 
+// Interest lands on the cent, halves away from zero, whichever side of zero
+// the open amount is and however the double would have stored the half.
+TEST_F(ReajusteDebitos, HalfACentOfInterestGoesAwayFromZero) {
+    const struct {
+        double taxa;
+        int dias;
+        const char* valor;
+        QVariant pago;
+        const char* esperado;
+    } casos[] = {
+        {2, 3, "2,50", QVariant(), "0,01"},           // 0,005
+        {2, 3, "2,49", QVariant(), "0,00"},           // 0,00498
+        {2, 3, "100,00", "102,50", "-0,01"},          // overpaid: -0,005
+        {2, 3, "1.237,50", QVariant(), "2,48"},       // 2,475, below it as a double
+        {2, 1, "7,50", QVariant(), "0,01"},           // one day
+        {1.5, 1, "10,00", QVariant(), "0,01"},        // a rate with a fraction
+        {2, 45, "1.234.567,89", QVariant(), "37.037,04"},  // large amounts keep the cents
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " over " + std::to_string(c.dias) + " days");
+        banco().execute("DELETE FROM Nota");
+        taxa(c.taxa);
+        nota("000001", c.dias, c.valor, c.pago);
+        ASSERT_TRUE(::ReajustarDebitos(banco(), Cliente));
+        EXPECT_EQ(juros("000001"), c.esperado);
+        EXPECT_EQ(lancamentos("071").value(0).section(u'|', 1), c.esperado);
+    }
+}
+
 TEST_F(ReajusteDebitos, TheOldRowsGiveWayToOneNewRowEachRun) {
     nota("000001", 45, "1.000,00", "200,00");
     banco().execute("INSERT INTO LancCliente (Codigo2, Cliente, Historico, Valor) VALUES "

@@ -181,3 +181,42 @@ TEST(ColunasDoRegistroTest, ABoxWaitsForItsGateAndEnterMovesOn) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(j.janela.focusWidget(), j.TxtPercentual);
 }
+
+// An amount box shows the stored amount to the cent, halves away from zero,
+// and saves what is typed as money; an empty box saves nothing.
+TEST(ColunasDoRegistroTest, AnAmountIsShownToTheCentAndSavedAsTyped) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtSalario = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{{"salario", TipoColuna::Valor, TxtSalario}};
+
+    const struct {
+        double guardado;
+        const char* mostrado;
+    } guardados[] = {{1234.565, "1.234,57"}, {-0.005, "-0,01"}, {0.004, "0,00"}, {1000000, "1.000.000,00"}};
+    for (const auto& caso : guardados) {
+        SCOPED_TRACE(caso.mostrado);
+        teste.banco().execute("DELETE FROM Funcionarios");
+        grava(teste.banco(), "Funcionarios", {{"codigo", "001"}, {"salario", caso.guardado}});
+        mostraColunas(teste.banco().openTable(QStringLiteral("Funcionarios")), colunas);
+        EXPECT_EQ(TxtSalario->text(), caso.mostrado);
+    }
+
+    const struct {
+        const char* digitado;
+        const char* gravado;  // "Null": nothing stored
+    } digitados[] = {{"1.234,56", "1.234,56"}, {"0,1", "0,10"}, {"", "Null"}};
+    for (const auto& caso : digitados) {
+        SCOPED_TRACE(caso.digitado);
+        teste.banco().execute("DELETE FROM Funcionarios");
+        TxtSalario->setText(caso.digitado);
+        db::Recordset novo = teste.banco().openTable(QStringLiteral("Funcionarios"));
+        novo.addNew();
+        novo[QStringLiteral("codigo")] = QStringLiteral("001");
+        gravaColunas(novo, colunas, true, "codigo");
+        novo.update();
+        const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Funcionarios"));
+        EXPECT_EQ(gravado["salario"].isNull() ? QStringLiteral("Null") : gravado["salario"].toCurrency().toString(),
+                  caso.gravado);
+    }
+}
