@@ -63,7 +63,10 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openQuery(const std::shared_ptr<Co
     }
     // Every row is stepped through now, so the engine's errors (a CCur that
     // does not convert) come when the query opens, as they always did.
-    while (use.step(Activity::Read)) rs->rows_.take(use.stmt(), count);
+    while (use.step(Activity::Read)) {
+        rs->rows_.emplace_back();
+        rs->rows_.back().stored.take(use.stmt(), 0, count);
+    }
     rs->position_ = rs->rows_.empty() ? -1 : 0;
     rs->bof_ = rs->eof_ = rs->rows_.empty();
     return rs;
@@ -467,7 +470,7 @@ QVariant RecordsetImpl::value(int column) {
     if (mode_ != EditMode::None) return buffer_[column];
     if (!isTable_) {
         if (position_ < 0 || position_ >= int(rows_.size())) noCurrentRecord();
-        return rows_.row(size_t(position_)).value(column, queryColumns_[size_t(column)].type);
+        return rows_[size_t(position_)].stored.value(column, queryColumns_[size_t(column)].type);
     }
     if (!current_) noCurrentRecord();
     if (currentDeleted_) recordDeleted();
@@ -495,22 +498,18 @@ void RecordsetImpl::readWholeRow() {
     current_ = std::move(whole);
 }
 
-std::optional<values::StoredFields> RecordsetImpl::storedRow(int column) {
-    if (mode_ != EditMode::None) return std::nullopt;
-    if (!isTable_) {
-        if (position_ < 0 || position_ >= int(rows_.size())) return std::nullopt;
-        return rows_.row(size_t(position_));
-    }
-    if (!current_ || currentDeleted_) return std::nullopt;
+const values::StoredRow* RecordsetImpl::storedRow(int column) {
+    if (mode_ != EditMode::None) return nullptr;
+    if (!isTable_) return position_ >= 0 && position_ < int(rows_.size()) ? &rows_[size_t(position_)].stored : nullptr;
+    if (!current_ || currentDeleted_) return nullptr;
     if (!wanted_[size_t(column)]) want(column);
-    if (!current_->stored.has(column)) return std::nullopt;
-    return current_->stored.fields();
+    return current_->stored.has(column) ? &current_->stored : nullptr;
 }
 
 std::optional<QString> RecordsetImpl::storedText(int column) {
     const std::optional<FieldType>& type = columns()[size_t(column)].type;
     if (type != FieldType::Text && type != FieldType::Memo) return std::nullopt;
-    const std::optional<values::StoredFields> row = storedRow(column);
+    const values::StoredRow* row = storedRow(column);
     return row ? row->text(column) : std::nullopt;
 }
 
@@ -518,7 +517,7 @@ std::optional<bool> RecordsetImpl::storedBool(int column) {
     const std::optional<FieldType>& type = columns()[size_t(column)].type;
     const bool boolean = !type || type == FieldType::Boolean;
     if (!boolean && type != FieldType::Byte && type != FieldType::Integer && type != FieldType::Long) return std::nullopt;
-    const std::optional<values::StoredFields> row = storedRow(column);
+    const values::StoredRow* row = storedRow(column);
     const std::optional<qint64> whole = row ? row->whole(column) : std::nullopt;
     if (!whole) return std::nullopt;
     // Whole-number columns read as int, as value() gives them.

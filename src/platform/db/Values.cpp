@@ -395,22 +395,33 @@ QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type
     return stored;
 }
 
-namespace {
+StoredRow::StoredRow(const StoredRow& other) { *this = other; }
 
-// A field of the statement's current row, looked at before it is copied: the
-// texts' pointers stay good until the next step.
-struct Taken {
-    sqlite3_value* value;
-    const char* bytes;
-    int kind;
-    int size;
-};
+StoredRow& StoredRow::operator=(const StoredRow& other) {
+    if (this == &other) return *this;
+    block_.reset(other.block_ ? new char[size_t(other.blockSize_)] : nullptr);
+    if (block_) std::memcpy(block_.get(), other.block_.get(), size_t(other.blockSize_));
+    count_ = other.count_;
+    blockSize_ = other.blockSize_;
+    return *this;
+}
 
-// The fields of `taken` columns from `firstColumn` on; returns the bytes of
-// their texts and blobs. The connection serves one thread, so the column's own
-// value may be read directly: one call into the engine per field instead of three.
-qsizetype look(sqlite3_stmt* stmt, int firstColumn, int taken, Taken* fields) {
+void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
+    const int taken = only ? int(only->size()) : count;
+    // The texts' pointers stay good until the next step, so the bytes are
+    // counted first; then the cells and the bytes go into one block.
+    struct Taken {
+        sqlite3_value* value;
+        const char* bytes;
+        int kind;
+        int size;
+    };
+    Taken atHand[64];
+    std::vector<Taken> many(taken > 64 ? size_t(taken) : 0);
+    Taken* fields = taken > 64 ? many.data() : atHand;
     qsizetype total = 0;
+    // The connection serves one thread, so the column's own value may be read
+    // directly: one call into the engine per field instead of three.
     for (int k = 0; k < taken; ++k) {
         Taken& field = fields[k];
         field.value = sqlite3_column_value(stmt, firstColumn + k);
@@ -423,15 +434,17 @@ qsizetype look(sqlite3_stmt* stmt, int firstColumn, int taken, Taken* fields) {
             total += field.size;
         }
     }
-    return total;
-}
-
-// Writes the fields into their cells (those `only` marks, when given) and
-// their bytes into `into` from `at` on, each cell noting where its bytes lie.
-void write(const Taken* fields, int taken, const std::vector<int>* only, StoredCell* cells, char* into, qsizetype at) {
+    const size_t cellBytes = size_t(count) * sizeof(Cell);
+    blockSize_ = qsizetype(cellBytes) + total;
+    count_ = count;
+    block_.reset(new char[size_t(blockSize_)]);
+    auto* cells = reinterpret_cast<Cell*>(block_.get());
+    if (only) std::memset(static_cast<void*>(cells), 0, cellBytes);  // kind 0: a field left unread
+    char* into = block_.get() + cellBytes;
+    qsizetype at = 0;
     for (int k = 0; k < taken; ++k) {
         const Taken& field = fields[k];
-        StoredCell& cell = cells[only ? (*only)[size_t(k)] : k];
+        Cell& cell = cells[only ? (*only)[size_t(k)] : k];
         cell.kind = field.kind;
         cell.size = field.size;
         switch (field.kind) {
@@ -446,97 +459,49 @@ void write(const Taken* fields, int taken, const std::vector<int>* only, StoredC
     }
 }
 
-// Room for the fields of one row: on the stack for any table the program has.
-class TakenFields {
-public:
-    explicit TakenFields(int count) : many_(count > 64 ? size_t(count) : 0) {}
-    Taken* data() { return many_.empty() ? atHand_ : many_.data(); }
-
-private:
-    Taken atHand_[64];
-    std::vector<Taken> many_;
-};
-
-}  // namespace
-
-StoredRow::StoredRow(const StoredRow& other) { *this = other; }
-
-StoredRow& StoredRow::operator=(const StoredRow& other) {
-    if (this == &other) return *this;
-    block_.reset(other.block_ ? new char[size_t(other.blockSize_)] : nullptr);
-    if (block_) std::memcpy(block_.get(), other.block_.get(), size_t(other.blockSize_));
-    count_ = other.count_;
-    blockSize_ = other.blockSize_;
-    return *this;
-}
-
-// The bytes are counted first; then the cells and the bytes go into one block.
-void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
-    const int taken = only ? int(only->size()) : count;
-    TakenFields fields(taken);
-    const qsizetype total = look(stmt, firstColumn, taken, fields.data());
-    const size_t cellBytes = size_t(count) * sizeof(StoredCell);
-    blockSize_ = qsizetype(cellBytes) + total;
-    count_ = count;
-    block_.reset(new char[size_t(blockSize_)]);
-    auto* cells = reinterpret_cast<StoredCell*>(block_.get());
-    if (only) std::memset(static_cast<void*>(cells), 0, cellBytes);  // kind 0: a field left unread
-    write(fields.data(), taken, only, cells, block_.get() + cellBytes, 0);
-}
-
-void StoredRows::take(sqlite3_stmt* stmt, int count) {
-    TakenFields fields(count);
-    const qsizetype total = look(stmt, 0, count, fields.data());
-    count_ = count;
-    cells_.resize(cells_.size() + size_t(count));
-    const qsizetype at = qsizetype(bytes_.size());
-    bytes_.resize(bytes_.size() + size_t(total));
-    write(fields.data(), count, nullptr, cells_.data() + rows_ * size_t(count), bytes_.data(), at);
-    ++rows_;
-}
-
-std::optional<QString> StoredFields::text(int column) const {
-    const StoredCell& c = cells_[column];
+std::optional<QString> StoredRow::text(int column) const {
+    const Cell& c = cell(column);
     if (c.kind != SQLITE_TEXT) return std::nullopt;
-    return QString::fromUtf8(bytes_ + c.whole, c.size);
+    return QString::fromUtf8(bytes() + c.whole, c.size);
 }
 
-std::optional<qint64> StoredFields::whole(int column) const {
-    const StoredCell& c = cells_[column];
+std::optional<qint64> StoredRow::whole(int column) const {
+    const Cell& c = cell(column);
     return c.kind == SQLITE_INTEGER ? std::optional<qint64>(c.whole) : std::nullopt;
 }
 
-bool StoredFields::isNull(int column) const { return cells_[column].kind == SQLITE_NULL; }
+bool StoredRow::has(int column) const { return cell(column).kind != 0; }
+bool StoredRow::isNull(int column) const { return cell(column).kind == SQLITE_NULL; }
 
-QVariant StoredFields::natural(const StoredCell& cell) const {
+QVariant StoredRow::natural(const Cell& cell) const {
     switch (cell.kind) {
     case SQLITE_INTEGER: return QVariant(qlonglong(cell.whole));
     case SQLITE_FLOAT: return QVariant(cell.real);
     case SQLITE_NULL: return {};
-    case SQLITE_BLOB: return QByteArray(bytes_ + cell.whole, cell.size);
-    default: return QString::fromUtf8(bytes_ + cell.whole, cell.size);
+    case SQLITE_BLOB: return QByteArray(bytes() + cell.whole, cell.size);
+    default: return QString::fromUtf8(bytes() + cell.whole, cell.size);
     }
 }
 
-QVariant StoredFields::value(int column, const std::optional<FieldType>& type) const {
-    const StoredCell& c = cells_[column];
+QVariant StoredRow::value(int column, const std::optional<FieldType>& type) const {
+    const Cell& c = cell(column);
     if (c.kind == SQLITE_NULL) return {};
     if (type == FieldType::Currency && c.kind == SQLITE_INTEGER)
         return QVariant::fromValue(Currency::fromRaw(c.whole));
     if (type && c.kind == SQLITE_TEXT)
-        if (auto read = fromStoredBytes(std::string_view(bytes_ + c.whole, size_t(c.size)), *type))
+        if (auto read = fromStoredBytes(std::string_view(bytes() + c.whole, size_t(c.size)), *type))
             return *read;
     return fromStored(natural(c), type);
 }
 
-void StoredFields::bind(sqlite3_stmt* stmt, int position, int column) const {
-    const StoredCell& c = cells_[column];
+void StoredRow::bind(sqlite3_stmt* stmt, int position, int column) const {
+    const Cell& c = cell(column);
     switch (c.kind) {
     case SQLITE_INTEGER: sqlite3_bind_int64(stmt, position, c.whole); break;
     case SQLITE_FLOAT: sqlite3_bind_double(stmt, position, c.real); break;
     case SQLITE_NULL: sqlite3_bind_null(stmt, position); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes_ + c.whole, c.size, SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_text(stmt, position, bytes_ + c.whole, c.size, SQLITE_TRANSIENT);
+    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes() + c.whole, c.size, SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_text(stmt, position, bytes() + c.whole, c.size, SQLITE_TRANSIENT);
     }
 }
 

@@ -30,41 +30,9 @@ void bindAll(sqlite3_stmt* stmt, const QVariantList& values, int firstPosition =
 // uncopied: the buffer must be left alone until the statement has stepped.
 void bindMarked(sqlite3_stmt* stmt, const std::vector<QVariant>& row, const std::vector<bool>& marked, std::string& utf8);
 
-// One field as the engine handed it over: its storage class and its number,
-// or where its bytes lie.
-struct StoredCell {
-    int kind = 0;  // the engine's storage class; 0 for a field left unread
-    int size = 0;  // bytes of a text or blob
-    union {
-        qint64 whole = 0;  // an integer, or where a text or blob starts among the bytes
-        double real;
-    };
-};
-
-// The fields of a stored row, read where its cells and bytes are kept. Its
-// values become the column's kind only when they are read.
-class StoredFields {
-public:
-    StoredFields(const StoredCell* cells, const char* bytes) : cells_(cells), bytes_(bytes) {}
-
-    bool has(int column) const { return cells_[column].kind != 0; }
-    // A stored text, read straight into a QString; none for other kinds.
-    std::optional<QString> text(int column) const;
-    // A stored whole number; none for other kinds.
-    std::optional<qint64> whole(int column) const;
-    bool isNull(int column) const;
-    QVariant value(int column, const std::optional<FieldType>& type) const;
-    // Binds the value exactly as it is stored, for comparing other rows with it.
-    void bind(sqlite3_stmt* stmt, int position, int column) const;
-
-private:
-    QVariant natural(const StoredCell& cell) const;
-    const StoredCell* cells_;
-    const char* bytes_;
-};
-
-// A row as the engine handed it over, so that a row nobody reads costs one
-// copy of its bytes; the statement itself is done with once the row is taken.
+// A row as the engine handed it over. Its values become the column's kind
+// only when they are read, so that a row nobody reads costs one copy of its
+// bytes; the statement itself is done with once the row is taken.
 class StoredRow {
 public:
     StoredRow() = default;
@@ -77,40 +45,33 @@ public:
     // with `only`, just the fields it marks, which the statement's columns
     // hold in their order, and the others are left unread.
     void take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only = nullptr);
-    StoredFields fields() const { return {reinterpret_cast<const StoredCell*>(block_.get()), bytes()}; }
-    bool has(int column) const { return fields().has(column); }
-    std::optional<QString> text(int column) const { return fields().text(column); }
-    std::optional<qint64> whole(int column) const { return fields().whole(column); }
-    bool isNull(int column) const { return fields().isNull(column); }
-    QVariant value(int column, const std::optional<FieldType>& type) const { return fields().value(column, type); }
-    void bind(sqlite3_stmt* stmt, int position, int column) const { fields().bind(stmt, position, column); }
+    bool has(int column) const;
+    // A stored text, read straight into a QString; none for other kinds.
+    std::optional<QString> text(int column) const;
+    // A stored whole number; none for other kinds.
+    std::optional<qint64> whole(int column) const;
+    bool isNull(int column) const;
+    QVariant value(int column, const std::optional<FieldType>& type) const;
+    // Binds the value exactly as it is stored, for comparing other rows with it.
+    void bind(sqlite3_stmt* stmt, int position, int column) const;
 
 private:
-    const char* bytes() const { return block_.get() + size_t(count_) * sizeof(StoredCell); }
+    struct Cell {
+        int kind = 0;  // the engine's storage class; 0 for a field left unread
+        int size = 0;  // bytes of a text or blob
+        union {
+            qint64 whole = 0;  // an integer, or where a text or blob starts among the bytes
+            double real;
+        };
+    };
+    const Cell& cell(int column) const { return reinterpret_cast<const Cell*>(block_.get())[column]; }
+    const char* bytes() const { return block_.get() + size_t(count_) * sizeof(Cell); }
+    QVariant natural(const Cell& cell) const;
     // One allocation a row: the cells, then the bytes of its texts and blobs.
     std::unique_ptr<char[]> block_;
     int count_ = 0;
     qsizetype blockSize_ = 0;
 };
-
-// Every row of a query, kept together: the cells of all rows in one array and
-// the bytes of all their texts in one buffer, so that a thousand rows cost a
-// few allocations rather than one a row.
-class StoredRows {
-public:
-    // Takes the statement's `count` columns as the next row.
-    void take(sqlite3_stmt* stmt, int count);
-    size_t size() const { return rows_; }
-    bool empty() const { return rows_ == 0; }
-    StoredFields row(size_t row) const { return {cells_.data() + row * size_t(count_), bytes_.data()}; }
-
-private:
-    std::vector<StoredCell> cells_;
-    std::vector<char> bytes_;
-    int count_ = 0;
-    size_t rows_ = 0;
-};
-
 // A stored default or stored text turned into the column's kind.
 QVariant fromStored(const QVariant& stored, const std::optional<FieldType>& type);
 
