@@ -506,19 +506,21 @@ void PesquisaBase::listaSobDemanda() {
 // the next.
 void PesquisaBase::ordenaRegistros() {
     const size_t porRegistro = size_t(config_.linhasPorRegistro);
-    TextosSeguidos lidas;
-    std::vector<QString> primeiras;
-    primeiras.reserve(registros_.size());
+    std::vector<QString> lidas;
+    lidas.reserve(registros_.size() * porRegistro);
     for (size_t r = 0; r < registros_.size(); ++r) {
-        const QStringList linhas = linhasDaPosicao(int(r));
-        primeiras.push_back(linhas.value(0));
-        for (size_t i = 0; i < porRegistro; ++i) lidas.anexa(linhas.value(qsizetype(i)));
+        QStringList linhas = linhasDaPosicao(int(r));
+        linhas.resize(qsizetype(porRegistro));
+        for (QString& linha : linhas) lidas.push_back(std::move(linha));
     }
+    std::vector<QString> primeiras;
+    if (porRegistro > 1)
+        for (size_t r = 0; r < registros_.size(); ++r) primeiras.push_back(lidas[r * porRegistro]);
     std::vector<int> ordenados;
     ordenados.reserve(registros_.size());
-    for (size_t r : OrdemAlfabetica(primeiras)) {
+    for (size_t r : OrdemAlfabetica(porRegistro > 1 ? primeiras : lidas)) {
         ordenados.push_back(registros_[r]);
-        for (size_t i = 0; i < porRegistro; ++i) ordenadas_.anexa(lidas.texto(r * porRegistro + i));
+        for (size_t i = 0; i < porRegistro; ++i) ordenadas_.anexa(lidas[r * porRegistro + i]);
     }
     registros_ = std::move(ordenados);
 }
