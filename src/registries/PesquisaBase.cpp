@@ -4,6 +4,7 @@
 #include "core/Mensagens.h"
 #include "platform/db/Error.h"
 #include "platform/db/FirstRow.h"
+#include "platform/db/TableRows.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -29,7 +30,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <numeric>
 #include <utility>
 
 namespace {
@@ -183,41 +183,6 @@ std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
     for (const ChaveDeLinha& chave : chaves) ordem.push_back(chave.linha);
     return ordem;
 }
-
-namespace {
-
-// The rows as read: their lines one after another, and their values written
-// one after another in one text, so that a long list keeps no allocation per
-// row while it is sorted.
-struct RegistrosLidos {
-    std::vector<QString> linhas;
-    std::vector<size_t> inicio;  // where each row's lines start in `linhas`
-    TextosSeguidos valores;
-
-    size_t size() const { return inicio.size(); }
-    void anexa(QStringList&& doRegistro, const QString& valor) {
-        inicio.push_back(linhas.size());
-        for (QString& linha : doRegistro) linhas.push_back(std::move(linha));
-        valores.anexa(valor);
-    }
-    std::pair<const QString*, const QString*> linhasDe(size_t registro) const {
-        const size_t fim = registro + 1 < inicio.size() ? inicio[registro + 1] : linhas.size();
-        return {linhas.data() + inicio[registro], linhas.data() + fim};
-    }
-};
-
-// A row's lines stay together, in the alphabetical place of its first line.
-std::vector<size_t> ordemPelaPrimeiraLinha(const RegistrosLidos& registros) {
-    std::vector<QString> primeiras;
-    primeiras.reserve(registros.size());
-    for (size_t r = 0; r < registros.size(); ++r) {
-        const auto [de, ate] = registros.linhasDe(r);
-        primeiras.push_back(de != ate ? *de : QString());
-    }
-    return OrdemAlfabetica(primeiras);
-}
-
-}  // namespace
 
 // A list of a hundred thousand customers takes about 90 MB while it is
 // built. Fresh memory costs a page fault a page on its first touch, a third
@@ -445,12 +410,6 @@ void PesquisaBase::Form_Load() {
     Lista->setFocus();
 }
 
-int PesquisaBase::ordem() const {
-    for (size_t i = 0; i < Ordens.size(); ++i)
-        if (Ordens[i]->isChecked()) return int(i);
-    return 0;
-}
-
 // The chosen option moves over the first column and the other over the
 // second; the list is read anew, so that rows saved meanwhile appear, and the
 // line the user had picked stays picked.
@@ -473,13 +432,9 @@ void PesquisaBase::Ordem_Click(int escolhida) {
 bool PesquisaBase::AbreTabela() {
     for (int tentativa = 1; tentativa <= TentativasDeAbertura; ++tentativa) {
         try {
-            if (!config_.consulta.isEmpty()) {
-                trocaTabela(Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
-                return true;
-            }
-            db::Recordset tabela = Sessao().BancoDados.openTable(config_.tabela);
-            if (!config_.indice.isEmpty()) tabela.setIndex(config_.indice);
-            trocaTabela(std::move(tabela));
+            trocaTabela(config_.consulta.isEmpty()
+                            ? db::openTableRows(Sessao().BancoDados, config_.tabela, config_.indice, config_.campos)
+                            : Sessao().BancoDados.openRecordset(config_.consulta, parametrosDaConsulta()));
             return true;
         } catch (const db::Error& erro) {
             TrataErro(erro);
@@ -493,6 +448,7 @@ bool PesquisaBase::AbreTabela() {
 void PesquisaBase::trocaTabela(db::Recordset tabela) {
     Lista->clear();
     registros_.clear();
+    ordenadas_.clear();
     tabela_ = std::move(tabela);
     lugar_ = -1;
 }
@@ -502,11 +458,15 @@ void PesquisaBase::trocaTabela(db::Recordset tabela) {
 void PesquisaBase::preencheLista() {
     Lista->clear();
     registros_.clear();
+    ordenadas_.clear();
     textos_.clear();
     valores_.clear();
     Edicao->clear();
-    if (!config_.consulta.isEmpty() && config_.ordens.empty()) listaSobDemanda();
-    else listaTudo();
+    ordemDasLinhas_ = 0;
+    for (size_t i = 0; i < Ordens.size(); ++i)
+        if (Ordens[i]->isChecked()) ordemDasLinhas_ = int(i);
+    if (!config_.ordens.empty() && !config_.ordens[size_t(ordem())].alfabetica) listaArrumada();
+    else listaSobDemanda();
     for (const QString& final : linhasFinais()) {
         valores_.anexa(QStringView());
         textos_.anexa(final);
@@ -514,9 +474,10 @@ void PesquisaBase::preencheLista() {
     Lista->setLines(linhasSobDemanda() + int(textos_.size()), [this](int linha) { return textoDe(linha); });
 }
 
-// A query holds its rows: the rows to list are only noted here. The first
-// row's lines are made at once, so that a field they cannot read is reported
-// as the list opens rather than left out of sight.
+// The rows are all at hand: the rows to list are only noted here, and put in
+// alphabetical order where the list has one. The first row's lines are made
+// at once, so that a field they cannot read is reported as the list opens
+// rather than left out of sight.
 void PesquisaBase::listaSobDemanda() {
     try {
         int lugar = 0;
@@ -530,16 +491,44 @@ void PesquisaBase::listaSobDemanda() {
     try {
         linhasDaPosicao(0);
         valorDaLinha(tabela_);
+        if (!config_.ordens.empty()) ordenaRegistros();
     } catch (const db::Error& erro) {
         registros_.clear();
+        ordenadas_.clear();
         TrataErro(erro);
     }
 }
 
+// As a sorted list box keeps them: a row's lines stay together, in the
+// alphabetical place of its first line. Every line is made to sort them, and
+// kept, so that a line looked for by its text (a typed letter) is at hand;
+// the rows are still in the order read, so the record set steps from one to
+// the next.
+void PesquisaBase::ordenaRegistros() {
+    const size_t porRegistro = size_t(config_.linhasPorRegistro);
+    std::vector<QString> lidas;
+    lidas.reserve(registros_.size() * porRegistro);
+    for (size_t r = 0; r < registros_.size(); ++r) {
+        QStringList linhas = linhasDaPosicao(int(r));
+        linhas.resize(qsizetype(porRegistro));
+        for (QString& linha : linhas) lidas.push_back(std::move(linha));
+    }
+    std::vector<QString> primeiras;
+    if (porRegistro > 1)
+        for (size_t r = 0; r < registros_.size(); ++r) primeiras.push_back(lidas[r * porRegistro]);
+    std::vector<int> ordenados;
+    ordenados.reserve(registros_.size());
+    for (size_t r : OrdemAlfabetica(porRegistro > 1 ? primeiras : lidas)) {
+        ordenados.push_back(registros_[r]);
+        for (size_t i = 0; i < porRegistro; ++i) ordenadas_.anexa(lidas[r * porRegistro + i]);
+    }
+    registros_ = std::move(ordenados);
+}
+
 int PesquisaBase::linhasSobDemanda() const { return int(registros_.size()) * config_.linhasPorRegistro; }
 
-// A query's rows are all at hand: the record set reaches a row by moving
-// from the nearest of the row it stands on, the first and the last.
+// The rows are all at hand: the record set reaches a row by moving from the
+// nearest of the row it stands on, the first and the last.
 void PesquisaBase::vaiAoLugar(int lugar) {
     const int ultimo = tabela_.recordCount() - 1;
     const int doComeco = lugar, doFim = ultimo - lugar;
@@ -561,6 +550,7 @@ QStringList PesquisaBase::linhasDaPosicao(int registro) {
 QString PesquisaBase::textoDe(int linha) {
     const int sobDemanda = linhasSobDemanda();
     if (linha >= sobDemanda) return textos_.texto(size_t(linha - sobDemanda)).toString();
+    if (ordenadas_.size() > 0) return ordenadas_.texto(size_t(linha)).toString();
     try {
         return linhasDaPosicao(linha / config_.linhasPorRegistro).value(linha % config_.linhasPorRegistro);
     } catch (const db::Error&) {
@@ -581,62 +571,26 @@ QString PesquisaBase::valorDe(int linha) {
     }
 }
 
-// Every line of a row read, and what it hands back.
-void PesquisaBase::anexaLinhas(const QString* de, const QString* ate, QStringView valor) {
-    for (const QString* texto = de; texto != ate; ++texto) {
-        valores_.anexa(config_.inicioDaLinha > 0 ? QStringView(*texto).left(config_.inicioDaLinha) : valor);
-        textos_.anexa(*texto);
+// Every line of a row, and what it hands back.
+void PesquisaBase::anexaLinhas(const QStringList& linhas, QStringView valor) {
+    for (const QString& texto : linhas) {
+        valores_.anexa(config_.inicioDaLinha > 0 ? QStringView(texto).left(config_.inicioDaLinha) : valor);
+        textos_.anexa(texto);
     }
 }
 
-// A table is read row by row: every line is made as its row is read, and
-// kept aside where the lines are then put in another order.
-void PesquisaBase::listaTudo() {
-    const bool emOutraOrdem = !config_.ordens.empty();
-    RegistrosLidos lidos;
-    struct Enchendo {
-        bool& enchendo;
-        ~Enchendo() { enchendo = false; }
-    } fim{enchendo_};
-    enchendo_ = true;
+// An order the window lays out itself gets every row's lines as the rows
+// came, and its lines are kept as it leaves them.
+void PesquisaBase::listaArrumada() {
+    std::vector<std::pair<QStringList, QString>> registros;
     try {
-        for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext()) {
-            chaveDaVez_.reset();
-            if (!listaLinha(tabela_)) continue;
-            QStringList linhas = linhasDoRegistro(tabela_);
-            if (emOutraOrdem) {
-                lidos.anexa(std::move(linhas), valorDaLinha(tabela_));
-                continue;
-            }
-            const QString valor = config_.inicioDaLinha > 0 ? QString() : valorDaLinha(tabela_);
-            anexaLinhas(linhas.constData(), linhas.constData() + linhas.size(), valor);
-        }
+        for (db::moveFirstIfAny(tabela_); !tabela_.eof(); tabela_.moveNext())
+            if (listaLinha(tabela_)) registros.emplace_back(linhasDoRegistro(tabela_), valorDaLinha(tabela_));
     } catch (const db::Error& erro) {
         TrataErro(erro);
     }
-    if (!emOutraOrdem) return;
-    const bool arrumadas = !config_.ordens[size_t(ordem())].alfabetica;
-    if (arrumadas) {
-        std::vector<std::pair<QStringList, QString>> registros;
-        for (size_t r = 0; r < lidos.size(); ++r) {
-            const auto [de, ate] = lidos.linhasDe(r);
-            registros.emplace_back(QStringList(de, ate), lidos.valores.texto(r).toString());
-        }
-        arrumaLinhas(registros);
-        lidos = RegistrosLidos();
-        for (auto& [linhas, valor] : registros) lidos.anexa(std::move(linhas), valor);
-    }
-    std::vector<size_t> ordemDosRegistros;
-    if (!arrumadas) {
-        ordemDosRegistros = ordemPelaPrimeiraLinha(lidos);
-    } else {
-        ordemDosRegistros.resize(lidos.size());
-        std::iota(ordemDosRegistros.begin(), ordemDosRegistros.end(), size_t(0));
-    }
-    for (size_t r : ordemDosRegistros) {
-        const auto [de, ate] = lidos.linhasDe(r);
-        anexaLinhas(de, ate, lidos.valores.texto(r));
-    }
+    arrumaLinhas(registros);
+    for (const auto& [linhas, valor] : registros) anexaLinhas(linhas, valor);
 }
 
 QString PesquisaBase::valorEscolhido() {
@@ -644,15 +598,42 @@ QString PesquisaBase::valorEscolhido() {
     return linha < 0 ? QString() : valorDe(linha);
 }
 
-// Only a list read whole changes its order, so the value is looked for among
-// the lines made as it was read.
+// The first line that hands back the value; -1 if none. The listed rows are
+// read in the order the record set holds them, and the one found is looked
+// for in the list after.
+int PesquisaBase::linhaDoValor(const QString& valor) {
+    std::vector<int> lidos = registros_;
+    std::sort(lidos.begin(), lidos.end());
+    try {
+        for (int lugar : lidos) {
+            vaiAoLugar(lugar);
+            const int linhaDoRegistro = linhaComValor(valor);
+            if (linhaDoRegistro < 0) continue;
+            const auto registro = std::find(registros_.begin(), registros_.end(), lugar);
+            return int(registro - registros_.begin()) * config_.linhasPorRegistro + linhaDoRegistro;
+        }
+    } catch (const db::Error&) {
+        // The value was reported when it could not be read as the list opened.
+    }
+    const size_t feita = valores_.procura(valor);
+    return feita == valores_.size() ? -1 : linhasSobDemanda() + int(feita);
+}
+
+// Which of the current row's lines hands back the value; -1 for none.
+int PesquisaBase::linhaComValor(const QString& valor) const {
+    if (config_.inicioDaLinha <= 0) return valorDaLinha(tabela_) == valor ? 0 : -1;
+    const QStringList linhas = linhasDoRegistro(tabela_);
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas[i].left(config_.inicioDaLinha) == valor) return int(i);
+    return -1;
+}
+
 void PesquisaBase::voltaAEscolha(const QString& valor) {
     if (valor.isNull()) return;
-    const size_t linha = valores_.procura(valor);
-    if (linha == valores_.size()) return;
-    const int naLista = linhasSobDemanda() + int(linha);
-    Lista->setCurrentRow(naLista);
-    Lista->scrollToRow(naLista);
+    const int linha = linhaDoValor(valor);
+    if (linha < 0) return;
+    Lista->setCurrentRow(linha);
+    Lista->scrollToRow(linha);
 }
 
 QVariantList PesquisaBase::parametrosDaConsulta() const { return {}; }
@@ -669,15 +650,9 @@ QString PesquisaBase::textoDaLinha(const db::Recordset& rs) const {
     return ColunaFixa(texto, config_.larguraTexto) + config_.separador + chaveFormatada(rs);
 }
 
-// A line often shows the key it hands back, so while the list is filled the
-// current row's key is formatted once.
 QString PesquisaBase::chaveFormatada(const db::Recordset& rs) const {
-    const bool daLista = enchendo_ && &rs == &tabela_;
-    if (daLista && chaveDaVez_) return *chaveDaVez_;
     const QString chave = rs[config_.campoChave].toString();
-    QString formatada = config_.digitosChave == 0 ? chave : CodigoComZeros(chave, config_.digitosChave);
-    if (daLista) chaveDaVez_ = formatada;
-    return formatada;
+    return config_.digitosChave == 0 ? chave : CodigoComZeros(chave, config_.digitosChave);
 }
 
 QString PesquisaBase::valorDaLinha(const db::Recordset& rs) const {

@@ -5,10 +5,10 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <initializer_list>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,6 +75,9 @@ struct ConfiguracaoPesquisa {
     QString lista;  // the list's name: "CmbEstado"
     QString tabela;
     QString indice;  // the list's order
+    // The fields the lines, their values and the filter read, where the table
+    // is long: its rows are read with these alone. Empty: every field.
+    QStringList campos;
     // Rows read by this statement, in its order, instead of the whole table;
     // its values come from parametrosDaConsulta.
     QString consulta;
@@ -162,9 +165,9 @@ private:
 // The pick list every lookup shares: one line of fixed columns per row, in
 // the order of an index (or alphabetical, under the order the user chooses),
 // each line carrying the value it hands back. The list shows the rows as the
-// file held them when it was read. A list over a query keeps the query's
-// rows and makes a line only when it comes into view; the others make every
-// line as they read the table. A click
+// file held them when it was read: it keeps the rows of its query or table
+// and makes a line only when it comes into view (under an alphabetical order
+// it makes every line once, to sort them, and keeps them). A click
 // (or the arrow keys) picks a line and the window stays; a double click or
 // Enter picks and closes; Esc and the close picture close without picking.
 // The pick goes into the lookup's session variable, where the caller reads it.
@@ -197,8 +200,9 @@ protected:
     void onFunctionKey(int keyCode, Qt::KeyboardModifiers shift) override;
 
     const ConfiguracaoPesquisa& config() const { return config_; }
-    // The order in force: the option that is on; 0 where there are none.
-    int ordem() const;
+    // The order of the lines listed: the option that was on when the list was
+    // read; 0 where there are none.
+    int ordem() const { return ordemDasLinhas_; }
 
     // The filter in force: the option that is on; 0 where there are none.
     int filtro() const;
@@ -236,13 +240,16 @@ private:
     void trocaTabela(db::Recordset tabela);
     void preencheLista();
     void listaSobDemanda();
-    void listaTudo();
-    void anexaLinhas(const QString* de, const QString* ate, QStringView valor);
+    void ordenaRegistros();
+    void listaArrumada();
+    void anexaLinhas(const QStringList& linhas, QStringView valor);
     int linhasSobDemanda() const;
     void vaiAoLugar(int lugar);
     QStringList linhasDaPosicao(int registro);
     QString textoDe(int linha);
     QString valorDe(int linha);
+    int linhaDoValor(const QString& valor);
+    int linhaComValor(const QString& valor) const;
     void voltaAEscolha(const QString& valor);
     QString valorEscolhido();
     QString chaveFormatada(const db::Recordset& rs) const;
@@ -250,15 +257,17 @@ private:
 
     ConfiguracaoPesquisa config_;
     db::Recordset tabela_;
-    // Lines made on demand: the places of the listed rows among the query's,
-    // and the place the record set stands on (-1: not known).
+    // Lines made on demand: the places of the listed rows among those read,
+    // in the order of the list, and the place the record set stands on (-1:
+    // not known).
     std::vector<int> registros_;
     int lugar_ = -1;
+    // Under an alphabetical order, the lines of the listed rows in the order
+    // of the list, made to sort them.
+    TextosSeguidos ordenadas_;
+    int ordemDasLinhas_ = 0;
     // Lines made as the list was read, after those made on demand, and what
     // each of them hands back.
     TextosSeguidos textos_;
     TextosSeguidos valores_;
-    // While the list is filled, the key of the row being listed, once formatted.
-    bool enchendo_ = false;
-    mutable std::optional<QString> chaveDaVez_;
 };

@@ -11,6 +11,8 @@ ConfiguracaoPesquisa configuracao() {
     c.nome = QStringLiteral("PesquisaCliente");
     c.lista = QStringLiteral("CmbCliente");
     c.tabela = QStringLiteral("Clientes");
+    c.campos = {QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("fisica"), QStringLiteral("juridica"),
+                QStringLiteral("fazenda"), QStringLiteral("razao"), QStringLiteral("cidade")};
     // Two names of 40 characters, each followed by a separator: the code
     // stands after the 83 characters of the first two columns.
     c.larguraTexto = 83;

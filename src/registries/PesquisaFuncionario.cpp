@@ -8,6 +8,7 @@ ConfiguracaoPesquisa configuracao() {
     c.lista = QStringLiteral("CmbFuncionario");
     c.tabela = QStringLiteral("Funcionarios");
     c.indice = QStringLiteral("funcionario2");
+    c.campos = {QStringLiteral("codigo"), QStringLiteral("nome")};
     c.campoTexto = QStringLiteral("nome");
     c.campoChave = QStringLiteral("codigo");
     c.larguraTexto = 50;

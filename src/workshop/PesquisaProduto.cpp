@@ -10,6 +10,8 @@ ConfiguracaoPesquisa configuracao() {
     c.lista = QStringLiteral("CmbProduto");
     c.tabela = QStringLiteral("Produto");
     c.indice = QStringLiteral("Produto2");
+    c.campos = {QStringLiteral("Codigo"), QStringLiteral("Produto"), QStringLiteral("Aplicacao"),
+                QStringLiteral("DescMarca"), QStringLiteral("Local"), QStringLiteral("Sistema")};
     c.campoTexto = QStringLiteral("Produto");
     c.campoChave = QStringLiteral("Codigo");
     c.larguraTexto = LarguraNome;

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/FirstRow.h"
+#include "platform/db/TableRows.h"
 #include "platform/value/Currency.h"
 
 #include <QDate>
@@ -82,6 +83,40 @@ TEST_F(DbTest, MovesFollowTheIndexWithNullsFirstAndTiesInOrderOfEntry) {
     rs.movePrevious();
     rs.movePrevious();
     EXPECT_EQ(rs["Codigo"].toString(), "0002");
+}
+
+// A table's rows read at once come in the order a walk on the index gives,
+// nulls first and ties in order of entry, with the fields asked for.
+TEST_F(DbTest, TableRowsReadAtOnceKeepTheIndexOrder) {
+    addPessoa("0001", "carla", "Recife");
+    addPessoa("0002", QVariant());
+    addPessoa("0003", "Bruno", "");
+    addPessoa("0004", "CARLA");
+    addPessoa("0005", "", QStringLiteral("Goiânia"));
+    addPessoa("0006", QVariant());
+    db::Recordset tabela = database.openTable("Pessoa");
+    tabela.setIndex("Pessoa2");
+    const QStringList ordem = walk(tabela);
+    db::Recordset linhas = db::openTableRows(database, "Pessoa", "Pessoa2");
+    EXPECT_EQ(walk(linhas), ordem);
+    EXPECT_EQ(walk(linhas, true).size(), ordem.size());
+    db::Recordset semIndice = db::openTableRows(database, "pessoa");
+    EXPECT_EQ(walk(semIndice), (QStringList{"0001", "0002", "0003", "0004", "0005", "0006"}));
+
+    db::Recordset campos = db::openTableRows(database, "Pessoa", "Pessoa3", {"cidade", "CODIGO"});
+    EXPECT_EQ(campos.fieldCount(), 2);
+    EXPECT_EQ(errorOf([&] { campos["Nome"].toString(); }), db::ErrItemNotFound);
+    EXPECT_EQ(walk(campos), (QStringList{"0002", "0006", "0004", "0003", "0005", "0001"}));
+    const QVariantList cidades{QVariant(), QVariant(), QVariant(), "", QStringLiteral("Goiânia"), "Recife"};
+    campos.moveFirst();
+    for (const QVariant& cidade : cidades) {
+        EXPECT_EQ(campos["Cidade"].value(), cidade);
+        campos.moveNext();
+    }
+
+    EXPECT_EQ(errorOf([&] { db::openTableRows(database, "Nada"); }), db::ErrObjectNotFound);
+    EXPECT_EQ(errorOf([&] { db::openTableRows(database, "Pessoa", "Pessoa9"); }), db::ErrNotAnIndex);
+    EXPECT_EQ(errorOf([&] { db::openTableRows(database, "Pessoa", {}, {"Codigo", "Nada"}); }), db::ErrItemNotFound);
 }
 
 TEST_F(DbTest, WalksPastTheRowsReadAheadAndThroughTheEnds) {
@@ -349,6 +384,31 @@ TEST_F(DbTest, ALongWalkReadsEveryFieldRightAndLetsOtherDesksWrite) {
         if (i % 250 == 0) { EXPECT_EQ(other.execute("UPDATE Pessoa SET Filhos = ? WHERE Codigo = '0001'", {i}), 1) << i; }
     }
     EXPECT_EQ(i, 1500);
+}
+
+// Every row of a query is kept with the others: each field of each row reads
+// back as stored, texts, empty texts, nulls and numbers alike, from any row.
+TEST_F(DbTest, AQueryKeepsEveryFieldOfEveryRow) {
+    auto cidadeDe = [](int i) { return i % 7 == 0 ? QVariant() : i % 5 == 0 ? QVariant(QString("")) : QVariant(QStringLiteral("Cidade %1 ç").arg(i)); };
+    database.beginTrans();
+    for (int i = 1; i <= 1500; ++i) {
+        addPessoa(QString::number(i).rightJustified(4, '0'), QString("Nome %1").arg(i), cidadeDe(i));
+        database.execute("UPDATE Pessoa SET Saldo = ?, Peso = ? WHERE Codigo = ?",
+                         {qlonglong(i) * 100, i / 4.0, QString::number(i).rightJustified(4, '0')});
+    }
+    database.commitTrans();
+    db::Recordset rs = database.openRecordset("SELECT * FROM Pessoa ORDER BY Codigo DESC");
+    ASSERT_EQ(rs.recordCount(), 1500);
+    int i = 1500;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), --i) {
+        ASSERT_EQ(rs["Codigo"].toString(), QString::number(i).rightJustified(4, '0'));
+        EXPECT_EQ(rs["Nome"].toString(), QString("Nome %1").arg(i));
+        EXPECT_EQ(rs["Cidade"].value(), cidadeDe(i)) << i;
+        EXPECT_EQ(rs["Saldo"].toCurrency().raw(), i * 100) << i;
+        EXPECT_EQ(rs["Peso"].toDouble(), i / 4.0) << i;
+        EXPECT_TRUE(rs["Obs"].isNull());
+    }
+    EXPECT_EQ(i, 0);
 }
 
 // Query rows are read through when the query opens, so a value the engine

@@ -478,59 +478,75 @@ TEST_F(Pesquisas, CustomersShowTheirSecondNameAndSortAlphabetically) {
 
 namespace {
 
-// A list over a query, counting the lines it makes.
+// A list of positions, counting the lines it makes.
 class ListaDeCargos : public PesquisaBase {
 public:
-    ListaDeCargos() : PesquisaBase(configuracao(), nullptr) {}
+    explicit ListaDeCargos(ConfiguracaoPesquisa configuracao) : PesquisaBase(std::move(configuracao), nullptr) {}
     mutable int linhasFeitas = 0;
 
-protected:
-    QString textoDaLinha(const db::Recordset& rs) const override {
-        ++linhasFeitas;
-        return PesquisaBase::textoDaLinha(rs);
-    }
-
-private:
-    static ConfiguracaoPesquisa configuracao() {
+    // Over a query, over the table in the order of an index, or over the
+    // table sorted alphabetically under an order the user chooses.
+    enum class Leitura { Consulta, Indice, Alfabetica };
+    static ConfiguracaoPesquisa configuracao(Leitura leitura) {
         ConfiguracaoPesquisa c;
         c.nome = QStringLiteral("ListaDeCargos");
         c.lista = QStringLiteral("CmbCargo");
-        c.consulta = QStringLiteral("SELECT Codigo, Descricao FROM Cargo ORDER BY Descricao");
+        c.tabela = QStringLiteral("Cargo");
+        if (leitura == Leitura::Consulta) c.consulta = QStringLiteral("SELECT Codigo, Descricao FROM Cargo ORDER BY Descricao");
+        if (leitura == Leitura::Indice) c.indice = QStringLiteral("Cargo2");
+        if (leitura == Leitura::Alfabetica) c.ordens = {{QStringLiteral("OptDescricao"), QStringLiteral("&Descrição")}};
         c.campoTexto = QStringLiteral("Descricao");
         c.campoChave = QStringLiteral("Codigo");
         c.larguraTexto = 25;
         c.variavel = &Session::CodigoSelecionadoCargo;
         return c;
     }
+
+protected:
+    QString textoDaLinha(const db::Recordset& rs) const override {
+        ++linhasFeitas;
+        return PesquisaBase::textoDaLinha(rs);
+    }
 };
 
 }  // namespace
 
-// A list over a query makes only the lines in view, from the rows as the
-// query read them: a row another desk deletes meanwhile is still shown and
-// picked, and the caller finds it gone as it finds any code not stored.
-TEST_F(Pesquisas, AListOverAQueryMakesTheLinesInViewFromTheRowsItRead) {
+// A list makes only the lines in view, from the rows as its query or table
+// read them (an alphabetical list makes each row's line once more, to sort
+// them): a row another desk deletes meanwhile is still shown and picked, and
+// the caller finds it gone as it finds any code not stored.
+TEST_F(Pesquisas, AListMakesTheLinesInViewFromTheRowsItRead) {
     teste.banco().beginTrans();
-    for (int codigo = 100; codigo <= 999; ++codigo)
+    for (int codigo = 999; codigo >= 100; --codigo)
         teste.banco().execute(QStringLiteral("INSERT INTO Cargo (Codigo, Descricao) VALUES (?, ?)"),
                               {QString::number(codigo), QStringLiteral("Cargo %1").arg(codigo)});
     teste.banco().commitTrans();
-    ListaDeCargos janela;
-    janela.showModeless();
-    ASSERT_TRUE(typing::showActive(janela));
-    ASSERT_EQ(janela.Lista->count(), 900);
-    EXPECT_LT(janela.linhasFeitas, 100);
+    struct Caso {
+        ListaDeCargos::Leitura leitura;
+        int linhasParaOrdenar;
+    };
+    for (const Caso& caso : {Caso{ListaDeCargos::Leitura::Consulta, 0}, Caso{ListaDeCargos::Leitura::Indice, 0},
+                             Caso{ListaDeCargos::Leitura::Alfabetica, 900}}) {
+        SCOPED_TRACE(int(caso.leitura));
+        Sessao().CodigoSelecionadoCargo.clear();
+        ListaDeCargos janela(ListaDeCargos::configuracao(caso.leitura));
+        janela.showModeless();
+        ASSERT_TRUE(typing::showActive(janela));
+        ASSERT_EQ(janela.Lista->count(), 900);
+        EXPECT_LT(janela.linhasFeitas, caso.linhasParaOrdenar + 100);
 
-    teste.outraEstacao().execute(QStringLiteral("DELETE FROM Cargo WHERE Codigo = '500'"));
-    janela.Lista->setFocus();
-    // The first key in the list takes its first line; End then goes to the last.
-    typing::press(Qt::Key_End);
-    typing::press(Qt::Key_End);
-    EXPECT_EQ(janela.Edicao->text(), pad("Cargo 999", 25) + " - 999");
-    janela.Lista->setCurrentRow(400);
-    EXPECT_EQ(janela.Edicao->text(), pad("Cargo 500", 25) + " - 500");
-    typing::press(Qt::Key_Return);
-    EXPECT_FALSE(janela.isVisible());
-    EXPECT_EQ(Sessao().CodigoSelecionadoCargo, "500");
-    EXPECT_LT(janela.linhasFeitas, 200);
+        teste.outraEstacao().execute(QStringLiteral("DELETE FROM Cargo WHERE Codigo = '500'"));
+        janela.Lista->setFocus();
+        // The first key in the list takes its first line; End then goes to the last.
+        typing::press(Qt::Key_End);
+        typing::press(Qt::Key_End);
+        EXPECT_EQ(janela.Edicao->text(), pad("Cargo 999", 25) + " - 999");
+        janela.Lista->setCurrentRow(400);
+        EXPECT_EQ(janela.Edicao->text(), pad("Cargo 500", 25) + " - 500");
+        typing::press(Qt::Key_Return);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(Sessao().CodigoSelecionadoCargo, "500");
+        EXPECT_LT(janela.linhasFeitas, caso.linhasParaOrdenar + 200);
+        teste.banco().execute(QStringLiteral("INSERT INTO Cargo (Codigo, Descricao) VALUES ('500', 'Cargo 500')"));
+    }
 }
