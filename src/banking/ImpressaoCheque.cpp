@@ -93,12 +93,13 @@ void fonte(print::Printer& p, double pontos, bool negrito) {
 // The width of a text in the current font, in whole millimetres.
 int larguraMm(const print::Printer& p, const QString& texto) { return arredonda(p.textWidth(texto) / TwipsPorMm); }
 
-// The city as far as it ends before the day: on some forms a city of full
-// length would run into it.
+// The city as far as it ends a blank before the day: on some forms a city of
+// full length would run into it, and one that ends right at it reads as one
+// word with the day.
 QString antesDoDia(const print::Printer& p, const ImpressaoCheque& c) {
     QString cidade = c.Cidade.Texto;
     const double espaco = (c.Dia.X - c.Cidade.X) * TwipsPorMm;
-    while (!cidade.isEmpty() && p.textWidth(cidade) >= espaco) cidade.chop(1);
+    while (!cidade.isEmpty() && p.textWidth(cidade + u' ') > espaco) cidade.chop(1);
     return cidade;
 }
 

@@ -100,8 +100,9 @@ void cabecalho(print::Printer& p, Formulario& f, const db::Database& banco, cons
     cliente.seek({CodigoComZeros(fatura["Cliente"].toString(), 4)});
     if (!cliente.noMatch()) blocoDoCliente(f, cliente, cobranca);
     const auto [linha1, linha2] = ExtensoDaFatura(fatura["TotalFatura"].toCurrency());
-    f.texto(linha1, 48, 111.5, 148, 7, Align::Left);
-    f.texto(linha2, 48, 119.5, 148, 7, Align::Left);
+    // A line of words holds 70 characters, a little over 148 mm.
+    f.texto(linha1, 48, 111.5, 149, 7, Align::Left);
+    f.texto(linha2, 48, 119.5, 149, 7, Align::Left);
 }
 
 // The item's number is right-aligned where the waybill's five digits end;
@@ -146,7 +147,7 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
 
 void rodape(Formulario& f, double y, const Totais& totais, const db::Recordset& fatura) {
     using print::Align;
-    f.texto(QStringLiteral("Total....:"), 35, y, 20, 4, Align::Centre);
+    f.texto(QStringLiteral("Total....:"), 35, y, 22, 4, Align::Centre);
     f.texto(FormataCampo(totais.saida, QStringLiteral("###,##0")), 55, y, 23, 4, Align::Right);
     if (totais.chegada > 0) f.texto(FormataCampo(totais.chegada, QStringLiteral("###,##0")), 77, y, 23, 4, Align::Right);
     f.texto(totais.valor.toString(2), 165, y, 25, 4, Align::Right);

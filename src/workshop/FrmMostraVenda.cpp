@@ -53,6 +53,12 @@ QString linhaDoItem(const QString& codigo, const QString& nome, const QString& q
            unitario.rightJustified(13) + u' ' + total.rightJustified(13);
 }
 
+void avisa(int estilo, const QString& texto) {
+    Sessao().MsgEstilo = estilo;
+    Sessao().MsgTexto = texto;
+    MostraMensagem();
+}
+
 QString codigoENome(const QString& codigo, const QString& nome) {
     if (codigo.isEmpty()) return {};
     return nome.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nome;
@@ -105,24 +111,27 @@ void FrmMostraVenda::criaControles() {
     connect(CmdFechar, &ui::CommandButton::clicked, this, [this] { unload(); });
 }
 
+// A number no sale is stored under (an invoice's, or a sale deleted since)
+// or a sale that cannot be read opens no empty window: the message says why.
 void FrmMostraVenda::Form_Load() {
     const QString codigo = Sessao().VendaSelecionada.trimmed();
-    setWindowTitle(QStringLiteral("Venda N.º ") + codigo);
-    centreOnScreen();
     std::optional<VendaGravada> venda;
     try {
         if (!codigo.isEmpty()) venda = LeVenda(Sessao().BancoDados, codigo);
     } catch (const db::Error& erro) {
-        if (!TrataErro(erro)) {
-            Sessao().MsgEstilo = 48;
-            Sessao().MsgTexto = erro.description();
-            MostraMensagem();
-        }
+        if (!TrataErro(erro)) avisa(48, erro.description());
+        unload();
+        return;
     }
-    if (venda)
-        mostra(*venda);
-    else
-        semVenda(codigo);
+    if (!venda) {
+        avisa(64, codigo.isEmpty() ? QStringLiteral("Nenhuma venda foi indicada.")
+                                   : QStringLiteral("Não há venda cadastrada com o número %1.").arg(codigo));
+        unload();
+        return;
+    }
+    setWindowTitle(QStringLiteral("Venda N.º ") + codigo);
+    centreOnScreen();
+    mostra(*venda);
     LstItens->setFocus();
 }
 
@@ -142,11 +151,4 @@ void FrmMostraVenda::mostra(const VendaGravada& v) {
     for (const ParcelaDaVenda& p : v.parcelas)
         LstParcelas->addItem(br::formatDate(p.vencimento).leftJustified(10) + dinheiro(p.valor).rightJustified(16));
     LblObservacao->setText(v.observacao);
-}
-
-// The ledger entry names a number no sale is stored under (an invoice's, or
-// a sale deleted since).
-void FrmMostraVenda::semVenda(const QString& codigo) {
-    LblCliente->setText(codigo.isEmpty() ? QStringLiteral("Nenhuma venda foi indicada.")
-                                         : QStringLiteral("Não há venda cadastrada com o número %1.").arg(codigo));
 }

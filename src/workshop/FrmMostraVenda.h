@@ -13,8 +13,8 @@ struct VendaGravada;
 // A closed sale shown as it was stored, to be read only: the customer, the
 // seller, the service order it closed, its items, totals and instalments.
 // The customer's ledger sheet opens it for the sale number it hands over in
-// the session (VendaSelecionada); a number no sale is stored under is said
-// to be so.
+// the session (VendaSelecionada); for a number no sale is stored under it
+// says so and does not open.
 class FrmMostraVenda : public ui::Form {
     Q_OBJECT
 public:
@@ -38,5 +38,4 @@ protected:
 private:
     void criaControles();
     void mostra(const VendaGravada& venda);
-    void semVenda(const QString& codigo);
 };

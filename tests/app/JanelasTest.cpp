@@ -1,11 +1,13 @@
 #include "BancoDeTeste.h"
 #include "Disposicao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "app/janelas/TodasAsJanelas.h"
 #include "banking/RelContaCorrenteVideo.h"
 #include "banking/RelExtratoVideo.h"
 #include "core/FrmSenha.h"
+#include "core/Session.h"
 #include "fleet/FrmFichaVeiculo.h"
 #include "fleet/FrmFichaVeiculoV.h"
 #include "fleet/RelBalancoVeicP.h"
@@ -118,7 +120,8 @@ void lancamentoEmTresParcelas(FrmLancCliente& lancamento) {
     lancamento.TxtVencimento->setText(QStringLiteral("10/01/2026"));
 }
 
-// The windows the program opens itself rather than by name.
+// The windows the program opens itself rather than by name, and those that
+// open only on what their opener hands them.
 const std::map<QString, Fabrica>& janelasSemNome() {
     static const std::map<QString, Fabrica> todas = {
         {"FrmSenha", [] { return std::make_unique<FrmSenha>([](const QString&) {}); }},
@@ -176,6 +179,13 @@ const std::map<QString, Fabrica>& janelasSemNome() {
              programa->DataInicial = programa->DataFinal = QDate(2026, 1, 2);
              return programa;
          }},
+        // The customer sheet opens the sale view for a sale it found stored.
+        {"FrmMostraVenda",
+         [] {
+             grava(Sessao().BancoDados, QStringLiteral("Venda"), {{"Codigo", "000001"}});
+             Sessao().VendaSelecionada = QStringLiteral("000001");
+             return ui::createForm(QStringLiteral("FrmMostraVenda"));
+         }},
     };
     return todas;
 }
@@ -184,7 +194,8 @@ std::vector<std::string> nomesDasJanelas() {
     RegistraTodasAsJanelas();
     std::vector<std::string> nomes;
     for (const auto& [nome, fabrica] : janelasSemNome()) nomes.push_back(nome.toStdString());
-    for (const QString& nome : ui::registeredForms()) nomes.push_back(nome.toStdString());
+    for (const QString& nome : ui::registeredForms())
+        if (!janelasSemNome().contains(nome)) nomes.push_back(nome.toStdString());
     return nomes;
 }
 

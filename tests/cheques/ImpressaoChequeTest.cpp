@@ -145,32 +145,38 @@ TEST(ImprimeCheque, PlacesTheFieldsWhereEachBanksFormTakesThem) {
     }
 }
 
-// A city of full length ends before the day on every form: cut shorter
-// where the form leaves it less room.
+// A city of full length ends a blank before the day on every form: cut
+// shorter where the form leaves it less room.
 TEST(ImprimeCheque, KeepsALongCityClearOfTheDay) {
     const struct {
         const char* banco;
         const char* cidade;
-    } casos[] = {{"001", "SANTO ANTONIO DA "}, {"237", "SANTO ANTONIO DA "}, {"748", "SANTO ANTONIO DA"},
-                 {"756", "SANTO ANTONIO DA"}, {"003", "SANTO ANTONIO DA "}};
+        const char* impressa;
+    } casos[] = {{"001", "Santo Antonio Da Patrulha", "SANTO ANTONIO DA"},
+                 {"001", "São José Dos Pinhais", "SÃO JOSÉ DOS PIN"},
+                 {"237", "Santo Antonio Da Patrulha", "SANTO ANTONIO DA"},
+                 {"341", "São José Dos Pinhais", "SÃO JOSÉ DOS PINH"},
+                 {"748", "Santo Antonio Da Patrulha", "SANTO ANTONIO D"},
+                 {"756", "Santo Antonio Da Patrulha", "SANTO ANTONIO D"},
+                 {"003", "Santo Antonio Da Patrulha", "SANTO ANTONIO DA"}};
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.banco);
+        SCOPED_TRACE(std::string(caso.banco) + " " + caso.cidade);
         DadosDoCheque d = dados(caso.banco);
-        d.cidade = QStringLiteral("Santo Antonio Da Patrulha");
+        d.cidade = QString::fromUtf8(caso.cidade);
         print::Document gravado;
         print::Printer impressora(print::toRecording(gravado));
         ASSERT_TRUE(ImprimeCheque(impressora, PosicoesCheque(d)));
         const print::Item* cidade = nullptr;
         for (const print::Item& item : gravado.pages.at(0).items)
-            if (item.text.startsWith("SANTO")) cidade = &item;
+            if (item.text.startsWith(QString::fromUtf8(caso.impressa).left(3))) cidade = &item;
         ASSERT_TRUE(cidade);
-        EXPECT_EQ(cidade->text, caso.cidade);
+        EXPECT_EQ(cidade->text, QString::fromUtf8(caso.impressa));
         const Posicionado* dia = procura(textos(gravado), "05");
         ASSERT_TRUE(dia);
         impressora.setFontName("Courier New");
         impressora.setFontSize(11);
         impressora.setFontBold(true);
-        EXPECT_LT(cidade->rect.left() + impressora.textWidth(cidade->text), dia->xMm * TwipsPorMm);
+        EXPECT_LE(cidade->rect.left() + impressora.textWidth(cidade->text + u' '), dia->xMm * TwipsPorMm);
     }
 }
 

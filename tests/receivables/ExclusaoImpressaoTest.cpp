@@ -143,6 +143,13 @@ TEST_F(Fechada, ThePrintFillsTheFormWithTheHeaderTheLinesAndTheTotals) {
     }
     EXPECT_EQ(d.texts(0).filter(QStringLiteral("MIL")).size(), 1);
     EXPECT_TRUE(d.texts(0).filter(QStringLiteral("___")).isEmpty());
+    // A field wider than its box is cut at the box's edges on paper. The
+    // item date keeps to the form's column, narrower than its eight
+    // characters, so that a six-digit number beside it keeps its blank.
+    for (const print::Item& i : d.pages[0].items) {
+        if (i.text.isEmpty() || i.text == "05/03/26") continue;
+        EXPECT_LE(QFontMetricsF(i.font.qfont()).horizontalAdvance(i.text), i.rect.width()) << i.text.toStdString();
+    }
 }
 
 TEST_F(Fechada, TheTwentySeventhItemGoesToASecondPageUnderTheHeaderAgain) {

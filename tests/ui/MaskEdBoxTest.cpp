@@ -1,3 +1,4 @@
+#include "Impressao.h"
 #include "Typing.h"
 
 #include "platform/ui/Form.h"
@@ -130,5 +131,53 @@ TEST(MaskEdBoxTest, TypedCharactersLandWhereTheyAreTypedOverOrBetweenTheOthers) 
         typing::type(QString::fromLatin1(c.keys));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.before << " " << c.keys;
         EXPECT_EQ(box->cursorPosition(), c.caret) << c.before << " " << c.keys;
+    }
+}
+
+// A click anywhere in a box that already has the focus, then typing: the
+// characters fill the places in order from the first empty one, or overwrite
+// from the click when no place before it is empty; past the last place they
+// are refused, never carried round to the start. A caret moved by the keys
+// past an empty place types the same way.
+TEST(MaskEdBoxTest, TypingAfterAClickFillsInOrderAndNeverWrapsRound) {
+    ui::Form form;
+    auto* box = new MaskEdBox(&form);
+    ASSERT_TRUE(typing::showActive(form));
+    box->setFocus();
+    struct Case {
+        const char* mask;
+        const char* before;
+        int at;  // where the click (or the caret) falls
+        bool click;
+        int caretAfterClick;
+        const char* keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"##/##/####", "__/__/____", 5, true, 0, "17122026", "17/12/2026"},
+        {"##/##/####", "__/__/____", 8, true, 0, "1712202617", "17/12/2026"},  // the extra digits go nowhere
+        {"##/##/####", "__/__/____", 10, true, 0, "17122026", "17/12/2026"},
+        {"##/##/####", "__/__/____", 6, false, 6, "17122026", "17/12/2026"},  // the caret moved there by the keys
+        {"##/##/####", "17/1_/____", 9, true, 4, "22026", "17/12/2026"},
+        {"##/##/####", "17/12/2026", 3, true, 3, "01", "17/01/2026"},        // a filled box is typed over from the click
+        {"##/##/####", "17/12/2026", 6, true, 6, "202799", "17/12/2027"},
+        {"(##)####-####", "(__)____-____", 9, true, 1, "4130304040", "(41)3030-4040"},
+        {"(##)####-####", "(41)3030-4040", 5, true, 5, "1", "(41)3130-4040"},
+        {"###.###-###", "0__.___-___", 6, true, 1, "81250000", "081.250-000"},   // the cleared postal code keeps its zero
+        {"###.###-###", "0__.___-___", 0, true, 0, "812500000", "812.500-000"},  // unless the click falls before it
+    };
+    for (const Case& c : cases) {
+        const QString before = QString::fromLatin1(c.before);
+        box->setMask(QString::fromLatin1(c.mask));
+        box->setText(before);
+        box->setCursorPosition(c.at);
+        if (c.click) {
+            const QPoint where(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), box->height() / 2);
+            box->end(false);
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, where);
+        }
+        EXPECT_EQ(box->cursorPosition(), c.caretAfterClick) << c.before << " at " << c.at;
+        typing::type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.before << " at " << c.at << " " << c.keys;
     }
 }

@@ -10,6 +10,7 @@
 #include "workshop/VendaGravada.h"
 
 #include <QDate>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,11 +83,19 @@ TEST_F(MostraVenda, ShowsTheSaleReadOnly) {
     EXPECT_TRUE(mesa.messages().empty());
 }
 
-TEST_F(MostraVenda, ANumberNoSaleIsStoredUnderIsSaidToBeSo) {
-    abre("F-0042");
-    EXPECT_EQ(janela.LblCliente->text(), "Não há venda cadastrada com o número F-0042.");
-    EXPECT_EQ(janela.LstItens->count(), 0);
-    EXPECT_TRUE(janela.LblTotais->text().isEmpty());
+// A number no sale is stored under (an invoice's) or none at all: the message
+// says so and no empty sale window stays open.
+TEST_F(MostraVenda, ANumberNoSaleIsStoredUnderIsSaidToBeSoAndOpensNothing) {
+    for (const auto& [numero, texto] : {std::pair{"F-0042", "Não há venda cadastrada com o número F-0042."},
+                                        std::pair{"", "Nenhuma venda foi indicada."}}) {
+        Sessao().VendaSelecionada = numero;
+        janela.showModeless();
+        EXPECT_FALSE(janela.isLoaded()) << numero;
+        EXPECT_FALSE(janela.isVisible()) << numero;
+        ASSERT_FALSE(mesa.messages().empty());
+        EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(texto));
+        EXPECT_EQ(mesa.messages().back().style, 64);
+    }
 }
 
 }  // namespace

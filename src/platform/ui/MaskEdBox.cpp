@@ -1,6 +1,7 @@
 #include "platform/ui/MaskEdBox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -46,18 +47,22 @@ QString MaskEdBox::emptyText() const {
     return empty;
 }
 
-// A box given its text by the window has its caret at the end, past every
-// place: what is typed then goes to the first empty place, not nowhere.
+void MaskEdBox::caretToFirstEmptyPlaceBefore() {
+    if (mask_.isEmpty() || hasSelectedText()) return;
+    const qsizetype firstEmpty = displayText().indexOf(promptChar);
+    if (firstEmpty >= 0 && firstEmpty < cursorPosition()) setCursorPosition(int(firstEmpty));
+}
+
 void MaskEdBox::keyPressEvent(QKeyEvent* event) {
     const bool types = !event->text().isEmpty() && event->text().at(0).isPrint();
-    if (types && !mask_.isEmpty() && !hasSelectedText()) {
-        const QString shown = displayText();
-        if (shown.indexOf(promptChar, cursorPosition()) < 0) {
-            const qsizetype firstEmpty = shown.indexOf(promptChar);
-            if (firstEmpty >= 0) setCursorPosition(int(firstEmpty));
-        }
-    }
+    if (types) caretToFirstEmptyPlaceBefore();
     TextBox::keyPressEvent(event);
+}
+
+// After the release: a drag that selects text is left as it is.
+void MaskEdBox::mouseReleaseEvent(QMouseEvent* event) {
+    TextBox::mouseReleaseEvent(event);
+    caretToFirstEmptyPlaceBefore();
 }
 
 }  // namespace ui
