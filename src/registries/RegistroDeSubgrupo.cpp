@@ -545,10 +545,13 @@ void RegistroDeSubgrupo::CmdExcluir_Click() {
         encerra();
         return;
     }
-    const QVariantList par =
-        mostrada_.vazia() ? QVariantList{TxtCodGrupo->text(), TxtCodigo->text()} : mostrada_.chave();
-    if (!procura(tabela_, config_.indicePar, par)) return;
-    if (!exclui(tabela_)) return;
+    // The subgroup shown is compared with what is stored inside the delete's
+    // write, so that one another desk changed meanwhile is not deleted unseen.
+    const bool excluido = mostrada_.vazia()
+                              ? procura(tabela_, config_.indicePar, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()}) &&
+                                    exclui(tabela_)
+                              : excluiMostrada(tabela_, config_.indicePar, mostrada_, Entrada::Registro);
+    if (!excluido) return;
     BuscaCodigo();
     encerra();
 }

@@ -217,3 +217,42 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
         janela.CmdLimpar_Click();
     }
 }
+
+// A delete compares the shown subgroup with what is stored inside its write:
+// one renamed elsewhere meanwhile stays, and one already gone is told so.
+TEST_F(Subgrupos, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
+    const struct {
+        const char* caso;
+        const char* outraMesa;
+        bool ficaNaTela;
+        QStringList linhas;
+    } casos[] = {
+        {"the shown subgroup renamed", "UPDATE SubGrupof SET DescSubGrupo = 'Lonas Usadas' WHERE CodSubGrupo = '0002'",
+         true, {"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Usadas"}},
+        {"the shown subgroup deleted", "DELETE FROM SubGrupof WHERE CodSubGrupo = '0002'", false,
+         {"0007|Veículos|0001|Pneus"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        teste.banco().execute("DELETE FROM SubGrupof");
+        novo("7", "Pneus");
+        novo("7", "Lonas");
+        grupo("7");
+        typing::type("Lonas");
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+        const qsizetype avisos = mesa.messageTexts().size();
+        mesa.queueAnswer(Sim);
+        enquantoOutraMesaEscreve(
+            teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); },
+            [this] { janela.CmdExcluir_Click(); });
+        EXPECT_GT(mesa.messageTexts().size(), avisos + 1) << "the question and why nothing was deleted";
+        if (caso.ficaNaTela) {
+            EXPECT_EQ(mesa.messageTexts().last(),
+                      "Atenção!!! Este registro foi alterado por outro usuário depois de exibido nesta tela. Verifique!!!");
+        }
+        EXPECT_EQ(janela.TxtDescricao->text().isEmpty(), !caso.ficaNaTela);
+        EXPECT_EQ(linhas(), caso.linhas);
+        janela.CmdLimpar_Click();
+    }
+}
