@@ -11,6 +11,7 @@
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -134,12 +135,8 @@ void FrmAbastecimento::ligaCaixas() {
     EnterVaiPara(*TxtQuantidade, TxtValorUnitario, true);
     EnterVaiPara(*TxtValorUnitario, CmdGravar, true);
 
-    connect(TxtDocumento, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtDocumento_LostFocus);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmAbastecimento::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtCodigo_LostFocus);
     connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtCodigo->setText(codigoDeProduto(TxtCodigo->text())); });
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmAbastecimento::TxtNome_KeyPress);
     connect(TxtNome, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers) {
         if (k == ui::vbKeyDelete) TxtNome->clear();
     });
@@ -149,14 +146,9 @@ void FrmAbastecimento::ligaCaixas() {
     connect(TxtQuantidade, &QLineEdit::textChanged, this, [this] {
         if (TxtQuantidade->text().isEmpty()) TxtValorTotal->clear();
     });
-    connect(TxtQuantidade, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtQuantidade_LostFocus);
-    connect(TxtValorUnitario, &ui::TextBox::lostFocus, this, &FrmAbastecimento::TxtValorUnitario_LostFocus);
 
-    connect(CmdGravar, &QPushButton::clicked, this, &FrmAbastecimento::CmdGravar_Click);
-    connect(CmdExclui, &QPushButton::clicked, this, &FrmAbastecimento::CmdExclui_Click);
-    connect(CmdLimpar, &QPushButton::clicked, this, &FrmAbastecimento::CmdLimpar_Click);
     LigaFechar(*this, *CmdFechar, *Mensagem);
-    connect(CmdData, &QPushButton::clicked, this, &FrmAbastecimento::CmdData_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmAbastecimento::Form_Load() {

@@ -46,16 +46,16 @@ public:
     void CalculaValorItem();
     void LimpaAbastecimento();
 
-    void CmdGravar_Click();
-    void CmdExclui_Click();
-    void CmdLimpar_Click();
-    void CmdData_Click();
-    void TxtDocumento_LostFocus();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void TxtNome_KeyPress(int& keyAscii);
-    void TxtQuantidade_LostFocus();
-    void TxtValorUnitario_LostFocus();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdExclui_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdData_Click();
+    Q_SLOT void TxtDocumento_LostFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void TxtQuantidade_LostFocus();
+    Q_SLOT void TxtValorUnitario_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -10,6 +10,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -80,7 +81,6 @@ void FrmFechaManutencao::criaControles() {
     TxtObs->setObjectName(QStringLiteral("TxtObs"));
     // A remark is typed on one run: Enter goes on to the instalments.
     TxtObs->setEnterLeaves(true);
-    connect(TxtObs, &ui::MultiLineTextBox::ctrlEnter, this, &FrmFechaManutencao::TxtObs_Enter);
     ui::setGeometryTwips(*TxtObs, EsquerdaLinha, 1140, LarguraLinha, 450);
     ui::setHint(*TxtObs, QStringLiteral("Digite aqui quaisquer observações"));
 
@@ -104,21 +104,15 @@ void FrmFechaManutencao::criaControles() {
     cmdVoltar->setAutoDefault(false);
     ui::setHint(*cmdVoltar, QStringLiteral("Retorna à tela de nota de manutenção de veículos"));
 
-    connect(TxtParcelas, &ui::TextBox::keyPress, this, &FrmFechaManutencao::TxtParcelas_KeyPress);
-    connect(TxtParcelas, &ui::TextBox::lostFocus, this, &FrmFechaManutencao::TxtParcelas_LostFocus);
-    connect(TxtDias, &ui::TextBox::gotFocus, this, &FrmFechaManutencao::TxtDias_GotFocus);
-    connect(TxtDias, &ui::TextBox::keyPress, this, &FrmFechaManutencao::TxtDias_KeyPress);
-    connect(TxtDias, &ui::TextBox::lostFocus, this, &FrmFechaManutencao::TxtDias_LostFocus);
     for (int i = 1; i <= MaximoParcelas; ++i) {
         connect(TxtValor[i], &ui::TextBox::gotFocus, this, [this, i] { entrada(TxtValor[i]); });
         connect(TxtVencimento[i], &ui::TextBox::gotFocus, this, [this, i] { entrada(TxtVencimento[i]); });
     }
-    connect(CmdFinalizar, &QPushButton::clicked, this, &FrmFechaManutencao::CmdFinalizar_Click);
     connect(&ui::MouseEvents::of(*CmdFinalizar), &ui::MouseEvents::mouseUp, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
                 if (b == Qt::LeftButton) CmdFinalizar_MouseUp();
             });
-    connect(cmdVoltar, &QPushButton::clicked, this, &FrmFechaManutencao::cmdVoltar_Click);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { dica(QStringLiteral("Tela de fechamento de nota de manutenção")); });
 }

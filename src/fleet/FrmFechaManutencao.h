@@ -62,20 +62,20 @@ public:
     // was refused and the window stays open for it.
     bool FinalizaNota();
 
-    void TxtParcelas_KeyPress(int& keyAscii);
-    void TxtObs_Enter();
-    void TxtParcelas_LostFocus();
-    void TxtDias_GotFocus();
-    void TxtDias_KeyPress(int& keyAscii);
-    void TxtDias_LostFocus();
+    Q_SLOT void TxtParcelas_KeyPress(int& keyAscii);
+    Q_SLOT void TxtObs_Enter();
+    Q_SLOT void TxtParcelas_LostFocus();
+    Q_SLOT void TxtDias_GotFocus();
+    Q_SLOT void TxtDias_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDias_LostFocus();
     void TxtValor_KeyPress(int i, int& keyAscii);
     void TxtValor_Change(int i);
     void TxtValor_LostFocus(int i);
     void TxtVencimento_KeyPress(int i, int& keyAscii);
     void TxtVencimento_LostFocus(int i);
-    void CmdFinalizar_Click();
+    Q_SLOT void CmdFinalizar_Click();
     void CmdFinalizar_MouseUp();
-    void cmdVoltar_Click();
+    Q_SLOT void cmdVoltar_Click();
 
 protected:
     void Form_Load() override;

@@ -14,6 +14,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -81,15 +82,11 @@ FrmFichaVeiculoV::FrmFichaVeiculoV(const FrmFichaVeiculo& selecao, QWidget* pare
     cmdVoltar = botao("cmdVoltar", QStringLiteral("Voltar"));
     setFixedSize(lista.largura + ui::twipsToPixels(240), ui::twipsToPixels(6960));
 
-    connect(CmdLancFicha, &ui::CommandButton::clicked, this, &FrmFichaVeiculoV::CmdLancFicha_Click);
-    connect(CmdManutVeic, &ui::CommandButton::clicked, this, &FrmFichaVeiculoV::CmdManutVeic_Click);
-    connect(CmdConsultaProduto, &ui::CommandButton::clicked, this, &FrmFichaVeiculoV::CmdConsultaProduto_Click);
     connect(CmdFichaFornecedor, &ui::CommandButton::clicked, this, [] { ui::showModalForm(QStringLiteral("RelManutF")); });
     connect(CmdMediaConsumo, &ui::CommandButton::clicked, this,
             [] { ui::showModalForm(QStringLiteral("RelManutMedia")); });
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmFichaVeiculoV::cmdImprimir_Click);
     connect(&ui::MouseEvents::of(*cmdVoltar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton) { unload(); });
-    connect(LstLanc, &QListWidget::itemDoubleClicked, this, &FrmFichaVeiculoV::LstLanc_DblClick);
+    ui::connectHandlersByName(*this);
 }
 
 FrmFichaVeiculoV::~FrmFichaVeiculoV() = default;

@@ -42,11 +42,11 @@ public:
     ui::CommandButton* cmdVoltar;
 
     void MostraLancamentos();
-    void LstLanc_DblClick();
-    void CmdLancFicha_Click();
-    void CmdManutVeic_Click();
-    void CmdConsultaProduto_Click();
-    void cmdImprimir_Click();
+    Q_SLOT void LstLanc_DblClick();
+    Q_SLOT void CmdLancFicha_Click();
+    Q_SLOT void CmdManutVeic_Click();
+    Q_SLOT void CmdConsultaProduto_Click();
+    Q_SLOT void cmdImprimir_Click();
 
 protected:
     void Form_Load() override;

@@ -8,6 +8,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -103,26 +104,19 @@ void FrmLancMotorista::criaControles() {
 }
 
 void FrmLancMotorista::ligaEventos() {
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmLancMotorista::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtCodigo_KeyPress);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmLancMotorista::TxtCodigo_LostFocus);
     ligaCampo(campos_[0], TxtAutoriza);
     ligaCampo(campos_[1], TxtHistorico);
     ligaCampo(campos_[2], TxtValor);
     for (ui::TextBox* numero : {TxtCodigo, TxtValor})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
     protegeEntrada(TxtValor, {TxtHistorico});
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtValor_KeyPress);
-    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancMotorista::TxtValor_LostFocus);
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (!br::isNumeric(TxtValor->text())) TxtValor->setFocus();
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancMotorista::TxtData_LostFocus);
     connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
         if (TxtData->text() == TxtData->emptyText()) TxtData->setFocus();
     });
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, &FrmLancMotorista::TxtObservacao_KeyPress);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmLancMotorista::ligaCampo(CampoRegistro& campo, QWidget* proximo) {

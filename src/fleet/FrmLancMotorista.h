@@ -43,14 +43,14 @@ public:
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void TxtObservacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
     // One of the three registry fields: driver, authoriser and history.
     struct CampoRegistro {

@@ -9,6 +9,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -118,23 +119,9 @@ void FrmLancVeiculo::criaControles() {
 }
 
 void FrmLancVeiculo::ligaEventos() {
-    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancVeiculo::TxtControle_GotFocus);
-    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancVeiculo::TxtControle_Click);
-    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtControle_KeyPress);
-    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtControle_LostFocus);
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtVeiculo_LostFocus);
     protegeEntrada(TxtAutoriza, {TxtVeiculo});
-    connect(TxtAutoriza, &ui::TextBox::gotFocus, this, &FrmLancVeiculo::TxtAutoriza_GotFocus);
-    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtAutoriza_KeyPress);
-    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtAutoriza_LostFocus);
     protegeEntrada(TxtHistorico, {TxtAutoriza});
-    connect(TxtHistorico, &ui::TextBox::gotFocus, this, &FrmLancVeiculo::TxtHistorico_GotFocus);
-    connect(TxtHistorico, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtHistorico_KeyPress);
-    connect(TxtHistorico, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtHistorico_LostFocus);
     protegeEntrada(TxtValor, {TxtVeiculo});
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmLancVeiculo::TxtValor_KeyPress);
-    connect(TxtValor, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtValor_LostFocus);
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (valorVazio(TxtValor->text())) {
             TxtValor->setFocus();
@@ -142,7 +129,6 @@ void FrmLancVeiculo::ligaEventos() {
         }
         TxtData->setCursorPosition(0);
     });
-    connect(TxtData, &ui::TextBox::lostFocus, this, &FrmLancVeiculo::TxtData_LostFocus);
     connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
         if (TxtAutoriza->text().isEmpty() && TxtAutoriza->isEnabled()) TxtAutoriza->setFocus();
     });
@@ -156,11 +142,7 @@ void FrmLancVeiculo::ligaEventos() {
             if (caixa->text().isEmpty()) rotulo->clear();
         });
 
-    connect(CmdPergunta, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPergunta_Click);
-    connect(CmdPesquisa4, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPesquisa4_Click);
-    connect(CmdPesquisa7, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPesquisa7_Click);
-    connect(CmdPesquisa11, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdPesquisa11_Click);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &FrmLancVeiculo::CmdCalendario2_Click);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmLancVeiculo::Form_Load() {

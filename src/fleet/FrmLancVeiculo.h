@@ -45,27 +45,27 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void CmdPergunta_Click();
-    void CmdPesquisa4_Click();
-    void CmdPesquisa7_Click();
-    void CmdPesquisa11_Click();
-    void CmdCalendario2_Click();
+    Q_SLOT void CmdPergunta_Click();
+    Q_SLOT void CmdPesquisa4_Click();
+    Q_SLOT void CmdPesquisa7_Click();
+    Q_SLOT void CmdPesquisa11_Click();
+    Q_SLOT void CmdCalendario2_Click();
 
-    void TxtControle_GotFocus();
-    void TxtControle_Click();
-    void TxtControle_KeyPress(int& keyAscii);
-    void TxtControle_LostFocus();
-    void TxtVeiculo_KeyPress(int& keyAscii);
-    void TxtVeiculo_LostFocus();
-    void TxtAutoriza_GotFocus();
-    void TxtAutoriza_KeyPress(int& keyAscii);
-    void TxtAutoriza_LostFocus();
-    void TxtHistorico_GotFocus();
-    void TxtHistorico_KeyPress(int& keyAscii);
-    void TxtHistorico_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
-    void TxtData_LostFocus();
+    Q_SLOT void TxtControle_GotFocus();
+    Q_SLOT void TxtControle_Click();
+    Q_SLOT void TxtControle_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_LostFocus();
+    Q_SLOT void TxtVeiculo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtVeiculo_LostFocus();
+    Q_SLOT void TxtAutoriza_GotFocus();
+    Q_SLOT void TxtAutoriza_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAutoriza_LostFocus();
+    Q_SLOT void TxtHistorico_GotFocus();
+    Q_SLOT void TxtHistorico_KeyPress(int& keyAscii);
+    Q_SLOT void TxtHistorico_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
+    Q_SLOT void TxtData_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -8,6 +8,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -50,6 +51,7 @@ FrmManutencao::FrmManutencao(QWidget* parent) : ui::Form(parent) {
     criaCaixasDeRegistro();
     ligaValores();
     ligaItem();
+    ui::connectHandlersByName(*this);
     ordemDeTabulacao();
 }
 
@@ -172,13 +174,7 @@ void FrmManutencao::criaComandos() {
     CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 8520, y, 1400, QStringLiteral("Fecha a janela atual."));
     Mensagem = MensagemDaNota(this, 6600, QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos."));
 
-    connect(CmdFecharNota, &QPushButton::clicked, this, &FrmManutencao::CmdFecharNota_Click);
-    connect(CmdExcluirNota, &QPushButton::clicked, this, &FrmManutencao::CmdExcluirNota_Click);
-    connect(CmdExcluir, &QPushButton::clicked, this, &FrmManutencao::CmdExcluir_Click);
-    connect(CmdLimpar, &QPushButton::clicked, this, &FrmManutencao::CmdLimpar_Click);
     LigaFechar(*this, *CmdFechar, *Mensagem);
-    connect(CmdData, &QPushButton::clicked, this, &FrmManutencao::CmdData_Click);
-    connect(CmdDesconto, &QPushButton::clicked, this, &FrmManutencao::CmdDesconto_Click);
 }
 
 void FrmManutencao::ordemDeTabulacao() {

@@ -92,24 +92,24 @@ public:
     void LimpaTelaFoco() { LimpaTela(true); }
     bool ConfirmaCancelaNota();
 
-    void CmdFecharNota_Click();
-    void CmdExcluirNota_Click();
-    void CmdExcluir_Click();
-    void CmdLimpar_Click();
-    void CmdData_Click();
-    void CmdDesconto_Click();
+    Q_SLOT void CmdFecharNota_Click();
+    Q_SLOT void CmdExcluirNota_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdData_Click();
+    Q_SLOT void CmdDesconto_Click();
 
-    void TxtDocumento_LostFocus();
-    void TxtValorUnitario_LostFocus();
-    void TxtQuantidade_LostFocus();
-    void TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
-    void TxtDesconto_LostFocus();
-    void TxtValorTotal_KeyPress(int& keyAscii);
-    void TxtAjuste_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
-    void TxtAjuste_KeyPress(int& keyAscii);
-    void TxtAjuste_LostFocus();
-    void TxtProduto_Change();
-    void LstProduto_Click();
+    Q_SLOT void TxtDocumento_LostFocus();
+    Q_SLOT void TxtValorUnitario_LostFocus();
+    Q_SLOT void TxtQuantidade_LostFocus();
+    Q_SLOT void TxtDesconto_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    Q_SLOT void TxtDesconto_LostFocus();
+    Q_SLOT void TxtValorTotal_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAjuste_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    Q_SLOT void TxtAjuste_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAjuste_LostFocus();
+    Q_SLOT void TxtProduto_Change();
+    Q_SLOT void LstProduto_Click();
 
 protected:
     void Form_Load() override;

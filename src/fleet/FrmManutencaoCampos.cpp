@@ -95,7 +95,6 @@ void FrmManutencao::criaCaixasDeRegistro() {
     };
     marca->aoEsvaziar = [this] { marcaDoItem.clear(); };
 
-    connect(TxtProduto, &QLineEdit::textChanged, this, &FrmManutencao::TxtProduto_Change);
     connect(&ui::MouseEvents::of(*TxtProduto), &ui::MouseEvents::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { TxtProduto->clear(); });
 }
@@ -143,31 +142,21 @@ void FrmManutencao::ligaValores() {
     EnterVaiPara(*TxtValorUnitario, TxtQuantidade, true);
     EnterVaiPara(*TxtQuantidade, TxtDesconto, true);
 
-    connect(TxtDocumento, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtDocumento_LostFocus);
-    connect(TxtValorUnitario, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtValorUnitario_LostFocus);
-    connect(TxtQuantidade, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtQuantidade_LostFocus);
     connect(TxtQuantidade, &QLineEdit::textChanged, this, [this] {
         if (TxtQuantidade->text().isEmpty()) TxtValorTotal->clear();
     });
-    connect(TxtDesconto, &ui::TextBox::keyDown, this, &FrmManutencao::TxtDesconto_KeyDown);
     connect(TxtDesconto, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
         if (TxtDesconto->text().isEmpty()) TxtDesconto->setText(QStringLiteral("0,00"));
         TxtValorTotal->setFocus();
     });
-    connect(TxtDesconto, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtDesconto_LostFocus);
     connect(TxtValorTotal, &ui::TextBox::keyDown, this, [](int& k, Qt::KeyboardModifiers) {
         if (k != ui::vbKeyReturn && k != ui::vbKeyTab && k != ui::vbKeyEscape) k = 0;
     });
-    connect(TxtValorTotal, &ui::TextBox::keyPress, this, &FrmManutencao::TxtValorTotal_KeyPress);
-    connect(TxtAjuste, &ui::TextBox::keyDown, this, &FrmManutencao::TxtAjuste_KeyDown);
-    connect(TxtAjuste, &ui::TextBox::keyPress, this, &FrmManutencao::TxtAjuste_KeyPress);
-    connect(TxtAjuste, &ui::TextBox::lostFocus, this, &FrmManutencao::TxtAjuste_LostFocus);
 }
 
 void FrmManutencao::ligaItem() {
-    connect(LstProduto, &ui::ListBox::Click, this, &FrmManutencao::LstProduto_Click);
     connect(LstProduto, &QListWidget::itemDoubleClicked, this, [this] { TxtValorUnitario->setFocus(); });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -53,16 +54,7 @@ void FrmVeiculoT::ligaEventos() {
     ligaProprietario();
     ligaCampos();
     ligaPartes();
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmVeiculoT::cmdImprimir_Click);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &FrmVeiculoT::cmdPesquisa_Click);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmVeiculoT::CmdPesquisa1_Click);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &FrmVeiculoT::CmdPesquisa2_Click);
-    connect(CmdEmissao, &ui::CommandButton::clicked, this, &FrmVeiculoT::CmdEmissao_Click);
-    connect(CmdTelefoneR, &ui::CommandButton::clicked, this, &FrmVeiculoT::CmdTelefoneR_Click);
-    connect(CmdCelularR, &ui::CommandButton::clicked, this, &FrmVeiculoT::CmdCelularR_Click);
-    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmVeiculoT::SSCommand1_Click);
-    connect(SSCommand5, &ui::CommandButton::clicked, this, &FrmVeiculoT::SSCommand5_Click);
-    connect(SSCommand13, &ui::CommandButton::clicked, this, &FrmVeiculoT::SSCommand13_Click);
+    ui::connectHandlersByName(*this);
 }
 
 // ---- the plate, the vehicle's name and the owner -------------------------------
@@ -71,7 +63,6 @@ void FrmVeiculoT::ligaProprietario() {
     using J = FrmVeiculoT;
     ligaCaixa<J>(*this, TxtPlaca, {.Click = &J::CmdLimpar_Click, .GotFocus = &J::TxtPlaca_GotFocus,
                                    .KeyPress = &J::TxtPlaca_KeyPress, .LostFocus = &J::TxtPlaca_LostFocus});
-    connect(TxtCaminhao, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtCaminhao_KeyPress);
     ligaCaixa<J>(*this, TxtNome, {.Change = &J::TxtNome_Change, .GotFocus = &J::TxtNome_GotFocus,
                                   .KeyPress = &J::TxtNome_KeyPress, .LostFocus = &J::TxtNome_LostFocus});
     connect(OptCnpj, &ui::OptionButton::toggled, this, [this](bool marcada) {
@@ -80,14 +71,10 @@ void FrmVeiculoT::ligaProprietario() {
     connect(OptCpf, &ui::OptionButton::toggled, this, [this](bool marcada) {
         if (marcada) OptCpf_Click();
     });
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmVeiculoT::TxtCnpj_LostFocus);
-    connect(TxtData, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtData_KeyPress);
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) TxtData->setCursorPosition(0);
     });
-    connect(Txtcidade, &ui::TextBox::keyPress, this, &FrmVeiculoT::Txtcidade_KeyPress);
     connect(&ui::MouseEvents::of(*Txtcidade), &ui::MouseEvents::click, this, [this] { Txtcidade->clear(); });
-    connect(TxtBairro, &ui::TextBox::keyPress, this, &FrmVeiculoT::TxtBairro_KeyPress);
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });

@@ -7,6 +7,7 @@
 #include "platform/print/Output.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListWidth.h"
 #include "platform/ui/Label.h"
@@ -77,8 +78,7 @@ RelBalancoVeicSV::RelBalancoVeicSV(const RelBalancoVeicS& selecao, QWidget* pare
     CmdFechar->setText(QStringLiteral("Fecha"));
     ui::setGeometryTwips(*CmdFechar, 7320, 7920, 975, 855);
 
-    connect(Barra, &QScrollBar::valueChanged, this, &RelBalancoVeicSV::Barra_Change);
-    connect(CmdImpressora, &ui::CommandButton::clicked, this, &RelBalancoVeicSV::CmdImpressora_Click);
+    ui::connectHandlersByName(*this);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
         if (botao == Qt::LeftButton) unload();
     });

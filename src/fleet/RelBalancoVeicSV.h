@@ -42,8 +42,8 @@ public:
     ui::CommandButton* CmdFechar;
 
     void Cabecalho();
-    void CmdImpressora_Click();
-    void Barra_Change();
+    Q_SLOT void CmdImpressora_Click();
+    Q_SLOT void Barra_Change();
 
 protected:
     void Form_Load() override;

@@ -7,6 +7,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -53,7 +54,7 @@ SaidaManutencao::SaidaManutencao(const Membro& membro, QWidget* parent)
     const int centro = (LarguraDaLista + 2 * Esquerda) / 2;
     ui::setGeometryTwips(*CmdImpressora, centro - 1500, 6900, 1335, 495);
     ui::setGeometryTwips(*CmdFechar, centro + 165, 6900, 1335, 495);
-    connect(LstDescricao, &QListWidget::itemDoubleClicked, this, [this] { LstDescricao_DblClick(); });
+    ui::connectHandlersByName(*this);
 }
 
 SaidaManutencao::~SaidaManutencao() = default;

@@ -29,7 +29,7 @@ public:
     ui::CommandButton* CmdFechar;
 
     void CmdImpressora_Click();
-    void LstDescricao_DblClick();
+    Q_SLOT void LstDescricao_DblClick();
 
 protected:
     struct Membro {

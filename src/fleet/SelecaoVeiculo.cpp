@@ -7,6 +7,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -65,15 +66,13 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     ui::setGeometryTwips(*CmdFechar, 6240, topoBotoes_, 1215, 855);
 
     connect(TxtVeiculo, &ui::TextBox::gotFocus, this, [this] { recomeca(); });
-    connect(TxtVeiculo, &ui::TextBox::keyPress, this, &SelecaoVeiculo::TxtVeiculo_KeyPress);
-    connect(TxtVeiculo, &ui::TextBox::lostFocus, this, &SelecaoVeiculo::TxtVeiculo_LostFocus);
     connect(TxtVeiculo, &QLineEdit::textChanged, this, [this] {
         if (TxtVeiculo->text().isEmpty()) LblDescVeiculo->clear();
     });
     connect(&ui::MouseEvents::of(*TxtVeiculo), &ui::MouseEvents::click, this, [this] {
         if (config_.cliqueEsvazia) TxtVeiculo->clear();
     });
-    connect(CmdVeiculo, &ui::CommandButton::clicked, this, &SelecaoVeiculo::CmdVeiculo_Click);
+    ui::connectHandlersByName(*this);
 }
 
 SelecaoVeiculo::~SelecaoVeiculo() = default;

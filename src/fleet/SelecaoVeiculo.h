@@ -32,9 +32,9 @@ public:
     ui::CommandButton* CmdDataFinal = nullptr;
 
     void LimpaCampos() override;
-    void CmdVeiculo_Click();
-    void TxtVeiculo_KeyPress(int& keyAscii);
-    void TxtVeiculo_LostFocus();
+    Q_SLOT void CmdVeiculo_Click();
+    Q_SLOT void TxtVeiculo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtVeiculo_LostFocus();
 
 protected:
     // What the vehicle windows say and do differently.
