@@ -131,7 +131,10 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
     const QString frete = formato(item, "Frete", "##,###0.00");
     const double valor = br::parseNumber(frete).value_or(0) * br::parseNumber(saida).value_or(0) / 1000;
     const QString textoValor = FormataCampo(valor, QStringLiteral("###,##0.00"));
-    f.texto(data(item, "Data", "dd/MM/yy"), 3, y, 16, 4, Align::Centre);
+    // The date's eight characters need a little under 17 mm: its box reaches
+    // left of the column, so that paper loses no edge of them, and
+    // ends where the column does.
+    f.texto(data(item, "Data", "dd/MM/yy"), FimDaData - 17, y, 17, 4, Align::Centre);
     const QString numero = NumeroDoItem(item);
     f.texto(numero, fimDoNumero(f, numero) - 20, y, 20, 4, Align::Right);
     f.texto(item["NotaFiscal"].toString(), 33.2, y, 17.5, 4, Align::Right);

@@ -130,7 +130,7 @@ TEST_F(Fechada, ThePrintFillsTheFormWithTheHeaderTheLinesAndTheTotals) {
         {"31", 148 - 3, 43.5 - 9.5},          {"000010", 17 - 3, 57.5 - 9.5},
         {"1.349,07", 52 - 3, 57.5 - 9.5},     {"C/ Apresentação", 121 - 3, 57.5 - 9.5},
         {"Ana Souza", 45 - 3, 82.5 - 9.5},    {"A mesma", 51.5 - 3, 100 - 9.5},
-        {"05/03/26", 3 - 3, 140.5 - 9.5},     {"00012", 12 - 3, 140.5 - 9.5},
+        {"05/03/26", 2 - 3, 140.5 - 9.5},     {"00012", 12 - 3, 140.5 - 9.5},
         {"27.350", 55.2 - 3, 140.5 - 9.5},    {"45,67", 105 - 3, 140.5 - 9.5},
         {"1.249,07", 165 - 3, 140.5 - 9.5},   {"Total....:", 35 - 3, 155.5 - 9.5},
         {"VALOR TOTAL DESTA FATURA.............: ", 10 - 3, 285 - 9.5},
@@ -143,11 +143,9 @@ TEST_F(Fechada, ThePrintFillsTheFormWithTheHeaderTheLinesAndTheTotals) {
     }
     EXPECT_EQ(d.texts(0).filter(QStringLiteral("MIL")).size(), 1);
     EXPECT_TRUE(d.texts(0).filter(QStringLiteral("___")).isEmpty());
-    // A field wider than its box is cut at the box's edges on paper. The
-    // item date keeps to the form's column, narrower than its eight
-    // characters, so that a six-digit number beside it keeps its blank.
+    // A field wider than its box is cut at the box's edges on paper.
     for (const print::Item& i : d.pages[0].items) {
-        if (i.text.isEmpty() || i.text == "05/03/26") continue;
+        if (i.text.isEmpty()) continue;
         EXPECT_LE(QFontMetricsF(i.font.qfont()).horizontalAdvance(i.text), i.rect.width()) << i.text.toStdString();
     }
 }
