@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Values.h"
 
 #include <sqlite3.h>
@@ -13,8 +14,6 @@ namespace {
 constexpr int ReadAhead = 128;
 // A long walk reads ever larger batches, up to this many rows.
 constexpr int LongestReadAhead = 1024;
-
-QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 
 [[noreturn]] void noCurrentRecord() { throw Error(ErrNoCurrentRecord, QStringLiteral("Nenhum registro atual.")); }
 [[noreturn]] void recordDeleted() { throw Error(ErrRecordDeleted, QStringLiteral("O registro foi excluído.")); }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/Layout.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
@@ -14,8 +15,6 @@ std::vector<TableDef>& declaredWorkTables() {
     static std::vector<TableDef> tables;
     return tables;
 }
-
-QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
 
 bool isText(FieldType type) { return type == FieldType::Text || type == FieldType::Memo; }
 

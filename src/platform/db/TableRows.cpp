@@ -1,15 +1,10 @@
 #include "platform/db/TableRows.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/TableInfo.h"
 
 namespace db {
-
-namespace {
-
-QString quoted(const QString& name) { return '"' + QString(name).replace('"', "\"\"") + '"'; }
-
-}  // namespace
 
 Recordset openTableRows(const Database& database, const QString& table, const QString& index,
                         const QStringList& fields) {
