@@ -108,20 +108,10 @@ TEST_F(PesquisasDeContato, TheScheduleShowsTheCustomersContactsNotYetDone) {
 // first five characters, the number on the first line of a block. A field
 // without a value adds nothing to its line.
 TEST_F(PesquisasDeContato, TheReceiptListShowsABlockPerReceipt) {
-    db::Recordset rs = teste.banco().openTable("Recibo");
-    rs.addNew();
-    rs["Codigo"] = "00002";
-    rs["Nome"] = QStringLiteral("Transportes São Jorge");
-    rs["Valor"] = 1234.5;
-    rs["Data"] = QDate(2026, 3, 2);
-    rs["Nome2"] = "Oficina Central";
-    rs["Proveniente"] = "Conserto do caminhão";
-    rs.update();
-    rs.addNew();
-    rs["Codigo"] = "00001";
-    rs["Nome"] = "Ana";
-    rs["Data"] = QDate(2026, 3, 9);
-    rs.update();
+    ::grava(teste.banco(), "Recibo",
+            {{"Codigo", "00002"}, {"Nome", QStringLiteral("Transportes São Jorge")}, {"Valor", 1234.5},
+             {"Data", QDate(2026, 3, 2)}, {"Nome2", "Oficina Central"}, {"Proveniente", "Conserto do caminhão"}});
+    ::grava(teste.banco(), "Recibo", {{"Codigo", "00001"}, {"Nome", "Ana"}, {"Data", QDate(2026, 3, 9)}});
 
     const QString brancos(15, u' ');
     const QString regua(101, u'-');
@@ -146,14 +136,9 @@ TEST_F(PesquisasDeContato, TheReceiptListShowsABlockPerReceipt) {
 TEST_F(PesquisasDeContato, TheNameListShowsEachNameOnceAndHandsBackTheEditLine) {
     const std::initializer_list<std::array<const char*, 3>> recibos = {
         {"00002", "Ana", "JOSÉ SILVA"}, {"00001", "JOSÉ SILVA", "oficina"}, {"00003", "José Silva", "Ana"}};
-    for (const auto& [codigo, nome, nome2] : recibos) {
-        db::Recordset rs = teste.banco().openTable("Recibo");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Nome"] = QString::fromUtf8(nome);
-        rs["Nome2"] = QString::fromUtf8(nome2);
-        rs.update();
-    }
+    for (const auto& [codigo, nome, nome2] : recibos)
+        ::grava(teste.banco(), "Recibo",
+                {{"Codigo", codigo}, {"Nome", QString::fromUtf8(nome)}, {"Nome2", QString::fromUtf8(nome2)}});
     PesquisaClienteRecibo janela;
     abre(janela);
     EXPECT_EQ(listas::linhas(*janela.lstRecibo), QStringList({"Ana", QStringLiteral("JOSÉ SILVA"), "oficina"}));
@@ -173,12 +158,7 @@ TEST_F(PesquisasDeContato, TheNameListShowsEachNameOnceAndHandsBackTheEditLine) 
 // Customers, suppliers or receipt names as the option says; each hands back
 // into its own variable and empties the other two.
 TEST_F(PesquisasDeContato, TheThreeSourcesListTheirOwnNamesAndCodes) {
-    auto insere = [this](const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> campos) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        for (const auto& [campo, valor] : campos) rs[campo] = valor;
-        rs.update();
-    };
+    auto insere = [this](const char* tabela, Campos campos) { ::grava(teste.banco(), tabela, campos); };
     insere("Clientes", {{"Codigo", "0012"}, {"Nome", "Transportes Norte"}});
     insere("Fornecedores", {{"Codigo", "00003"}, {"Fornecedor", "Pneus Sul Ltda"}, {"Fantasia", "Pneus Sul"}, {"OptCnpj", true}});
     insere("Fornecedores", {{"Codigo", "00004"}, {"Fornecedor", "Joao Mecanico"}, {"Fantasia", "Oficina do Joao"}, {"OptCnpj", false}});

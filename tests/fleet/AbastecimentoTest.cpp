@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Lancamentos.h"
 
 #include "core/Session.h"
@@ -16,12 +17,7 @@ class Abastece : public ::testing::Test {
 protected:
     void SetUp() override {
         Clock::fix(QDateTime(QDate(2009, 1, 20), QTime(10, 0)));
-        db::Recordset rs = banco().openTable("EstoqueAtual");
-        rs.addNew();
-        rs["Codigo"] = "00000010";
-        rs["Produto"] = "Oleo Diesel";
-        rs["Atual"] = valor("1.000,5");
-        rs.update();
+        grava(banco(), "EstoqueAtual", {{"Codigo", "00000010"}, {"Produto", "Oleo Diesel"}, {"Atual", QVariant::fromValue(valor("1.000,5"))}});
     }
     void TearDown() override { Clock::release(); }
     db::Database& banco() { return teste.banco(); }

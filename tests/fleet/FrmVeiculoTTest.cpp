@@ -419,14 +419,7 @@ TEST_F(Veiculo, AColourIsRegisteredOnTheSpotAndACancelledLookupKeepsTheColour) {
 }
 
 TEST_F(Veiculo, ACityIsRegisteredUnderTheTypedNameAndACancelledLookupKeepsThePlace) {
-    {
-        db::Recordset rs = teste.banco().openTable("Cidade");
-        rs.addNew();
-        rs["Municipio"] = "Campinas";
-        rs["Estado"] = "SP";
-        rs["Cep"] = "___.___-___";
-        rs.update();
-    }
+    grava(teste.banco(), "Cidade", {{"Municipio", "Campinas"}, {"Estado", "SP"}, {"Cep", "___.___-___"}});
     novo("abc1234", "Ana");
     QString recebido;
     mesa.queueAnswer(ui::vbYes);

@@ -127,13 +127,7 @@ TEST_F(Titulos, TheLastSettlementIsShownWithItsDescriptions) {
     pagar::titulo(teste.banco(), "00004", "0101", "1.500,00",
                   {{"ValorPago", "700,00"}, {"ValorAtual", "800,00"}, {"DataPagamento", "20/02/2026"}});
     auto baixa = [this](const char* codigo, const char* data, pagar::Campos partes) {
-        db::Recordset rs = teste.banco().openTable("ContaPagarBaixa");
-        rs.addNew();
-        rs["Codigo"] = QString::fromLatin1(codigo);
-        rs["Controle"] = QStringLiteral("00004");
-        rs["Data"] = QString::fromLatin1(data);
-        for (const auto& [campo, valor] : partes) rs[QString::fromLatin1(campo)] = valor;
-        rs.update();
+        grava(teste.banco(), "ContaPagarBaixa", {{"Codigo", codigo}, {"Controle", "00004"}, {"Data", data}}, partes);
     };
     baixa("000002", "20/02/2026",
           {{"EmBanco", "200,00"},

@@ -313,12 +313,7 @@ TEST_F(FrmBaixaNotaTest, ADateOtherThanTodayNeedsAManagerOfLevelOneOrTwo) {
 // The real dialog: the manager's level counts for this date and then the
 // user's own level is back.
 TEST_F(FrmBaixaNotaTest, TheManagersLevelIsLentForTheDateOnly) {
-    db::Recordset u = banco().openTable("Usuario");
-    u.addNew();
-    u["Nome"] = "Gerente";
-    u["Senha"] = CifraSenha("chefe");
-    u["Nivel"] = 1;
-    u.update();
+    grava(banco(), "Usuario", {{"Nome", "Gerente"}, {"Senha", CifraSenha("chefe")}, {"Nivel", 1}});
     ui::registerForm("FrmSenhaGeral", [] { return std::make_unique<FrmSenhaGeral>(); });
     ui::ScriptedDesktop mesa;
     paraOPagamento(mesa);

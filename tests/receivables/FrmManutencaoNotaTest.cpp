@@ -56,39 +56,23 @@ protected:
     // are posted under the codes given.
     void baixa(const char* codigo, const char* valor, const QVariant& desconto, std::initializer_list<Item> itens,
                const QStringList& ledger = {}, const char* caixa = "") {
-        db::Recordset rs = banco().openTable("NotaBaixa");
-        rs.addNew();
-        rs["Codigo"] = codigo;
-        rs["Cliente"] = Cliente;
-        rs["Processamento"] = QDate(2026, 6, 1);
-        rs["Valor"] = *Currency::parse(valor);
-        if (!desconto.isNull()) rs["Desconto"] = *Currency::parse(desconto.toString());
-        rs["Dinheiro"] = *Currency::parse(valor);
+        const auto dinheiro = [](const QString& texto) { return QVariant::fromValue(*Currency::parse(texto)); };
+        QVariantMap baixa{{"Codigo", codigo}, {"Cliente", Cliente}, {"Processamento", QDate(2026, 6, 1)},
+                          {"Valor", dinheiro(valor)}, {"Dinheiro", dinheiro(valor)}};
+        if (!desconto.isNull()) baixa["Desconto"] = dinheiro(desconto.toString());
         for (int i = 0; i < ledger.size(); ++i) {
-            rs[QStringLiteral("CodigoL%1").arg(i + 1)] = ledger[i];
-            db::Recordset l = banco().openTable("LancCliente");
-            l.addNew();
-            l["Codigo2"] = ledger[i];
-            l["Cliente"] = Cliente;
-            l["Historico"] = "072";
-            l.update();
+            baixa[QStringLiteral("CodigoL%1").arg(i + 1)] = ledger[i];
+            grava(banco(), "LancCliente", {{"Codigo2", ledger[i]}, {"Cliente", Cliente}, {"Historico", "072"}});
         }
         if (*caixa) {
-            rs["CodigoL5C"] = caixa;
-            db::Recordset c = banco().openTable("LancCaixa");
-            c.addNew();
-            c["Codigo"] = caixa;
-            c.update();
+            baixa["CodigoL5C"] = caixa;
+            grava(banco(), "LancCaixa", {{"Codigo", caixa}});
         }
-        rs.update();
+        grava(banco(), "NotaBaixa", baixa);
         for (const Item& i : itens) {
-            db::Recordset it = banco().openTable("NotaBaixaItens");
-            it.addNew();
-            it["Codigo"] = codigo;
-            it["Nota"] = i.nota;
-            it["Valor"] = *Currency::parse(i.valor);
-            if (*i.desconto) it["Desconto"] = *Currency::parse(i.desconto);
-            it.update();
+            QVariantMap item{{"Codigo", codigo}, {"Nota", i.nota}, {"Valor", dinheiro(i.valor)}};
+            if (*i.desconto) item["Desconto"] = dinheiro(i.desconto);
+            grava(banco(), "NotaBaixaItens", item);
         }
     }
 
@@ -118,11 +102,7 @@ protected:
 
 // The notes list and the settlements list, column by column.
 TEST_F(ManutencaoNota, BothListsLineByLine) {
-    db::Recordset v = banco().openTable("Venda");
-    v.addNew();
-    v["Codigo"] = "000077";
-    v["Pedido"] = "P-123";
-    v.update();
+    grava(banco(), "Venda", {{"Codigo", "000077"}, {"Pedido", "P-123"}});
     nota("000001", 10, "1.500,00", QVariant(), QVariant());
     nota("000002", -5, "200,00", "50,00", "3,50");
     banco().execute("UPDATE Nota SET CodigoVenda = '77', Processamento = ? WHERE Codigo = '000002'", {QDate(2026, 5, 1)});

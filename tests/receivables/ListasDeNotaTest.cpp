@@ -31,11 +31,7 @@ protected:
         nota("000003", "0001", QDate(2026, 3, 10), 50, QVariant(), QVariant(), "000042");
         nota("000004", "0001", QDate(2026, 1, 5), 70, 70, QVariant(), "", "S");
         nota("000005", "0002", QDate(2026, 1, 5), 80, QVariant(), QVariant(), "");
-        db::Recordset venda = teste.banco().openTable("Venda");
-        venda.addNew();
-        venda["Codigo"] = "000042";
-        venda["Pedido"] = "PED-9";
-        venda.update();
+        grava(teste.banco(), "Venda", {{"Codigo", "000042"}, {"Pedido", "PED-9"}});
         Sessao().CodigoSelecionadoCliente = "0001";
         Sessao().CodigoSelecionadoNota.clear();
     }

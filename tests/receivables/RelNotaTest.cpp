@@ -46,14 +46,10 @@ protected:
         cliente("0002", "Bruno Lima", "Lapa");
         nota("000001", 10, "100,00");                                  // due 05/06/2026, open
         nota("000002", 5, "200,00", "200,00", QVariant(), "0002", "S");  // due 10/06/2026, settled
-        db::Recordset b = banco().openTable("NotaBaixa");
-        b.addNew();
-        b["Codigo"] = "000005";
-        b["Cliente"] = "0002";
-        b["Processamento"] = QDate(2026, 6, 20);
-        b["Valor"] = Currency::fromUnits(200);
-        b["Dinheiro"] = Currency::fromUnits(200);
-        b.update();
+        const QVariant duzentos = QVariant::fromValue(Currency::fromUnits(200));
+        grava(banco(), "NotaBaixa",
+              {{"Codigo", "000005"}, {"Cliente", "0002"}, {"Processamento", QDate(2026, 6, 20)}, {"Valor", duzentos},
+               {"Dinheiro", duzentos}});
         mesa.onModal("VisRelatorio", [this](ui::Form& f) {
             auto& v = static_cast<VisRelatorio&>(f);
             visto = Visto{v.windowTitle(), v.Formulas, v.SelectionFormula, v.CR->document().texts(0)};

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -96,16 +97,10 @@ TEST_F(CadastroRapido, NoToTheQuestionKeepsTheSiglaAndOpensNothing) {
 
 // Showing a city replaces every field, and a change keeps the city's name.
 TEST_F(CadastroRapido, ShowingACityReplacesTheWholeScreen) {
-    db::Recordset cidades = teste.banco().openTable("Cidade");
     for (auto [nome, uf, estado, cep] : {std::tuple{"Santos", "SP", "São Paulo", "011.070-000"},
-                                        std::tuple{"Lapa", "PR", "", "___.___-___"}}) {
-        cidades.addNew();
-        cidades["Municipio"] = nome;
-        cidades["Estado"] = uf;
-        cidades["descestado"] = QString::fromUtf8(estado);
-        cidades["Cep"] = cep;
-        cidades.update();
-    }
+                                        std::tuple{"Lapa", "PR", "", "___.___-___"}})
+        grava(teste.banco(), "Cidade",
+              {{"Municipio", nome}, {"Estado", uf}, {"descestado", QString::fromUtf8(estado)}, {"Cep", cep}});
     typing::type("santos");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(janela.LblDescricao->text(), QStringLiteral("São Paulo"));
@@ -122,6 +117,7 @@ TEST_F(CadastroRapido, ShowingACityReplacesTheWholeScreen) {
     janela.TxtCidade->setText("Santos");
     janela.CmdAlterar_Click();
     EXPECT_EQ(Sessao().CodigoSelecionadoCidade, "Lapa");
+    db::Recordset cidades = teste.banco().openTable("Cidade");
     cidades.setIndex("Cidade2");
     cidades.seek({"Santos"});
     EXPECT_EQ(cidades["Estado"].toString(), "SP");

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 #include "Typing.h"
 
@@ -20,12 +21,7 @@ class Bairro : public ::testing::Test {
 protected:
     void SetUp() override {
         RegistraJanelasCadastros();
-        db::Recordset cidades = teste.banco().openTable("Cidade");
-        cidades.addNew();
-        cidades["Municipio"] = QStringLiteral("São Paulo");
-        cidades["Estado"] = "SP";
-        cidades["Cep"] = "001.000-000";
-        cidades.update();
+        grava(teste.banco(), "Cidade", {{"Municipio", QStringLiteral("São Paulo")}, {"Estado", "SP"}, {"Cep", "001.000-000"}});
         janela.showModeless();
         ASSERT_TRUE(typing::showActive(janela));
     }

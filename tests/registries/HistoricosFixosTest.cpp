@@ -83,12 +83,7 @@ TEST(HistoricosFixos, ANewDatabaseHoldsTheHistoriesTheProgramWritesWithTheirType
 TEST(HistoricosFixos, AnInstallationsOwnHistoryIsKeptAndTheMissingOnesAdded) {
     BancoDeTeste teste;
     db::Database& banco = teste.banco();
-    db::Recordset rs = banco.openTable("Historico");
-    rs.addNew();
-    rs["Codigo"] = "051";
-    rs["Descricao"] = "Frete Próprio";
-    rs["Tipo"] = "C";
-    rs.update();
+    grava(banco, "Historico", {{"Codigo", "051"}, {"Descricao", QStringLiteral("Frete Próprio")}, {"Tipo", "C"}});
 
     GravaHistoricosFixos(banco);
     GravaHistoricosFixos(banco);

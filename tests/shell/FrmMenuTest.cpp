@@ -327,15 +327,9 @@ class Agenda : public Menus {
 protected:
     void SetUp() override {
         Menus::SetUp();
-        db::Recordset clientes = teste.banco().openTable("Clientes");
-        clientes.addNew();
-        clientes["Codigo"] = "0001";
-        clientes["Nome"] = "Transportadora Alfa";
-        clientes.update();
-        clientes.addNew();
-        clientes["Codigo"] = "0002";
-        clientes["Nome"] = "Comercio de Graos Beta do Oeste Paulista";  // longer than its column
-        clientes.update();
+        grava(teste.banco(), "Clientes", {{"Codigo", "0001"}, {"Nome", "Transportadora Alfa"}});
+        // longer than its column
+        grava(teste.banco(), "Clientes", {{"Codigo", "0002"}, {"Nome", "Comercio de Graos Beta do Oeste Paulista"}});
     }
 
     void contato(const QString& cliente, const QString& ocorrencia, const QString& data, const QVariant& proximo,

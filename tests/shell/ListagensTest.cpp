@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -65,11 +66,8 @@ protected:
     void SetUp() override {
         RegistraJanelasShell();
         teste.banco();
-        db::Recordset rs = teste.banco().openTable(GetParam().tabela);
-        rs.addNew();
-        rs[GetParam().campoCodigo] = GetParam().codigoGuardado;
-        rs[GetParam().campoNome] = GetParam().nomeGuardado;
-        rs.update();
+        const Caso& c = GetParam();
+        grava(teste.banco(), c.tabela, {{c.campoCodigo, c.codigoGuardado}, {c.campoNome, c.nomeGuardado}});
         janela = GetParam().cria();
         janela->showModeless();
         ASSERT_TRUE(typing::showActive(*janela));
@@ -142,11 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Registros, Listagens, ::testing::ValuesIn(casos),
 TEST(Listagem, TheCustomerWindowIsBackOnTheWholeRegistryAfterEachReport) {
     RegistraJanelasShell();
     BancoDeTeste teste;
-    db::Recordset rs = teste.banco().openTable("Clientes");
-    rs.addNew();
-    rs["Codigo"] = "0001";
-    rs["Nome"] = "Cliente Um";
-    rs.update();
+    grava(teste.banco(), "Clientes", {{"Codigo", "0001"}, {"Nome", "Cliente Um"}});
     ui::ScriptedDesktop mesa;
     FrmListCliente janela;
     janela.showModeless();
@@ -166,15 +160,9 @@ TEST(Listagem, TheCustomerWindowIsBackOnTheWholeRegistryAfterEachReport) {
 
 TEST(Listagem, TheVehicleListingRendersToPdf) {
     BancoDeTeste teste;
-    db::Recordset rs = teste.banco().openTable("Veiculo");
-    for (const char* placa : {"AAA1111", "BBB2222"}) {
-        rs.addNew();
-        rs["placa"] = placa;
-        rs["proprietario"] = "Dono";
-        rs["caminhao"] = "Volvo FH";
-        rs["placa2"] = "TRL0001";
-        rs.update();
-    }
+    for (const char* placa : {"AAA1111", "BBB2222"})
+        grava(teste.banco(), "Veiculo",
+              {{"placa", placa}, {"proprietario", "Dono"}, {"caminhao", "Volvo FH"}, {"placa2", "TRL0001"}});
     const QString pdf = teste.pasta() + "/veiculos.pdf";
     report::Job job;
     job.fileName = PastaBancoDados() + "ListVeiculo.rpt";

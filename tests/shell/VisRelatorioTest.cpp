@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "TextoDoPdf.h"
 
 #include "core/BancoDados.h"
@@ -43,13 +44,8 @@ protected:
         teste.banco();
         AbreBancoDados();
         Sessao().MsgTitulo = "Transportes";
-        for (const QString nome : {"Ana", "Bia", "Caio", "Dora", "Eva"}) {
-            db::Recordset u = teste.banco().openTable("Usuario");
-            u.addNew();
-            u["Nome"] = nome;
-            u["Nivel"] = 1;
-            u.update();
-        }
+        for (const char* nome : {"Ana", "Bia", "Caio", "Dora", "Eva"})
+            grava(teste.banco(), "Usuario", {{"Nome", nome}, {"Nivel", 1}});
         escreve("ListUsuario.rpt", ListaDeUsuarios);
         escreve("SemTitulo.rpt", QString(ListaDeUsuarios).remove("Titulo = ''\n").replace(", Titulo", ", 'Usuários'"));
     }
@@ -252,11 +248,7 @@ TEST_F(Visualizador, ThePreviewOpensOnItsFirstPageAndARowFurtherOnThatFailsClose
     EXPECT_EQ(primeira, (QStringList{"Lista de Usuários", "Ana", "Bia", "Caio"}));
     EXPECT_TRUE(mesa.messages().empty());
 
-    db::Recordset u = teste.banco().openTable("Usuario");
-    u.addNew();
-    u["Nome"] = "Zeca";
-    u["Nivel"] = 13;
-    u.update();
+    grava(teste.banco(), "Usuario", {{"Nome", "Zeca"}, {"Nivel", 13}});
     bool aberta = false;
     mesa.onModal("VisRelatorio", [&](ui::Form& janela) {
         auto& v = static_cast<VisRelatorio&>(janela);

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "Linhas.h"
 #include "Impressao.h"
 
 #include "core/Session.h"
@@ -89,11 +90,7 @@ TEST_F(PesquisaCartaFreteTeste, ALetterShowsFourLinesAndAnyOfThemHandsBackItsNum
 // A settlement's letter may carry a letter after its six digits: every line
 // of it hands back the whole number.
 TEST_F(PesquisaCartaFreteTeste, ANumberEndingInALetterIsHandedBackWhole) {
-    db::Recordset rs = teste.banco().openTable("CartaFrete");
-    rs.addNew();
-    rs["CartaFrete"] = "000060X";
-    rs["Baixado"] = "N";
-    rs.update();
+    grava(teste.banco(), "CartaFrete", {{"CartaFrete", "000060X"}, {"Baixado", "N"}});
     janela.showModeless();
     ASSERT_EQ(linhas().size(), 8);
     EXPECT_TRUE(linhas().at(4).startsWith("000060X "));

@@ -234,15 +234,9 @@ TEST(FichaDoClienteImpressa, AMaskLeftBlankPrintsNothing) {
     BancoDeTeste teste;
     db::Database& banco = teste.banco();
     for (const auto& [codigo, fisica] : {std::pair{"0021", true}, std::pair{"0022", false}}) {
-        db::Recordset rs = banco.openTable("Clientes");
-        rs.addNew();
-        rs["Codigo"] = QString::fromLatin1(codigo);
-        rs["Nome"] = QStringLiteral("Sem Documentos");
-        rs["Fisica"] = fisica;
-        rs["Cpf"] = QStringLiteral("___.___.___-__");
-        rs["Cgc"] = QStringLiteral("__.___.___/____-__");
-        rs["Cep"] = QStringLiteral("0__.___-___");
-        rs.update();
+        ::grava(banco, "Clientes",
+                {{"Codigo", codigo}, {"Nome", "Sem Documentos"}, {"Fisica", fisica}, {"Cpf", "___.___.___-__"},
+                 {"Cgc", "__.___.___/____-__"}, {"Cep", "0__.___-___"}});
     }
     for (bool linhaPropria : {false, true}) {
         for (const char* codigo : {"0021", "0022"}) {

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
+#include "Linhas.h"
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
@@ -43,16 +44,8 @@ protected:
         Session& sessao = Sessao();
         sessao.UsuarioAtual = QStringLiteral("ANA");
         db::Database& banco = teste.banco();
-        db::Recordset clientes = banco.openTable("Clientes");
-        clientes.addNew();
-        clientes["Codigo"] = "0012";
-        clientes["Nome"] = "Fazenda Sol";
-        clientes.update();
-        db::Recordset locais = banco.openTable("LocalEC");
-        locais.addNew();
-        locais["Codigo"] = "0001";
-        locais["Descricao"] = "ARMAZEM CENTRAL";
-        locais.update();
+        ::grava(banco, "Clientes", {{"Codigo", "0012"}, {"Nome", "Fazenda Sol"}});
+        ::grava(banco, "LocalEC", {{"Codigo", "0001"}, {"Descricao", "ARMAZEM CENTRAL"}});
         // A letter's customer stored without its zeros still counts as the
         // customer; a waybill's must be stored as the code.
         carta({"000101", QDate(2026, 1, 5), false, "12", "Armazem Central", "Porto de Santos", "ABC1234", "4455",
@@ -229,11 +222,7 @@ TEST_F(RelatorioPorLocal, ThePickupReportOnScreenAndOnPaper) {
 // with two decimals, without the user.
 TEST_F(RelatorioPorLocal, TheDeliveryReportMatchesTheOtherPlace) {
     carta({"000110", QDate(2026, 1, 9), false, "0013", "Porto", "Armazem Central", "DEF5678", "9", 2000, 10, QVariant()});
-    db::Recordset clientes = teste.banco().openTable("Clientes");
-    clientes.addNew();
-    clientes["Codigo"] = "0013";
-    clientes["Nome"] = "Cerealista Lua";
-    clientes.update();
+    ::grava(teste.banco(), "Clientes", {{"Codigo", "0013"}, {"Nome", "Cerealista Lua"}});
     RelEmbarqueL janela;
     janela.showModeless();
     seleciona(janela, "01/01/2026", "31/01/2026");
