@@ -23,14 +23,11 @@
 namespace {
 
 void gravaCodigos(const db::Database& banco, const QString& tabela, int ate, int largura, Campos extras = {}) {
-    for (int codigo = 1; codigo <= ate; ++codigo) {
-        db::Recordset rs = banco.openTable(tabela);
-        rs.addNew();
-        rs["Codigo"] = QStringLiteral("%1").arg(codigo, largura, 10, QChar(u'0'));
-        rs["Descricao"] = QStringLiteral("Item %1").arg(codigo);
-        for (const auto& [campo, valor] : extras) rs[QString::fromLatin1(campo)] = valor;
-        rs.update();
-    }
+    for (int codigo = 1; codigo <= ate; ++codigo)
+        grava(banco, tabela,
+              {{"Codigo", QStringLiteral("%1").arg(codigo, largura, 10, QChar(u'0'))},
+               {"Descricao", QStringLiteral("Item %1").arg(codigo)}},
+              extras);
 }
 
 // The row of the code, or none.

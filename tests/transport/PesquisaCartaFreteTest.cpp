@@ -17,7 +17,6 @@ namespace {
 class PesquisaCartaFreteTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        db::Recordset rs = teste.banco().openTable("CartaFrete");
         struct Carta {
             const char* numero;
             const char* baixado;
@@ -28,14 +27,11 @@ protected:
         for (const Carta& c : {Carta{"000030", "S", false, QDate(2026, 3, 1)}, {"000010", "N", false, QDate(2026, 3, 5)},
                                {"000020", "N", true, QDate(2026, 3, 7)}, {"000040", "S", true, QDate(2026, 3, 9)},
                                {"000050", "", false, QDate()}}) {
-            rs.addNew();
-            rs["CartaFrete"] = c.numero;
-            rs["Baixado"] = c.baixado;
-            if (c.cancelada) rs["Cancelada"] = true;
-            if (c.data.isValid()) rs["Data"] = c.data;
-            rs["DescOrigem"] = "Ana";
-            rs["DescDestino"] = QStringLiteral("Bom Grão");
-            rs.update();
+            QVariantMap carta{{"CartaFrete", c.numero}, {"Baixado", c.baixado}, {"DescOrigem", "Ana"},
+                              {"DescDestino", QStringLiteral("Bom Grão")}};
+            if (c.cancelada) carta["Cancelada"] = true;
+            if (c.data.isValid()) carta["Data"] = c.data;
+            grava(teste.banco(), "CartaFrete", carta);
         }
     }
 

@@ -47,18 +47,10 @@ protected:
 
     void documento(const char* tabela, const std::array<const char*, 6>& campos, const char* numero, QDate data,
                    bool cancelada, double peso, double empresa, double motorista) {
-        db::Recordset rs = teste.banco().openTable(tabela);
-        rs.addNew();
-        rs[campos[0]] = numero;
-        rs["Data"] = data;
-        rs["Cancelada"] = cancelada;
-        rs[campos[1]] = peso;
-        rs[campos[2]] = empresa;
-        rs[campos[3]] = motorista;
-        rs[campos[4]] = "Fazenda Sol";
-        rs[campos[5]] = "Porto de Santos Terminal Graneleiro";
-        rs["DescProduto"] = "Soja";
-        rs.update();
+        grava(teste.banco(), tabela,
+              {{campos[0], numero}, {"Data", data}, {"Cancelada", cancelada}, {campos[1], peso}, {campos[2], empresa},
+               {campos[3], motorista}, {campos[4], "Fazenda Sol"}, {campos[5], "Porto de Santos Terminal Graneleiro"},
+               {"DescProduto", "Soja"}});
     }
 
     BancoDeTeste teste;
