@@ -61,10 +61,8 @@ void FrmVeiculoT::ligaEventos() {
 
 void FrmVeiculoT::ligaProprietario() {
     using J = FrmVeiculoT;
-    ligaCaixa<J>(*this, TxtPlaca, {.Click = &J::CmdLimpar_Click, .GotFocus = &J::TxtPlaca_GotFocus,
-                                   .KeyPress = &J::TxtPlaca_KeyPress, .LostFocus = &J::TxtPlaca_LostFocus});
-    ligaCaixa<J>(*this, TxtNome, {.Change = &J::TxtNome_Change, .GotFocus = &J::TxtNome_GotFocus,
-                                  .KeyPress = &J::TxtNome_KeyPress, .LostFocus = &J::TxtNome_LostFocus});
+    // A click in the plate box starts over, as the clear command does.
+    ligaCaixa<J>(*this, TxtPlaca, {.Click = &J::CmdLimpar_Click});
     connect(OptCnpj, &ui::OptionButton::toggled, this, [this](bool marcada) {
         if (marcada) OptCnpj_Click();
     });
@@ -78,8 +76,6 @@ void FrmVeiculoT::ligaProprietario() {
     connect(txtCep, &ui::TextBox::gotFocus, this, [this] {
         if (!TxtNome->text().isEmpty()) CaixasDeEndereco::posicionaCep(*txtCep);
     });
-    ligaCaixa<J>(*this, TxtEstado, {.Change = &J::TxtEstado_Change, .KeyPress = &J::TxtEstado_KeyPress,
-                                    .LostFocus = &J::TxtEstado_LostFocus});
     connect(TxtPis, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii == ',') keyAscii = '.';
     });
@@ -378,7 +374,6 @@ void FrmVeiculoT::SSCommand5_Click() {
 // ---- the other boxes: guards, case and Enter ------------------------------------------
 
 void FrmVeiculoT::ligaCampos() {
-    using J = FrmVeiculoT;
     for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{
              TxtCnpj,    TxtData,     TxtPis,       TxtEndereco,  Txtcidade,    txtCep,       TxtTelefone,
              TxtTelefoneR1, TxtTelefoneR2, TxtCelular, TxtCelularR1, TxtCelularR2, TxtContato1, TxTContato2,
@@ -412,12 +407,6 @@ void FrmVeiculoT::ligaCampos() {
     enterVaiPara(TxtPlaca2, [this] { return TxtPlaca2->text().isEmpty() ? static_cast<QWidget*>(TxtPlaca3) : TxtLocal2; });
     enterVaiPara(TxtPlaca3, [this] { return TxtPlaca3->text().isEmpty() ? opcaoEmpresa() : TxtLocal3; });
     enterVaiPara(TxtPlaca4, [this] { return TxtPlaca4->text().isEmpty() ? opcaoEmpresa() : TxtLocal4; });
-
-    ligaCaixa<J>(*this, TxtTipoVeiculo, {.Change = &J::TxtTipoVeiculo_Change, .KeyPress = &J::TxtTipoVeiculo_KeyPress,
-                                         .LostFocus = &J::TxtTipoVeiculo_LostFocus});
-    ligaCaixa<J>(*this, TxtModeloChassi, {.Change = &J::TxtModeloChassi_Change,
-                                          .KeyPress = &J::TxtModeloChassi_KeyPress,
-                                          .LostFocus = &J::TxtModeloChassi_LostFocus});
 }
 
 QWidget* FrmVeiculoT::gravarOuAlterar() const { return CmdGravar->isEnabled() ? CmdGravar : CmdAlterar; }

@@ -45,7 +45,9 @@ void desmarca(ui::OptionButton& botao) {
 std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     switch (c.tipo) {
     case TipoColuna::Texto:
-    case TipoColuna::Codigo: return QVariant(caixa(c).text());
+    case TipoColuna::Codigo:
+    case TipoColuna::MontanteEscrito:
+    case TipoColuna::InteiroEscrito: return QVariant(caixa(c).text());
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
     case TipoColuna::Cep:
@@ -78,6 +80,12 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     return std::nullopt;
 }
 
+// An amount kept as text in its pattern; a blank one leaves the box empty.
+void escrito(const ColunaDoRegistro& c, const db::Field& campo, const QString& padrao) {
+    const QString texto = campo.toString();
+    if (!texto.trimmed().isEmpty()) caixa(c).setText(FormataCampo(texto, padrao));
+}
+
 // The stored value in its control; Null leaves the control as clearing left it.
 void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     if (campo.isNull()) return;
@@ -105,6 +113,8 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
     case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
+    case TipoColuna::MontanteEscrito: escrito(c, campo, PadraoMontante); break;
+    case TipoColuna::InteiroEscrito: escrito(c, campo, PadraoInteiro); break;
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
     case TipoColuna::CodigoDoProduto: caixa(c).setText(CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
@@ -123,6 +133,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::Valor:
     case TipoColuna::Montante:
     case TipoColuna::Inteiro:
+    case TipoColuna::MontanteEscrito:
+    case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;

@@ -32,6 +32,8 @@ enum class TipoColuna {
     Valor,         // an amount typed with a decimal comma and thousands points; shown with both
     Montante,      // money as Currency, empty stored as Null; shown "##,##0.00"
     Inteiro,       // a weight or count as Currency, empty stored as Null; shown "##,##0"
+    MontanteEscrito,  // an amount kept as the text its box shows, empty text when empty; shown "##,##0.00"
+    InteiroEscrito,   // a weight kept the same way; shown "##,##0"
     CodigoDoDocumento,  // a registry's four-digit code in a document; shown with its zeros
     CodigoDoProduto,    // a product's three-digit code in a document; shown with its zeros
     Etiqueta,      // the three-digit code a name box keeps out of sight, in its "Tag"; its row follows the box's

@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -62,6 +63,8 @@ void FrmBaixaCartaFrete::criaControles() {
                 {Label20, TxtDataChegada, Label21, TxtPesoChegada, Label23, TxtFalta, OptExcesso, OptIntegral, Label24,
                  TxtDescQuebra, Label22, TxtAjuste, Label25, TxtSaldo});
     ligaEventos();
+    // Bound before the section's own wiring, which hears some of the same boxes.
+    ui::connectHandlersByName(*this);
     ligaSecao();
     recolhe();
     QWidget* anterior = TxtCartaFrete;
@@ -515,13 +518,7 @@ void FrmBaixaCartaFrete::valorFormatado(ui::TextBox* caixa) {
 // ---- events -----------------------------------------------------------------
 
 void FrmBaixaCartaFrete::ligaEventos() {
-    connect(TxtCartaFrete, &QLineEdit::textChanged, this, &FrmBaixaCartaFrete::TxtCartaFrete_Change);
-    connect(TxtCartaFrete, &ui::TextBox::keyPress, this, &FrmBaixaCartaFrete::TxtCartaFrete_KeyPress);
-    connect(TxtCartaFrete, &ui::TextBox::lostFocus, this, &FrmBaixaCartaFrete::TxtCartaFrete_LostFocus);
     connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::click, this, &FrmBaixaCartaFrete::LimpaCampos);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdPesquisa1_Click);
-    connect(TxtAdiantamento, &ui::TextBox::gotFocus, this, &FrmBaixaCartaFrete::TxtAdiantamento_GotFocus);
-    connect(TxtValor, &ui::TextBox::gotFocus, this, &FrmBaixaCartaFrete::TxtValor_GotFocus);
     for (ui::TextBox* caixa : {TxtAdiantamento, TxtValor}) {
         connect(caixa, &QLineEdit::textChanged, this, [this, caixa] { valorDigitado(caixa); });
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) {
@@ -534,10 +531,6 @@ void FrmBaixaCartaFrete::ligaEventos() {
         });
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa] { valorFormatado(caixa); });
     }
-    connect(CmdBaixaAd, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixaAd_Click);
-    connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixaSD_Click);
-    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdBaixar_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaCartaFrete::CmdLimpar_Click);
 }
 
 double FrmBaixaCartaFrete::pesoSaida() const { return br::parseNumber(TxtPesoSaida->text()).value_or(0); }

@@ -66,9 +66,9 @@ public:
     void MostraDados();
     void GravaDados() override;
 
-    void CmdBaixar_Click();
-    void CmdLimpar_Click();
-    void CmdPesquisa1_Click();
+    Q_SLOT void CmdBaixar_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdPesquisa1_Click();
 
     // Set once Enter in the number box has shown a letter; leaving the box
     // then seeks nothing.
@@ -89,14 +89,14 @@ private:
     void preencheDados();
     void preencheSecao();
 
-    void TxtCartaFrete_Change();
-    void TxtCartaFrete_KeyPress(int& keyAscii);
-    void TxtCartaFrete_LostFocus();
+    Q_SLOT void TxtCartaFrete_Change();
+    Q_SLOT void TxtCartaFrete_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCartaFrete_LostFocus();
     bool procuraCarta(const QString& numero);
     void focoNoPrimeiroBotao();
 
-    void TxtAdiantamento_GotFocus();
-    void TxtValor_GotFocus();
+    Q_SLOT void TxtAdiantamento_GotFocus();
+    Q_SLOT void TxtValor_GotFocus();
     void valorDigitado(ui::TextBox* caixa);
     void valorFormatado(ui::TextBox* caixa);
 

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -64,6 +65,8 @@ void FrmBaixaConhecimento::criaControles() {
                 {Label46, TxtDataChegada, Label45, TxtPesoChegada, Label43, TxtFalta, Shape1, GrpFalta, Label42,
                  TxtDescQuebra, Label44, GrpAjuste, TxtAjuste, Label41, TxtSaldo});
     ligaEventos();
+    // Bound before the section's own wiring, which hears some of the same boxes.
+    ui::connectHandlersByName(*this);
     ligaSecao();
     GrpAjuste->installEventFilter(this);
     aplica(Recolhida, Elevacao);
@@ -553,21 +556,7 @@ void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {
 // ---- events -----------------------------------------------------------------
 
 void FrmBaixaConhecimento::ligaEventos() {
-    connect(TxtConhecimento, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtConhecimento_Change);
-    connect(TxtConhecimento, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtConhecimento_KeyPress);
-    connect(TxtConhecimento, &ui::TextBox::lostFocus, this, &FrmBaixaConhecimento::TxtConhecimento_LostFocus);
     connect(&ui::MouseEvents::of(*TxtConhecimento), &ui::MouseEvents::click, this, &FrmBaixaConhecimento::LimpaCampos);
-    connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdConhecimento_Click);
-
-    connect(TxtAdiantamento, &ui::TextBox::gotFocus, this, &FrmBaixaConhecimento::TxtAdiantamento_GotFocus);
-    connect(TxtAdiantamento, &ui::TextBox::keyPress, this, &FrmBaixaConhecimento::TxtAdiantamento_KeyPress);
-    connect(TxtAdiantamento, &QLineEdit::textChanged, this, &FrmBaixaConhecimento::TxtAdiantamento_Change);
-    connect(TxtAdiantamento, &ui::TextBox::lostFocus, this, &FrmBaixaConhecimento::TxtAdiantamento_LostFocus);
-
-    connect(CmdBaixaAd, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixaAd_Click);
-    connect(CmdBaixaSD, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixaSD_Click);
-    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdBaixar_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmBaixaConhecimento::CmdLimpar_Click);
 }
 
 

@@ -93,9 +93,9 @@ public:
     void LimpaCampos() override;
     void MostraDados();
 
-    void CmdBaixar_Click();
-    void CmdLimpar_Click();
-    void CmdConhecimento_Click();
+    Q_SLOT void CmdBaixar_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdConhecimento_Click();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -114,16 +114,16 @@ private:
     void adiantamentoAberto() override;
 
     // The number.
-    void TxtConhecimento_Change();
-    void TxtConhecimento_KeyPress(int& keyAscii);
-    void TxtConhecimento_LostFocus();
+    Q_SLOT void TxtConhecimento_Change();
+    Q_SLOT void TxtConhecimento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConhecimento_LostFocus();
     void procuraDigitado();
 
     // The advance.
-    void TxtAdiantamento_GotFocus();
-    void TxtAdiantamento_KeyPress(int& keyAscii);
-    void TxtAdiantamento_Change();
-    void TxtAdiantamento_LostFocus();
+    Q_SLOT void TxtAdiantamento_GotFocus();
+    Q_SLOT void TxtAdiantamento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAdiantamento_Change();
+    Q_SLOT void TxtAdiantamento_LostFocus();
 
     // The settle command.
     bool confereSaldo();

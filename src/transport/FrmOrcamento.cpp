@@ -9,6 +9,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -103,6 +104,7 @@ void FrmOrcamento::criaControles() {
     setTabOrder(CmdExcluirItem, TxtDataPrevisao);
     setTabOrder(TxtDataPrevisao, TxtAjuste);
     setTabOrder(TxtAjuste, OptRpt);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmOrcamento::criaCabecalho() {
@@ -269,17 +271,13 @@ void FrmOrcamento::criaItens() {
 
 void FrmOrcamento::criaComandos() {
     criaBotoes(
-        {{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro.",
-          clique(&FrmOrcamento::CmdGravar_Click)},
-         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro.",
-          clique(&FrmOrcamento::CmdAlterar_Click)},
-         {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado.",
-          clique(&FrmOrcamento::CmdExcluir_Click)},
-         {CmdAprovar, "CmdAprovar", "Apro&var", "", clique(&FrmOrcamento::CmdAprovar_Click)},
-         {CmdExtornar, "CmdExtornar", "Ext&ornar", "Extornar as contas a rebceber geradas pela aprovação do orçamento.",
-          clique(&FrmOrcamento::CmdExtornar_Click)},
-         {cmdImprimir, "cmdImprimir", "&Imprimir", "", clique(&FrmOrcamento::cmdImprimir_Click)},
-         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos.", clique(&FrmOrcamento::CmdLimpar_Click)},
+        {{CmdGravar, "CmdGravar", "&Gravar", "Grava os dados em um novo registro."},
+         {CmdAlterar, "CmdAlterar", "&Alterar", "Grava as alterações realizadas no registro."},
+         {CmdExcluir, "CmdExcluir", "&Excluir", "Clique aqui para excluir o orçamento selecionado."},
+         {CmdAprovar, "CmdAprovar", "Apro&var", ""},
+         {CmdExtornar, "CmdExtornar", "Ext&ornar", "Extornar as contas a rebceber geradas pela aprovação do orçamento."},
+         {cmdImprimir, "cmdImprimir", "&Imprimir", ""},
+         {CmdLimpar, "CmdLimpar", "&Limpar", "Limpa todos os campos."},
          {CmdFechar, "CmdFechar", "Fechar", "Fecha a janela atual."}},
         7680);
     connect(CmdFechar, &QPushButton::clicked, this,
@@ -468,15 +466,12 @@ void FrmOrcamento::AtivaCampos(bool ativa) {
 
 void FrmOrcamento::ligaCabecalho() {
     TxtCodigo->setLeaveColours(ui::TextBox::LeaveColours::System);
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &FrmOrcamento::TxtCodigo_GotFocus);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] {
         if (!TxtCodigo->text().isEmpty() && !br::isNumeric(TxtCodigo->text())) TxtCodigo->clear();
     });
     connect(TxtCodigo, &ui::TextBox::keyPress, this, [this](int& k) {
         if (enter(k)) TxtData->setFocus();
     });
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtCodigo_LostFocus);
-    connect(CmdCodigo, &QPushButton::clicked, this, &FrmOrcamento::CmdCodigo_Click);
 
     for (ui::MaskEdBox* data : {TxtData, TxtDataPrevisao}) {
         QWidget* proximo = data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste;
@@ -486,9 +481,7 @@ void FrmOrcamento::ligaCabecalho() {
         connect(data, &ui::TextBox::lostFocus, this, [this, data] { dataSaiu(*data); });
     }
     portao(TxtDataPrevisao, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
-    connect(CmdData, &QPushButton::clicked, this, &FrmOrcamento::CmdData_Click);
 
-    connect(TxtHistorico, &ui::MultiLineTextBox::gotFocus, this, &FrmOrcamento::TxtHistorico_GotFocus);
     connect(TxtHistorico, &QPlainTextEdit::textChanged, this, [this] {
         if (!escrevendo_) Alterado = true;
     });

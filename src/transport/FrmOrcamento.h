@@ -108,19 +108,19 @@ public:
     bool LimpaCampos(bool foco = true);
     void AtivaCampos(bool ativa);
 
-    void CmdGravar_Click();
-    void CmdAlterar_Click();
-    void CmdExcluir_Click();
-    void cmdImprimir_Click();
-    void CmdAprovar_Click();
-    void CmdExtornar_Click();
-    void CmdLimpar_Click();
-    void CmdCodigo_Click();
-    void CmdData_Click();
-    void CmdCliente_Click();
-    void CmdEmpresa_Click();
-    void CmdAutoriza_Click();
-    void CmdExcluirItem_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdAprovar_Click();
+    Q_SLOT void CmdExtornar_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdCodigo_Click();
+    Q_SLOT void CmdData_Click();
+    Q_SLOT void CmdCliente_Click();
+    Q_SLOT void CmdEmpresa_Click();
+    Q_SLOT void CmdAutoriza_Click();
+    Q_SLOT void CmdExcluirItem_Click();
     void CmdPergunta_Click();
 
     // The suggested price and the margin, as leaving their boxes runs them.
@@ -150,11 +150,11 @@ private:
     void portao(QWidget* caixa, std::function<QWidget*()> destino);
 
     // The number, the dates and the history.
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_LostFocus();
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_LostFocus();
     void dataEnter(ui::MaskEdBox& data, QWidget* proximo);
     void dataSaiu(ui::MaskEdBox& data);
-    void TxtHistorico_GotFocus();
+    Q_SLOT void TxtHistorico_GotFocus();
 
     // Route.
     void localEnter(ui::CompletingTextBox& local, QWidget* proximo, const QString& pergunta);
@@ -167,27 +167,27 @@ private:
     bool procuraCliente(const QString& codigo);
     bool VerificaCadastroCliente();
     void aceitaCliente();
-    void TxtCliente_KeyPress(int& keyAscii);
-    void TxtCliente_LostFocus();
-    void TxtDescCliente_KeyPress(int& keyAscii);
-    void TxtDescCliente_LostFocus();
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_LostFocus();
+    Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescCliente_LostFocus();
     void mostraClienteEscolhido(const QString& codigo);
-    void TxtEmpresa_KeyPress(int& keyAscii);
-    void TxtEmpresa_LostFocus();
+    Q_SLOT void TxtEmpresa_KeyPress(int& keyAscii);
+    Q_SLOT void TxtEmpresa_LostFocus();
     void mostraEmpresaEscolhida(const QString& codigo);
-    void TxtAutoriza_KeyPress(int& keyAscii);
-    void TxtAutoriza_LostFocus();
-    void TxtDescAutoriza_KeyPress(int& keyAscii);
-    void TxtDescAutoriza_LostFocus();
+    Q_SLOT void TxtAutoriza_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAutoriza_LostFocus();
+    Q_SLOT void TxtDescAutoriza_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescAutoriza_LostFocus();
 
     // Items.
-    void TxtServico_KeyPress(int& keyAscii);
-    void TxtServico_LostFocus();
-    void TxtDescServico_KeyPress(int& keyAscii);
-    void TxtDescServico_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtAjuste_LostFocus();
-    void LstItens_Click();
+    Q_SLOT void TxtServico_KeyPress(int& keyAscii);
+    Q_SLOT void TxtServico_LostFocus();
+    Q_SLOT void TxtDescServico_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescServico_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAjuste_LostFocus();
+    Q_SLOT void LstItens_Click();
     void produtoEscolhido(const QString& codigo, QWidget* proximo);
     void cadastraProduto(ui::TextBox& caixa, QWidget* proximo);
     void mostraQuantidadeListada();

@@ -195,19 +195,14 @@ void FrmOrcamento::ligaCliente() {
     auto data = [this]() -> QWidget* { return TxtData->text() == TxtData->emptyText() ? TxtData : nullptr; };
     portao(TxtCliente, data);
     portao(TxtDescCliente, data);
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtCliente_KeyPress);
     connect(TxtCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!br::isNumeric(t)) TxtCliente->clear();
         if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
         Alterado = true;
     });
-    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtCliente_LostFocus);
-    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtDescCliente_KeyPress);
     connect(TxtDescCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty()) TxtCliente->clear();
     });
-    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtDescCliente_LostFocus);
-    connect(CmdCliente, &QPushButton::clicked, this, &FrmOrcamento::CmdCliente_Click);
 
     portao(TxtAC, [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; });
     TxtAC->setCaseMode(ui::TextBox::CaseMode::Proper);
@@ -344,30 +339,22 @@ void FrmOrcamento::CmdCliente_Click() {
 
 void FrmOrcamento::ligaEmpresaEResponsavel() {
     portao(TxtEmpresa, [this]() -> QWidget* { return TxtCodigo->text().isEmpty() ? TxtCodigo : nullptr; });
-    connect(TxtEmpresa, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtEmpresa_KeyPress);
     connect(TxtEmpresa, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!br::isNumeric(t)) TxtEmpresa->clear();
         if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
     });
-    connect(TxtEmpresa, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtEmpresa_LostFocus);
-    connect(CmdEmpresa, &QPushButton::clicked, this, &FrmOrcamento::CmdEmpresa_Click);
 
     auto cliente = [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; };
     portao(TxtAutoriza, cliente);
     portao(TxtDescAutoriza, cliente);
-    connect(TxtAutoriza, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtAutoriza_KeyPress);
     connect(TxtAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!br::isNumeric(t)) TxtAutoriza->clear();
         if (TxtAutoriza->text().isEmpty()) TxtDescAutoriza->clear();
         Alterado = true;
     });
-    connect(TxtAutoriza, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtAutoriza_LostFocus);
-    connect(TxtDescAutoriza, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtDescAutoriza_KeyPress);
     connect(TxtDescAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty()) TxtAutoriza->clear();
     });
-    connect(TxtDescAutoriza, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtDescAutoriza_LostFocus);
-    connect(CmdAutoriza, &QPushButton::clicked, this, &FrmOrcamento::CmdAutoriza_Click);
 }
 
 void FrmOrcamento::mostraEmpresaEscolhida(const QString& codigo) {

@@ -60,30 +60,23 @@ void FrmOrcamento::ligaItens() {
         TxtDescServico->clear();
         TxtValor->clear();
     });
-    connect(TxtServico, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtServico_KeyPress);
-    connect(TxtServico, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtServico_LostFocus);
 
     connect(TxtDescServico, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty()) TxtServico->clear();
     });
-    connect(TxtDescServico, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtDescServico_KeyPress);
-    connect(TxtDescServico, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtDescServico_LostFocus);
 
     portao(TxtValor, [this]() -> QWidget* { return TxtServico->text().isEmpty() ? TxtServico : nullptr; });
     connect(TxtValor, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!numero(t) && t != QStringLiteral(",")) TxtValor->clear();
     });
-    connect(TxtValor, &ui::TextBox::keyPress, this, &FrmOrcamento::TxtValor_KeyPress);
     connect(TxtValor, &ui::TextBox::lostFocus, this, [this] {
         if (numero(TxtValor->text())) TxtValor->setText(formataQuantidade(TxtValor->text()));
         else TxtValor->clear();
     });
 
-    connect(LstItens, &ui::ListBox::Click, this, &FrmOrcamento::LstItens_Click);
     connect(LstItens, &QListWidget::itemDoubleClicked, this, [this] {
         if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
     });
-    connect(CmdExcluirItem, &QPushButton::clicked, this, &FrmOrcamento::CmdExcluirItem_Click);
 
     for (ui::TextBox* total : {TxtSubTotal, TxtTotal})
         portao(total, [this]() -> QWidget* { return TxtServico; });
@@ -104,7 +97,6 @@ void FrmOrcamento::ligaItens() {
         if (TxtAjuste->text().isEmpty()) TxtAjuste->setText(QStringLiteral("0,00"));
         (CmdGravar->isEnabled() ? CmdGravar : CmdAlterar)->setFocus();
     });
-    connect(TxtAjuste, &ui::TextBox::lostFocus, this, &FrmOrcamento::TxtAjuste_LostFocus);
 }
 
 QStringList FrmOrcamento::linhasDosItens() const {

@@ -39,12 +39,6 @@ const QString MensagemBaixada = QStringLiteral(
     "ATENÇÃO!!! Esta ordem carregamento já foi baixada, impossibilitando assim qualquer alteração na mesma. "
     "Verifique.");
 
-// A stored amount or weight in the box's pattern; an empty one stays empty.
-QString formatado(const db::Field& campo, const char* formato) {
-    const QString texto = campo.toString();
-    return texto.trimmed().isEmpty() ? QString() : FormataCampo(texto, QString::fromUtf8(formato));
-}
-
 }  // namespace
 
 FrmOrdemCarregamento::~FrmOrdemCarregamento() = default;
@@ -65,19 +59,88 @@ void FrmOrdemCarregamento::criaControles() {
     criaMotoristaEValores();
     criaBotoes();
     Mensagem = criaMensagem(6180, QStringLiteral("Tela de cadastramento de Ordem de Carregamento."));
-    liberaveis_ = {TxtData,         TxtOrigem,         TxtDestino,      TxtColeta,    TxtEntrega,   TxtProduto,
-                   TxtPedido,       TxtMotorista,      TxtVeiculo,      TxtFreteEmpresa, TxtFreteMotorista,
-                   TxtAdiantamento, TxtAdiantP,        TxtSaldoP,       TxtPesoSaida, CmdPesquisa1, CmdPesquisa2,
-                   CmdPesquisa3,    CmdPesquisa4,      CmdPesquisa5,    CmdPesquisa6, CmdPesquisa8, CmdPesquisa9,
-                   CmdCalendario};
     ligaNumeroEData();
     ligaCadastros();
-    ligaPortoes();
     ligaVeiculo();
     ligaNumeros();
     ligaTextosLivres();
-    ordemDeTabulacao();
+    ligaCampos(colunas(), {CmdGravar, CmdAlterar, CmdExcluir, cmdImprimir, CmdLimpar, CmdFechar});
     ui::connectHandlersByName(*this);
+}
+
+// The order's boxes in the order Tab takes them, each waiting for the box it
+// needs. A settled order locks its route, first product line, driver,
+// vehicle, amounts and notes; the number, the city, the species, the other
+// two product lines and the tolerance stay open. The amounts and weights are
+// kept as the text their boxes show, the tolerance in its own pattern.
+ColunasDoRegistro FrmOrdemCarregamento::colunas() {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    ColunasDoRegistro colunas = {
+        {"CartaFrete", T::Texto, TxtCartaFrete, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdPesquisa1},
+        {"Data", T::DataDoDocumento, TxtData, TxtCartaFrete},
+        {nullptr, T::Botao, CmdCalendario},
+        {"local", T::Texto, TxtLocal, TxtCartaFrete, nullptr, aberta},
+        {nullptr, T::Botao, CmdLocal, nullptr, nullptr, aberta},
+        {"Origem", T::CodigoDoDocumento, TxtOrigem, TxtData},
+        {nullptr, T::Botao, CmdPesquisa2},
+        {"DescOrigem", T::Rotulo, LblDescOrigem},
+        {"DescLocalColeta", T::Texto, TxtColeta, TxtOrigem},
+        {nullptr, T::Botao, CmdPesquisa8},
+        {"Destino", T::CodigoDoDocumento, TxtDestino, TxtOrigem},
+        {nullptr, T::Botao, CmdPesquisa3},
+        {"DescDestino", T::Rotulo, LblDescDestino},
+        {"DescLocalEntrega", T::Texto, TxtEntrega, TxtDestino},
+        {nullptr, T::Botao, CmdPesquisa9},
+        {"produto", T::CodigoDoProduto, TxtProduto, TxtDestino},
+        {nullptr, T::Botao, CmdPesquisa4},
+        {"DescProduto", T::Rotulo, LblDescProduto},
+        {"especie", T::CodigoDoProduto, TxtEspecie, TxtProduto, nullptr, aberta},
+        {nullptr, T::Botao, CmdEspecie, nullptr, nullptr, aberta},
+        {"Descespecie", T::Rotulo, LblDescEspecie},
+        {"Pedido", T::Texto, TxtPedido, TxtProduto, TxtPesoSaida},
+        {"PesoSaida", T::InteiroEscrito, TxtPesoSaida},
+    };
+    // The second and third product lines, whose columns are named as the first's with the line's number.
+    struct Linha {
+        ui::TextBox* produto;
+        ui::CommandButton* botaoProduto;
+        ui::Label* descProduto;
+        ui::TextBox* especie;
+        ui::CommandButton* botaoEspecie;
+        ui::Label* descEspecie;
+        ui::TextBox* pedido;
+        ui::TextBox* peso;
+        const char* campos[6];
+    };
+    for (const Linha& l :
+         {Linha{TxtProduto2, SSCommand1, LblDescProduto2, TxtEspecie2, SSCommand2, LblDescEspecie2, TxtPedido2,
+                TxtPesoSaida2, {"produto2", "DescProduto2", "especie2", "Descespecie2", "Pedido2", "PesoSaida2"}},
+          {TxtProduto3, SSCommand3, LblDescProduto3, TxtEspecie3, SSCommand4, LblDescEspecie3, TxtPedido3,
+           TxtPesoSaida3, {"produto3", "DescProduto3", "especie3", "Descespecie3", "Pedido3", "PesoSaida3"}}})
+        colunas.insert(colunas.end(),
+                       {{l.campos[0], T::CodigoDoProduto, l.produto, TxtDestino, nullptr, aberta},
+                        {nullptr, T::Botao, l.botaoProduto, nullptr, nullptr, aberta},
+                        {l.campos[1], T::Rotulo, l.descProduto},
+                        {l.campos[2], T::CodigoDoProduto, l.especie, l.produto, nullptr, aberta},
+                        {nullptr, T::Botao, l.botaoEspecie, nullptr, nullptr, aberta},
+                        {l.campos[3], T::Rotulo, l.descEspecie},
+                        {l.campos[4], T::Texto, l.pedido, l.produto, l.peso, aberta},
+                        {l.campos[5], T::InteiroEscrito, l.peso, nullptr, nullptr, aberta}});
+    colunas.insert(colunas.end(), {{"Motorista", T::CodigoDoDocumento, TxtMotorista, TxtProduto},
+                                   {nullptr, T::Botao, CmdPesquisa5},
+                                   {"DescMotorista", T::Rotulo, LblDescMotorista},
+                                   {"Veiculo", T::Texto, TxtVeiculo, TxtProduto},
+                                   {nullptr, T::Botao, CmdPesquisa6},
+                                   {"DescVeiculo", T::Rotulo, LblDescVeiculo},
+                                   {"FreteC", T::MontanteEscrito, TxtFreteEmpresa},
+                                   {"Frete", T::MontanteEscrito, TxtFreteMotorista},
+                                   {"Adiantamento", T::MontanteEscrito, TxtAdiantamento},
+                                   {"tolerancia", T::Texto, TxtTolerancia, nullptr, nullptr, aberta},
+                                   {"adiantP", T::Texto, TxtAdiantP, TxtProduto, TxtSaldoP},
+                                   {"saldop", T::Texto, TxtSaldoP, TxtProduto}});
+    return colunas;
 }
 
 void FrmOrdemCarregamento::criaCabecalho() {
@@ -235,20 +298,6 @@ void FrmOrdemCarregamento::criaBotoes() {
         5580);
 }
 
-void FrmOrdemCarregamento::ordemDeTabulacao() {
-    QWidget* anterior = TxtCartaFrete;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TxtData,      TxtLocal,      TxtOrigem,       TxtColeta,         TxtDestino,      TxtEntrega,
-             TxtProduto,   TxtEspecie,    TxtPedido,       TxtPesoSaida,      TxtProduto2,     TxtEspecie2,
-             TxtPedido2,   TxtPesoSaida2, TxtProduto3,     TxtEspecie3,       TxtPedido3,      TxtPesoSaida3,
-             TxtMotorista, TxtVeiculo,    TxtFreteEmpresa, TxtFreteMotorista, TxtAdiantamento, TxtTolerancia,
-             TxtAdiantP,   TxtSaldoP,     CmdGravar,       CmdAlterar,        CmdExcluir,      cmdImprimir,
-             CmdLimpar,    CmdFechar}) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    }
-}
-
 // ---- opening and keys -----------------------------------------------------------
 
 void FrmOrdemCarregamento::Form_Load() {
@@ -268,20 +317,13 @@ void FrmOrdemCarregamento::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shif
 
 // ---- the record ---------------------------------------------------------------
 
-void FrmOrdemCarregamento::LiberaEdicao(bool liberado) {
-    for (QWidget* w : liberaveis_) w->setEnabled(liberado);
-}
+void FrmOrdemCarregamento::LiberaEdicao(bool liberado) { ativaCampos(liberado); }
 
 // Every box and name of the window, the number box included, emptied without
 // what their own editing would do on the way.
 void FrmOrdemCarregamento::limpaCaixas() {
     limpando_ = true;
-    for (ui::TextBox* caixa : findChildren<ui::TextBox*>())
-        if (caixa != TxtData) caixa->clear();
-    for (ui::Label* r : {LblDescOrigem, LblDescDestino, LblDescProduto, LblDescProduto2, LblDescProduto3,
-                         LblDescEspecie, LblDescEspecie2, LblDescEspecie3, LblDescMotorista, LblDescVeiculo})
-        r->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(campos());
     limpando_ = false;
 }
 
@@ -302,59 +344,20 @@ void FrmOrdemCarregamento::LimpaTelaFoco() {
 
 void FrmOrdemCarregamento::MostraDados() {
     const db::Recordset& o = ordens_;
-    auto texto = [&o](const char* campo) { return o[QString::fromUtf8(campo)].toString(); };
-    auto codigo = [&texto](const char* campo, int digitos) { return CodigoDigitado(texto(campo), digitos); };
-    const QString numero = texto("CartaFrete");
+    const QString numero = o[QStringLiteral("CartaFrete")].toString();
     // Nothing of the order shown before stays on screen, and what is written
     // here is shown as stored: no box completes or resets another on the way.
     limpaCaixas();
     limpando_ = true;
-    TxtCartaFrete->setText(numero);
-    TxtData->setText(AplicaMascara(o[QStringLiteral("Data")].value(), 6));
-    TxtLocal->setText(texto("local"));
-    TxtOrigem->setText(codigo("Origem", 4));
-    LblDescOrigem->setText(texto("DescOrigem"));
-    TxtDestino->setText(codigo("Destino", 4));
-    LblDescDestino->setText(texto("DescDestino"));
-    TxtColeta->setText(texto("DescLocalColeta"));
-    TxtEntrega->setText(texto("DescLocalEntrega"));
-    struct Linha {
-        ui::TextBox* produto;
-        ui::Label* descProduto;
-        ui::TextBox* especie;
-        ui::Label* descEspecie;
-        ui::TextBox* pedido;
-        ui::TextBox* peso;
-        const char* sufixo;
-    };
-    for (const Linha& l : {Linha{TxtProduto, LblDescProduto, TxtEspecie, LblDescEspecie, TxtPedido, TxtPesoSaida, ""},
-                           {TxtProduto2, LblDescProduto2, TxtEspecie2, LblDescEspecie2, TxtPedido2, TxtPesoSaida2, "2"},
-                           {TxtProduto3, LblDescProduto3, TxtEspecie3, LblDescEspecie3, TxtPedido3, TxtPesoSaida3, "3"}}) {
-        auto campo = [&l](const char* nome) { return QString::fromUtf8(nome) + QString::fromUtf8(l.sufixo); };
-        const QString produto = o[campo("produto")].toString();
-        l.produto->setText(produto.isEmpty() ? QString() : CodigoDigitado(produto, 3));
-        l.descProduto->setText(o[campo("DescProduto")].toString());
-        const QString especie = o[campo("especie")].toString();
-        l.especie->setText(especie.isEmpty() ? QString() : CodigoDigitado(especie, 3));
-        l.descEspecie->setText(o[campo("Descespecie")].toString());
-        l.pedido->setText(o[campo("Pedido")].toString());
-        l.peso->setText(formatado(o[campo("PesoSaida")], "##,##0"));
-    }
-    TxtMotorista->setText(codigo("Motorista", 4));
-    LblDescMotorista->setText(texto("DescMotorista"));
-    TxtVeiculo->setText(texto("Veiculo"));
-    LblDescVeiculo->setText(texto("DescVeiculo"));
-    TxtFreteEmpresa->setText(formatado(o[QStringLiteral("FreteC")], "##,##0.00"));
-    TxtFreteMotorista->setText(formatado(o[QStringLiteral("Frete")], "##,##0.00"));
-    TxtAdiantamento->setText(formatado(o[QStringLiteral("Adiantamento")], "##,##0.00"));
-    TxtAdiantP->setText(AplicaMascara(o[QStringLiteral("adiantP")].value(), 7));
-    TxtSaldoP->setText(AplicaMascara(o[QStringLiteral("saldop")].value(), 7));
-    TxtTolerancia->setText(formatado(o[QStringLiteral("tolerancia")], "##0.00"));
+    mostraColunas(o, campos());
+    const QString tolerancia = TxtTolerancia->text();
+    TxtTolerancia->setText(tolerancia.trimmed().isEmpty() ? QString()
+                                                          : FormataCampo(tolerancia, QStringLiteral("##0.00")));
     limpando_ = false;
     mostrada_ = numero;
 
     CmdGravar->setEnabled(false);
-    if (texto("Baixado") == QStringLiteral("S")) {
+    if (o[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
         CmdLimpar->setFocus();
         CmdAlterar->setEnabled(false);
         CmdExcluir->setEnabled(false);
@@ -366,47 +369,22 @@ void FrmOrdemCarregamento::MostraDados() {
 }
 
 // Every box as its text shows it, an empty one as empty text.
-void FrmOrdemCarregamento::escreveLinha() {
-    db::Recordset& o = ordens_;
-    o[QStringLiteral("CartaFrete")] = TxtCartaFrete->text();
-    o[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
-    struct Par {
-        const char* campo;
-        QString texto;
-    };
-    for (const Par& p : {
-             Par{"Origem", TxtOrigem->text()}, {"DescOrigem", LblDescOrigem->text()},
-             {"Destino", TxtDestino->text()}, {"DescDestino", LblDescDestino->text()},
-             {"DescLocalColeta", TxtColeta->text()}, {"DescLocalEntrega", TxtEntrega->text()},
-             {"produto", TxtProduto->text()}, {"DescProduto", LblDescProduto->text()},
-             {"especie", TxtEspecie->text()}, {"Descespecie", LblDescEspecie->text()},
-             {"Pedido", TxtPedido->text()}, {"PesoSaida", TxtPesoSaida->text()},
-             {"produto2", TxtProduto2->text()}, {"DescProduto2", LblDescProduto2->text()},
-             {"especie2", TxtEspecie2->text()}, {"Descespecie2", LblDescEspecie2->text()},
-             {"Pedido2", TxtPedido2->text()}, {"PesoSaida2", TxtPesoSaida2->text()},
-             {"produto3", TxtProduto3->text()}, {"DescProduto3", LblDescProduto3->text()},
-             {"especie3", TxtEspecie3->text()}, {"Descespecie3", LblDescEspecie3->text()},
-             {"Pedido3", TxtPedido3->text()}, {"PesoSaida3", TxtPesoSaida3->text()},
-             {"Motorista", TxtMotorista->text()}, {"DescMotorista", LblDescMotorista->text()},
-             {"Veiculo", TxtVeiculo->text()}, {"DescVeiculo", LblDescVeiculo->text()},
-             {"FreteC", TxtFreteEmpresa->text()}, {"Frete", TxtFreteMotorista->text()},
-             {"Adiantamento", TxtAdiantamento->text()}, {"adiantP", TxtAdiantP->text()},
-             {"saldop", TxtSaldoP->text()}, {"local", TxtLocal->text()},
-             {"tolerancia", TxtTolerancia->text()}, {"Baixado", QStringLiteral("N")},
-             {"BaixadoRecebido", QStringLiteral("N")}})
-        o[QString::fromUtf8(p.campo)] = p.texto;
+void FrmOrdemCarregamento::escreveLinha(bool nova) {
+    gravaColunas(ordens_, campos(), nova, nullptr);
+    ordens_[QStringLiteral("Baixado")] = QStringLiteral("N");
+    ordens_[QStringLiteral("BaixadoRecebido")] = QStringLiteral("N");
 }
 
 void FrmOrdemCarregamento::GravaDados() {
     ordens_.addNew();
-    escreveLinha();
+    escreveLinha(true);
     ordens_[QStringLiteral("hora")] = Clock::now().time().toString(QStringLiteral("HH:mm"));
     ordens_.update();
 }
 
 void FrmOrdemCarregamento::AlteraDados() {
     ordens_.edit();
-    escreveLinha();
+    escreveLinha(false);
     ordens_.update();
 }
 

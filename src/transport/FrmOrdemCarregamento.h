@@ -84,10 +84,9 @@ private:
     void criaProdutos();
     void criaMotoristaEValores();
     void criaBotoes();
-    void ordemDeTabulacao();
+    ColunasDoRegistro colunas();
     void ligaNumeroEData();
     void ligaCadastros();
-    void ligaPortoes();
     void ligaVeiculo();
     void ligaNumeros();
     void ligaTextosLivres();
@@ -117,12 +116,11 @@ private:
 
     // Saving.
     bool camposObrigatorios();
-    void escreveLinha();
+    void escreveLinha(bool nova);
     bool numeroDaTelaConfere(const QString& recusa);
     bool grava(const std::function<void()>& escrita);
 
     std::vector<Numero> numeros_;
-    std::vector<QWidget*> liberaveis_;
     db::Recordset ordens_;
     db::Recordset especies_;
     db::Recordset cidades_;

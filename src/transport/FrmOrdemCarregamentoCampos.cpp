@@ -42,9 +42,6 @@ void FrmOrdemCarregamento::ligaNumeroEData() {
     TxtCartaFrete->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     connect(&ui::MouseEvents::of(*TxtCartaFrete), &ui::MouseEvents::mouseDown, this, [this] { LimpaTelaFoco(); });
 
-    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtCartaFrete->text().isEmpty()) foca(TxtCartaFrete);
-    });
     connect(TxtData, &ui::TextBox::lostFocus, this, [this] { ConfereDataDoDocumento(*TxtData); });
 }
 
@@ -165,24 +162,6 @@ void FrmOrdemCarregamento::TxtMotorista_LostFocus() {
     if (!TxtMotorista->text().isEmpty()) veiculoDoMotorista();
 }
 
-// Each box takes the focus only once the box it needs is filled.
-void FrmOrdemCarregamento::ligaPortoes() {
-    struct Portao {
-        ui::TextBox* caixa;
-        QWidget* antes;
-    };
-    for (const Portao& p : {Portao{TxtLocal, TxtCartaFrete}, {TxtOrigem, TxtData}, {TxtColeta, TxtOrigem},
-                            {TxtDestino, TxtOrigem}, {TxtEntrega, TxtDestino}, {TxtProduto, TxtDestino},
-                            {TxtProduto2, TxtDestino}, {TxtProduto3, TxtDestino}, {TxtEspecie, TxtProduto},
-                            {TxtEspecie2, TxtProduto2}, {TxtEspecie3, TxtProduto3}, {TxtMotorista, TxtProduto},
-                            {TxtVeiculo, TxtProduto}}) {
-        QWidget* antes = p.antes;
-        connect(p.caixa, &ui::TextBox::gotFocus, this, [antes] {
-            if (vazio(antes)) foca(antes);
-        });
-    }
-}
-
 // The customer registry, opened from here or elsewhere, leaves the customer
 // it has just saved for the destination.
 void FrmOrdemCarregamento::TxtDestino_GotFocus() {
@@ -255,24 +234,10 @@ void FrmOrdemCarregamento::formata(Numero& n) {
 // ---- the free notes and the invoices ---------------------------------------------
 
 void FrmOrdemCarregamento::ligaTextosLivres() {
-    struct Livre {
-        ui::TextBox* caixa;
-        QWidget* portao;
-        QWidget* proximo;
-    };
-    for (const Livre& l : {Livre{TxtPedido, TxtProduto, TxtPesoSaida}, {TxtPedido2, TxtProduto2, TxtPesoSaida2},
-                           {TxtPedido3, TxtProduto3, TxtPesoSaida3}, {TxtAdiantP, TxtProduto, TxtSaldoP},
-                           {TxtSaldoP, TxtProduto, nullptr}}) {
-        l.caixa->setDiscardLeadingSpace(true);
-        QWidget* portao = l.portao;
-        connect(l.caixa, &ui::TextBox::gotFocus, this, [portao] {
-            if (vazio(portao)) foca(portao);
-        });
-        QWidget* proximo = l.proximo;
-        connect(l.caixa, &ui::TextBox::keyPress, this, [this, proximo](int& k) {
-            if (!enter(k)) return;
-            // The last note hands over to the command that stores the order.
-            foca(proximo ? proximo : CmdGravar->isEnabled() ? static_cast<QWidget*>(CmdGravar) : CmdAlterar);
-        });
-    }
+    for (ui::TextBox* caixa : {TxtPedido, TxtPedido2, TxtPedido3, TxtAdiantP, TxtSaldoP})
+        caixa->setDiscardLeadingSpace(true);
+    // The last note hands over to the command that stores the order.
+    connect(TxtSaldoP, &ui::TextBox::keyPress, this, [this](int& k) {
+        if (enter(k)) foca(CmdGravar->isEnabled() ? CmdGravar : CmdAlterar);
+    });
 }

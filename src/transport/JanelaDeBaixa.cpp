@@ -533,11 +533,6 @@ void JanelaDeBaixa::numeroFormatado(ui::TextBox* caixa, const char* formato, con
 }
 
 void JanelaDeBaixa::ligaSecao() {
-    connect(TxtFornecedor, &QLineEdit::textChanged, this, &JanelaDeBaixa::TxtFornecedor_Change);
-    connect(TxtFornecedor, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtFornecedor_GotFocus);
-    connect(TxtFornecedor, &ui::TextBox::keyPress, this, &JanelaDeBaixa::TxtFornecedor_KeyPress);
-    connect(TxtFornecedor, &ui::TextBox::lostFocus, this, &JanelaDeBaixa::TxtFornecedor_LostFocus);
-    connect(CmdPesquisa2, &ui::CommandButton::clicked, this, &JanelaDeBaixa::CmdPesquisa2_Click);
     for (ui::MaskEdBox* d : {TxtDataTroca, TxtDataChegada}) {
         connect(d, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::data_GotFocus);
         connect(d, &ui::TextBox::keyPress, this, [this, d](int& k) { data_KeyPress(d, k); });
@@ -545,11 +540,6 @@ void JanelaDeBaixa::ligaSecao() {
     for (ui::TextBox* numero : {TxtValor, TxtTolerancia, TxtFreteMotorista, TxtAdiantamento, TxtPesoChegada, TxtFalta,
                                 TxtDescQuebra, TxtAjuste, TxtSaldo})
         documento::limitaSoADigitacao(*numero);
-    connect(TxtPesoChegada, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtPesoChegada_GotFocus);
-    connect(TxtFalta, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtFalta_GotFocus);
-    connect(TxtDescQuebra, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtDescQuebra_GotFocus);
-    connect(TxtAjuste, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtAjuste_GotFocus);
-    connect(TxtSaldo, &ui::TextBox::gotFocus, this, &JanelaDeBaixa::TxtSaldo_GotFocus);
     struct Digitada {
         ui::TextBox* caixa;
         const char* formato;

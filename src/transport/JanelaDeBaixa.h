@@ -73,11 +73,11 @@ public:
     ui::CommandButton* CmdBaixaSD = nullptr;
     ui::CommandButton* CmdBaixar = nullptr;
 
-    void CmdPesquisa2_Click();
+    Q_SLOT void CmdPesquisa2_Click();
     // The section opened for the advance, or for the balance, the other
     // payment's button switched off.
-    void CmdBaixaAd_Click();
-    void CmdBaixaSD_Click();
+    Q_SLOT void CmdBaixaAd_Click();
+    Q_SLOT void CmdBaixaSD_Click();
     // Writes the settlement being entered into the document's current row.
     virtual void GravaDados() = 0;
     // The window emptied and closed up, the focus on the number.
@@ -184,10 +184,10 @@ private:
 
     bool cartaFrete() const { return documento_ == baixa::Documento::CartaFrete; }
 
-    void TxtFornecedor_Change();
-    void TxtFornecedor_GotFocus();
-    void TxtFornecedor_KeyPress(int& keyAscii);
-    void TxtFornecedor_LostFocus();
+    Q_SLOT void TxtFornecedor_Change();
+    Q_SLOT void TxtFornecedor_GotFocus();
+    Q_SLOT void TxtFornecedor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFornecedor_LostFocus();
     void consultaFornecedor(bool peloBotao);
     void cadastraFornecedor();
     void fornecedorConfirmado();
@@ -197,11 +197,11 @@ private:
     bool dataValida(ui::MaskEdBox* caixa);
 
     bool ordemDeEntrada(QWidget* campo);
-    void TxtPesoChegada_GotFocus();
-    void TxtFalta_GotFocus();
-    void TxtDescQuebra_GotFocus();
-    void TxtAjuste_GotFocus();
-    void TxtSaldo_GotFocus();
+    Q_SLOT void TxtPesoChegada_GotFocus();
+    Q_SLOT void TxtFalta_GotFocus();
+    Q_SLOT void TxtDescQuebra_GotFocus();
+    Q_SLOT void TxtAjuste_GotFocus();
+    Q_SLOT void TxtSaldo_GotFocus();
     void numeroDigitado(ui::TextBox* caixa);
     void numeroFormatado(ui::TextBox* caixa, const char* formato, const char* vazio);
 };

@@ -286,6 +286,9 @@ void JanelaDeTransporte::ligaCampos(ColunasDoRegistro campos, std::initializer_l
     ligaFluxoDeEntrada(*this, campos_);
     std::vector<QWidget*> ordem = ordemDeEntrada(campos_);
     ordem.insert(ordem.end(), depois);
+    // A lookup button never takes the focus, and Qt ties no tab step to such a
+    // control: the boxes on either side of it are tied to each other instead.
+    std::erase_if(ordem, [](const QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
     for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 

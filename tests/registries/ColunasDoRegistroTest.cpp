@@ -220,3 +220,38 @@ TEST(ColunasDoRegistroTest, AnAmountIsShownToTheCentAndSavedAsTyped) {
                   caso.gravado);
     }
 }
+
+// A table that keeps its amounts as text stores what the box shows, an empty
+// box as empty text, and shows the text back in the amount's pattern; a blank
+// text leaves the box empty.
+TEST(ColunasDoRegistroTest, AnAmountKeptAsTextIsStoredAsShownAndShownInItsPattern) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtFrete = new ui::TextBox(&janela);
+    auto* TxtAdiantamento = new ui::TextBox(&janela);
+    auto* TxtPeso = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{{"Frete", TipoColuna::MontanteEscrito, TxtFrete},
+                                    {"Adiantamento", TipoColuna::MontanteEscrito, TxtAdiantamento},
+                                    {"PesoSaida", TipoColuna::InteiroEscrito, TxtPeso}};
+    TxtFrete->setText(QStringLiteral("1500,5"));
+    TxtAdiantamento->clear();
+    TxtPeso->setText(QStringLiteral("12500"));
+    db::Recordset novo = teste.banco().openTable(QStringLiteral("OrdemCarregamento"));
+    novo.addNew();
+    novo[QStringLiteral("CartaFrete")] = QStringLiteral("000001");
+    gravaColunas(novo, colunas, true, "CartaFrete");
+    novo.update();
+
+    const db::Recordset gravado = teste.banco().openTable(QStringLiteral("OrdemCarregamento"));
+    EXPECT_EQ(gravado[QStringLiteral("Frete")].toString(), QStringLiteral("1500,5"));
+    EXPECT_FALSE(gravado[QStringLiteral("Adiantamento")].isNull());
+    EXPECT_EQ(gravado[QStringLiteral("Adiantamento")].toString(), QString());
+    EXPECT_EQ(gravado[QStringLiteral("PesoSaida")].toString(), QStringLiteral("12500"));
+
+    limpaColunas(colunas);
+    for (const ui::TextBox* caixa : {TxtFrete, TxtAdiantamento, TxtPeso}) EXPECT_TRUE(caixa->text().isEmpty());
+    mostraColunas(gravado, colunas);
+    EXPECT_EQ(TxtFrete->text(), QStringLiteral("1.500,50"));
+    EXPECT_TRUE(TxtAdiantamento->text().isEmpty());
+    EXPECT_EQ(TxtPeso->text(), QStringLiteral("12.500"));
+}

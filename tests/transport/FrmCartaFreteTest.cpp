@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -486,19 +487,13 @@ TEST_F(CartaFrete, YesToThePrintQuestionPrintsTheSavedLetter) {
 // Tab takes the boxes in the letter's order, the insurance boxes last, and
 // then the commands.
 TEST_F(CartaFrete, TabRunsThroughTheBoxesAndThenTheCommands) {
-    QStringList ordem;
-    QWidget* w = janela.TxtCartaFrete;
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == &janela && !w->objectName().isEmpty())
-            ordem << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != janela.TxtCartaFrete);
-    EXPECT_EQ(ordem, (QStringList{"TxtCartaFrete", "TxtConhecimento", "TxtData", "TxtOrigem", "TxtColeta", "TxtDestino",
-                                  "TxtEntrega", "TxtProduto", "TxtNotaFiscal", "TxtMotorista", "TxtVeiculo",
-                                  "TxtFreteEmpresa", "TxtFreteMotorista", "TxtPesoSaida", "TxtValorCarga",
-                                  "TxtPAdiantamento", "TxtAdiantamento", "TxtValor", "TxtIcms", "TxtTolerancia",
-                                  "TxtSaldoFrete", "TxtObservacao", "TxtSeguro", "TxtPSeguro", "CmdGravar",
-                                  "CmdAlterar", "CmdExcluir", "cmdImprimir", "CmdLimpar", "CmdFechar"}));
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtCartaFrete),
+              (QStringList{"TxtCartaFrete", "TxtConhecimento", "TxtData", "TxtOrigem", "TxtColeta", "TxtDestino",
+                           "TxtEntrega", "TxtProduto", "TxtNotaFiscal", "TxtMotorista", "TxtVeiculo",
+                           "TxtFreteEmpresa", "TxtFreteMotorista", "TxtPesoSaida", "TxtValorCarga",
+                           "TxtPAdiantamento", "TxtAdiantamento", "TxtValor", "TxtIcms", "TxtTolerancia",
+                           "TxtSaldoFrete", "TxtObservacao", "TxtSeguro", "TxtPSeguro", "CmdGravar",
+                           "CmdAlterar", "CmdExcluir", "cmdImprimir", "CmdLimpar", "CmdFechar"}));
 }
 
 // Every stored box reaches its column and comes back from it in its pattern.

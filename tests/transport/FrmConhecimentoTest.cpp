@@ -2,6 +2,7 @@
 #include "OutraMesa.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -537,28 +538,6 @@ TEST_F(Conhecimento, AChangeRefusesANumberTypedOverTheWaybillShown) {
                              "mesmo registro."));
     EXPECT_EQ(conhecimentos(), 1);
 }
-
-namespace {
-
-QStringList nomes(const std::vector<QWidget*>& controles) {
-    QStringList saida;
-    for (const QWidget* c : controles) saida << c->objectName();
-    return saida;
-}
-
-// The controls Tab reaches, from the number box round the window once.
-QStringList ordemDoTab(const QWidget& janela, QWidget* primeiro) {
-    std::vector<QWidget*> ordem;
-    QWidget* w = primeiro;
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == &janela && !w->objectName().isEmpty())
-            ordem.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != primeiro);
-    return nomes(ordem);
-}
-
-}  // namespace
 
 TEST_F(Conhecimento, TabRunsThroughTheBoxesInTheWaybillsOrderAndThenTheCommands) {
     const QStringList esperada = QStringList{"TxtConhecimento", "TxtData", "TxtNatureza", "TxtLocal", "TxtRemetente",

@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -161,6 +162,8 @@ TEST_F(OrdemCarregamento, SavingStoresEveryBoxAsItsTextAndTheTimeOfTheFirstSave)
     EXPECT_EQ(janela.TxtTolerancia->text(), "0,50");
     EXPECT_EQ(janela.TxtAdiantamento->text(), "300,00");
     EXPECT_TRUE(janela.TxtFreteMotorista->text().isEmpty());
+    EXPECT_TRUE(janela.TxtProduto2->text().isEmpty());
+    EXPECT_TRUE(janela.TxtPesoSaida3->text().isEmpty());
     EXPECT_FALSE(janela.CmdGravar->isEnabled());
     EXPECT_TRUE(janela.CmdAlterar->isEnabled());
     janela.TxtPedido2->setText("NF 9");
@@ -661,4 +664,16 @@ TEST_F(OrdemCarregamento, CodeBoxesSeekLookUpAndRegister) {
     EXPECT_EQ(janela.LblDescDestino->text(), "Ana Souza");
     EXPECT_EQ(janela.focusWidget(), janela.TxtEntrega);
     EXPECT_TRUE(Sessao().OrigemChamada.isEmpty());
+}
+
+// Tab takes the boxes in the order's order, a product line's species before
+// its order number, the notes last, and then the commands.
+TEST_F(OrdemCarregamento, TabRunsThroughTheBoxesAndThenTheCommands) {
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtCartaFrete),
+              (QStringList{"TxtCartaFrete", "TxtData", "TxtLocal", "TxtOrigem", "TxtColeta", "TxtDestino", "TxtEntrega",
+                           "TxtProduto", "TxtEspecie", "TxtPedido", "TxtPesoSaida", "TxtProduto2", "TxtEspecie2",
+                           "TxtPedido2", "TxtPesoSaida2", "TxtProduto3", "TxtEspecie3", "TxtPedido3", "TxtPesoSaida3",
+                           "TxtMotorista", "TxtVeiculo", "TxtFreteEmpresa", "TxtFreteMotorista", "TxtAdiantamento",
+                           "TxtTolerancia", "TxtAdiantP", "TxtSaldoP", "CmdGravar", "CmdAlterar", "CmdExcluir",
+                           "cmdImprimir", "CmdLimpar", "CmdFechar"}));
 }
