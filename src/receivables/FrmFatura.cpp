@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -142,6 +143,7 @@ void FrmFatura::criaControles() {
         anterior = w;
     }
     ligaCampos();
+    ui::connectHandlersByName(*this);
 }
 
 void FrmFatura::criaCabecalho() {
@@ -336,28 +338,10 @@ void FrmFatura::criaBotoes() {
         Mensagem->setText(CmdFecharFatura->text().startsWith(u'F') ? QStringLiteral("Fecha fatura atual.")
                                                                    : QStringLiteral("Altera fatura atual."));
     });
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmFatura::CmdGravar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmFatura::CmdExcluir_Click);
-    connect(CmdFecharFatura, &ui::CommandButton::clicked, this, &FrmFatura::CmdFecharFatura_Click);
-    connect(CmdObs, &ui::CommandButton::clicked, this, &FrmFatura::CmdObs_Click);
-    connect(CmdExcluirFatura, &ui::CommandButton::clicked, this, &FrmFatura::CmdExcluirFatura_Click);
-    connect(CmdVisualiza, &ui::CommandButton::clicked, this, &FrmFatura::CmdVisualiza_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmFatura::CmdLimpar_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmFatura::cmdImprimir_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmFatura::CmdFechar_Click);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
             [this](Qt::MouseButton botao) {
                 if (botao == Qt::LeftButton) unload();
             });
-    connect(CmdFatura, &ui::CommandButton::clicked, this, &FrmFatura::CmdFatura_Click);
-    connect(CmdCliente, &ui::CommandButton::clicked, this, &FrmFatura::CmdCliente_Click);
-    connect(CmdClienteP, &ui::CommandButton::clicked, this, &FrmFatura::CmdClienteP_Click);
-    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmFatura::CmdCalendario_Click);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &FrmFatura::CmdCalendario2_Click);
-    connect(CmdDataD, &ui::CommandButton::clicked, this, &FrmFatura::CmdDataD_Click);
-    connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmFatura::CmdConhecimento_Click);
-    connect(CmdCartaFrete, &ui::CommandButton::clicked, this, &FrmFatura::CmdCartaFrete_Click);
-    connect(LstDados, &ui::ListBox::Click, this, &FrmFatura::LstDados_Click);
 }
 
 // ---- opening and closing ---------------------------------------------------------

@@ -124,27 +124,27 @@ public:
     void BuscaFaturaCN();
     void GravaDadosPeriodo();
 
-    void CmdFatura_Click();
-    void CmdLimpar_Click();
-    void CmdExcluirFatura_Click();
-    void CmdCliente_Click();
-    void CmdClienteP_Click();
-    void CmdCalendario_Click();
-    void CmdCalendario2_Click();
-    void CmdDataD_Click();
-    void CmdFechar_Click();
-    void CmdGravar_Click();
-    void CmdExcluir_Click();
-    void CmdConhecimento_Click();
-    void CmdCartaFrete_Click();
-    void CmdFecharFatura_Click();
-    void CmdObs_Click();
-    void cmdImprimir_Click();
-    void CmdVisualiza_Click();
-    void LstDados_Click();
+    Q_SLOT void CmdFatura_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdExcluirFatura_Click();
+    Q_SLOT void CmdCliente_Click();
+    Q_SLOT void CmdClienteP_Click();
+    Q_SLOT void CmdCalendario_Click();
+    Q_SLOT void CmdCalendario2_Click();
+    Q_SLOT void CmdDataD_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdConhecimento_Click();
+    Q_SLOT void CmdCartaFrete_Click();
+    Q_SLOT void CmdFecharFatura_Click();
+    Q_SLOT void CmdObs_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdVisualiza_Click();
+    Q_SLOT void LstDados_Click();
 
-    void OptPesquisa_Click();
-    void OptDigitacao_Click();
+    Q_SLOT void OptPesquisa_Click();
+    Q_SLOT void OptDigitacao_Click();
     void OptNumero_Click();
     void OptPeriodo_Click();
 
@@ -207,11 +207,11 @@ private:
     void liberaReservas();
 
     // The header.
-    void TxtFatura_GotFocus();
-    void TxtFatura_KeyPress(int& keyAscii);
-    void TxtFatura_LostFocus();
-    void TxtClienteP_KeyPress(int& keyAscii);
-    void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFatura_GotFocus();
+    Q_SLOT void TxtFatura_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFatura_LostFocus();
+    Q_SLOT void TxtClienteP_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
     void saiDoCliente(ui::TextBox* caixa, ui::Label* nome);
     bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
     void focoAposClienteP();
@@ -235,16 +235,16 @@ private:
     QString escolheDocumento(Documento d);
 
     // Charges and typed documents.
-    void TxtPAdiantamento_KeyPress(int& keyAscii);
-    void TxtPAdiantamento_LostFocus();
-    void TxtValorCobrar_KeyPress(int& keyAscii);
-    void TxtValorCobrar_LostFocus();
-    void TxtValor_Change();
+    Q_SLOT void TxtPAdiantamento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtPAdiantamento_LostFocus();
+    Q_SLOT void TxtValorCobrar_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValorCobrar_LostFocus();
+    Q_SLOT void TxtValor_Change();
     bool cobrancaGanhaFoco(QWidget* caixa);
     bool percentualAcimaDoLimite();
     void calculaCobrado();
     void valorDigitado();
-    void TxtValorO_LostFocus();
+    Q_SLOT void TxtValorO_LostFocus();
 
     // Saving and removing items.
     void gravaPorNumero();
