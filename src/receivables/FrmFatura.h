@@ -4,6 +4,8 @@
 #include "platform/db/Presence.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "platform/value/Currency.h"
+#include "receivables/ItensFatura.h"
 
 #include <QString>
 
@@ -149,9 +151,9 @@ public:
     void OptPeriodo_Click();
 
     qint64 NovoNumero = 1;
-    double SomaValores = 0;
-    double SomaCobrado = 0;
-    double ValorDocumento = 0;
+    ValorDeItens SomaValores;
+    Currency SomaCobrado;
+    ValorDeItens ValorDocumento;
     ItemFatura Item;
 
     // The closed invoice on screen; empty while none is shown.
@@ -231,7 +233,7 @@ private:
     db::Recordset& tabelaDo(Documento d);
     bool procuraDocumento(Documento d, const QString& numero);
     void preencheItem(Documento d);
-    std::optional<double> valorNaCaixa(Documento d) const;
+    std::optional<Currency> valorNaCaixa(Documento d) const;
     QString escolheDocumento(Documento d);
 
     // Charges and typed documents.
@@ -242,6 +244,7 @@ private:
     Q_SLOT void TxtValor_Change();
     bool cobrancaGanhaFoco(QWidget* caixa);
     bool percentualAcimaDoLimite();
+    ValorDeItens::Cobranca cobrancaNaCaixa() const;
     void calculaCobrado();
     void valorDigitado();
     Q_SLOT void TxtValorO_LostFocus();
@@ -250,7 +253,7 @@ private:
     void gravaPorNumero();
     void gravaPorPeriodo();
     void gravaDigitado();
-    double valorACobrarNoPeriodo();
+    Currency valorACobrarNoPeriodo();
     void pegaPeriodo(Documento d);
     void gravaItem(db::Recordset& rs, bool comCFCO);
     void mostraItemSelecionado(const QString& linha);
