@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -142,6 +143,7 @@ void FrmFatura::criaControles() {
         anterior = w;
     }
     ligaCampos();
+    ui::connectHandlersByName(*this);
 }
 
 void FrmFatura::criaCabecalho() {
@@ -336,28 +338,10 @@ void FrmFatura::criaBotoes() {
         Mensagem->setText(CmdFecharFatura->text().startsWith(u'F') ? QStringLiteral("Fecha fatura atual.")
                                                                    : QStringLiteral("Altera fatura atual."));
     });
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmFatura::CmdGravar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmFatura::CmdExcluir_Click);
-    connect(CmdFecharFatura, &ui::CommandButton::clicked, this, &FrmFatura::CmdFecharFatura_Click);
-    connect(CmdObs, &ui::CommandButton::clicked, this, &FrmFatura::CmdObs_Click);
-    connect(CmdExcluirFatura, &ui::CommandButton::clicked, this, &FrmFatura::CmdExcluirFatura_Click);
-    connect(CmdVisualiza, &ui::CommandButton::clicked, this, &FrmFatura::CmdVisualiza_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmFatura::CmdLimpar_Click);
-    connect(cmdImprimir, &ui::CommandButton::clicked, this, &FrmFatura::cmdImprimir_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmFatura::CmdFechar_Click);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this,
             [this](Qt::MouseButton botao) {
                 if (botao == Qt::LeftButton) unload();
             });
-    connect(CmdFatura, &ui::CommandButton::clicked, this, &FrmFatura::CmdFatura_Click);
-    connect(CmdCliente, &ui::CommandButton::clicked, this, &FrmFatura::CmdCliente_Click);
-    connect(CmdClienteP, &ui::CommandButton::clicked, this, &FrmFatura::CmdClienteP_Click);
-    connect(CmdCalendario, &ui::CommandButton::clicked, this, &FrmFatura::CmdCalendario_Click);
-    connect(CmdCalendario2, &ui::CommandButton::clicked, this, &FrmFatura::CmdCalendario2_Click);
-    connect(CmdDataD, &ui::CommandButton::clicked, this, &FrmFatura::CmdDataD_Click);
-    connect(CmdConhecimento, &ui::CommandButton::clicked, this, &FrmFatura::CmdConhecimento_Click);
-    connect(CmdCartaFrete, &ui::CommandButton::clicked, this, &FrmFatura::CmdCartaFrete_Click);
-    connect(LstDados, &ui::ListBox::Click, this, &FrmFatura::LstDados_Click);
 }
 
 // ---- opening and closing ---------------------------------------------------------
@@ -668,13 +652,17 @@ namespace {
 
 QString coluna(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', true); }
 
-double numero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
+Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+// The weight as its column shows it, in whole kilograms.
+qint64 quilos(const QString& texto) { return qRound64(br::parseNumber(texto).value_or(0)); }
+
+QString mostra(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00")); }
 
 }  // namespace
 
 void FrmFatura::ListaDados() {
-    SomaValores = 0;
-    SomaCobrado = 0;
+    SomaValores = ValorDeItens();
+    SomaCobrado = Currency();
     LstDados->clear();
     bool digitado = false;
     int itens = 0;
@@ -686,7 +674,7 @@ void FrmFatura::ListaDados() {
             const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
             const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
             // The value from the columns as shown: whole kilograms, the rate to the cent.
-            ValorDocumento = numero(saida) * numero(frete) / 1000;
+            ValorDocumento = ValorDeItens::doItem(quilos(saida), item["Frete"].toCurrency().rounded(2));
             SomaValores += ValorDocumento;
             const QString chegada =
                 item["PesoChegada"].isNull() ? QString()
@@ -696,8 +684,8 @@ void FrmFatura::ListaDados() {
                 ColunaFixa(CodigoDoItem(item), 10) + u' ' + coluna(item["NotaFiscal"].toString(), 14) + u' ' +
                 coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
                 coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
-                coluna(FormataCampo(ValorDocumento, QStringLiteral("##,###,##0.00")), 10));
-            SomaCobrado += numero(FormataCampo(item["ValorCobrado"].value(), QStringLiteral("##,###,##0.00")));
+                coluna(mostra(ValorDocumento.mostrado()), 10));
+            SomaCobrado += item["ValorCobrado"].toCurrency().rounded(2);
             digitado = tipo == TipoItem::Digitado;
             ++itens;
         });
@@ -719,9 +707,8 @@ void FrmFatura::ListaDados() {
 
 // The invoice total is the items' values plus the other additions.
 void FrmFatura::mostraTotais() {
-    const double outros = TxtValorO->text().isEmpty() ? 0 : numero(TxtValorO->text());
-    TxtValorFatura->setText(FormataCampo(SomaValores + outros, QStringLiteral("##,###,##0.00")));
-    TxtValorAdiantado->setText(FormataCampo(SomaCobrado, QStringLiteral("##,###,##0.00")));
+    TxtValorFatura->setText(mostra((SomaValores + quantia(TxtValorO->text())).mostrado()));
+    TxtValorAdiantado->setText(mostra(SomaCobrado));
 }
 
 // Everything of the invoice shown before is replaced.

@@ -4,6 +4,8 @@
 #include "platform/db/Presence.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "platform/value/Currency.h"
+#include "receivables/ItensFatura.h"
 
 #include <QString>
 
@@ -124,34 +126,34 @@ public:
     void BuscaFaturaCN();
     void GravaDadosPeriodo();
 
-    void CmdFatura_Click();
-    void CmdLimpar_Click();
-    void CmdExcluirFatura_Click();
-    void CmdCliente_Click();
-    void CmdClienteP_Click();
-    void CmdCalendario_Click();
-    void CmdCalendario2_Click();
-    void CmdDataD_Click();
-    void CmdFechar_Click();
-    void CmdGravar_Click();
-    void CmdExcluir_Click();
-    void CmdConhecimento_Click();
-    void CmdCartaFrete_Click();
-    void CmdFecharFatura_Click();
-    void CmdObs_Click();
-    void cmdImprimir_Click();
-    void CmdVisualiza_Click();
-    void LstDados_Click();
+    Q_SLOT void CmdFatura_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdExcluirFatura_Click();
+    Q_SLOT void CmdCliente_Click();
+    Q_SLOT void CmdClienteP_Click();
+    Q_SLOT void CmdCalendario_Click();
+    Q_SLOT void CmdCalendario2_Click();
+    Q_SLOT void CmdDataD_Click();
+    Q_SLOT void CmdFechar_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdConhecimento_Click();
+    Q_SLOT void CmdCartaFrete_Click();
+    Q_SLOT void CmdFecharFatura_Click();
+    Q_SLOT void CmdObs_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdVisualiza_Click();
+    Q_SLOT void LstDados_Click();
 
-    void OptPesquisa_Click();
-    void OptDigitacao_Click();
+    Q_SLOT void OptPesquisa_Click();
+    Q_SLOT void OptDigitacao_Click();
     void OptNumero_Click();
     void OptPeriodo_Click();
 
     qint64 NovoNumero = 1;
-    double SomaValores = 0;
-    double SomaCobrado = 0;
-    double ValorDocumento = 0;
+    ValorDeItens SomaValores;
+    Currency SomaCobrado;
+    ValorDeItens ValorDocumento;
     ItemFatura Item;
 
     // The closed invoice on screen; empty while none is shown.
@@ -207,11 +209,11 @@ private:
     void liberaReservas();
 
     // The header.
-    void TxtFatura_GotFocus();
-    void TxtFatura_KeyPress(int& keyAscii);
-    void TxtFatura_LostFocus();
-    void TxtClienteP_KeyPress(int& keyAscii);
-    void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFatura_GotFocus();
+    Q_SLOT void TxtFatura_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFatura_LostFocus();
+    Q_SLOT void TxtClienteP_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
     void saiDoCliente(ui::TextBox* caixa, ui::Label* nome);
     bool mostraCliente(const QString& codigo, ui::TextBox* caixa, ui::Label* nome);
     void focoAposClienteP();
@@ -231,26 +233,27 @@ private:
     db::Recordset& tabelaDo(Documento d);
     bool procuraDocumento(Documento d, const QString& numero);
     void preencheItem(Documento d);
-    std::optional<double> valorNaCaixa(Documento d) const;
+    std::optional<Currency> valorNaCaixa(Documento d) const;
     QString escolheDocumento(Documento d);
 
     // Charges and typed documents.
-    void TxtPAdiantamento_KeyPress(int& keyAscii);
-    void TxtPAdiantamento_LostFocus();
-    void TxtValorCobrar_KeyPress(int& keyAscii);
-    void TxtValorCobrar_LostFocus();
-    void TxtValor_Change();
+    Q_SLOT void TxtPAdiantamento_KeyPress(int& keyAscii);
+    Q_SLOT void TxtPAdiantamento_LostFocus();
+    Q_SLOT void TxtValorCobrar_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValorCobrar_LostFocus();
+    Q_SLOT void TxtValor_Change();
     bool cobrancaGanhaFoco(QWidget* caixa);
     bool percentualAcimaDoLimite();
+    ValorDeItens::Cobranca cobrancaNaCaixa() const;
     void calculaCobrado();
     void valorDigitado();
-    void TxtValorO_LostFocus();
+    Q_SLOT void TxtValorO_LostFocus();
 
     // Saving and removing items.
     void gravaPorNumero();
     void gravaPorPeriodo();
     void gravaDigitado();
-    double valorACobrarNoPeriodo();
+    Currency valorACobrarNoPeriodo();
     void pegaPeriodo(Documento d);
     void gravaItem(db::Recordset& rs, bool comCFCO);
     void mostraItemSelecionado(const QString& linha);

@@ -80,8 +80,6 @@ void FrmFatura::ligaCampos() {
     ligaNumeros();
     ligaCobranca();
     ligaDigitacao();
-    connect(OptPesquisa, &QAbstractButton::clicked, this, &FrmFatura::OptPesquisa_Click);
-    connect(OptDigitacao, &QAbstractButton::clicked, this, &FrmFatura::OptDigitacao_Click);
     connect(OptNumero, &QAbstractButton::toggled, this, [this](bool ligada) {
         if (ligada) OptNumero_Click();
     });
@@ -95,11 +93,6 @@ void FrmFatura::ligaCampos() {
 }
 
 void FrmFatura::ligaCabecalho() {
-    connect(TxtFatura, &ui::TextBox::gotFocus, this, &FrmFatura::TxtFatura_GotFocus);
-    connect(TxtFatura, &ui::TextBox::keyPress, this, &FrmFatura::TxtFatura_KeyPress);
-    connect(TxtFatura, &ui::TextBox::lostFocus, this, &FrmFatura::TxtFatura_LostFocus);
-    connect(TxtClienteP, &ui::TextBox::keyPress, this, &FrmFatura::TxtClienteP_KeyPress);
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmFatura::TxtCliente_KeyPress);
     for (auto [caixa, rotulo] : {std::pair{TxtClienteP, LbldescClienteP}, std::pair{TxtCliente, LblDescCliente}}) {
         connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { guarda(caixa, TxtFatura); });
         connect(caixa, &QLineEdit::textChanged, this, [this, caixa, rotulo] { codigoMudou(caixa, rotulo); });
@@ -148,11 +141,6 @@ void FrmFatura::ligaCobranca() {
     }
     connect(TxtPAdiantamento, &ui::TextBox::gotFocus, this, [this] { cobrancaGanhaFoco(TxtPAdiantamento); });
     connect(TxtValorCobrar, &ui::TextBox::gotFocus, this, [this] { cobrancaGanhaFoco(TxtValorCobrar); });
-    connect(TxtPAdiantamento, &ui::TextBox::keyPress, this, &FrmFatura::TxtPAdiantamento_KeyPress);
-    connect(TxtPAdiantamento, &ui::TextBox::lostFocus, this, &FrmFatura::TxtPAdiantamento_LostFocus);
-    connect(TxtValorCobrar, &ui::TextBox::keyPress, this, &FrmFatura::TxtValorCobrar_KeyPress);
-    connect(TxtValorCobrar, &ui::TextBox::lostFocus, this, &FrmFatura::TxtValorCobrar_LostFocus);
-    connect(TxtValor, &QLineEdit::textChanged, this, &FrmFatura::TxtValor_Change);
     connect(TxtOutros, &ui::TextBox::gotFocus, this, [this] { guarda(TxtOutros, TxtClienteP); });
     connect(TxtValorO, &ui::TextBox::gotFocus, this, [this] { guarda(TxtValorO, TxtOutros); });
     connect(TxtValorO, &ui::TextBox::keyPress, this, [this](int& tecla) {
@@ -160,7 +148,6 @@ void FrmFatura::ligaCobranca() {
         tecla = 0;
         TxtPAdiantamento->setFocus();
     });
-    connect(TxtValorO, &ui::TextBox::lostFocus, this, &FrmFatura::TxtValorO_LostFocus);
 }
 
 void FrmFatura::ligaDigitacao() {

@@ -62,13 +62,21 @@ double numero(const QString& texto) { return br::parseNumber(texto).value_or(0);
 
 QString formata(const QVariant& valor, const char* formato) { return FormataCampo(valor, QString::fromUtf8(formato)); }
 
+QString formata(Currency valor, const char* formato) { return formata(QVariant::fromValue(valor), formato); }
+
+// A box's amount; one that holds none counts as nothing.
+Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+// The weight a box or column shows, in whole kilograms.
+qint64 quilos(const QString& texto) { return qRound64(numero(texto)); }
+
 // A field formatted as it was shown; Null shows nothing.
 QString mostrado(const db::Field& f, const char* formato) { return f.isNull() ? QString() : formata(f.value(), formato); }
 
 const Fonte& fonteDe(int documento) { return documento == 0 ? CartasFrete : Conhecimentos; }
 
 // Rounded to the whole number, halves to the even neighbour.
-double inteiroPar(double valor) { return std::nearbyint(valor); }
+qint64 inteiroPar(double valor) { return qint64(std::nearbyint(valor)); }
 
 }  // namespace
 
@@ -110,7 +118,7 @@ void FrmFatura::preencheItem(Documento d) {
 }
 
 // The document's value when it is the customer's and its figures are there.
-std::optional<double> FrmFatura::valorNaCaixa(Documento d) const {
+std::optional<Currency> FrmFatura::valorNaCaixa(Documento d) const {
     const Fonte& f = fonteDe(int(d));
     const db::Recordset& rs = d == Documento::CartaFrete ? TabelaCartaFrete : TabelaConhecimento;
     const bool origem = OptOrigem->isChecked();
@@ -118,9 +126,8 @@ std::optional<double> FrmFatura::valorNaCaixa(Documento d) const {
     const db::Field peso = rs[campo(f.peso)];
     const db::Field taxa = rs[d == Documento::CartaFrete ? QStringLiteral("FreteC") : QStringLiteral("Tarifa")];
     if (peso.isNull() || taxa.isNull()) return std::nullopt;
-    if (d == Documento::CartaFrete || origem) return peso.toDouble() * taxa.toDouble() / 1000;
-    const auto produto = taxa.toCurrency().multipliedBy(inteiroPar(peso.toDouble()));
-    return produto ? produto->toDouble() / 1000 : 0.0;
+    if (d == Documento::CartaFrete || origem) return ValorDeItens::aoPesoMedido(peso.toDouble(), taxa.toCurrency());
+    return ValorDeItens::doItem(inteiroPar(peso.toDouble()), taxa.toCurrency()).mostrado();
 }
 
 QString FrmFatura::escolheDocumento(Documento d) {
@@ -273,9 +280,9 @@ void FrmFatura::CmdConhecimento_Click() {
         const db::Recordset& rs = TabelaConhecimento;
         const QString parte = rs[OptOrigem->isChecked() ? "Remetente" : "Destinatario"].toString();
         if (parte == cliente() && !rs["FreteEmpresa"].isNull() && !rs["Quantidade"].isNull()) {
-            const auto produto =
-                rs["FreteEmpresa"].toCurrency().multipliedBy(inteiroPar(rs["Quantidade"].toDouble()));
-            TxtValor->setText(formata(produto ? produto->toDouble() / 1000 : 0.0, "##,###,##0.00"));
+            const ValorDeItens valor =
+                ValorDeItens::doItem(inteiroPar(rs["Quantidade"].toDouble()), rs["FreteEmpresa"].toCurrency());
+            TxtValor->setText(formata(valor.mostrado(), "##,###,##0.00"));
         }
     }
     if (!TxtValor->text().isEmpty() && TxtValor->text() != Zero) {
@@ -319,9 +326,9 @@ bool FrmFatura::percentualAcimaDoLimite() {
 }
 
 void FrmFatura::calculaCobrado() {
-    const double cobrado = numero(TxtPAdiantamento->text()) * numero(TxtValor->text()) / 100;
-    TxtValorCobrar->setText(formata(cobrado, "###,##0.00"));
-    Item.ValorCobrado = Currency::fromDouble(cobrado).value_or(Currency()).toString(4, false);
+    const auto cobrado = cobrancaNaCaixa();
+    TxtValorCobrar->setText(formata(cobrado.mostrada, "###,##0.00"));
+    Item.ValorCobrado = cobrado.quantia.toString(4, false);
 }
 
 void FrmFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
@@ -379,13 +386,18 @@ void FrmFatura::TxtValor_Change() {
         return;
     }
     if (TxtValor->text().isEmpty() || TxtPAdiantamento->text().isEmpty() || TxtValorCobrar->text().isEmpty()) return;
-    TxtValorCobrar->setText(
-        formata(numero(TxtValor->text()) * numero(TxtPAdiantamento->text()) / 100, "###,##0.00"));
+    TxtValorCobrar->setText(formata(cobrancaNaCaixa().mostrada, "###,##0.00"));
+}
+
+// The percentage of the value in the box.
+ValorDeItens::Cobranca FrmFatura::cobrancaNaCaixa() const {
+    return ValorDeItens::daQuantia(quantia(TxtValor->text())).cobranca(quantia(TxtPAdiantamento->text()));
 }
 
 // A typed document is worth its departure weight at its rate per tonne.
 void FrmFatura::valorDigitado() {
-    TxtValor->setText(formata(numero(TxtPesoSaidaD->text()) * numero(TxtFreteD->text()) / 1000, "###,##0.00"));
+    const Currency valor = ValorDeItens::aoPesoMedido(numero(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
+    TxtValor->setText(formata(valor, "###,##0.00"));
 }
 
 // The invoice total takes the other additions in as soon as they are typed.
@@ -498,8 +510,8 @@ void FrmFatura::gravaPorPeriodo() {
 }
 
 void FrmFatura::BuscaFaturaCF() {
-    SomaValores = 0;
-    SomaCobrado = 0;
+    SomaValores = ValorDeItens();
+    SomaCobrado = Currency();
     LstDados->clear();
     pegaPeriodo(Documento::CartaFrete);
     BuscaFaturaCN();
@@ -507,7 +519,7 @@ void FrmFatura::BuscaFaturaCF() {
 
 void FrmFatura::BuscaFaturaCN() {
     pegaPeriodo(Documento::Conhecimento);
-    TxtValorFatura->setText(formata(SomaValores, "##,###,##0.00"));
+    TxtValorFatura->setText(formata(SomaValores.mostrado(), "##,###,##0.00"));
     TxtValorAdiantado->setText(formata(SomaCobrado, "##,###,##0.00"));
 }
 
@@ -526,23 +538,23 @@ void FrmFatura::pegaPeriodo(Documento d) {
         if (rs[parte].toString() != cliente() || !dia.isValid() || dia < inicial || dia > final) continue;
         const db::Field peso = rs[campo(f.peso)];
         const QString pesoMostrado = formata(peso.isNull() ? QVariant(0) : peso.value(), "##,###0");
-        ValorDocumento = numero(formata(rs[campo(f.frete)].value(), "##,###,##0.00")) * numero(pesoMostrado) / 1000;
+        ValorDocumento = ValorDeItens::doItem(quilos(pesoMostrado), rs[campo(f.frete)].toCurrency().rounded(2));
         SomaValores += ValorDocumento;
-        const double cobrado = valorACobrarNoPeriodo();
+        const Currency cobrado = valorACobrarNoPeriodo();
         preencheItem(d);
         Item.PesoSaida = pesoMostrado;
-        Item.ValorCobrado = Currency::fromDouble(cobrado).value_or(Currency()).toString(4, false);
+        Item.ValorCobrado = cobrado.toString(4, false);
         GravaDadosPeriodo();
     }
 }
 
 // The percentage's whole part decides: from 100 on the document is charged
 // whole, below it in proportion (an empty percentage charges nothing).
-double FrmFatura::valorACobrarNoPeriodo() {
+Currency FrmFatura::valorACobrarNoPeriodo() {
     const QString texto = TxtPAdiantamento->text();
-    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento;
+    if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento.quantia();
     if (!texto.isEmpty()) TxtPAdiantamento->setText(formata(numero(texto), "##0.00"));
-    const double cobrado = ValorDocumento * numero(TxtPAdiantamento->text()) / 100;
+    const Currency cobrado = ValorDocumento.cobranca(quantia(TxtPAdiantamento->text())).quantia;
     SomaCobrado += cobrado;
     return cobrado;
 }
@@ -639,9 +651,9 @@ void FrmFatura::mostraItemSelecionado(const QString& linha) {
     if (!procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) return;
     const QSignalBlocker quietoCF(TxtCartaFrete);
     const QSignalBlocker quietoCON(TxtConhecimento);
-    const double peso = numero(formata(rs["PesoSaida"].value(), "##,###0"));
-    const double frete = numero(formata(rs["Frete"].value(), "##,###0.00"));
-    const QString valor = formata(peso * frete / 1000, "##,###0.00");
+    const ValorDeItens doItem =
+        ValorDeItens::doItem(quilos(formata(rs["PesoSaida"].value(), "##,###0")), rs["Frete"].toCurrency().rounded(2));
+    const QString valor = formata(doItem.mostrado(), "##,###0.00");
     if (item.tipo == QStringLiteral("DC-")) {
         TxtDataD->setText(AplicaMascara(rs["Data"].value(), 6));
         TxtNumeroD->setText(CodigoComZeros(rs["CFCO"].toString(), 6));

@@ -7,6 +7,8 @@
 #include "platform/value/Currency.h"
 #include "registries/PesquisaBase.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -20,6 +22,17 @@ bool preenchido(const db::Recordset& item, const char* campo) {
 // The line, a blank and "X"s up to the width; never fewer than none.
 QString completaComX(const QString& linha) {
     return linha + u' ' + QString(std::max<qsizetype>(0, LarguraExtenso - 1 - linha.size()), u'X');
+}
+
+// The nearest whole number of `partes` in `valor`: halves away from zero, or
+// to the even neighbour.
+std::int64_t arredondado(__int128 valor, std::int64_t partes, bool metadeParaPar) {
+    const bool negativo = valor < 0;
+    if (negativo) valor = -valor;
+    __int128 inteiro = valor / partes;
+    const __int128 resto = valor % partes;
+    if (2 * resto > partes || (2 * resto == partes && (!metadeParaPar || inteiro % 2 == 1))) ++inteiro;
+    return std::int64_t(negativo ? -inteiro : inteiro);
 }
 
 }  // namespace
@@ -71,4 +84,40 @@ std::pair<QString, QString> ExtensoDaFatura(Currency total) {
     if (linha2.isEmpty()) linha1 = completaComX(linha1);
     if (linha2.size() <= LarguraExtenso) linha2 = completaComX(linha2).trimmed();
     return {linha1.left(LarguraExtenso), linha2.left(LarguraExtenso)};
+}
+
+// Kilograms times ten-thousandths of a real per tonne are ten-millionths of a real.
+ValorDeItens ValorDeItens::doItem(std::int64_t quilos, Currency fretePorTonelada) {
+    return ValorDeItens(quilos * fretePorTonelada.raw());
+}
+
+ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(quantia.raw() * 1000); }
+
+// Ten-thousandths of a kilogram times ten-thousandths of a real per tonne are
+// hundred-billionths of a real.
+Currency ValorDeItens::aoPesoMedido(double quilos, Currency fretePorTonelada) {
+    const __int128 exato = __int128(qRound64(quilos * 10000)) * fretePorTonelada.raw();
+    return Currency::fromRaw(arredondado(exato, 1'000'000'000, false) * 100);
+}
+
+ValorDeItens& ValorDeItens::operator+=(ValorDeItens outro) {
+    dezMilionesimos_ += outro.dezMilionesimos_;
+    return *this;
+}
+
+ValorDeItens ValorDeItens::operator+(Currency quantia) const {
+    ValorDeItens soma = daQuantia(quantia);
+    return soma += *this;
+}
+
+Currency ValorDeItens::mostrado() const { return Currency::fromRaw(arredondado(dezMilionesimos_, 100'000, false) * 100); }
+
+Currency ValorDeItens::quantia() const { return Currency::fromRaw(arredondado(dezMilionesimos_, 1000, true)); }
+
+// Ten-millionths of a real times ten-thousandths of a percent, over a
+// hundred, are 10^-13 of a real.
+ValorDeItens::Cobranca ValorDeItens::cobranca(Currency porCento) const {
+    const __int128 exata = __int128(dezMilionesimos_) * porCento.raw();
+    return {Currency::fromRaw(arredondado(exata, 100'000'000'000, false) * 100),
+            Currency::fromRaw(arredondado(exata, 1'000'000'000, true))};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/value/Currency.h"
+
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
-
-class Currency;
 
 namespace db {
 class Database;
@@ -29,3 +30,36 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
 
 // The invoice total in words on two lines of 70 characters, filled with "X".
 std::pair<QString, QString> ExtensoDaFatura(Currency total);
+
+// What invoice items are worth. Whole kilograms at a rate per tonne come to
+// ten-millionths of a real, finer than an amount keeps: the items add up
+// exactly at that place, and the sum is rounded once, where it is shown or
+// becomes an amount of its own.
+class ValorDeItens {
+public:
+    constexpr ValorDeItens() = default;
+    static ValorDeItens doItem(std::int64_t quilos, Currency fretePorTonelada);
+    static ValorDeItens daQuantia(Currency quantia);
+    // A document at its weight as measured, to the cent as shown (halves away
+    // from zero): a fraction of a kilogram makes a figure no sum keeps.
+    static Currency aoPesoMedido(double quilos, Currency fretePorTonelada);
+
+    ValorDeItens& operator+=(ValorDeItens outro);
+    ValorDeItens operator+(Currency quantia) const;
+
+    // As shown: to the cent, halves away from zero.
+    Currency mostrado() const;
+    // As an amount: four places, halves to even.
+    Currency quantia() const;
+
+    // A percentage of the value: as shown, and as an amount.
+    struct Cobranca {
+        Currency mostrada;
+        Currency quantia;
+    };
+    Cobranca cobranca(Currency porCento) const;
+
+private:
+    explicit constexpr ValorDeItens(std::int64_t dezMilionesimos) : dezMilionesimos_(dezMilionesimos) {}
+    std::int64_t dezMilionesimos_ = 0;
+};

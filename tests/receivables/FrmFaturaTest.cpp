@@ -251,6 +251,39 @@ TEST_F(FaturaTeste, ANumberLeftByADeskThatEndedComesBackWithItsItems) {
 
 // ---- the value of a document ----------------------------------------------------------
 
+// Each line shows its own item to the cent; the totals add the exact items
+// and round once, and add the charges as the lines' column shows them.
+TEST_F(FaturaTeste, TheTotalsAddTheExactItemsAndRoundOnce) {
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> itens;  // weight, rate
+        const char* cobrado;
+        const char* linha;
+        const char* total;
+        const char* adiantado;
+    };
+    const Caso casos[] = {
+        {{{"3", "1,5"}, {"3", "1,5"}, {"3", "1,5"}}, "0,005", "0,00", "0,01", "0,03"},
+        {{{"1", "5"}, {"1", "5"}}, "0,0049", "0,01", "0,01", "0,00"},
+        {{{"27350", "45,67"}, {"27350", "45,67"}}, "624,5372", "1.249,07", "2.498,15", "1.249,08"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        teste.banco().execute("DELETE FROM FaturaParametros");
+        int documento = 1;
+        for (const auto& [peso, frete] : c.itens)
+            grava(teste.banco(), "FaturaParametros",
+                  {{"Codigo", "000001"}, {"CFCO", QString::number(documento++)}, {"Data", QDate(2026, 3, 5)},
+                   {"PesoSaida", peso}, {"Frete", frete}, {"ValorCobrado", c.cobrado}});
+        janela->ListaDados();
+        ASSERT_EQ(janela->LstDados->count(), int(c.itens.size())) << c.total;
+        for (int i = 0; i < janela->LstDados->count(); ++i)
+            EXPECT_EQ(janela->LstDados->item(i)->text().mid(81).trimmed(), c.linha) << c.total;
+        EXPECT_EQ(janela->TxtValorFatura->text(), c.total);
+        EXPECT_EQ(janela->TxtValorAdiantado->text(), c.adiantado) << c.total;
+    }
+}
+
+
 TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
     abre();
     cabecalho();
