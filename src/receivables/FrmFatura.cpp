@@ -571,28 +571,6 @@ bool FrmFatura::reserva(const QString& numero) {
     return true;
 }
 
-// Items go under the closed invoice on screen or under a number this desk
-// holds. When another desk closed or holds the number, the assembly moves on
-// to the next free one.
-bool FrmFatura::garanteNumero() {
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const QString numero = numeroFatura();
-        if (!mostrada_.isEmpty() && mostrada_ == numero) return true;
-        try {
-            db::Transaction transacao(Sessao().BancoDados);
-            const bool nossa = !faturaGuardada(numero) && reserva(numero);
-            transacao.commit();
-            if (nossa) return true;
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-            return false;
-        }
-        BuscaCodigo();
-        TxtFatura->setText(FormataCodigo(NovoNumero, 6));
-    }
-    return false;
-}
-
 // A number this desk closed is done with; one it leaves without an invoice
 // stays listed, held by no desk, to be offered again before a higher one.
 void FrmFatura::liberaReservas() {
@@ -685,8 +663,7 @@ void FrmFatura::ListaDados() {
             const QDate dia = item["Data"].toDate();
             const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
             const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
-            // The value from the columns as shown: whole kilograms, the rate to the cent.
-            ValorDocumento = numero(saida) * numero(frete) / 1000;
+            ValorDocumento = ValorDoItem(item);
             SomaValores += ValorDocumento;
             const QString chegada =
                 item["PesoChegada"].isNull() ? QString()
@@ -697,7 +674,7 @@ void FrmFatura::ListaDados() {
                 coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
                 coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
                 coluna(FormataCampo(ValorDocumento, QStringLiteral("##,###,##0.00")), 10));
-            SomaCobrado += numero(FormataCampo(item["ValorCobrado"].value(), QStringLiteral("##,###,##0.00")));
+            SomaCobrado += CobradoDoItem(item);
             digitado = tipo == TipoItem::Digitado;
             ++itens;
         });
@@ -717,9 +694,10 @@ void FrmFatura::ListaDados() {
     mostraTotais();
 }
 
+void FrmFatura::mostraTotais() { mostraTotais(TxtValorO->text().isEmpty() ? 0 : numero(TxtValorO->text())); }
+
 // The invoice total is the items' values plus the other additions.
-void FrmFatura::mostraTotais() {
-    const double outros = TxtValorO->text().isEmpty() ? 0 : numero(TxtValorO->text());
+void FrmFatura::mostraTotais(double outros) {
     TxtValorFatura->setText(FormataCampo(SomaValores + outros, QStringLiteral("##,###,##0.00")));
     TxtValorAdiantado->setText(FormataCampo(SomaCobrado, QStringLiteral("##,###,##0.00")));
 }

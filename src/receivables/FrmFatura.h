@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class Currency;
 
 namespace db {
 class Error;
@@ -197,13 +200,13 @@ private:
     // Showing an invoice and its items.
     void MostraFatura();
     void mostraTotais();
+    void mostraTotais(double outros);
     bool faturaGuardada(const QString& numero);
 
     // Assemblies of one desk.
     bool reservadaPorOutra(const QString& numero);
     bool reserva(const QString& numero);
     std::optional<qint64> montagemDeixada();
-    bool garanteNumero();
     void liberaReservas();
 
     // The header.
@@ -252,12 +255,14 @@ private:
     void gravaDigitado();
     double valorACobrarNoPeriodo();
     void pegaPeriodo(Documento d);
+    bool gravaNaFatura(const std::function<void()>& grava);
     void gravaItem(db::Recordset& rs, bool comCFCO);
     void mostraItemSelecionado(const QString& linha);
 
     // Closing and deleting.
     bool camposDoFechamento();
     void GravaFatura(db::Recordset& fatura, bool nova);
+    Currency totaisDosItens(const db::Recordset& fatura);
     void entregaAoContasAReceber();
 
     db::Recordset TabelaClientes;

@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "registries/PesquisaBase.h"
 
@@ -20,6 +21,12 @@ bool preenchido(const db::Recordset& item, const char* campo) {
 // The line, a blank and "X"s up to the width; never fewer than none.
 QString completaComX(const QString& linha) {
     return linha + u' ' + QString(std::max<qsizetype>(0, LarguraExtenso - 1 - linha.size()), u'X');
+}
+
+double numero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
+
+double comoMostrado(const db::Recordset& item, const char* campo, const char* formato) {
+    return numero(FormataCampo(item[QString::fromUtf8(campo)].value(), QString::fromUtf8(formato)));
 }
 
 }  // namespace
@@ -58,6 +65,22 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
     itens.seek({fatura});
     if (itens.noMatch()) return;
     for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
+}
+
+double ValorDoItem(const db::Recordset& item) {
+    return comoMostrado(item, "PesoSaida", "##,###0") * comoMostrado(item, "Frete", "##,###,##0.00") / 1000;
+}
+
+double CobradoDoItem(const db::Recordset& item) { return comoMostrado(item, "ValorCobrado", "##,###,##0.00"); }
+
+SomaDosItens SomaItens(const db::Database& banco, const QString& fatura) {
+    SomaDosItens soma;
+    ParaCadaItem(banco, fatura, [&soma](const db::Recordset& item) {
+        if (TipoDoItem(item) == TipoItem::Nenhum) return;
+        soma.valores += ValorDoItem(item);
+        soma.cobrado += CobradoDoItem(item);
+    });
+    return soma;
 }
 
 std::pair<QString, QString> ExtensoDaFatura(Currency total) {

@@ -27,5 +27,18 @@ QString CodigoDoItem(const db::Recordset& item);
 // shows them.
 void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::function<void(const db::Recordset&)>& cada);
 
+// The item's value as the item list shows it: its whole kilograms at its rate
+// to the cent, per tonne.
+double ValorDoItem(const db::Recordset& item);
+// What the item charges, to the cent.
+double CobradoDoItem(const db::Recordset& item);
+
+// What the invoice's items add up to, as its item list shows them.
+struct SomaDosItens {
+    double valores = 0;
+    double cobrado = 0;
+};
+SomaDosItens SomaItens(const db::Database& banco, const QString& fatura);
+
 // The invoice total in words on two lines of 70 characters, filled with "X".
 std::pair<QString, QString> ExtensoDaFatura(Currency total);
