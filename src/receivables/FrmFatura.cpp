@@ -20,7 +20,6 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
 #include "core/Formatacao.h"
 #include "receivables/ItensFatura.h"
 #include "registries/Numeracao.h"
@@ -555,28 +554,6 @@ bool FrmFatura::reserva(const QString& numero) {
     return true;
 }
 
-// Items go under the closed invoice on screen or under a number this desk
-// holds. When another desk closed or holds the number, the assembly moves on
-// to the next free one.
-bool FrmFatura::garanteNumero() {
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const QString numero = numeroFatura();
-        if (!mostrada_.isEmpty() && mostrada_ == numero) return true;
-        try {
-            db::Transaction transacao(Sessao().BancoDados);
-            const bool nossa = !faturaGuardada(numero) && reserva(numero);
-            transacao.commit();
-            if (nossa) return true;
-        } catch (const db::Error& erro) {
-            reportaErro(erro);
-            return false;
-        }
-        BuscaCodigo();
-        TxtFatura->setText(FormataCodigo(NovoNumero, 6));
-    }
-    return false;
-}
-
 // A number this desk closed is done with; one it leaves without an invoice
 // stays listed, held by no desk, to be offered again before a higher one.
 void FrmFatura::liberaReservas() {
@@ -653,8 +630,6 @@ namespace {
 QString coluna(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', true); }
 
 Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
-// The weight as its column shows it, in whole kilograms.
-qint64 quilos(const QString& texto) { return qRound64(br::parseNumber(texto).value_or(0)); }
 
 QString mostra(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00")); }
 
@@ -673,8 +648,7 @@ void FrmFatura::ListaDados() {
             const QDate dia = item["Data"].toDate();
             const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
             const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
-            // The value from the columns as shown: whole kilograms, the rate to the cent.
-            ValorDocumento = ValorDeItens::doItem(quilos(saida), item["Frete"].toCurrency().rounded(2));
+            ValorDocumento = ValorDoItem(item);
             SomaValores += ValorDocumento;
             const QString chegada =
                 item["PesoChegada"].isNull() ? QString()
@@ -685,7 +659,7 @@ void FrmFatura::ListaDados() {
                 coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
                 coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
                 coluna(mostra(ValorDocumento.mostrado()), 10));
-            SomaCobrado += item["ValorCobrado"].toCurrency().rounded(2);
+            SomaCobrado += CobradoDoItem(item);
             digitado = tipo == TipoItem::Digitado;
             ++itens;
         });
@@ -705,9 +679,11 @@ void FrmFatura::ListaDados() {
     mostraTotais();
 }
 
+void FrmFatura::mostraTotais() { mostraTotais(quantia(TxtValorO->text())); }
+
 // The invoice total is the items' values plus the other additions.
-void FrmFatura::mostraTotais() {
-    TxtValorFatura->setText(mostra((SomaValores + quantia(TxtValorO->text())).mostrado()));
+void FrmFatura::mostraTotais(Currency outros) {
+    TxtValorFatura->setText(mostra((SomaValores + outros).mostrado()));
     TxtValorAdiantado->setText(mostra(SomaCobrado));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -199,13 +200,13 @@ private:
     // Showing an invoice and its items.
     void MostraFatura();
     void mostraTotais();
+    void mostraTotais(Currency outros);
     bool faturaGuardada(const QString& numero);
 
     // Assemblies of one desk.
     bool reservadaPorOutra(const QString& numero);
     bool reserva(const QString& numero);
     std::optional<qint64> montagemDeixada();
-    bool garanteNumero();
     void liberaReservas();
 
     // The header.
@@ -255,12 +256,14 @@ private:
     void gravaDigitado();
     Currency valorACobrarNoPeriodo();
     void pegaPeriodo(Documento d);
+    bool gravaNaFatura(const std::function<void()>& grava);
     void gravaItem(db::Recordset& rs, bool comCFCO);
     void mostraItemSelecionado(const QString& linha);
 
     // Closing and deleting.
     bool camposDoFechamento();
     void GravaFatura(db::Recordset& fatura, bool nova);
+    Currency totaisDosItens(const db::Recordset& fatura);
     void entregaAoContasAReceber();
 
     db::Recordset TabelaClientes;

@@ -168,14 +168,26 @@ void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
     f["ClienteP"] = TxtClienteP->text();
     f["DescClienteP"] = LbldescClienteP->text();
     f["Observacao"] = TxtObs->text();
-    const Currency total = Currency::parse(TxtValorFatura->text()).value_or(Currency());
-    f["TotalFatura"] = total;
-    f["TotalAdiantamento"] = Currency::parse(TxtValorAdiantado->text()).value_or(Currency());
     f["outrosvalores"] = TxtOutros->text();
     if (!TxtValorO->text().isEmpty()) f["valoro"] = Currency::parse(TxtValorO->text()).value_or(Currency());
+    const Currency total = totaisDosItens(f);
+    f["TotalFatura"] = total;
+    f["TotalAdiantamento"] = Currency::parse(TxtValorAdiantado->text()).value_or(Currency());
     const auto [linha1, linha2] = ExtensoDaFatura(total);
     f["Extenso1"] = linha1;
     f["Extenso2"] = linha2;
+}
+
+// The invoice's totals from the items stored under its number as this write
+// reads them, not from the list on screen: an item another desk showing the
+// invoice saved meanwhile, or one a desk that ended left under the number, is
+// billed too. The screen shows what is written.
+Currency FrmFatura::totaisDosItens(const db::Recordset& f) {
+    const SomaDosItens itens = SomaItens(Sessao().BancoDados, numeroFatura());
+    SomaValores = itens.valores;
+    SomaCobrado = itens.cobrado;
+    mostraTotais(f["valoro"].toCurrency());
+    return Currency::parse(TxtValorFatura->text()).value_or(Currency());
 }
 
 // Writes the invoice row; a stored invoice is offered to receivables after

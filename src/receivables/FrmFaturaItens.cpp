@@ -418,6 +418,33 @@ void FrmFatura::CmdGravar_Click() {
         gravaPorPeriodo();
 }
 
+// Items go under the closed invoice on screen or under a number this desk
+// holds, checked in the same write that saves them, so that no item lands on
+// a number another desk closed or holds. Such a number moves the assembly on
+// to the next free one, and the items are saved there.
+bool FrmFatura::gravaNaFatura(const std::function<void()>& grava) {
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        try {
+            db::Transaction transacao(Sessao().BancoDados);
+            const QString numero = numeroFatura();
+            const bool nossa = (!mostrada_.isEmpty() && mostrada_ == numero) ||
+                               (!faturaGuardada(numero) && reserva(numero));
+            if (nossa) {
+                grava();
+                transacao.commit();
+                return true;
+            }
+        } catch (const db::Error& erro) {
+            if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
+            reportaErro(erro);
+            return false;
+        }
+        BuscaCodigo();
+        TxtFatura->setText(FormataCodigo(NovoNumero, 6));
+    }
+    return false;
+}
+
 void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
     rs["Codigo"] = Item.Codigo;
     rs["CFrete"] = Item.CFrete;
@@ -452,22 +479,16 @@ void FrmFatura::gravaPorNumero() {
         CmdGravar->setEnabled(false);
         return;
     }
-    if (!garanteNumero()) return;
-    preencheItem(d);
-    Item.ValorCobrado = TxtValorCobrar->text().isEmpty() ? Zero : TxtValorCobrar->text();
-    try {
-        db::Transaction transacao(Sessao().BancoDados);
+    const bool gravado = gravaNaFatura([&] {
+        preencheItem(d);
+        Item.ValorCobrado = TxtValorCobrar->text().isEmpty() ? Zero : TxtValorCobrar->text();
         const QString indice = cartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
         const bool existe = procura(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
         existe ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
         gravaItem(TabelaFaturaParametros, true);
         TabelaFaturaParametros.update();
-        transacao.commit();
-    } catch (const db::Error& erro) {
-        if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
-        reportaErro(erro);
-        return;
-    }
+    });
+    if (!gravado) return;
     for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente, OptDigitacao})
         w->setEnabled(false);
     LimpaCampos2();
@@ -495,16 +516,8 @@ void FrmFatura::gravaPorPeriodo() {
         TxtDataFinal->setFocus();
         return;
     }
-    if (!garanteNumero()) return;
     const ui::BusyCursor ampulheta;
-    try {
-        db::Transaction transacao(Sessao().BancoDados);
-        BuscaFaturaCF();
-        transacao.commit();
-    } catch (const db::Error& erro) {
-        if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
-        reportaErro(erro);
-    }
+    gravaNaFatura([this] { BuscaFaturaCF(); });
     LimpaCampos2();
     ListaDados();
 }
@@ -587,10 +600,8 @@ void FrmFatura::gravaDigitado() {
         return;
     }
     const ui::BusyCursor ampulheta;
-    if (!garanteNumero()) return;
     const QString documento = CodigoDigitado(TxtNumeroD->text(), 6);
-    try {
-        db::Transaction transacao(Sessao().BancoDados);
+    const bool gravado = gravaNaFatura([&] {
         db::Recordset& rs = TabelaFaturaParametros;
         procura(rs, QStringLiteral("FaturaParametros6"), {numeroFatura(), documento}) ? rs.edit() : rs.addNew();
         rs["Codigo"] = numeroFatura();
@@ -605,12 +616,8 @@ void FrmFatura::gravaDigitado() {
         rs["Icms"] = Currency::parse(formata(numero(TxtIcmsD->text()), "###,##0.00")).value_or(Currency());
         rs["ValorCobrado"] = Currency::parse(formata(numero(TxtValorCobrar->text()), "###,##0.00")).value_or(Currency());
         rs.update();
-        transacao.commit();
-    } catch (const db::Error& erro) {
-        if (TabelaFaturaParametros.editMode() != db::EditMode::None) TabelaFaturaParametros.cancelUpdate();
-        reportaErro(erro);
-        return;
-    }
+    });
+    if (!gravado) return;
     ListaDados();
     LimpaCampos4();
     for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente, OptPesquisa})

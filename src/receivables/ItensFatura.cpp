@@ -4,6 +4,7 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "registries/PesquisaBase.h"
 
@@ -71,6 +72,23 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
     itens.seek({fatura});
     if (itens.noMatch()) return;
     for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
+}
+
+ValorDeItens ValorDoItem(const db::Recordset& item) {
+    const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
+    return ValorDeItens::doItem(qRound64(br::parseNumber(saida).value_or(0)), item["Frete"].toCurrency().rounded(2));
+}
+
+Currency CobradoDoItem(const db::Recordset& item) { return item["ValorCobrado"].toCurrency().rounded(2); }
+
+SomaDosItens SomaItens(const db::Database& banco, const QString& fatura) {
+    SomaDosItens soma;
+    ParaCadaItem(banco, fatura, [&soma](const db::Recordset& item) {
+        if (TipoDoItem(item) == TipoItem::Nenhum) return;
+        soma.valores += ValorDoItem(item);
+        soma.cobrado += CobradoDoItem(item);
+    });
+    return soma;
 }
 
 std::pair<QString, QString> ExtensoDaFatura(Currency total) {

@@ -28,9 +28,6 @@ QString CodigoDoItem(const db::Recordset& item);
 // shows them.
 void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::function<void(const db::Recordset&)>& cada);
 
-// The invoice total in words on two lines of 70 characters, filled with "X".
-std::pair<QString, QString> ExtensoDaFatura(Currency total);
-
 // What invoice items are worth. Whole kilograms at a rate per tonne come to
 // ten-millionths of a real, finer than an amount keeps: the items add up
 // exactly at that place, and the sum is rounded once, where it is shown or
@@ -63,3 +60,19 @@ private:
     explicit constexpr ValorDeItens(std::int64_t dezMilionesimos) : dezMilionesimos_(dezMilionesimos) {}
     std::int64_t dezMilionesimos_ = 0;
 };
+
+// The item's value as the item list shows it: its whole kilograms at its rate
+// to the cent, per tonne.
+ValorDeItens ValorDoItem(const db::Recordset& item);
+// What the item charges, to the cent.
+Currency CobradoDoItem(const db::Recordset& item);
+
+// What the invoice's items add up to, as its item list shows them.
+struct SomaDosItens {
+    ValorDeItens valores;
+    Currency cobrado;
+};
+SomaDosItens SomaItens(const db::Database& banco, const QString& fatura);
+
+// The invoice total in words on two lines of 70 characters, filled with "X".
+std::pair<QString, QString> ExtensoDaFatura(Currency total);

@@ -219,7 +219,8 @@ protected:
     // Called when the row could not be prepared; true asks to run the save again.
     using PerguntaRepetir = std::function<bool(const db::Error&)>;
     // The next free number of `campo` in `tabela` into `codigo`; when it
-    // cannot be read the error is reported and `codigo` stays as it was.
+    // cannot be read `codigo` stays as it was, and the error is reported
+    // unless another desk merely held the file too long.
     void buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
     // A numbered code box holds digits or nothing.
     static void aceitaSoDigitos(ui::TextBox& caixa);

@@ -147,6 +147,37 @@ TEST_F(LancCaixa, TheChecksNameTheFirstFieldMissing) {
 // Another desk stores an entry under the code this window proposed, before
 // Enter confirms it: the entry typed here stays a new one under the next free
 // code, and the other desk's entry is neither shown nor changed.
+// Right after a save the next code is read while another desk holds the file
+// longer than this desk waits (here from the bank entry the save opens until
+// the test lets go): the entry is stored and the user is told nothing that
+// reads as a failed save; the code box proposes the next free code once the
+// file is free again.
+TEST_F(LancCaixa, AFileHeldByAnotherDeskAfterASaveSaysNothing) {
+    db::Database outra;
+    ui::registerForm("FrmBaixaDepC", [] {
+        auto banco = std::make_unique<ui::Form>();
+        banco->setObjectName("FrmBaixaDepC");
+        return banco;
+    });
+    mesa.onModal("FrmBaixaDepC", [&](ui::Form&) {
+        outra = teste.outraEstacao();
+        outra.execute("PRAGMA locking_mode = EXCLUSIVE");
+        caixa(outra, "000009");
+    });
+    abre();
+    novaEntrada("83");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdGravar->click();
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Deseja lançar este repasse na conta corrente?"});
+    EXPECT_EQ(focado(), "TxtControle");
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    outra = db::Database();
+    EXPECT_EQ(linha(teste.banco(), "000001")["Observacoes"].toString(), "Pago A Vista");
+    janela.TxtAutoriza->setFocus();
+    janela.TxtControle->setFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "000010");
+}
+
 TEST_F(LancCaixa, ACodeAnotherDeskTookAfterItWasProposedStaysANewEntry) {
     abre();
     janela.TxtControle->setFocus();

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
@@ -107,6 +108,20 @@ protected:
         janela->TxtPAdiantamento->setText(QString::fromUtf8(percentual));
         typing::press(Qt::Key_Return);
         janela->CmdGravar_Click();
+    }
+
+    // The stored invoice 000007 shown and waybill 15 (30,00) added to it; the
+    // customer ledger entry an update may open is a stand-in window.
+    void mostraAFatura7ComOConhecimento15() {
+        ui::registerForm("FrmLancCliente", [] {
+            auto lancamento = std::make_unique<ui::Form>();
+            lancamento->setObjectName("FrmLancCliente");
+            return lancamento;
+        });
+        abre();
+        janela->TxtFatura->setText("7");
+        janela->TxtClienteP->setFocus();
+        pegaConhecimento("15");
     }
 
     struct Linha {

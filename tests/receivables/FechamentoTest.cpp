@@ -212,15 +212,7 @@ TEST_F(FaturaTeste, AnUpdateHandsTheInvoiceToTheCustomerLedgerEntry) {
           {{"Numero", "000007"}, {"Data", QDate(2026, 3, 1)}, {"Cliente", "0001"},
            {"DescCliente", "Ana Souza"}, {"ClienteP", "0002"}, {"DescClienteP", "Bom Grão"},
            {"OptOrigem", true}});
-    ui::registerForm("FrmLancCliente", [] {
-        auto janela = std::make_unique<ui::Form>();
-        janela->setObjectName("FrmLancCliente");
-        return janela;
-    });
-    abre();
-    janela->TxtFatura->setText("7");
-    janela->TxtClienteP->setFocus();
-    pegaConhecimento("15");
+    mostraAFatura7ComOConhecimento15();
     mesa.queueAnswer(ui::vbYes);
     janela->CmdFecharFatura_Click();
     EXPECT_EQ(mesa.modalWindows(), QStringList{"FrmLancCliente"});

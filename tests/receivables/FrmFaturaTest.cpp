@@ -167,6 +167,72 @@ TEST_F(FaturaTeste, AnInvoiceStoredMeanwhileIsNeverClosedOver) {
     }
 }
 
+namespace {
+
+// What an invoice stores as its totals, and what its stored items charge.
+struct Totais {
+    QString fatura, cobrado, itensCobrados;
+};
+
+Totais totaisGravados(const db::Database& banco, const char* numero) {
+    const db::Recordset f = banco.openRecordset(
+        "SELECT TotalFatura, TotalAdiantamento, (SELECT SUM(ValorCobrado) FROM FaturaParametros WHERE Codigo = "
+        "Numero) FROM Fatura WHERE Numero = ?",
+        {numero});
+    auto reais = [&f](int i) { return f.field(i).isNull() ? QString() : f.field(i).toCurrency().toString(2); };
+    return {reais(0), reais(1), reais(2)};
+}
+
+// An item of waybill 14 (500,00, charged 10,00) that another desk saved.
+void itemDeOutraMesa(const db::Database& banco, const char* numero) {
+    grava(banco, "FaturaParametros",
+          {{"Codigo", numero}, {"Conhecimento", "00014"}, {"PesoSaida", 10000}, {"Frete", "50"}, {"ValorCobrado", "10"}});
+}
+
+}  // namespace
+
+// Another desk showing the same stored invoice saves an item while this one
+// updates it: the totals written take that item too, read inside the write,
+// and the ledger entry is handed what was written.
+TEST_F(FaturaTeste, AnUpdateTotalsTheItemsStoredWhenItWrites) {
+    fatura(teste.banco(), "000007");
+    mostraAFatura7ComOConhecimento15();
+    ASSERT_EQ(janela->TxtValorFatura->text(), "30,00");
+    mesa.queueAnswer(ui::vbYes);
+    enquantoOutraMesaEscreve(
+        teste, [](const db::Database& outra) { itemDeOutraMesa(outra, "000007"); },
+        [&] { janela->CmdFecharFatura_Click(); });
+    const Totais t = totaisGravados(teste.banco(), "000007");
+    EXPECT_EQ(t.fatura, "530,00");
+    EXPECT_EQ(t.cobrado, "40,00");
+    EXPECT_EQ(t.cobrado, t.itensCobrados);
+    EXPECT_EQ(Sessao().FaturaEntregue.TotalFatura.toString(2), "530,00");
+    EXPECT_TRUE(teste.banco()
+                    .openRecordset("SELECT Extenso1 FROM Fatura")
+                    .field(0)
+                    .toString()
+                    .startsWith(QStringLiteral("QUINHENTOS E TRINTA REAIS")));
+}
+
+// A desk that ended left an item under its number; the next desk is offered
+// that number and closes it without listing its items again: the invoice
+// bills the item it holds, not the empty list on screen.
+TEST_F(FaturaTeste, ANumberTakenOverIsClosedWithTheItemsItHolds) {
+    db::Presence morta = db::Presence::hold(teste.banco().name());
+    grava(teste.banco(), "FaturaReserva", {{"Numero", "000001"}, {"Estacao", morta.id()}});
+    itemDeOutraMesa(teste.outraEstacao(), "000001");
+    morta = db::Presence();
+    abre();
+    ASSERT_EQ(janela->TxtFatura->text(), "000001");
+    cabecalho();
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdFecharFatura_Click();
+    const Totais t = totaisGravados(teste.banco(), "000001");
+    EXPECT_EQ(t.fatura, "500,00");
+    EXPECT_EQ(t.cobrado, "10,00");
+    EXPECT_EQ(t.cobrado, t.itensCobrados);
+}
+
 // Three desks assembling invoices skip no number while they all run: a desk
 // offered a new number gives back the empty one it held, and a number given
 // back (a desk closed its window without an invoice) is offered before a
