@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
@@ -61,8 +62,9 @@ const QString InstrucoesDeAlteracao = QStringLiteral("Agora siga as intruções 
 
 QFont courier() { return QFont(QStringLiteral("Courier New"), 9); }
 
-ui::TextBox* caixa(QWidget* pai, int maximo, int topo, int largura, const QString& dica) {
+ui::TextBox* caixa(QWidget* pai, const char* nome, int maximo, int topo, int largura, const QString& dica) {
     auto* c = new ui::TextBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
     c->setMaxLength(maximo);
     c->setFont(courier());
     c->setDiscardLeadingSpace(true);
@@ -80,8 +82,9 @@ ui::Label* rotulo(QWidget* pai, const QString& texto, int esquerda, int topo, bo
     return r;
 }
 
-ui::CommandButton* botao(QWidget* pai, const QString& texto, const QString& dica) {
+ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, const QString& dica) {
     auto* b = new ui::CommandButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
     b->setText(texto);
     ui::setHint(*b, dica);
     return b;
@@ -116,13 +119,13 @@ void FrmUsuario::criaControles() {
     ui::setGeometryTwips(*Shape1, 120, 120, Largura - 240, Compacta.alturaShape1);
 
     lblNome = rotulo(this, QStringLiteral("Nome...:"), 360, 390);
-    TxtNome = caixa(this, 30, 360, 3615, QStringLiteral("Digite aqui o nome do usuario."));
+    TxtNome = caixa(this, "TxtNome", 30, 360, 3615, QStringLiteral("Digite aqui o nome do usuario."));
     TxtNome->setCaseMode(ui::TextBox::CaseMode::Proper);
-    CmdPesqNome = botao(this, QStringLiteral("..."), QStringLiteral("Abre uma pesquisa de usuarios existentes."));
+    CmdPesqNome = botao(this, "CmdPesqNome", QStringLiteral("..."), QStringLiteral("Abre uma pesquisa de usuarios existentes."));
     ui::setGeometryTwips(*CmdPesqNome, 5040, 360, 735, AlturaCaixa);
 
     lblNivel = rotulo(this, QStringLiteral("Nível..:"), 360, 870);
-    txtNivel = caixa(this, 1, 840, 375, QStringLiteral("Digite aqui o nivel do usuario."));
+    txtNivel = caixa(this, "txtNivel", 1, 840, 375, QStringLiteral("Digite aqui o nivel do usuario."));
 
     Shape2 = moldura(this);
     ui::setGeometryTwips(*Shape2, 360, 1320, Largura - 720, 855);
@@ -130,37 +133,25 @@ void FrmUsuario::criaControles() {
     Label2 = rotulo(this, QStringLiteral("2 - Acesso Movimentaçoes"), 480, 1770, false);
 
     lblSenha = rotulo(this, QString(), 360, 2310);
-    txtSenha = caixa(this, 6, 2265, 1095, QStringLiteral("Digite aqui a senha do usuario."));
+    txtSenha = caixa(this, "txtSenha", 6, 2265, 1095, QStringLiteral("Digite aqui a senha do usuario."));
     txtSenha->setPasswordChar('*');
     lblConfSenha = rotulo(this, QStringLiteral("Confirma Senha:"), 360, 2685);
-    txtConfSenha = caixa(this, 6, 2640, 1095, QStringLiteral("Digite aqui a confirmação da usuario."));
+    txtConfSenha = caixa(this, "txtConfSenha", 6, 2640, 1095, QStringLiteral("Digite aqui a confirmação da usuario."));
     txtConfSenha->setPasswordChar('*');
     ui::setLeftTwips(*txtConfSenha, EsquerdaConfirmacao);
     RotuloSenhaAtual();
 
-    CmdGravar = botao(this, QStringLiteral("Gravar"), QStringLiteral("Grava o registro em evidência na tela."));
-    CmdAlterar = botao(this, QStringLiteral("Alterar"), QStringLiteral("Grava as alterações feitas no registro em evidência."));
-    CmdExcluir = botao(this, QStringLiteral("Excluir"), QStringLiteral("Exclui o registro em evidência na tela."));
-    CmdLimpar = botao(this, QStringLiteral("Limpar"), QStringLiteral("Limpa todos os campos."));
-    CmdFechar = botao(this, QStringLiteral("Fechar"), QStringLiteral("Fecha a tela atual."));
+    CmdGravar = botao(this, "CmdGravar", QStringLiteral("Gravar"), QStringLiteral("Grava o registro em evidência na tela."));
+    CmdAlterar = botao(this, "CmdAlterar", QStringLiteral("Alterar"), QStringLiteral("Grava as alterações feitas no registro em evidência."));
+    CmdExcluir = botao(this, "CmdExcluir", QStringLiteral("Excluir"), QStringLiteral("Exclui o registro em evidência na tela."));
+    CmdLimpar = botao(this, "CmdLimpar", QStringLiteral("Limpar"), QStringLiteral("Limpa todos os campos."));
+    CmdFechar = botao(this, "CmdFechar", QStringLiteral("Fechar"), QStringLiteral("Fecha a tela atual."));
 
     Mensagem = new ui::Label(this);
     setHintLabel(Mensagem);
 
-    connect(TxtNome, &ui::TextBox::textChanged, this, &FrmUsuario::TxtNome_Change);
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmUsuario::TxtNome_KeyPress);
-    connect(txtNivel, &ui::TextBox::keyPress, this, &FrmUsuario::txtNivel_KeyPress);
-    connect(txtSenha, &ui::TextBox::keyPress, this, &FrmUsuario::txtSenha_KeyPress);
-    connect(txtSenha, &ui::TextBox::lostFocus, this, &FrmUsuario::txtSenha_LostFocus);
-    connect(txtConfSenha, &ui::TextBox::gotFocus, this, &FrmUsuario::txtConfSenha_GotFocus);
-    connect(txtConfSenha, &ui::TextBox::keyPress, this, &FrmUsuario::txtConfSenha_KeyPress);
-    connect(txtConfSenha, &ui::TextBox::lostFocus, this, &FrmUsuario::txtConfSenha_LostFocus);
-    connect(CmdPesqNome, &ui::CommandButton::clicked, this, &FrmUsuario::CmdPesqNome_Click);
-    connect(CmdGravar, &ui::CommandButton::clicked, this, &FrmUsuario::CmdGravar_Click);
-    connect(CmdAlterar, &ui::CommandButton::clicked, this, &FrmUsuario::CmdAlterar_Click);
-    connect(CmdExcluir, &ui::CommandButton::clicked, this, &FrmUsuario::CmdExcluir_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmUsuario::CmdLimpar_Click);
-    connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmUsuario::CmdFechar_Click);
+    ui::connectHandlersByName(*this);
+
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, Mensagem,
             [this] { Mensagem->setText(QStringLiteral("Tela de Cadastro de Usuarios.")); });
 

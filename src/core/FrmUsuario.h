@@ -58,20 +58,20 @@ public:
     void RotuloSenhaNova();
     void RotuloSenhaAtual();
 
-    void TxtNome_Change();
-    void TxtNome_KeyPress(int& keyAscii);
-    void txtNivel_KeyPress(int& keyAscii);
-    void txtSenha_KeyPress(int& keyAscii);
-    void txtSenha_LostFocus();
-    void txtConfSenha_GotFocus();
-    void txtConfSenha_KeyPress(int& keyAscii);
-    void txtConfSenha_LostFocus();
-    void CmdPesqNome_Click();
-    void CmdGravar_Click();
-    void CmdAlterar_Click();
-    void CmdExcluir_Click();
-    void CmdLimpar_Click();
-    void CmdFechar_Click();
+    Q_SLOT void TxtNome_Change();
+    Q_SLOT void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void txtNivel_KeyPress(int& keyAscii);
+    Q_SLOT void txtSenha_KeyPress(int& keyAscii);
+    Q_SLOT void txtSenha_LostFocus();
+    Q_SLOT void txtConfSenha_GotFocus();
+    Q_SLOT void txtConfSenha_KeyPress(int& keyAscii);
+    Q_SLOT void txtConfSenha_LostFocus();
+    Q_SLOT void CmdPesqNome_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFechar_Click();
 
 protected:
     void Form_Load() override;

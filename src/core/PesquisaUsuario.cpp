@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "core/TeclaAtalho.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -78,10 +79,12 @@ void PesquisaUsuario::criaControles() {
     ui::setHint(*Label1, QStringLiteral("Listagem dos Usuários cadastrados."));
 
     CmbUsuario = new ComboSimples(this);
+    CmbUsuario->setObjectName(QStringLiteral("CmbUsuario"));
     CmbUsuario->setFont(QFont(QStringLiteral("Courier New"), 9));
     ui::setGeometryTwips(*CmbUsuario, 240, 240, Largura - 480, 2415);
 
     cmdVoltar = new ui::CommandButton(this);
+    cmdVoltar->setObjectName(QStringLiteral("cmdVoltar"));
     cmdVoltar->setText(QStringLiteral("Voltar"));
     ui::setGeometryTwips(*cmdVoltar, Largura - 1215, 2880, 1095, 375);
     ui::setHint(*cmdVoltar, QStringLiteral("Voltar a tela anterior."));
@@ -90,10 +93,9 @@ void PesquisaUsuario::criaControles() {
     ui::setGeometryTwips(*Mensagem, 120, 3360, Largura - 240, 255);
     setHintLabel(Mensagem);
 
-    connect(CmbUsuario, &ComboSimples::click, this, &PesquisaUsuario::CmbUsuario_Click);
+    ui::connectHandlersByName(*this);
     connect(CmbUsuario->Lista, &ui::ListBox::itemDoubleClicked, this, &PesquisaUsuario::CmbUsuario_DblClick);
     connect(CmbUsuario->Texto, &ui::TextBox::keyPress, this, &PesquisaUsuario::CmbUsuario_KeyPress);
-    connect(cmdVoltar, &ui::CommandButton::clicked, this, &PesquisaUsuario::cmdVoltar_Click);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora == cmdVoltar) cmdVoltar_GotFocus();
     });

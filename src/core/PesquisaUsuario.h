@@ -46,10 +46,10 @@ public:
     ui::CommandButton* cmdVoltar;
     ui::Label* Mensagem;
 
-    void CmbUsuario_Click();
+    Q_SLOT void CmbUsuario_Click();
     void CmbUsuario_DblClick();
     void CmbUsuario_KeyPress(int& keyAscii);
-    void cmdVoltar_Click();
+    Q_SLOT void cmdVoltar_Click();
     void cmdVoltar_GotFocus();
 
 protected:

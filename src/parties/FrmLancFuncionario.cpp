@@ -189,12 +189,7 @@ void FrmLancFuncionario::criaCaixas() {
 }
 
 void FrmLancFuncionario::ligaEventos() {
-    using J = FrmLancFuncionario;
-    connect(TxtControle, &ui::TextBox::keyPress, this, &J::TxtControle_KeyPress);
-    connect(TxtControle, &ui::TextBox::lostFocus, this, &J::TxtControle_LostFocus);
     protegeEntrada(TxtValor, {TxtCliente});
-    connect(TxtValor, &ui::TextBox::keyPress, this, &J::TxtValor_KeyPress);
-    connect(TxtValor, &ui::TextBox::lostFocus, this, &J::TxtValor_LostFocus);
     // The date waits for an amount.
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (semValor()) {
@@ -204,10 +199,7 @@ void FrmLancFuncionario::ligaEventos() {
         TxtData->deselect();
         TxtData->setCursorPosition(0);
     });
-    connect(TxtData, &ui::TextBox::keyPress, this, &J::TxtData_KeyPress);
-    connect(TxtData, &ui::TextBox::lostFocus, this, &J::TxtData_LostFocus);
     protegeEntrada(TxtObservacao, {TxtAutoriza});
-    connect(TxtObservacao, &ui::TextBox::keyPress, this, &J::TxtObservacao_KeyPress);
     ui::connectHandlersByName(*this);
 }
 

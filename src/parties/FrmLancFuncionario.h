@@ -50,13 +50,13 @@ public:
     Q_SLOT void cmdImprimir_Click();
     Q_SLOT void CmdCalendario2_Click();
 
-    void TxtControle_KeyPress(int& keyAscii);
-    void TxtControle_LostFocus();
-    void TxtValor_KeyPress(int& keyAscii);
-    void TxtValor_LostFocus();
-    void TxtData_KeyPress(int& keyAscii);
-    void TxtData_LostFocus();
-    void TxtObservacao_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_LostFocus();
+    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtValor_LostFocus();
+    Q_SLOT void TxtData_KeyPress(int& keyAscii);
+    Q_SLOT void TxtData_LostFocus();
+    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

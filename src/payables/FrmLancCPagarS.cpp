@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
@@ -46,6 +47,7 @@ FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
     criaCaixasDeRegistro();
     ligaTitulo();
     ligaBaixa();
+    ui::connectHandlersByName(*this);
     ordenaTabulacao({TxtControle,  TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor,  TxTGrupo,   TxtSubGrupo,
                      TxtAutoriza,  TxtObservacao, TxtEmissao, TxtData,    TxtParcela,     TxtVencimento,
                      TxtQtdParcelas, TxtValor, TxtPagamento, TxtJuros,  TxtDesconto,    TxtValorPago, TxtAutorizaP,

@@ -102,25 +102,25 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     void CmdLimpar_Click() override;
-    void CmdGrupo_Click();
-    void CmdGeraCodigo_Click();
-    void SSCommand1_Click();
-    void CmdBaixar_Click();
-    void CmdBaixar2_Click();
-    void CmdExtorna_Click();
+    Q_SLOT void CmdGrupo_Click();
+    Q_SLOT void CmdGeraCodigo_Click();
+    Q_SLOT void SSCommand1_Click();
+    Q_SLOT void CmdBaixar_Click();
+    Q_SLOT void CmdBaixar2_Click();
+    Q_SLOT void CmdExtorna_Click();
 
-    void TxtControle_GotFocus();
-    void TxtControle_Click();
-    void TxtControle_KeyPress(int& keyAscii);
-    void TxtControle_LostFocus();
+    Q_SLOT void TxtControle_GotFocus();
+    Q_SLOT void TxtControle_Click();
+    Q_SLOT void TxtControle_KeyPress(int& keyAscii);
+    Q_SLOT void TxtControle_LostFocus();
     void JurosDesconto_KeyPress(ui::TextBox* caixa, int& keyAscii);
-    void TxtJuros_LostFocus();
-    void TxtDesconto_LostFocus();
-    void TxtValorPago_GotFocus();
-    void TxtConciliar_KeyPress(int& keyAscii);
-    void TxtConciliar_LostFocus();
-    void TxtCheque_KeyPress(int& keyAscii);
-    void TxtCheque_LostFocus();
+    Q_SLOT void TxtJuros_LostFocus();
+    Q_SLOT void TxtDesconto_LostFocus();
+    Q_SLOT void TxtValorPago_GotFocus();
+    Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConciliar_LostFocus();
+    Q_SLOT void TxtCheque_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCheque_LostFocus();
 
 protected:
     void Form_Load() override;

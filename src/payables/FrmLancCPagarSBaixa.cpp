@@ -40,10 +40,6 @@ QString formata(Currency valor) { return FormataCampo(QVariant::fromValue(valor)
 // ---- wiring ------------------------------------------------------------------------
 
 void FrmLancCPagarS::ligaBaixa() {
-    connect(CmdBaixar, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdBaixar_Click);
-    connect(CmdBaixar2, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdBaixar2_Click);
-    connect(CmdExtorna, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdExtorna_Click);
-    connect(CmdGeraCodigo, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGeraCodigo_Click);
 
     LigaCaixaDeData(this, TxtPagamento, nullptr, true, [this] { TxtJuros->setFocus(); });
     LigaCalendario(this, CmdCalendario4, nullptr, TxtPagamento, {});
@@ -55,19 +51,12 @@ void FrmLancCPagarS::ligaBaixa() {
         connect(caixa, &QLineEdit::textChanged, this, [caixa] { apagaSeNaoForNumero(*caixa); });
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& k) { JurosDesconto_KeyPress(caixa, k); });
     }
-    connect(TxtJuros, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtJuros_LostFocus);
-    connect(TxtDesconto, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtDesconto_LostFocus);
-    connect(TxtValorPago, &ui::TextBox::gotFocus, this, &FrmLancCPagarS::TxtValorPago_GotFocus);
     connect(TxtValorPago, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
         TxtAutorizaP->setFocus();
     });
-    connect(TxtConciliar, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtConciliar_KeyPress);
-    connect(TxtConciliar, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtConciliar_LostFocus);
     protegeEntrada(TxtCheque, {TxtHistorico}, [this] { TxtCheque->selectAll(); });
-    connect(TxtCheque, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtCheque_KeyPress);
-    connect(TxtCheque, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtCheque_LostFocus);
     ligaCodigosDaBaixa();
 }
 

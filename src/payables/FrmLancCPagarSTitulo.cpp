@@ -19,7 +19,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
@@ -123,16 +122,10 @@ void FrmLancCPagarS::criaCaixasDeRegistro() {
 // ---- wiring ---------------------------------------------------------------------------
 
 void FrmLancCPagarS::ligaTitulo() {
-    connect(TxtControle, &ui::TextBox::gotFocus, this, &FrmLancCPagarS::TxtControle_GotFocus);
-    connect(TxtControle, &ui::TextBox::keyPress, this, &FrmLancCPagarS::TxtControle_KeyPress);
     connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
-    connect(TxtControle, &ui::TextBox::lostFocus, this, &FrmLancCPagarS::TxtControle_LostFocus);
-    connect(&ui::MouseEvents::of(*TxtControle), &ui::MouseEvents::click, this, &FrmLancCPagarS::TxtControle_Click);
 
     ligaCamposDoTitulo(TxtSubGrupo, [](ui::MaskEdBox& data) { return ValidaData(data); }, [this] { focaComando(); });
 
-    connect(SSCommand1, &ui::CommandButton::clicked, this, &FrmLancCPagarS::SSCommand1_Click);
-    connect(CmdGrupo, &ui::CommandButton::clicked, this, &FrmLancCPagarS::CmdGrupo_Click);
 }
 
 // ---- the control number ----------------------------------------------------------------

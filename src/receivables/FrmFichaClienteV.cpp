@@ -10,6 +10,7 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
@@ -78,11 +79,10 @@ FrmFichaClienteV::FrmFichaClienteV(const FrmFichaCliente& selecao, QWidget* pare
     connect(CmdConCheque, &QPushButton::clicked, this, [this] { abre(QStringLiteral("RelChequeFichaC"), true); });
     connect(CmdConsultaNota, &QPushButton::clicked, this, [this] { abre(QStringLiteral("PesquisaNota"), false); });
     connect(CmdLancFicha, &QPushButton::clicked, this, [this] { abre(QStringLiteral("FrmLancCliente"), true); });
-    connect(cmdImprimir, &QPushButton::clicked, this, &FrmFichaClienteV::cmdImprimir_Click);
     connect(&ui::MouseEvents::of(*cmdVoltar), &ui::MouseEvents::mouseUp, this, [this](Qt::MouseButton botao) {
         if (botao == Qt::LeftButton) unload();
     });
-    connect(LstLanc, &QListWidget::itemDoubleClicked, this, &FrmFichaClienteV::LstLanc_DblClick);
+    ui::connectHandlersByName(*this);
 }
 
 FrmFichaClienteV::~FrmFichaClienteV() = default;

@@ -45,8 +45,8 @@ public:
     ui::CommandButton* CmdLancFicha;
 
     void ListaLancamentos();
-    void cmdImprimir_Click();
-    void LstLanc_DblClick();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void LstLanc_DblClick();
 
 protected:
     void Form_Load() override;

@@ -129,8 +129,9 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
     const QString saida = formato(item, "PesoSaida", "##,###0");
     const QString chegada = formato(item, "PesoChegada", "##,###0");
     const QString frete = formato(item, "Frete", "##,###0.00");
-    const double valor = br::parseNumber(frete).value_or(0) * br::parseNumber(saida).value_or(0) / 1000;
-    const QString textoValor = FormataCampo(valor, QStringLiteral("###,##0.00"));
+    const Currency valor = ValorDeItens::doItem(qRound64(br::parseNumber(saida).value_or(0)),
+                                                Currency::parse(frete).value_or(Currency()))
+                               .mostrado();
     // The date's eight characters need a little under 17 mm: its box reaches
     // left of the column, so that paper loses no edge of them, and
     // ends where the column does.
@@ -142,10 +143,10 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
     f.texto(chegada, 77, y, 23, 4, Align::Right);
     f.texto(frete, 105, y, 17, 4, Align::Right);
     f.texto(formato(item, "Icms", "##,###0.00"), 125, y, 23, 4, Align::Right);
-    f.texto(textoValor, 165, y, 25, 4, Align::Right);
+    f.texto(FormataCampo(QVariant::fromValue(valor), QStringLiteral("###,##0.00")), 165, y, 25, 4, Align::Right);
     totais.saida += qint64(br::parseNumber(saida).value_or(0));
     totais.chegada += qint64(br::parseNumber(chegada).value_or(0));
-    totais.valor += Currency::parse(textoValor).value_or(Currency());
+    totais.valor += valor;
 }
 
 void rodape(Formulario& f, double y, const Totais& totais, const db::Recordset& fatura) {

@@ -6,10 +6,10 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -66,20 +66,9 @@ void RegistroDeSubgrupo::criaControles() {
 }
 
 void RegistroDeSubgrupo::conecta() {
-    connect(TxtCodGrupo, &ui::TextBox::keyPress, this, &RegistroDeSubgrupo::TxtCodGrupo_KeyPress);
-    connect(TxtCodGrupo, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtCodGrupo_Change);
-    connect(&ui::MouseEvents::of(*TxtCodGrupo), &ui::MouseEvents::click, this, &RegistroDeSubgrupo::TxtCodGrupo_Click);
-    connect(TxtCodGrupo, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtCodGrupo_GotFocus);
-    connect(TxtCodGrupo, &ui::TextBox::lostFocus, this, &RegistroDeSubgrupo::TxtCodGrupo_LostFocus);
-    connect(TxtCodigo, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtCodigo_Change);
-    connect(&ui::MouseEvents::of(*TxtCodigo), &ui::MouseEvents::click, this, &RegistroDeSubgrupo::TxtCodigo_Click);
-    connect(TxtCodigo, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtCodigo_GotFocus);
-    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &RegistroDeSubgrupo::TxtCodigo_LostFocus);
-    connect(TxtDescricao, &QLineEdit::textChanged, this, &RegistroDeSubgrupo::TxtDescricao_Change);
-    connect(TxtDescricao, &ui::TextBox::keyPress, this, &RegistroDeSubgrupo::TxtDescricao_KeyPress);
-    connect(TxtDescricao, &ui::TextBox::gotFocus, this, &RegistroDeSubgrupo::TxtDescricao_GotFocus);
+    ui::connectHandlersByName(*this);
+    // The group lookup is named as each window calls it: bound here.
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, &RegistroDeSubgrupo::CmdPesquisa_Click);
-    connect(CmdPesquisa1, &ui::CommandButton::clicked, this, &RegistroDeSubgrupo::CmdPesquisa1_Click);
 }
 
 void RegistroDeSubgrupo::Form_Load() {

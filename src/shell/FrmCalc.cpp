@@ -3,6 +3,7 @@
 #include "platform/ui/QBColor.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -74,6 +75,7 @@ void FrmCalc::criaControles() {
     connect(&ui::MouseEvents::of(*Visor), &ui::MouseEvents::click, this, &FrmCalc::EscondeAjuda);
 
     LblAjuda = new ui::Label(this);
+    LblAjuda->setObjectName(QStringLiteral("LblAjuda"));
     LblAjuda->setText("?");
     ui::setColour(*LblAjuda, QPalette::WindowText, Vermelho);
     LblAjuda->setCursor(Qt::PointingHandCursor);
@@ -81,7 +83,7 @@ void FrmCalc::criaControles() {
     ui::setTopTwips(*LblAjuda, 120);
     LblAjuda->adjustSize();
     LblAjuda->setAttribute(Qt::WA_NoMousePropagation);
-    connect(&ui::MouseEvents::of(*LblAjuda), &ui::MouseEvents::click, this, &FrmCalc::LblAjuda_Click);
+    ui::connectHandlersByName(*this);
 
     criaBotoes();
     criaAjuda();

@@ -67,7 +67,7 @@ public:
     void Botao_MouseDown(ui::PictureBox& botao);
     void Botao_MouseMove(ui::PictureBox& botao, Qt::MouseButtons buttons, int xTwips, int yTwips);
     void Botao_MouseUp(ui::PictureBox& botao, int xTwips, int yTwips);
-    void LblAjuda_Click();
+    Q_SLOT void LblAjuda_Click();
     void EscondeAjuda();
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
@@ -62,12 +63,11 @@ FrmCalen::~FrmCalen() = default;
 
 void FrmCalen::criaControles() {
     TxtDia = new ui::TextBox(this);
+    TxtDia->setObjectName(QStringLiteral("TxtDia"));
     TxtDia->setFocusHighlight(false);
     ui::setGeometryTwips(*TxtDia, 0, -2160, 300, 285);
     ui::setOutOfSight(*TxtDia);
     connect(TxtDia, &ui::TextBox::keyPress, this, [](int& keyAscii) { keyAscii = 0; });
-    connect(TxtDia, &ui::TextBox::gotFocus, this, &FrmCalen::TxtDia_GotFocus);
-    connect(TxtDia, &ui::TextBox::lostFocus, this, &FrmCalen::TxtDia_LostFocus);
 
     LblDiaSemana = new ui::Label(this);
     ui::setColour(*LblDiaSemana, QPalette::WindowText, QColor(0, 0, 128));
@@ -76,14 +76,14 @@ void FrmCalen::criaControles() {
     ui::setGeometryTwips(*LblDiaSemana, 990, 0, Largura - 990, 225);
 
     CmbMes = new ui::ComboBox(this);
+    CmbMes->setObjectName(QStringLiteral("CmbMes"));
     for (int mes = 1; mes <= 12; ++mes) CmbMes->addItem(br::monthName(mes));
     ui::setGeometryTwips(*CmbMes, 0, 240, 1295, 315);
-    connect(CmbMes, &QComboBox::activated, this, &FrmCalen::CmbMes_Click);
 
     CmbAno = new ui::ComboBox(this);
+    CmbAno->setObjectName(QStringLiteral("CmbAno"));
     for (int ano = PrimeiroAno; ano <= UltimoAno; ++ano) CmbAno->addItem(QString::number(ano));
     ui::setGeometryTwips(*CmbAno, 1280, 240, 850, 315);
-    connect(CmbAno, &QComboBox::activated, this, &FrmCalen::CmbAno_Click);
 
     setTabOrder(TxtDia, CmbMes);
     setTabOrder(CmbMes, CmbAno);
@@ -94,7 +94,7 @@ void FrmCalen::criaControles() {
     PnlDesc = new ui::Panel(this);
     ui::setGeometryTwips(*PnlDesc, 0, 2670, Largura, 270);
     PnlDesc->hide();
-    connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this, &FrmCalen::Form_MouseMove);
+    ui::connectHandlersByName(*this);
 }
 
 void FrmCalen::criaGrade() {
@@ -133,25 +133,24 @@ void FrmCalen::criaGrade() {
     }
 }
 
-ui::CommandButton* FrmCalen::criaBotao(const QString& legenda, const QString& dica, int left,
-                                        void (FrmCalen::*acao)()) {
+ui::CommandButton* FrmCalen::criaBotao(const char* nome, const QString& legenda, const QString& dica, int left) {
     auto* botao = new ui::CommandButton(this);
+    botao->setObjectName(QString::fromLatin1(nome));
     botao->setText(legenda);
     botao->setToolTip(dica);
     // The buttons never keep the keyboard focus: the grid or list that had
     // it goes on having it.
     botao->setFocusPolicy(Qt::NoFocus);
     ui::setGeometryTwips(*botao, left, 2670, 420, 270);
-    connect(&ui::MouseEvents::of(*botao), &ui::MouseEvents::mouseUp, this, acao);
     return botao;
 }
 
 void FrmCalen::criaBotoes() {
-    CmdLeftAno = criaBotao("«", "Ano Anterior", 0, &FrmCalen::CmdLeftAno_MouseUp);
-    CmdLeftMes = criaBotao("‹", "Mês Anterior", 420, &FrmCalen::CmdLeftMes_MouseUp);
-    CmdData = criaBotao("•", "Hoje", 840, &FrmCalen::CmdData_MouseUp);
-    CmdRightMes = criaBotao("›", "Próximo Mês", 1290, &FrmCalen::CmdRightMes_MouseUp);
-    CmdRightAno = criaBotao("»", "Próximo Ano", 1710, &FrmCalen::CmdRightAno_MouseUp);
+    CmdLeftAno = criaBotao("CmdLeftAno", "«", "Ano Anterior", 0);
+    CmdLeftMes = criaBotao("CmdLeftMes", "‹", "Mês Anterior", 420);
+    CmdData = criaBotao("CmdData", "•", "Hoje", 840);
+    CmdRightMes = criaBotao("CmdRightMes", "›", "Próximo Mês", 1290);
+    CmdRightAno = criaBotao("CmdRightAno", "»", "Próximo Ano", 1710);
 }
 
 void FrmCalen::Form_Load() {

@@ -67,16 +67,16 @@ public:
 
     void LblDia_Click(int indice);
     void LblDia_DblClick(int indice);
-    void CmbMes_Click();
-    void CmbAno_Click();
-    void CmdLeftAno_MouseUp();
-    void CmdLeftMes_MouseUp();
-    void CmdData_MouseUp();
-    void CmdRightMes_MouseUp();
-    void CmdRightAno_MouseUp();
-    void TxtDia_GotFocus();
-    void TxtDia_LostFocus();
-    void Form_MouseMove();
+    Q_SLOT void CmbMes_Click();
+    Q_SLOT void CmbAno_Click();
+    Q_SLOT void CmdLeftAno_MouseUp();
+    Q_SLOT void CmdLeftMes_MouseUp();
+    Q_SLOT void CmdData_MouseUp();
+    Q_SLOT void CmdRightMes_MouseUp();
+    Q_SLOT void CmdRightAno_MouseUp();
+    Q_SLOT void TxtDia_GotFocus();
+    Q_SLOT void TxtDia_LostFocus();
+    Q_SLOT void Form_MouseMove();
 
 protected:
     void Form_Load() override;
@@ -87,7 +87,7 @@ private:
     void criaControles();
     void criaGrade();
     void criaBotoes();
-    ui::CommandButton* criaBotao(const QString& legenda, const QString& dica, int left, void (FrmCalen::*acao)());
+    ui::CommandButton* criaBotao(const char* nome, const QString& legenda, const QString& dica, int left);
     void moveDatas(int anos, int meses);
     int celula(int dia) const { return dia + primeiroDiaSemana_ - 2; }
     int ProximaCelula(int celula, int passo) const;

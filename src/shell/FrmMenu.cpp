@@ -89,6 +89,7 @@ FrmMenu::FrmMenu(EncerraPrograma encerra, QWidget* parent) : MenuPrincipal("FrmM
     criaBotoes();
     criaPlanilhas();
     criaAgenda();
+    ui::connectHandlersByName(*this);
 }
 
 void FrmMenu::criaMenuCadastros() {
@@ -298,7 +299,6 @@ void FrmMenu::criaAgenda() {
     LstDados->setObjectName("LstDados");
     LstDados->setFont(courier());
     ui::setGeometryTwips(*LstDados, 120, 600, 8790, 6240);
-    ui::connectHandlersByName(*this);
 
     // The headings stand over their columns, which the fixed-pitch font keeps apart.
     const int caractere = QFontMetrics(LstDados->font()).horizontalAdvance(' ');

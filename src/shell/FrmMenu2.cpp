@@ -1,5 +1,7 @@
 #include "shell/FrmMenu2.h"
 
+#include "platform/ui/HandlersByName.h"
+
 #include <QMenu>
 
 FrmMenu2::FrmMenu2(EncerraPrograma encerra, QWidget* parent) : MenuPrincipal("FrmMenu2", std::move(encerra), parent) {
@@ -10,6 +12,7 @@ FrmMenu2::FrmMenu2(EncerraPrograma encerra, QWidget* parent) : MenuPrincipal("Fr
                   {"Recibo", "CmdFichario"},
                   {"Ficha Veiculo", "CmdFichaVeiculo"},
                   {"Ordem Carregamento", "CmdOrdemC"}});
+    ui::connectHandlersByName(*this);
 }
 
 void FrmMenu2::montaMenus() {

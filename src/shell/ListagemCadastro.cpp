@@ -8,6 +8,7 @@
 #include "platform/report/Formula.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/Keys.h"
@@ -125,12 +126,12 @@ void ListagemCadastro::criaControles() {
 
     OptTudo->installEventFilter(this);
     OptSel->installEventFilter(this);
+    // The code box and the print button are named as each listing calls them: bound here.
     connect(TxtCodigo, &QLineEdit::textChanged, this, &ListagemCadastro::TxtCodigo_Change);
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &ListagemCadastro::TxtCodigo_KeyPress);
     connect(TxtCodigo, &ui::TextBox::lostFocus, this, &ListagemCadastro::TxtCodigo_LostFocus);
-    connect(cmdPesquisa, &ui::CommandButton::clicked, this, &ListagemCadastro::cmdPesquisa_Click);
+    ui::connectHandlersByName(*this);
     connect(CmdImprimir, &ui::CommandButton::clicked, this, &ListagemCadastro::CmdImprimir_Click);
-    connect(CmdLimpar, &ui::CommandButton::clicked, this, &ListagemCadastro::CmdLimpar_Click);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::mouseUp, this, &ListagemCadastro::unload);
     mostraCodigo(false);
 }

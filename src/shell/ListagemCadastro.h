@@ -73,9 +73,9 @@ public:
     void TxtCodigo_Change();
     void TxtCodigo_KeyPress(int& keyAscii);
     void TxtCodigo_LostFocus();
-    void cmdPesquisa_Click();
+    Q_SLOT void cmdPesquisa_Click();
     void CmdImprimir_Click();
-    void CmdLimpar_Click();
+    Q_SLOT void CmdLimpar_Click();
 
 protected:
     ListagemCadastro(ConfiguracaoListagem configuracao, QWidget* parent);

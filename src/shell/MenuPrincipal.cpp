@@ -264,11 +264,11 @@ MenuPrincipal::MenuPrincipal(const QString& nome, EncerraPrograma encerra, QWidg
     ui::setGeometryTwips(*Status, 120, 9840, Largura / 2, 285);
 
     Timer1 = new ui::Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
-    connect(Timer1, &ui::Timer::tick, this, &MenuPrincipal::Timer1_Timer);
     Timer2 = new ui::Timer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
-    connect(Timer2, &ui::Timer::tick, this, &MenuPrincipal::Timer2_Timer);
 }
 
 void MenuPrincipal::Form_Load() {
@@ -336,7 +336,6 @@ void MenuPrincipal::entradaSair(QMenu& cadastros) {
     cadastros.addSeparator();
     MnuSair = entradaSemAcao(cadastros, "Sair", "MnuSair");
     MnuSair->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(MnuSair, &QAction::triggered, this, &MenuPrincipal::MnuSair_Click);
 }
 
 ui::CommandButton* MenuPrincipal::botao(const QString& legenda, const QString& controle, int left, int top, int width,
@@ -364,7 +363,6 @@ void MenuPrincipal::linhaDeBaixo(const Botoes& botoes) {
         esquerda += largura + espaco;
     }
     CmdSair = botao("Sair", "CmdSair", esquerda, topo, largura, altura);
-    connect(CmdSair, &ui::CommandButton::clicked, this, &MenuPrincipal::CmdSair_Click);
 }
 
 void MenuPrincipal::menuListagem() {

@@ -45,10 +45,10 @@ public:
     QString TextoLetreiro;
     int CorteLetreiro = 0;
 
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void CmdSair_Click();
-    void MnuSair_Click();
+    Q_SLOT void Timer1_Timer();
+    Q_SLOT void Timer2_Timer();
+    Q_SLOT void CmdSair_Click();
+    Q_SLOT void MnuSair_Click();
 
 protected:
     MenuPrincipal(const QString& nome, EncerraPrograma encerra, QWidget* parent);

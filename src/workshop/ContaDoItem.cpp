@@ -24,13 +24,17 @@ ContaDoItem CalculaContaDoItem(const Currency& quantidade, const Currency& unita
     return conta;
 }
 
+// The limits become amounts before they are compared, so that a discount
+// exactly at its limit is not taken for one above it by a binary fraction.
 bool DescontoExcedeLimite(const ContaDoItem& conta, double descontoMaximo, double descontoAnterior,
                           bool anteriorReal) {
-    const double bruto = conta.bruto.toDouble();
-    const double permitido = bruto * descontoMaximo / 100.0;
-    const double anterior = anteriorReal ? descontoAnterior : bruto * descontoAnterior / 100.0;
-    const double desconto = conta.desconto.toDouble();
-    return desconto > permitido && desconto > anterior;
+    const auto doBruto = [&conta](double porCento) {
+        return conta.bruto.multipliedBy(porCento / 100.0).value_or(Currency());
+    };
+    const Currency permitido = doBruto(descontoMaximo);
+    const Currency anterior =
+        anteriorReal ? Currency::fromDouble(descontoAnterior).value_or(Currency()) : doBruto(descontoAnterior);
+    return conta.desconto > permitido && conta.desconto > anterior;
 }
 
 QString QuantidadeDoItem(const Currency& quantidade) {

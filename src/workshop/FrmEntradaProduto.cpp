@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
+#include "core/Formatacao.h"
 #include "core/Session.h"
 #include "core/ValidaData.h"
 #include "platform/db/Database.h"
@@ -403,7 +404,7 @@ void FrmEntradaProduto::LstProduto_Click() {
         if (rs.noMatch()) return;
         const auto mostra = [&rs](ui::Label* rotulo, const char* campo) {
             const db::Field valor = rs[QString::fromLatin1(campo)];
-            rotulo->setText(valor.isNull() ? QString() : br::formatGeneral(valor.toDouble()));
+            rotulo->setText(FormataCampo(valor.value(), QString()));
         };
         mostra(LblQuantidade, "quantidade");
         mostra(LblUnidade, "unidade");

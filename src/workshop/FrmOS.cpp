@@ -9,6 +9,7 @@
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/CompletingTextBox.h"
+#include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -74,6 +75,7 @@ FrmOS::FrmOS(QWidget* parent) : ui::Form(parent) {
     ligaItem();
     ligaValores();
     ordemDeTabulacao();
+    ui::connectHandlersByName(*this);
 }
 
 FrmOS::~FrmOS() = default;
@@ -282,18 +284,8 @@ void FrmOS::criaComandos() {
     connect(CmdIncluirProduto, &QPushButton::clicked, this, [this] { CmdIncluir_Click(TipoItem::Produto); });
     connect(CmdIncluirServico, &QPushButton::clicked, this, [this] { CmdIncluir_Click(TipoItem::Servico); });
     connect(CmdIncluirSistema, &QPushButton::clicked, this, [this] { CmdIncluir_Click(TipoItem::Sistema); });
-    connect(CmdExcluirItem, &QPushButton::clicked, this, &FrmOS::CmdExcluirItem_Click);
     connect(CmdAcrescimo, &QPushButton::clicked, this, [this] { CmdAjuste_Click(false); });
     connect(CmdDesconto, &QPushButton::clicked, this, [this] { CmdAjuste_Click(true); });
-    connect(CmdGravar, &QPushButton::clicked, this, &FrmOS::CmdGravar_Click);
-    connect(CmdAlterar, &QPushButton::clicked, this, &FrmOS::CmdAlterar_Click);
-    connect(CmdExcluir, &QPushButton::clicked, this, &FrmOS::CmdExcluir_Click);
-    connect(CmdFinalizar, &QPushButton::clicked, this, &FrmOS::CmdFinalizar_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &FrmOS::cmdImprimir_Click);
-    connect(CmdLimpar, &QPushButton::clicked, this, &FrmOS::CmdLimpar_Click);
-    connect(CmdSelecionar, &QPushButton::clicked, this, &FrmOS::CmdSelecionar_Click);
-    connect(CmdObservacao, &QPushButton::clicked, this, &FrmOS::CmdObservacao_Click);
-    connect(CmdAcessorios, &QPushButton::clicked, this, &FrmOS::CmdAcessorios_Click);
     LigaFechar(*this, *CmdFechar, *Mensagem);
 }
 

@@ -165,34 +165,34 @@ public:
     bool VerificaCadastroCliente();
 
     void CmdIncluir_Click(TipoItem tipo);
-    void CmdExcluirItem_Click();
-    void CmdGravar_Click();
-    void CmdAlterar_Click();
-    void CmdExcluir_Click();
-    void CmdLimpar_Click();
-    void CmdFinalizar_Click();
-    void cmdImprimir_Click();
-    void CmdSelecionar_Click();
-    void CmdAcessorios_Click();
-    void CmdObservacao_Click();
+    Q_SLOT void CmdExcluirItem_Click();
+    Q_SLOT void CmdGravar_Click();
+    Q_SLOT void CmdAlterar_Click();
+    Q_SLOT void CmdExcluir_Click();
+    Q_SLOT void CmdLimpar_Click();
+    Q_SLOT void CmdFinalizar_Click();
+    Q_SLOT void cmdImprimir_Click();
+    Q_SLOT void CmdSelecionar_Click();
+    Q_SLOT void CmdAcessorios_Click();
+    Q_SLOT void CmdObservacao_Click();
     void CmdAjuste_Click(bool desconto);
-    void TxtAjuste_LostFocus();
+    Q_SLOT void TxtAjuste_LostFocus();
 
-    void TxtProduto_KeyPress(int& keyAscii);
-    void TxtProduto_LostFocus();
-    void TxtProduto_Change();
-    void TxtDescProduto_KeyPress(int& keyAscii);
-    void TxtDescProduto_LostFocus();
-    void LstProduto_Click();
-    void TxtValorUnitario_GotFocus();
-    void TxtQuantidade_LostFocus();
-    void TxtValorTotal_KeyPress(int& keyAscii);
+    Q_SLOT void TxtProduto_KeyPress(int& keyAscii);
+    Q_SLOT void TxtProduto_LostFocus();
+    Q_SLOT void TxtProduto_Change();
+    Q_SLOT void TxtDescProduto_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescProduto_LostFocus();
+    Q_SLOT void LstProduto_Click();
+    Q_SLOT void TxtValorUnitario_GotFocus();
+    Q_SLOT void TxtQuantidade_LostFocus();
+    Q_SLOT void TxtValorTotal_KeyPress(int& keyAscii);
 
-    void TxtCliente_KeyPress(int& keyAscii);
-    void TxtCliente_LostFocus();
-    void TxtDescCliente_KeyPress(int& keyAscii);
-    void TxtDescCliente_LostFocus();
-    void CmdCliente_Click();
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_LostFocus();
+    Q_SLOT void TxtDescCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtDescCliente_LostFocus();
+    Q_SLOT void CmdCliente_Click();
 
     TipoItem tipoItem() const { return TipoItem_; }
     bool incluindoItem() const { return IncluindoItem_; }

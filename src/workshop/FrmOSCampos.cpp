@@ -126,11 +126,6 @@ void FrmOS::ligaCliente() {
     connect(TxtDescCliente, &QLineEdit::textChanged, this, [this] {
         if (TxtDescCliente->text().isEmpty()) TxtCliente->clear();
     });
-    connect(TxtCliente, &ui::TextBox::keyPress, this, &FrmOS::TxtCliente_KeyPress);
-    connect(TxtCliente, &ui::TextBox::lostFocus, this, &FrmOS::TxtCliente_LostFocus);
-    connect(TxtDescCliente, &ui::TextBox::keyPress, this, &FrmOS::TxtDescCliente_KeyPress);
-    connect(TxtDescCliente, &ui::TextBox::lostFocus, this, &FrmOS::TxtDescCliente_LostFocus);
-    connect(CmdCliente, &QPushButton::clicked, this, &FrmOS::CmdCliente_Click);
 }
 
 void FrmOS::TxtCliente_KeyPress(int& keyAscii) {
@@ -271,9 +266,6 @@ bool FrmOS::ClienteBloqueado(const QString& cliente) {
 // ---- item boxes --------------------------------------------------------------------------------------------
 
 void FrmOS::ligaItem() {
-    connect(TxtProduto, &QLineEdit::textChanged, this, &FrmOS::TxtProduto_Change);
-    connect(TxtProduto, &ui::TextBox::keyPress, this, &FrmOS::TxtProduto_KeyPress);
-    connect(TxtProduto, &ui::TextBox::lostFocus, this, &FrmOS::TxtProduto_LostFocus);
     connect(TxtProduto, &ui::TextBox::gotFocus, this, [this] {
         if (TxtVendedor->text().isEmpty()) TxtVendedor->setFocus();
     });
@@ -285,13 +277,10 @@ void FrmOS::ligaItem() {
     connect(TxtDescProduto, &QLineEdit::textChanged, this, [this] {
         if (TxtDescProduto->text().isEmpty()) TxtProduto->clear();
     });
-    connect(TxtDescProduto, &ui::TextBox::keyPress, this, &FrmOS::TxtDescProduto_KeyPress);
-    connect(TxtDescProduto, &ui::TextBox::lostFocus, this, &FrmOS::TxtDescProduto_LostFocus);
     connect(&ui::MouseEvents::of(*TxtDescProduto), &ui::MouseEvents::mouseMove, Mensagem, [this] {
         Mensagem->setText(QStringLiteral("Digite aqui o nome do ") + palavraDoTipo() +
                           QStringLiteral(" ou pressione <Enter> para consultar."));
     });
-    connect(LstProduto, &ui::ListBox::Click, this, &FrmOS::LstProduto_Click);
     const auto paraOPreco = [this] {
         if (LstProduto->currentRow() >= 0 && IncluindoItem_) TxtValorUnitario->setFocus();
     };
@@ -316,7 +305,6 @@ void FrmOS::ligaValores() {
             else CmdLimpar->setFocus();
         });
 
-    connect(TxtValorUnitario, &ui::TextBox::gotFocus, this, &FrmOS::TxtValorUnitario_GotFocus);
     connect(TxtValorUnitario, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers) {
         if (TipoItem_ == TipoItem::Servico) return;
         if (k == ui::vbKeyDelete || k == ui::vbKeyBack) TxtValorUnitario->clear();
@@ -338,7 +326,6 @@ void FrmOS::ligaValores() {
     connect(TxtQuantidade, &QLineEdit::textChanged, this, [this] {
         if (TxtQuantidade->text().isEmpty()) TxtValorTotal->clear();
     });
-    connect(TxtQuantidade, &ui::TextBox::lostFocus, this, &FrmOS::TxtQuantidade_LostFocus);
 
     const auto ajuste = [this](ui::TextBox* caixa, ui::Label* unidade, QWidget* proxima) {
         connect(caixa, &ui::TextBox::keyDown, this, [unidade](int& k, Qt::KeyboardModifiers shift) {
@@ -362,7 +349,6 @@ void FrmOS::ligaValores() {
     connect(TxtValorTotal, &ui::TextBox::keyDown, this, [](int& k, Qt::KeyboardModifiers) {
         if (k != ui::vbKeyReturn && k != ui::vbKeyTab && k != ui::vbKeyEscape) k = 0;
     });
-    connect(TxtValorTotal, &ui::TextBox::keyPress, this, &FrmOS::TxtValorTotal_KeyPress);
 
     connect(TxtAjuste, &ui::TextBox::keyDown, this, [this](int& k, Qt::KeyboardModifiers shift) {
         if (k != ui::vbKeyReturn || shift != Qt::ControlModifier) return;
@@ -377,7 +363,6 @@ void FrmOS::ligaValores() {
         // Leaving the box applies it; a finished order has no closing to go to.
         (CmdFinalizar->isEnabled() ? CmdFinalizar : CmdLimpar)->setFocus();
     });
-    connect(TxtAjuste, &ui::TextBox::lostFocus, this, &FrmOS::TxtAjuste_LostFocus);
 }
 
 void FrmOS::TxtValorUnitario_GotFocus() {

@@ -86,6 +86,30 @@ TEST(ContaDoItemOS, TheDiscountLimitCountsTheGrossAndWhatTheItemHadBefore) {
     }
 }
 
+// The window holds the limit and the earlier discount in single precision:
+// a discount exactly at either is not above it.
+TEST(ContaDoItemOS, ADiscountExactlyAtALimitHeldInSinglePrecisionIsNotAboveIt) {
+    struct Caso {
+        const char* desconto;
+        float maximo;
+        float anterior;
+        bool anteriorReal;
+        bool excede;
+    };
+    const Caso casos[] = {
+        {"3,30", 3.3f, 0, false, false},      // 3,3 % of 100,00
+        {"3,31", 3.3f, 0, false, true},
+        {"20,01", 10, 20.01f, true, false},   // the amount the item had
+        {"20,02", 10, 20.01f, true, true},
+        {"7,70", 0, 7.7f, false, false},      // the percentage the item had
+    };
+    for (const Caso& c : casos) {
+        const ContaDoItem conta =
+            CalculaContaDoItem(reais("1"), reais("100"), std::nullopt, false, reais(c.desconto), true);
+        EXPECT_EQ(DescontoExcedeLimite(conta, c.maximo, c.anterior, c.anteriorReal), c.excede) << c.desconto;
+    }
+}
+
 // The order window over a small workshop: customer 0001, salesman 001,
 // vehicle ABC1234, product 00000001 (limit 10 %, 10 in stock, priced),
 // product 00000002 (7 in stock), kit 00000009 of two of each, service 007.
