@@ -55,6 +55,20 @@ bool EnterNoValor(ui::TextBox& caixa, int& keyAscii) {
     return ConfirmaValor(caixa);
 }
 
+void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, ValorVazio vazio) {
+    QObject::connect(&caixa, &QLineEdit::textChanged, &janela, [&caixa] {
+        if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+    });
+    QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [&caixa, segue = std::move(segue), vazio](int& keyAscii) {
+        PontoViraVirgula(keyAscii);
+        if (keyAscii != ui::vbKeyReturn) return;
+        keyAscii = 0;
+        const bool vazia = caixa.text().isEmpty();
+        if (ConfirmaValor(caixa) || (vazia && vazio == ValorVazio::Segue)) segue();
+    });
+    QObject::connect(&caixa, &ui::TextBox::lostFocus, &janela, [&caixa] { FormataValorAoSair(caixa); });
+}
+
 void FocaComCores(QWidget* caixa) {
     caixa->setFocus();
     if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {

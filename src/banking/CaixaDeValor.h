@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -29,6 +31,18 @@ bool EnterNoValor(ui::TextBox& caixa, int& keyAscii);
 void FormataValorAoSair(ui::TextBox& caixa);
 // A point typed into a value box is its decimal comma.
 void PontoViraVirgula(int& keyAscii);
+
+// How Enter on the empty value box ends.
+enum class ValorVazio {
+    Fica,   // "0,00" is written and the box keeps the focus
+    Segue,  // "0,00" is written and the entry goes on
+};
+// The value box's own steps, tied to the window: text that is no number
+// empties the box as it is typed, a point is its decimal comma, Enter lays
+// the amount out and, when the entry may go on, calls `segue`; leaving the
+// box lays its amount out.
+void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue,
+                      ValorVazio vazio = ValorVazio::Fica);
 
 // A box an entry cannot be saved without, and what is said when it is empty.
 struct CaixaObrigatoria {

@@ -90,8 +90,6 @@ ConfiguracaoCaixa caixaDoGrupo() {
 
 FrmBaixaDepC::FrmBaixaDepC(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
-    chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
     criaCaixasDeRegistro();
     ligaEventos();
 }
@@ -102,9 +100,7 @@ FrmBaixaDepC::~FrmBaixaDepC() = default;
 
 void FrmBaixaDepC::criaControles() {
     const Quadro quadro(*this, Frame1);
-    quadro.conta({TxtBanco, CmdPesquisa3, "CmdPesquisa3", LblDescBanco, CmdPesquisaContaC, TxtAgencia, CmdPesquisa4,
-                  "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
-                 linha(0), linha(1), linha(2));
+    criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
     TxtHistorico = quadro.codigo({"Histórico......:",
                                   "TxtHistorico",
@@ -177,7 +173,7 @@ void FrmBaixaDepC::ligaEventos() {
     ui::connectHandlersByName(*this);
 
     // Only a number stays in the value box.
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); });
 
     // Entering the agency starts the account over.
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtConta->clear(); });
@@ -186,7 +182,7 @@ void FrmBaixaDepC::ligaEventos() {
     protegeEntrada(TxtValor, {TxtHistorico});
     protegeEntrada(TxtObservacao, {TxtHistorico});
 
-    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
+    auto conducao = conducaoDaConta();
     conducao.contaMostrada = [this] {
         CmdGravar->setEnabled(true);
         TxtHistorico->setFocus();
@@ -338,12 +334,6 @@ void FrmBaixaDepC::TxtConciliar_LostFocus() {
     TxtConciliar->clear();
     TxtConciliar->setFocus();
 }
-
-void FrmBaixaDepC::TxtValor_KeyPress(int& keyAscii) {
-    if (EnterNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
-}
-
-void FrmBaixaDepC::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmBaixaDepC::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "registries/CaixasContaBancaria.h"
+#include "banking/ContaDoLancamento.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -16,22 +16,12 @@ class CaixaDeRegistro;
 // amount the note settlement still has to post (ValorALancar). A deposit of
 // a note settlement cannot be left half-posted: the window stays open until
 // that amount is zero.
-class FrmBaixaDepC : public RegistroBase {
+class FrmBaixaDepC : public RegistroBase, public ContaDoLancamento {
     Q_OBJECT
 public:
     explicit FrmBaixaDepC(QWidget* parent = nullptr);
     ~FrmBaixaDepC() override;
 
-    ui::TextBox* TxtBanco;
-    ui::CommandButton* CmdPesquisa3;
-    ui::Label* LblDescBanco;
-    ui::CommandButton* CmdPesquisaContaC;
-    ui::TextBox* TxtAgencia;
-    ui::CommandButton* CmdPesquisa4;
-    ui::Label* LblDescAgencia;
-    ui::TextBox* TxtConta;
-    ui::CommandButton* CmdPesquisa5;
-    ui::Label* LblDescConta;
     ui::TextBox* TxtHistorico;
     ui::CommandButton* CmdHistorico;
     ui::Label* LblDescHistorico;
@@ -70,8 +60,6 @@ public:
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
     Q_SLOT void TxtConciliar_LostFocus();
-    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_LostFocus();
     Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
@@ -95,7 +83,6 @@ private:
     void baixaValorALancar();
     void recusaData();
 
-    std::unique_ptr<CaixasContaBancaria> chaves_;
     std::unique_ptr<CaixaDeRegistro> historico_;
     std::unique_ptr<CaixaDeRegistro> empresa_;
     std::unique_ptr<CaixaDeRegistro> grupo_;

@@ -70,8 +70,6 @@ void soNumeros(ui::TextBox* caixa) {
 
 FrmLancCCorrente::FrmLancCCorrente(QWidget* parent) : RegistroBase(configuracao(), parent) {
     criaControles();
-    chaves_ = std::make_unique<CaixasContaBancaria>(
-        *this, CaixasContaBancaria::Caixas{TxtBanco, LblDescBanco, TxtAgencia, LblDescAgencia, TxtConta, LblDescConta});
     ligaEventos();
 }
 
@@ -84,9 +82,7 @@ void FrmLancCCorrente::criaControles() {
     ui::setGeometryTwips(*Mensagem, 120, 5520, 9135, 255);
 
     const Quadro quadro(*this, Frame1);
-    quadro.conta({TxtBanco, CmdPesquisa3, "CmdPesquisa3", LblDescBanco, CmdPesquisaContaC, TxtAgencia, CmdPesquisa4,
-                  "CmdPesquisa4", LblDescAgencia, TxtConta, CmdPesquisa5, "CmdPesquisa5", LblDescConta},
-                 linha(0), linha(1), linha(2));
+    criaConta(*this, quadro, linha(0), linha(1), linha(2));
 
     TxtHistorico = quadro.codigo(
         {"Histórico......:", "TxtHistorico", 3, 495,
@@ -210,7 +206,7 @@ void FrmLancCCorrente::criaBotoesDeComando() {
 void FrmLancCCorrente::ligaEventos() {
 
     ui::connectHandlersByName(*this);
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { soNumeros(TxtValor); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); });
     connect(TxtEmpresa, &QLineEdit::textChanged, this, [this] {
         soNumeros(TxtEmpresa);
         if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
@@ -231,7 +227,7 @@ void FrmLancCCorrente::ligaEventos() {
     for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo}) protegeEntrada(codigo, {}, [this] { faltaDocumentoOuValor(); });
 
     // An emptied bank or agency, or the account lookup, leaves nothing of an entry below the account.
-    auto conducao = CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
+    auto conducao = conducaoDaConta();
     conducao.recomeca = [this] { novoLancamento(); };
     conducao.contaMostrada = [this] {
         mostraSaldos();
@@ -567,12 +563,6 @@ void FrmLancCCorrente::CmdGrupo_Click() {
     else
         TxTGrupo->setFocus();
 }
-
-void FrmLancCCorrente::TxtValor_KeyPress(int& keyAscii) {
-    if (EnterNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
-}
-
-void FrmLancCCorrente::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmLancCCorrente::TxtObservacao_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registries/CaixasContaBancaria.h"
+#include "banking/ContaDoLancamento.h"
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
 #include "registries/RegistroBase.h"
@@ -21,22 +21,12 @@ enum class Movimento;
 // number decides whether a stored entry is shown, open or conciliated, or a
 // new one is typed. Saving, changing, conciliating, reversing and deleting
 // write the entry and move its account's figures in one write.
-class FrmLancCCorrente : public RegistroBase {
+class FrmLancCCorrente : public RegistroBase, public ContaDoLancamento {
     Q_OBJECT
 public:
     explicit FrmLancCCorrente(QWidget* parent = nullptr);
     ~FrmLancCCorrente() override;
 
-    ui::TextBox* TxtBanco;
-    ui::CommandButton* CmdPesquisa3;
-    ui::Label* LblDescBanco;
-    ui::CommandButton* CmdPesquisaContaC;
-    ui::TextBox* TxtAgencia;
-    ui::CommandButton* CmdPesquisa4;
-    ui::Label* LblDescAgencia;
-    ui::TextBox* TxtConta;
-    ui::CommandButton* CmdPesquisa5;
-    ui::Label* LblDescConta;
     ui::TextBox* TxtHistorico;
     ui::CommandButton* CmdHistorico;
     ui::Label* LblDescHistorico;
@@ -107,8 +97,6 @@ public:
     Q_SLOT void TxtDocumento_LostFocus();
     void TxtData_GotFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_LostFocus();
     Q_SLOT void TxtEmpresa_KeyPress(int& keyAscii);
     Q_SLOT void TxtEmpresa_LostFocus();
     Q_SLOT void TxTGrupo_KeyPress(int& keyAscii);
@@ -179,7 +167,6 @@ private:
     void mensagemComFoco(const QString& texto, int estilo, ui::TextBox* caixa, bool bipa = true);
     void dataEscolhida();
 
-    std::unique_ptr<CaixasContaBancaria> chaves_;
     db::Recordset historicos_;
     db::Recordset empresas_;
     db::Recordset planoContas_;

@@ -142,7 +142,7 @@ void FrmLancCaixa::criaCaixasDeRegistro() {
 void FrmLancCaixa::ligaEventos() {
     ui::connectHandlersByName(*this);
     connect(TxtControle, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtControle); });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtValor); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtData->setFocus(); });
 
     protegeEntrada(TxtControle, {}, [this] { TxtControle_GotFocus(); });
     protegeEntrada(TxtValor, {TxtHistorico});
@@ -248,12 +248,6 @@ void FrmLancCaixa::MostraDados() {
 }
 
 // ---- value, date, observation -------------------------------------------------------
-
-void FrmLancCaixa::TxtValor_KeyPress(int& keyAscii) {
-    if (EnterNoValor(*TxtValor, keyAscii)) TxtData->setFocus();
-}
-
-void FrmLancCaixa::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmLancCaixa::TxtData_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;

@@ -4,50 +4,26 @@
 
 namespace {
 
-enum Filtro { NaoConciliados, Geral, Conciliados };
-
 constexpr int LarguraDocumento = 10;
 constexpr int LarguraValor = 13;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaDocumento");
-    c.lista = QStringLiteral("LstDocumento");
-    c.tabela = QStringLiteral("LancContaCorrente");
+    ConfiguracaoPesquisa c = ConfiguracaoDeDocumentos(QStringLiteral("PesquisaDocumento"), QStringLiteral("LancContaCorrente"));
     c.consulta = QStringLiteral(
         "SELECT * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? AND Historico = ? "
         "ORDER BY Processamento");
     c.variavel = &Session::CodigoSelecionadoDocumento;
-    c.dicaJanela = QStringLiteral("Tela de consulta de documentos.");
-    c.dicaLista = QStringLiteral("Listagem dos registros.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.pontosDaLista = 9.75;
     c.largura = 9000;
     c.altura = 4560;
     c.topoLista = 840;
-    // The entries not yet conciliated are shown first.
-    c.filtros = {
-        {QStringLiteral("OptNConciliado"), QStringLiteral("Documentos não Conciliados"),
-         QStringLiteral("Seleciona todos os registros que não foram conciliados."), 5160, 120, 3600, 285},
-        {QStringLiteral("OptGeral"), QStringLiteral("Geral"), QStringLiteral("Seleciona todos os registros."), 120, 120,
-         1080, 285},
-        {QStringLiteral("OptConciliado"), QStringLiteral("Documentos Conciliados"),
-         QStringLiteral("Seleciona todos os registros que já foram conciliados."), 1320, 120, 3720, 285},
-    };
+    using enum ColunaDoDocumento;
     c.titulos = {
-        {QStringLiteral("Label8"), QStringLiteral("Nº Documento"), 120, 480, 1560, 255,
-         QStringLiteral("Esta coluna informa o nº do documento.")},
-        {QStringLiteral("Label1"), QStringLiteral("Data Proces."), 1680, 480, 1560, 255,
-         QStringLiteral("Esta coluna informa a data de processamento do documento.")},
-        {QStringLiteral("Label2"), QStringLiteral("Data Venc."), 3360, 480, 1440, 255,
-         QStringLiteral("Esta coluna informa a data de vencimento do documento.")},
-        {QStringLiteral("Label3"), QStringLiteral("Baixado"), 4920, 480, 1080, 255,
-         QStringLiteral("Esta coluna informa se o documento já foi baixado ou conciliado.")},
-        {QStringLiteral("Label4"), QStringLiteral("Valor"), 6480, 480, 840, 255,
-         QStringLiteral("Esta coluna informa o valor do documento.")},
-        {QStringLiteral("Label5"), QStringLiteral("Proced."), 7440, 480, 1080, 255,
-         QStringLiteral("Esta coluna informa se o doc. foi digitado no conta corrente 'CC' ou contas a pagar 'CP'.")},
+        TituloDoDocumento(Numero, QStringLiteral("Label8"), QStringLiteral("Nº Documento"), 120, 480, 1560),
+        TituloDoDocumento(Processamento, QStringLiteral("Label1"), QStringLiteral("Data Proces."), 1680, 480, 1560),
+        TituloDoDocumento(Vencimento, QStringLiteral("Label2"), QStringLiteral("Data Venc."), 3360, 480, 1440),
+        TituloDoDocumento(Baixado, QStringLiteral("Label3"), QStringLiteral("Baixado"), 4920, 480, 1080),
+        TituloDoDocumento(Valor, QStringLiteral("Label4"), QStringLiteral("Valor"), 6480, 480, 840),
+        TituloDoDocumento(Procedencia, QStringLiteral("Label5"), QStringLiteral("Proced."), 7440, 480, 1080),
     };
     return c;
 }
@@ -57,14 +33,31 @@ QString dataDe(const db::Recordset& rs, const char* campo) {
     return dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
 }
 
+// The options over the entries by conciliation state, at the places given.
+ConfiguracaoPesquisa comOpcoes(ConfiguracaoPesquisa c, const std::array<PesquisaDocumentoBancario::LugarDaOpcao, 3>& opcoes) {
+    const auto& [aberto, geral, conciliado] = opcoes;
+    c.filtros = {
+        {QStringLiteral("OptNConciliado"), QStringLiteral("Documentos não Conciliados"),
+         QStringLiteral("Seleciona todos os registros que não foram conciliados."), aberto.esquerda, aberto.topo,
+         aberto.largura, 285},
+        {QStringLiteral("OptGeral"), QStringLiteral("Geral"), QStringLiteral("Seleciona todos os registros."),
+         geral.esquerda, geral.topo, geral.largura, 285},
+        {QStringLiteral("OptConciliado"), QStringLiteral("Documentos Conciliados"),
+         QStringLiteral("Seleciona todos os registros que já foram conciliados."), conciliado.esquerda,
+         conciliado.topo, conciliado.largura, 285},
+    };
+    return c;
+}
+
 }  // namespace
 
+// The entries not yet conciliated are shown first; their option stands last.
 PesquisaDocumentoBancario::PesquisaDocumentoBancario(QWidget* parent)
-    : PesquisaDocumentoBancario(configuracao(), parent) {}
+    : PesquisaDocumentoBancario(configuracao(), {{{5160, 120, 3600}, {120, 120, 1080}, {1320, 120, 3720}}}, parent) {}
 
-PesquisaDocumentoBancario::PesquisaDocumentoBancario(ConfiguracaoPesquisa configuracao, QWidget* parent)
-    : PesquisaBase(std::move(configuracao), parent), OptNConciliado(Filtros[0]), OptGeral(Filtros[1]),
-      OptConciliado(Filtros[2]) {}
+PesquisaDocumentoBancario::PesquisaDocumentoBancario(ConfiguracaoPesquisa configuracao,
+                                                     const std::array<LugarDaOpcao, 3>& opcoes, QWidget* parent)
+    : PesquisaPorSituacao(comOpcoes(std::move(configuracao), opcoes), QStringLiteral("Conciliacao"), parent) {}
 
 PesquisaDocumentoBancario::~PesquisaDocumentoBancario() = default;
 
@@ -72,15 +65,6 @@ QVariantList PesquisaDocumentoBancario::parametrosDaConsulta() const {
     const Session& s = Sessao();
     return {s.CodigoSelecionadoBanco, s.CodigoSelecionadoAgencia, s.CodigoSelecionadoContaCorrente,
             s.CodigoSelecionadoHistorico};
-}
-
-bool PesquisaDocumentoBancario::listaLinha(const db::Recordset& rs) const {
-    const QString conciliacao = rs[QStringLiteral("Conciliacao")].toString();
-    switch (filtro()) {
-    case NaoConciliados: return conciliacao == QStringLiteral("N");
-    case Conciliados: return conciliacao == QStringLiteral("S");
-    default: return true;
-    }
 }
 
 // An amount wider than its column is shown whole: the line runs on.

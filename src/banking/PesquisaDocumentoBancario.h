@@ -1,6 +1,8 @@
 #pragma once
 
-#include "registries/PesquisaBase.h"
+#include "registries/PesquisaDeDocumentos.h"
+
+#include <array>
 
 // The columns an entry of a bank account shows in the entry lookups, from
 // its document on: document, processing and due dates, conciliation flag,
@@ -14,22 +16,27 @@ QString ColunasDoLancamento(const db::Recordset& rs);
 // CodigoSelecionadoHistorico. The chosen entry's document number, right-aligned
 // in ten characters, goes into CodigoSelecionadoDocumento. Known to the
 // program as "PesquisaDocumento".
-class PesquisaDocumentoBancario : public PesquisaBase {
+class PesquisaDocumentoBancario : public PesquisaPorSituacao {
     Q_OBJECT
 public:
     explicit PesquisaDocumentoBancario(QWidget* parent = nullptr);
     ~PesquisaDocumentoBancario() override;
 
-    ui::OptionButton* const OptNConciliado;
-    ui::OptionButton* const OptGeral;
-    ui::OptionButton* const OptConciliado;
+    // Where an option stands, in twips.
+    struct LugarDaOpcao {
+        int esquerda;
+        int topo;
+        int largura;
+    };
 
 protected:
-    // A lookup of the same entries by conciliation state, with its own look.
-    PesquisaDocumentoBancario(ConfiguracaoPesquisa configuracao, QWidget* parent);
+    // A lookup of the same entries by conciliation state, with its own look:
+    // its options are captioned as this one's, at their own places (in the
+    // order of the situations).
+    PesquisaDocumentoBancario(ConfiguracaoPesquisa configuracao, const std::array<LugarDaOpcao, 3>& opcoes,
+                              QWidget* parent);
 
     QVariantList parametrosDaConsulta() const override;
-    bool listaLinha(const db::Recordset& rs) const override;
     QString textoDaLinha(const db::Recordset& rs) const override;
     QString valorDaLinha(const db::Recordset& rs) const override;
     QString valorDigitado(const QString& texto) const override;

@@ -1,7 +1,5 @@
 #include "cheques/CamposDoCheque.h"
 
-#include "banking/CaixaDeValor.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MultiLineTextBox.h"
@@ -51,16 +49,16 @@ void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJa
     caixa.setText(br::formatDate(*data));
 }
 
-bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return false;
-    keyAscii = 0;
-    const bool vazia = caixa.text().isEmpty();
-    return ConfirmaValor(caixa) || vazia;
-}
-
-void ApagaValorQueNaoENumero(ui::TextBox& caixa) {
-    if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();
+ConfiguracaoCaixa AutorizadorDoCheque() {
+    ConfiguracaoCaixa c = CaixaDoAutorizador();
+    c.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrá-lo?");
+    c.recusa = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. VERIFIQUE!!!");
+    c.dicaCaixa = QString();
+    c.dicaBotao = QString();
+    c.saiSemAviso = false;
+    c.bipaNaRecusa = true;
+    c.letraEsvazia = true;
+    return c;
 }
 
 ui::MultiLineTextBox* CriaObservacao(QWidget* pai, QWidget* gravar) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registries/CaixaDeRegistro.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,11 +24,10 @@ using MensagemDaJanela = std::function<void(const QString&, int, bool)>;
 // emptied and given the focus again. A good date is written dd/mm/yyyy.
 void SaiDoVencimento(ui::MaskEdBox& caixa, bool saiuComEnter, const MensagemDaJanela& mensagem);
 
-// The amount box, as the bank entries' value boxes behave, except that Enter
-// on the empty box writes zero and moves on. True when Enter leaves the box.
-bool TeclaNoValor(ui::TextBox& caixa, int& keyAscii);
-// A text that does not read as a number empties the box as it is typed.
-void ApagaValorQueNaoENumero(ui::TextBox& caixa);
+// The authoriser of a cheque: a box that says nothing of itself, asks and
+// refuses in its own words with a beep, drops a letter typed in it and
+// refuses a code not stored instead of emptying it.
+ConfiguracaoCaixa AutorizadorDoCheque();
 
 // The observation: four lines with a vertical scroll bar, at most 200
 // characters, in proper case. Enter starts no line: it moves on to `gravar`

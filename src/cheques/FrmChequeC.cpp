@@ -169,11 +169,7 @@ void FrmChequeC::ligaEventos() {
     enterVaiPara(TxtCheque, TxtCorrentista);
     enterVaiPara(TxtCorrentista, TxtVencimento);
     enterVaiPara(TxtVencimento, TxtValor);
-    connect(TxtValor, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (TeclaNoValor(*TxtValor, k)) CmdIncluir_Click();
-    });
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
-    connect(TxtValor, &ui::TextBox::lostFocus, this, [this] { FormataValorAoSair(*TxtValor); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { CmdIncluir_Click(); }, ValorVazio::Segue);
     ui::connectHandlersByName(*this);
     connect(LstCheques, &QListWidget::itemDoubleClicked, this, &FrmChequeC::CmdExcluir_Click);
     connect(LstCheques, &ui::ListBox::Click, this, [this] { CmdExcluir->setEnabled(LstCheques->currentRow() >= 0); });

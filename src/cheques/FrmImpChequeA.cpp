@@ -229,13 +229,9 @@ void FrmImpChequeA::criaCaixasDeRegistro() {
               atencao + QStringLiteral("Esta conta não está cadastrada."),
               QStringLiteral("Digite aqui o código da conta ou pressione <Enter> para consultar."),
               QStringLiteral("Abre uma janela de consulta de contas cadastradas.")));
-    ConfiguracaoCaixa autoriza =
-        caixa("Autorizacao", "Autorizacao1", "Nome", 3, "PesquisaAutorizador", &Session::CodigoSelecionadoAutorizador,
-              "FrmAutorizadores", atencao + QStringLiteral("Este autorizador não está cadastrado. Deseja cadastrá-lo?"),
-              atencao + QStringLiteral("Este autorizador não está cadastrado. VERIFIQUE!!!"), QString(), QString());
-    autoriza.bipaNaRecusa = true;
+    // The authoriser beeps at its question as well.
+    ConfiguracaoCaixa autoriza = AutorizadorDoCheque();
     autoriza.bipaNaPergunta = true;
-    autoriza.letraEsvazia = true;
     autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
                                                   std::move(autoriza));
     // The company waits for a value, the budget account for the company, the
@@ -326,7 +322,7 @@ void FrmImpChequeA::ligaEventos() {
         if (!TxtCp->text().isEmpty() && !br::isNumeric(TxtCp->text())) TxtCp->clear();
     });
 
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); }, ValorVazio::Segue);
     connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -730,12 +726,6 @@ void FrmImpChequeA::TxtData_KeyPress(int& keyAscii) {
 void FrmImpChequeA::TxtData_LostFocus() {
     SaiDoVencimento(*TxtData, dataComEnter_, [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); });
 }
-
-void FrmImpChequeA::TxtValor_KeyPress(int& keyAscii) {
-    if (TeclaNoValor(*TxtValor, keyAscii)) TxtEmpresa->setFocus();
-}
-
-void FrmImpChequeA::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 void FrmImpChequeA::ChecaGrupo() {
     if (grupo_->busca(TxTGrupo->text())) TipoGrupoAtual = grupo_->campoEncontrado(QStringLiteral("Tipo"));

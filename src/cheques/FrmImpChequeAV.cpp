@@ -167,18 +167,8 @@ void FrmImpChequeAV::criaCaixasDeRegistro() {
         if (TxtBanco->text().isEmpty()) TxtBanco->setFocus();
     };
 
-    // The authoriser's box says nothing of itself, asks and refuses in its
-    // own words and refuses a code not stored instead of emptying it.
-    ConfiguracaoCaixa autoriza = CaixaDoAutorizador();
-    autoriza.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. Deseja cadastrá-lo?");
-    autoriza.recusa = QStringLiteral("Atenção!!! Este autorizador não está cadastrado. VERIFIQUE!!!");
-    autoriza.dicaCaixa = QString();
-    autoriza.dicaBotao = QString();
-    autoriza.saiSemAviso = false;
-    autoriza.bipaNaRecusa = true;
-    autoriza.letraEsvazia = true;
     autoriza_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtAutoriza, LblDescAutoriza, CmdAutoriza},
-                                                  autoriza);
+                                                  AutorizadorDoCheque());
     autoriza_->anterior = TxtValor;
     autoriza_->proximas = {TxtNominal};
     autoriza_->aoEncontrar = [this] {
@@ -226,7 +216,7 @@ void FrmImpChequeAV::ligaEventos() {
         if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
     });
     ui::connectHandlersByName(*this);
-    connect(TxtValor, &QLineEdit::textChanged, this, [this] { ApagaValorQueNaoENumero(*TxtValor); });
+    LigaCaixaDeValor(*this, *TxtValor, [this] { TxtAutoriza->setFocus(); }, ValorVazio::Segue);
     connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -393,12 +383,6 @@ void FrmImpChequeAV::TxtData_KeyPress(int& keyAscii) {
 void FrmImpChequeAV::TxtData_LostFocus() {
     SaiDoVencimento(*TxtData, dataComEnter_, [this](const QString& texto, int estilo, bool bipa) { mensagem(texto, estilo, bipa); });
 }
-
-void FrmImpChequeAV::TxtValor_KeyPress(int& keyAscii) {
-    if (TeclaNoValor(*TxtValor, keyAscii)) TxtAutoriza->setFocus();
-}
-
-void FrmImpChequeAV::TxtValor_LostFocus() { FormataValorAoSair(*TxtValor); }
 
 // ---- saving and deleting ---------------------------------------------------------
 

@@ -58,8 +58,6 @@ public:
     Q_SLOT void TxtCheque_LostFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void TxtData_LostFocus();
-    Q_SLOT void TxtValor_KeyPress(int& keyAscii);
-    Q_SLOT void TxtValor_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -12,44 +12,24 @@ constexpr int LarguraDocumento = 10;
 constexpr int InicioDoDocumento = LarguraHistorico + 1 + LarguraDescricao + 1;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaDocumentoG");
-    c.lista = QStringLiteral("LstDocumento");
-    c.tabela = QStringLiteral("LancContaCorrente");
+    ConfiguracaoPesquisa c =
+        ConfiguracaoDeDocumentos(QStringLiteral("PesquisaDocumentoG"), QStringLiteral("LancContaCorrente"));
     c.consulta = QStringLiteral(
         "SELECT * FROM LancContaCorrente WHERE Banco = ? AND Agencia = ? AND Conta = ? ORDER BY Processamento");
     c.fatias = {{&Session::CodigoSelecionadoHistorico, 0, LarguraHistorico},
                 {&Session::CodigoSelecionadoDocumento, LarguraHistorico, LarguraDocumento}};
-    c.dicaJanela = QStringLiteral("Tela de consulta de documentos.");
-    c.dicaLista = QStringLiteral("Listagem dos registros.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.pontosDaLista = 9.75;
     c.largura = 11430;
     c.altura = 4905;
     c.topoLista = 1320;
-    c.filtros = {
-        {QStringLiteral("OptNConciliado"), QStringLiteral("Documentos não Conciliados"),
-         QStringLiteral("Seleciona todos os registros que não foram conciliados."), 240, 240, 3840, 285},
-        {QStringLiteral("OptGeral"), QStringLiteral("Geral"), QStringLiteral("Seleciona todos os registros."), 5220, 240,
-         1080, 285},
-        {QStringLiteral("OptConciliado"), QStringLiteral("Documentos Conciliados"),
-         QStringLiteral("Seleciona todos os registros que já foram conciliados."), 7620, 240, 3600, 285},
-    };
+    using enum ColunaDoDocumento;
     c.titulos = {
         {QStringLiteral("Label6"), QStringLiteral("Histórico"), 960, 1080, 1200, 255, {}},
-        {QStringLiteral("Label8"), QStringLiteral("Nº Documento"), 3240, 1080, 1440, 255,
-         QStringLiteral("Esta coluna informa o nº do documento.")},
-        {QStringLiteral("Label1"), QStringLiteral("Data Proces."), 4740, 1080, 1440, 255,
-         QStringLiteral("Esta coluna informa a data de processamento do documento.")},
-        {QStringLiteral("Label2"), QStringLiteral("Data Venc."), 6300, 1080, 1320, 255,
-         QStringLiteral("Esta coluna informa a data de vencimento do documento.")},
-        {QStringLiteral("Label3"), QStringLiteral("Baixado"), 7740, 1080, 1080, 255,
-         QStringLiteral("Esta coluna informa se o documento já foi baixado ou conciliado.")},
-        {QStringLiteral("Label4"), QStringLiteral("Valor"), 9180, 1080, 840, 255,
-         QStringLiteral("Esta coluna informa o valor do documento.")},
-        {QStringLiteral("Label5"), QStringLiteral("Proced."), 10500, 1080, 840, 255,
-         QStringLiteral("Esta coluna informa se o doc. foi digitado no conta corrente 'CC' ou contas a pagar 'CP'.")},
+        TituloDoDocumento(Numero, QStringLiteral("Label8"), QStringLiteral("Nº Documento"), 3240, 1080, 1440),
+        TituloDoDocumento(Processamento, QStringLiteral("Label1"), QStringLiteral("Data Proces."), 4740, 1080, 1440),
+        TituloDoDocumento(Vencimento, QStringLiteral("Label2"), QStringLiteral("Data Venc."), 6300, 1080, 1320),
+        TituloDoDocumento(Baixado, QStringLiteral("Label3"), QStringLiteral("Baixado"), 7740, 1080, 1080),
+        TituloDoDocumento(Valor, QStringLiteral("Label4"), QStringLiteral("Valor"), 9180, 1080, 840),
+        TituloDoDocumento(Procedencia, QStringLiteral("Label5"), QStringLiteral("Proced."), 10500, 1080, 840),
     };
     return c;
 }
@@ -60,7 +40,8 @@ QString historicoDe(const db::Recordset& rs) {
 
 }  // namespace
 
-PesquisaDocumentoG::PesquisaDocumentoG(QWidget* parent) : PesquisaDocumentoBancario(configuracao(), parent) {}
+PesquisaDocumentoG::PesquisaDocumentoG(QWidget* parent)
+    : PesquisaDocumentoBancario(configuracao(), {{{240, 240, 3840}, {5220, 240, 1080}, {7620, 240, 3600}}}, parent) {}
 
 QVariantList PesquisaDocumentoG::parametrosDaConsulta() const {
     const Session& s = Sessao();

@@ -74,6 +74,24 @@ void teclaDoValor(ui::TextBox& caixa, int& keyAscii, bool controlePassa) {
     if (!digito && !passa) keyAscii = 0;
 }
 
+void confirmaValorDaLinha(ui::TextBox& valor, QWidget& vencimento, const RecusaDaLinha& recusa) {
+    if (!valor.text().isEmpty() && valor.text() != QStringLiteral("0,00")) {
+        vencimento.setFocus();
+        return;
+    }
+    recusa(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."));
+    valor.clear();
+}
+
+bool aceitaValorDaLinha(ui::TextBox& valor, const RecusaDaLinha& recusa) {
+    const std::optional<Currency> quantia = Currency::parse(valor.text().trimmed());
+    if (quantia) valor.setText(quantia->toString(2, true));
+    if (quantia && valor.text() != QStringLiteral("0,00")) return true;
+    recusa(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."));
+    valor.clear();
+    return false;
+}
+
 std::optional<RecusaDeParcela> confereLinha(int i, ui::TextBox& valor, ui::MaskEdBox& vencimento) {
     const std::optional<Currency> quantia = Currency::parse(valor.text());
     if (!quantia)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/DivisaoParcelas.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QFrame;
 class QWidget;
@@ -79,6 +82,36 @@ void avancaDoVencimento(Grade& janela, int i, int n, QWidget& fim) {
         janela.TxtValor[i + 1]->setFocus();
     else
         janela.TxtVencimento[i + 1]->setFocus();
+}
+
+// How a closing shows a refusal of one of its rows.
+using RecusaDaLinha = std::function<void(const QString&)>;
+
+// Enter in a closing's amount box: an amount other than zero moves on to the
+// row's due date; an empty or zero box is refused and emptied.
+void confirmaValorDaLinha(ui::TextBox& valor, QWidget& vencimento, const RecusaDaLinha& recusa);
+
+// A closing's amount box left: its amount laid out; no amount, or zero, is
+// refused and emptied. Whether the amount stands.
+bool aceitaValorDaLinha(ui::TextBox& valor, const RecusaDaLinha& recusa);
+
+// The amounts the first n rows of a closing hold, blanks around them aside.
+template <typename Grade>
+std::vector<ValorParcela> valoresDasLinhas(const Grade& janela, int n) {
+    std::vector<ValorParcela> valores;
+    for (int i = 1; i <= n; ++i) valores.push_back(Currency::parse(janela.TxtValor[i]->text().trimmed()));
+    return valores;
+}
+
+// Spreads what rows 1..k leave of the total over the rows after k, up to n,
+// written into their boxes; why row k cannot stand, empty when it stands.
+template <typename Grade>
+QString distribuiNasLinhas(Grade& janela, Currency total, int n, int k) {
+    std::vector<ValorParcela> valores = valoresDasLinhas(janela, n);
+    const Distribuicao resultado = DistribuiValores(total, valores, k);
+    if (resultado == Distribuicao::Feita)
+        for (int i = k + 1; i <= n; ++i) janela.TxtValor[i]->setText(valores[std::size_t(i - 1)]->toString(2, true));
+    return MensagemDaDistribuicao(resultado, k);
 }
 
 // Why row i cannot be finished: the message, the box that takes the focus

@@ -216,18 +216,8 @@ void FrmFechaManutencao::ajustaJanela() {
     centraGrade(*this);
 }
 
-std::vector<ValorParcela> FrmFechaManutencao::valores() const {
-    std::vector<ValorParcela> v;
-    for (int i = 1; i <= QtdParcelas; ++i) v.push_back(valorDe(TxtValor[i]->text()));
-    return v;
-}
-
 void FrmFechaManutencao::DistribuiParcelas(int k) {
-    auto v = valores();
-    const Distribuicao resultado = DistribuiValores(ValorNota, v, k);
-    if (resultado == Distribuicao::Feita)
-        for (int i = k + 1; i <= QtdParcelas; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
-    if (const QString recusada = MensagemDaDistribuicao(resultado, k); !recusada.isEmpty()) {
+    if (const QString recusada = distribuiNasLinhas(*this, ValorNota, QtdParcelas, k); !recusada.isEmpty()) {
         diz(recusada, 16);
         TxtValor[k]->clear();
         TxtValor[k]->setFocus();
@@ -303,41 +293,22 @@ void FrmFechaManutencao::TxtDias_LostFocus() {
 }
 
 void FrmFechaManutencao::TxtValor_KeyPress(int i, int& keyAscii) {
-    ui::TextBox& caixa = *TxtValor[i];
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!caixa.text().isEmpty() && caixa.text() != QStringLiteral("0,00")) {
-            TxtVencimento[i]->setFocus();
-            return;
-        }
-        diz(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16, true);
-        caixa.clear();
+    if (keyAscii != ui::vbKeyReturn) {
+        teclaDoValor(*TxtValor[i], keyAscii, true);
         return;
     }
-    if (keyAscii == '.' || keyAscii == ',') {
-        QString fora = caixa.text();
-        if (caixa.hasSelectedText()) fora.remove(caixa.selectionStart(), caixa.selectedText().size());
-        keyAscii = fora.contains(u',') ? 0 : ',';
-        return;
-    }
-    if (keyAscii >= 32 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+    keyAscii = 0;
+    confirmaValorDaLinha(*TxtValor[i], *TxtVencimento[i], [this](const QString& recusa) { diz(recusa, 16, true); });
 }
 
 void FrmFechaManutencao::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
 
 void FrmFechaManutencao::TxtValor_LostFocus(int i) {
     if (!isVisible() || i >= QtdParcelas) return;
-    ui::TextBox& caixa = *TxtValor[i];
-    const auto valor = valorDe(caixa.text());
-    if (valor) caixa.setText(mostra(*valor));
-    if (!valor || caixa.text() == QStringLiteral("0,00")) {
-        diz(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."),
-            16, true);
-        caixa.clear();
-        caixa.setFocus();
-        return;
-    }
-    DistribuiParcelas(i);
+    if (aceitaValorDaLinha(*TxtValor[i], [this](const QString& recusa) { diz(recusa, 16, true); }))
+        DistribuiParcelas(i);
+    else
+        TxtValor[i]->setFocus();
 }
 
 void FrmFechaManutencao::TxtVencimento_KeyPress(int i, int& keyAscii) {
@@ -386,7 +357,7 @@ void FrmFechaManutencao::onEscape() {
 
 std::optional<std::vector<ParcelaDaNota>> FrmFechaManutencao::parcelas() {
     std::vector<ParcelaDaNota> lista;
-    const auto v = valores();
+    const auto v = valoresDasLinhas(*this, QtdParcelas);
     for (int i = 1; i <= QtdParcelas; ++i)
         lista.push_back({v[std::size_t(i - 1)], DataOuNulo(TxtVencimento[i]->text()).toDate()});
     if (QtdParcelas == 0) return lista;

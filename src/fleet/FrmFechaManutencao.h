@@ -88,7 +88,6 @@ private:
     void ajustaJanela();
     void dica(const QString& texto);
     int diz(const QString& texto, int estilo, bool bipa = false);
-    std::vector<ValorParcela> valores() const;
     // The rows to store, the last one taking what the others leave of the
     // total; empty (and the user told) when the last one comes out zero or less.
     std::optional<std::vector<ParcelaDaNota>> parcelas();

@@ -3,6 +3,7 @@
 #include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/PesquisaDeDocumentos.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -27,17 +28,11 @@ constexpr int LarguraNome = 40;
 constexpr int LarguraValor = 13;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaDocumentoCP");
-    c.lista = QStringLiteral("LstDocumento");
-    c.tabela = QStringLiteral("ContaPagar");
+    ConfiguracaoPesquisa c = ConfiguracaoDeDocumentos(QStringLiteral("PesquisaDocumentoCP"), QStringLiteral("ContaPagar"));
     c.consulta = QStringLiteral(
         "SELECT Controle, Documento, Data, Fornecedor, DescFornecedor, Baixado, Valor FROM ContaPagar "
         "WHERE Baixado = ? AND (? = '' OR Fornecedor = ?) ORDER BY Data, Controle");
     c.variavel = &Session::CodigoSelecionadoDocumento;
-    c.dicaJanela = QStringLiteral("Tela de consulta de documentos.");
-    c.dicaLista = QStringLiteral("Listagem dos registros.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
     c.nomeFechar = QStringLiteral("CmdVoltar");
     c.cliqueEscolhe = false;
     c.pontosDaLista = 9;

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "registries/PesquisaBase.h"
+#include "registries/PesquisaDeDocumentos.h"
 
-// What sets the invoice's document lookups apart: the document table with
-// its number, its two parties and their names, and its weight.
+// What sets the invoice's document lookups apart: the document list, and the
+// fields of its two parties' codes.
 struct DocumentoDaFatura {
-    QString nome;  // "PesquisaConhecimentoFatura"
-    QString tabela;
-    QString indice;
-    QString campoNumero;
-    int digitos = 0;
+    DocumentoDaPesquisa documento;
     QString campoOrigem;
     QString campoDestino;
-    QString nomeOrigem;
-    QString nomeDestino;
-    QString campoPeso;
-    QString tituloNumero;
-    QString dicaJanela;
-    QString Session::*variavel = nullptr;
 };
 
 // The documents of the invoice's customer, four lines each in number order:

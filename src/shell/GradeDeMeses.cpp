@@ -22,13 +22,9 @@ ui::Label* Cabeca(QWidget& janela, const char* nome, bool azul) {
     return r;
 }
 
-ui::ListBox* Lista(QWidget& janela) {
-    auto* lista = new ui::ListBox(&janela);
-    lista->setObjectName(QStringLiteral("LstDescricao"));
-    lista->setFont(QFont(QStringLiteral("Courier New"), 9));
-    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lista->setTextElideMode(Qt::ElideNone);
-    return lista;
+void PreparaLista(ui::ListBox& lista) {
+    lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista.setTextElideMode(Qt::ElideNone);
 }
 
 ui::Label* Legenda(QWidget& janela, const char* nome, const QString& texto) {

@@ -16,9 +16,9 @@ namespace grade {
 
 // A heading over a column: bold white text, centred, on navy or on grey.
 ui::Label* Cabeca(QWidget& janela, const char* nome, bool azul);
-// The grid itself: fixed-pitch lines, never shortened, moved by the
-// window's own scroll bar rather than the list's.
-ui::ListBox* Lista(QWidget& janela);
+// The grid itself, its lines never shortened, moved by the window's own
+// scroll bar rather than the list's.
+void PreparaLista(ui::ListBox& lista);
 // The caption before the name of what the grid is about: a navy heading,
 // its text to the left in 11 points.
 ui::Label* Legenda(QWidget& janela, const char* nome, const QString& texto);

@@ -48,7 +48,6 @@ const MedidasDaGrade Medidas{EsquerdaLinha, TopoPrimeira, Passo, 7875, AlturaLin
                              6060, 6495, 1335, true, 10};
 
 std::optional<Currency> valorDe(const QString& texto) { return Currency::parse(texto.trimmed()); }
-QString mostra(Currency valor) { return valor.toString(2, true); }
 
 // " 3ª Parcela........................&de:"; row 2 takes its access key on
 // the "c", row 1 leaves room for the cash and note options.
@@ -311,21 +310,13 @@ void FrmFechaOS::ajustaJanela() {
     centraGrade(*this);
 }
 
-std::vector<std::optional<Currency>> FrmFechaOS::valores() const {
-    std::vector<std::optional<Currency>> v;
-    for (int i = 1; i <= QtdeParcelas; ++i) v.push_back(valorDe(TxtValor[i]->text()));
-    return v;
+Currency FrmFechaOS::SomaParcelas(int p, int q) const {
+    return ::SomaParcelas(valoresDasLinhas(*this, QtdeParcelas), p, q);
 }
 
-Currency FrmFechaOS::SomaParcelas(int p, int q) const { return ::SomaParcelas(valores(), p, q); }
-
 bool FrmFechaOS::DistribuiParcelas(int k) {
-    auto v = valores();
-    const Distribuicao resultado = DistribuiValores(TotalVenda, v, k);
-    if (resultado == Distribuicao::Feita)
-        for (int i = k + 1; i <= QtdeParcelas; ++i) TxtValor[i]->setText(mostra(*v[std::size_t(i - 1)]));
+    const QString recusada = distribuiNasLinhas(*this, TotalVenda, QtdeParcelas, k);
     Alterado = true;
-    const QString recusada = MensagemDaDistribuicao(resultado, k);
     if (recusada.isEmpty()) return true;
     Avisa(recusada, 16, false);
     TxtValor[k]->clear();
@@ -419,18 +410,12 @@ void FrmFechaOS::TxtObs_GotFocus() { aguardaPagamento(); }
 void FrmFechaOS::TxtObs_Enter() { OptNota1->setFocus(); }
 
 void FrmFechaOS::TxtValor_KeyPress(int i, int& keyAscii) {
-    ui::TextBox& caixa = *TxtValor[i];
-    if (keyAscii == ui::vbKeyReturn) {
-        keyAscii = 0;
-        if (!caixa.text().isEmpty() && caixa.text() != QStringLiteral("0,00")) {
-            TxtVencimento[i]->setFocus();
-            return;
-        }
-        Avisa(QStringLiteral("Atenção!!! Valor não pode ser vazio ou igual a zero."), 16);
-        caixa.clear();
+    if (keyAscii != ui::vbKeyReturn) {
+        teclaDoValor(*TxtValor[i], keyAscii, false);
         return;
     }
-    teclaDoValor(caixa, keyAscii, false);
+    keyAscii = 0;
+    confirmaValorDaLinha(*TxtValor[i], *TxtVencimento[i], [](const QString& recusa) { Avisa(recusa, 16); });
 }
 
 void FrmFechaOS::TxtValor_Change(int i) { confereTextoDoValor(*TxtValor[i]); }
@@ -444,16 +429,9 @@ void FrmFechaOS::TxtValor_LostFocus(int i) {
 // saying why it cannot stand, the box emptied and holding the focus.
 bool FrmFechaOS::aceitaValor(int i) {
     if (i >= QtdeParcelas || TxtPagamento->text().isEmpty()) return true;
-    ui::TextBox& caixa = *TxtValor[i];
-    const auto valor = valorDe(caixa.text());
-    if (valor) caixa.setText(mostra(*valor));
-    if (!valor || caixa.text() == QStringLiteral("0,00")) {
-        Avisa(QStringLiteral("Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."), 16);
-        caixa.clear();
-        voltaPara(&caixa);
-        return false;
-    }
-    return DistribuiParcelas(i);
+    if (aceitaValorDaLinha(*TxtValor[i], [](const QString& recusa) { Avisa(recusa, 16); })) return DistribuiParcelas(i);
+    voltaPara(TxtValor[i]);
+    return false;
 }
 
 // Esc and the close box finish or leave while the caret is still in an

@@ -131,7 +131,6 @@ private:
     void ajustaJanela();
     void escondeParcela(int i);
     void dica(const QString& texto);
-    std::vector<std::optional<Currency>> valores() const;
     std::vector<ParcelaGravada> parcelas() const;
     // The rows in use pass their checks; false after saying which did not.
     // `guarda` keeps each row that passes in Valor and Vencimento.
