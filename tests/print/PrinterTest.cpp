@@ -297,6 +297,63 @@ TEST(PdfOutput, TextInABoxReadsBackWholeWhereItsAlignmentPutsIt) {
     }
 }
 
+// The columns of a printed row read back word by word where they were put,
+// however each came on the row: at a column, after the text before it, or in
+// a box, in one font or another; the spaces inside a text keep its words
+// apart, and the row under it keeps its own words and place.
+TEST(PdfOutput, TheColumnsOfARowReadBackWordByWordWhereTheyWerePut) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("colunas.pdf");
+    Printer printer(print::toPdf(path));
+    printer.setFont({"Courier New", 10});  // 6 points a character
+    printer.printAt(1, "06802", Printer::Then::GoOn);
+    printer.printAt(9, "Fornecedor 179  Peças", Printer::Then::GoOn);
+    printer.print("   ", Printer::Then::GoOn);
+    printer.print("S", Printer::Then::GoOn);
+    const double top = printer.currentY();
+    printer.drawText(QRectF(4320, top, 1440, 200), "1.234,56", print::Align::Right);
+    printer.setFontBold(true);
+    printer.drawText(QRectF(6000, top, 1440, 200), "Total", print::Align::Left);
+    printer.endLine();
+    printer.setFont({"Arial", 10});
+    const QString second = "Tomé Agropecuária Ltda";
+    printer.print(second);
+    ASSERT_TRUE(printer.endDoc());
+
+    const double margin = 18;
+    struct Expected {
+        QString text;
+        double left;
+        int row;
+    };
+    const std::vector<Expected> expected = {
+        {"06802", margin, 0},
+        {"Fornecedor", margin + 8 * 6, 0},
+        {"179", margin + 19 * 6, 0},
+        {"Peças", margin + 24 * 6, 0},
+        {"S", margin + 32 * 6, 0},
+        {"1.234,56", margin + (4320 + 1440) / 20.0 - 8 * 6, 0},
+        {"Total", margin + 6000 / 20.0, 0},
+        {"Tomé", margin, 1},
+        {"Agropecuária", margin + printer.textWidth("Tomé ") / 20, 1},
+        {"Ltda", margin + printer.textWidth("Tomé Agropecuária ") / 20, 1},
+    };
+    const WordsOfPdf pdf = readWords(path);
+    ASSERT_EQ(pdf.words.size(), expected.size());
+    // pdftotext gives the words in its own reading order: each is found by its text.
+    const auto find = [&](const QString& text) {
+        return std::find_if(pdf.words.begin(), pdf.words.end(), [&](const auto& w) { return w.text == text; });
+    };
+    ASSERT_NE(find("06802"), pdf.words.end());
+    const double firstRowBottom = find("06802")->box.bottom();
+    for (const Expected& word : expected) {
+        const auto found = find(word.text);
+        ASSERT_NE(found, pdf.words.end()) << word.text.toStdString();
+        EXPECT_NEAR(found->box.left(), word.left, 1) << word.text.toStdString();
+        EXPECT_EQ(found->box.top() > firstRowBottom - 1, word.row == 1) << word.text.toStdString();
+    }
+}
+
 TEST(PdfOutput, AFileThatCannotBeWrittenIsAFailure) {
     Printer printer(print::toPdf("/nonexistent-folder/saida.pdf"));
     printer.print("um");

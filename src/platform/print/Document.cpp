@@ -31,17 +31,33 @@ int alignmentFlags(Align align) {
     return Qt::AlignLeft;
 }
 
+// Characters below the combining marks: the Latin alphabets, with their
+// accented letters written as one character each.
+constexpr char16_t LatinEnd = 0x0300;
+
 // What drawing in one font needs. Making it costs more than drawing a
 // line, so the pages of a document share it.
 struct FontInUse {
     explicit FontInUse(const Font& font)
         : qfont(font.qfont()), metrics(qfont), raw(QRawFont::fromFont(qfont)), ascent(metrics.ascent()),
-          widestCharacter(metrics.maxWidth()) {}
+          widestCharacter(metrics.maxWidth()), kerns(!raw.fontTable("kern").isEmpty()) {
+        QString latin(LatinEnd, Qt::Uninitialized);
+        for (char16_t c = 0; c < LatinEnd; ++c) latin[c] = QChar(c);
+        latinGlyphs = raw.glyphIndexesForString(latin);
+        latinAdvances = raw.advancesForGlyphIndexes(latinGlyphs, QRawFont::SeparateAdvances);
+    }
     QFont qfont;
     QFontMetricsF metrics;
     QRawFont raw;
     double ascent;
     double widestCharacter;
+    // Whether the font moves some pairs of glyphs closer: then a line's
+    // glyphs are spaced pair by pair, otherwise by each glyph's own advance.
+    bool kerns;
+    // The glyph of each Latin character (0 where the font lacks it) and its
+    // advance, looked up once rather than for every line.
+    QList<quint32> latinGlyphs;
+    QList<QPointF> latinAdvances;
 };
 
 // The fonts of a document, made as they are first met (a document has few).
@@ -60,10 +76,14 @@ private:
 
 // Draws the items of a page, changing the font only when an item's differs
 // from the one before (a page's items come in runs of one font); the
-// painter is given it only for what it lays out itself.
+// painter is given it only for what it lays out itself. The lines it lays
+// out from glyphs go to the painter together, a row of one font at a time.
 class ItemPainter {
 public:
     ItemPainter(QPainter& painter, FontsInUse& fonts) : painter_(painter), fonts_(fonts) {}
+    ~ItemPainter() { drawWaitingGlyphs(); }
+    ItemPainter(const ItemPainter&) = delete;
+    ItemPainter& operator=(const ItemPainter&) = delete;
 
     void paint(const Item& item) {
         switch (item.kind) {
@@ -76,20 +96,34 @@ public:
             break;
         case Item::Kind::TextInRect: paintInRect(item); break;
         case Item::Kind::RichText: paintRichText(item); break;
-        case Item::Kind::Line: painter_.drawLine(item.line); break;
+        case Item::Kind::Line: painter().drawLine(item.line); break;
         case Item::Kind::Box:
-            if (item.filled) painter_.fillRect(item.rect, Qt::black);
-            else painter_.drawRect(item.rect);
+            if (item.filled) painter().fillRect(item.rect, Qt::black);
+            else painter().drawRect(item.rect);
             break;
         case Item::Kind::Image: {
             QRectF target(item.rect.topLeft(), QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio));
-            painter_.drawImage(target, item.image);
+            painter().drawImage(target, item.image);
             break;
         }
         }
     }
 
 private:
+    // The glyphs of a line, at their places from its start on its baseline.
+    struct LineGlyphs {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        double width = 0;
+    };
+    struct WaitingGlyphs {
+        const FontInUse* font = nullptr;
+        double baseline = 0;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;  // on the page
+        QRectF bounds;
+    };
+
     void useFont(const Font& font) {
         if (font_ && *font_ == font) return;
         font_ = &font;
@@ -98,9 +132,9 @@ private:
     }
 
     QPainter& painterInFont() {
-        if (!painterHasFont_) painter_.setFont(use_->qfont);
+        if (!painterHasFont_) painter().setFont(use_->qfont);
         painterHasFont_ = true;
-        return painter_;
+        return painter();
     }
 
     // Whether the line surely fits the width without measuring it: in the
@@ -109,33 +143,71 @@ private:
 
     // The glyphs of a line of the Latin alphabets, each after the one before
     // as the font spaces them: such a line needs no shaping, which costs more
-    // than the drawing. None for other scripts, combining marks or a
+    // than the drawing. Spaces are left out: they draw nothing, and the file
+    // would carry each of them. None for other scripts, combining marks or a
     // character the font lacks (the painter then finds a font that has it).
-    std::optional<QGlyphRun> glyphsOf(const QString& text) const {
-        constexpr char16_t combiningMarks = 0x0300;
-        for (const QChar c : text)
-            if (c.unicode() >= combiningMarks) return std::nullopt;
-        const QList<quint32> glyphs = use_->raw.glyphIndexesForString(text);
-        if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
-        QList<QPointF> positions;
-        positions.reserve(glyphs.size());
-        QPointF next;
-        for (const QPointF& advance : use_->raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances)) {
-            positions.append(next);
-            next += advance;
+    std::optional<LineGlyphs> glyphsOf(const QString& text) const {
+        QList<quint32> glyphs;
+        glyphs.reserve(text.size());
+        for (const QChar c : text) {
+            if (c.unicode() >= LatinEnd || use_->latinGlyphs[c.unicode()] == 0) return std::nullopt;
+            glyphs.append(use_->latinGlyphs[c.unicode()]);
         }
-        QGlyphRun run;
-        run.setRawFont(use_->raw);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        run.setBoundingRect(QRectF(0, -use_->ascent, next.x(), use_->metrics.height()));
-        return run;
+        const QList<QPointF> kerned =
+            use_->kerns ? use_->raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances) : QList<QPointF>();
+        LineGlyphs line;
+        line.glyphs.reserve(glyphs.size());
+        line.positions.reserve(glyphs.size());
+        QPointF next;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (text[i] != QLatin1Char(' ')) {
+                line.glyphs.append(glyphs[i]);
+                line.positions.append(next);
+            }
+            next += use_->kerns ? kerned[i] : use_->latinAdvances[text[i].unicode()];
+        }
+        line.width = next.x();
+        return line;
+    }
+
+    // The glyphs of a line drawn with its baseline starting at `baseline`.
+    // They wait to be drawn with the texts that follow on the same baseline
+    // in the same font (the columns of a printed row): the painter makes
+    // each run of glyphs it is given a text object of its own in a PDF file,
+    // which costs as much as the glyphs of a short text.
+    void drawGlyphs(const QPointF& baseline, const LineGlyphs& line) {
+        if (waiting_.font != use_ || waiting_.baseline != baseline.y()) drawWaitingGlyphs();
+        waiting_.font = use_;
+        waiting_.baseline = baseline.y();
+        waiting_.glyphs.append(line.glyphs);
+        for (const QPointF& position : line.positions) waiting_.positions.append(baseline + position);
+        waiting_.bounds |= QRectF(baseline.x(), baseline.y() - use_->ascent, line.width, use_->metrics.height());
+    }
+
+    void drawWaitingGlyphs() {
+        if (!waiting_.glyphs.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(waiting_.font->raw);
+            run.setGlyphIndexes(waiting_.glyphs);
+            run.setPositions(waiting_.positions);
+            run.setBoundingRect(waiting_.bounds);
+            painter_.drawGlyphRun(QPointF(), run);
+        }
+        waiting_ = WaitingGlyphs();
+    }
+
+    // The painter, once the glyphs waiting are drawn: what it draws next
+    // comes after them.
+    QPainter& painter() {
+        drawWaitingGlyphs();
+        return painter_;
     }
 
     // A line whose text starts at `left`, its top at `top`.
     void drawTextLine(double left, double top, const QString& text) {
-        if (const std::optional<QGlyphRun> run = glyphsOf(text)) painter_.drawGlyphRun(QPointF(left, top + use_->ascent), *run);
-        else painterInFont().drawText(QPointF(left, top + use_->ascent), text);
+        const QPointF baseline(left, top + use_->ascent);
+        if (const std::optional<LineGlyphs> line = glyphsOf(text)) drawGlyphs(baseline, *line);
+        else painterInFont().drawText(baseline, text);
     }
 
     // A line that fits its box is laid out once and drawn at its place; only
@@ -148,15 +220,15 @@ private:
             drawTextLine(item.rect.left(), item.rect.top(), item.text);
             return;
         }
-        const std::optional<QGlyphRun> run = oneLine ? glyphsOf(item.text) : std::nullopt;
-        const double width = run ? run->boundingRect().width() : oneLine ? use_->metrics.horizontalAdvance(item.text) : 0;
+        const std::optional<LineGlyphs> line = oneLine ? glyphsOf(item.text) : std::nullopt;
+        const double width = line ? line->width : oneLine ? use_->metrics.horizontalAdvance(item.text) : 0;
         if (oneLine && width <= item.rect.width()) {
             const double free = item.rect.width() - width;
             const double left = item.rect.left() + (item.align == Align::Centre ? free / 2
                                                     : item.align == Align::Right ? free
                                                                                  : 0);
             const QPointF baseline(left, item.rect.top() + use_->ascent);
-            if (run) painter_.drawGlyphRun(baseline, *run);
+            if (line) drawGlyphs(baseline, *line);
             else painterInFont().drawText(baseline, item.text);
             return;
         }
@@ -168,7 +240,7 @@ private:
     }
 
     void paintRichText(const Item& item) {
-        painter_.save();
+        painter().save();
         painter_.translate(item.rect.topLeft());
         const double scale = item.rect.width() / item.source.width();
         painter_.scale(scale, scale);
@@ -178,6 +250,7 @@ private:
     }
 
     QPainter& painter_;
+    WaitingGlyphs waiting_;
     const Font* font_ = nullptr;
     FontsInUse& fonts_;
     const FontInUse* use_ = nullptr;
@@ -219,8 +292,10 @@ void paintPage(const Page& page, QPainter& painter, FontsInUse& fonts) {
     painter.setPen(QPen(Qt::black, 15));  // a line a pixel wide on the screen, hairline-thin on paper
     painter.setBrush(Qt::NoBrush);
     painter.scale(page.scale, page.scale);
-    ItemPainter items(painter, fonts);
-    for (const Item& item : page.items) items.paint(item);
+    {  // the glyphs it keeps waiting are drawn when it goes, before the painter is restored
+        ItemPainter items(painter, fonts);
+        for (const Item& item : page.items) items.paint(item);
+    }
     painter.restore();
 }
 
