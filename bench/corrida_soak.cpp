@@ -12,7 +12,7 @@
 // The check:   corrida_soak --confere BANCO     exits 1 when the notes paid
 //              differ from the ledger's settlement credits, when an item is
 //              under neither an invoice nor a living desk's reservation, when
-//              an invoice's charged total differs from its items', when the
+//              an invoice's total or charged total differs from its items', when the
 //              money out of the bank differs from the titles its cheques
 //              settled, when a title's payments differ from its settlements,
 //              when a bill became more than one title, or when the cash book
@@ -41,11 +41,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -97,12 +99,22 @@ int confere(const QString& banco) {
          !rs.eof(); rs.moveNext())
         if (!db::Presence::isAlive(banco, rs.field(1).toString())) ++soltos;
     saida() << "números com itens sem fatura nem mesa viva: " << soltos << "\n";
+    // Every invoice's totals against the items stored under it: their values
+    // (whole kilograms at the rate, per tonne) and what they charge; all in
+    // the stored ten-thousandths.
+    auto reais = [](const db::Field& f) { return Currency::fromRaw(std::llround(f.toDouble())).toString(); };
     int divergentes = 0;
     for (db::Recordset rs = b.openRecordset(
-             "SELECT f.Numero FROM Fatura f WHERE f.TotalAdiantamento <> (SELECT COALESCE(SUM(i.ValorCobrado), 0) "
-             "FROM FaturaParametros i WHERE i.Codigo = f.Numero)");
+             "SELECT * FROM (SELECT f.Numero, f.TotalFatura * 1 AS Total, COALESCE(f.valoro, 0) + (SELECT "
+             "COALESCE(SUM(i.PesoSaida * i.Frete / 1000), 0) FROM FaturaParametros i WHERE i.Codigo = f.Numero) AS "
+             "Valores, f.TotalAdiantamento * 1 AS Adiantado, (SELECT COALESCE(SUM(i.ValorCobrado), 0) FROM "
+             "FaturaParametros i WHERE i.Codigo = f.Numero) AS Cobrado FROM Fatura f) "
+             "WHERE Total <> Valores OR Adiantado <> Cobrado");
          !rs.eof(); rs.moveNext(), ++divergentes)
-        saida() << "fatura " << rs.field(0).toString() << " com itens de outra mesa\n";
+        saida() << "fatura " << rs.field(0).toString() << " com totais que não são os dos seus itens: total "
+                << reais(rs.field(1)) << " / itens " << reais(rs.field(2)) << ", cobrado " << reais(rs.field(3))
+                << " / itens " << reais(rs.field(4)) << "\n";
+    saida() << "faturas cujos totais não são os dos seus itens: " << divergentes << "\n";
     saida() << "faturas: " << b.openRecordset("SELECT COUNT(*) FROM Fatura").field(0).toInt()
             << ", baixas: " << b.openRecordset("SELECT COUNT(*) FROM NotaBaixa").field(0).toInt() << "\n";
     const bool pagos = pagamentos::confere(b, banco, saida());
@@ -226,8 +238,15 @@ int mesa(const QString& banco, int segundos, qint64 inicioMs) {
     }
     Sessao().TabelaParametros = db::Recordset();
     Sessao().BancoDados = db::Database();
-    saida() << "rodadas: " << rodadas << ", recusas: " << usuario.recusas << ", falhas do banco: " << falhas
-            << "\n";
+    // Everything the desk was told, counted, for whoever reads a figure that differs.
+    QMap<QString, int> ditas;
+    for (const QString& texto : usuario.messageTexts()) ++ditas[texto.simplified().left(100)];
+    QString relato = QStringLiteral("rodadas: %1, recusas: %2, falhas do banco: %3\n")
+                         .arg(rodadas)
+                         .arg(usuario.recusas)
+                         .arg(falhas);
+    for (auto d = ditas.cbegin(); d != ditas.cend(); ++d) relato += QStringLiteral("  %1x %2\n").arg(d.value()).arg(d.key());
+    saida() << relato;
     return 0;
 }
 
