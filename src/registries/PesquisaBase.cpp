@@ -108,7 +108,7 @@ struct ChaveDeLinha {
     bool semAcento = true; // and they alone order it
 };
 
-ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, const QString& texto, quint32 linha, std::vector<quint8>& bloco) {
+ChaveDeLinha chaveDaLinha(const Alfabeto& alfabeto, QStringView texto, quint32 linha, std::vector<quint8>& bloco) {
     ChaveDeLinha chave;
     chave.linha = linha;
     chave.desde = quint32(bloco.size());
@@ -150,16 +150,20 @@ void sublinhaFiltro(const std::vector<ui::OptionButton*>& filtros, int escolhido
 // Comparing places settles most pairs of a long list without the collator,
 // which is slow on a hundred thousand lines; the rest go to it.
 std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
+    return OrdemAlfabetica(textos.size(), [&textos](size_t i) { return QStringView(textos[i]); });
+}
+
+std::vector<size_t> OrdemAlfabetica(size_t quantos, const std::function<QStringView(size_t)>& texto) {
     QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const Alfabeto alfabeto = alfabetoDo(collator);
     size_t letras = 0;
-    for (const QString& texto : textos) letras += size_t(texto.size());
+    for (size_t i = 0; i < quantos; ++i) letras += size_t(texto(i).size());
     std::vector<quint8> bloco;
     bloco.reserve(letras);
     std::vector<ChaveDeLinha> chaves;
-    chaves.reserve(textos.size());
-    for (size_t i = 0; i < textos.size(); ++i) chaves.push_back(chaveDaLinha(alfabeto, textos[i], quint32(i), bloco));
+    chaves.reserve(quantos);
+    for (size_t i = 0; i < quantos; ++i) chaves.push_back(chaveDaLinha(alfabeto, texto(i), quint32(i), bloco));
     const quint8* posicoes = bloco.data();
     auto antes = [&](const ChaveDeLinha& a, const ChaveDeLinha& b) {
         const quint32 comum = std::min(a.tamanho, b.tamanho);
@@ -175,7 +179,7 @@ std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos) {
         if (ordem != 0) return ordem < 0;
         if (a.inteira && b.inteira && a.tamanho != b.tamanho) return a.tamanho < b.tamanho;
         if (a.semAcento && b.semAcento) return false;
-        return collator.compare(textos[a.linha], textos[b.linha]) < 0;
+        return collator.compare(texto(a.linha), texto(b.linha)) < 0;
     };
     std::stable_sort(chaves.begin(), chaves.end(), antes);
     std::vector<size_t> ordem;
@@ -243,6 +247,12 @@ QString CodigoComZeros(const QString& codigo, int digitos) {
     const QString algarismos = QString::number(valor).remove(u'-');
     const QString sinal = valor < 0 ? QStringLiteral("-") : QString();
     return sinal + algarismos.rightJustified(digitos - int(sinal.size()), u'0');
+}
+
+void TextosSeguidos::reserva(size_t textos, qsizetype letras) {
+    todos_.reserve(letras);
+    fins_.reserve(textos);
+    nulos_.reserve(textos);
 }
 
 void TextosSeguidos::anexa(QStringView texto) {
@@ -448,7 +458,8 @@ bool PesquisaBase::AbreTabela() {
 void PesquisaBase::trocaTabela(db::Recordset tabela) {
     Lista->clear();
     registros_.clear();
-    ordenadas_.clear();
+    lidas_.clear();
+    lidaDoRegistro_.clear();
     tabela_ = std::move(tabela);
     lugar_ = -1;
 }
@@ -458,7 +469,8 @@ void PesquisaBase::trocaTabela(db::Recordset tabela) {
 void PesquisaBase::preencheLista() {
     Lista->clear();
     registros_.clear();
-    ordenadas_.clear();
+    lidas_.clear();
+    lidaDoRegistro_.clear();
     textos_.clear();
     valores_.clear();
     Edicao->clear();
@@ -494,33 +506,33 @@ void PesquisaBase::listaSobDemanda() {
         if (!config_.ordens.empty()) ordenaRegistros();
     } catch (const db::Error& erro) {
         registros_.clear();
-        ordenadas_.clear();
+        lidas_.clear();
+        lidaDoRegistro_.clear();
         TrataErro(erro);
     }
 }
 
 // As a sorted list box keeps them: a row's lines stay together, in the
 // alphabetical place of its first line. Every line is made to sort them, and
-// kept, so that a line looked for by its text (a typed letter) is at hand;
-// the rows are still in the order read, so the record set steps from one to
-// the next.
+// kept where it was made, so that a line looked for by its text (a typed
+// letter) is at hand; the rows are still in the order read, so the record
+// set steps from one to the next.
 void PesquisaBase::ordenaRegistros() {
     const size_t porRegistro = size_t(config_.linhasPorRegistro);
-    std::vector<QString> lidas;
-    lidas.reserve(registros_.size() * porRegistro);
-    for (size_t r = 0; r < registros_.size(); ++r) {
+    const size_t registros = registros_.size();
+    for (size_t r = 0; r < registros; ++r) {
         QStringList linhas = linhasDaPosicao(int(r));
         linhas.resize(qsizetype(porRegistro));
-        for (QString& linha : linhas) lidas.push_back(std::move(linha));
+        // The first row's lines tell how much room they all take.
+        if (r == 0) lidas_.reserva(registros * porRegistro, qsizetype(registros) * linhas.join(QString()).size());
+        for (const QString& linha : linhas) lidas_.anexa(linha);
     }
-    std::vector<QString> primeiras;
-    if (porRegistro > 1)
-        for (size_t r = 0; r < registros_.size(); ++r) primeiras.push_back(lidas[r * porRegistro]);
     std::vector<int> ordenados;
-    ordenados.reserve(registros_.size());
-    for (size_t r : OrdemAlfabetica(porRegistro > 1 ? primeiras : lidas)) {
+    ordenados.reserve(registros);
+    lidaDoRegistro_.reserve(registros);
+    for (size_t r : OrdemAlfabetica(registros, [&](size_t i) { return lidas_.texto(i * porRegistro); })) {
         ordenados.push_back(registros_[r]);
-        for (size_t i = 0; i < porRegistro; ++i) ordenadas_.anexa(lidas[r * porRegistro + i]);
+        lidaDoRegistro_.push_back(quint32(r));
     }
     registros_ = std::move(ordenados);
 }
@@ -550,7 +562,11 @@ QStringList PesquisaBase::linhasDaPosicao(int registro) {
 QString PesquisaBase::textoDe(int linha) {
     const int sobDemanda = linhasSobDemanda();
     if (linha >= sobDemanda) return textos_.texto(size_t(linha - sobDemanda)).toString();
-    if (ordenadas_.size() > 0) return ordenadas_.texto(size_t(linha)).toString();
+    if (!lidaDoRegistro_.empty()) {
+        const size_t porRegistro = size_t(config_.linhasPorRegistro);
+        return lidas_.texto(lidaDoRegistro_[size_t(linha) / porRegistro] * porRegistro + size_t(linha) % porRegistro)
+            .toString();
+    }
     try {
         return linhasDaPosicao(linha / config_.linhasPorRegistro).value(linha % config_.linhasPorRegistro);
     } catch (const db::Error&) {

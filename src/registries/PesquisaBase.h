@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -138,6 +139,8 @@ QString CodigoComZeros(const QString& codigo, int digitos);
 // The positions of the texts in the order of a sorted list box: alphabetical,
 // letter case aside, ties as they came.
 std::vector<size_t> OrdemAlfabetica(const std::vector<QString>& textos);
+// The same over `quantos` texts that `texto` gives by their position.
+std::vector<size_t> OrdemAlfabetica(size_t quantos, const std::function<QStringView(size_t)>& texto);
 
 // Readies the memory the long pick lists are built in (the customers' can
 // hold a hundred thousand lines): called once at start-up, while nobody
@@ -150,6 +153,8 @@ void PreparaPesquisas();
 class TextosSeguidos {
 public:
     void anexa(QStringView texto);
+    // Room for so many texts of so many characters in all, taken at once.
+    void reserva(size_t textos, qsizetype letras);
     QStringView texto(size_t posicao) const;
     size_t size() const { return fins_.size(); }
     // The position of the first text equal to this one; size() if none.
@@ -167,7 +172,8 @@ private:
 // each line carrying the value it hands back. The list shows the rows as the
 // file held them when it was read: it keeps the rows of its query or table
 // and makes a line only when it comes into view (under an alphabetical order
-// it makes every line once, to sort them, and keeps them). A click
+// it makes every line once, to sort them, and keeps them where they were
+// made, in the order read). A click
 // (or the arrow keys) picks a line and the window stays; a double click or
 // Enter picks and closes; Esc and the close picture close without picking.
 // The pick goes into the lookup's session variable, where the caller reads it.
@@ -263,8 +269,10 @@ private:
     std::vector<int> registros_;
     int lugar_ = -1;
     // Under an alphabetical order, the lines of the listed rows in the order
-    // of the list, made to sort them.
-    TextosSeguidos ordenadas_;
+    // they were read, made to sort them, and for each row of the list the
+    // place among them of the row whose lines it shows.
+    TextosSeguidos lidas_;
+    std::vector<quint32> lidaDoRegistro_;
     int ordemDasLinhas_ = 0;
     // Lines made as the list was read, after those made on demand, and what
     // each of them hands back.

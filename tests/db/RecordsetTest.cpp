@@ -411,6 +411,36 @@ TEST_F(DbTest, AQueryKeepsEveryFieldOfEveryRow) {
     EXPECT_EQ(i, 0);
 }
 
+// Long notes among short rows, a query open while another is read and one
+// opened after others were closed: every row keeps its own values, the long
+// ones whole, whatever memory the earlier queries left behind.
+TEST_F(DbTest, QueriesOneAfterAnotherKeepLongAndShortRowsApart) {
+    auto obsDe = [](int i) { return i % 50 == 0 ? QString(20000 + i, QChar(u'a' + i % 26)) : QStringLiteral("obs %1").arg(i); };
+    database.beginTrans();
+    for (int i = 1; i <= 400; ++i) {
+        const QString codigo = QString::number(i).rightJustified(4, '0');
+        addPessoa(codigo, QString("Nome %1").arg(i));
+        database.execute("UPDATE Pessoa SET Obs = ? WHERE Codigo = ?", {obsDe(i), codigo});
+    }
+    database.commitTrans();
+    auto confere = [&](db::Recordset& rs, bool descendo) {
+        int i = descendo ? 400 : 1;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext(), i += descendo ? -1 : 1) {
+            ASSERT_EQ(rs["Nome"].toString(), QString("Nome %1").arg(i));
+            ASSERT_EQ(rs["Obs"].toString(), obsDe(i)) << i;
+        }
+        EXPECT_EQ(i, descendo ? 0 : 401);
+    };
+    db::Recordset subindo = database.openRecordset("SELECT Nome, Obs FROM Pessoa ORDER BY Codigo");
+    {
+        db::Recordset descendo = database.openRecordset("SELECT Nome, Obs FROM Pessoa ORDER BY Codigo DESC");
+        confere(descendo, true);
+    }
+    db::Recordset outra = database.openRecordset("SELECT Nome, Obs FROM Pessoa ORDER BY Codigo DESC");
+    confere(subindo, false);
+    confere(outra, true);
+}
+
 // Query rows are read through when the query opens, so a value the engine
 // cannot convert fails there, however late its row and whether or not
 // anyone reads the field.

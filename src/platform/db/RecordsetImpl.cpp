@@ -60,12 +60,10 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::openQuery(const std::shared_ptr<Co
             column.type = values::typeFromDeclared(QString::fromUtf8(declared), &column.size);
         rs->queryColumns_.push_back(column);
     }
+    rs->rows_ = values::StoredRows(count);
     // Every row is stepped through now, so the engine's errors (a CCur that
     // does not convert) come when the query opens, as they always did.
-    while (use.step(Activity::Read)) {
-        rs->rows_.emplace_back();
-        rs->rows_.back().stored.take(use.stmt(), 0, count);
-    }
+    while (use.step(Activity::Read)) rs->rows_.take(use.stmt());
     rs->position_ = rs->rows_.empty() ? -1 : 0;
     rs->bof_ = rs->eof_ = rs->rows_.empty();
     return rs;
@@ -469,7 +467,7 @@ QVariant RecordsetImpl::value(int column) {
     if (mode_ != EditMode::None) return buffer_[column];
     if (!isTable_) {
         if (position_ < 0 || position_ >= int(rows_.size())) noCurrentRecord();
-        return rows_[size_t(position_)].stored.value(column, queryColumns_[size_t(column)].type);
+        return rows_.fields(size_t(position_)).value(column, queryColumns_[size_t(column)].type);
     }
     if (!current_) noCurrentRecord();
     if (currentDeleted_) recordDeleted();
@@ -497,18 +495,22 @@ void RecordsetImpl::readWholeRow() {
     current_ = std::move(whole);
 }
 
-const values::StoredRow* RecordsetImpl::storedRow(int column) {
-    if (mode_ != EditMode::None) return nullptr;
-    if (!isTable_) return position_ >= 0 && position_ < int(rows_.size()) ? &rows_[size_t(position_)].stored : nullptr;
-    if (!current_ || currentDeleted_) return nullptr;
+std::optional<values::StoredFields> RecordsetImpl::storedRow(int column) {
+    if (mode_ != EditMode::None) return std::nullopt;
+    if (!isTable_) {
+        if (position_ < 0 || position_ >= int(rows_.size())) return std::nullopt;
+        return rows_.fields(size_t(position_));
+    }
+    if (!current_ || currentDeleted_) return std::nullopt;
     if (!wanted_[size_t(column)]) want(column);
-    return current_->stored.has(column) ? &current_->stored : nullptr;
+    if (!current_->stored.has(column)) return std::nullopt;
+    return current_->stored.fields();
 }
 
 std::optional<QString> RecordsetImpl::storedText(int column) {
     const std::optional<FieldType>& type = columns()[size_t(column)].type;
     if (type != FieldType::Text && type != FieldType::Memo) return std::nullopt;
-    const values::StoredRow* row = storedRow(column);
+    const std::optional<values::StoredFields> row = storedRow(column);
     return row ? row->text(column) : std::nullopt;
 }
 
@@ -516,7 +518,7 @@ std::optional<bool> RecordsetImpl::storedBool(int column) {
     const std::optional<FieldType>& type = columns()[size_t(column)].type;
     const bool boolean = !type || type == FieldType::Boolean;
     if (!boolean && type != FieldType::Byte && type != FieldType::Integer && type != FieldType::Long) return std::nullopt;
-    const values::StoredRow* row = storedRow(column);
+    const std::optional<values::StoredFields> row = storedRow(column);
     const std::optional<qint64> whole = row ? row->whole(column) : std::nullopt;
     if (!whole) return std::nullopt;
     // Whole-number columns read as int, as value() gives them.

@@ -88,7 +88,7 @@ private:
     QVariant stored(const Row& row, int column) const;
     // The current row's stored copy when it holds the field; none while
     // editing, without a current row, or when the walk did not take the field.
-    const values::StoredRow* storedRow(int column);
+    std::optional<values::StoredFields> storedRow(int column);
     // The statements of this record set and its index, prepared once: a walk
     // runs the same few over and over.
     sqlite3_stmt* statement(size_t slot, const std::function<QString()>& sql) const;
@@ -132,7 +132,7 @@ private:
     // A query's rows, read once when it opens.
     std::vector<ColumnInfo> queryColumns_;
     ColumnLookup queryLookup_;
-    std::vector<Row> rows_;
+    values::StoredRows rows_;
     int position_ = -1;
 };
 

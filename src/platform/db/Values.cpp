@@ -8,9 +8,11 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <sqlite3.h>
 
 namespace db::values {
@@ -406,102 +408,200 @@ StoredRow& StoredRow::operator=(const StoredRow& other) {
     return *this;
 }
 
-void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
-    const int taken = only ? int(only->size()) : count;
-    // The texts' pointers stay good until the next step, so the bytes are
-    // counted first; then the cells and the bytes go into one block.
-    struct Taken {
-        sqlite3_value* value;
-        const char* bytes;
-        int kind;
-        int size;
-    };
-    Taken atHand[64];
-    std::vector<Taken> many(taken > 64 ? size_t(taken) : 0);
-    Taken* fields = taken > 64 ? many.data() : atHand;
-    qsizetype total = 0;
-    // The connection serves one thread, so the column's own value may be read
-    // directly: one call into the engine per field instead of three.
-    for (int k = 0; k < taken; ++k) {
-        Taken& field = fields[k];
-        field.value = sqlite3_column_value(stmt, firstColumn + k);
-        field.kind = sqlite3_value_type(field.value);
-        field.size = 0;
-        if (field.kind == SQLITE_TEXT || field.kind == SQLITE_BLOB) {
+namespace {
+
+// A field of the statement's current row: its storage class and, for a text
+// or blob, where its bytes are until the next step. The connection serves one
+// thread, so the column's own value may be read directly: one call into the
+// engine per field instead of three.
+struct FieldAtHand {
+    sqlite3_value* value;
+    const char* bytes;
+    int kind;
+    int size;
+};
+
+// Fields of the statement's current row, and the bytes their texts take in
+// all: they are counted first, so that the fields and their bytes then go
+// into one block of the size they need.
+class RowAtHand {
+public:
+    // `count` fields from `firstColumn` on.
+    RowAtHand(sqlite3_stmt* stmt, int firstColumn, int count)
+        : many_(count > Usual ? size_t(count) : 0), fields_(count > Usual ? many_.data() : usual_), count_(count) {
+        for (int k = 0; k < count; ++k) {
+            FieldAtHand& field = fields_[k];
+            field.value = sqlite3_column_value(stmt, firstColumn + k);
+            field.kind = sqlite3_value_type(field.value);
+            field.bytes = nullptr;
+            field.size = 0;
+            if (field.kind != SQLITE_TEXT && field.kind != SQLITE_BLOB) continue;
             field.bytes = field.kind == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(field.value))
                                                     : reinterpret_cast<const char*>(sqlite3_value_text(field.value));
             field.size = sqlite3_value_bytes(field.value);
-            total += field.size;
+            bytes_ += field.size;
         }
     }
-    const size_t cellBytes = size_t(count) * sizeof(Cell);
-    blockSize_ = qsizetype(cellBytes) + total;
+    qsizetype bytes() const { return bytes_; }
+
+    // Writes `cells` cells into the block, then the bytes of the texts; the
+    // fields go to the cells `only` marks, if given, the others left unread.
+    void place(char* block, int cells, const std::vector<int>* only) const {
+        const size_t cellBytes = size_t(cells) * sizeof(StoredCell);
+        auto* cell = reinterpret_cast<StoredCell*>(block);
+        if (only) std::memset(static_cast<void*>(cell), 0, cellBytes);  // kind 0: a field left unread
+        char* into = block + cellBytes;
+        qsizetype at = 0;
+        for (int k = 0; k < count_; ++k) {
+            const FieldAtHand& field = fields_[k];
+            StoredCell& c = cell[only ? (*only)[size_t(k)] : k];
+            c.kind = field.kind;
+            c.size = field.size;
+            switch (field.kind) {
+            case SQLITE_INTEGER: c.whole = sqlite3_value_int64(field.value); break;
+            case SQLITE_FLOAT: c.real = sqlite3_value_double(field.value); break;
+            case SQLITE_NULL: c.whole = 0; break;
+            default:
+                c.whole = at;
+                if (field.size > 0) std::memcpy(into + at, field.bytes, size_t(field.size));
+                at += field.size;
+            }
+        }
+    }
+
+private:
+    static constexpr int Usual = 64;
+    FieldAtHand usual_[Usual];  // left unset beyond the fields taken
+    std::vector<FieldAtHand> many_;
+    FieldAtHand* fields_;
+    int count_;
+    qsizetype bytes_ = 0;
+};
+
+// The rows of a query are written in pieces of memory this large. The pieces
+// of a closed query, up to a few megabytes, wait for the next query's rows:
+// memory freed to the heap in large runs goes back to the system, and taking
+// it anew costs a fault on every page first written, more than reading the
+// rows themselves.
+constexpr size_t PieceOfRows = 16 * 1024;
+constexpr size_t SparePieces = 256;
+
+std::vector<std::unique_ptr<char[]>>& sparePieces() {
+    thread_local std::vector<std::unique_ptr<char[]>> spare;
+    return spare;
+}
+
+}  // namespace
+
+void StoredRow::take(sqlite3_stmt* stmt, int firstColumn, int count, const std::vector<int>* only) {
+    const RowAtHand row(stmt, firstColumn, only ? int(only->size()) : count);
+    blockSize_ = qsizetype(size_t(count) * sizeof(StoredCell)) + row.bytes();
     count_ = count;
     block_.reset(new char[size_t(blockSize_)]);
-    auto* cells = reinterpret_cast<Cell*>(block_.get());
-    if (only) std::memset(static_cast<void*>(cells), 0, cellBytes);  // kind 0: a field left unread
-    char* into = block_.get() + cellBytes;
-    qsizetype at = 0;
-    for (int k = 0; k < taken; ++k) {
-        const Taken& field = fields[k];
-        Cell& cell = cells[only ? (*only)[size_t(k)] : k];
-        cell.kind = field.kind;
-        cell.size = field.size;
-        switch (field.kind) {
-        case SQLITE_INTEGER: cell.whole = sqlite3_value_int64(field.value); break;
-        case SQLITE_FLOAT: cell.real = sqlite3_value_double(field.value); break;
-        case SQLITE_NULL: cell.whole = 0; break;
-        default:
-            cell.whole = at;
-            if (field.size > 0) std::memcpy(into + at, field.bytes, size_t(field.size));
-            at += field.size;
+    row.place(block_.get(), count, only);
+}
+
+StoredRows::~StoredRows() { giveBackPieces(); }
+
+StoredRows& StoredRows::operator=(StoredRows&& other) noexcept {
+    if (this == &other) return *this;
+    giveBackPieces();
+    columns_ = other.columns_;
+    pieces_ = std::move(other.pieces_);
+    large_ = std::move(other.large_);
+    next_ = std::exchange(other.next_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    rows_ = std::move(other.rows_);
+    return *this;
+}
+
+void StoredRows::giveBackPieces() {
+    std::vector<std::unique_ptr<char[]>>& spare = sparePieces();
+    for (std::unique_ptr<char[]>& piece : pieces_)
+        if (spare.size() < SparePieces) spare.push_back(std::move(piece));
+    pieces_.clear();
+    large_.clear();
+    rows_.clear();
+    next_ = nullptr;
+    left_ = 0;
+}
+
+char* StoredRows::room(size_t size) {
+    if (size > PieceOfRows) return large_.emplace_back(new char[size]).get();
+    if (size > left_) {
+        std::vector<std::unique_ptr<char[]>>& spare = sparePieces();
+        if (spare.empty()) {
+            pieces_.emplace_back(new char[PieceOfRows]);
+        } else {
+            pieces_.push_back(std::move(spare.back()));
+            spare.pop_back();
         }
+        next_ = pieces_.back().get();
+        left_ = PieceOfRows;
     }
+    char* at = next_;
+    next_ += size;
+    left_ -= size;
+    return at;
 }
 
-std::optional<QString> StoredRow::text(int column) const {
-    const Cell& c = cell(column);
+void StoredRows::take(sqlite3_stmt* stmt) {
+    const RowAtHand row(stmt, 0, columns_);
+    // Each row starts where its cells may stand.
+    const size_t size = (size_t(columns_) * sizeof(StoredCell) + size_t(row.bytes()) + alignof(StoredCell) - 1)
+                        & ~(alignof(StoredCell) - 1);
+    char* at = room(size);
+    row.place(at, columns_, nullptr);
+    rows_.push_back(at);
+}
+
+StoredFields StoredRows::fields(size_t row) const {
+    const char* start = rows_[row];
+    return {reinterpret_cast<const StoredCell*>(start), start + size_t(columns_) * sizeof(StoredCell)};
+}
+
+std::optional<QString> StoredFields::text(int column) const {
+    const StoredCell& c = cells_[column];
     if (c.kind != SQLITE_TEXT) return std::nullopt;
-    return QString::fromUtf8(bytes() + c.whole, c.size);
+    return QString::fromUtf8(bytes_ + c.whole, c.size);
 }
 
-std::optional<qint64> StoredRow::whole(int column) const {
-    const Cell& c = cell(column);
+std::optional<qint64> StoredFields::whole(int column) const {
+    const StoredCell& c = cells_[column];
     return c.kind == SQLITE_INTEGER ? std::optional<qint64>(c.whole) : std::nullopt;
 }
 
-bool StoredRow::has(int column) const { return cell(column).kind != 0; }
-bool StoredRow::isNull(int column) const { return cell(column).kind == SQLITE_NULL; }
+bool StoredFields::isNull(int column) const { return cells_[column].kind == SQLITE_NULL; }
 
-QVariant StoredRow::natural(const Cell& cell) const {
+QVariant StoredFields::natural(const StoredCell& cell) const {
     switch (cell.kind) {
     case SQLITE_INTEGER: return QVariant(qlonglong(cell.whole));
     case SQLITE_FLOAT: return QVariant(cell.real);
     case SQLITE_NULL: return {};
-    case SQLITE_BLOB: return QByteArray(bytes() + cell.whole, cell.size);
-    default: return QString::fromUtf8(bytes() + cell.whole, cell.size);
+    case SQLITE_BLOB: return QByteArray(bytes_ + cell.whole, cell.size);
+    default: return QString::fromUtf8(bytes_ + cell.whole, cell.size);
     }
 }
 
-QVariant StoredRow::value(int column, const std::optional<FieldType>& type) const {
-    const Cell& c = cell(column);
+QVariant StoredFields::value(int column, const std::optional<FieldType>& type) const {
+    const StoredCell& c = cells_[column];
     if (c.kind == SQLITE_NULL) return {};
     if (type == FieldType::Currency && c.kind == SQLITE_INTEGER)
         return QVariant::fromValue(Currency::fromRaw(c.whole));
     if (type && c.kind == SQLITE_TEXT)
-        if (auto read = fromStoredBytes(std::string_view(bytes() + c.whole, size_t(c.size)), *type))
+        if (auto read = fromStoredBytes(std::string_view(bytes_ + c.whole, size_t(c.size)), *type))
             return *read;
     return fromStored(natural(c), type);
 }
 
-void StoredRow::bind(sqlite3_stmt* stmt, int position, int column) const {
-    const Cell& c = cell(column);
+void StoredFields::bind(sqlite3_stmt* stmt, int position, int column) const {
+    const StoredCell& c = cells_[column];
     switch (c.kind) {
     case SQLITE_INTEGER: sqlite3_bind_int64(stmt, position, c.whole); break;
     case SQLITE_FLOAT: sqlite3_bind_double(stmt, position, c.real); break;
     case SQLITE_NULL: sqlite3_bind_null(stmt, position); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes() + c.whole, c.size, SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_text(stmt, position, bytes() + c.whole, c.size, SQLITE_TRANSIENT);
+    case SQLITE_BLOB: sqlite3_bind_blob(stmt, position, bytes_ + c.whole, c.size, SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_text(stmt, position, bytes_ + c.whole, c.size, SQLITE_TRANSIENT);
     }
 }
 
