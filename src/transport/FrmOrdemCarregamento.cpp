@@ -150,7 +150,9 @@ void FrmOrdemCarregamento::criaCabecalho() {
                           1980, 150, 900);
     CmdPesquisa1 = pesquisa(this, "CmdPesquisa1",
                             QStringLiteral("Abre uma janela de consulta de cartas frete cadastradas."), 2895, 150);
+    // An empty label drawn as a box around the date and its calendar button.
     Label18 = rotulo(this, QString(), 3300, 105, 2280);
+    ui::setGeometryTwips(*Label18, 3300, 105, 2280, 405);
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setFrameShape(QFrame::Box);
     ui::setHint(*Label18, QStringLiteral("Digite aqui a data."));
