@@ -44,6 +44,15 @@ protected:
         typing::type(nome);
         janela.CmdGravar_Click();
     }
+    // Group 7 with two subgroups and the second one on screen, as each race starts.
+    void mostraLonasDoGrupo7() {
+        teste.banco().execute("DELETE FROM SubGrupof");
+        novo("7", "Pneus");
+        novo("7", "Lonas");
+        grupo("7");
+        typing::type("Lonas");
+        typing::press(Qt::Key_Return);
+    }
     QStringList linhas() {
         QStringList todas;
         db::Recordset rs = teste.banco().openRecordset(
@@ -200,12 +209,7 @@ TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        teste.banco().execute("DELETE FROM SubGrupof");
-        novo("7", "Pneus");
-        novo("7", "Lonas");
-        grupo("7");
-        typing::type("Lonas");
-        typing::press(Qt::Key_Return);
+        mostraLonasDoGrupo7();
         ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
         janela.TxtDescricao->setText("Lonas Novas");
         enquantoOutraMesaEscreve(
@@ -234,12 +238,7 @@ TEST_F(Subgrupos, ADeleteMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        teste.banco().execute("DELETE FROM SubGrupof");
-        novo("7", "Pneus");
-        novo("7", "Lonas");
-        grupo("7");
-        typing::type("Lonas");
-        typing::press(Qt::Key_Return);
+        mostraLonasDoGrupo7();
         ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
         const qsizetype avisos = mesa.messageTexts().size();
         mesa.queueAnswer(Sim);
