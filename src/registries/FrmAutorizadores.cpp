@@ -80,11 +80,11 @@ void FrmAutorizadores::criaCampoCargo() {
     LblDescricao->setObjectName("LblDescricao");
     LblDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
 
-    adicionaCampo({QStringLiteral("codcargo"), TxtCodCargo, QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
-    adicionaCampo({QStringLiteral("desccargo"), LblDescricao, QString()});
+    adicionaCampo({{"codcargo", TipoColuna::Texto, TxtCodCargo}, QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
+    adicionaCampo({{nullptr, TipoColuna::Botao, CmdPesquisa1}});
+    adicionaCampo({{"desccargo", TipoColuna::Rotulo, LblDescricao}});
 
     ui::connectHandlersByName(*this);
-    ordenaTabulacao({TxtCodigo, CmdPesquisa, TxtNome, TxtCodCargo, CmdPesquisa1});
 }
 
 void FrmAutorizadores::Form_Load() {

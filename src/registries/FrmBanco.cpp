@@ -57,10 +57,9 @@ FrmBanco::FrmBanco(QWidget* parent)
     TxtAbreviacao->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtAbreviacao->setDiscardLeadingSpace(true);
     ui::setGeometryTwips(*TxtAbreviacao, 1080, 1170, 1935, 315);
-    adicionaCampo({QStringLiteral("abreviacao"), TxtAbreviacao,
+    adicionaCampo({{"abreviacao", TipoColuna::Texto, TxtAbreviacao},
                    QStringLiteral("O campo de abreviação do banco não deve ficar vazio.")});
     ui::connectHandlersByName(*this);
-    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtBanco, TxtAbreviacao});
 }
 
 FrmBanco::~FrmBanco() = default;

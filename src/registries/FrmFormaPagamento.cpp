@@ -115,13 +115,13 @@ void FrmFormaPagamento::criaCampos() {
     ui::setGeometryTwips(*TxtDias2, 5280, 2070, 615, 315);
     TxtDias2->setEnabled(false);
 
-    adicionaCampo({QStringLiteral("Parcela"), TxtParcela,
+    adicionaCampo({{"Parcela", TipoColuna::Texto, TxtParcela},
                    QStringLiteral("O campo de qtd. de parcelas não deve ficar vazio ou ser zero.")});
-    adicionaCampo({QStringLiteral("OptSim"), OptSim, {}, {}, true});
-    adicionaCampo({QStringLiteral("OptNao"), OptNao, {}, {}, false});
-    adicionaCampo({QStringLiteral("Dias1"), TxtDias1,
+    adicionaCampo({{"OptSim", TipoColuna::Opcao, OptSim}, {}, {}, true});
+    adicionaCampo({{"OptNao", TipoColuna::Opcao, OptNao}});
+    adicionaCampo({{"Dias1", TipoColuna::Texto, TxtDias1},
                    QStringLiteral("O campo de qtd. de dias para vencimento da 1ª parcela não deve ficar vazio.")});
-    adicionaCampo({QStringLiteral("Dias2"), TxtDias2,
+    adicionaCampo({{"Dias2", TipoColuna::Texto, TxtDias2},
                    QStringLiteral("O campo de qtd. de dias para vencimento da 2ª parcela não deve ficar vazio.")});
 
     soNumeros(TxtDias1);
@@ -129,7 +129,6 @@ void FrmFormaPagamento::criaCampos() {
     ui::connectHandlersByName(*this);
     OptSim->installEventFilter(this);
     OptNao->installEventFilter(this);
-    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtDescricao, TxtParcela, OptSim, OptNao, TxtDias1, TxtDias2});
 }
 
 // A count of zero, typed and never left, is as missing as an empty one.

@@ -60,10 +60,9 @@ FrmNatureza::FrmNatureza(QWidget* parent)
     TxtAbreviacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtAbreviacao->setDiscardLeadingSpace(true);
     ui::setGeometryTwips(*TxtAbreviacao, 1080, 1170, 3735, 315);
-    adicionaCampo({QStringLiteral("Abreviacao"), TxtAbreviacao,
+    adicionaCampo({{"Abreviacao", TipoColuna::Texto, TxtAbreviacao},
                    QStringLiteral("O campo de abreviação da natureza não deve ficar vazio.")});
     ui::connectHandlersByName(*this);
-    ordenaTabulacao({TxtCodigo, CmdCodigo, TxtDescricao, TxtAbreviacao});
 }
 
 FrmNatureza::~FrmNatureza() = default;

@@ -23,23 +23,9 @@ namespace {
 // Twips a fixed-pitch box needs for this many characters.
 int larguraPara(int caracteres) { return caracteres * 120 + 135; }
 
-QString textoDe(const QWidget& controle) {
-    if (auto* mascara = qobject_cast<const ui::MaskEdBox*>(&controle)) return mascara->text();
-    if (auto* caixa = qobject_cast<const QLineEdit*>(&controle)) return caixa->text();
-    if (auto* rotulo = qobject_cast<const QLabel*>(&controle)) return rotulo->text();
-    return QString();
-}
-
-// An option button holds a Boolean field; every other control a text.
-QVariant valorDe(const QWidget& controle) {
-    if (auto* opcao = qobject_cast<const QAbstractButton*>(&controle)) return opcao->isChecked();
-    return textoDe(controle);
-}
-
-void defineValor(QWidget& controle, const QVariant& valor) {
-    if (auto* caixa = qobject_cast<QLineEdit*>(&controle)) caixa->setText(valor.toString());
-    if (auto* rotulo = qobject_cast<QLabel*>(&controle)) rotulo->setText(valor.toString());
-    if (auto* opcao = qobject_cast<QAbstractButton*>(&controle)) opcao->setChecked(valor.toBool());
+bool vazio(const QWidget& controle) {
+    if (auto* caixa = qobject_cast<const QLineEdit*>(&controle)) return caixa->text().isEmpty();
+    return false;
 }
 
 void emRepouso(ui::TextBox& caixa) {
@@ -50,7 +36,9 @@ void emRepouso(ui::TextBox& caixa) {
 }  // namespace
 
 RegistroPadrao::RegistroPadrao(ConfiguracaoRegistro configuracao, QWidget* parent)
-    : RegistroBase(configuracao.janela, parent), config_(std::move(configuracao)) {
+    : RegistroBase(configuracao.janela, parent),
+      config_(std::move(configuracao)),
+      campoDescricao_(config_.campoDescricao.toLatin1()) {
     criaControles();
 }
 
@@ -85,10 +73,21 @@ void RegistroPadrao::criaControles() {
     connect(TxtDescricao, &ui::TextBox::gotFocus, this, [this] { TxtDescricao_GotFocus(); });
     connect(TxtDescricao, &ui::TextBox::lostFocus, this, [this] { TxtDescricao_LostFocus(); });
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, [this] { CmdPesquisa_Click(); });
-    ordenaTabulacao({TxtChave, CmdPesquisa, TxtDescricao});
+    colunas_.push_back({campoDescricao_.constData(), TipoColuna::Texto, TxtDescricao});
+    ordenaCampos();
 }
 
-void RegistroPadrao::adicionaCampo(CampoExtra campo) { extras_.push_back(std::move(campo)); }
+void RegistroPadrao::adicionaCampo(CampoExtra campo) {
+    colunas_.push_back(campo.coluna);
+    extras_.push_back(std::move(campo));
+    ordenaCampos();
+}
+
+void RegistroPadrao::ordenaCampos() {
+    std::vector<QWidget*> ordem{TxtChave, CmdPesquisa};
+    for (QWidget* controle : ordemDeEntrada(colunas_)) ordem.push_back(controle);
+    ordenaTabulacao(ordem);
+}
 
 void RegistroPadrao::Form_Load() {
     setEstado(EstadoRegistro::Ocioso);
@@ -126,9 +125,8 @@ void RegistroPadrao::LimpaCamposFoco() {
     limpaDescricaoEExtras();
     chaveMostrada_.clear();
     emRepouso(*TxtChave);
-    emRepouso(*TxtDescricao);
-    for (const CampoExtra& extra : extras_)
-        if (auto* caixa = qobject_cast<ui::TextBox*>(extra.controle)) emRepouso(*caixa);
+    for (const ColunaDoRegistro& coluna : colunas_)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(coluna.controle)) emRepouso(*caixa);
     TxtChave->setFocus();
 }
 
@@ -138,8 +136,9 @@ void RegistroPadrao::marcaNovo() {
 }
 
 void RegistroPadrao::limpaDescricaoEExtras() {
-    TxtDescricao->clear();
-    for (const CampoExtra& extra : extras_) defineValor(*extra.controle, extra.padrao);
+    limpaColunas(colunas_);
+    for (const CampoExtra& extra : extras_)
+        if (auto* opcao = qobject_cast<QAbstractButton*>(extra.coluna.controle)) opcao->setChecked(extra.marcadaAoLimpar);
 }
 
 // ---- the key box ------------------------------------------------------------
@@ -372,8 +371,7 @@ void RegistroPadrao::mostraRegistro() {
     limpaDescricaoEExtras();
     const QString chave = tabela_[config_.campoChave].toString();
     TxtChave->setText(config_.tipoChave == TipoChave::Digitada ? chave : chaveFormatada(chave));
-    TxtDescricao->setText(tabela_[config_.campoDescricao].toString());
-    for (const CampoExtra& extra : extras_) defineValor(*extra.controle, tabela_[extra.campo].value());
+    mostraColunas(tabela_, colunas_);
     chaveMostrada_ = chave;
     setEstado(EstadoRegistro::Existente);
 }
@@ -394,11 +392,11 @@ bool RegistroPadrao::validaCampos(const QString& descricaoVazia, const QString& 
         return false;
     }
     for (const CampoExtra& extra : extras_) {
-        if (extra.mensagemVazio.isEmpty() || !extra.controle->isEnabled() || !textoDe(*extra.controle).isEmpty())
-            continue;
+        QWidget& controle = *extra.coluna.controle;
+        if (extra.mensagemVazio.isEmpty() || !controle.isEnabled() || !vazio(controle)) continue;
         const bool propriaDaAlteracao = alteracao && !extra.mensagemVazioAlteracao.isEmpty();
         mensagem(propriaDaAlteracao ? extra.mensagemVazioAlteracao : extra.mensagemVazio, 64, true);
-        extra.controle->setFocus();
+        controle.setFocus();
         return false;
     }
     return true;
@@ -480,8 +478,7 @@ void RegistroPadrao::recusaDescricaoDuplicada() {
 
 void RegistroPadrao::preencheLinha(db::Recordset& rs, bool nova) {
     if (nova) rs[config_.campoChave] = TxtChave->text();
-    rs[config_.campoDescricao] = TxtDescricao->text();
-    for (const CampoExtra& extra : extras_) rs[extra.campo] = valorDe(*extra.controle);
+    gravaColunas(rs, colunas_, nova, nullptr);
 }
 
 // A change always acts on the entry that was shown, whatever the key box

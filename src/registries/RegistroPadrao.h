@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <vector>
@@ -79,14 +80,14 @@ struct ConfiguracaoRegistro {
     MensagensRegistro mensagens;
 };
 
-// A further field written with the row, shown in a text box, a label or an
-// option button (a Boolean field).
+// A further field written with the row: its row of the window's field table
+// (a button between the boxes holds no column), and for a box that may not be
+// left empty while enabled, what the user is told.
 struct CampoExtra {
-    QString campo;
-    QWidget* controle = nullptr;
-    QString mensagemVazio;  // mandatory while enabled when set: the message for an empty control
+    ColunaDoRegistro coluna;
+    QString mensagemVazio;
     QString mensagemVazioAlteracao;  // empty: as on saving
-    QVariant padrao;  // what clearing the window leaves in the control
+    bool marcadaAoLimpar = false;    // an option button left on by clearing the window
 };
 
 // The registry window of one key box and one description box: states,
@@ -190,8 +191,15 @@ private:
     void saiChaveNumerada();
     void mostraEscolha(const QString& escolha);
 
+    void ordenaCampos();
+
     ConfiguracaoRegistro config_;
     db::Recordset tabela_;
+    // The description and the further fields, in the order the user goes
+    // through them; the key box is the window's own: formatted, written only
+    // into a new row and never cleared with the rest.
+    const QByteArray campoDescricao_;
+    ColunasDoRegistro colunas_;
     std::vector<CampoExtra> extras_;
     QString chaveMostrada_;
 };

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -239,6 +240,19 @@ TEST_F(Financeiros, APaymentFormIsWrittenWithItsIntervalsAndReleaseAndShownFromT
     EXPECT_EQ((*linha(teste.banco(), "Pagamento", "Pagamento1", "02"))["Parcela"].toString(), "01");
     EXPECT_EQ((*linha(teste.banco(), "Pagamento", "Pagamento1", "02"))["Dias2"].toString(), "30");
     janela->unload();
+}
+
+// Tab goes from the key through the lookup, the description and the further
+// fields in the order the registry adds them.
+TEST_F(Financeiros, TabFollowsTheKeyTheDescriptionAndTheFurtherFieldsInOrder) {
+    auto formas = abre<FrmFormaPagamento>();
+    const QStringList daForma{"TxtCodigo", "cmdPesquisa", "TxtDescricao", "TxtParcela", "OptSim", "OptNao", "TxtDias1", "TxtDias2"};
+    EXPECT_EQ(ordemDoTab(*formas, formas->TxtCodigo).mid(0, daForma.size()), daForma);
+    formas->unload();
+    auto historicos = abre<FrmHistorico>();
+    const QStringList doHistorico{"TxtCodigo", "cmdPesquisa", "TxtDescricao", "TxtTipo", "CmdGravar"};
+    EXPECT_EQ(ordemDoTab(*historicos, historicos->TxtCodigo).mid(0, doHistorico.size()), doHistorico);
+    historicos->unload();
 }
 
 TEST_F(Financeiros, APlaceIsHandedBackAndFoundByItsName) {
