@@ -18,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/db/Transaction.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -77,6 +78,21 @@ QStringList cadeia(const QString& codigo) {
     return contas;
 }
 
+// The account's boxes in the order Tab goes through them, the parent first.
+// Its type, one letter for the pair of options, and its accounting number,
+// only shown as the saves of its family rewrite it, are kept by hand.
+ColunasDoRegistro colunas(const FrmPlanoConta& j) {
+    return {
+        {"Pai", TipoColuna::CodigoDoDocumento, j.TxtPai},
+        {"Descricao", TipoColuna::Texto, j.TxtDescricao},
+        {"Codigo", TipoColuna::CodigoDoDocumento, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.CmdPai},
+        {nullptr, TipoColuna::Botao, j.CmdCodigo},
+        {nullptr, TipoColuna::Botao, j.OptDebito},
+        {nullptr, TipoColuna::Botao, j.OptCredito},
+    };
+}
+
 }  // namespace
 
 FrmPlanoConta::FrmPlanoConta(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -128,12 +144,10 @@ void FrmPlanoConta::criaControles() {
     ui::setGeometryTwips(*OptDebito, 1440, 60, 1275, 255);
     OptCredito->setChecked(true);
 
-    QWidget* anterior = TxtPai;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{TxtDescricao, TxtCodigo, CmdPai, CmdCodigo, OptDebito, OptCredito,
-                                                            CmdFechar, CmdLimpar, CmdExcluir, CmdAlterar, CmdGravar}) {
-        setTabOrder(anterior, proximo);
-        anterior = proximo;
-    }
+    // The commands follow from the last one back.
+    std::vector<QWidget*> ordem = ordemDeEntrada(colunas(*this));
+    ordem.insert(ordem.end(), {CmdFechar, CmdLimpar, CmdExcluir, CmdAlterar, CmdGravar});
+    for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 void FrmPlanoConta::conecta() {
@@ -181,9 +195,7 @@ qint64 FrmPlanoConta::BuscaCodigo() {
 QString FrmPlanoConta::proposta() { return FormataCodigo(BuscaCodigo(), LarguraCodigo); }
 
 void FrmPlanoConta::LimpaCampos() {
-    TxtCodigo->clear();
-    TxtDescricao->clear();
-    TxtPai->clear();
+    limpaColunas(colunas(*this));
     tagPai_.clear();
     mostrada_.esquece();
     OptCredito->setChecked(true);
@@ -209,9 +221,7 @@ void FrmPlanoConta::CmdLimpar_Click() {
 // Every box is cleared first, so nothing of the account shown before survives.
 void FrmPlanoConta::MostraDados() {
     LimpaCampos();
-    TxtCodigo->setText(comZeros(tabela_["Codigo"].toString()));
-    TxtDescricao->setText(tabela_["Descricao"].toString());
-    TxtPai->setText(comZeros(tabela_["Pai"].toString()));
+    mostraColunas(tabela_, colunas(*this));
     tagPai_ = TxtPai->text();
     // Its accounting number and level are not what the user changes: the
     // saves of other accounts of its family rewrite them.
@@ -325,9 +335,9 @@ bool FrmPlanoConta::paiAceito(const QString& codigo, const QString& pai) {
 // ---- saving -----------------------------------------------------------------------
 
 bool FrmPlanoConta::gravaLinha(bool inclui, const QString& pai) {
+    // The parent box holds `pai` by now, with its zeros.
     auto preenche = [&](db::Recordset& rs) {
-        rs["Descricao"] = TxtDescricao->text();
-        rs["Pai"] = pai;
+        gravaColunas(rs, colunas(*this), inclui, "Codigo");
         rs["Tipo"] = OptCredito->isChecked() ? QStringLiteral("C") : QStringLiteral("D");
         rs["Nivel"] = CalculaNivel(pai) + 1;
     };

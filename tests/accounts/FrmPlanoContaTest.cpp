@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "Typing.h"
 
@@ -329,6 +330,13 @@ TEST_F(PlanoDeContas, AParentTypedLendsItsTypeAndTheWindowStartsInTheDescription
     EXPECT_EQ(QApplication::focusWidget(), janela.OptDebito);
     typing::press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), janela.CmdGravar);
+}
+
+// Tab starts at the parent and goes through the commands from the last one back.
+TEST_F(PlanoDeContas, TabGoesFromTheParentThroughTheBoxesAndTheCommandsBackwards) {
+    const QStringList ordem{"TxtPai",    "TxtDescricao", "TxtCodigo", "CmdPai",     "CmdCodigo", "OptDebito",
+                            "OptCredito", "CmdFechar",   "CmdLimpar", "CmdExcluir", "CmdAlterar", "CmdGravar"};
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtPai).mid(0, ordem.size()), ordem);
 }
 
 TEST_F(PlanoDeContas, AChangeOfAnAccountAnotherDeskDeletedSaysSoAndWritesNothing) {
