@@ -13,7 +13,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -44,11 +43,6 @@ ConfiguracaoJanela configuracao() {
 
 // A bank code with its zeros, as the banks are stored; other text as it is.
 QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
-
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
 
 }  // namespace
 
@@ -200,8 +194,7 @@ void FrmAgencia::LimpaCampos() {
 }
 
 void FrmAgencia::LimpaCamposFoco() {
-    for (QWidget* controle : ordemDeEntrada(colunas()))
-        if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) emRepouso(*caixa);
+    poeEmRepouso(colunas());
     LimpaCampos();
 }
 
