@@ -13,22 +13,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/FrmTelefone1.h"
-#include "registries/Numeracao.h"
 #include "registries/EventosDaCaixa.h"
+#include "registries/Numeracao.h"
 
 #include <QFont>
 
 namespace {
 
 const QString TelefoneLimpo = QStringLiteral("(__)____-____");
-const QString FaxLimpo = QStringLiteral("____-____");
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -45,11 +43,6 @@ ConfiguracaoJanela configuracao() {
 
 // A bank code with its zeros, as the banks are stored; other text as it is.
 QString codigoDoBanco(const QString& texto) { return CodigoDigitado(texto, 3); }
-
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
 
 }  // namespace
 
@@ -119,8 +112,39 @@ void FrmAgencia::criaControles() {
     CmdPergunta->setObjectName("CmdPergunta");
     CmdPergunta->hide();
 
-    ordenaTabulacao({TxtBanco, cmdPesquisa, TxtAgencia, CmdPesquisa1, TxtNome, TxtEndereco, Txtcidade, CmdPesquisa2, TxtCep,
-                     TxtTelefone, CmdTelefoneR, TxtFax});
+    ordenaTabulacao(ordemDeEntrada(colunas()));
+}
+
+ColunasDoRegistro FrmAgencia::chaveDaAgencia() const {
+    return {
+        {"codigo", TipoColuna::Texto, TxtBanco},
+        {nullptr, TipoColuna::Botao, cmdPesquisa},
+        {"descbanco", TipoColuna::Rotulo, LblDescBanco},
+        {"agencia", TipoColuna::Texto, TxtAgencia, TxtBanco},
+        {nullptr, TipoColuna::Botao, CmdPesquisa1},
+    };
+}
+
+// Nothing is typed about an agency before its number, nor a phone before its name.
+ColunasDoRegistro FrmAgencia::dadosDaAgencia() const {
+    return {
+        {"nome", TipoColuna::Texto, TxtNome, TxtAgencia, TxtEndereco},
+        {"endereco", TipoColuna::Texto, TxtEndereco, TxtNome, Txtcidade},
+        {"cidade", TipoColuna::Texto, Txtcidade, TxtAgencia},
+        {nullptr, TipoColuna::Botao, CmdPesquisa2},
+        {"uf", TipoColuna::Rotulo, LblEstado},
+        {"cep", TipoColuna::Cep, TxtCep, Txtcidade, TxtTelefone},
+        {"telefone", TipoColuna::Mascara, TxtTelefone, TxtNome, TxtFax},
+        {nullptr, TipoColuna::Botao, CmdTelefoneR},
+        {"fax", TipoColuna::Mascara, TxtFax, TxtNome},
+    };
+}
+
+ColunasDoRegistro FrmAgencia::colunas() const {
+    ColunasDoRegistro colunas = chaveDaAgencia();
+    const ColunasDoRegistro dados = dadosDaAgencia();
+    colunas.insert(colunas.end(), dados.begin(), dados.end());
+    return colunas;
 }
 
 void FrmAgencia::ligaEventos() {
@@ -134,37 +158,9 @@ void FrmAgencia::ligaEventos() {
 
     ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
 
-    connect(TxtFax, &ui::TextBox::keyPress, this, &FrmAgencia::TxtFax_KeyPress);
-
-    protege(TxtAgencia, TxtBanco);
-    protege(TxtNome, TxtAgencia);
-    protege(TxtEndereco, TxtNome);
-    protege(Txtcidade, TxtAgencia);
-    protege(TxtCep, Txtcidade);
-    protege(TxtTelefone, TxtNome);
-    protege(TxtFax, TxtNome);
+    // The gates before the boxes' own focus handlers, which then find the focus moved on.
+    ligaFluxoDeEntrada(*this, colunas());
     ui::connectHandlersByName(*this);
-
-    // Enter runs along the boxes, past the buttons that sit between them.
-    const std::pair<ui::TextBox*, ui::TextBox*> sequencia[] = {
-        {TxtNome, TxtEndereco}, {TxtEndereco, Txtcidade}, {TxtCep, TxtTelefone}, {TxtTelefone, TxtFax}};
-    for (auto [caixa, proxima] : sequencia) {
-        connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            proxima->setFocus();
-        });
-    }
-}
-
-void FrmAgencia::protege(ui::TextBox* caixa, ui::TextBox* requerida) {
-    connect(caixa, &ui::TextBox::gotFocus, this, [this, requerida] { guardaRecusa(requerida); });
-}
-
-bool FrmAgencia::guardaRecusa(ui::TextBox* requerida) {
-    if (!requerida->text().isEmpty()) return false;
-    requerida->setFocus();
-    return true;
 }
 
 void FrmAgencia::Form_Load() {
@@ -190,36 +186,26 @@ void FrmAgencia::AbreTabela() {
 
 // ---- clearing ---------------------------------------------------------------
 
+// Emptying the bank box empties the agency after it, as its change rule does.
 void FrmAgencia::LimpaCampos() {
-    TxtBanco->clear();
-    LblDescBanco->clear();
-    TxtAgencia->clear();
+    limpaColunas(chaveDaAgencia());
     limpaDadosAgencia();
     TxtBanco->setFocus();
 }
 
 void FrmAgencia::LimpaCamposFoco() {
-    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtBanco, TxtAgencia, TxtNome, TxtEndereco, Txtcidade,
-                                                                   TxtTelefone, TxtFax, TxtCep})
-        emRepouso(*caixa);
+    poeEmRepouso(colunas());
     LimpaCampos();
 }
 
+// The three extra phones keep no box of their own here: they travel with the agency's data.
 void FrmAgencia::limpaDadosAgencia() {
-    TxtNome->clear();
-    TxtEndereco->clear();
-    limpaCidade();
-    limpaTelefones();
+    limpaColunas(dadosDaAgencia());
+    TelefonesExtras.fill(TelefoneLimpo);
     agenciaMostrada_ = {};
 }
 
 void FrmAgencia::limpaCidade() { endereco_->limpa(); }
-
-void FrmAgencia::limpaTelefones() {
-    TxtTelefone->setText(TelefoneLimpo);
-    TelefonesExtras.fill(TelefoneLimpo);
-    TxtFax->setText(FaxLimpo);
-}
 
 // ---- the bank box -----------------------------------------------------------
 
@@ -376,21 +362,15 @@ bool FrmAgencia::buscaAgencia(const ChaveAgencia& chave) {
     return procura(agencias_, QStringLiteral("Agencia2"), {chave.banco, chave.agencia});
 }
 
-// Every field of the agency is replaced, so nothing of the one shown before stays.
+// Every field of the agency is replaced, so nothing of the one shown before
+// stays; the boxes it was sought by keep what was typed in them.
 void FrmAgencia::mostraAgencia() {
     limpaDadosAgencia();
-    auto campo = [this](const char* nome) { return agencias_[QString::fromLatin1(nome)].toString(); };
-    TxtNome->setText(campo("nome"));
-    TxtEndereco->setText(campo("endereco"));
-    Txtcidade->setText(campo("cidade"));
-    if (campo("cep") != SemCep && !campo("cep").isEmpty()) TxtCep->setText(campo("cep"));
-    LblEstado->setText(campo("uf"));
-    const std::pair<ui::MaskEdBox*, const char*> mascaras[] = {{TxtTelefone, "telefone"}, {TxtFax, "fax"}};
-    for (auto [caixa, nome] : mascaras)
-        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
-    const char* extras[] = {"telefone1", "telefone2", "telefone3"};
-    for (size_t i = 0; i < TelefonesExtras.size(); ++i)
-        if (!campo(extras[i]).isEmpty()) TelefonesExtras[i] = campo(extras[i]);
+    mostraColunas(agencias_, dadosDaAgencia());
+    for (size_t i = 0; i < TelefonesExtras.size(); ++i) {
+        const QString telefone = agencias_[QStringLiteral("telefone%1").arg(i + 1)].toString();
+        if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
+    }
     agenciaMostrada_ = chaveNaTela();
     setEstado(EstadoRegistro::Existente);
     TxtNome->setFocus();
@@ -500,20 +480,10 @@ bool FrmAgencia::validaCampos() {
     return true;
 }
 
-void FrmAgencia::preencheLinha(db::Recordset& rs) {
-    rs[QStringLiteral("codigo")] = TxtBanco->text();
-    rs[QStringLiteral("descbanco")] = LblDescBanco->text();
-    rs[QStringLiteral("agencia")] = TxtAgencia->text();
-    rs[QStringLiteral("nome")] = TxtNome->text();
-    rs[QStringLiteral("endereco")] = TxtEndereco->text();
-    rs[QStringLiteral("cidade")] = Txtcidade->text();
-    rs[QStringLiteral("uf")] = LblEstado->text();
-    rs[QStringLiteral("cep")] = TxtCep->text();
-    rs[QStringLiteral("telefone")] = TxtTelefone->text();
-    rs[QStringLiteral("telefone1")] = TelefonesExtras[0];
-    rs[QStringLiteral("telefone2")] = TelefonesExtras[1];
-    rs[QStringLiteral("telefone3")] = TelefonesExtras[2];
-    rs[QStringLiteral("fax")] = TxtFax->text();
+void FrmAgencia::preencheLinha(db::Recordset& rs, bool nova) {
+    gravaColunas(rs, colunas(), nova, nullptr);
+    for (size_t i = 0; i < TelefonesExtras.size(); ++i)
+        rs[QStringLiteral("telefone%1").arg(i + 1)] = TelefonesExtras[i];
 }
 
 void FrmAgencia::CmdGravar_Click() {
@@ -529,7 +499,7 @@ void FrmAgencia::GravaDados() {
         return;
     }
     const Gravacao gravacao = gravaRegistroNovo(
-        agencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
+        agencias_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."));
     if (gravacao == Gravacao::Gravada) entregaAgencia();
 }
@@ -553,7 +523,7 @@ void FrmAgencia::CmdAlterar_Click() {
         encerraComando();
         return;
     }
-    if (altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs); })) entregaAgencia();
+    if (altera(agencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); })) entregaAgencia();
 }
 
 void FrmAgencia::entregaAgencia() {

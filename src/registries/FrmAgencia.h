@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "registries/CaixasDeEndereco.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <array>
@@ -78,7 +79,7 @@ public:
     void Txtcidade_KeyPress(int& keyAscii);
     Q_SLOT void TxtCep_GotFocus();
     Q_SLOT void TxtTelefone_GotFocus();
-    void TxtFax_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFax_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;
@@ -91,14 +92,16 @@ private:
 
     void criaControles();
     void ligaEventos();
-    // A box that cannot be entered while `requerida` is empty sends the focus there.
-    void protege(ui::TextBox* caixa, ui::TextBox* requerida);
-    bool guardaRecusa(ui::TextBox* requerida);
+    // The bank and agency the agency is known by, with the bank's abbreviation.
+    ColunasDoRegistro chaveDaAgencia() const;
+    // The agency's own data, which showing an agency replaces.
+    ColunasDoRegistro dadosDaAgencia() const;
+    // Both, in the order the user goes through them.
+    ColunasDoRegistro colunas() const;
     void AbreTabela();
 
     void limpaDadosAgencia();
     void limpaCidade();
-    void limpaTelefones();
 
     bool buscaBanco();
     // The bank of the box is registered: its name or abbreviation beside it.
@@ -115,7 +118,7 @@ private:
     void vaiAposCidade(CaixasDeEndereco::Resultado resultado);
 
     bool validaCampos();
-    void preencheLinha(db::Recordset& rs);
+    void preencheLinha(db::Recordset& rs, bool nova);
     void GravaDados();
     // After a save or a change: the agency for the caller, and a clear window.
     void entregaAgencia();

@@ -77,8 +77,30 @@ void FrmCidade::criaControles() {
     ligaCaixa<J>(*this, TxtSigla, {.Change = &J::TxtSigla_Change, .GotFocus = &J::TxtSigla_GotFocus,
                                    .KeyPress = &J::TxtSigla_KeyPress, .LostFocus = &J::TxtSigla_LostFocus});
     ui::connectHandlersByName(*this);
+    // The gates before the boxes' own focus handlers, which then find the focus moved on.
+    ligaFluxoDeEntrada(*this, colunas());
     ligaCaixa<J>(*this, TxtCep, {.GotFocus = &J::TxtCep_GotFocus, .KeyPress = &J::TxtCep_KeyPress});
-    ordenaTabulacao({TxtCidade, CmdPesquisa1, TxtSigla, CmdPesquisa, TxtCep});
+    ordenaTabulacao(ordemDeEntrada(colunas()));
+}
+
+// The state box lets the focus in only once a name was confirmed: its own handler guards it.
+ColunasDoRegistro FrmCidade::dadosDaCidade() const {
+    return {
+        {"Estado", TipoColuna::Texto, TxtSigla},
+        {nullptr, TipoColuna::Botao, CmdPesquisa},
+        {"descestado", TipoColuna::Rotulo, LblDescricao},
+        {"Cep", TipoColuna::Cep, TxtCep, TxtSigla},
+    };
+}
+
+ColunasDoRegistro FrmCidade::colunas() const {
+    ColunasDoRegistro colunas = {
+        {"Municipio", TipoColuna::Texto, TxtCidade},
+        {nullptr, TipoColuna::Botao, CmdPesquisa1},
+    };
+    const ColunasDoRegistro dados = dadosDaCidade();
+    colunas.insert(colunas.end(), dados.begin(), dados.end());
+    return colunas;
 }
 
 void FrmCidade::Form_Load() {
@@ -99,38 +121,30 @@ void FrmCidade::Form_Load() {
     TxtCidade->setFocus();
 }
 
+// Emptying the name empties the state and CEP after it, as its change rule does.
 void FrmCidade::LimpaCampos() {
-    TxtCidade->clear();
-    limpaEstadoECep();
+    limpaColunas(colunas());
     cidadeMostrada_.clear();
     TxtCidade->setFocus();
 }
 
 void FrmCidade::LimpaCamposFoco() {
-    for (ui::TextBox* caixa : {TxtCidade, TxtSigla, static_cast<ui::TextBox*>(TxtCep)}) {
-        caixa->setBackColor(Qt::white);
-        caixa->setForeColor(Qt::black);
-    }
+    poeEmRepouso(colunas());
     LimpaCampos();
 }
 
-void FrmCidade::limpaEstadoECep() {
-    TxtSigla->clear();
-    LblDescricao->clear();
-    TxtCep->setText(CepLimpo);
-}
+void FrmCidade::limpaEstadoECep() { limpaColunas(dadosDaCidade()); }
 
 bool FrmCidade::buscaCidade(const QString& nome) {
     return procura(cidades_, QStringLiteral("Cidade2"), {nome});
 }
 
-// Every field is cleared first, so that nothing of the city shown before stays.
+// Every field is cleared first, so that nothing of the city shown before
+// stays; the name box keeps the name as it was typed, whatever the stored
+// name's capitals.
 void FrmCidade::mostraCidade() {
     limpaEstadoECep();
-    TxtSigla->setText(cidades_[QStringLiteral("Estado")].toString());
-    LblDescricao->setText(cidades_[QStringLiteral("descestado")].toString());
-    const QString cep = cidades_[QStringLiteral("Cep")].toString();
-    if (cep != SemCep) TxtCep->setText(cep);
+    mostraColunas(cidades_, dadosDaCidade());
     cidadeMostrada_ = cidades_[QStringLiteral("Municipio")].toString();
     setEstado(EstadoRegistro::Existente);
     TxtSigla->setFocus();
@@ -243,12 +257,9 @@ void FrmCidade::mostraEstadoDaSigla() {
 
 // ---- the CEP box ------------------------------------------------------------
 
+// The caret after the preset 0, unless the gate sent the focus on.
 void FrmCidade::TxtCep_GotFocus() {
-    if (TxtSigla->text().isEmpty()) {
-        TxtSigla->setFocus();
-        return;
-    }
-    CaixasDeEndereco::posicionaCep(*TxtCep);
+    if (TxtCep->hasFocus()) CaixasDeEndereco::posicionaCep(*TxtCep);
 }
 
 void FrmCidade::TxtCep_KeyPress(int& keyAscii) {
@@ -273,11 +284,9 @@ bool FrmCidade::validaCampos(const QString& cidadeVazia) {
     return true;
 }
 
+// A change writes the city's data and never renames it.
 void FrmCidade::preencheLinha(db::Recordset& rs, bool nova) {
-    if (nova) rs[QStringLiteral("Municipio")] = TxtCidade->text();
-    rs[QStringLiteral("Estado")] = TxtSigla->text();
-    rs[QStringLiteral("descestado")] = LblDescricao->text();
-    rs[QStringLiteral("Cep")] = TxtCep->text();
+    gravaColunas(rs, nova ? colunas() : dadosDaCidade(), nova, nullptr);
 }
 
 void FrmCidade::CmdGravar_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 namespace ui {
@@ -52,6 +53,10 @@ protected:
 
 private:
     void criaControles();
+    // The city's data: its state and CEP, which showing a city replaces.
+    ColunasDoRegistro dadosDaCidade() const;
+    // The name the city is known by, then its data, in the order the user goes through them.
+    ColunasDoRegistro colunas() const;
     bool buscaCidade(const QString& nome);
     void mostraCidade();
     void limpaEstadoECep();

@@ -23,6 +23,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
 #include <QApplication>
@@ -391,6 +392,11 @@ void RegistroBase::poeEmRepouso(std::initializer_list<ui::TextBox*> caixas) {
         caixa->setBackColor(ui::qbColor(15));
         caixa->setForeColor(ui::qbColor(0));
     }
+}
+
+void RegistroBase::poeEmRepouso(const ColunasDoRegistro& colunas) {
+    for (QWidget* controle : ordemDeEntrada(colunas))
+        if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) poeEmRepouso({caixa});
 }
 
 void RegistroBase::propoeCodigo(ui::TextBox& caixa, const QString& proposta) {

@@ -29,6 +29,8 @@ class PictureBox;
 class TextBox;
 }  // namespace ui
 
+struct ColunaDoRegistro;
+
 // The three states of a registry window, kept in its four command buttons.
 enum class EstadoRegistro {
     Ocioso,     // nothing on screen to save, change or delete
@@ -230,6 +232,8 @@ protected:
     static void apagaSeNaoForNumero(ui::TextBox& caixa);
     // Boxes back to black on white, the colours of a box not in use.
     static void poeEmRepouso(std::initializer_list<ui::TextBox*> caixas);
+    // Every box of the field table the user types in.
+    static void poeEmRepouso(const std::vector<ColunaDoRegistro>& colunas);
     // Entering the code box of a numbered registry starts a new entry: the
     // next free code proposed and selected, the window idle.
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);

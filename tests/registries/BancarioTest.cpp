@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Impressao.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -241,6 +242,39 @@ TEST_F(Agencia, APairIsSavedOnceAndAChangeActsOnTheAgencyShown) {
     mesa.queueAnswer(ui::vbYes);
     janela.CmdExcluir_Click();
     EXPECT_EQ(teste.banco().openTable("Agencia").recordCount(), 0);
+}
+
+// Every box typed reaches its column and comes back when the agency is shown
+// again, and Tab walks the boxes in the order they are typed.
+TEST_F(Agencia, EveryBoxTypedIsStoredAndShownBack) {
+    novaAgencia();
+    ASSERT_TRUE(janela.TxtCep->hasFocus());
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.TxtTelefone->hasFocus());
+    typing::type("7132324545");
+    typing::press(Qt::Key_Return);
+    ASSERT_TRUE(janela.TxtFax->hasFocus());
+    typing::type("88776655");
+    janela.CmdGravar_Click();
+    ASSERT_EQ(teste.banco().openTable("Agencia").recordCount(), 1);
+    EXPECT_EQ(lido(teste.banco(), "Agencia", "agencia"), "1234");
+    EXPECT_EQ(lido(teste.banco(), "Agencia", "endereco"), "Rua Chile");
+    EXPECT_EQ(lido(teste.banco(), "Agencia", "cep"), "040.000-000");
+
+    mostra("1234");
+    ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+    const std::pair<QLineEdit*, const char*> caixas[] = {
+        {janela.TxtBanco, "001"},          {janela.TxtAgencia, "1234"},   {janela.TxtNome, "Centro"},
+        {janela.TxtEndereco, "Rua Chile"}, {janela.Txtcidade, "Salvador"}, {janela.TxtCep, "040.000-000"},
+        {janela.TxtTelefone, "(71)3232-4545"}, {janela.TxtFax, "8877-6655"}};
+    for (auto [caixa, texto] : caixas) EXPECT_EQ(caixa->text(), texto) << caixa->objectName().toStdString();
+    EXPECT_EQ(janela.LblDescBanco->text(), "BB");
+    EXPECT_EQ(janela.LblEstado->text(), "BA");
+
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtBanco),
+              (QStringList{"TxtBanco", "cmdPesquisa", "TxtAgencia", "CmdPesquisa1", "TxtNome", "TxtEndereco",
+                           "Txtcidade", "CmdPesquisa2", "TxtCep", "TxtTelefone", "CmdTelefoneR", "TxtFax", "CmdGravar",
+                           "CmdAlterar", "CmdExcluir", "CmdLimpar", "CmdFechar", "CmdPergunta"}));
 }
 
 TEST_F(Agencia, ABankThatIsNotStoredIsRegisteredOnTheSpotAndShownByItsName) {

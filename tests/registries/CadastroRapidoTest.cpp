@@ -122,3 +122,25 @@ TEST_F(CadastroRapido, ShowingACityReplacesTheWholeScreen) {
     cidades.seek({"Santos"});
     EXPECT_EQ(cidades["Estado"].toString(), "SP");
 }
+
+// A city is found by its name whatever its capitals: the name box keeps the
+// name as typed, and a change writes the state and CEP of the stored city
+// without renaming it.
+TEST_F(CadastroRapido, AChangeKeepsTheStoredNameWhateverWasTyped) {
+    grava(teste.banco(), "Cidade", {{"Municipio", "Lapa"}, {"Estado", "PR"}, {"descestado", "Paraná"}, {"Cep", "083.750-000"}});
+    janela.TxtCidade->setText("LAPA");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCidade->text(), "LAPA");
+    EXPECT_EQ(janela.TxtSigla->text(), "PR");
+    EXPECT_EQ(janela.TxtCep->text(), "083.750-000");
+    ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+
+    janela.TxtSigla->setText("SC");
+    janela.CmdAlterar_Click();
+    db::Recordset cidades = teste.banco().openTable("Cidade");
+    ASSERT_EQ(cidades.recordCount(), 1);
+    EXPECT_EQ(cidades["Municipio"].toString(), "Lapa");
+    EXPECT_EQ(cidades["Estado"].toString(), "SC");
+    EXPECT_EQ(cidades["Cep"].toString(), "083.750-000");
+    EXPECT_EQ(Sessao().CodigoSelecionadoCidade, "Lapa");
+}
