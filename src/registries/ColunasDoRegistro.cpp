@@ -187,6 +187,14 @@ std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     return controles;
 }
 
+std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas) {
+    std::vector<ui::TextBox*> caixas;
+    for (const ColunaDoRegistro& c : colunas)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::Etiqueta)
+            caixas.push_back(caixa);
+    return caixas;
+}
+
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {
     for (const ColunaDoRegistro& c : colunas)
         if (c.trava == Trava::Sim && c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta)

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace ui {
+class TextBox;
+}
+
 namespace db {
 class Field;
 class Recordset;
@@ -75,3 +79,5 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // is empty (and enabled) hands the focus to it; Enter in a box with a next
 // one moves there and is dropped.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
+// The table's text boxes, masked ones too, in entry order.
+std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas);

@@ -387,6 +387,10 @@ void RegistroBase::apagaSeNaoForNumero(ui::TextBox& caixa) {
 }
 
 void RegistroBase::poeEmRepouso(std::initializer_list<ui::TextBox*> caixas) {
+    poeEmRepouso(std::vector<ui::TextBox*>(caixas));
+}
+
+void RegistroBase::poeEmRepouso(const std::vector<ui::TextBox*>& caixas) {
     for (ui::TextBox* caixa : caixas) {
         caixa->setBackColor(ui::qbColor(15));
         caixa->setForeColor(ui::qbColor(0));

@@ -230,6 +230,7 @@ protected:
     static void apagaSeNaoForNumero(ui::TextBox& caixa);
     // Boxes back to black on white, the colours of a box not in use.
     static void poeEmRepouso(std::initializer_list<ui::TextBox*> caixas);
+    static void poeEmRepouso(const std::vector<ui::TextBox*>& caixas);
     // Entering the code box of a numbered registry starts a new entry: the
     // next free code proposed and selected, the window idle.
     void propoeCodigo(ui::TextBox& caixa, const QString& proposta);
