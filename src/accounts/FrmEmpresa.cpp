@@ -13,15 +13,14 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
-#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 
@@ -47,6 +46,38 @@ ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, 
     quadro->setTitle(titulo);
     ui::setGeometryTwips(*quadro, 120, topo, largura - 240, 1560);
     return quadro;
+}
+
+// The company's fields in the order the user goes through them. Nothing is
+// typed before the names; Enter runs along the boxes, past the buttons that
+// sit between them.
+ColunasDoRegistro colunas(const FrmEmpresa& j) {
+    return {
+        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        {"Empresa", TipoColuna::Texto, j.TxtEmpresa},
+        {"Abreviacao", TipoColuna::Texto, j.TxtFantasia, j.TxtEmpresa, j.TxtCnpj},
+        {"Cgc", TipoColuna::Mascara, j.TxtCnpj, nullptr, j.TxtInscricao},
+        {"Inscricao", TipoColuna::Texto, j.TxtInscricao, j.TxtFantasia, j.TxtTelefone},
+        {"Telefone", TipoColuna::Mascara, j.TxtTelefone, nullptr, j.TxtFax},
+        {"Fax", TipoColuna::Mascara, j.TxtFax, nullptr, j.TxtEndereco},
+        {"Endereco", TipoColuna::Texto, j.TxtEndereco, j.TxtFantasia, j.Txtcidade},
+        {"Cidade", TipoColuna::Texto, j.Txtcidade, j.TxtFantasia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"Bairro", TipoColuna::Texto, j.TxtBairro},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
+        {"Cep", TipoColuna::Cep, j.txtCep, nullptr, j.TxtBanco},
+        {"Uf", TipoColuna::Rotulo, j.LblEstado},
+        {"Banco", TipoColuna::Texto, j.TxtBanco, j.TxtFantasia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
+        {"DescBanco", TipoColuna::Rotulo, j.LblDescBanco},
+        {"Agencia", TipoColuna::Texto, j.TxtAgencia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
+        {"DescAgencia", TipoColuna::Rotulo, j.LblDescAgencia},
+        {"Conta", TipoColuna::Texto, j.TxtConta},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa5},
+        {"DescConta", TipoColuna::Rotulo, j.LblDescConta},
+    };
 }
 
 }  // namespace
@@ -80,9 +111,7 @@ void FrmEmpresa::criaControles() {
     CmdPergunta->setObjectName("CmdPergunta");
     CmdPergunta->hide();
 
-    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtTelefone, TxtFax, TxtEndereco,
-                     Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa2, txtCep, TxtBanco, CmdPesquisa3, TxtAgencia,
-                     CmdPesquisa4, TxtConta, CmdPesquisa5});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void FrmEmpresa::criaDados() {
@@ -171,21 +200,12 @@ void FrmEmpresa::criaDadosBancarios() {
 }
 
 void FrmEmpresa::ligaEventos() {
-    using J = FrmEmpresa;
-    ligaCaixa<J>(*this, TxtCodigo, {.Change = &J::TxtCodigo_Change, .GotFocus = &J::TxtCodigo_GotFocus,
-                                    .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
     ui::connectHandlersByName(*this);
-    ligaCaixa<J>(*this, TxtEmpresa, {.Change = &J::TxtEmpresa_Change, .KeyPress = &J::TxtEmpresa_KeyPress});
-
-    ligaCaixa<J>(*this, Txtcidade, {.Click = &J::Txtcidade_Click, .KeyPress = &J::Txtcidade_KeyPress});
-
     chaves_->conduz({CmdPesquisa3, CmdPesquisa4, TxtFantasia});
-    ligaCaixa<J>(*this, TxtConta, {.Change = &J::TxtConta_Change, .KeyPress = &J::TxtConta_KeyPress,
-                                   .LostFocus = &J::TxtConta_LostFocus});
+    ligaFluxoDeEntrada(*this, colunas(*this));
 
-    protegeEntrada(TxtFantasia, {TxtEmpresa});
-    for (ui::TextBox* caixa : std::initializer_list<ui::TextBox*>{TxtInscricao, TxtEndereco, Txtcidade, TxtBanco})
-        protegeEntrada(caixa, {TxtFantasia});
+    // The boxes that wait for two others, and the masked ones, which also put
+    // the caret where the user types, keep their gates here.
     protegeEntrada(TxtBairro, {TxtFantasia, Txtcidade});
     protegeEntrada(TxtAgencia, {TxtFantasia, TxtBanco});
     protegeEntrada(TxtConta, {TxtFantasia, TxtAgencia});
@@ -194,23 +214,6 @@ void FrmEmpresa::ligaEventos() {
     protegeEntrada(TxtTelefone, {TxtFantasia}, [this] { TxtTelefone->setCursorPosition(1); });
     protegeEntrada(TxtFax, {TxtFantasia}, [this] { TxtFax->setCursorPosition(0); });
     protegeEntrada(txtCep, {TxtFantasia}, [this] { CaixasDeEndereco::posicionaCep(*txtCep); });
-
-    enterLevaA(TxtFantasia, TxtCnpj);
-    enterLevaA(TxtCnpj, TxtInscricao);
-    enterLevaA(TxtInscricao, TxtTelefone);
-    enterLevaA(TxtTelefone, TxtFax);
-    enterLevaA(TxtFax, TxtEndereco);
-    enterLevaA(TxtEndereco, Txtcidade);
-    enterLevaA(txtCep, TxtBanco);
-}
-
-// Enter runs along the boxes, past the buttons that sit between them.
-void FrmEmpresa::enterLevaA(ui::TextBox* caixa, QWidget* proxima) {
-    connect(caixa, &ui::TextBox::keyPress, this, [proxima](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        proxima->setFocus();
-    });
 }
 
 void FrmEmpresa::Form_Load() {
@@ -242,11 +245,7 @@ QString FrmEmpresa::proposta() const { return FormataCodigo(CodigoSequencial, La
 void FrmEmpresa::limpaTela() {
     limpando_ = true;
     mostrada_.esquece();
-    for (ui::TextBox* caixa : {TxtCodigo, TxtEmpresa, TxtFantasia, TxtInscricao, TxtEndereco})
-        caixa->clear();
-    for (ui::MaskEdBox* mascara : {TxtCnpj, TxtTelefone, TxtFax}) mascara->setText(mascara->emptyText());
-    endereco_->limpa();
-    chaves_->limpa();
+    limpaColunas(colunas(*this));
     limpando_ = false;
 }
 
@@ -258,8 +257,7 @@ void FrmEmpresa::LimpaCampos() {
 
 void FrmEmpresa::LimpaCamposFoco() {
     limpaTela();
-    poeEmRepouso({TxtCodigo, TxtEmpresa, TxtFantasia, TxtCnpj, TxtInscricao, TxtEndereco, Txtcidade, TxtBairro, txtCep,
-                  TxtTelefone, TxtFax, TxtBanco, TxtAgencia, TxtConta});
+    poeEmRepouso(colunas(*this));
     TxtCodigo->setFocus();
 }
 
@@ -353,32 +351,15 @@ void FrmEmpresa::TxtEmpresa_KeyPress(int& keyAscii) {
 
 void FrmEmpresa::MostraEmpresa() { mostra(nullptr); }
 
-// Every field of the company is replaced, so nothing of the one shown before stays.
+// Every field of the company is replaced, so nothing of the one shown before
+// stays; the box it was sought by keeps what was typed there.
 void FrmEmpresa::mostra(ui::TextBox* chave) {
-    auto campo = [this](const char* nome) { return empresas_[QString::fromLatin1(nome)].toString(); };
-    const QString codigo = chave == TxtCodigo ? TxtCodigo->text() : campo("Codigo");
-    const QString nome = chave == TxtEmpresa ? TxtEmpresa->text() : campo("Empresa");
+    const QString buscado = chave ? chave->text() : QString();
     Sessao().MostrandoDados = 1;
     limpaTela();
-    mostrada_.guarda(empresas_, campo("Codigo"));
-    TxtCodigo->setText(codigo);
-    TxtEmpresa->setText(nome);
-    TxtFantasia->setText(campo("Abreviacao"));
-    TxtEndereco->setText(campo("Endereco"));
-    Txtcidade->setText(campo("Cidade"));
-    TxtBairro->setText(campo("Bairro"));
-    LblEstado->setText(campo("Uf"));
-    const std::pair<ui::MaskEdBox*, const char*> mascaras[] = {
-        {txtCep, "Cep"}, {TxtCnpj, "Cgc"}, {TxtTelefone, "Telefone"}, {TxtFax, "Fax"}};
-    for (auto [caixa, nomeCampo] : mascaras)
-        if (!campo(nomeCampo).isEmpty()) caixa->setText(campo(nomeCampo));
-    TxtInscricao->setText(campo("Inscricao"));
-    TxtBanco->setText(campo("Banco"));
-    LblDescBanco->setText(campo("DescBanco"));
-    TxtAgencia->setText(campo("Agencia"));
-    LblDescAgencia->setText(campo("DescAgencia"));
-    TxtConta->setText(campo("Conta"));
-    LblDescConta->setText(campo("DescConta"));
+    mostrada_.guarda(empresas_, empresas_[QStringLiteral("Codigo")].toString());
+    mostraColunas(empresas_, colunas(*this));
+    if (chave) chave->setText(buscado);
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }
@@ -555,28 +536,9 @@ bool FrmEmpresa::validaCampos(bool formataBanco) {
 }
 
 // Every field as the screen shows it; masked boxes with their literals and prompts.
-void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo) {
-    const std::pair<const char*, QString> campos[] = {
-        {"Codigo", codigo},
-        {"Empresa", TxtEmpresa->text()},
-        {"Abreviacao", TxtFantasia->text()},
-        {"Endereco", TxtEndereco->text()},
-        {"Bairro", TxtBairro->text()},
-        {"Cidade", Txtcidade->text()},
-        {"Uf", LblEstado->text()},
-        {"Cep", txtCep->text()},
-        {"Cgc", TxtCnpj->text()},
-        {"Inscricao", TxtInscricao->text()},
-        {"Telefone", TxtTelefone->text()},
-        {"Fax", TxtFax->text()},
-        {"Banco", TxtBanco->text()},
-        {"DescBanco", LblDescBanco->text()},
-        {"Agencia", TxtAgencia->text()},
-        {"DescAgencia", LblDescAgencia->text()},
-        {"Conta", TxtConta->text()},
-        {"DescConta", LblDescConta->text()},
-    };
-    for (const auto& [campo, valor] : campos) rs[QString::fromLatin1(campo)] = valor;
+void FrmEmpresa::preencheLinha(db::Recordset& rs, const QString& codigo, bool nova) {
+    rs[QStringLiteral("Codigo")] = codigo;
+    gravaColunas(rs, colunas(*this), nova, "Codigo");
 }
 
 // The code stored is the next free one at the moment of saving; another desk
@@ -593,7 +555,7 @@ void FrmEmpresa::CmdGravar_Click() {
     if (!proximoCodigo()) return;
     const QString nome = TxtEmpresa->text();
     const Gravacao gravacao = gravaRegistroNovo(
-        empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text()); },
+        empresas_, [this](db::Recordset& rs) { preencheLinha(rs, TxtCodigo->text(), true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
         numeradaPela(*TxtCodigo, QStringLiteral("Empresa"), QStringLiteral("Codigo"), LarguraCodigo),
         [this, nome] { return !nomeGravado(nome); });
@@ -630,7 +592,7 @@ void FrmEmpresa::CmdAlterar_Click() {
     enum class Recusa { Nenhuma, NomeDeOutra, CodigoMudado, Mudada };
     Recusa recusa = Recusa::Nenhuma;
     const bool alterada =
-        altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo); }, [&] {
+        altera(empresas_, [this, codigo](db::Recordset& rs) { preencheLinha(rs, codigo, false); }, [&] {
             if (nomeGravado(nome) && empresas_[QStringLiteral("Codigo")].toString() != codigo)
                 recusa = Recusa::NomeDeOutra;
             else if (mostrada_.vazia() || mostrada_.codigo() != codigo)

@@ -70,20 +70,20 @@ public:
     // Asks the question in MsgTexto (style 36, with a beep).
     Q_SLOT void CmdPergunta_Click();
 
-    void TxtCodigo_Change();
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void TxtEmpresa_Change();
-    void TxtEmpresa_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_Change();
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtEmpresa_Change();
+    Q_SLOT void TxtEmpresa_KeyPress(int& keyAscii);
     Q_SLOT void TxtFantasia_LostFocus();
     Q_SLOT void TxtCnpj_LostFocus();
-    void Txtcidade_Click();
-    void Txtcidade_KeyPress(int& keyAscii);
+    Q_SLOT void Txtcidade_Click();
+    Q_SLOT void Txtcidade_KeyPress(int& keyAscii);
     Q_SLOT void TxtBairro_KeyPress(int& keyAscii);
-    void TxtConta_Change();
-    void TxtConta_KeyPress(int& keyAscii);
-    void TxtConta_LostFocus();
+    Q_SLOT void TxtConta_Change();
+    Q_SLOT void TxtConta_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConta_LostFocus();
 
 protected:
     void Form_Load() override;
@@ -94,7 +94,6 @@ private:
     void criaEndereco();
     void criaDadosBancarios();
     void ligaEventos();
-    void enterLevaA(ui::TextBox* caixa, QWidget* proxima);
 
     QString proposta() const;
     // Empties every field; the code box's own focus then proposes the next code.
@@ -112,7 +111,7 @@ private:
     void vaiAposCidade(CaixasDeEndereco::Resultado resultado, bool pesquisou);
 
     bool validaCampos(bool formataBanco);
-    void preencheLinha(db::Recordset& rs, const QString& codigo);
+    void preencheLinha(db::Recordset& rs, const QString& codigo, bool nova);
     bool proximoCodigo();
     bool nomeGravado(const QString& nome);
     void recusaNomeRepetido();

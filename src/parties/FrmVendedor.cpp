@@ -9,13 +9,11 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MouseEvents.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
-#include "registries/EventosDaCaixa.h"
 
 #include <optional>
 
@@ -37,6 +35,21 @@ ConfiguracaoJanela configuracao() {
 }
 
 QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
+
+// The salesman's fields in the order the user goes through them; the name
+// waits for the code, and the amounts for the name.
+ColunasDoRegistro colunas(const FrmVendedor& j) {
+    return {
+        {"codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        {"funcionario", TipoColuna::Texto, j.TxtFuncionario},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"descfuncionario", TipoColuna::Rotulo, j.LblDescFuncionario},
+        {"nome", TipoColuna::Texto, j.TxtNome, j.TxtCodigo},
+        {"comissao", TipoColuna::Texto, j.TxtComissao, j.TxtNome},
+        {"desconto", TipoColuna::Texto, j.TxtDesconto, j.TxtNome},
+    };
+}
 
 }  // namespace
 
@@ -78,23 +91,17 @@ void FrmVendedor::criaControles() {
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) valor->setAlignment(Qt::AlignRight);
     for (ui::TextBox* livre : {TxtFuncionario, TxtNome}) livre->setDiscardLeadingSpace(true);
 
-    ordenaTabulacao({TxtCodigo, cmdPesquisa, TxtFuncionario, CmdPesquisa1, TxtNome, TxtComissao, TxtDesconto});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void FrmVendedor::ligaEventos() {
-    using J = FrmVendedor;
-    ligaCaixa<J>(*this, TxtCodigo, {.Click = &J::TxtCodigo_Click, .GotFocus = &J::TxtCodigo_GotFocus,
-                                    .KeyPress = &J::TxtCodigo_KeyPress, .LostFocus = &J::TxtCodigo_LostFocus});
     ui::connectHandlersByName(*this);
-    ligaCaixa<J>(*this, TxtFuncionario, {.Change = &J::TxtFuncionario_Change, .KeyPress = &J::TxtFuncionario_KeyPress,
-                                         .LostFocus = &J::TxtFuncionario_LostFocus});
-    connect(TxtNome, &ui::TextBox::keyPress, this, &FrmVendedor::TxtNome_KeyPress);
-    protegeEntrada(TxtNome, {TxtCodigo});
+    ligaFluxoDeEntrada(*this, colunas(*this));
 
     for (ui::TextBox* numero : {TxtCodigo, TxtComissao, TxtDesconto})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
+    // An amount is put in form as it is left or confirmed.
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto}) {
-        protegeEntrada(valor, {TxtNome});
         connect(valor, &ui::TextBox::lostFocus, this, [this, valor] {
             if (!valor->text().isEmpty()) formataValor(valor);
         });
@@ -140,8 +147,7 @@ void FrmVendedor::propoeCodigo() {
 // ---- clearing and showing ---------------------------------------------------
 
 void FrmVendedor::limpaTela() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtFuncionario, TxtNome, TxtComissao, TxtDesconto}) caixa->clear();
-    LblDescFuncionario->clear();
+    limpaColunas(colunas(*this));
     codigoMostrado_.clear();
 }
 
@@ -152,10 +158,7 @@ void FrmVendedor::LimpaCampos() {
 
 void FrmVendedor::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa : {TxtCodigo, TxtFuncionario, TxtNome, TxtComissao, TxtDesconto}) {
-        caixa->setBackColor(ui::qbColor(15));
-        caixa->setForeColor(ui::qbColor(0));
-    }
+    poeEmRepouso(colunas(*this));
     TxtCodigo->setFocus();
 }
 
@@ -164,12 +167,10 @@ bool FrmVendedor::buscaVendedor(const QString& indice, const QString& valor) {
 }
 
 void FrmVendedor::mostraVendedor(ui::TextBox* chave) {
-    const std::pair<ui::TextBox*, const char*> campos[] = {{TxtCodigo, "codigo"},     {TxtFuncionario, "funcionario"},
-                                                           {TxtNome, "nome"},         {TxtComissao, "comissao"},
-                                                           {TxtDesconto, "desconto"}};
-    for (auto [caixa, campo] : campos)
-        if (caixa != chave) caixa->setText(vendedores_[QString::fromLatin1(campo)].toString());
-    LblDescFuncionario->setText(vendedores_[QStringLiteral("descfuncionario")].toString());
+    ColunasDoRegistro campos = colunas(*this);
+    std::erase_if(campos, [chave](const ColunaDoRegistro& c) { return c.controle == chave; });
+    limpaColunas(campos);
+    mostraColunas(vendedores_, campos);
     codigoMostrado_ = vendedores_[QStringLiteral("codigo")].toString();
     setEstado(EstadoRegistro::Existente);
 }
@@ -403,11 +404,7 @@ void FrmVendedor::preencheLinha(db::Recordset& rs, bool nova) {
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto})
         if (valor->text().isEmpty()) valor->setText(Zero);
     if (nova) rs[QStringLiteral("codigo")] = TxtCodigo->text();
-    rs[QStringLiteral("nome")] = TxtNome->text();
-    rs[QStringLiteral("comissao")] = TxtComissao->text();
-    rs[QStringLiteral("desconto")] = TxtDesconto->text();
-    rs[QStringLiteral("funcionario")] = TxtFuncionario->text();
-    rs[QStringLiteral("descfuncionario")] = LblDescFuncionario->text();
+    gravaColunas(rs, colunas(*this), nova, "codigo");
 }
 
 // A new salesman always takes the next free code, whatever the box held.

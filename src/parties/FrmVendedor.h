@@ -34,14 +34,14 @@ public:
     Q_SLOT void cmdPesquisa_Click();
     Q_SLOT void CmdPesquisa1_Click();
 
-    void TxtCodigo_GotFocus();
-    void TxtCodigo_Click();
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCodigo_LostFocus();
-    void TxtFuncionario_Change();
-    void TxtFuncionario_KeyPress(int& keyAscii);
-    void TxtFuncionario_LostFocus();
-    void TxtNome_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_GotFocus();
+    Q_SLOT void TxtCodigo_Click();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCodigo_LostFocus();
+    Q_SLOT void TxtFuncionario_Change();
+    Q_SLOT void TxtFuncionario_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFuncionario_LostFocus();
+    Q_SLOT void TxtNome_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;

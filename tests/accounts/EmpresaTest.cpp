@@ -406,3 +406,77 @@ TEST_F(Empresa, ANewNameWithoutACodeIsRefused) {
     EXPECT_TRUE(janela.TxtEmpresa->text().isEmpty());
     EXPECT_TRUE(janela.TxtCodigo->hasFocus());
 }
+
+// Nothing is typed before the names: a box entered sooner sends the focus to
+// the first name still empty. Enter then runs along the boxes, past the
+// buttons between them.
+TEST_F(Empresa, TheBoxesWaitForTheNamesAndEnterRunsAlongThem) {
+    const std::initializer_list<QWidget*> depoisDosNomes = {janela.TxtCnpj,   janela.TxtInscricao, janela.TxtTelefone,
+                                                             janela.TxtFax,    janela.TxtEndereco,  janela.Txtcidade,
+                                                             janela.TxtBairro, janela.txtCep,       janela.TxtBanco,
+                                                             janela.TxtAgencia, janela.TxtConta};
+    for (QWidget* caixa : depoisDosNomes) {
+        janela.TxtCodigo->setFocus();
+        caixa->setFocus();
+        EXPECT_TRUE(janela.TxtEmpresa->hasFocus()) << caixa->objectName().toStdString();
+    }
+    janela.TxtEmpresa->setText("Alfa");
+    for (QWidget* caixa : depoisDosNomes) {
+        janela.TxtEmpresa->setFocus();
+        caixa->setFocus();
+        EXPECT_TRUE(janela.TxtFantasia->hasFocus()) << caixa->objectName().toStdString();
+    }
+
+    janela.TxtFantasia->setText("Alfa");
+    const std::pair<QWidget*, QWidget*> passos[] = {
+        {janela.TxtFantasia, janela.TxtCnpj},     {janela.TxtCnpj, janela.TxtInscricao},
+        {janela.TxtInscricao, janela.TxtTelefone}, {janela.TxtTelefone, janela.TxtFax},
+        {janela.TxtFax, janela.TxtEndereco},      {janela.TxtEndereco, janela.Txtcidade},
+        {janela.txtCep, janela.TxtBanco},
+    };
+    for (auto [caixa, seguinte] : passos) {
+        caixa->setFocus();
+        typing::press(Qt::Key_Return);
+        EXPECT_TRUE(seguinte->hasFocus()) << caixa->objectName().toStdString();
+    }
+}
+
+// A company shown fills every box from its field, and changed without a
+// touch is written back as it was stored.
+TEST_F(Empresa, ACompanyShownAndChangedUntouchedIsWrittenBackAsStored) {
+    struct Campo {
+        const char* nome;
+        const char* valor;
+        QWidget* controle;
+    };
+    const Campo campos[] = {
+        {"Codigo", "001", janela.TxtCodigo},
+        {"Empresa", "Alfa", janela.TxtEmpresa},
+        {"Abreviacao", "Alfa Cargas", janela.TxtFantasia},
+        {"Endereco", "Rua A", janela.TxtEndereco},
+        {"Cidade", "CURITIBA", janela.Txtcidade},
+        {"Bairro", "Centro", janela.TxtBairro},
+        {"Uf", "PR", janela.LblEstado},
+        {"Cep", "080.010-000", janela.txtCep},
+        {"Cgc", "11.222.333/0001-81", janela.TxtCnpj},
+        {"Inscricao", "123", janela.TxtInscricao},
+        {"Telefone", "(41)3333-4444", janela.TxtTelefone},
+        {"Fax", "5555-6666", janela.TxtFax},
+        {"Banco", "001", janela.TxtBanco},
+        {"DescBanco", "BB", janela.LblDescBanco},
+        {"Agencia", "12a", janela.TxtAgencia},
+        {"DescAgencia", "Centro", janela.LblDescAgencia},
+        {"Conta", "500-1", janela.TxtConta},
+        {"DescConta", "Silva", janela.LblDescConta},
+    };
+    QVariantMap linha;
+    for (const Campo& c : campos) linha[QString::fromLatin1(c.nome)] = QString::fromUtf8(c.valor);
+    grava(teste.banco(), "Empresa", linha);
+    enter(janela.TxtCodigo, "1");
+    ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+    for (const Campo& c : campos) EXPECT_EQ(c.controle->property("text").toString(), QString::fromUtf8(c.valor)) << c.nome;
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messages().empty());
+    const db::Recordset rs = empresa(teste.banco(), "001");
+    for (const Campo& c : campos) EXPECT_EQ(rs[QString::fromLatin1(c.nome)].toString(), QString::fromUtf8(c.valor)) << c.nome;
+}

@@ -208,3 +208,38 @@ TEST_F(Vendedor, AProposedCodeTakenByAnotherDeskMovesOnToTheNextCode) {
     EXPECT_EQ(janela.estado(), EstadoRegistro::Novo);
     EXPECT_EQ(vendedor("028")["nome"].toString(), "Da Outra Mesa");
 }
+
+// A salesman saved with an employee comes back in every box; the next one
+// shown leaves nothing of it, even where that one stores no value.
+TEST_F(Vendedor, ASalesmanSavedComesBackInEveryBox) {
+    janela.TxtFuncionario->setFocus();
+    typing::type("5");
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela.LblDescFuncionario->text(), "Dora Reis");
+    janela.TxtNome->setText("Carla");
+    janela.TxtComissao->setText("3,50");
+    janela.TxtDesconto->setText("10,00");
+    janela.CmdGravar_Click();
+    ASSERT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(vendedor("028")["descfuncionario"].toString(), "Dora Reis");
+
+    janela.TxtCodigo->setFocus();
+    typing::type("28");
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+    const std::pair<QString, QString> caixas[] = {
+        {janela.TxtCodigo->text(), "028"},     {janela.TxtFuncionario->text(), "005"},
+        {janela.LblDescFuncionario->text(), "Dora Reis"}, {janela.TxtNome->text(), "Carla"},
+        {janela.TxtComissao->text(), "3,50"},  {janela.TxtDesconto->text(), "10,00"},
+    };
+    for (const auto& [mostrado, gravado] : caixas) EXPECT_EQ(mostrado, gravado);
+
+    grava(teste.banco(), "Vendedor", {{"codigo", "030"}, {"nome", "Sem Dados"}});
+    janela.TxtNome->setFocus();
+    janela.TxtNome->setText("Sem Dados");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtCodigo->text(), "030");
+    for (QString texto : {janela.TxtFuncionario->text(), janela.LblDescFuncionario->text(), janela.TxtComissao->text(),
+                          janela.TxtDesconto->text()})
+        EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+}
