@@ -815,3 +815,21 @@ TEST_F(Orcamento, CadaCaixaGravadaVoltaAoMostrarOOrcamento) {
                                   "CmdAlterar",     "CmdExcluir",     "CmdAprovar",     "CmdExtornar",    "cmdImprimir",
                                   "CmdLimpar",      "CmdFechar"}));
 }
+
+// Enter in a box that only leads on moves to the next box.
+TEST_F(Orcamento, EnterDasCaixasQueSoLevamAdianteVaiAProxima) {
+    ASSERT_TRUE(janela.TxtCodigo->hasFocus());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+    preenche({});
+    janela.TxtEntrega->setText("Santos - Sp");  // the company freight waits for the delivery place
+    const std::pair<QWidget*, QWidget*> passos[] = {{janela.TxtAC, janela.TxtTelefone},
+                                                    {janela.TxtTelefone, janela.TxtAutoriza},
+                                                    {janela.TxtDistancia, janela.TxtFreteEmpresa}};
+    for (auto [caixa, proxima] : passos) {
+        caixa->setFocus();
+        ASSERT_EQ(janela.focusWidget(), caixa) << caixa->objectName().toStdString();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.focusWidget(), proxima) << caixa->objectName().toStdString();
+    }
+}
