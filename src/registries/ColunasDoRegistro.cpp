@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
@@ -29,6 +30,7 @@ ui::MaskEdBox& mascara(const ColunaDoRegistro& c) { return *static_cast<ui::Mask
 ui::Label& rotulo(const ColunaDoRegistro& c) { return *static_cast<ui::Label*>(c.controle); }
 ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::OptionButton*>(c.controle); }
 ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
+ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui::MultiLineTextBox*>(c.controle); }
 
 bool temDigito(const QString& texto) {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
@@ -76,6 +78,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         if (linhaNova) return QVariant();
         return std::nullopt;
     case TipoColuna::DataOpcional: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
+    case TipoColuna::TextoLongo: return QVariant(linhas(c).toPlainText());
+    case TipoColuna::Numero: return caixa(c).text().trimmed().isEmpty() ? QVariant() : QVariant(caixa(c).text());
     }
     return std::nullopt;
 }
@@ -122,6 +126,8 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
     case TipoColuna::Botao: break;
+    case TipoColuna::TextoLongo: linhas(c).setPlainText(campo.toString()); break;
+    case TipoColuna::Numero: caixa(c).setText(FormataCampo(campo.value(), QString::fromLatin1(c.formato))); break;
     }
 }
 
@@ -136,7 +142,9 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::MontanteEscrito:
     case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
+    case TipoColuna::CodigoDoProduto:
+    case TipoColuna::Numero: caixa(c).clear(); break;
+    case TipoColuna::TextoLongo: linhas(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
@@ -159,10 +167,20 @@ void limpa(const ColunaDoRegistro& c) {
 }  // namespace
 
 void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linhaNova, const char* chave) {
+    gravaValores(rs, valoresDasColunas(colunas, linhaNova, chave));
+}
+
+ValoresDaLinha valoresDasColunas(const ColunasDoRegistro& colunas, bool linhaNova, const char* chave) {
+    ValoresDaLinha valores;
     for (const ColunaDoRegistro& c : colunas) {
         if (!c.campo || qstrcmp(c.campo, chave) == 0) continue;
-        if (const auto valor = valorDe(c, linhaNova)) rs[QString::fromLatin1(c.campo)] = *valor;
+        if (const auto valor = valorDe(c, linhaNova)) valores.push_back({QString::fromLatin1(c.campo), *valor});
     }
+    return valores;
+}
+
+void gravaValores(db::Recordset& rs, const ValoresDaLinha& valores) {
+    for (const ValorDaColuna& v : valores) rs[v.campo] = v.valor;
 }
 
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariant>
 
 #include <initializer_list>
@@ -42,6 +43,9 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    TextoLongo,    // a box of several lines: its plain text
+    Numero,        // a number kept as the text its box shows, Null when the box is blank; shown in the
+                   // row's `formato`, Null as an empty box
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -54,13 +58,26 @@ struct ColunaDoRegistro {
     QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
     QWidget* proximo = nullptr;  // where Enter moves; none: the box's own handler decides
     Trava trava = Trava::Sim;
+    const char* formato = nullptr;  // the pattern a number is shown in
 };
 
 using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
 
+// A column's value as its control holds it, read now to be written later.
+struct ValorDaColuna {
+    QString campo;
+    QVariant valor;
+};
+using ValoresDaLinha = std::vector<ValorDaColuna>;
+
 // Writes every column but the key `chave` (written by the caller, as only it
 // knows) into the row being added or changed.
 void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linhaNova, const char* chave);
+// What gravaColunas would write, read from the controls, for a write that
+// runs apart from the window (one that may be tried again).
+ValoresDaLinha valoresDasColunas(const ColunasDoRegistro& colunas, bool linhaNova, const char* chave);
+// Writes those values, in their order, into the row being added or changed.
+void gravaValores(db::Recordset& rs, const ValoresDaLinha& valores);
 // Shows the row's columns in their controls, cleared beforehand; a column the
 // row lacks leaves its control blank.
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas);

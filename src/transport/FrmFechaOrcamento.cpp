@@ -278,18 +278,12 @@ void FrmFechaOrcamento::FinalizaOrcamento() {
         TxtPagamento->setFocus();
         return;
     }
-    const FrmOrcamento& o = orcamento_;
-    OrcamentoParaGravar dados{
-        .codigo = o.numeroDoOrcamento(), .novo = !o.mostrandoGravado(), .data = o.TxtData->text(),
-        .cliente = o.TxtCliente->text(), .empresa = o.TxtEmpresa->text(), .ac = o.TxtAC->text(),
-        .telefone = o.TxtTelefone->text(), .responsavel = o.TxtAutoriza->text(),
-        .historico = o.TxtHistorico->toPlainText(), .dataPrevisao = o.TxtDataPrevisao->text(),
-        .coleta = o.TxtColeta->text(), .entrega = o.TxtEntrega->text(), .distancia = o.TxtDistancia->text(),
-        .freteEmpresa = o.TxtFreteEmpresa->text(), .pedagio = o.TxtPedagio->text(), .icms = o.TxtIcms->text(),
-        .margemLucro = o.TxtMargemLucro->text(), .sugestao = o.TxtSugestao->text(), .ajuste = o.TxtAjuste->text(),
-        .mantemMargem = o.margemMantida(), .itens = o.linhasDosItens(), .subTotal = o.TxtSubTotal->text(),
-        .total = o.TxtTotal->text(), .formaPagamento = TxtPagamento->text(), .observacao = TxtObs->toPlainText(),
-        .banco = TxtBanco->text(), .agencia = TxtAgencia->text(), .conta = TxtConta->text()};
+    OrcamentoParaGravar dados = orcamento_.paraGravar();
+    dados.formaPagamento = TxtPagamento->text();
+    dados.observacao = TxtObs->toPlainText();
+    dados.banco = TxtBanco->text();
+    dados.agencia = TxtAgencia->text();
+    dados.conta = TxtConta->text();
     const db::Database& banco = Sessao().BancoDados;
     QString retorno = Cancelado;
     for (;;) {

@@ -39,12 +39,6 @@ namespace {
 
 constexpr int LarguraJanela = 12600;
 constexpr int Digitos = 6;
-const QString FoneVazio = QStringLiteral("(__)____-____");
-
-// A stored value in the box's pattern; an empty field shows an empty box.
-QString formatado(const db::Field& campo, const char* formato) {
-    return campo.isNull() ? QString() : FormataCampo(campo.value(), QString::fromUtf8(formato));
-}
 
 }  // namespace
 
@@ -58,6 +52,61 @@ FrmOrcamento::FrmOrcamento(QWidget* parent) : JanelaDeTransporte(parent) {
 
 // ---- layout -----------------------------------------------------------------
 
+// The worksheet's boxes in the order Tab takes them, each waiting for the box
+// it needs. The number is the closing's to store and the show's to write in
+// its six digits; the names of the customer, the company and the responsible
+// person are looked up; the item boxes and the totals are the worksheet's
+// working boxes. An approved quote locks all but the addressee, the phone,
+// the place buttons, the item list and the print choice. The totals come
+// after the print choice: a total sends the focus to the product, so Tab from
+// the print choice goes back there and never stops in a box worked out alone.
+ColunasDoRegistro FrmOrcamento::colunas() {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    const Trava fechada = Trava::Sim;
+    const char* const valor = "###,##0.00";
+    return {
+        {nullptr, T::Texto, TxtCodigo, nullptr, TxtData},
+        {nullptr, T::Botao, CmdCodigo},
+        {"Data", T::DataDoDocumento, TxtData},
+        {nullptr, T::Botao, CmdData},
+        {"Cliente", T::Texto, TxtCliente, TxtData},
+        {nullptr, T::Botao, CmdCliente},
+        {nullptr, T::Texto, TxtDescCliente, TxtData},
+        {"Empresa", T::Texto, TxtEmpresa, TxtCodigo},
+        {nullptr, T::Botao, CmdEmpresa},
+        {nullptr, T::Rotulo, LblDescEmpresa},
+        {"AC", T::Texto, TxtAC, TxtCliente, TxtTelefone, aberta},
+        {"Telefone", T::Telefone, TxtTelefone, nullptr, TxtAutoriza, aberta},
+        {"Responsavel", T::Texto, TxtAutoriza, TxtCliente},
+        {nullptr, T::Botao, CmdAutoriza},
+        {nullptr, T::Texto, TxtDescAutoriza, TxtCliente},
+        {"Historico", T::TextoLongo, TxtHistorico},
+        {"coleta", T::Texto, TxtColeta},
+        {nullptr, T::Botao, CmdLocalC, nullptr, nullptr, aberta},
+        {"entrega", T::Texto, TxtEntrega, TxtColeta},
+        {nullptr, T::Botao, CmdLocalE, nullptr, nullptr, aberta},
+        {"distancia", T::Numero, TxtDistancia, TxtCliente, TxtFreteEmpresa, fechada, "###,###,##0"},
+        {"freteempresa", T::Numero, TxtFreteEmpresa, nullptr, nullptr, fechada, valor},
+        {"pedagio", T::Numero, TxtPedagio, TxtCliente, nullptr, fechada, valor},
+        {"icms", T::Numero, TxtIcms, TxtEntrega, nullptr, fechada, valor},
+        {"margemlucro", T::Numero, TxtMargemLucro, TxtCliente, nullptr, fechada, "##0"},
+        {"sugestao", T::Numero, TxtSugestao, TxtCliente, nullptr, fechada, valor},
+        {nullptr, T::Texto, TxtServico, TxtAutoriza},
+        {nullptr, T::Texto, TxtDescServico},
+        {nullptr, T::Texto, TxtValor, TxtServico},
+        {nullptr, T::Botao, LstItens, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdExcluirItem},
+        {"DataPrevisao", T::DataDoDocumento, TxtDataPrevisao, TxtAutoriza},
+        {nullptr, T::Botao, CmdDataPrevisao},
+        {"Ajuste", T::Montante, TxtAjuste, TxtAutoriza},
+        {nullptr, T::Botao, OptRpt, nullptr, nullptr, aberta},
+        {nullptr, T::Texto, TxtSubTotal},
+        {nullptr, T::Texto, TxtTotal},
+        {nullptr, T::Botao, OptCarta, nullptr, nullptr, aberta},
+    };
+}
+
 void FrmOrcamento::criaControles() {
     ui::setWidthTwips(*this, LarguraJanela);
     ui::setHeightTwips(*this, 8640);
@@ -66,44 +115,15 @@ void FrmOrcamento::criaControles() {
     criaItens();
     criaComandos();
     Mensagem = criaMensagem(8220, QStringLiteral("Tela de Orçamento de venda."));
-    ativaveis_ = {LblCodigo,      TxtCodigo,       CmdCodigo,       LblData,        TxtData,      CmdData,
-                  LblCliente,     TxtCliente,      TxtColeta,       TxtEntrega,     TxtDistancia, TxtFreteEmpresa,
-                  TxtPedagio,     TxtIcms,         TxtMargemLucro,  TxtSugestao,    CmdEmpresa,   LblDescEmpresa,
-                  TxtEmpresa,     TxtDescCliente,  CmdCliente,      LblAutoriza,    TxtAutoriza,  TxtDescAutoriza,
-                  CmdAutoriza,    LblHistorico,    TxtHistorico,    TxtServico,     TxtDescServico, TxtValor,
-                  CmdExcluirItem, LblDataPrevisao, TxtDataPrevisao, CmdDataPrevisao, TxtSubTotal, TxtAjuste,
-                  TxtTotal};
+    // Before the boxes' own handlers: an Enter that only moves on is taken first.
+    ligaCampos(colunas(),
+               {CmdGravar, CmdAlterar, CmdExcluir, CmdAprovar, CmdExtornar, cmdImprimir, CmdLimpar, CmdFechar});
     ligaCabecalho();
     ligaRota();
     ligaPreco();
     ligaCliente();
     ligaEmpresaEResponsavel();
     ligaItens();
-    setTabOrder(TxtCodigo, TxtData);
-    setTabOrder(TxtData, TxtCliente);
-    setTabOrder(TxtCliente, TxtDescCliente);
-    setTabOrder(TxtDescCliente, TxtEmpresa);
-    setTabOrder(TxtEmpresa, TxtAC);
-    setTabOrder(TxtAC, TxtTelefone);
-    setTabOrder(TxtTelefone, TxtAutoriza);
-    setTabOrder(TxtAutoriza, TxtDescAutoriza);
-    setTabOrder(TxtDescAutoriza, TxtHistorico);
-    setTabOrder(TxtHistorico, TxtColeta);
-    setTabOrder(TxtColeta, TxtEntrega);
-    setTabOrder(TxtEntrega, TxtDistancia);
-    setTabOrder(TxtDistancia, TxtFreteEmpresa);
-    setTabOrder(TxtFreteEmpresa, TxtPedagio);
-    setTabOrder(TxtPedagio, TxtIcms);
-    setTabOrder(TxtIcms, TxtMargemLucro);
-    setTabOrder(TxtMargemLucro, TxtSugestao);
-    setTabOrder(TxtSugestao, TxtServico);
-    setTabOrder(TxtServico, TxtDescServico);
-    setTabOrder(TxtDescServico, TxtValor);
-    setTabOrder(TxtValor, LstItens);
-    setTabOrder(LstItens, CmdExcluirItem);
-    setTabOrder(CmdExcluirItem, TxtDataPrevisao);
-    setTabOrder(TxtDataPrevisao, TxtAjuste);
-    setTabOrder(TxtAjuste, OptRpt);
     ui::connectHandlersByName(*this);
 }
 
@@ -350,33 +370,17 @@ void FrmOrcamento::MostraDados() {
     const db::Recordset& o = TabelaOrcamento;
     limpaCaixas();
     escrevendo_ = true;
+    mostraColunas(o, campos());
     TxtCodigo->setText(FormataCodigo(o["Codigo"].toLongLong(), Digitos));
-    TxtData->setText(AplicaMascara(o["Data"].value(), 6));
-    tagData_ = TxtData->text();
-    TxtCliente->setText(o["Cliente"].toString());
     if (procura(TabelaClientes, QStringLiteral("Cliente1"), TxtCliente->text()))
         TxtDescCliente->setText(TabelaClientes["Nome"].toString());
-    TxtEmpresa->setText(o["Empresa"].toString());
     if (procura(TabelaEmpresa, QStringLiteral("Empresa1"), TxtEmpresa->text()))
         LblDescEmpresa->setText(TabelaEmpresa["Abreviacao"].toString());
-    TxtAC->setText(o["AC"].toString());
-    TxtTelefone->setText(AplicaMascara(o["Telefone"].value(), 2));
-    TxtAutoriza->setText(o["Responsavel"].toString());
     if (procura(TabelaAutorizacao, QStringLiteral("Autorizacao1"), TxtAutoriza->text()))
         TxtDescAutoriza->setText(TabelaAutorizacao["Nome"].toString());
-    TxtHistorico->setPlainText(o["Historico"].toString());
-    TxtColeta->setText(o["coleta"].toString());
-    TxtEntrega->setText(o["entrega"].toString());
-    TxtDistancia->setText(formatado(o["distancia"], "###,###,##0"));
-    TxtFreteEmpresa->setText(formatado(o["freteempresa"], "###,##0.00"));
-    TxtPedagio->setText(formatado(o["pedagio"], "###,##0.00"));
-    TxtIcms->setText(formatado(o["icms"], "###,##0.00"));
-    TxtMargemLucro->setText(formatado(o["margemlucro"], "##0"));
-    margemMostrada_ = TxtMargemLucro->text();
-    TxtSugestao->setText(formatado(o["sugestao"], "###,##0.00"));
-    TxtDataPrevisao->setText(AplicaMascara(o["DataPrevisao"].value(), 6));
+    tagData_ = TxtData->text();
     tagDataPrevisao_ = TxtDataPrevisao->text();
-    TxtAjuste->setText(formatado(o["Ajuste"], "##,##0.00"));
+    margemMostrada_ = TxtMargemLucro->text();
     escrevendo_ = false;
 
     FormaPagamento = o["FormaPagamento"].toString();
@@ -408,25 +412,9 @@ void FrmOrcamento::MostraDados() {
 
 void FrmOrcamento::limpaCaixas() {
     escrevendo_ = true;
-    for (QLineEdit* caixa : {static_cast<QLineEdit*>(TxtCodigo), static_cast<QLineEdit*>(TxtCliente),
-                             static_cast<QLineEdit*>(TxtDescCliente), static_cast<QLineEdit*>(TxtAC),
-                             static_cast<QLineEdit*>(TxtEmpresa), static_cast<QLineEdit*>(TxtAutoriza),
-                             static_cast<QLineEdit*>(TxtDescAutoriza), static_cast<QLineEdit*>(TxtServico),
-                             static_cast<QLineEdit*>(TxtDescServico), static_cast<QLineEdit*>(TxtValor),
-                             static_cast<QLineEdit*>(TxtSubTotal), static_cast<QLineEdit*>(TxtAjuste),
-                             static_cast<QLineEdit*>(TxtTotal), static_cast<QLineEdit*>(TxtColeta),
-                             static_cast<QLineEdit*>(TxtEntrega), static_cast<QLineEdit*>(TxtDistancia),
-                             static_cast<QLineEdit*>(TxtFreteEmpresa), static_cast<QLineEdit*>(TxtPedagio),
-                             static_cast<QLineEdit*>(TxtIcms), static_cast<QLineEdit*>(TxtMargemLucro),
-                             static_cast<QLineEdit*>(TxtSugestao)})
-        caixa->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(campos());
     tagData_ = TxtData->text();
-    TxtDataPrevisao->setText(TxtDataPrevisao->emptyText());
     tagDataPrevisao_ = TxtDataPrevisao->text();
-    TxtTelefone->setText(FoneVazio);
-    LblDescEmpresa->clear();
-    TxtHistorico->clear();
     LstItens->clear();
     LblItens->setText(TextoDosItens(0));
     escrevendo_ = false;
@@ -458,8 +446,26 @@ bool FrmOrcamento::LimpaCampos(bool foco) {
 
 void FrmOrcamento::AtivaCampos(bool ativa) {
     if (TxtCodigo->isEnabled() == ativa) return;
-    for (QWidget* w : ativaveis_) w->setEnabled(ativa);
+    ativaCampos(ativa);
+    // The captions and the company's name grey with their boxes.
+    for (QWidget* legenda : std::initializer_list<QWidget*>{LblCodigo, LblData, LblCliente, LblDescEmpresa, LblAutoriza,
+                                                             LblHistorico, LblDataPrevisao})
+        legenda->setEnabled(ativa);
     QApplication::processEvents();
+}
+
+OrcamentoParaGravar FrmOrcamento::paraGravar() const {
+    OrcamentoParaGravar o;
+    o.codigo = numeroDoOrcamento();
+    o.novo = !mostrandoGravado();
+    o.campos = valoresDasColunas(campos(), o.novo, nullptr);
+    o.freteEmpresa = TxtFreteEmpresa->text();
+    o.ajuste = TxtAjuste->text();
+    o.mantemMargem = margemMantida();
+    o.itens = linhasDosItens();
+    o.subTotal = TxtSubTotal->text();
+    o.total = TxtTotal->text();
+    return o;
 }
 
 // ---- the number, the dates and the history ----------------------------------
@@ -469,9 +475,6 @@ void FrmOrcamento::ligaCabecalho() {
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] {
         if (!TxtCodigo->text().isEmpty() && !br::isNumeric(TxtCodigo->text())) TxtCodigo->clear();
     });
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (enter(k)) TxtData->setFocus();
-    });
 
     for (ui::MaskEdBox* data : {TxtData, TxtDataPrevisao}) {
         QWidget* proximo = data == TxtData ? static_cast<QWidget*>(TxtCliente) : TxtAjuste;
@@ -480,7 +483,6 @@ void FrmOrcamento::ligaCabecalho() {
         });
         connect(data, &ui::TextBox::lostFocus, this, [this, data] { dataSaiu(*data); });
     }
-    portao(TxtDataPrevisao, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
 
     connect(TxtHistorico, &QPlainTextEdit::textChanged, this, [this] {
         if (!escrevendo_) Alterado = true;

@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QListWidgetItem;
+struct OrcamentoParaGravar;
 
 namespace ui {
 class CommandButton;
@@ -107,6 +108,9 @@ public:
     void MostraDados();
     bool LimpaCampos(bool foco = true);
     void AtivaCampos(bool ativa);
+    // The quote as the closing stores it: the boxes as the field table reads
+    // them, the items, and the totals and margin the save checks.
+    OrcamentoParaGravar paraGravar() const;
 
     Q_SLOT void CmdGravar_Click();
     Q_SLOT void CmdAlterar_Click();
@@ -141,6 +145,7 @@ private:
     void criaRotaEPreco();
     void criaItens();
     void criaComandos();
+    ColunasDoRegistro colunas();
     void ligaCabecalho();
     void ligaRota();
     void ligaPreco();
@@ -213,6 +218,5 @@ private:
     QString margemMostrada_;    // its margin as the box showed it
     QString tagData_;           // the date boxes' text when last left
     QString tagDataPrevisao_;
-    std::vector<QWidget*> ativaveis_;
     bool escrevendo_ = false;   // the program is writing a box, not the user
 };

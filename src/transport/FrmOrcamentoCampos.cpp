@@ -59,14 +59,7 @@ void FrmOrcamento::ligaRota() {
     connect(TxtEntrega, &ui::TextBox::keyPress, this, [this, entrega](int& k) {
         if (enter(k)) localEnter(*TxtEntrega, TxtDistancia, entrega);
     });
-    portao(TxtEntrega, [this]() -> QWidget* { return TxtColeta->text().isEmpty() ? TxtColeta : nullptr; });
-
-    portao(TxtDistancia, [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; });
-    connect(TxtDistancia, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (enter(k)) {
-            TxtFreteEmpresa->setFocus();
-            return;
-        }
+    connect(TxtDistancia, &ui::TextBox::keyPress, this, [](int& k) {
         if (!digito(k) && k != ui::vbKeyBack) k = 0;
     });
     connect(TxtDistancia, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -103,30 +96,26 @@ void FrmOrcamento::CmdPergunta_Click() {
 // ---- suggested price --------------------------------------------------------
 
 void FrmOrcamento::ligaPreco() {
+    // The company freight waits for both places, the delivery first.
+    portao(TxtFreteEmpresa, [this]() -> QWidget* {
+        if (TxtEntrega->text().isEmpty()) return TxtEntrega;
+        return TxtColeta->text().isEmpty() ? TxtColeta : nullptr;
+    });
     struct Preco {
         ui::TextBox* caixa;
         QWidget* proximo;
-        std::function<QWidget*()> portao;
         bool umaVirgula;
         bool vazioEmEnter;
     };
-    auto cliente = [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; };
-    auto entrega = [this]() -> QWidget* { return TxtEntrega->text().isEmpty() ? TxtEntrega : nullptr; };
     const Preco precos[] = {
-        {TxtFreteEmpresa, TxtPedagio,
-         [this]() -> QWidget* {
-             if (TxtEntrega->text().isEmpty()) return TxtEntrega;
-             return TxtColeta->text().isEmpty() ? TxtColeta : nullptr;
-         },
-         false, true},
-        {TxtPedagio, TxtIcms, cliente, true, false},
-        {TxtIcms, TxtMargemLucro, entrega, false, false},
-        {TxtMargemLucro, TxtSugestao, cliente, false, false},
-        {TxtSugestao, TxtServico, cliente, false, true},
+        {TxtFreteEmpresa, TxtPedagio, false, true},
+        {TxtPedagio, TxtIcms, true, false},
+        {TxtIcms, TxtMargemLucro, false, false},
+        {TxtMargemLucro, TxtSugestao, false, false},
+        {TxtSugestao, TxtServico, false, true},
     };
     for (const Preco& p : precos) {
         ui::TextBox* caixa = p.caixa;
-        portao(caixa, p.portao);
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa, p](int& k) {
             if (enter(k)) {
                 if (p.vazioEmEnter && caixa->text().isEmpty()) caixa->setText(QStringLiteral("0,00"));
@@ -192,9 +181,6 @@ void FrmOrcamento::CalculaMargem() {
 // ---- customer, phone and addressee ------------------------------------------
 
 void FrmOrcamento::ligaCliente() {
-    auto data = [this]() -> QWidget* { return TxtData->text() == TxtData->emptyText() ? TxtData : nullptr; };
-    portao(TxtCliente, data);
-    portao(TxtDescCliente, data);
     connect(TxtCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!br::isNumeric(t)) TxtCliente->clear();
         if (TxtCliente->text().isEmpty()) TxtDescCliente->clear();
@@ -204,14 +190,7 @@ void FrmOrcamento::ligaCliente() {
         if (t.isEmpty()) TxtCliente->clear();
     });
 
-    portao(TxtAC, [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; });
     TxtAC->setCaseMode(ui::TextBox::CaseMode::Proper);
-    connect(TxtAC, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (enter(k)) TxtTelefone->setFocus();
-    });
-    connect(TxtTelefone, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (enter(k)) TxtAutoriza->setFocus();
-    });
 }
 
 bool FrmOrcamento::procuraCliente(const QString& codigo) {
@@ -338,15 +317,11 @@ void FrmOrcamento::CmdCliente_Click() {
 // ---- company and responsible person -----------------------------------------
 
 void FrmOrcamento::ligaEmpresaEResponsavel() {
-    portao(TxtEmpresa, [this]() -> QWidget* { return TxtCodigo->text().isEmpty() ? TxtCodigo : nullptr; });
     connect(TxtEmpresa, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!br::isNumeric(t)) TxtEmpresa->clear();
         if (TxtEmpresa->text().isEmpty()) LblDescEmpresa->clear();
     });
 
-    auto cliente = [this]() -> QWidget* { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; };
-    portao(TxtAutoriza, cliente);
-    portao(TxtDescAutoriza, cliente);
     connect(TxtAutoriza, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!br::isNumeric(t)) TxtAutoriza->clear();
         if (TxtAutoriza->text().isEmpty()) TxtDescAutoriza->clear();

@@ -53,7 +53,6 @@ void filtraQuantidade(int& k, const QLineEdit& caixa, bool negativo) {
 }  // namespace
 
 void FrmOrcamento::ligaItens() {
-    portao(TxtServico, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
     connect(&ui::MouseEvents::of(*TxtServico), &ui::MouseEvents::mouseDown, this, [this] { TxtServico->clear(); });
     connect(TxtServico, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) return;
@@ -65,7 +64,6 @@ void FrmOrcamento::ligaItens() {
         if (t.isEmpty()) TxtServico->clear();
     });
 
-    portao(TxtValor, [this]() -> QWidget* { return TxtServico->text().isEmpty() ? TxtServico : nullptr; });
     connect(TxtValor, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!numero(t) && t != QStringLiteral(",")) TxtValor->clear();
     });
@@ -78,10 +76,10 @@ void FrmOrcamento::ligaItens() {
         if (LstItens->currentRow() >= 0 && TxtValor->isEnabled()) TxtValor->setFocus();
     });
 
+    // The totals are worked out, never typed: entering one goes to the product.
     for (ui::TextBox* total : {TxtSubTotal, TxtTotal})
         portao(total, [this]() -> QWidget* { return TxtServico; });
 
-    portao(TxtAjuste, [this]() -> QWidget* { return TxtAutoriza->text().isEmpty() ? TxtAutoriza : nullptr; });
     connect(TxtAjuste, &QLineEdit::textChanged, this, [this](const QString& t) {
         const bool parcial = t == QStringLiteral("-") || t == QStringLiteral(",") || t == QStringLiteral("-,");
         if (!numero(t) && !parcial) TxtAjuste->clear();

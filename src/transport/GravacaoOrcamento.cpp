@@ -15,9 +15,6 @@ void cancela(db::Recordset& rs) {
     if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
 }
 
-// A box's text for the column to read by the regional conventions; an empty box stays Null.
-QVariant texto(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t); }
-
 TotaisDoOrcamento totaisDosItens(const OrcamentoParaGravar& o) {
     return TotaisDosItens(o.itens, o.freteEmpresa, o.ajuste);
 }
@@ -27,25 +24,12 @@ bool totaisDaTelaConferem(const OrcamentoParaGravar& o) {
 }
 
 void preencheOrcamento(db::Recordset& rs, const OrcamentoParaGravar& o) {
-    rs["Data"] = DataOuNulo(o.data);
-    rs["Cliente"] = o.cliente;
-    rs["Empresa"] = o.empresa;
-    rs["AC"] = o.ac;
-    rs["Telefone"] = o.telefone;
-    rs["Responsavel"] = o.responsavel;
-    rs["Historico"] = o.historico;
-    rs["DataPrevisao"] = DataOuNulo(o.dataPrevisao);
-    rs["coleta"] = o.coleta;
-    rs["entrega"] = o.entrega;
-    rs["distancia"] = texto(o.distancia);
-    rs["freteempresa"] = texto(o.freteEmpresa);
-    rs["pedagio"] = texto(o.pedagio);
-    rs["icms"] = texto(o.icms);
-    if (!o.mantemMargem) rs["margemlucro"] = texto(o.margemLucro);
-    rs["sugestao"] = texto(o.sugestao);
+    ValoresDaLinha campos = o.campos;
+    if (o.mantemMargem)
+        std::erase_if(campos, [](const ValorDaColuna& v) { return v.campo == QLatin1String("margemlucro"); });
+    gravaValores(rs, campos);
     const TotaisDoOrcamento totais = totaisDosItens(o);
     rs["SubTotal"] = totais.subTotal;
-    rs["Ajuste"] = Currency::parse(o.ajuste);
     rs["Total"] = totais.total;
     rs["FormaPagamento"] = o.formaPagamento;
     rs["Observacao"] = o.observacao;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QDate>
 #include <QString>
@@ -42,13 +43,15 @@ public:
 // Shown when a quote has become receivables and can no longer change.
 QString MensagemOrcamentoAprovado();
 
-// The quote as the worksheet and the closing window hold it, every value as
-// its box shows it.
+// The quote as the worksheet and the closing window hold it.
 struct OrcamentoParaGravar {
     QString codigo;
     bool novo = true;  // the worksheet showed no stored quote
-    QString data, cliente, empresa, ac, telefone, responsavel, historico, dataPrevisao;
-    QString coleta, entrega, distancia, freteEmpresa, pedagio, icms, margemLucro, sugestao, ajuste;
+    // The worksheet's columns as its field table reads them from its boxes.
+    ValoresDaLinha campos;
+    // The company freight and the adjustment as their boxes show them: the
+    // totals are checked against them.
+    QString freteEmpresa, ajuste;
     // The box shows a stored margin as a whole number: rewriting it from the
     // box would lose its decimals when the person left it as it was.
     bool mantemMargem = false;

@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
 #include "registries/ColunasDoRegistro.h"
@@ -254,4 +255,48 @@ TEST(ColunasDoRegistroTest, AnAmountKeptAsTextIsStoredAsShownAndShownInItsPatter
     EXPECT_EQ(TxtFrete->text(), QStringLiteral("1.500,50"));
     EXPECT_TRUE(TxtAdiantamento->text().isEmpty());
     EXPECT_EQ(TxtPeso->text(), QStringLiteral("12.500"));
+}
+
+// A number kept as its box's text is stored as typed, a blank box as Null,
+// and comes back in its own row's pattern, Null as an empty box; a box of
+// several lines keeps its lines. The values are read from the boxes before
+// the row is written, as a write that runs apart from the window takes them.
+TEST(ColunasDoRegistroTest, ANumberKeptAsTextIsNullWhenBlankAndComesBackInItsRowsPattern) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtDistancia = new ui::TextBox(&janela);
+    auto* TxtFrete = new ui::TextBox(&janela);
+    auto* TxtMargem = new ui::TextBox(&janela);
+    auto* TxtHistorico = new ui::MultiLineTextBox(&janela);
+    const Trava trava = Trava::Sim;
+    const ColunasDoRegistro colunas{
+        {"distancia", TipoColuna::Numero, TxtDistancia, nullptr, nullptr, trava, "###,###,##0"},
+        {"freteempresa", TipoColuna::Numero, TxtFrete, nullptr, nullptr, trava, "###,##0.00"},
+        {"margemlucro", TipoColuna::Numero, TxtMargem, nullptr, nullptr, trava, "##0"},
+        {"Historico", TipoColuna::TextoLongo, TxtHistorico}};
+    TxtDistancia->setText(QStringLiteral("1250"));
+    TxtFrete->setText(QStringLiteral("  "));
+    TxtMargem->setText(QStringLiteral("16,27"));
+    TxtHistorico->setPlainText(QStringLiteral("Carga seca\nsem paletes"));
+    const ValoresDaLinha valores = valoresDasColunas(colunas, true, nullptr);
+    limpaColunas(colunas);  // what the boxes hold once the values were read no longer counts
+    db::Recordset novo = teste.banco().openTable(QStringLiteral("Orcamento"));
+    novo.addNew();
+    novo[QStringLiteral("Codigo")] = QStringLiteral("000001");
+    gravaValores(novo, valores);
+    novo.update();
+
+    const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Orcamento"));
+    EXPECT_EQ(gravado[QStringLiteral("distancia")].toDouble(), 1250);
+    EXPECT_TRUE(gravado[QStringLiteral("freteempresa")].isNull());
+    EXPECT_EQ(gravado[QStringLiteral("margemlucro")].toCurrency().toString(), QStringLiteral("16,27"));
+    EXPECT_EQ(gravado[QStringLiteral("Historico")].toString(), QStringLiteral("Carga seca\nsem paletes"));
+    for (const ui::TextBox* caixa : {TxtDistancia, TxtFrete, TxtMargem}) EXPECT_TRUE(caixa->text().isEmpty());
+    EXPECT_TRUE(TxtHistorico->toPlainText().isEmpty());
+
+    mostraColunas(gravado, colunas);
+    EXPECT_EQ(TxtDistancia->text(), QStringLiteral("1.250"));
+    EXPECT_TRUE(TxtFrete->text().isEmpty());
+    EXPECT_EQ(TxtMargem->text(), QStringLiteral("16"));
+    EXPECT_EQ(TxtHistorico->toPlainText(), QStringLiteral("Carga seca\nsem paletes"));
 }

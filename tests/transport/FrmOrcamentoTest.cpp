@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -773,3 +774,62 @@ TEST_F(Orcamento, ProdutoNaoCadastradoAbreOCadastroDeProdutos) {
 }
 
 }  // namespace
+
+// Every box of the worksheet reaches its column and comes back when the quote
+// is shown again, with the names looked up in their registries; Tab walks
+// the boxes in the order they are typed.
+TEST_F(Orcamento, CadaCaixaGravadaVoltaAoMostrarOOrcamento) {
+    preenche({{"1", "2"}});
+    const std::pair<QLineEdit*, const char*> digitadas[] = {
+        {janela.TxtAC, "Joao"},           {janela.TxtTelefone, "(19)3234-5678"}, {janela.TxtEntrega, "Santos - Sp"},
+        {janela.TxtDistancia, "1250"},    {janela.TxtPedagio, "3,5"},            {janela.TxtIcms, "12"},
+        {janela.TxtMargemLucro, "15"},    {janela.TxtSugestao, "1.234,56"},      {janela.TxtDataPrevisao, "30/01/2009"},
+        {janela.TxtAjuste, "-1,00"}};
+    for (auto [caixa, texto] : digitadas) caixa->setText(QString::fromUtf8(texto));
+    janela.TxtHistorico->setPlainText("Carga seca\nsem paletes");
+    salva();
+    ASSERT_EQ(linhas("Orcamento"), 1);
+
+    abre("1");
+    const std::pair<QLineEdit*, const char*> mostradas[] = {
+        {janela.TxtCodigo, "000001"},      {janela.TxtData, "15/01/2009"},       {janela.TxtCliente, "0012"},
+        {janela.TxtDescCliente, "MARIA SILVA"}, {janela.TxtEmpresa, "004"},      {janela.TxtAC, "Joao"},
+        {janela.TxtTelefone, "(19)3234-5678"}, {janela.TxtAutoriza, "001"},      {janela.TxtDescAutoriza, "JOSE CARLOS"},
+        {janela.TxtColeta, "Santos - Sp"},  {janela.TxtEntrega, "Santos - Sp"}, {janela.TxtDistancia, "1.250"},
+        {janela.TxtFreteEmpresa, "10,00"},  {janela.TxtPedagio, "3,50"},        {janela.TxtIcms, "12,00"},
+        {janela.TxtMargemLucro, "15"},      {janela.TxtSugestao, "1.234,56"},   {janela.TxtDataPrevisao, "30/01/2009"},
+        {janela.TxtSubTotal, "20,00"},      {janela.TxtAjuste, "-1,00"},        {janela.TxtTotal, "19,00"}};
+    for (auto [caixa, texto] : mostradas) EXPECT_EQ(caixa->text(), QString::fromUtf8(texto)) << caixa->objectName().toStdString();
+    EXPECT_EQ(janela.TxtHistorico->toPlainText(), "Carga seca\nsem paletes");
+    EXPECT_EQ(janela.LblDescEmpresa->text(), "TBL");
+    EXPECT_FALSE(janela.Alterado);
+
+    QStringList ordem = ordemDoTab(janela, janela.TxtCodigo);
+    ordem.removeOne("CmdPergunta");  // hidden, it never takes the focus
+    EXPECT_EQ(ordem, (QStringList{"TxtCodigo",      "TxtData",        "TxtCliente",     "TxtDescCliente", "TxtEmpresa",
+                                  "TxtAC",          "TxtTelefone",    "TxtAutoriza",    "TxtDescAutoriza", "TxtHistorico",
+                                  "TxtColeta",      "TxtEntrega",     "TxtDistancia",   "TxtFreteEmpresa", "TxtPedagio",
+                                  "TxtIcms",        "TxtMargemLucro", "TxtSugestao",    "TxtServico",     "TxtDescServico",
+                                  "TxtValor",       "LstItens",       "CmdExcluirItem", "TxtDataPrevisao", "TxtAjuste",
+                                  "OptRpt",         "TxtSubTotal",    "TxtTotal",       "OptCarta",       "CmdGravar",
+                                  "CmdAlterar",     "CmdExcluir",     "CmdAprovar",     "CmdExtornar",    "cmdImprimir",
+                                  "CmdLimpar",      "CmdFechar"}));
+}
+
+// Enter in a box that only leads on moves to the next box.
+TEST_F(Orcamento, EnterDasCaixasQueSoLevamAdianteVaiAProxima) {
+    ASSERT_TRUE(janela.TxtCodigo->hasFocus());
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.focusWidget(), janela.TxtData);
+    preenche({});
+    janela.TxtEntrega->setText("Santos - Sp");  // the company freight waits for the delivery place
+    const std::pair<QWidget*, QWidget*> passos[] = {{janela.TxtAC, janela.TxtTelefone},
+                                                    {janela.TxtTelefone, janela.TxtAutoriza},
+                                                    {janela.TxtDistancia, janela.TxtFreteEmpresa}};
+    for (auto [caixa, proxima] : passos) {
+        caixa->setFocus();
+        ASSERT_EQ(janela.focusWidget(), caixa) << caixa->objectName().toStdString();
+        typing::press(Qt::Key_Return);
+        EXPECT_EQ(janela.focusWidget(), proxima) << caixa->objectName().toStdString();
+    }
+}

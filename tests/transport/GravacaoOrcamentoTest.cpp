@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 
+#include "core/Formatacao.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -17,19 +18,28 @@ protected:
     OrcamentoParaGravar orcamento(const QString& codigo) {
         OrcamentoParaGravar o;
         o.codigo = codigo;
-        o.data = "15/01/2009";
-        o.cliente = "0012";
-        o.empresa = "004";
-        o.telefone = "(__)____-____";
-        o.responsavel = "001";
-        o.dataPrevisao = "__/__/____";
-        o.distancia = "12.500";
-        o.freteEmpresa = "10,00";
+        // The columns as the worksheet's field table reads them from its boxes.
+        o.campos = {{"Data", DataOuNulo("15/01/2009")},
+                    {"Cliente", "0012"},
+                    {"Empresa", "004"},
+                    {"Telefone", "(__)____-____"},
+                    {"Responsavel", "001"},
+                    {"DataPrevisao", DataOuNulo("__/__/____")},
+                    {"distancia", "12.500"},
+                    {"Ajuste", QVariant::fromValue(*Currency::parse("-5,00"))}};
+        frete(o, "10,00");
         o.ajuste = "-5,00";
         o.itens = {LinhaDoItem("001", "Soja", "2,00"), LinhaDoItem("002", "Milho", "1.000,50")};
         mostra(o, "10.025,00", "10.020,00");
         o.formaPagamento = "03";
         return o;
+    }
+
+    // The company freight as its box shows it, in the row and in the check of the totals.
+    static void frete(OrcamentoParaGravar& o, const QString& texto) {
+        std::erase_if(o.campos, [](const ValorDaColuna& v) { return v.campo == "freteempresa"; });
+        o.campos.push_back({"freteempresa", texto.isEmpty() ? QVariant() : QVariant(texto)});
+        o.freteEmpresa = texto;
     }
 
     // The totals as the worksheet shows them beside its items.
@@ -69,7 +79,7 @@ TEST_F(GravacaoOrcamento, NovoDepoisAlteradoComItemRetirado) {
     EXPECT_EQ(itens("000001"), (QStringList{"001=2,00", "002=1.000,50"}));
 
     o.novo = false;
-    o.freteEmpresa = "";  // an empty company freight counts as 0
+    frete(o, "");  // an empty company freight counts as 0
     o.itens = {LinhaDoItem("002", "Milho", "3,00"), LinhaDoItem("005", "Trigo", "")};
     mostra(o, "0,00", "-5,00");
     EXPECT_EQ(fecha(o, teste.banco()), ResultadoFechamento::Gravado);
