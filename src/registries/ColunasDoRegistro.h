@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace ui {
+class TextBox;
+}  // namespace ui
+
 namespace db {
 class Field;
 class Recordset;
@@ -42,6 +46,9 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    Descricao,     // a label naming the code of the column before it; shown only when that code is stored
+    MascaraGravada,  // a masked box's whole text; any text stored is shown as it is, a pattern without a digit too
+    CepGravado,      // the postcode box, blank with its leading 0; any text stored is shown as it is
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -69,6 +76,8 @@ void limpaColunas(const ColunasDoRegistro& colunas);
 // The controls the user enters, in the table's order: labels are only shown,
 // and a hidden code rides on its name box's row.
 std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas);
+// The boxes the user types in (masked ones too), in the table's order.
+std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas);
 // Enables or disables every control the lock reaches; labels are only shown.
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // The text boxes' gates and Enter steps, heard by `janela`: a box whose gate
