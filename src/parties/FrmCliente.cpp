@@ -21,6 +21,7 @@
 #include "platform/ui/Twips.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 
 #include <QFont>
@@ -29,7 +30,6 @@
 namespace {
 
 const QString TelefoneLimpo = QStringLiteral("(__)____-____");
-const QString FaxLimpo = QStringLiteral("____-____");
 constexpr int LarguraCpf = 1695;
 constexpr int LarguraCnpj = 2175;
 
@@ -61,6 +61,89 @@ void desmarca(ui::OptionButton& a, ui::OptionButton& b) {
     b.setAutoExclusive(true);
 }
 
+// Which documents a customer keeps depends on its person type: a person its
+// CPF, RG and farm, a company its CNPJ and corporate name, either one its
+// registration; a customer of neither type keeps none of them.
+enum class Pessoa { Fisica, Juridica, Nenhuma };
+
+Pessoa pessoaDa(const db::Recordset& rs) {
+    if (rs[QStringLiteral("fisica")].toBool()) return Pessoa::Fisica;
+    if (rs[QStringLiteral("juridica")].toBool()) return Pessoa::Juridica;
+    return Pessoa::Nenhuma;
+}
+
+Pessoa pessoaEscolhida(const FrmCliente& j) {
+    if (j.OptCpf->isChecked()) return Pessoa::Fisica;
+    if (j.OptCnpj->isChecked()) return Pessoa::Juridica;
+    return Pessoa::Nenhuma;
+}
+
+// A customer of neither type shows both options off.
+void marcaPessoa(FrmCliente& j, Pessoa pessoa) {
+    if (pessoa == Pessoa::Fisica)
+        j.OptCpf->setChecked(true);
+    else if (pessoa == Pessoa::Juridica)
+        j.OptCnpj->setChecked(true);
+    else
+        desmarca(*j.OptCpf, *j.OptCnpj);
+}
+
+// The customer's fields in the order the user goes through them, the
+// documents kept as the person type keeps them. Most boxes wait for the name;
+// those that wait for more, or do something on entering, keep their own guard.
+ColunasDoRegistro colunas(const FrmCliente& j, Pessoa pessoa = Pessoa::Nenhuma) {
+    const bool fisica = pessoa == Pessoa::Fisica;
+    const bool juridica = pessoa == Pessoa::Juridica;
+    const auto se = [](bool guarda, const char* campo) { return guarda ? campo : nullptr; };
+    QWidget* const nome = j.TxtCliente;
+    return {
+        {"codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        {"nome", TipoColuna::Texto, j.TxtCliente},
+        {nullptr, TipoColuna::Opcao, j.OptCpf},
+        {nullptr, TipoColuna::Opcao, j.OptCnpj},
+        {fisica ? "cpf" : se(juridica, "cgc"), TipoColuna::MascaraGravada, j.TxtCnpj},
+        {se(fisica, "rg"), TipoColuna::Texto, j.TxtRg, nome, j.TxtFazenda},
+        {se(fisica, "fazenda"), TipoColuna::Texto, j.TxtFazenda, nome, j.TxtInscricao},
+        {se(juridica, "razao"), TipoColuna::Texto, j.TxtRazao, nome, j.TxtEndereco},
+        {se(fisica || juridica, "inscricao"), TipoColuna::Texto, j.TxtInscricao, nome},
+        {"endereco", TipoColuna::Texto, j.TxtEndereco, nome, j.Txtcidade},
+        {"cidade", TipoColuna::Texto, j.Txtcidade, nome},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"bairro", TipoColuna::Texto, j.TxtBairro},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
+        {"uf", TipoColuna::Rotulo, j.LblEstado},
+        {"cep", TipoColuna::CepGravado, j.txtCep},
+        {"optmesmo", TipoColuna::Opcao, j.OptMesmo},
+        {"optoutro", TipoColuna::Opcao, j.OptOutro},
+        {"endereco2", TipoColuna::Texto, j.TxtEndereco2, nome, j.TxTCidade2},
+        {"cidade2", TipoColuna::Texto, j.TxTCidade2, nome},
+        {nullptr, TipoColuna::Botao, j.SSCommand2},
+        {"bairro2", TipoColuna::Texto, j.TxtBairro2},
+        {nullptr, TipoColuna::Botao, j.SSCommand1},
+        {"uf2", TipoColuna::Rotulo, j.LblEstado2},
+        {"cep2", TipoColuna::CepGravado, j.TxtCep2},
+        {"telefone", TipoColuna::MascaraGravada, j.TxtTelefone, nullptr, j.TxtFax},
+        {nullptr, TipoColuna::Botao, j.CmdTelefoneR},
+        {"fax", TipoColuna::MascaraGravada, j.TxtFax, nullptr, j.TxtCelular},
+        {"celular", TipoColuna::MascaraGravada, j.TxtCelular, nome, j.TxtEmail},
+        {nullptr, TipoColuna::Botao, j.CmdCelular},
+        {"email", TipoColuna::Texto, j.TxtEmail, nome, j.TxtBanco},
+        {"banco", TipoColuna::Texto, j.TxtBanco, nome},
+        {"descbanco", TipoColuna::Descricao, j.LblDescBanco},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
+        {"agencia", TipoColuna::Texto, j.TxtAgencia},
+        {"descagencia", TipoColuna::Descricao, j.LblDescAgencia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
+        {"conta", TipoColuna::Texto, j.TxtConta, nullptr, j.TxtCorrentista},
+        {"correntista", TipoColuna::Texto, j.TxtCorrentista, nome},
+    };
+}
+
+// The extra numbers, kept beside the boxes rather than in them.
+constexpr const char* CamposTelefones[] = {"telefone1", "telefone2", "telefone3"};
+constexpr const char* CamposCelulares[] = {"celular1", "celular2", "celular3"};
+
 }  // namespace
 
 FrmCliente::FrmCliente(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -80,14 +163,7 @@ void FrmCliente::criaControles() {
     criaEnderecos();
     criaContatos();
     criaBanco();
-
-
-    ordenaTabulacao({TxtCodigo,    cmdPesquisa,  TxtCliente,  OptCpf,       OptCnpj,     TxtCnpj,    TxtRg,
-                     TxtFazenda,   TxtRazao,     TxtInscricao, TxtEndereco, Txtcidade,   CmdPesquisa1, TxtBairro,
-                     CmdPesquisa2, txtCep,       OptMesmo,    OptOutro,     TxtEndereco2, TxTCidade2, SSCommand2,
-                     TxtBairro2,   SSCommand1,   TxtCep2,     TxtTelefone,  CmdTelefoneR, TxtFax,     TxtCelular,
-                     CmdCelular,   TxtEmail,     TxtBanco,    CmdPesquisa3, TxtAgencia,  CmdPesquisa4, TxtConta,
-                     TxtCorrentista});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void FrmCliente::criaIdentificacao() {
@@ -284,10 +360,9 @@ void FrmCliente::criaBanco() {
 
 void FrmCliente::ligaEventos() {
     using J = FrmCliente;
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmCliente::TxtCodigo_KeyPress);
     ui::connectHandlersByName(*this);
-    ligaCaixa<J>(*this, TxtCliente, {.Edited = &J::TxtCliente_Change, .GotFocus = &J::TxtCliente_GotFocus,
-                                     .KeyPress = &J::TxtCliente_KeyPress});
+    // Only the user's erasing starts the window over, not the window's own clearing.
+    ligaCaixa<J>(*this, TxtCliente, {.Edited = &J::TxtCliente_Change});
 
     // The person type lays out its documents however it is chosen.
     connect(OptCpf, &QAbstractButton::toggled, this, [this](bool marcada) {
@@ -297,12 +372,9 @@ void FrmCliente::ligaEventos() {
         if (marcada) aplicaPessoa(false);
     });
 
-    // Every box after the name needs a name first.
-    for (ui::TextBox* caixa : {TxtRg, TxtFazenda, TxtRazao, TxtInscricao, TxtEndereco, TxtEndereco2, TxtEmail,
-                               TxtCorrentista, static_cast<ui::TextBox*>(TxtCelular)})
-        protegeEntrada(caixa, {TxtCliente});
+    // Every box after the name needs a name first; Enter leads on as the field table says.
+    ligaFluxoDeEntrada(*this, colunas(*this));
     protegeEntrada(TxtCnpj, {TxtCliente}, [this] { TxtCnpj->setCursorPosition(0); });
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmCliente::TxtCnpj_LostFocus);
     protegeEntrada(TxtTelefone, {TxtCliente}, [this] {
         if (TxtTelefone->text() == TelefoneLimpo) TxtTelefone->setCursorPosition(0);
     });
@@ -318,18 +390,9 @@ void FrmCliente::ligaEventos() {
         if (keyAscii >= ui::vbKeySpace) keyAscii = QChar(keyAscii).toLower().unicode();
     });
 
+    // Enter after a document goes where the person type leads.
     enterVaiPara(TxtCnpj, [this]() -> QWidget* { return OptCpf->isChecked() ? TxtRg : TxtInscricao; });
-    enterVaiPara(TxtRg, [this] { return TxtFazenda; });
-    enterVaiPara(TxtFazenda, [this] { return TxtInscricao; });
     enterVaiPara(TxtInscricao, [this]() -> QWidget* { return OptCnpj->isChecked() ? TxtRazao : TxtEndereco; });
-    enterVaiPara(TxtRazao, [this] { return TxtEndereco; });
-    enterVaiPara(TxtEndereco, [this] { return Txtcidade; });
-    enterVaiPara(TxtEndereco2, [this] { return TxTCidade2; });
-    enterVaiPara(TxtTelefone, [this] { return TxtFax; });
-    enterVaiPara(TxtFax, [this] { return TxtCelular; });
-    enterVaiPara(TxtCelular, [this] { return TxtEmail; });
-    enterVaiPara(TxtEmail, [this] { return TxtBanco; });
-    enterVaiPara(TxtConta, [this] { return TxtCorrentista; });
     enterVaiPara(TxtCorrentista, [this]() -> QWidget* {
         for (ui::CommandButton* botao : {CmdGravar, CmdAlterar})
             if (botao->isEnabled()) return botao;
@@ -343,12 +406,9 @@ void FrmCliente::ligaEventos() {
 
     ligaEndereco(principal_, CmdPesquisa1, CmdPesquisa2);
     ligaEndereco(segundo_, SSCommand2, SSCommand1);
-
-
 }
 
 void FrmCliente::ligaEndereco(const Endereco& e, ui::CommandButton* pesquisaCidade, ui::CommandButton* pesquisaBairro) {
-    protegeEntrada(e.cidade, {TxtCliente});
     protegeEntrada(e.bairro, {TxtCliente, e.cidade});
     protegeEntrada(e.cep, {TxtCliente}, [cep = e.cep] { CaixasDeEndereco::posicionaCep(*cep); });
     connect(&ui::MouseEvents::of(*e.cidade), &ui::MouseEvents::click, this, [e] {
@@ -454,87 +514,31 @@ void FrmCliente::mostraCodigo(const QString& codigo) {
 }
 
 void FrmCliente::MostraDados() {
-    const db::Recordset& rs = clientes_;
-    auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].toString(); };
-    auto seTiver = [&campo](auto* caixa, const char* nome) {
-        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
-    };
-    TxtCodigo->setText(campo("codigo"));
-    TxtCliente->setText(campo("nome"));
-    seTiver(TxtEndereco, "endereco");
-    seTiver(Txtcidade, "cidade");
-    seTiver(TxtBairro, "bairro");
-    seTiver(LblEstado, "uf");
-    seTiver(txtCep, "cep");
-    seTiver(TxtTelefone, "telefone");
-    seTiver(TxtFax, "fax");
-    const bool fisica = rs[QStringLiteral("fisica")].toBool();
-    const bool juridica = rs[QStringLiteral("juridica")].toBool();
-    if (fisica)
-        OptCpf->setChecked(true);
-    else if (juridica)
-        OptCnpj->setChecked(true);
-    else
-        desmarca(*OptCpf, *OptCnpj);
+    const Pessoa pessoa = pessoaDa(clientes_);
+    marcaPessoa(*this, pessoa);
     sublinhaPessoa();
-    if (fisica) {
-        seTiver(TxtCnpj, "cpf");
-        seTiver(TxtRg, "rg");
-        seTiver(TxtFazenda, "fazenda");
-    } else if (juridica) {
-        seTiver(TxtCnpj, "cgc");
-        seTiver(TxtRazao, "razao");
-    }
-    if (fisica || juridica) seTiver(TxtInscricao, "inscricao");
-    seTiver(TxtCelular, "celular");
-    const char* celulares[] = {"celular1", "celular2", "celular3"};
-    const char* telefones[] = {"telefone1", "telefone2", "telefone3"};
+    mostraColunas(clientes_, colunas(*this, pessoa));
     for (size_t i = 0; i < 3; ++i) {
-        if (!campo(celulares[i]).isEmpty()) CelularesExtras[i] = campo(celulares[i]);
-        if (!campo(telefones[i]).isEmpty()) TelefonesExtras[i] = campo(telefones[i]);
+        const QString telefone = clientes_[QString::fromLatin1(CamposTelefones[i])].toString();
+        const QString celular = clientes_[QString::fromLatin1(CamposCelulares[i])].toString();
+        if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
+        if (!celular.isEmpty()) CelularesExtras[i] = celular;
     }
-    seTiver(TxtEmail, "email");
-    if (!campo("banco").isEmpty()) {
-        TxtBanco->setText(campo("banco"));
-        LblDescBanco->setText(campo("descbanco"));
-    }
-    if (!campo("agencia").isEmpty()) {
-        TxtAgencia->setText(campo("agencia"));
-        LblDescAgencia->setText(campo("descagencia"));
-    }
-    seTiver(TxtConta, "conta");
-    OptMesmo->setChecked(rs[QStringLiteral("optmesmo")].toBool());
-    OptOutro->setChecked(rs[QStringLiteral("optoutro")].toBool());
-    TxtEndereco2->setText(campo("endereco2"));
-    TxTCidade2->setText(campo("cidade2"));
-    TxtBairro2->setText(campo("bairro2"));
-    LblEstado2->setText(campo("uf2"));
-    if (!campo("cep2").isEmpty()) TxtCep2->setText(campo("cep2"));
-    TxtCorrentista->setText(campo("correntista"));
-    mostrada_.guarda(clientes_, campo("codigo"));
-    nomeMostrado_ = campo("nome");
+    mostrada_.guarda(clientes_, clientes_[QStringLiteral("codigo")].toString());
+    nomeMostrado_ = clientes_[QStringLiteral("nome")].toString();
     DadosMostrados = QStringLiteral("Sim");
 }
 
 // ---- clearing ---------------------------------------------------------------
 
 void FrmCliente::limpaTela() {
-    TxtCodigo->clear();
-    TxtCliente->clear();
+    limpaColunas(colunas(*this));
     OptCpf->setChecked(true);
     aplicaPessoa(true);
     sublinhaPessoa();
-    for (ui::TextBox* caixa : {TxtRg, TxtInscricao, TxtRazao, TxtFazenda, TxtEndereco, TxtEndereco2, TxtEmail})
-        caixa->clear();
-    endereco_->limpa();
-    cobranca_->limpa();
-    TxtTelefone->setText(TelefoneLimpo);
-    TxtFax->setText(FaxLimpo);
-    TxtCelular->setText(TelefoneLimpo);
+    desmarca(*OptMesmo, *OptOutro);
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
-    banco_->limpa();
-    desmarca(*OptMesmo, *OptOutro);
     mostrada_.esquece();
     nomeMostrado_.clear();
     DadosMostrados = QStringLiteral("Nao");
@@ -549,12 +553,7 @@ void FrmCliente::LimpaCampos() {
 
 void FrmCliente::LimpaCamposFoco() {
     limpaTela();
-    poeEmRepouso({TxtCodigo, TxtCliente, static_cast<ui::TextBox*>(TxtCnpj), TxtRg, TxtInscricao, TxtRazao, TxtFazenda,
-          TxtEndereco, static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(Txtcidade),
-          static_cast<ui::TextBox*>(txtCep), static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtFax),
-          static_cast<ui::TextBox*>(TxtCelular), TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtEndereco2,
-          static_cast<ui::TextBox*>(TxTCidade2), static_cast<ui::TextBox*>(TxtBairro2), static_cast<ui::TextBox*>(TxtCep2),
-          TxtCorrentista});
+    poeEmRepouso(colunas(*this));
     TxtCodigo->setFocus();
 }
 
@@ -721,49 +720,14 @@ bool FrmCliente::validaCampos() {
 // are written; those of the other type stay as they were.
 void FrmCliente::preencheLinha(db::Recordset& rs, bool nova) {
     if (OptMesmo->isChecked()) copiaEnderecoParaCobranca();
-    auto grava = [&rs](const char* campo, const QVariant& valor) { rs[QString::fromLatin1(campo)] = valor; };
-    if (nova) grava("codigo", TxtCodigo->text());
-    grava("nome", TxtCliente->text());
-    grava("endereco", TxtEndereco->text());
-    grava("bairro", TxtBairro->text());
-    grava("cidade", Txtcidade->text());
-    grava("uf", LblEstado->text());
-    grava("cep", txtCep->text());
-    grava("telefone", TxtTelefone->text());
-    grava("fax", TxtFax->text());
-    grava("fisica", OptCpf->isChecked());
-    grava("juridica", OptCnpj->isChecked());
-    if (OptCpf->isChecked()) {
-        grava("cpf", TxtCnpj->text());
-        grava("rg", TxtRg->text());
-        grava("inscricao", TxtInscricao->text());
-        grava("fazenda", TxtFazenda->text());
-    } else if (OptCnpj->isChecked()) {
-        grava("cgc", TxtCnpj->text());
-        grava("inscricao", TxtInscricao->text());
-        grava("razao", TxtRazao->text());
-    }
-    grava("celular", TxtCelular->text());
-    const char* celulares[] = {"celular1", "celular2", "celular3"};
-    const char* telefones[] = {"telefone1", "telefone2", "telefone3"};
+    if (nova) rs[QStringLiteral("codigo")] = TxtCodigo->text();
+    rs[QStringLiteral("fisica")] = OptCpf->isChecked();
+    rs[QStringLiteral("juridica")] = OptCnpj->isChecked();
+    gravaColunas(rs, colunas(*this, pessoaEscolhida(*this)), nova, "codigo");
     for (size_t i = 0; i < 3; ++i) {
-        grava(celulares[i], CelularesExtras[i]);
-        grava(telefones[i], TelefonesExtras[i]);
+        rs[QString::fromLatin1(CamposTelefones[i])] = TelefonesExtras[i];
+        rs[QString::fromLatin1(CamposCelulares[i])] = CelularesExtras[i];
     }
-    grava("email", TxtEmail->text());
-    grava("banco", TxtBanco->text());
-    grava("descbanco", LblDescBanco->text());
-    grava("agencia", TxtAgencia->text());
-    grava("descagencia", LblDescAgencia->text());
-    grava("conta", TxtConta->text());
-    grava("optmesmo", OptMesmo->isChecked());
-    grava("optoutro", OptOutro->isChecked());
-    grava("endereco2", TxtEndereco2->text());
-    grava("cidade2", TxTCidade2->text());
-    grava("bairro2", TxtBairro2->text());
-    grava("uf2", LblEstado2->text());
-    grava("cep2", TxtCep2->text());
-    grava("correntista", TxtCorrentista->text());
 }
 
 void FrmCliente::CmdGravar_Click() {

@@ -106,20 +106,16 @@ public:
     void CmdAlterar_Click() override;
     void CmdExcluir_Click() override;
     Q_SLOT void cmdPesquisa_Click();
-    void CmdPesquisa1_Click();
-    void SSCommand2_Click();
-    void CmdPesquisa2_Click();
-    void SSCommand1_Click();
     Q_SLOT void CmdTelefoneR_Click();
     Q_SLOT void CmdCelular_Click();
     Q_SLOT void OptMesmo_Click();
     Q_SLOT void OptOutro_Click();
 
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtCliente_GotFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCliente_GotFocus();
     void TxtCliente_Change();
-    void TxtCliente_KeyPress(int& keyAscii);
-    void TxtCnpj_LostFocus();
+    Q_SLOT void TxtCliente_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCnpj_LostFocus();
 
 protected:
     void Form_Load() override;

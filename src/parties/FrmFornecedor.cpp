@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/Cep.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 
 #include <QFont>
@@ -29,7 +30,6 @@
 namespace {
 
 const QString TelefoneLimpo = QStringLiteral("(__)____-____");
-const QString FaxLimpo = QStringLiteral("____-____");
 constexpr int LarguraCodigo = 5;
 constexpr int LarguraCnpj = 2415;
 constexpr int LarguraCpf = 1900;
@@ -71,6 +71,69 @@ void criaSecao(QWidget* pai, const QString& titulo, int topo, int largura) {
     ui::setGeometryTwips(*rotulo, 360, topo, 1800, 255);
 }
 
+// The number in the CNPJ box is the CNPJ or the CPF as the option stored with
+// the supplier says; a supplier stored without the option keeps neither.
+enum class Documento { Cnpj, Cpf, Nenhum };
+
+Documento documentoDa(const db::Recordset& rs) {
+    const db::Field opcao = rs[QStringLiteral("OptCnpj")];
+    if (opcao.isNull()) return Documento::Nenhum;
+    return opcao.toBool() ? Documento::Cnpj : Documento::Cpf;
+}
+
+Documento documentoEscolhido(const FrmFornecedor& j) {
+    if (j.OptCnpj->isChecked()) return Documento::Cnpj;
+    if (j.OptCpf->isChecked()) return Documento::Cpf;
+    return Documento::Nenhum;
+}
+
+// The supplier's fields in the order the user goes through them, the number
+// kept as the option chosen keeps it. Nothing is typed before the trade name,
+// the cellphone and the account holder asking only for the company name;
+// the boxes that wait for more, or do something on entering, keep their own guard.
+ColunasDoRegistro colunas(const FrmFornecedor& j, Documento documento = Documento::Nenhum) {
+    const char* numero = documento == Documento::Cnpj ? "Cgc" : documento == Documento::Cpf ? "Cpf" : nullptr;
+    QWidget* const razao = j.TxtFornecedor;
+    QWidget* const fantasia = j.TxtFantasia;
+    return {
+        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        {"Fornecedor", TipoColuna::Texto, j.TxtFornecedor},
+        {"Fantasia", TipoColuna::Texto, j.TxtFantasia, razao},
+        {nullptr, TipoColuna::Opcao, j.OptCnpj},
+        {nullptr, TipoColuna::Opcao, j.OptCpf},
+        {numero, TipoColuna::MascaraGravada, j.TxtCnpj, fantasia, j.TxtInscricao},
+        {"Inscricao", TipoColuna::Texto, j.TxtInscricao, fantasia, j.TxtContato},
+        {"Contato", TipoColuna::Texto, j.TxtContato, fantasia, j.TxtEmail},
+        {"Email", TipoColuna::Texto, j.TxtEmail, fantasia, j.TxtTelefone},
+        {"Telefone", TipoColuna::MascaraGravada, j.TxtTelefone, nullptr, j.TxtCelular},
+        {nullptr, TipoColuna::Botao, j.CmdTelefoneR},
+        {"Celular", TipoColuna::MascaraGravada, j.TxtCelular, razao, j.TxtFax},
+        {nullptr, TipoColuna::Botao, j.CmdCelular},
+        {"Fax", TipoColuna::MascaraGravada, j.TxtFax, fantasia, j.TxtEndereco},
+        {"Endereco", TipoColuna::Texto, j.TxtEndereco, fantasia, j.Txtcidade},
+        {"Cidade", TipoColuna::Texto, j.Txtcidade, fantasia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"Bairro", TipoColuna::Texto, j.TxtBairro},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
+        {"Uf", TipoColuna::Rotulo, j.LblEstado},
+        {"Cep", TipoColuna::CepGravado, j.txtCep, nullptr, j.TxtBanco},
+        {"Banco", TipoColuna::Texto, j.TxtBanco, fantasia},
+        {"DescBanco", TipoColuna::Descricao, j.LblDescBanco},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
+        {"Agencia", TipoColuna::Texto, j.TxtAgencia},
+        {"DescAgencia", TipoColuna::Descricao, j.LblDescAgencia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
+        {"Conta", TipoColuna::Texto, j.TxtConta, nullptr, j.TxtCorrentista},
+        {"Correntista", TipoColuna::Texto, j.TxtCorrentista, razao},
+    };
+}
+
+// The extra numbers and the persons reached at them, kept beside the boxes rather than in them.
+constexpr const char* CamposTelefones[] = {"TelefoneT1", "TelefoneT2", "TelefoneT3"};
+constexpr const char* CamposCelulares[] = {"Celular1", "Celular2", "Celular3"};
+constexpr const char* CamposContatos[] = {"ContatoC1", "ContatoC2", "ContatoC3"};
+
 }  // namespace
 
 FrmFornecedor::FrmFornecedor(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -90,10 +153,7 @@ void FrmFornecedor::criaControles() {
     criaContatos();
     criaEndereco();
     criaBanco();
-    ordenaTabulacao({TxtCodigo,   cmdPesquisa,  TxtFornecedor, TxtFantasia, OptCnpj,     OptCpf,       TxtCnpj,
-                     TxtInscricao, TxtContato,  TxtEmail,      TxtTelefone, CmdTelefoneR, TxtCelular,  CmdCelular,
-                     TxtFax,      TxtEndereco,  Txtcidade,     CmdPesquisa1, TxtBairro,   CmdPesquisa2, txtCep,
-                     TxtBanco,    CmdPesquisa3, TxtAgencia,    CmdPesquisa4, TxtConta,    TxtCorrentista});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void FrmFornecedor::criaIdentificacao() {
@@ -235,24 +295,15 @@ void FrmFornecedor::criaBanco() {
 
 void FrmFornecedor::ligaEventos() {
     using J = FrmFornecedor;
-    connect(TxtCodigo, &ui::TextBox::keyPress, this, &FrmFornecedor::TxtCodigo_KeyPress);
     ui::connectHandlersByName(*this);
-    ligaCaixa<J>(*this, TxtFornecedor, {.Edited = &J::TxtFornecedor_Change, .GotFocus = &J::TxtFornecedor_GotFocus,
-                                        .KeyPress = &J::TxtFornecedor_KeyPress});
+    // Only the user's erasing starts the window over, not the window's own clearing.
+    ligaCaixa<J>(*this, TxtFornecedor, {.Edited = &J::TxtFornecedor_Change});
 
     // The option chosen, by the user or by the window, lays out the number box.
     connect(OptCnpj, &QAbstractButton::toggled, this, [this](bool marcada) { aplicaDocumento(marcada); });
     for (ui::OptionButton* opcao : {OptCnpj, OptCpf}) opcaoAvancaPara(opcao, TxtCnpj);
-    connect(TxtCnpj, &ui::TextBox::lostFocus, this, &FrmFornecedor::TxtCnpj_LostFocus);
 
-    // Nothing is typed about a supplier before its trade name; the cellphone
-    // and the account holder ask only for the company name.
-    for (ui::TextBox* caixa : {static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtContato, TxtEmail, static_cast<ui::TextBox*>(TxtFax), TxtEndereco,
-                               static_cast<ui::TextBox*>(Txtcidade), TxtBanco})
-        protegeEntrada(caixa, {TxtFantasia});
-    protegeEntrada(TxtFantasia, {TxtFornecedor});
-    protegeEntrada(TxtCelular, {TxtFornecedor});
-    protegeEntrada(TxtCorrentista, {TxtFornecedor});
+    ligaFluxoDeEntrada(*this, colunas(*this));
     protegeEntrada(TxtTelefone, {TxtFantasia}, [this] {
         if (TxtTelefone->text() == TelefoneLimpo) TxtTelefone->setCursorPosition(0);
     });
@@ -280,16 +331,6 @@ void FrmFornecedor::ligaEnter() {
         keyAscii = 0;
         (OptCpf->isChecked() ? OptCpf : OptCnpj)->setFocus();
     });
-    enterVaiPara(TxtCnpj, TxtInscricao);
-    enterVaiPara(TxtInscricao, TxtContato);
-    enterVaiPara(TxtContato, TxtEmail);
-    enterVaiPara(TxtEmail, TxtTelefone);
-    enterVaiPara(TxtTelefone, TxtCelular);
-    enterVaiPara(TxtCelular, TxtFax);
-    enterVaiPara(TxtFax, TxtEndereco);
-    enterVaiPara(TxtEndereco, Txtcidade);
-    enterVaiPara(txtCep, TxtBanco);
-    enterVaiPara(TxtConta, TxtCorrentista);
     connect(TxtCorrentista, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
@@ -328,75 +369,31 @@ bool FrmFornecedor::mostraCodigo(const QString& codigo) {
 // Fills the window from the current row, which the caller has cleared first.
 void FrmFornecedor::MostraDados() {
     Sessao().MostrandoDados = 1;
-    const db::Recordset& rs = fornecedores_;
-    auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].toString(); };
-    TxtCodigo->setText(campo("Codigo"));
-    TxtFornecedor->setText(campo("Fornecedor"));
-    TxtFantasia->setText(campo("Fantasia"));
-    TxtEndereco->setText(campo("Endereco"));
-    Txtcidade->setText(campo("Cidade"));
-    TxtBairro->setText(campo("Bairro"));
-    LblEstado->setText(campo("Uf"));
-    if (!campo("Cep").isEmpty()) txtCep->setText(campo("Cep"));
-    // A row that holds neither kind of number keeps the cleared CNPJ box.
-    const QVariant opcao = rs[QStringLiteral("OptCnpj")].value();
-    if (!opcao.isNull()) {
-        const bool cnpj = rs[QStringLiteral("OptCnpj")].toBool();
-        (cnpj ? OptCnpj : OptCpf)->setChecked(true);
-        const QString numero = campo(cnpj ? "Cgc" : "Cpf");
-        if (!numero.isEmpty()) TxtCnpj->setText(numero);
-    }
-    TxtInscricao->setText(campo("Inscricao"));
-    auto mascarada = [&campo](ui::MaskEdBox* caixa, const char* nome) {
-        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
-    };
-    mascarada(TxtTelefone, "Telefone");
-    mascarada(TxtCelular, "Celular");
-    mascarada(TxtFax, "Fax");
-    const char* celulares[] = {"Celular1", "Celular2", "Celular3"};
-    const char* contatos[] = {"ContatoC1", "ContatoC2", "ContatoC3"};
-    const char* telefones[] = {"TelefoneT1", "TelefoneT2", "TelefoneT3"};
+    const Documento documento = documentoDa(fornecedores_);
+    if (documento != Documento::Nenhum) (documento == Documento::Cnpj ? OptCnpj : OptCpf)->setChecked(true);
+    mostraColunas(fornecedores_, colunas(*this, documento));
     for (size_t i = 0; i < 3; ++i) {
-        if (!campo(celulares[i]).isEmpty()) CelularesExtras[i] = campo(celulares[i]);
-        ContatosExtras[i] = campo(contatos[i]);
-        if (!campo(telefones[i]).isEmpty()) TelefonesExtras[i] = campo(telefones[i]);
+        const QString telefone = fornecedores_[QString::fromLatin1(CamposTelefones[i])].toString();
+        const QString celular = fornecedores_[QString::fromLatin1(CamposCelulares[i])].toString();
+        if (!telefone.isEmpty()) TelefonesExtras[i] = telefone;
+        if (!celular.isEmpty()) CelularesExtras[i] = celular;
+        ContatosExtras[i] = fornecedores_[QString::fromLatin1(CamposContatos[i])].toString();
     }
-    TxtContato->setText(campo("Contato"));
-    TxtEmail->setText(campo("Email"));
-    // The bank before what depends on it, so that its change rule wipes nothing shown.
-    if (!campo("Banco").isEmpty()) {
-        TxtBanco->setText(campo("Banco"));
-        LblDescBanco->setText(campo("DescBanco"));
-    }
-    if (!campo("Agencia").isEmpty()) {
-        TxtAgencia->setText(campo("Agencia"));
-        LblDescAgencia->setText(campo("DescAgencia"));
-    }
-    TxtConta->setText(campo("Conta"));
-    TxtCorrentista->setText(campo("Correntista"));
-    mostrada_.guarda(fornecedores_, campo("Codigo"));
+    mostrada_.guarda(fornecedores_, fornecedores_[QStringLiteral("Codigo")].toString());
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }
 
 // ---- clearing ---------------------------------------------------------------
 
+// The CNPJ box is laid out before it is cleared, so that it holds the empty CNPJ.
 void FrmFornecedor::limpaTela() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtFornecedor, TxtFantasia}) caixa->clear();
     OptCnpj->setChecked(true);
     aplicaDocumento(true);
-    TxtCnpj->setText(TxtCnpj->emptyText());
-    TxtInscricao->clear();
-    TxtEndereco->clear();
-    endereco_->limpa();
-    for (ui::MaskEdBox* telefone : {TxtTelefone, TxtCelular}) telefone->setText(TelefoneLimpo);
+    limpaColunas(colunas(*this));
     TelefonesExtras.fill(TelefoneLimpo);
     CelularesExtras.fill(TelefoneLimpo);
     ContatosExtras.fill(QString());
-    TxtFax->setText(FaxLimpo);
-    TxtContato->clear();
-    TxtEmail->clear();
-    banco_->limpa();
     mostrada_.esquece();
 }
 
@@ -407,10 +404,7 @@ void FrmFornecedor::LimpaCampos() {
 
 void FrmFornecedor::LimpaCamposFoco() {
     limpaTela();
-    poeEmRepouso({TxtCodigo, TxtFornecedor, TxtFantasia, static_cast<ui::TextBox*>(TxtCnpj), TxtInscricao, TxtEndereco,
-          static_cast<ui::TextBox*>(Txtcidade), static_cast<ui::TextBox*>(TxtBairro), static_cast<ui::TextBox*>(txtCep),
-          static_cast<ui::TextBox*>(TxtTelefone), static_cast<ui::TextBox*>(TxtCelular), static_cast<ui::TextBox*>(TxtFax),
-          TxtContato, TxtEmail, TxtBanco, TxtAgencia, TxtConta, TxtCorrentista});
+    poeEmRepouso(colunas(*this));
     TxtCodigo->setFocus();
 }
 
@@ -586,42 +580,15 @@ bool FrmFornecedor::nomeDeOutro(const QString& codigo) {
 
 // Only the number of the kind chosen is written: the other one stays as it was.
 void FrmFornecedor::preencheLinha(db::Recordset& rs, bool nova) {
-    auto grava = [&rs](const char* campo, const QVariant& valor) { rs[QString::fromLatin1(campo)] = valor; };
-    if (nova) grava("Codigo", TxtCodigo->text());
-    grava("Fornecedor", TxtFornecedor->text());
-    grava("Fantasia", TxtFantasia->text());
-    grava("Endereco", TxtEndereco->text());
-    grava("Bairro", TxtBairro->text());
-    grava("Cidade", Txtcidade->text());
-    grava("Uf", LblEstado->text());
-    grava("Cep", txtCep->text());
-    if (OptCnpj->isChecked()) {
-        grava("OptCnpj", true);
-        grava("Cgc", TxtCnpj->text());
-    } else if (OptCpf->isChecked()) {
-        grava("OptCnpj", false);
-        grava("Cpf", TxtCnpj->text());
-    }
-    grava("Inscricao", TxtInscricao->text());
-    grava("Telefone", TxtTelefone->text());
-    grava("Fax", TxtFax->text());
-    grava("Celular", TxtCelular->text());
-    const char* celulares[] = {"Celular1", "Celular2", "Celular3"};
-    const char* contatos[] = {"ContatoC1", "ContatoC2", "ContatoC3"};
-    const char* telefones[] = {"TelefoneT1", "TelefoneT2", "TelefoneT3"};
+    if (nova) rs[QStringLiteral("Codigo")] = TxtCodigo->text();
+    const Documento documento = documentoEscolhido(*this);
+    if (documento != Documento::Nenhum) rs[QStringLiteral("OptCnpj")] = documento == Documento::Cnpj;
+    gravaColunas(rs, colunas(*this, documento), nova, "Codigo");
     for (size_t i = 0; i < 3; ++i) {
-        grava(celulares[i], CelularesExtras[i]);
-        grava(contatos[i], ContatosExtras[i]);
-        grava(telefones[i], TelefonesExtras[i]);
+        rs[QString::fromLatin1(CamposTelefones[i])] = TelefonesExtras[i];
+        rs[QString::fromLatin1(CamposCelulares[i])] = CelularesExtras[i];
+        rs[QString::fromLatin1(CamposContatos[i])] = ContatosExtras[i];
     }
-    grava("Contato", TxtContato->text());
-    grava("Email", TxtEmail->text());
-    grava("Banco", TxtBanco->text());
-    grava("DescBanco", LblDescBanco->text());
-    grava("Agencia", TxtAgencia->text());
-    grava("DescAgencia", LblDescAgencia->text());
-    grava("Conta", TxtConta->text());
-    grava("Correntista", TxtCorrentista->text());
 }
 
 void FrmFornecedor::CmdGravar_Click() {

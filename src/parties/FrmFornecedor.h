@@ -83,11 +83,11 @@ public:
     Q_SLOT void CmdTelefoneR_Click();
     Q_SLOT void CmdCelular_Click();
 
-    void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtFornecedor_GotFocus();
+    Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
+    Q_SLOT void TxtFornecedor_GotFocus();
     void TxtFornecedor_Change();
-    void TxtFornecedor_KeyPress(int& keyAscii);
-    void TxtCnpj_LostFocus();
+    Q_SLOT void TxtFornecedor_KeyPress(int& keyAscii);
+    Q_SLOT void TxtCnpj_LostFocus();
 
 protected:
     void Form_Load() override;

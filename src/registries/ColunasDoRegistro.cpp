@@ -53,8 +53,11 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
     case TipoColuna::Cep:
-    case TipoColuna::CepMascarado: return QVariant(mascara(c).text());
-    case TipoColuna::Rotulo: return QVariant(rotulo(c).text());
+    case TipoColuna::CepMascarado:
+    case TipoColuna::MascaraGravada:
+    case TipoColuna::CepGravado: return QVariant(mascara(c).text());
+    case TipoColuna::Rotulo:
+    case TipoColuna::Descricao: return QVariant(rotulo(c).text());
     case TipoColuna::Lista: return QVariant(lista(c).currentText());
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
@@ -102,7 +105,12 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
         break;
     case TipoColuna::Telefone: mascara(c).setText(AplicaMascara(campo.value(), 2)); break;
     case TipoColuna::CepMascarado: mascara(c).setText(AplicaMascara(campo.value(), 5)); break;
-    case TipoColuna::Rotulo: rotulo(c).setText(campo.toString()); break;
+    case TipoColuna::MascaraGravada:
+    case TipoColuna::CepGravado:
+        if (!campo.toString().isEmpty()) mascara(c).setText(campo.toString());
+        break;
+    case TipoColuna::Rotulo:
+    case TipoColuna::Descricao: rotulo(c).setText(campo.toString()); break;
     case TipoColuna::Lista: lista(c).setEditText(campo.toString()); break;
     case TipoColuna::Opcao:
         if (campo.toBool()) opcao(c).setChecked(true);
@@ -148,12 +156,15 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
+    case TipoColuna::MascaraGravada:
     case TipoColuna::DataDoDocumento:
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(mascara(c).emptyText()); break;
     case TipoColuna::Cep:
-    case TipoColuna::CepMascarado: mascara(c).setText(CepLimpo); break;
-    case TipoColuna::Rotulo: rotulo(c).clear(); break;
+    case TipoColuna::CepMascarado:
+    case TipoColuna::CepGravado: mascara(c).setText(CepLimpo); break;
+    case TipoColuna::Rotulo:
+    case TipoColuna::Descricao: rotulo(c).clear(); break;
     case TipoColuna::Lista:
         lista(c).setCurrentIndex(-1);
         lista(c).setEditText(QString());
@@ -184,12 +195,19 @@ void gravaValores(db::Recordset& rs, const ValoresDaLinha& valores) {
 }
 
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
+    bool codigoGuardado = false;  // whether the code the next description names is stored
     for (const ColunaDoRegistro& c : colunas) {
         if (!c.campo) continue;
         try {
-            mostra(c, rs[QString::fromLatin1(c.campo)]);
+            const db::Field campo = rs[QString::fromLatin1(c.campo)];
+            if (c.tipo != TipoColuna::Descricao)
+                codigoGuardado = !campo.toString().isEmpty();
+            else if (!codigoGuardado)
+                continue;
+            mostra(c, campo);
         } catch (const db::Error&) {
             // The control stays blank, as for a column without a value.
+            codigoGuardado = false;
         }
     }
 }
@@ -198,17 +216,25 @@ void limpaColunas(const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas) limpa(c);
 }
 
+namespace {
+
+// Labels are only shown, and a hidden code rides on its name box's row.
+bool soMostrada(const ColunaDoRegistro& c) {
+    return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta;
+}
+
+}  // namespace
+
 std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     std::vector<QWidget*> controles;
     for (const ColunaDoRegistro& c : colunas)
-        if (c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta) controles.push_back(c.controle);
+        if (!soMostrada(c)) controles.push_back(c.controle);
     return controles;
 }
 
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {
     for (const ColunaDoRegistro& c : colunas)
-        if (c.trava == Trava::Sim && c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta)
-            c.controle->setEnabled(!travadas);
+        if (c.trava == Trava::Sim && !soMostrada(c)) c.controle->setEnabled(!travadas);
 }
 
 namespace {

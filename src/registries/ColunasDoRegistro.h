@@ -46,6 +46,9 @@ enum class TipoColuna {
     TextoLongo,    // a box of several lines: its plain text
     Numero,        // a number kept as the text its box shows, Null when the box is blank; shown in the
                    // row's `formato`, Null as an empty box
+    Descricao,     // a label naming the code of the column before it; shown only when that code is stored
+    MascaraGravada,  // a masked box's whole text; any text stored is shown as it is, a pattern without a digit too
+    CepGravado,      // the postcode box, blank with its leading 0; any text stored is shown as it is
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

@@ -19,6 +19,7 @@
 #include "registries/FrmCidade.h"
 #include "registries/Janelas.h"
 
+#include <QVariantMap>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -438,4 +439,111 @@ TEST_F(Cliente, TheBankDataCascade) {
     EXPECT_EQ(mesa.messages().back().text, QStringLiteral("ATENÇÃO!!! Este banco não está cadastro. Deseja cadastrar?"));
     EXPECT_TRUE(janela->TxtBanco->text().isEmpty());
     EXPECT_TRUE(janela->TxtBanco->hasFocus());
+}
+
+// A stored customer comes back in every box as its person type shows it, and
+// changed without a keystroke it is stored back as it was: the documents of
+// the other type are neither shown nor written over, a postcode left blank
+// keeps its pattern, and a bank's name comes back only with its code.
+TEST_F(Cliente, AStoredCustomerComesBackInEveryBoxAndIsStoredBackAsItWas) {
+    const QVariantMap comum{
+        {"codigo", "0001"},          {"nome", "Ana Souza"},
+        {"cpf", "529.982.247-25"},   {"rg", "12.345-X"},
+        {"fazenda", "Fazenda Boa Vista"}, {"inscricao", "ISENTO"},
+        {"cgc", "11.222.333/0001-81"}, {"razao", "Souza Ltda"},
+        {"endereco", "Rua Xv, 10"},  {"cidade", "Curitiba"},
+        {"bairro", "Centro"},        {"uf", "PR"},
+        {"cep", "___.___-___"},      {"telefone", "(41)3333-4444"},
+        {"fax", "3333-5555"},        {"celular", "(41)9999-8888"},
+        {"telefone2", "(41)2222-1111"}, {"celular3", "(41)9888-7777"},
+        {"email", "ana@exemplo.com"}, {"banco", "001"},
+        {"descbanco", "Banco Do Brasil"}, {"agencia", "0001"},
+        {"descagencia", "Centro"},   {"conta", "AB-12X"},
+        {"correntista", "Ana Souza"}, {"optmesmo", false},
+        {"optoutro", true},          {"endereco2", "Rua Da Cobrança, 5"},
+        {"cidade2", QStringLiteral("São José Dos Campos")}, {"bairro2", "Vila Nova"},
+        {"uf2", "SP"},               {"cep2", "122.000-000"},
+    };
+    struct Caso {
+        const char* nome;
+        QVariantMap linha;             // what differs from the common row
+        QStringList mudam;             // the fields the save writes otherwise
+        ui::OptionButton* FrmCliente::*marcada;  // none: both options off
+        QString documento, rg, fazenda, razao, inscricao, descBanco;
+    };
+    const Caso casos[] = {
+        {"person", {{"fisica", true}, {"juridica", false}}, {}, &FrmCliente::OptCpf, "529.982.247-25", "12.345-X",
+         "Fazenda Boa Vista", "", "ISENTO", "Banco Do Brasil"},
+        {"company", {{"fisica", false}, {"juridica", true}}, {}, &FrmCliente::OptCnpj, "11.222.333/0001-81", "", "",
+         "Souza Ltda", "ISENTO", "Banco Do Brasil"},
+        {"neither, bank name without its code",
+         {{"fisica", QVariant()}, {"juridica", QVariant()}, {"banco", ""}, {"agencia", ""}},
+         {"fisica", "juridica", "descbanco", "descagencia"}, nullptr, "___.___.___-__", "", "", "", "", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste.banco().execute("DELETE FROM Clientes");
+        QVariantMap linha = comum;
+        linha.insert(caso.linha);
+        grava(teste.banco(), "Clientes", linha);
+        janela->unload();
+        abre();
+        mostraCodigo("1");
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+
+        for (ui::OptionButton* opcao : {janela->OptCpf, janela->OptCnpj})
+            EXPECT_EQ(opcao->isChecked(), caso.marcada && opcao == (*janela).*caso.marcada) << opcao->objectName().toStdString();
+        const std::pair<QLineEdit*, QString> caixas[] = {
+            {janela->TxtCodigo, "0001"},
+            {janela->TxtCliente, "Ana Souza"},
+            {janela->TxtCnpj, caso.documento},
+            {janela->TxtRg, caso.rg},
+            {janela->TxtFazenda, caso.fazenda},
+            {janela->TxtRazao, caso.razao},
+            {janela->TxtInscricao, caso.inscricao},
+            {janela->TxtEndereco, "Rua Xv, 10"},
+            {janela->Txtcidade, "Curitiba"},
+            {janela->TxtBairro, "Centro"},
+            {janela->txtCep, "___.___-___"},
+            {janela->TxtEndereco2, QStringLiteral("Rua Da Cobrança, 5")},
+            {janela->TxTCidade2, QStringLiteral("São José Dos Campos")},
+            {janela->TxtBairro2, "Vila Nova"},
+            {janela->TxtCep2, "122.000-000"},
+            {janela->TxtTelefone, "(41)3333-4444"},
+            {janela->TxtFax, "3333-5555"},
+            {janela->TxtCelular, "(41)9999-8888"},
+            {janela->TxtEmail, "ana@exemplo.com"},
+            {janela->TxtBanco, linha["banco"].toString()},
+            {janela->TxtAgencia, linha["agencia"].toString()},
+            {janela->TxtConta, "AB-12X"},
+            {janela->TxtCorrentista, "Ana Souza"},
+        };
+        for (const auto& [caixa, texto] : caixas) {
+            const auto* mascara = qobject_cast<const ui::MaskEdBox*>(caixa);
+            EXPECT_EQ(mascara ? mascara->text() : caixa->text(), texto) << caixa->objectName().toStdString();
+        }
+        EXPECT_EQ(janela->LblEstado->text(), "PR");
+        EXPECT_EQ(janela->LblEstado2->text(), "SP");
+        EXPECT_EQ(janela->LblDescBanco->text(), caso.descBanco);
+        EXPECT_EQ(janela->LblDescAgencia->text(), caso.descBanco.isEmpty() ? "" : "Centro");
+        EXPECT_TRUE(janela->OptOutro->isChecked());
+        EXPECT_FALSE(janela->OptMesmo->isChecked());
+        EXPECT_EQ(janela->TelefonesExtras[1], "(41)2222-1111");
+        EXPECT_EQ(janela->TelefonesExtras[0], SemTelefone);
+        EXPECT_EQ(janela->CelularesExtras[2], "(41)9888-7777");
+
+        const QStringList campos = linha.keys();
+        QStringList antes;
+        const db::Recordset guardado = cliente("0001");
+        for (const QString& campo : campos) antes << guardado[campo].toString();
+        janela->CmdAlterar_Click();
+        const db::Recordset gravado = cliente("0001");
+        ASSERT_FALSE(gravado.noMatch());
+        for (qsizetype i = 0; i < campos.size(); ++i) {
+            if (caso.mudam.contains(campos.at(i))) continue;
+            EXPECT_EQ(gravado[campos.at(i)].toString(), antes.at(i)) << campos.at(i).toStdString();
+        }
+        EXPECT_EQ(gravado["telefone1"].toString(), SemTelefone);
+    }
+    EXPECT_TRUE(mesa.messages().empty());
 }

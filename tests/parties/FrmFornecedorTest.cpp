@@ -23,6 +23,7 @@
 #include "registries/Numeracao.h"
 
 #include <QTest>
+#include <QVariantMap>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -313,6 +314,52 @@ TEST_F(Fornecedor, APersonIsSavedUnderTheCpfOption) {
     EXPECT_TRUE(janela->OptCnpj->isChecked());
     EXPECT_EQ(janela->TxtCnpj->text(), "__.___.___/____-__");
     EXPECT_EQ(janela->TxtCnpj->width(), larguraCnpj);
+}
+
+// A stored supplier's number is shown only under the option stored with it,
+// a postcode left blank keeps its pattern, and a bank's name comes back only
+// with its code; changed without a keystroke, the row keeps what it held.
+TEST_F(Fornecedor, AStoredSupplierIsShownAsItsOptionAndItsCodesSay) {
+    struct Caso {
+        const char* nome;
+        QVariantMap linha;  // what differs from the common row
+        ui::OptionButton* FrmFornecedor::*marcada;
+        const char* numero;
+        const char* descBanco;
+        bool alterado;  // changed too, and read back
+    };
+    const Caso casos[] = {
+        {"a person", {{"OptCnpj", false}, {"Banco", "001"}, {"DescBanco", "BB"}}, &FrmFornecedor::OptCpf, "529.982.247-25",
+         "BB", true},
+        {"a company", {{"OptCnpj", true}, {"Banco", ""}, {"DescBanco", "BB"}}, &FrmFornecedor::OptCnpj,
+         "11.222.333/0001-81", "", true},
+        {"no option stored", {{"OptCnpj", QVariant()}}, &FrmFornecedor::OptCnpj, "__.___.___/____-__", "", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste.banco().execute("DELETE FROM Fornecedores");
+        QVariantMap linha{{"Codigo", "00001"}, {"Fornecedor", "Acme Ltda"}, {"Fantasia", "Acme"},
+                          {"Cgc", "11.222.333/0001-81"}, {"Cpf", "529.982.247-25"}, {"Cidade", "Santos"},
+                          {"Uf", "SP"}, {"Cep", "___.___-___"}};
+        linha.insert(caso.linha);
+        grava(teste.banco(), "Fornecedores", linha);
+        reabre();
+        mostraCodigo("1");
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Existente);
+        EXPECT_TRUE(((*janela).*caso.marcada)->isChecked());
+        EXPECT_EQ(janela->TxtCnpj->text(), caso.numero);
+        EXPECT_EQ(janela->txtCep->text(), "___.___-___");
+        EXPECT_EQ(janela->LblDescBanco->text(), caso.descBanco);
+        if (!caso.alterado) continue;
+
+        janela->CmdAlterar_Click();
+        const db::Recordset rs = fornecedor("00001");
+        EXPECT_EQ(rs["Cgc"].toString(), "11.222.333/0001-81");
+        EXPECT_EQ(rs["Cpf"].toString(), "529.982.247-25");
+        EXPECT_EQ(rs["Cep"].toString(), "___.___-___");
+        EXPECT_EQ(rs["DescBanco"].toString(), caso.descBanco);
+    }
+    EXPECT_TRUE(mesa.messages().empty());
 }
 
 // A name stored under another code is refused on save and on change, as the

@@ -300,3 +300,56 @@ TEST(ColunasDoRegistroTest, ANumberKeptAsTextIsNullWhenBlankAndComesBackInItsRow
     EXPECT_EQ(TxtMargem->text(), QStringLiteral("16"));
     EXPECT_EQ(TxtHistorico->toPlainText(), QStringLiteral("Carga seca\nsem paletes"));
 }
+
+// A bank code's description comes back only with its code; a masked box kept
+// as stored shows any stored text, the pattern of a postcode left blank too,
+// and a missing one leaves the box as clearing left it. What is shown is
+// stored back unchanged.
+TEST(ColunasDoRegistroTest, ADescriptionFollowsItsCodeAndAMaskedBoxShowsWhatWasStored) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtBanco = new ui::TextBox(&janela);
+    auto* LblDescBanco = new ui::Label(&janela);
+    auto* TxtCep = new ui::MaskEdBox(&janela);
+    TxtCep->setMask(QStringLiteral("###.###-###"));
+    auto* TxtFax = new ui::MaskEdBox(&janela);
+    TxtFax->setMask(QStringLiteral("####-####"));
+    const ColunasDoRegistro colunas{{"Banco", TipoColuna::Texto, TxtBanco},
+                                    {"DescBanco", TipoColuna::Descricao, LblDescBanco},
+                                    {"Cep", TipoColuna::CepGravado, TxtCep},
+                                    {"Fax", TipoColuna::MascaraGravada, TxtFax}};
+    EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{TxtBanco, TxtCep, TxtFax}));
+
+    const struct {
+        QVariant banco, descricao, cep, fax;
+        const char* descricaoMostrada;
+        const char* cepMostrado;
+        const char* faxMostrado;
+    } casos[] = {
+        {"001", "Banco Do Brasil", "080.010-000", "3333-4444", "Banco Do Brasil", "080.010-000", "3333-4444"},
+        {"001", "Banco Do Brasil", "___.___-___", "____-____", "Banco Do Brasil", "___.___-___", "____-____"},
+        {"", "Banco Antigo", "", "", "", "0__.___-___", "____-____"},
+        {QVariant(), "Banco Antigo", QVariant(), QVariant(), "", "0__.___-___", "____-____"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cepMostrado);
+        teste.banco().execute("DELETE FROM Clientes");
+        grava(teste.banco(), "Clientes",
+              {{"Codigo", "0001"}, {"Banco", caso.banco}, {"DescBanco", caso.descricao}, {"Cep", caso.cep}, {"Fax", caso.fax}});
+        LblDescBanco->setText(QStringLiteral("anterior"));
+        limpaColunas(colunas);
+        EXPECT_TRUE(LblDescBanco->text().isEmpty());
+        db::Recordset rs = teste.banco().openTable(QStringLiteral("Clientes"));
+        mostraColunas(rs, colunas);
+        EXPECT_EQ(LblDescBanco->text(), caso.descricaoMostrada);
+        EXPECT_EQ(TxtCep->text(), caso.cepMostrado);
+        EXPECT_EQ(TxtFax->text(), caso.faxMostrado);
+
+        rs.edit();
+        gravaColunas(rs, colunas, false, "Codigo");
+        rs.update();
+        const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Clientes"));
+        EXPECT_EQ(gravado["DescBanco"].toString(), caso.descricaoMostrada);
+        EXPECT_EQ(gravado["Cep"].toString(), caso.cepMostrado);
+    }
+}
