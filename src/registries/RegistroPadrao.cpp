@@ -28,11 +28,6 @@ bool vazio(const QWidget& controle) {
     return false;
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
-}
-
 }  // namespace
 
 RegistroPadrao::RegistroPadrao(ConfiguracaoRegistro configuracao, QWidget* parent)
@@ -124,9 +119,8 @@ void RegistroPadrao::LimpaCamposFoco() {
     TxtChave->clear();
     limpaDescricaoEExtras();
     chaveMostrada_.clear();
-    emRepouso(*TxtChave);
-    for (const ColunaDoRegistro& coluna : colunas_)
-        if (auto* caixa = qobject_cast<ui::TextBox*>(coluna.controle)) emRepouso(*caixa);
+    poeEmRepouso({TxtChave});
+    poeEmRepouso(colunas_);
     TxtChave->setFocus();
 }
 
