@@ -42,6 +42,11 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    TextoFormatado,    // a text box's text; shown through the row's pattern, or as stored when it has none
+    NumeroFormatado,   // a weight or difference typed with a decimal comma, stored as a number, empty stored as
+                       // Null; shown through the row's pattern, or as stored when it has none
+    MontanteFormatado,  // money as Currency, empty stored as Null; shown through the row's pattern, or as stored
+                        // when it has none
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -54,6 +59,7 @@ struct ColunaDoRegistro {
     QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
     QWidget* proximo = nullptr;  // where Enter moves; none: the box's own handler decides
     Trava trava = Trava::Sim;
+    const char* formato = nullptr;  // the pattern a formatted kind shows its value through
 };
 
 using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
@@ -64,8 +70,11 @@ void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linh
 // Shows the row's columns in their controls, cleared beforehand; a column the
 // row lacks leaves its control blank.
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas);
+// Whether the controls' handlers hear what clearing changes; quiet, a window
+// emptied at once runs none of the rules its boxes keep while typed into.
+enum class Sinais { Ouvidos, Calados };
 // Clears every control; option buttons are left to the caller, as they go in pairs.
-void limpaColunas(const ColunasDoRegistro& colunas);
+void limpaColunas(const ColunasDoRegistro& colunas, Sinais sinais = Sinais::Ouvidos);
 // The controls the user enters, in the table's order: labels are only shown,
 // and a hidden code rides on its name box's row.
 std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas);
