@@ -65,7 +65,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::Montante:
-    case TipoColuna::Inteiro: {
+    case TipoColuna::Inteiro:
+    case TipoColuna::MontanteFormatado: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
@@ -75,10 +76,6 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::NumeroFormatado: {
         const std::optional<double> numero = br::parseNumber(caixa(c).text());
         return numero ? QVariant(*numero) : QVariant();
-    }
-    case TipoColuna::MontanteFormatado: {
-        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
-        return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
