@@ -16,6 +16,8 @@
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -68,12 +70,18 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::Montante:
-    case TipoColuna::Inteiro: {
+    case TipoColuna::Inteiro:
+    case TipoColuna::MontanteFormatado: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto: return QVariant(caixa(c).text());
+    case TipoColuna::CodigoDoProduto:
+    case TipoColuna::TextoFormatado: return QVariant(caixa(c).text());
+    case TipoColuna::NumeroFormatado: {
+        const std::optional<double> numero = br::parseNumber(caixa(c).text());
+        return numero ? QVariant(*numero) : QVariant();
+    }
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
@@ -82,7 +90,7 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         return std::nullopt;
     case TipoColuna::DataOpcional: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
     case TipoColuna::TextoLongo: return QVariant(linhas(c).toPlainText());
-    case TipoColuna::Numero: return caixa(c).text().trimmed().isEmpty() ? QVariant() : QVariant(caixa(c).text());
+    case TipoColuna::NumeroEscrito: return caixa(c).text().trimmed().isEmpty() ? QVariant() : QVariant(caixa(c).text());
     }
     return std::nullopt;
 }
@@ -91,6 +99,11 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
 void escrito(const ColunaDoRegistro& c, const db::Field& campo, const QString& padrao) {
     const QString texto = campo.toString();
     if (!texto.trimmed().isEmpty()) caixa(c).setText(FormataCampo(texto, padrao));
+}
+
+// A value in the row's pattern, or as stored when the row has none.
+QString formatado(const ColunaDoRegistro& c, const db::Field& campo) {
+    return c.formato ? FormataCampo(campo.value(), QString::fromLatin1(c.formato)) : campo.toString();
 }
 
 // The stored value in its control; Null leaves the control as clearing left it.
@@ -133,9 +146,12 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
+    case TipoColuna::NumeroEscrito:
+    case TipoColuna::TextoFormatado:
+    case TipoColuna::NumeroFormatado:
+    case TipoColuna::MontanteFormatado: caixa(c).setText(formatado(c, campo)); break;
     case TipoColuna::Botao: break;
     case TipoColuna::TextoLongo: linhas(c).setPlainText(campo.toString()); break;
-    case TipoColuna::Numero: caixa(c).setText(FormataCampo(campo.value(), QString::fromLatin1(c.formato))); break;
     }
 }
 
@@ -151,7 +167,10 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto:
-    case TipoColuna::Numero: caixa(c).clear(); break;
+    case TipoColuna::NumeroEscrito:
+    case TipoColuna::TextoFormatado:
+    case TipoColuna::NumeroFormatado:
+    case TipoColuna::MontanteFormatado: caixa(c).clear(); break;
     case TipoColuna::TextoLongo: linhas(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
@@ -212,8 +231,11 @@ void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
     }
 }
 
-void limpaColunas(const ColunasDoRegistro& colunas) {
-    for (const ColunaDoRegistro& c : colunas) limpa(c);
+void limpaColunas(const ColunasDoRegistro& colunas, Sinais sinais) {
+    for (const ColunaDoRegistro& c : colunas) {
+        const QSignalBlocker quieto(sinais == Sinais::Calados ? c.controle : nullptr);
+        limpa(c);
+    }
 }
 
 namespace {

@@ -44,11 +44,16 @@ enum class TipoColuna {
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
     TextoLongo,    // a box of several lines: its plain text
-    Numero,        // a number kept as the text its box shows, Null when the box is blank; shown in the
-                   // row's `formato`, Null as an empty box
+    NumeroEscrito,  // a number kept as the text its box shows, Null when the box is blank; shown through
+                    // the row's pattern, Null as an empty box
     Descricao,     // a label naming the code of the column before it; shown only when that code is stored
     MascaraGravada,  // a masked box's whole text; any text stored is shown as it is, a pattern without a digit too
     CepGravado,      // the postcode box, blank with its leading 0; any text stored is shown as it is
+    TextoFormatado,    // a text box's text; shown through the row's pattern, or as stored when it has none
+    NumeroFormatado,   // a weight or difference typed with a decimal comma, stored as a number, empty stored as
+                       // Null; shown through the row's pattern, or as stored when it has none
+    MontanteFormatado,  // money as Currency, empty stored as Null; shown through the row's pattern, or as stored
+                        // when it has none
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -61,7 +66,7 @@ struct ColunaDoRegistro {
     QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
     QWidget* proximo = nullptr;  // where Enter moves; none: the box's own handler decides
     Trava trava = Trava::Sim;
-    const char* formato = nullptr;  // the pattern a number is shown in
+    const char* formato = nullptr;  // the pattern a formatted kind shows its value through
 };
 
 using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
@@ -84,8 +89,11 @@ void gravaValores(db::Recordset& rs, const ValoresDaLinha& valores);
 // Shows the row's columns in their controls, cleared beforehand; a column the
 // row lacks leaves its control blank.
 void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas);
+// Whether the controls' handlers hear what clearing changes; quiet, a window
+// emptied at once runs none of the rules its boxes keep while typed into.
+enum class Sinais { Ouvidos, Calados };
 // Clears every control; option buttons are left to the caller, as they go in pairs.
-void limpaColunas(const ColunasDoRegistro& colunas);
+void limpaColunas(const ColunasDoRegistro& colunas, Sinais sinais = Sinais::Ouvidos);
 // The controls the user enters, in the table's order: labels are only shown,
 // and a hidden code rides on its name box's row.
 std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas);

@@ -14,7 +14,6 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
-#include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
 #include "transport/ControlesDeDocumento.h"
 
@@ -67,14 +66,40 @@ void FrmBaixaCartaFrete::criaControles() {
     ui::connectHandlersByName(*this);
     ligaSecao();
     recolhe();
-    QWidget* anterior = TxtCartaFrete;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TxtFornecedor, TxtDataTroca, TxtDataChegada, TxtValor, TxtPesoChegada, TxtFalta, OptExcesso, OptIntegral,
-             TxtDescQuebra, OptMais, OptMenos, TxtAjuste, TxtSaldo, TxtAdiantamento, CmdBaixaAd, CmdBaixaSD, CmdBaixar,
-             CmdLimpar, CmdFechar}) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    }
+    ligaTabela(campos(), {{"Valor", TipoColuna::MontanteFormatado, TxtValor, Exibido | GravaSaldo, nullptr, Trava::Sim}},
+               {CmdBaixaAd, CmdBaixaSD, CmdBaixar, CmdLimpar, CmdFechar});
+}
+
+// The letter's data, shown as stored and never written here; the goods value,
+// which the balance writes, is typed after the arrival date.
+std::vector<JanelaDeBaixa::Campo> FrmBaixaCartaFrete::campos() {
+    using T = TipoColuna;
+    return {
+        // The number is shown and sought by its own handlers.
+        {nullptr, T::Texto, TxtCartaFrete, Nenhuma},
+        {nullptr, T::Botao, CmdPesquisa1, Nenhuma},
+        {"Conhecimento", T::Texto, TxtConhecimento, Exibido},
+        {"Data", T::DataDoDocumento, TxtData, Exibido},
+        {"Origem", T::Texto, TxtOrigem, Exibido},
+        {"DescOrigem", T::Rotulo, LblDescOrigem, Descricao},
+        {"Destino", T::Texto, TxtDestino, Exibido},
+        {"DescDestino", T::Rotulo, LblDescDestino, Descricao},
+        {"DescLocalColeta", T::Texto, TxtColeta, Exibido},
+        {"DescLocalEntrega", T::Texto, TxtEntrega, Exibido},
+        {"Produto", T::Texto, TxtProduto, Exibido},
+        {"DescProduto", T::Rotulo, LblDescProduto, Descricao},
+        {"Motorista", T::Texto, TxtMotorista, Exibido},
+        {"DescMotorista", T::Rotulo, LblDescMotorista, Descricao},
+        {"Veiculo", T::Texto, TxtVeiculo, Exibido},
+        {"DescVeiculo", T::Rotulo, LblDescVeiculo, Descricao},
+        {"FreteC", T::Texto, TxtFreteEmpresa, Exibido},
+        {"Frete", T::Texto, TxtFreteMotorista, Exibido},
+        {"Icms", T::Texto, TxtIcms, Exibido},
+        {"NotaFiscal", T::Texto, TxtNotaFiscal, Exibido},
+        {"Tolerancia", T::Texto, TxtTolerancia, Exibido},
+        {"PesoSaida", T::Texto, TxtPesoSaida, Exibido},
+        {"Observacao", T::Texto, TxtObservacao, Exibido},
+    };
 }
 
 void FrmBaixaCartaFrete::criaDados() {
@@ -236,15 +261,13 @@ void FrmBaixaCartaFrete::adiantamentoAberto() { Shape1->setVisible(false); }
 // ---- clearing ---------------------------------------------------------------
 
 void FrmBaixaCartaFrete::limpa(Limpeza modo) {
-    limpaSecao();
-    TxtValor->setEnabled(true);
+    // The clear command leaves the names beside the letter's codes on screen.
+    limpaSecao(modo == Limpeza::Foco ? Descricao : Nenhuma);
     CartaMostrada = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Label37, Label27, Frame1, TxtValor}) w->setVisible(false);
     mostraSecao(false, false);
     CmdBaixaAd->setEnabled(false);
     CmdBaixaSD->setEnabled(false);
-    if (modo != Limpeza::Foco)
-        for (ui::Label* l : {LblDescOrigem, LblDescDestino, LblDescProduto, LblDescMotorista, LblDescVeiculo}) l->clear();
     if (modo == Limpeza::Foco) {
         limpaSituacao();
         for (ui::TextBox* c : std::initializer_list<ui::TextBox*>{TxtFornecedor, TxtData, TxtPesoChegada, TxtFalta, TxtValor, TxtDescQuebra, TxtAjuste,
@@ -272,45 +295,6 @@ void FrmBaixaCartaFrete::CmdLimpar_Click() {
 
 // ---- showing ----------------------------------------------------------------
 
-void FrmBaixaCartaFrete::preencheDados() {
-    const db::Recordset& c = documentos_;
-    TxtConhecimento->setText(campo(c, "Conhecimento"));
-    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
-    struct Texto {
-        QLineEdit* caixa;
-        const char* campo;
-    };
-    for (const Texto& t : {Texto{TxtOrigem, "Origem"}, {TxtDestino, "Destino"}, {TxtColeta, "DescLocalColeta"},
-                           {TxtEntrega, "DescLocalEntrega"}, {TxtProduto, "Produto"}, {TxtNotaFiscal, "NotaFiscal"},
-                           {TxtMotorista, "Motorista"}, {TxtVeiculo, "Veiculo"}, {TxtFreteEmpresa, "FreteC"},
-                           {TxtFreteMotorista, "Frete"}, {TxtIcms, "Icms"}, {TxtAdiantamento, "Adiantamento"},
-                           {TxtTolerancia, "Tolerancia"}, {TxtValor, "Valor"}, {TxtPesoSaida, "PesoSaida"},
-                           {TxtObservacao, "Observacao"}})
-        t.caixa->setText(campo(c, t.campo));
-    LblDescOrigem->setText(campo(c, "DescOrigem"));
-    LblDescDestino->setText(campo(c, "DescDestino"));
-    LblDescProduto->setText(campo(c, "DescProduto"));
-    LblDescMotorista->setText(campo(c, "DescMotorista"));
-    LblDescVeiculo->setText(campo(c, "DescVeiculo"));
-}
-
-void FrmBaixaCartaFrete::preencheSecao() {
-    const db::Recordset& c = documentos_;
-    TxtDataChegada->setText(AplicaMascara(c[QStringLiteral("DataChegada")].value(), 6));
-    {
-        const QSignalBlocker quieto(TxtFornecedor);
-        TxtFornecedor->setText(campo(c, "LocalTroca"));
-    }
-    LblDescFornecedor->setText(campo(c, "DescLocalTroca"));
-    TxtPesoChegada->setText(campo(c, "PesoChegada"));
-    TxtSaldo->setText(campo(c, "Saldo"));
-    TxtFalta->setText(campo(c, "Falta"));
-    TxtDescQuebra->setText(campo(c, "Quebra"));
-    TxtAjuste->setText(campo(c, "Ajuste"));
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos})
-        if (c[o->objectName()].toBool()) o->setChecked(true);
-}
-
 void FrmBaixaCartaFrete::MostraDados() {
     const QString baixado = campo(documentos_, "Baixado");
     if (baixado != QStringLiteral("N") && baixado != QStringLiteral("S")) return;
@@ -324,15 +308,15 @@ void FrmBaixaCartaFrete::MostraDados() {
     }
     mostrado_ = campo(documentos_, "CartaFrete");
     if (baixado == QStringLiteral("N")) {
-        preencheDados();
+        mostraDocumento(documentos_);
         mostraSituacao(documentos_);
         CmdBaixar->setEnabled(true);
         CmdLimpar->setEnabled(true);
         return;
     }
     mensagem(MensagemBaixada, EstiloCritico, true);
-    preencheDados();
-    preencheSecao();
+    mostraDocumento(documentos_);
+    mostraLiquidado(documentos_);
     mostraSituacao(documentos_);
     if (documentos_[QStringLiteral("saldopg")].toBool()) {
         mostraPagamento(true);
@@ -341,7 +325,6 @@ void FrmBaixaCartaFrete::MostraDados() {
     CmdBaixar->setEnabled(false);
     CmdLimpar->setEnabled(true);
     habilitaSecao(false);
-    TxtValor->setEnabled(false);
     CmdLimpar->setFocus();
 }
 
@@ -352,7 +335,6 @@ void FrmBaixaCartaFrete::GravaDados() {
     c.edit();
     if (CmdBaixaSD->isEnabled()) {
         gravaSaldo(c);
-        c[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
     } else {
         c[QStringLiteral("Baixado")] = "N";
         gravaAdiantamento(c);

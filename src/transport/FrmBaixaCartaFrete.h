@@ -76,6 +76,7 @@ public:
 
 private:
     void criaControles();
+    std::vector<Campo> campos();
     void criaDados();
     void criaSituacao();
     void criaSecao();
@@ -86,8 +87,6 @@ private:
     void limpa(Limpeza modo);
     void mostraSecao(bool adiantamento, bool saldo) override;
     void adiantamentoAberto() override;
-    void preencheDados();
-    void preencheSecao();
 
     Q_SLOT void TxtCartaFrete_Change();
     Q_SLOT void TxtCartaFrete_KeyPress(int& keyAscii);

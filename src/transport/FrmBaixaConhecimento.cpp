@@ -70,14 +70,64 @@ void FrmBaixaConhecimento::criaControles() {
     ligaSecao();
     GrpAjuste->installEventFilter(this);
     aplica(Recolhida, Elevacao);
-    QWidget* anterior = TxtConhecimento;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TxtFornecedor, TxtDataTroca, TxtDataChegada, TxtPesoChegada, TxtFalta, OptExcesso, OptIntegral,
-             TxtDescQuebra, OptMais, OptMenos, TxtAjuste, TxtSaldo, TxtAdiantamento, CmdBaixar, CmdBaixaAd, CmdBaixaSD,
-             CmdLimpar, CmdFechar}) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    }
+    ligaTabela(campos(), {}, {CmdBaixar, CmdBaixaAd, CmdBaixaSD, CmdLimpar, CmdFechar});
+}
+
+// The waybill's data, shown in their patterns and never written here.
+std::vector<JanelaDeBaixa::Campo> FrmBaixaConhecimento::campos() {
+    using T = TipoColuna;
+    return {
+        // The number is shown and sought by its own handlers.
+        {nullptr, T::Texto, TxtConhecimento, Nenhuma},
+        {nullptr, T::Botao, CmdConhecimento, Nenhuma},
+        {"Data", T::DataDoDocumento, TxtData, Exibido},
+        {"Operacao", T::TextoFormatado, TxtNatureza, Exibido, "000"},
+        {"DescOperacao", T::Rotulo, LblDescNatureza, Descricao},
+        {"Local", T::Texto, TxtLocal, Exibido},
+        {"Remetente", T::TextoFormatado, TxtRemetente, Exibido, "0000"},
+        {"DescRemetente", T::Rotulo, LblDescRemetente, Descricao},
+        {"Destinatario", T::TextoFormatado, TxtDestinatario, Exibido, "0000"},
+        {"DescDestinatario", T::Rotulo, LblDescDestinatario, Descricao},
+        {"LocalColeta", T::Texto, TxtColeta, Exibido},
+        {"LocalEntrega", T::Texto, TxtEntrega, Exibido},
+        {"DescProduto", T::Texto, TxtProduto, Exibido},
+        {"Quantidade", T::Inteiro, TxtQuantidade, Exibido},
+        {"DescEspecie", T::Texto, TxtEspecie, Exibido},
+        {"Peso", T::Inteiro, TxtPeso, Exibido},
+        {"Volume", T::Inteiro, TxtVolume, Exibido},
+        {"NotaFiscal", T::Texto, TxtNotaFiscal, Exibido},
+        {"Valor", T::Montante, TxtValor, Exibido},
+        {"Marcas", T::Texto, TxtMarca, Exibido},
+        {"FretePeso", T::Inteiro, TxtFretePeso, Exibido},
+        {"FreteValor", T::Montante, TxtFreteValor, Exibido},
+        {"SecCat", T::Montante, TxtSecCat, Exibido},
+        {"Despesas", T::Montante, TxtDespesas, Exibido},
+        {"Pedagio", T::Montante, TxtPedagio, Exibido},
+        {"Outros", T::Montante, TxtOutros, Exibido},
+        {"TotalPrestacao", T::Montante, TxtTotalPrestacao, Exibido},
+        {"BaseCalculo", T::Montante, TxtBaseCalculo, Exibido},
+        {"Aliquota", T::Montante, TxtAliquota, Exibido},
+        {"Icms", T::Montante, TxtIcms, Exibido},
+        {"Tarifa", T::Montante, TxtTarifa, Exibido},
+        {"Observacao", T::Texto, TxtObservacao, Exibido},
+        {"Motorista", T::Texto, TxtMotorista, Exibido},
+        {"DescMotorista", T::Rotulo, LblDescMotorista, Descricao},
+        {"Veiculo", T::Texto, TxtVeiculo, Exibido},
+        {"DescVeiculo", T::Rotulo, LblDescVeiculo, Descricao},
+        {"Tolerancia", T::Montante, TxtTolerancia, Exibido},
+        {"FreteEmpresa", T::Montante, TxtFreteEmpresa, Exibido},
+        {"FreteMotorista", T::Montante, TxtFreteMotorista, Exibido},
+        {"ValorFrete", T::Montante, TxtValorFrete, Exibido},
+        {"Rendimentos", T::Montante, TxtRendimentos, Exibido},
+        // Worked out from the advance as it is typed, never stored.
+        {nullptr, T::Montante, TxtPAdiantamento, Nenhuma},
+        {"Inss", T::Montante, TxtInss, Exibido},
+        {"Irrf", T::Montante, TxtIrrf, Exibido},
+        {"QuebraPeso", T::Montante, TxtQuebraPeso, Exibido},
+        {"Classificacao", T::Montante, TxtClassificacao, Exibido},
+        {"Outros2", T::Montante, TxtOutros2, Exibido},
+        {"SaldoPagar", T::Montante, TxtSaldoPagar, Exibido},
+    };
 }
 
 void FrmBaixaConhecimento::criaDados() {
@@ -288,8 +338,6 @@ void FrmBaixaConhecimento::adiantamentoAberto() {
 
 void FrmBaixaConhecimento::RecolheTela() {
     limpaSecao();
-    for (ui::Label* l : {LblDescNatureza, LblDescRemetente, LblDescDestinatario, LblDescMotorista, LblDescVeiculo})
-        l->clear();
     limpaSituacao();
     for (ui::CommandButton* b : {CmdBaixar, CmdBaixaAd, CmdBaixaSD, CmdExtornaBA, CmdExtornaBS}) b->setEnabled(false);
     recolhe();
@@ -313,42 +361,7 @@ void FrmBaixaConhecimento::MostraDados() {
         TxtConhecimento->setText(numero);
     }
     mostrado_ = numero;
-    TxtData->setText(AplicaMascara(c[QStringLiteral("Data")].value(), 6));
-    TxtNatureza->setText(formatado(c, "Operacao", "000"));
-    LblDescNatureza->setText(campo(c, "DescOperacao"));
-    TxtLocal->setText(campo(c, "Local"));
-    TxtRemetente->setText(formatado(c, "Remetente", "0000"));
-    LblDescRemetente->setText(campo(c, "DescRemetente"));
-    TxtDestinatario->setText(formatado(c, "Destinatario", "0000"));
-    LblDescDestinatario->setText(campo(c, "DescDestinatario"));
-    TxtColeta->setText(campo(c, "LocalColeta"));
-    TxtEntrega->setText(campo(c, "LocalEntrega"));
-    TxtProduto->setText(campo(c, "DescProduto"));
-    TxtQuantidade->setText(formatado(c, "Quantidade", "##,##0"));
-    TxtEspecie->setText(campo(c, "DescEspecie"));
-    TxtPeso->setText(formatado(c, "Peso", "##,##0"));
-    TxtVolume->setText(formatado(c, "Volume", "##,##0"));
-    TxtNotaFiscal->setText(campo(c, "NotaFiscal"));
-    TxtMarca->setText(campo(c, "Marcas"));
-    TxtFretePeso->setText(formatado(c, "FretePeso", "##,##0"));
-    struct Montante {
-        ui::TextBox* caixa;
-        const char* campo;
-    };
-    for (const Montante& m :
-         {Montante{TxtValor, "Valor"}, {TxtFreteValor, "FreteValor"}, {TxtSecCat, "SecCat"}, {TxtDespesas, "Despesas"},
-          {TxtPedagio, "Pedagio"}, {TxtOutros, "Outros"}, {TxtTotalPrestacao, "TotalPrestacao"},
-          {TxtBaseCalculo, "BaseCalculo"}, {TxtAliquota, "Aliquota"}, {TxtIcms, "Icms"}, {TxtTarifa, "Tarifa"},
-          {TxtTolerancia, "Tolerancia"}, {TxtFreteEmpresa, "FreteEmpresa"}, {TxtFreteMotorista, "FreteMotorista"},
-          {TxtValorFrete, "ValorFrete"}, {TxtRendimentos, "Rendimentos"}, {TxtAdiantamento, "Adiantamento"},
-          {TxtInss, "Inss"}, {TxtIrrf, "Irrf"}, {TxtQuebraPeso, "QuebraPeso"}, {TxtClassificacao, "Classificacao"},
-          {TxtOutros2, "Outros2"}, {TxtSaldoPagar, "SaldoPagar"}})
-        m.caixa->setText(formatado(c, m.campo, "##,##0.00"));
-    TxtObservacao->setText(AplicaMascara(c[QStringLiteral("Observacao")].value(), 7));
-    TxtMotorista->setText(campo(c, "Motorista"));
-    LblDescMotorista->setText(campo(c, "DescMotorista"));
-    TxtVeiculo->setText(campo(c, "Veiculo"));
-    LblDescVeiculo->setText(campo(c, "DescVeiculo"));
+    mostraDocumento(c);
 
     const QString baixado = campo(c, "Baixado");
     const bool liquidado = baixado == QStringLiteral("S");
@@ -366,19 +379,7 @@ void FrmBaixaConhecimento::MostraDados() {
     CmdBaixar->setEnabled(false);
     mensagem(MensagemBaixado, EstiloCritico, true);
     mostraPagamento(true);
-    TxtDataChegada->setText(AplicaMascara(c[QStringLiteral("DataChegada")].value(), 6));
-    {
-        const QSignalBlocker quieto(TxtFornecedor);
-        TxtFornecedor->setText(formatado(c, "LocalTroca", "00000"));
-    }
-    LblDescFornecedor->setText(campo(c, "DescLocalTroca"));
-    TxtPesoChegada->setText(formatado(c, "PesoChegada", "##,##0"));
-    TxtSaldo->setText(formatado(c, "Saldo", "##,##0.00"));
-    TxtFalta->setText(formatado(c, "Falta", "##,##0.00"));
-    TxtDescQuebra->setText(formatado(c, "Quebra", "##,##0.00"));
-    TxtAjuste->setText(formatado(c, "Ajuste", "##,##0.00"));
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos})
-        if (c[o->objectName()].toBool()) o->setChecked(true);
+    mostraLiquidado(c);
     habilitaSecao(false);
     CmdLimpar->setFocus();
 }

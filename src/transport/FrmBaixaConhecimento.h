@@ -102,6 +102,7 @@ protected:
 
 private:
     void criaControles();
+    std::vector<Campo> campos();
     void criaDados();
     void criaValores();
     void criaSituacao();

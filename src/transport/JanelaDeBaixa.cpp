@@ -195,30 +195,89 @@ void JanelaDeBaixa::criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLin
     }
 }
 
-void JanelaDeBaixa::esvaziaCaixas() {
-    for (auto* caixa : findChildren<ui::TextBox*>()) {
-        const QSignalBlocker quieto(caixa);
-        if (auto* data = qobject_cast<ui::MaskEdBox*>(caixa))
-            data->setText(data->emptyText());
-        else
-            caixa->clear();
-    }
+// ---- the table --------------------------------------------------------------
+
+std::vector<JanelaDeBaixa::Campo> JanelaDeBaixa::camposDaSecao(std::vector<Campo> aposChegada) {
+    using T = TipoColuna;
+    const Trava travada = Trava::Sim;
+    constexpr unsigned Troca = Liquidado | GravaSaldo | GravaAdiantamento;
+    constexpr unsigned Chegada = Liquidado | GravaSaldo;
+    const char* dinheiro = padrao("##,##0.00");
+    std::vector<Campo> campos = {
+        {"LocalTroca", T::TextoFormatado, TxtFornecedor, Troca, padrao("00000"), travada, caixaNumero()},
+        {nullptr, T::Botao, CmdPesquisa2, Nenhuma, nullptr, travada},
+        {"DescLocalTroca", T::Rotulo, LblDescFornecedor, Troca},
+        {"LocalPGAD", T::Rotulo, LblDescFornecedor, GravaAdiantamento},
+        // The exchange date is the day the payment settled is paid (none
+        // typed, no date); a settled document does not show it.
+        {"datapgsd", T::DataDoDocumento, TxtDataTroca, GravaSaldo},
+        {"datapgad", T::DataDoDocumento, TxtDataTroca, GravaAdiantamento},
+        {"DataChegada", T::DataDoDocumento, TxtDataChegada, Chegada, nullptr, travada},
+    };
+    campos.insert(campos.end(), aposChegada.begin(), aposChegada.end());
+    const std::vector<Campo> calculos = {
+        {"PesoChegada", T::NumeroFormatado, TxtPesoChegada, Chegada, padrao("##,##0"), travada},
+        {"Falta", T::NumeroFormatado, TxtFalta, Chegada, dinheiro, travada},
+        {"OptExcesso", T::Opcao, OptExcesso, Chegada},
+        {"OptIntegral", T::Opcao, OptIntegral, Chegada},
+        {"Quebra", T::MontanteFormatado, TxtDescQuebra, Chegada, dinheiro, travada},
+        {"OptMais", T::Opcao, OptMais, Chegada, nullptr, travada},
+        {"OptMenos", T::Opcao, OptMenos, Chegada, nullptr, travada},
+        {"Ajuste", T::MontanteFormatado, TxtAjuste, Chegada, dinheiro, travada},
+        {"Saldo", T::MontanteFormatado, TxtSaldo, Chegada, dinheiro, travada},
+        // The advance shown is the document's; the advance paid is what the box holds then.
+        {"Adiantamento", T::MontanteFormatado, TxtAdiantamento, Exibido, dinheiro},
+        {"adiantamentopago", T::MontanteFormatado, TxtAdiantamento, GravaAdiantamento},
+    };
+    campos.insert(campos.end(), calculos.begin(), calculos.end());
+    return campos;
 }
 
-void JanelaDeBaixa::limpaSecao() {
+void JanelaDeBaixa::ligaTabela(std::vector<Campo> documento, std::vector<Campo> aposChegada,
+                               std::initializer_list<QWidget*> comandos) {
+    tabela_ = std::move(documento);
+    const std::vector<Campo> secao = camposDaSecao(std::move(aposChegada));
+    tabela_.insert(tabela_.end(), secao.begin(), secao.end());
+    // A box's second row rides on its first in the tab order and the lock.
+    ColunasDoRegistro entrada;
+    for (const Campo& c : tabela_)
+        if (entrada.empty() || entrada.back().controle != c.controle)
+            entrada.push_back(c.coluna());
+    ligaCampos(std::move(entrada), comandos);
+}
+
+ColunasDoRegistro JanelaDeBaixa::colunas(unsigned partes, bool dentro) const {
+    ColunasDoRegistro escolhidas;
+    for (const Campo& c : tabela_)
+        if (bool(c.partes & partes) == dentro) escolhidas.push_back(c.coluna());
+    return escolhidas;
+}
+
+void JanelaDeBaixa::mostraDocumento(const db::Recordset& documento) {
+    mostraColunas(documento, colunas(Exibido | Descricao, true));
+}
+
+void JanelaDeBaixa::mostraLiquidado(const db::Recordset& documento) {
+    // The exchange place is shown as stored: its change rule would empty a
+    // code that is no number.
+    const QSignalBlocker quieto(TxtFornecedor);
+    mostraColunas(documento, colunas(Liquidado, true));
+}
+
+void JanelaDeBaixa::limpaSecao(unsigned mantidas) {
     mostrado_.clear();
-    esvaziaCaixas();
-    LblDescFornecedor->clear();
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) desmarca(o);
+    // Every box emptied at once, a date box down to its mask, without running
+    // what typing into them runs.
+    limpaColunas(colunas(mantidas, false), Sinais::Calados);
+    for (const Campo& c : tabela_)
+        if (c.tipo == TipoColuna::Opcao) desmarca(static_cast<ui::OptionButton*>(c.controle));
     habilitaSecao(true);
 }
 
 void JanelaDeBaixa::habilitaSecao(bool habilitada) {
+    ativaCampos(habilitada);
     OptExcesso->setEnabled(false);
     OptIntegral->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDataChegada, TxtFornecedor, TxtPesoChegada, TxtSaldo, TxtFalta,
-                                                      TxtDescQuebra, TxtAjuste, OptMais, OptMenos, CmdPesquisa2})
-        w->setEnabled(habilitada);
 }
 
 void JanelaDeBaixa::limpaSituacao() {
@@ -300,10 +359,6 @@ void JanelaDeBaixa::TxtFornecedor_Change() {
         return;
     }
     if (TxtFornecedor->text().isEmpty()) LblDescFornecedor->clear();
-}
-
-void JanelaDeBaixa::TxtFornecedor_GotFocus() {
-    if (caixaNumero()->text().isEmpty() && caixaNumero()->isEnabled()) foco(caixaNumero());
 }
 
 void JanelaDeBaixa::TxtFornecedor_KeyPress(int& keyAscii) {
@@ -613,30 +668,14 @@ JanelaDeBaixa::Gravacao JanelaDeBaixa::gravaBaixa(db::Recordset& rs, const QStri
 }
 
 void JanelaDeBaixa::gravaSaldo(db::Recordset& c) {
+    gravaColunas(c, colunas(GravaSaldo, true), false, nullptr);
     c[QStringLiteral("Baixado")] = "S";
-    c[QStringLiteral("DataChegada")] = DataOuNulo(TxtDataChegada->text());
-    c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
-    c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
-    const auto peso = br::parseNumber(TxtPesoChegada->text());
-    c[QStringLiteral("PesoChegada")] = peso ? QVariant(*peso) : QVariant();
-    c[QStringLiteral("Saldo")] = Currency::parse(TxtSaldo->text());
-    const auto falta = br::parseNumber(TxtFalta->text());
-    c[QStringLiteral("Falta")] = falta ? QVariant(*falta) : QVariant();
-    c[QStringLiteral("Quebra")] = Currency::parse(TxtDescQuebra->text());
-    c[QStringLiteral("Ajuste")] = Currency::parse(TxtAjuste->text());
-    for (ui::OptionButton* o : {OptExcesso, OptIntegral, OptMais, OptMenos}) c[o->objectName()] = o->isChecked();
     c[QStringLiteral("saldopg")] = true;
-    // A balance settled without an exchange date has no payment date.
-    c[QStringLiteral("datapgsd")] = DataOuNulo(TxtDataTroca->text());
 }
 
 void JanelaDeBaixa::gravaAdiantamento(db::Recordset& c) {
-    c[QStringLiteral("LocalTroca")] = TxtFornecedor->text();
-    c[QStringLiteral("DescLocalTroca")] = LblDescFornecedor->text();
+    gravaColunas(c, colunas(GravaAdiantamento, true), false, nullptr);
     c[QStringLiteral("adiantamentopg")] = true;
-    c[QStringLiteral("datapgad")] = DataOuNulo(TxtDataTroca->text());
-    c[QStringLiteral("LocalPGAD")] = LblDescFornecedor->text();
-    c[QStringLiteral("adiantamentopago")] = Currency::parse(TxtAdiantamento->text());
 }
 
 bool JanelaDeBaixa::recusa(const char* texto, QWidget* campo) {

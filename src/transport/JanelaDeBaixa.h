@@ -128,12 +128,41 @@ protected:
     // each with its status, exchange place (as wide as given) and payment date.
     void criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLinhas, int larguraLocal);
 
-    // Every box of the window emptied, a date box down to its mask, without
-    // running what typing into them runs.
-    void esvaziaCaixas();
-    // The document shown forgotten, the boxes emptied, the options cleared and
-    // the section open to typing.
-    void limpaSecao();
+    // Where a row of the window's table takes part: what shows it, and which
+    // payment writes it; a settlement writes only the payment it settles.
+    enum Parte : unsigned {
+        Nenhuma = 0,             // a box only emptied with the window
+        Exibido = 1,             // the document's data: shown as it is sought, never written here
+        Descricao = 2,           // the names beside its codes, shown with it
+        Liquidado = 4,           // the section as a settled document shows it
+        GravaSaldo = 8,          // written by the balance
+        GravaAdiantamento = 16,  // written by the advance
+    };
+    // A row of the table: a box's column, the parts it takes part in, its
+    // pattern, its lock and the box it waits for. A box that a payment writes
+    // into another column has a second row right after its first.
+    struct Campo {
+        const char* campo;
+        TipoColuna tipo;
+        QWidget* controle;
+        unsigned partes;
+        const char* formato = nullptr;
+        Trava trava = Trava::Nao;
+        QWidget* portao = nullptr;
+
+        ColunaDoRegistro coluna() const { return {campo, tipo, controle, portao, nullptr, trava, formato}; }
+    };
+    // The window's table: the rows of its document, then the section's, the
+    // window's own `aposChegada` after the arrival date; its order is the tab
+    // order, followed by the commands.
+    void ligaTabela(std::vector<Campo> documento, std::vector<Campo> aposChegada,
+                    std::initializer_list<QWidget*> comandos);
+    // The document's data, and what a settled document shows of its section.
+    void mostraDocumento(const db::Recordset& documento);
+    void mostraLiquidado(const db::Recordset& documento);
+    // The document shown forgotten, every box emptied but the parts kept, the
+    // options cleared and the section open to typing.
+    void limpaSecao(unsigned mantidas = Nenhuma);
     // The section's boxes open to typing, or shut on a settled document; the
     // shortage options wait for the arrival weight either way.
     void habilitaSecao(bool habilitada);
@@ -179,13 +208,18 @@ protected:
     double pesoFalta_ = 0;
 
 private:
+    std::vector<Campo> tabela_;
     std::vector<QWidget*> troca_;
     std::vector<QWidget*> chegada_;
 
     bool cartaFrete() const { return documento_ == baixa::Documento::CartaFrete; }
+    // The freight letter shows its values as stored; the waybill in their patterns.
+    const char* padrao(const char* formato) const { return cartaFrete() ? nullptr : formato; }
+    std::vector<Campo> camposDaSecao(std::vector<Campo> aposChegada);
+    // The rows in any of the parts, or those in none of them.
+    ColunasDoRegistro colunas(unsigned partes, bool dentro) const;
 
     Q_SLOT void TxtFornecedor_Change();
-    Q_SLOT void TxtFornecedor_GotFocus();
     Q_SLOT void TxtFornecedor_KeyPress(int& keyAscii);
     Q_SLOT void TxtFornecedor_LostFocus();
     void consultaFornecedor(bool peloBotao);

@@ -270,9 +270,9 @@ TEST(ColunasDoRegistroTest, ANumberKeptAsTextIsNullWhenBlankAndComesBackInItsRow
     auto* TxtHistorico = new ui::MultiLineTextBox(&janela);
     const Trava trava = Trava::Sim;
     const ColunasDoRegistro colunas{
-        {"distancia", TipoColuna::Numero, TxtDistancia, nullptr, nullptr, trava, "###,###,##0"},
-        {"freteempresa", TipoColuna::Numero, TxtFrete, nullptr, nullptr, trava, "###,##0.00"},
-        {"margemlucro", TipoColuna::Numero, TxtMargem, nullptr, nullptr, trava, "##0"},
+        {"distancia", TipoColuna::NumeroEscrito, TxtDistancia, nullptr, nullptr, trava, "###,###,##0"},
+        {"freteempresa", TipoColuna::NumeroEscrito, TxtFrete, nullptr, nullptr, trava, "###,##0.00"},
+        {"margemlucro", TipoColuna::NumeroEscrito, TxtMargem, nullptr, nullptr, trava, "##0"},
         {"Historico", TipoColuna::TextoLongo, TxtHistorico}};
     TxtDistancia->setText(QStringLiteral("1250"));
     TxtFrete->setText(QStringLiteral("  "));
@@ -351,5 +351,77 @@ TEST(ColunasDoRegistroTest, ADescriptionFollowsItsCodeAndAMaskedBoxShowsWhatWasS
         const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Clientes"));
         EXPECT_EQ(gravado["DescBanco"].toString(), caso.descricaoMostrada);
         EXPECT_EQ(gravado["Cep"].toString(), caso.cepMostrado);
+    }
+}
+
+// A formatted column is stored as its kind keeps it (the text, a number, money;
+// an empty number or amount as Null) and shown back through the row's
+// pattern, or as stored when the row has none.
+TEST(ColunasDoRegistroTest, AFormattedColumnIsStoredByItsKindAndShownInThePatternOrAsStored) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtLocal = new ui::TextBox(&janela);
+    auto* TxtPeso = new ui::TextBox(&janela);
+    auto* TxtFalta = new ui::TextBox(&janela);
+    auto* TxtQuebra = new ui::TextBox(&janela);
+    auto* TxtAjuste = new ui::TextBox(&janela);
+    auto colunas = [&](bool comPadrao) {
+        auto padrao = [comPadrao](const char* formato) { return comPadrao ? formato : nullptr; };
+        auto linha = [&](const char* campo, TipoColuna tipo, ui::TextBox* caixa, const char* formato) {
+            return ColunaDoRegistro{campo, tipo, caixa, nullptr, nullptr, Trava::Sim, padrao(formato)};
+        };
+        return ColunasDoRegistro{linha("LocalTroca", TipoColuna::TextoFormatado, TxtLocal, "00000"),
+                                 linha("PesoChegada", TipoColuna::NumeroFormatado, TxtPeso, "##,##0"),
+                                 linha("Falta", TipoColuna::NumeroFormatado, TxtFalta, "##,##0.00"),
+                                 linha("Quebra", TipoColuna::MontanteFormatado, TxtQuebra, "##,##0.00"),
+                                 linha("Ajuste", TipoColuna::MontanteFormatado, TxtAjuste, "##,##0.00")};
+    };
+    TxtLocal->setText(QStringLiteral("7"));
+    TxtPeso->setText(QStringLiteral("1.280"));
+    TxtFalta->setText(QStringLiteral("-20,5"));
+    TxtQuebra->setText(QStringLiteral("46,6"));
+    TxtAjuste->clear();
+    db::Recordset novo = teste.banco().openTable(QStringLiteral("Conhecimento"));
+    novo.addNew();
+    novo[QStringLiteral("Conhecimento")] = QStringLiteral("00012");
+    gravaColunas(novo, colunas(true), true, "Conhecimento");
+    novo.update();
+
+    const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Conhecimento"));
+    EXPECT_EQ(gravado[QStringLiteral("LocalTroca")].toString(), QStringLiteral("7"));
+    EXPECT_EQ(gravado[QStringLiteral("PesoChegada")].value().typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(gravado[QStringLiteral("PesoChegada")].toDouble(), 1280);
+    EXPECT_DOUBLE_EQ(gravado[QStringLiteral("Falta")].toDouble(), -20.5);
+    EXPECT_EQ(gravado[QStringLiteral("Quebra")].toCurrency(), *Currency::parse(QStringLiteral("46,6")));
+    EXPECT_TRUE(gravado[QStringLiteral("Ajuste")].isNull());
+
+    const struct {
+        bool comPadrao;
+        std::vector<const char*> mostrados;
+    } casos[] = {{true, {"00007", "1.280", "-20,50", "46,60", ""}}, {false, {"7", "1280", "-20,5", "46,6", ""}}};
+    for (const auto& caso : casos) {
+        limpaColunas(colunas(caso.comPadrao));
+        mostraColunas(gravado, colunas(caso.comPadrao));
+        const std::vector<ui::TextBox*> caixas{TxtLocal, TxtPeso, TxtFalta, TxtQuebra, TxtAjuste};
+        for (std::size_t i = 0; i < caixas.size(); ++i)
+            EXPECT_EQ(caixas[i]->text(), QString::fromUtf8(caso.mostrados[i])) << caso.comPadrao << " " << i;
+    }
+}
+
+// A quiet clear runs none of the handlers the boxes keep, and leaves them
+// heard afterwards.
+TEST(ColunasDoRegistroTest, AQuietClearRunsNoneOfTheBoxesHandlers) {
+    ui::Form janela;
+    auto* TxtCodigo = new ui::TextBox(&janela);
+    int mudancas = 0;
+    QObject::connect(TxtCodigo, &QLineEdit::textChanged, &janela, [&mudancas] { ++mudancas; });
+    const ColunasDoRegistro colunas{{"Codigo", TipoColuna::Texto, TxtCodigo}};
+    for (auto [sinais, esperadas] : {std::pair{Sinais::Ouvidos, 1}, std::pair{Sinais::Calados, 0}}) {
+        TxtCodigo->setText(QStringLiteral("007"));
+        mudancas = 0;
+        limpaColunas(colunas, sinais);
+        EXPECT_TRUE(TxtCodigo->text().isEmpty());
+        EXPECT_EQ(mudancas, esperadas);
+        EXPECT_FALSE(TxtCodigo->signalsBlocked());
     }
 }

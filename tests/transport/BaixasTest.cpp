@@ -2,8 +2,10 @@
 #include "Linhas.h"
 #include "Typing.h"
 
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -99,5 +101,85 @@ TEST_F(Baixas, EachLayoutHasItsHeightRuleAndHintLine) {
                 EXPECT_EQ(caixa->isVisible(), visivel) << b.nome << " " << d.nome << " " << caixa->objectName().toStdString();
         }
         b.janela->unload();
+    }
+}
+
+// Clearing empties every box the window has, the document's and the
+// section's, a date box down to its mask.
+TEST_F(Baixas, ClearingEmptiesEveryBox) {
+    for (auto cria : {daCartaFrete, doConhecimento}) {
+        Baixa b = cria();
+        b.janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*b.janela)) << b.nome;
+        b.numero->setFocus();
+        b.numero->setText("12");
+        typing::press(Qt::Key_Return);
+        b.janela->CmdBaixaSD_Click();
+        const QList<ui::TextBox*> caixas = b.janela->findChildren<ui::TextBox*>();
+        for (ui::TextBox* caixa : caixas) {
+            auto* data = qobject_cast<ui::MaskEdBox*>(caixa);
+            caixa->setText(data ? QStringLiteral("01/03/2026") : QStringLiteral("1"));
+        }
+        b.disposicoes.front().comando();
+        for (ui::TextBox* caixa : caixas) {
+            auto* data = qobject_cast<ui::MaskEdBox*>(caixa);
+            EXPECT_EQ(data ? data->text() : caixa->text(), data ? data->emptyText() : QString())
+                << b.nome << " " << caixa->objectName().toStdString();
+        }
+        b.janela->unload();
+    }
+}
+
+// A balance settled and the document sought again: the section shows what
+// was stored, the freight letter as stored and the waybill in its patterns;
+// the exchange date is not shown, and only the letter writes the goods value.
+TEST_F(Baixas, ASettledBalanceIsShownBackAsEachWindowShowsItsValues) {
+    struct Caso {
+        Baixa (*cria)();
+        std::vector<const char*> mostrados;  // goods value, arrival weight, shortage, discount, adjustment, balance
+    } casos[] = {
+        {daCartaFrete, {"700", "1280", "-20,5", "46,6", "5", "-19,6"}},
+        {doConhecimento, {"", "1.280", "-20,50", "46,60", "5,00", "-19,60"}},
+    };
+    for (const Caso& k : casos) {
+        Baixa b = k.cria();
+        JanelaDeBaixa& j = *b.janela;
+        j.showModeless();
+        ASSERT_TRUE(typing::showActive(j)) << b.nome;
+        auto mostra = [&b] {
+            b.numero->setFocus();
+            b.numero->setText("12");
+            typing::press(Qt::Key_Return);
+        };
+        mostra();
+        j.CmdBaixaSD_Click();
+        j.TxtFornecedor->setText("00001");
+        j.LblDescFornecedor->setText("Posto Rodovia");
+        j.TxtDataTroca->setText("09/03/2026");
+        j.TxtDataChegada->setText("08/03/2026");
+        j.TxtValor->setText("700,00");
+        j.TxtPesoChegada->setText("1.280");
+        j.TxtFalta->setText("-20,5");
+        j.OptIntegral->setChecked(true);
+        j.TxtDescQuebra->setText("46,6");
+        j.OptMenos->setChecked(true);
+        j.TxtAjuste->setText("5");
+        j.TxtSaldo->setText("-19,6");
+        j.CmdBaixar->click();
+        ASSERT_EQ(j.TxtFornecedor->text(), "") << b.nome << ": the settlement clears the window";
+
+        mostra();
+        EXPECT_EQ(j.TxtFornecedor->text(), "00001") << b.nome;
+        EXPECT_EQ(j.LblDescFornecedor->text(), "Posto Rodovia") << b.nome;
+        EXPECT_EQ(j.TxtDataChegada->text(), "08/03/2026") << b.nome;
+        EXPECT_EQ(j.TxtDataTroca->text(), "__/__/____") << b.nome;
+        const std::vector<ui::TextBox*> caixas = {j.TxtValor, j.TxtPesoChegada, j.TxtFalta,
+                                                  j.TxtDescQuebra, j.TxtAjuste, j.TxtSaldo};
+        for (std::size_t i = 0; i < caixas.size(); ++i)
+            EXPECT_EQ(caixas[i]->text(), QString::fromUtf8(k.mostrados[i]))
+                << b.nome << " " << caixas[i]->objectName().toStdString();
+        EXPECT_TRUE(j.OptIntegral->isChecked() && j.OptMenos->isChecked()) << b.nome;
+        EXPECT_FALSE(j.OptExcesso->isChecked() || j.OptMais->isChecked()) << b.nome;
+        j.unload();
     }
 }
