@@ -57,6 +57,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
     case TipoColuna::Botao: return std::nullopt;
+    case TipoColuna::ValorEmTexto:
+        return QVariant(caixa(c).text().isEmpty() ? QString() : formaDeValor(caixa(c).text()));
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
@@ -121,6 +123,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
+    case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
     case TipoColuna::Botao: break;
     }
 }
@@ -136,7 +139,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::MontanteEscrito:
     case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
+    case TipoColuna::CodigoDoProduto:
+    case TipoColuna::ValorEmTexto: caixa(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
@@ -185,6 +189,11 @@ std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas)
         if (c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta) controles.push_back(c.controle);
     return controles;
+}
+
+QString formaDeValor(const QString& texto) {
+    const std::optional<Currency> valor = Currency::parse(texto);
+    return valor ? valor->toString(2) : texto;
 }
 
 std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas) {

@@ -46,6 +46,7 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    ValorEmTexto,  // an amount kept as text in the form "1.234,56" (see formaDeValor), empty text when empty
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -81,3 +82,6 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
 // The table's text boxes, masked ones too, in entry order.
 std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas);
+// An amount typed, in the form an amount kept as text takes: "1.234,56";
+// text that is no amount stays as it stands.
+QString formaDeValor(const QString& texto);
