@@ -504,6 +504,7 @@ void FrmContaCorrente::preencheLinha(db::Recordset& rs, bool nova) {
     gravaColunas(rs, colunas(*this), nova, nullptr);
     rs[QStringLiteral("saldoinicial")] = Zero;
     if (!nova) return;
+    // A new account's reconciled balance starts at its opening one.
     rs[QStringLiteral("saldocatual")] = rs[QStringLiteral("saldocinicial")].value();
     for (const char* zerado : {"saldoatual", "totaldebito", "totalcredito"}) rs[QString::fromLatin1(zerado)] = Zero;
 }
