@@ -10,15 +10,14 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
-#include "registries/EventosDaCaixa.h"
 
 #include <QFont>
 #include <optional>
@@ -43,16 +42,40 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
-// An amount in the form the accounts keep: "1.234,56"; text that is no
-// amount as it stands.
-QString emFormaDeValor(const QString& texto) {
-    const std::optional<Currency> valor = Currency::parse(texto);
-    return valor ? valor->toString(2) : texto;
+// The account's key in the order the user goes through it, each box waiting
+// for the one before.
+ColunasDoRegistro colunasDaChave(const FrmContaCorrente& j) {
+    return {
+        {"codigo", TipoColuna::Texto, j.TxtBanco},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        {"descbanco", TipoColuna::Rotulo, j.LblDescBanco},
+        {"agencia", TipoColuna::Texto, j.TxtAgencia, j.TxtBanco},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"descagencia", TipoColuna::Rotulo, j.LblDescAgencia},
+        {"conta", TipoColuna::Texto, j.TxtConta, j.TxtAgencia},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
+    };
 }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
+// What the account keeps below its key, waiting for the number and then for
+// the holder. The pair's No keeps no column: the column is its Yes. The
+// balances are not here: the windows that post entries move them.
+ColunasDoRegistro colunasDaConta(const FrmContaCorrente& j) {
+    return {
+        {"correntista", TipoColuna::Texto, j.TxtCorrentista, j.TxtConta, j.TxtLimiteC},
+        {nullptr, TipoColuna::Botao, j.OptNao},
+        {"balancofinal", TipoColuna::Opcao, j.OptSim},
+        {"limitec", TipoColuna::ValorEmTexto, j.TxtLimiteC, j.TxtCorrentista},
+        {"limitet", TipoColuna::ValorEmTexto, j.TxtLimiteT, j.TxtCorrentista},
+        {"saldocinicial", TipoColuna::ValorEmTexto, j.TxtSaldoCInicial, j.TxtCorrentista},
+    };
+}
+
+ColunasDoRegistro colunas(const FrmContaCorrente& j) {
+    ColunasDoRegistro todas = colunasDaChave(j);
+    const ColunasDoRegistro conta = colunasDaConta(j);
+    todas.insert(todas.end(), conta.begin(), conta.end());
+    return todas;
 }
 
 }  // namespace
@@ -133,8 +156,7 @@ void FrmContaCorrente::criaControles() {
     CmdPergunta->setObjectName("CmdPergunta");
     CmdPergunta->hide();
 
-    ordenaTabulacao({TxtBanco, cmdPesquisa, TxtAgencia, CmdPesquisa1, TxtConta, CmdPesquisa2, TxtCorrentista, OptNao, OptSim,
-                     TxtLimiteC, TxtLimiteT, TxtSaldoCInicial});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 ui::TextBox* FrmContaCorrente::caixaDeValor(const QString& nome, const QString& dica, int esquerda, int topo) {
@@ -145,27 +167,12 @@ ui::TextBox* FrmContaCorrente::caixaDeValor(const QString& nome, const QString& 
 }
 
 void FrmContaCorrente::ligaEventos() {
-    using J = FrmContaCorrente;
-    ligaCaixa<J>(*this, TxtBanco, {.Change = &J::TxtBanco_Change, .Click = &J::TxtBanco_Click,
-                                   .GotFocus = &J::TxtBanco_GotFocus, .KeyPress = &J::TxtBanco_KeyPress,
-                                   .LostFocus = &J::TxtBanco_LostFocus});
     ui::connectHandlersByName(*this);
-
-    ligaCaixa<J>(*this, TxtAgencia, {.Change = &J::TxtAgencia_Change, .Click = &J::TxtAgencia_Click,
-                                     .GotFocus = &J::TxtAgencia_GotFocus, .KeyPress = &J::TxtAgencia_KeyPress,
-                                     .LostFocus = &J::TxtAgencia_LostFocus});
-
-    ligaCaixa<J>(*this, TxtConta, {.Click = &J::TxtConta_Click, .KeyPress = &J::TxtConta_KeyPress,
-                                   .LostFocus = &J::TxtConta_LostFocus});
+    ligaFluxoDeEntrada(*this, colunas(*this));
 
     // Account numbers are written with a point where the amounts have their comma.
     connect(TxtConta, &ui::TextBox::keyPress, this, [](int& keyAscii) {
         if (keyAscii == ',') keyAscii = '.';
-    });
-    connect(TxtCorrentista, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        TxtLimiteC->setFocus();
     });
     ligaValor(TxtLimiteC, [this] { TxtLimiteT->setFocus(); });
     ligaValor(TxtLimiteT, [this] {
@@ -175,11 +182,6 @@ void FrmContaCorrente::ligaEventos() {
             CmdAlterar->setFocus();
     });
     ligaValor(TxtSaldoCInicial, [this] { focaPrimeiroHabilitado({CmdGravar, CmdAlterar}); });
-
-    protegeEntrada(TxtAgencia, {TxtBanco});
-    protegeEntrada(TxtConta, {TxtAgencia});
-    protegeEntrada(TxtCorrentista, {TxtConta});
-    for (ui::TextBox* valor : {TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) protegeEntrada(valor, {TxtCorrentista});
 }
 
 // An amount box keeps only numbers, takes the point key as the decimal comma
@@ -193,7 +195,7 @@ void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>
         if (keyAscii == '.') keyAscii = ',';
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
-        caixa->setText(caixa->text().isEmpty() ? Zero : emFormaDeValor(caixa->text()));
+        caixa->setText(caixa->text().isEmpty() ? Zero : formaDeValor(caixa->text()));
         aposEnter();
     });
 }
@@ -217,26 +219,20 @@ bool FrmContaCorrente::AbreTabela() {
 // ---- clearing ---------------------------------------------------------------
 
 void FrmContaCorrente::LimpaCampos() {
-    TxtBanco->clear();
-    LblDescBanco->clear();
-    TxtAgencia->clear();
-    LblDescAgencia->clear();
+    limpaColunas(colunasDaChave(*this));
     limpaDadosConta();
-    TxtConta->clear();
     destrava(true);
     TxtBanco->setFocus();
 }
 
 void FrmContaCorrente::LimpaCamposFoco() {
-    for (ui::TextBox* caixa :
-         {TxtBanco, TxtAgencia, TxtConta, TxtCorrentista, TxtLimiteC, TxtLimiteT, TxtSaldoCInicial})
-        emRepouso(*caixa);
+    poeEmRepouso(colunas(*this));
     LimpaCampos();
 }
 
 // Whatever belongs to the account below its key: holder, limits, flag and balances.
 void FrmContaCorrente::limpaDadosConta() {
-    for (ui::TextBox* caixa : {TxtCorrentista, TxtLimiteC, TxtLimiteT, TxtSaldoCInicial}) caixa->clear();
+    limpaColunas(colunasDaConta(*this));
     for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
         saldo->clear();
         ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
@@ -428,17 +424,9 @@ void FrmContaCorrente::decideConta() {
 // Every field of the account is replaced, so nothing of the one shown before stays.
 void FrmContaCorrente::MostraConta() {
     limpaDadosConta();
-    auto campo = [this](const char* nome) { return contas()[QString::fromLatin1(nome)].toString(); };
-    TxtCorrentista->setText(campo("correntista"));
-    TxtLimiteC->setText(emFormaDeValor(campo("limitec")));
-    TxtLimiteT->setText(emFormaDeValor(campo("limitet")));
-    TxtSaldoCInicial->setText(emFormaDeValor(campo("saldocinicial")));
-    if (contas()[QStringLiteral("balancofinal")].toBool())
-        OptSim->setChecked(true);
-    else
-        OptNao->setChecked(true);
-    mostraSaldo(LblSaldoAtual, campo("saldoatual"));
-    mostraSaldo(LblSaldoCAtual, campo("saldocatual"));
+    mostraColunas(contas(), colunasDaConta(*this));
+    mostraSaldo(LblSaldoAtual, contas()[QStringLiteral("saldoatual")].toString());
+    mostraSaldo(LblSaldoCAtual, contas()[QStringLiteral("saldocatual")].toString());
     contaMostrada_ = chaveNaTela();
     destrava(false);
     setEstado(EstadoRegistro::Existente);
@@ -513,20 +501,11 @@ bool FrmContaCorrente::validaCampos(bool comSaldoInicial) {
 // Amounts are kept as text in one form; a change never touches the balances
 // and totals, which other desks' postings move.
 void FrmContaCorrente::preencheLinha(db::Recordset& rs, bool nova) {
-    auto valor = [](ui::TextBox* caixa) { return caixa->text().isEmpty() ? QString() : emFormaDeValor(caixa->text()); };
-    rs[QStringLiteral("codigo")] = TxtBanco->text();
-    rs[QStringLiteral("descbanco")] = LblDescBanco->text();
-    rs[QStringLiteral("agencia")] = TxtAgencia->text();
-    rs[QStringLiteral("descagencia")] = LblDescAgencia->text();
-    rs[QStringLiteral("conta")] = TxtConta->text();
-    rs[QStringLiteral("correntista")] = TxtCorrentista->text();
-    rs[QStringLiteral("limitec")] = valor(TxtLimiteC);
-    rs[QStringLiteral("limitet")] = valor(TxtLimiteT);
+    gravaColunas(rs, colunas(*this), nova, nullptr);
     rs[QStringLiteral("saldoinicial")] = Zero;
-    rs[QStringLiteral("balancofinal")] = OptSim->isChecked();
-    rs[QStringLiteral("saldocinicial")] = valor(TxtSaldoCInicial);
     if (!nova) return;
-    rs[QStringLiteral("saldocatual")] = valor(TxtSaldoCInicial);
+    // A new account's reconciled balance starts at its opening one.
+    rs[QStringLiteral("saldocatual")] = rs[QStringLiteral("saldocinicial")].value();
     for (const char* zerado : {"saldoatual", "totaldebito", "totalcredito"}) rs[QString::fromLatin1(zerado)] = Zero;
 }
 

@@ -58,19 +58,19 @@ public:
     // Asks the question in MsgTexto (style 36, with a beep).
     Q_SLOT void CmdPergunta_Click();
 
-    void TxtBanco_Change();
-    void TxtBanco_Click();
-    void TxtBanco_GotFocus();
-    void TxtBanco_KeyPress(int& keyAscii);
-    void TxtBanco_LostFocus();
-    void TxtAgencia_Change();
-    void TxtAgencia_Click();
-    void TxtAgencia_GotFocus();
-    void TxtAgencia_KeyPress(int& keyAscii);
-    void TxtAgencia_LostFocus();
-    void TxtConta_Click();
-    void TxtConta_KeyPress(int& keyAscii);
-    void TxtConta_LostFocus();
+    Q_SLOT void TxtBanco_Change();
+    Q_SLOT void TxtBanco_Click();
+    Q_SLOT void TxtBanco_GotFocus();
+    Q_SLOT void TxtBanco_KeyPress(int& keyAscii);
+    Q_SLOT void TxtBanco_LostFocus();
+    Q_SLOT void TxtAgencia_Change();
+    Q_SLOT void TxtAgencia_Click();
+    Q_SLOT void TxtAgencia_GotFocus();
+    Q_SLOT void TxtAgencia_KeyPress(int& keyAscii);
+    Q_SLOT void TxtAgencia_LostFocus();
+    Q_SLOT void TxtConta_Click();
+    Q_SLOT void TxtConta_KeyPress(int& keyAscii);
+    Q_SLOT void TxtConta_LostFocus();
 
 protected:
     void Form_Load() override;

@@ -401,6 +401,7 @@ bool FrmVendedor::recusaRepetidos(const QString& proprioCodigo) {
 }
 
 void FrmVendedor::preencheLinha(db::Recordset& rs, bool nova) {
+    // An amount left empty is saved, and stays on screen, as zero.
     for (ui::TextBox* valor : {TxtComissao, TxtDesconto})
         if (valor->text().isEmpty()) valor->setText(Zero);
     if (nova) rs[QStringLiteral("codigo")] = TxtCodigo->text();

@@ -64,6 +64,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
     case TipoColuna::Botao: return std::nullopt;
+    case TipoColuna::ValorEmTexto:
+        return QVariant(caixa(c).text().isEmpty() ? QString() : formaDeValor(caixa(c).text()));
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
@@ -150,6 +152,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::TextoFormatado:
     case TipoColuna::NumeroFormatado:
     case TipoColuna::MontanteFormatado: caixa(c).setText(formatado(c, campo)); break;
+    case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
     case TipoColuna::Botao: break;
     case TipoColuna::TextoLongo: linhas(c).setPlainText(campo.toString()); break;
     }
@@ -168,6 +171,7 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto:
     case TipoColuna::NumeroEscrito:
+    case TipoColuna::ValorEmTexto:
     case TipoColuna::TextoFormatado:
     case TipoColuna::NumeroFormatado:
     case TipoColuna::MontanteFormatado: caixa(c).clear(); break;
@@ -252,6 +256,11 @@ std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas)
         if (!soMostrada(c)) controles.push_back(c.controle);
     return controles;
+}
+
+QString formaDeValor(const QString& texto) {
+    const std::optional<Currency> valor = Currency::parse(texto);
+    return valor ? valor->toString(2) : texto;
 }
 
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {

@@ -54,6 +54,7 @@ enum class TipoColuna {
                        // Null; shown through the row's pattern, or as stored when it has none
     MontanteFormatado,  // money as Currency, empty stored as Null; shown through the row's pattern, or as stored
                         // when it has none
+    ValorEmTexto,  // an amount kept as text in the form "1.234,56" (see formaDeValor), empty text when empty
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -103,3 +104,6 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // is empty (and enabled) hands the focus to it; Enter in a box with a next
 // one moves there and is dropped.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
+// An amount typed, in the form an amount kept as text takes: "1.234,56";
+// text that is no amount stays as it stands.
+QString formaDeValor(const QString& texto);

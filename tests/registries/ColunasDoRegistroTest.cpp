@@ -425,3 +425,36 @@ TEST(ColunasDoRegistroTest, AQuietClearRunsNoneOfTheBoxesHandlers) {
         EXPECT_FALSE(TxtCodigo->signalsBlocked());
     }
 }
+
+// An amount kept as text goes in and comes back in the form "1.234,56"; text
+// that is no amount is kept and shown as it stands, an empty box as empty text.
+TEST(ColunasDoRegistroTest, AnAmountKeptInItsFormIsStoredAndShownInThatForm) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtLimite = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{{"limitec", TipoColuna::ValorEmTexto, TxtLimite}};
+    const struct {
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {{"1500", "1.500,00"}, {"-0,5", "-0,50"}, {"1.234,567", "1.234,57"}, {"12a", "12a"}, {"", ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        teste.banco().execute("DELETE FROM ContaCorrente");
+        TxtLimite->setText(QString::fromUtf8(caso.digitado));
+        db::Recordset nova = teste.banco().openTable(QStringLiteral("ContaCorrente"));
+        nova.addNew();
+        nova[QStringLiteral("codigo")] = QStringLiteral("001");
+        gravaColunas(nova, colunas, true, "codigo");
+        nova.update();
+        const db::Recordset gravada = teste.banco().openTable(QStringLiteral("ContaCorrente"));
+        EXPECT_FALSE(gravada["limitec"].isNull());
+        EXPECT_EQ(gravada["limitec"].toString(), QString::fromUtf8(caso.gravado));
+
+        limpaColunas(colunas);
+        EXPECT_TRUE(TxtLimite->text().isEmpty());
+        teste.banco().execute("DELETE FROM ContaCorrente");
+        grava(teste.banco(), "ContaCorrente", {{"codigo", "001"}, {"limitec", caso.digitado}});
+        mostraColunas(teste.banco().openTable(QStringLiteral("ContaCorrente")), colunas);
+        EXPECT_EQ(TxtLimite->text(), QString::fromUtf8(caso.gravado));
+    }
+}
