@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
@@ -29,6 +30,9 @@ ui::MaskEdBox& mascara(const ColunaDoRegistro& c) { return *static_cast<ui::Mask
 ui::Label& rotulo(const ColunaDoRegistro& c) { return *static_cast<ui::Label*>(c.controle); }
 ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::OptionButton*>(c.controle); }
 ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
+ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui::MultiLineTextBox*>(c.controle); }
+
+QString comZeros(const ColunaDoRegistro& c, const QString& codigo) { return CodigoDigitado(codigo, caixa(c).maxLength()); }
 
 bool temDigito(const QString& texto) {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
@@ -57,6 +61,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
     case TipoColuna::Botao: return std::nullopt;
+    case TipoColuna::TextoLongo: return QVariant(linhas(c).toPlainText());
+    case TipoColuna::CodigoDaCaixa: return QVariant(comZeros(c, caixa(c).text()));
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
@@ -121,6 +127,8 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
+    case TipoColuna::TextoLongo: linhas(c).setPlainText(campo.toString()); break;
+    case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
     case TipoColuna::Botao: break;
     }
 }
@@ -136,7 +144,9 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::MontanteEscrito:
     case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
+    case TipoColuna::CodigoDoProduto:
+    case TipoColuna::CodigoDaCaixa: caixa(c).clear(); break;
+    case TipoColuna::TextoLongo: linhas(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
@@ -187,6 +197,14 @@ std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     return controles;
 }
 
+std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas) {
+    std::vector<ui::TextBox*> caixas;
+    for (const ColunaDoRegistro& c : colunas)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::Etiqueta)
+            caixas.push_back(caixa);
+    return caixas;
+}
+
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {
     for (const ColunaDoRegistro& c : colunas)
         if (c.trava == Trava::Sim && c.tipo != TipoColuna::Rotulo && c.tipo != TipoColuna::Etiqueta)
@@ -202,22 +220,30 @@ bool vazia(const QWidget& caixa) {
 
 ui::TextBox& caixaDoFluxo(const ColunaDoRegistro& c) {
     auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
-    if (!caixa) throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a gate or a next box");
+    if (!caixa) throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a next box");
     return *caixa;
+}
+
+// A box of several lines waits for its gate as a text box does.
+void ligaPortao(QObject& janela, const ColunaDoRegistro& c) {
+    auto volta = [portao = c.portao] {
+        if (vazia(*portao) && portao->isEnabled()) portao->setFocus();
+    };
+    if (auto* longa = qobject_cast<ui::MultiLineTextBox*>(c.controle))
+        QObject::connect(longa, &ui::MultiLineTextBox::gotFocus, &janela, volta);
+    else if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle))
+        QObject::connect(caixa, &ui::TextBox::gotFocus, &janela, volta);
+    else
+        throw std::logic_error(c.controle->objectName().toStdString() + ": only a box has a gate");
 }
 
 }  // namespace
 
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas) {
-        if (!c.portao && !c.proximo) continue;
-        ui::TextBox& caixa = caixaDoFluxo(c);
-        if (QWidget* portao = c.portao)
-            QObject::connect(&caixa, &ui::TextBox::gotFocus, &janela, [portao] {
-                if (vazia(*portao) && portao->isEnabled()) portao->setFocus();
-            });
+        if (c.portao) ligaPortao(janela, c);
         if (QWidget* proximo = c.proximo)
-            QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
+            QObject::connect(&caixaDoFluxo(c), &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
                 if (keyAscii != ui::vbKeyReturn) return;
                 keyAscii = 0;
                 proximo->setFocus();

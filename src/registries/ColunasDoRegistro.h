@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace ui {
+class TextBox;
+}
+
 namespace db {
 class Field;
 class Recordset;
@@ -42,6 +46,8 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    TextoLongo,    // a box of several lines' plain text
+    CodigoDaCaixa,  // a code kept and shown with its zeros, as many digits as its box takes
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -59,7 +65,7 @@ struct ColunaDoRegistro {
 using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
 
 // Writes every column but the key `chave` (written by the caller, as only it
-// knows) into the row being added or changed.
+// knows; none: the table writes it too) into the row being added or changed.
 void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linhaNova, const char* chave);
 // Shows the row's columns in their controls, cleared beforehand; a column the
 // row lacks leaves its control blank.
@@ -75,3 +81,5 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // is empty (and enabled) hands the focus to it; Enter in a box with a next
 // one moves there and is dropped.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
+// The table's text boxes, masked ones too, in entry order.
+std::vector<ui::TextBox*> caixasDeTexto(const ColunasDoRegistro& colunas);
