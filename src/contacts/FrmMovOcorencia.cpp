@@ -21,10 +21,14 @@
 
 #include <QApplication>
 #include <QTextCursor>
+#include <algorithm>
 
 namespace {
 
 const QString DataVazia = QStringLiteral("__/__/____");
+const char* const ColunasDaChave[] = {"cliente", "ocorrencia", "data"};
+// The customer's rows open the table: settling a scheduled contact keeps them.
+constexpr std::ptrdiff_t LinhasDoCliente = 3;
 
 ConfiguracaoJanela configuracao() {
     ConfiguracaoJanela c;
@@ -96,9 +100,37 @@ void FrmMovOcorencia::criaControles() {
     }
     for (ui::TextBox* codigo : {TxtCodigo, TxtOcorencia}) codigo->setDiscardLeadingSpace(true);
 
-    ordenaTabulacao({TxtCodigo, TxtFalou, TxtOcorencia, TxtData, TxtParecerSuperior, TxtFalar, TxtData2});
     // The lookups are reached by the mouse; Enter in an empty box opens them.
     for (ui::CommandButton* botao : {cmdPesquisa, CmdAvalia, CmdAplicacao}) botao->setFocusPolicy(Qt::ClickFocus);
+    ordenaTabulacao(ordemDeEntrada(colunas()));
+}
+
+// A contact is named by its customer, its kind and its day; every box waits for the customer.
+ColunasDoRegistro FrmMovOcorencia::colunas() const {
+    using T = TipoColuna;
+    return {
+        {"cliente", T::Texto, TxtCodigo},
+        {nullptr, T::Botao, cmdPesquisa},
+        {nullptr, T::Texto, TxtFuncionario},
+        {"contato", T::Texto, TxtFalou, TxtCodigo},
+        {"ocorrencia", T::Texto, TxtOcorencia, TxtCodigo},
+        {nullptr, T::Botao, CmdAvalia},
+        {nullptr, T::Rotulo, LblDescOcorencia},
+        {"data", T::DataDoDocumento, TxtData, TxtCodigo},
+        {nullptr, T::Botao, CmdAplicacao},
+        {"parecersuperior", T::TextoLongo, TxtParecerSuperior, TxtCodigo},
+        {"proximocontato", T::Texto, TxtFalar, TxtCodigo},
+        {"dataproximo", T::Data, TxtData2, TxtCodigo},
+    };
+}
+
+ColunasDoRegistro FrmMovOcorencia::conversa() const {
+    ColunasDoRegistro linhas = colunas();
+    std::erase_if(linhas, [](const ColunaDoRegistro& c) {
+        return !c.campo || std::any_of(std::begin(ColunasDaChave), std::end(ColunasDaChave),
+                                       [&c](const char* chave) { return qstrcmp(c.campo, chave) == 0; });
+    });
+    return linhas;
 }
 
 void FrmMovOcorencia::ligaEventos() {
@@ -110,13 +142,7 @@ void FrmMovOcorencia::ligaEventos() {
     ligaCaixa<J>(*this, TxtOcorencia, {.KeyPress = &J::TxtOcorencia_KeyPress, .LostFocus = &J::TxtOcorencia_LostFocus});
     connect(TxtOcorencia, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtOcorencia); });
 
-    // Every box needs the customer first: entered without it, it sends the focus there.
-    for (ui::TextBox* caixa : {TxtFalou, TxtOcorencia, static_cast<ui::TextBox*>(TxtData), TxtFalar,
-                               static_cast<ui::TextBox*>(TxtData2)})
-        protegeEntrada(caixa, {TxtCodigo});
-    connect(TxtParecerSuperior, &ui::MultiLineTextBox::gotFocus, this, [this] {
-        if (TxtCodigo->text().isEmpty()) TxtCodigo->setFocus();
-    });
+    ligaFluxoDeEntrada(*this, colunas());
     // A date left that is no date is given back to be typed again.
     for (ui::MaskEdBox* data : {TxtData, TxtData2}) {
         connect(data, &ui::TextBox::lostFocus, this, [data] {
@@ -189,12 +215,8 @@ bool FrmMovOcorencia::procuraContato(const Chave& chave) {
 // The whole contact found replaces what the boxes held below its key.
 void FrmMovOcorencia::MostraDados() {
     Sessao().MostrandoDados = 1;
-    const db::Recordset& rs = ocorrencias_;
-    TxtFalou->setText(rs[QStringLiteral("contato")].toString());
-    TxtParecerSuperior->setPlainText(rs[QStringLiteral("parecersuperior")].toString());
-    TxtFalar->setText(rs[QStringLiteral("proximocontato")].toString());
-    const QVariant proximo = rs[QStringLiteral("dataproximo")].value();
-    TxtData2->setText(proximo.isNull() ? DataVazia : br::formatDate(proximo.toDate()));
+    limpaColunas(conversa());
+    mostraColunas(ocorrencias_, conversa());
     mostrado_ = chaveNaTela();
     Sessao().MostrandoDados = 0;
 }
@@ -209,15 +231,8 @@ void FrmMovOcorencia::mostraContato() {
 
 // Settling one customer's scheduled contact, the customer stays on screen.
 void FrmMovOcorencia::limpaTela() {
-    if (!agendado_) {
-        TxtCodigo->clear();
-        TxtFuncionario->clear();
-    }
-    for (ui::TextBox* caixa : {TxtFalou, TxtFalar, TxtOcorencia}) caixa->clear();
-    LblDescOcorencia->clear();
-    TxtData->setText(DataVazia);
-    TxtData2->setText(DataVazia);
-    TxtParecerSuperior->clear();
+    const ColunasDoRegistro todas = colunas();
+    limpaColunas(agendado_ ? ColunasDoRegistro(todas.begin() + LinhasDoCliente, todas.end()) : todas);
     mostrado_.reset();
 }
 
@@ -230,18 +245,10 @@ void FrmMovOcorencia::LimpaCamposFoco() {
 
 // ---- the commands ----------------------------------------------------------------------
 
-void FrmMovOcorencia::preencheLinha(db::Recordset& rs) const {
-    rs[QStringLiteral("cliente")] = TxtCodigo->text();
-    rs[QStringLiteral("ocorrencia")] = TxtOcorencia->text();
-    if (const std::optional<QDate> data = dataDa(*TxtData)) rs[QStringLiteral("data")] = *data;
-    rs[QStringLiteral("contato")] = TxtFalou->text();
-    rs[QStringLiteral("parecersuperior")] = TxtParecerSuperior->toPlainText();
-    rs[QStringLiteral("proximocontato")] = TxtFalar->text();
-    // A next contact makes the row pending again; without one the stored day stays.
-    if (const std::optional<QDate> proximo = dataDa(*TxtData2)) {
-        rs[QStringLiteral("dataproximo")] = *proximo;
-        rs[QStringLiteral("feito")] = false;
-    }
+// A next contact makes the row pending again; without one the stored day stays.
+void FrmMovOcorencia::preencheLinha(db::Recordset& rs, bool linhaNova) const {
+    gravaColunas(rs, colunas(), linhaNova, nullptr);
+    if (dataDa(*TxtData2)) rs[QStringLiteral("feito")] = false;
 }
 
 void FrmMovOcorencia::baixaAgendamento() {
@@ -260,7 +267,7 @@ void FrmMovOcorencia::baixaAgendamento() {
 // was typed stays on screen.
 void FrmMovOcorencia::GravaDados() {
     const Gravacao gravacao = gravaRegistroNovo(
-        ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs); },
+        ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs, true); },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, [this] {
             if (const std::optional<Chave> chave = chaveNaTela(); chave && procuraContato(*chave)) return false;
             baixaAgendamento();
@@ -310,7 +317,7 @@ void FrmMovOcorencia::CmdAlterar_Click() {
     }
     const std::optional<Chave> chave = chaveNaTela();
     bool existe = false;
-    const bool alterou = altera(ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs); }, [&] {
+    const bool alterou = altera(ocorrencias_, [this](db::Recordset& rs) { preencheLinha(rs, false); }, [&] {
         existe = chave && chave == mostrado_ && procuraContato(*chave);
         return existe;
     });

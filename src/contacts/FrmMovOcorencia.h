@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <QDate>
@@ -81,6 +82,9 @@ private:
     };
 
     void criaControles();
+    ColunasDoRegistro colunas() const;
+    // What a stored contact shows over its key: the rows below the key that keep a column.
+    ColunasDoRegistro conversa() const;
     void ligaEventos();
     void limpaTela();
     std::optional<Chave> chaveNaTela() const;
@@ -92,7 +96,7 @@ private:
     void escolheTipo();
     void escolheData(const QString& recusa);
     void mostraContato();
-    void preencheLinha(db::Recordset& rs) const;
+    void preencheLinha(db::Recordset& rs, bool linhaNova) const;
     // Marks the scheduled contact this window was opened for as done.
     void baixaAgendamento();
     // The next step after a next-contact date: saving or changing.

@@ -153,11 +153,35 @@ void FrmRecibo::criaControles() {
     ChkLogo->setChecked(true);
     ui::setGeometryTwips(*ChkLogo, 5640, 3660, 3300, 315);
 
-    ordenaTabulacao({TxtCodigo, TxtData, TxtCliente, TxtEndereco, TxtValor, TxtProveniente, TxtNome2, TxtEndereco2,
-                     OptCpf, OptCnpj, TxtCnpj, ChkLogo});
     // The lookup and calendar buttons are reached by the mouse; Enter runs along the boxes.
     for (ui::CommandButton* botao : {cmdPesquisa, CmdCalendario2, SSCommand1, SSCommand2})
         botao->setFocusPolicy(Qt::ClickFocus);
+    ordenaTabulacao(ordemDeEntrada(colunas()));
+}
+
+// A receipt is filled from the top down: a box entered too early hands the
+// focus to the box it needs. The logo choice is only printing's, kept in no column.
+ColunasDoRegistro FrmRecibo::colunas() const {
+    using T = TipoColuna;
+    return {
+        {"Codigo", T::Texto, TxtCodigo},
+        {nullptr, T::Botao, cmdPesquisa},
+        {"Data", T::DataDoDocumento, TxtData},
+        {nullptr, T::Botao, CmdCalendario2},
+        {"Nome", T::Texto, TxtCliente, TxtData},
+        {nullptr, T::Botao, SSCommand2},
+        {"Endereco", T::Texto, TxtEndereco, TxtCliente},
+        {"Valor", T::Valor, TxtValor, TxtCliente},
+        {"Extenso", T::Rotulo, LblValor},
+        {"Proveniente", T::TextoLongo, TxtProveniente},
+        {"Nome2", T::Texto, TxtNome2},
+        {nullptr, T::Botao, SSCommand1},
+        {"Endereco2", T::Texto, TxtEndereco2, TxtNome2},
+        {"OptCpf", T::Opcao, OptCpf},
+        {"OptCnpj", T::Opcao, OptCnpj},
+        {"CpfCnpj", T::Mascara, TxtCnpj, TxtCliente},
+        {nullptr, T::Botao, ChkLogo},
+    };
 }
 
 void FrmRecibo::ligaEventos() {
@@ -186,23 +210,13 @@ void FrmRecibo::ligaEventos() {
     for (ui::OptionButton* opcao : {OptCpf, OptCnpj}) opcaoAvancaPara(opcao, opcao == OptCpf ? static_cast<QWidget*>(OptCnpj) : TxtCnpj);
     ui::connectHandlersByName(*this);
 
-    // Each box is filled from the top down: entered too early, it hands the
-    // focus to the box it needs.
-    const auto exige = [this](auto* caixa, auto falta, QWidget* volta) {
-        connect(caixa, &std::remove_pointer_t<decltype(caixa)>::gotFocus, this, [falta, volta] {
-            if (falta()) volta->setFocus();
-        });
+    ligaFluxoDeEntrada(*this, colunas());
+    // What the payment came from and the receiver wait for an amount other than zero.
+    const auto esperaOValor = [this] {
+        if (SemValor(TxtValor->text())) TxtValor->setFocus();
     };
-    const auto semData = [this] { return TxtData->text() == DataVazia; };
-    const auto semPagador = [this] { return TxtCliente->text().isEmpty(); };
-    const auto semValor = [this] { return SemValor(TxtValor->text()); };
-    exige(static_cast<ui::TextBox*>(TxtCliente), semData, TxtData);
-    exige(TxtEndereco, semPagador, TxtCliente);
-    exige(TxtValor, semPagador, TxtCliente);
-    exige(TxtProveniente, semValor, TxtValor);
-    exige(static_cast<ui::TextBox*>(TxtNome2), semValor, TxtValor);
-    exige(TxtEndereco2, [this] { return TxtNome2->text().isEmpty(); }, TxtNome2);
-    exige(static_cast<ui::TextBox*>(TxtCnpj), semPagador, TxtCliente);
+    connect(TxtProveniente, &ui::MultiLineTextBox::gotFocus, this, esperaOValor);
+    connect(TxtNome2, &ui::TextBox::gotFocus, this, esperaOValor);
 }
 
 // ---- loading, numbering and showing ---------------------------------------------
@@ -244,39 +258,17 @@ bool FrmRecibo::mostraNumero(const QString& codigo) {
 // The names are written as stored: completion answers only typing.
 void FrmRecibo::MostraDados() {
     Sessao().MostrandoDados = 1;
-    const db::Recordset& rs = recibos_;
-    auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)].toString(); };
-    auto seHouver = [&campo](ui::TextBox* caixa, const char* nome) {
-        if (!campo(nome).isEmpty()) caixa->setText(campo(nome));
-    };
-    TxtCodigo->setText(campo("Codigo"));
-    TxtCliente->setText(campo("Nome"));
-    seHouver(TxtEndereco, "Endereco");
-    const QVariant valor = rs[QStringLiteral("Valor")].value();
-    if (!valor.isNull()) TxtValor->setText(valor.value<Currency>().toString(2));
-    if (!campo("Extenso").isEmpty()) LblValor->setText(campo("Extenso"));
-    if (!campo("Proveniente").isEmpty()) TxtProveniente->setPlainText(campo("Proveniente"));
-    const QVariant data = rs[QStringLiteral("Data")].value();
-    if (!data.isNull()) TxtData->setText(br::formatDate(data.toDate()));
-    seHouver(TxtNome2, "Nome2");
-    seHouver(TxtEndereco2, "Endereco2");
-    OptCpf->setChecked(rs[QStringLiteral("OptCpf")].toBool());
-    OptCnpj->setChecked(rs[QStringLiteral("OptCnpj")].toBool());
-    TxtCnpj->setText(campo("CpfCnpj"));
-    mostrada_.guarda(rs, campo("Codigo"));
+    mostraColunas(recibos_, colunas());
+    mostrada_.guarda(recibos_, TxtCodigo->text());
     Sessao().MostrandoDados = 0;
     setEstado(EstadoRegistro::Existente);
 }
 
 // ---- clearing -------------------------------------------------------------------
 
+// A new receipt's receiver has a CPF, and the receipt prints with the logo.
 void FrmRecibo::limpaTela() {
-    for (ui::TextBox* caixa : {TxtCodigo, static_cast<ui::TextBox*>(TxtCliente), TxtEndereco, TxtValor,
-                               static_cast<ui::TextBox*>(TxtNome2), TxtEndereco2})
-        caixa->clear();
-    LblValor->clear();
-    TxtProveniente->clear();
-    TxtData->setText(DataVazia);
+    limpaColunas(colunas());
     OptCpf->setChecked(true);
     aplicaDocumento(false);
     ChkLogo->setChecked(true);
@@ -313,19 +305,7 @@ bool FrmRecibo::validaCampos() {
     return true;
 }
 
-void FrmRecibo::preencheLinha(db::Recordset& rs) const {
-    rs[QStringLiteral("Nome")] = TxtCliente->text();
-    rs[QStringLiteral("Endereco")] = TxtEndereco->text();
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Extenso")] = LblValor->text();
-    rs[QStringLiteral("Proveniente")] = TxtProveniente->toPlainText();
-    rs[QStringLiteral("Data")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Nome2")] = TxtNome2->text();
-    rs[QStringLiteral("Endereco2")] = TxtEndereco2->text();
-    rs[QStringLiteral("OptCpf")] = OptCpf->isChecked();
-    rs[QStringLiteral("OptCnpj")] = OptCnpj->isChecked();
-    rs[QStringLiteral("CpfCnpj")] = TxtCnpj->text();
-}
+void FrmRecibo::preencheLinha(db::Recordset& rs) const { gravaColunas(rs, colunas(), true, "Codigo"); }
 
 // A number above the next one is never saved (the number box brings it back
 // to the next one); a free number below it may be used again. A number that

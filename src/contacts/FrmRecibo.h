@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 namespace ui {
@@ -88,6 +89,7 @@ protected:
 
 private:
     void criaControles();
+    ColunasDoRegistro colunas() const;
     void ligaEventos();
     bool validaCampos();
     bool mostraNumero(const QString& codigo);

@@ -83,8 +83,7 @@ void FrmLancMotorista::criaControles() {
                                  QStringLiteral("Digite aqui observações sobre o lançamento."));
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
-    ordenaTabulacao({TxtCodigo, TxtMotorista, CmdMotorista, TxtAutoriza, CmdAutoriza, TxtHistorico, CmdHistorico, TxtValor,
-                     TxtData, CmdData, TxtObservacao});
+    ordenaTabulacao(ordemDeEntrada(colunas()));
 
     campos_ = {
         {TxtMotorista, LblDescMotorista, CmdMotorista, TxtCodigo, 4, &TabelaMotorista, QStringLiteral("Motorista1"),
@@ -103,25 +102,42 @@ void FrmLancMotorista::criaControles() {
     };
 }
 
+// The driver ledger keeps its codes with their zeros and its amount as money.
+ColunasDoRegistro FrmLancMotorista::colunas() const {
+    using T = TipoColuna;
+    return colunasDoLancamento({
+        .codigo = {"Codigo", T::CodigoDaCaixa, TxtCodigo},
+        .titular = "Motorista",
+        .nomeDoTitular = "DescMotorista",
+        .doTitular = {T::CodigoDaCaixa, TxtMotorista, CmdMotorista, LblDescMotorista},
+        .portaoDoTitular = TxtCodigo,
+        .responsavel = {T::CodigoDaCaixa, TxtAutoriza, CmdAutoriza, LblDescAutoriza},
+        .historico = {T::CodigoDaCaixa, TxtHistorico, CmdHistorico, LblDescHistorico},
+        .tipoDoValor = T::Montante,
+        .valor = TxtValor,
+        .portaoDoValor = TxtHistorico,
+        .data = TxtData,
+        .calendario = CmdData,
+        .observacao = TxtObservacao,
+        .portaoDaObservacao = TxtData,
+    });
+}
+
 void FrmLancMotorista::ligaEventos() {
+    ligaFluxoDeEntrada(*this, colunas());
     ligaCampo(campos_[0], TxtAutoriza);
     ligaCampo(campos_[1], TxtHistorico);
     ligaCampo(campos_[2], TxtValor);
     for (ui::TextBox* numero : {TxtCodigo, TxtValor})
         connect(numero, &QLineEdit::textChanged, this, [numero] { apagaSeNaoForNumero(*numero); });
-    protegeEntrada(TxtValor, {TxtHistorico});
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (!br::isNumeric(TxtValor->text())) TxtValor->setFocus();
-    });
-    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtData->text() == TxtData->emptyText()) TxtData->setFocus();
     });
     ui::connectHandlersByName(*this);
 }
 
 void FrmLancMotorista::ligaCampo(CampoRegistro& campo, QWidget* proximo) {
     const CampoRegistro* c = &campo;
-    protegeEntrada(campo.caixa, {campo.requerida});
     connect(campo.caixa, &QLineEdit::textChanged, this, [c] {
         apagaSeNaoForNumero(*c->caixa);
         if (c->caixa->text().isEmpty()) c->rotulo->clear();
@@ -179,9 +195,7 @@ qint64 FrmLancMotorista::BuscaCodigo() {
 // ---- clearing and showing ---------------------------------------------------
 
 void FrmLancMotorista::LimpaCampos() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtMotorista, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao})
-        caixa->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(colunas());
     mostrada_.esquece();
     setEstado(EstadoRegistro::Novo);
 }
@@ -192,20 +206,12 @@ void FrmLancMotorista::LimpaCamposFoco() {
 }
 
 void FrmLancMotorista::MostraDados() {
-    const db::Recordset& rs = TabelaLancamento;
     LimpaCampos();
-    TxtCodigo->setText(CodigoDigitado(rs[QStringLiteral("Codigo")].toString(), DigitosCodigo));
-    const std::pair<const CampoRegistro*, const char*> registros[] = {
-        {&campos_[0], "Motorista"}, {&campos_[1], "Responsavel"}, {&campos_[2], "Historico"}};
-    for (auto [campo, coluna] : registros) {
-        campo->caixa->setText(CodigoDigitado(rs[QString::fromLatin1(coluna)].toString(), campo->largura));
-        // The names as the registries hold them now, not the copies in the row.
-        procuraCampo(*campo, campo->caixa->text());
-    }
-    TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("##,##0.00")));
-    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
-    TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacoes")], 7));
-    mostrada_.guarda(rs, TxtCodigo->text());
+    mostraColunas(TabelaLancamento, colunas());
+    // The names as the registries hold them now, not the copies in the row.
+    for (const CampoRegistro& campo : campos_)
+        if (!procuraCampo(campo, campo.caixa->text())) campo.rotulo->clear();
+    mostrada_.guarda(TabelaLancamento, TxtCodigo->text());
     setEstado(EstadoRegistro::Existente);
 }
 
@@ -377,18 +383,7 @@ bool FrmLancMotorista::validaCampos() {
     return true;
 }
 
-void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) {
-    rs[QStringLiteral("Codigo")] = CodigoDigitado(TxtCodigo->text(), DigitosCodigo);
-    rs[QStringLiteral("Motorista")] = CodigoDigitado(TxtMotorista->text(), 4);
-    rs[QStringLiteral("DescMotorista")] = LblDescMotorista->text();
-    rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Historico")] = CodigoDigitado(TxtHistorico->text(), 3);
-    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
-    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
-}
+void FrmLancMotorista::PreencheRegistro(db::Recordset& rs) { gravaColunas(rs, colunas(), true, nullptr); }
 
 // The code on screen, or the next free one when another desk took it; the
 // codes end at 999999.

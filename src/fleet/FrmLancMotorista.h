@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <vector>
@@ -78,6 +79,7 @@ protected:
 
 private:
     void criaControles();
+    ColunasDoRegistro colunas() const;
     void ligaEventos();
     void ligaCampo(CampoRegistro& campo, QWidget* proximo);
     bool procuraCampo(const CampoRegistro& campo, const QString& codigo);

@@ -14,11 +14,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 
@@ -112,25 +112,47 @@ void FrmLancVeiculo::criaControles() {
     TxtVeiculo->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     for (ui::TextBox* caixa : {TxtVeiculo, TxtAutoriza, TxtHistorico, TxtObservacao}) caixa->setDiscardLeadingSpace(true);
-    for (QWidget* botao : {static_cast<QWidget*>(CmdPesquisa4), static_cast<QWidget*>(CmdPesquisa7),
-                           static_cast<QWidget*>(CmdPesquisa11), static_cast<QWidget*>(CmdCalendario2)})
-        botao->setFocusPolicy(Qt::NoFocus);
-    ordenaTabulacao({TxtControle, TxtVeiculo, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao});
+    // The lookup and calendar buttons never take the focus, and Qt ties no tab
+    // step to such a control: the boxes on either side follow each other.
+    std::vector<QWidget*> ordem;
+    for (QWidget* controle : ordemDeEntrada(colunas())) {
+        if (qobject_cast<ui::CommandButton*>(controle))
+            controle->setFocusPolicy(Qt::NoFocus);
+        else
+            ordem.push_back(controle);
+    }
+    ordenaTabulacao(ordem);
+}
+
+// The vehicle ledger keeps its amount and its history as typed, the authoriser with its zeros.
+ColunasDoRegistro FrmLancVeiculo::colunas() const {
+    using T = TipoColuna;
+    return colunasDoLancamento({
+        .codigo = {"Codigo", T::Texto, TxtControle},
+        .titular = "Placa",
+        .nomeDoTitular = "DescVeiculo",
+        .doTitular = {T::Texto, TxtVeiculo, CmdPesquisa4, LblDescVeiculo},
+        .portaoDoTitular = nullptr,
+        .responsavel = {T::CodigoDaCaixa, TxtAutoriza, CmdPesquisa7, LblDescAutoriza},
+        .historico = {T::Texto, TxtHistorico, CmdPesquisa11, LblDescHistorico},
+        .tipoDoValor = T::Texto,
+        .valor = TxtValor,
+        .portaoDoValor = TxtVeiculo,
+        .data = TxtData,
+        .calendario = CmdCalendario2,
+        .observacao = TxtObservacao,
+        .portaoDaObservacao = TxtAutoriza,
+    });
 }
 
 void FrmLancVeiculo::ligaEventos() {
-    protegeEntrada(TxtAutoriza, {TxtVeiculo});
-    protegeEntrada(TxtHistorico, {TxtAutoriza});
-    protegeEntrada(TxtValor, {TxtVeiculo});
+    ligaFluxoDeEntrada(*this, colunas());
     connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
         if (valorVazio(TxtValor->text())) {
             TxtValor->setFocus();
             return;
         }
         TxtData->setCursorPosition(0);
-    });
-    connect(TxtObservacao, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtAutoriza->text().isEmpty() && TxtAutoriza->isEnabled()) TxtAutoriza->setFocus();
     });
 
     for (ui::TextBox* numero : {TxtControle, TxtAutoriza, TxtHistorico, TxtValor})
@@ -193,10 +215,7 @@ QString FrmLancVeiculo::codigoNovo() const { return cincoDigitos(NovoCodigo); }
 // ---- clearing and showing ---------------------------------------------------
 
 void FrmLancVeiculo::limpaTela() {
-    for (ui::TextBox* caixa : {TxtControle, TxtVeiculo, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao})
-        caixa->clear();
-    for (ui::Label* rotulo : {LblDescVeiculo, LblDescAutoriza, LblDescHistorico}) rotulo->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(colunas());
     mostrada_.esquece();
 }
 
@@ -207,30 +226,14 @@ void FrmLancVeiculo::LimpaCampos() {
 
 void FrmLancVeiculo::LimpaCamposFoco() {
     limpaTela();
-    for (ui::TextBox* caixa : {TxtControle, TxtVeiculo, TxtAutoriza, TxtHistorico, TxtValor,
-                               static_cast<ui::TextBox*>(TxtData), TxtObservacao}) {
-        caixa->setBackColor(ui::qbColor(15));
-        caixa->setForeColor(ui::qbColor(0));
-    }
+    poeEmRepouso(colunas());
     TxtControle->setFocus();
 }
 
 void FrmLancVeiculo::MostraDados() {
-    const QString codigo = TxtControle->text();
     limpaTela();
-    TxtControle->setText(codigo);
-    const db::Recordset& rs = TabelaLancamento;
-    TxtVeiculo->setText(rs[QStringLiteral("Placa")].toString());
-    LblDescVeiculo->setText(rs[QStringLiteral("DescVeiculo")].toString());
-    TxtValor->setText(rs[QStringLiteral("Valor")].toString());
-    const QVariant data = rs[QStringLiteral("Processamento")];
-    if (!data.isNull()) TxtData->setText(br::formatDate(data.toDate()));
-    TxtAutoriza->setText(rs[QStringLiteral("Responsavel")].toString());
-    LblDescAutoriza->setText(rs[QStringLiteral("DescResponsavel")].toString());
-    TxtHistorico->setText(rs[QStringLiteral("Historico")].toString());
-    LblDescHistorico->setText(rs[QStringLiteral("DescHistorico")].toString());
-    TxtObservacao->setText(rs[QStringLiteral("Observacoes")].toString());
-    mostrada_.guarda(rs, codigo);
+    mostraColunas(TabelaLancamento, colunas());
+    mostrada_.guarda(TabelaLancamento, TxtControle->text());
 }
 
 // ---- the code box -----------------------------------------------------------
@@ -546,20 +549,13 @@ bool FrmLancVeiculo::validaCampos() {
     return true;
 }
 
-void FrmLancVeiculo::preenche(db::Recordset& rs) {
+// Hand entries and waybill postings share the code's series, written with at least five digits.
+void FrmLancVeiculo::preenche(db::Recordset& rs, bool linhaNova) {
+    gravaColunas(rs, colunas(), linhaNova, "Codigo");
     rs[QStringLiteral("Codigo")] = codigoDigitado(TxtControle->text());
-    rs[QStringLiteral("Placa")] = TxtVeiculo->text();
-    rs[QStringLiteral("DescVeiculo")] = LblDescVeiculo->text();
-    rs[QStringLiteral("Valor")] = TxtValor->text();
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Responsavel")] = tresDigitos(TxtAutoriza->text());
-    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Historico")] = TxtHistorico->text();
-    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
-    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
 }
 
-void FrmLancVeiculo::AlteraDados(db::Recordset& rs) { preenche(rs); }
+void FrmLancVeiculo::AlteraDados(db::Recordset& rs) { preenche(rs, false); }
 
 // A new entry always takes the next free code, also when another desk
 // stored the one on screen meanwhile; false when nothing was written.
@@ -569,7 +565,7 @@ bool FrmLancVeiculo::GravaDados() {
         BuscaCodigo();
         if (!tomaProximoCodigo(*TxtControle, codigoNovo())) return false;
         const Gravacao gravacao = insere(
-            TabelaLancamento, [this](db::Recordset& rs) { preenche(rs); },
+            TabelaLancamento, [this](db::Recordset& rs) { preenche(rs, true); },
             [this](const db::Error& erro) {
                 return perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
                                                erro);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 // Entries made by hand on a vehicle's ledger: a history with its amount, the
@@ -73,12 +74,13 @@ protected:
 
 private:
     void criaControles();
+    ColunasDoRegistro colunas() const;
     void ligaEventos();
     QString codigoNovo() const;
     void limpaTela();
     bool validaCampos();
     bool recusa(const QString& texto, ui::TextBox* caixa);
-    void preenche(db::Recordset& rs);
+    void preenche(db::Recordset& rs, bool linhaNova);
 
     // The vehicle: by plate, then by the vehicle's second key.
     bool procuraVeiculo(const QString& valor, bool segundaChave);

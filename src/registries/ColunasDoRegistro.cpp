@@ -34,6 +34,8 @@ ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::Opt
 ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
 ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui::MultiLineTextBox*>(c.controle); }
 
+QString comZeros(const ColunaDoRegistro& c, const QString& codigo) { return CodigoDigitado(codigo, caixa(c).maxLength()); }
+
 bool temDigito(const QString& texto) {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -66,6 +68,7 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Botao: return std::nullopt;
     case TipoColuna::ValorEmTexto:
         return QVariant(caixa(c).text().isEmpty() ? QString() : formaDeValor(caixa(c).text()));
+    case TipoColuna::CodigoDaCaixa: return QVariant(comZeros(c, caixa(c).text()));
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
@@ -153,6 +156,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::NumeroFormatado:
     case TipoColuna::MontanteFormatado: caixa(c).setText(formatado(c, campo)); break;
     case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
+    case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
     case TipoColuna::Botao: break;
     case TipoColuna::TextoLongo: linhas(c).setPlainText(campo.toString()); break;
     }
@@ -171,6 +175,7 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto:
     case TipoColuna::NumeroEscrito:
+    case TipoColuna::CodigoDaCaixa:
     case TipoColuna::ValorEmTexto:
     case TipoColuna::TextoFormatado:
     case TipoColuna::NumeroFormatado:
@@ -277,22 +282,30 @@ bool vazia(const QWidget& caixa) {
 
 ui::TextBox& caixaDoFluxo(const ColunaDoRegistro& c) {
     auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
-    if (!caixa) throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a gate or a next box");
+    if (!caixa) throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a next box");
     return *caixa;
+}
+
+// A box of several lines waits for its gate as a text box does.
+void ligaPortao(QObject& janela, const ColunaDoRegistro& c) {
+    auto volta = [portao = c.portao] {
+        if (vazia(*portao) && portao->isEnabled()) portao->setFocus();
+    };
+    if (auto* longa = qobject_cast<ui::MultiLineTextBox*>(c.controle))
+        QObject::connect(longa, &ui::MultiLineTextBox::gotFocus, &janela, volta);
+    else if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle))
+        QObject::connect(caixa, &ui::TextBox::gotFocus, &janela, volta);
+    else
+        throw std::logic_error(c.controle->objectName().toStdString() + ": only a box has a gate");
 }
 
 }  // namespace
 
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas) {
-        if (!c.portao && !c.proximo) continue;
-        ui::TextBox& caixa = caixaDoFluxo(c);
-        if (QWidget* portao = c.portao)
-            QObject::connect(&caixa, &ui::TextBox::gotFocus, &janela, [portao] {
-                if (vazia(*portao) && portao->isEnabled()) portao->setFocus();
-            });
+        if (c.portao) ligaPortao(janela, c);
         if (QWidget* proximo = c.proximo)
-            QObject::connect(&caixa, &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
+            QObject::connect(&caixaDoFluxo(c), &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
                 if (keyAscii != ui::vbKeyReturn) return;
                 keyAscii = 0;
                 proximo->setFocus();

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace ui {
+class TextBox;
+}
+
 namespace db {
 class Field;
 class Recordset;
@@ -55,6 +59,7 @@ enum class TipoColuna {
     MontanteFormatado,  // money as Currency, empty stored as Null; shown through the row's pattern, or as stored
                         // when it has none
     ValorEmTexto,  // an amount kept as text in the form "1.234,56" (see formaDeValor), empty text when empty
+    CodigoDaCaixa,  // a code kept and shown with its zeros, as many digits as its box takes
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
@@ -80,7 +85,7 @@ struct ValorDaColuna {
 using ValoresDaLinha = std::vector<ValorDaColuna>;
 
 // Writes every column but the key `chave` (written by the caller, as only it
-// knows) into the row being added or changed.
+// knows; none: the table writes it too) into the row being added or changed.
 void gravaColunas(db::Recordset& rs, const ColunasDoRegistro& colunas, bool linhaNova, const char* chave);
 // What gravaColunas would write, read from the controls, for a write that
 // runs apart from the window (one that may be tried again).

@@ -45,3 +45,23 @@ ui::MaskEdBox* LinhasDoLancamento::data(const QString& rotulo, const QString& no
     topo_ += AlturaDaLinha;
     return caixa;
 }
+
+ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& l) {
+    using T = TipoColuna;
+    return {
+        l.codigo,
+        {l.titular, l.doTitular.tipo, l.doTitular.caixa, l.portaoDoTitular},
+        {nullptr, T::Botao, l.doTitular.botao},
+        {l.nomeDoTitular, T::Rotulo, l.doTitular.nome},
+        {"Responsavel", l.responsavel.tipo, l.responsavel.caixa, l.doTitular.caixa},
+        {nullptr, T::Botao, l.responsavel.botao},
+        {"DescResponsavel", T::Rotulo, l.responsavel.nome},
+        {"Historico", l.historico.tipo, l.historico.caixa, l.responsavel.caixa},
+        {nullptr, T::Botao, l.historico.botao},
+        {"DescHistorico", T::Rotulo, l.historico.nome},
+        {"Valor", l.tipoDoValor, l.valor, l.portaoDoValor},
+        {"Processamento", T::DataDoDocumento, l.data},
+        {nullptr, T::Botao, l.calendario},
+        {"Observacoes", T::Texto, l.observacao, l.portaoDaObservacao},
+    };
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registries/ColunasDoRegistro.h"
+
 #include <QString>
 
 class QWidget;
@@ -44,3 +46,35 @@ private:
     Colunas colunas_;
     int topo_ = 270;
 };
+
+// A ledger entry's field table. Every ledger keeps its entry alike: its code
+// (the key), the ledger's holder, the authoriser and the history (each a
+// code looked up in its registry, with its lookup button and the name
+// found, which the entry keeps too), the amount, the processing date with
+// its calendar and an observation; the authoriser waits for the holder and
+// the history for the authoriser. Each ledger says how it keeps its codes
+// and its amount, and what the holder, the amount and the observation wait for.
+struct LancamentoDaFicha {
+    struct Codigo {
+        TipoColuna tipo;
+        ui::TextBox* caixa;
+        ui::CommandButton* botao;
+        ui::Label* nome;
+    };
+    ColunaDoRegistro codigo;  // the entry's own code, its key
+    const char* titular;      // the holder's column, and its name's
+    const char* nomeDoTitular;
+    Codigo doTitular;
+    QWidget* portaoDoTitular;
+    Codigo responsavel;
+    Codigo historico;
+    TipoColuna tipoDoValor;
+    ui::TextBox* valor;
+    QWidget* portaoDoValor;
+    ui::MaskEdBox* data;
+    ui::CommandButton* calendario;
+    ui::TextBox* observacao;
+    QWidget* portaoDaObservacao;
+};
+
+ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& lancamento);

@@ -73,6 +73,14 @@ protected:
         janela.TxtNome2->setText(recebedor);
     }
 
+    // What the window shows of a receipt, box by box, the receiver's kind of number last but one.
+    static QStringList tela(const FrmRecibo& j) {
+        return {j.TxtCodigo->text(),     j.TxtData->text(),   j.TxtCliente->text(),
+                j.TxtEndereco->text(),   j.TxtValor->text(),  j.LblValor->text(),
+                j.TxtProveniente->toPlainText(), j.TxtNome2->text(), j.TxtEndereco2->text(),
+                j.OptCnpj->isChecked() ? "CNPJ" : j.OptCpf->isChecked() ? "CPF" : "-", j.TxtCnpj->text()};
+    }
+
     BancoDeTeste teste;
     ui::ScriptedDesktop mesa;
 };
@@ -407,5 +415,33 @@ TEST_F(Recibos, AWrongCpfIsKeptOnlyWhenTheUserSaysSo) {
                   "( Cpf Informado não está Correto ) Você deseja passar o CPF mesmo assim?\"");
         EXPECT_EQ(janela->TxtCnpj->text(), resposta == ui::vbYes ? "123.456.789-00" : "___.___.___-__");
     }
+    janela->unload();
+}
+
+// A receipt called up by its number shows what was saved, box by box, the
+// receiver's number in its kind's mask; after it, a receipt whose CPF was
+// kept blank shows the empty CPF mask.
+TEST_F(Recibos, AReceiptCalledUpByItsNumberShowsWhatWasSaved) {
+    grava(teste.banco(), {"00002", "Carlos Dias", "Rua C", "10,00", "Branco", "", false, "   .   .   -  "});
+    auto janela = abre();
+    digita(janela->TxtCodigo, "1");
+    preenche(*janela, "Ana Souza", "Transportes Norte");
+    janela->TxtEndereco->setText("Rua A, 10");
+    janela->TxtProveniente->setPlainText("Frete De Soja\nSafra De Inverno");
+    janela->TxtEndereco2->setText("Av. Brasil, 1");
+    janela->OptCnpj->setChecked(true);
+    janela->TxtCnpj->setText("11.222.333/0001-81");
+    const QStringList digitado = tela(*janela);
+    mesa.queueAnswer(ui::vbNo);
+    janela->CmdGravar_Click();
+    ASSERT_EQ(campoDo(teste.banco(), "00001", "Nome").toString(), "Ana Souza");
+    ASSERT_NE(tela(*janela), digitado);
+
+    digita(janela->TxtCodigo, "1");
+    EXPECT_EQ(tela(*janela), digitado);
+    digita(janela->TxtCodigo, "2");
+    EXPECT_EQ(tela(*janela), (QStringList{"00002", "__/__/____", "Carlos Dias", "Rua C", "10,00", "", "", "Branco", "",
+                                         "CPF", "___.___.___-__"}));
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja imprimir o recibo?"});
     janela->unload();
 }

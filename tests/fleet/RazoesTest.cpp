@@ -29,6 +29,8 @@ struct Razao {
     const char* nome;
     std::unique_ptr<RegistroBase> janela;
     std::vector<ui::TextBox*> caixas;  // code, driver or vehicle, authoriser, history, amount, date, observation
+    std::vector<ui::Label*> nomes;     // the driver's or vehicle's, the authoriser's and the history's
+    bool nomesDoCadastro;  // an entry called up names its codes as the registries hold them now
     std::vector<QString> recusas;
     QString codigo;  // a free code, as the box writes it
     bool codigoBipa;  // the empty code's refusal beeps too
@@ -43,6 +45,8 @@ Razao doMotorista() {
     return {"driver ledger",
             std::move(janela),
             {j.TxtCodigo, j.TxtMotorista, j.TxtAutoriza, j.TxtHistorico, j.TxtValor, j.TxtData, j.TxtObservacao},
+            {j.LblDescMotorista, j.LblDescAutoriza, j.LblDescHistorico},
+            true,
             {"O campo referente ao código do lançamento não deve ficar vazio.",
              "O campo referente ao motorista não deve ficar vazio.",
              "O campo referente ao responsável pelo lançamento não deve ficar vazio.",
@@ -62,6 +66,8 @@ Razao doVeiculo() {
     return {"vehicle ledger",
             std::move(janela),
             {j.TxtControle, j.TxtVeiculo, j.TxtAutoriza, j.TxtHistorico, j.TxtValor, j.TxtData, j.TxtObservacao},
+            {j.LblDescVeiculo, j.LblDescAutoriza, j.LblDescHistorico},
+            false,
             {"O campo referente ao codigo do lançamento não deve ficar vazio.",
              "O campo referente ao veículo não deve ficar vazio.",
              "O campo referente ao responsável pelo lançamento não deve ficar vazio.",
@@ -97,6 +103,14 @@ protected:
         rs.setIndex(r.indice);
         rs.seek({r.codigo});
         return !rs.noMatch();
+    }
+
+    // What the boxes and the names show, in the boxes' order.
+    static QStringList tela(const Razao& r) {
+        QStringList textos;
+        for (const ui::TextBox* caixa : r.caixas) textos << caixa->text();
+        for (const ui::Label* nome : r.nomes) textos << nome->text();
+        return textos;
     }
 
     BancoDeTeste teste;
@@ -150,5 +164,39 @@ TEST_F(Razoes, EscClosesTheWindowFromEveryBox) {
                     << r.nome << " " << caixa->objectName().toStdString() << " " << int(modificador);
             }
         }
+    }
+}
+
+// An entry saved and called up again by its code shows every box as it was
+// typed. The authoriser renamed meanwhile: the driver ledger shows the name
+// the registry holds now, the vehicle ledger the one the entry kept; an
+// authoriser gone from the registry leaves the driver ledger's name blank.
+TEST_F(Razoes, AnEntrySavedComesBackWhenCalledUpByItsCode) {
+    for (auto cria : {doMotorista, doVeiculo}) {
+        Razao r = cria();
+        abre(r);
+        r.preenche();
+        r.caixas[0]->setText(r.codigo);
+        r.caixas[6]->setText(QStringLiteral("Pneu Dianteiro"));
+        const QStringList digitado = tela(r);
+        r.janela->CmdGravar_Click();
+        ASSERT_TRUE(gravada(r)) << r.nome << " " << mesa.messageTexts().join('|').toStdString();
+
+        const std::pair<const char*, const char*> autorizadores[] = {{"Ana Lima", "Ana Lima"}, {nullptr, ""}};
+        for (auto [cadastro, mostrado] : autorizadores) {
+            if (cadastro)
+                teste.banco().execute("UPDATE Autorizacao SET nome = ? WHERE codigo = '001'", {QString::fromUtf8(cadastro)});
+            else
+                teste.banco().execute("DELETE FROM Autorizacao");
+            r.caixas[0]->setFocus();
+            r.caixas[0]->setText(r.codigo);
+            typing::press(Qt::Key_Return);
+            QStringList esperado = digitado;
+            if (r.nomesDoCadastro) esperado[8] = QString::fromUtf8(mostrado);
+            EXPECT_EQ(tela(r), esperado) << r.nome << " " << (cadastro ? cadastro : "gone");
+        }
+        lancamentos::codigoENome(teste.banco(), "Autorizacao", "001", "Ana Souza");
+        EXPECT_TRUE(mesa.messages().empty()) << r.nome << " " << mesa.messageTexts().join('|').toStdString();
+        r.janela->unload();
     }
 }

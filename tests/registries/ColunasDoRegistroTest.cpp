@@ -458,3 +458,59 @@ TEST(ColunasDoRegistroTest, AnAmountKeptInItsFormIsStoredAndShownInThatForm) {
         EXPECT_EQ(TxtLimite->text(), QString::fromUtf8(caso.gravado));
     }
 }
+
+// A code box keeps its code with as many zeros as the box takes digits, on
+// the way to the row and back (a text that is no number as it is); a box of
+// several lines keeps its whole text and waits for its gate as a text box does.
+TEST(ColunasDoRegistroTest, ACodeKeepsItsBoxsZerosAndABoxOfSeveralLinesItsLines) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtCliente = new ui::TextBox(&janela);
+    auto* TxtOcorrencia = new ui::TextBox(&janela);
+    auto* TxtParecer = new ui::MultiLineTextBox(&janela);
+    TxtCliente->setMaxLength(4);
+    TxtOcorrencia->setMaxLength(3);
+    const ColunasDoRegistro colunas{{"cliente", TipoColuna::CodigoDaCaixa, TxtCliente},
+                                    {"ocorrencia", TipoColuna::CodigoDaCaixa, TxtOcorrencia},
+                                    {"parecersuperior", TipoColuna::TextoLongo, TxtParecer, TxtCliente}};
+    const struct {
+        const char* digitado;
+        const char* gravado;
+        const char* guardado;
+        const char* mostrado;
+    } casos[] = {{"7", "007", "5", "005"}, {"012", "012", "12", "012"}, {"AB", "AB", "X1", "X1"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        teste.banco().execute("DELETE FROM MovOcorrencia");
+        TxtCliente->setText(QStringLiteral("7"));
+        TxtOcorrencia->setText(QString::fromUtf8(caso.digitado));
+        TxtParecer->setPlainText(QStringLiteral("Pediu cotação.\nLigar na segunda."));
+        db::Recordset novo = teste.banco().openTable(QStringLiteral("MovOcorrencia"));
+        novo.addNew();
+        gravaColunas(novo, colunas, true, nullptr);
+        novo.update();
+        const db::Recordset gravado = teste.banco().openTable(QStringLiteral("MovOcorrencia"));
+        EXPECT_EQ(gravado[QStringLiteral("cliente")].toString(), QStringLiteral("0007"));
+        EXPECT_EQ(gravado[QStringLiteral("ocorrencia")].toString(), QString::fromUtf8(caso.gravado));
+        EXPECT_EQ(gravado[QStringLiteral("parecersuperior")].toString(),
+                  QStringLiteral("Pediu cotação.\nLigar na segunda."));
+
+        limpaColunas(colunas);
+        EXPECT_TRUE(TxtOcorrencia->text().isEmpty());
+        EXPECT_TRUE(TxtParecer->toPlainText().isEmpty());
+        teste.banco().execute("UPDATE MovOcorrencia SET ocorrencia = ?", {QString::fromUtf8(caso.guardado)});
+        mostraColunas(teste.banco().openTable(QStringLiteral("MovOcorrencia")), colunas);
+        EXPECT_EQ(TxtCliente->text(), QStringLiteral("0007"));
+        EXPECT_EQ(TxtOcorrencia->text(), QString::fromUtf8(caso.mostrado));
+        EXPECT_EQ(TxtParecer->toPlainText(), QStringLiteral("Pediu cotação.\nLigar na segunda."));
+    }
+
+    ligaFluxoDeEntrada(janela, colunas);
+    ASSERT_TRUE(typing::showActive(janela));
+    for (const char* cliente : {"", "0007"}) {
+        TxtOcorrencia->setFocus();
+        TxtCliente->setText(QString::fromUtf8(cliente));
+        TxtParecer->setFocus();
+        EXPECT_EQ(janela.focusWidget(), *cliente ? static_cast<QWidget*>(TxtParecer) : TxtCliente) << cliente;
+    }
+}
