@@ -421,9 +421,11 @@ TEST_F(LancCaixa, AStoredEntryFillsEveryBoxAndClearingEmptiesThem) {
     EXPECT_EQ(janela.DataDeReferencia, br::formatDate(ontem));
 
     janela.CmdLimpar->click();
-    for (const auto& [controle, esperado] : mostrados)
-        if (controle != janela.TxtData && controle != janela.TxtControle)
+    for (const auto& [controle, esperado] : mostrados) {
+        if (controle != janela.TxtData && controle != janela.TxtControle) {
             EXPECT_TRUE(texto(controle).isEmpty()) << controle->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(janela.TxtData->text(), br::formatDate(Clock::today()));
     EXPECT_EQ(janela.DataDeReferencia, br::formatDate(Clock::today()));
 }
