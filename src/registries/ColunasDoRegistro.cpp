@@ -63,12 +63,14 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::Montante:
-    case TipoColuna::Inteiro: {
+    case TipoColuna::Inteiro:
+    case TipoColuna::MontanteSimples: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto: return QVariant(caixa(c).text());
+    case TipoColuna::CodigoCompleto: return QVariant(CodigoDigitado(caixa(c).text(), 3));
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
@@ -90,7 +92,8 @@ void escrito(const ColunaDoRegistro& c, const db::Field& campo, const QString& p
 void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     if (campo.isNull()) return;
     switch (c.tipo) {
-    case TipoColuna::Texto: caixa(c).setText(campo.toString()); break;
+    case TipoColuna::Texto:
+    case TipoColuna::CodigoCompleto: caixa(c).setText(campo.toString()); break;
     case TipoColuna::Codigo: caixa(c).setText(CodigoComZeros(campo.toString(), 3)); break;
     case TipoColuna::Mascara:
     case TipoColuna::Cep:
@@ -113,6 +116,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
     case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
+    case TipoColuna::MontanteSimples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); break;
     case TipoColuna::MontanteEscrito: escrito(c, campo, PadraoMontante); break;
     case TipoColuna::InteiroEscrito: escrito(c, campo, PadraoInteiro); break;
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
@@ -136,7 +140,9 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::MontanteEscrito:
     case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
+    case TipoColuna::CodigoDoProduto:
+    case TipoColuna::MontanteSimples:
+    case TipoColuna::CodigoCompleto: caixa(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:

@@ -42,6 +42,8 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
+    CodigoCompleto,   // a three-digit code written with its zeros, however it was typed; shown as stored
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
