@@ -1,6 +1,11 @@
 #include "banking/ContaDoLancamento.h"
 
 #include "banking/QuadroDeLancamento.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+#include <algorithm>
 
 ContaDoLancamento::ContaDoLancamento() = default;
 
@@ -17,4 +22,30 @@ void ContaDoLancamento::criaConta(RegistroBase& janela, const QuadroDeLancamento
 
 CaixasContaBancaria::Conducao ContaDoLancamento::conducaoDaConta() const {
     return CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
+}
+
+ColunasDoRegistro ContaDoLancamento::colunasDaConta(TipoColuna banco) const {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    return {
+        {"Banco", banco, TxtBanco, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdPesquisa3, nullptr, nullptr, aberta},
+        {"DescBanco", T::Rotulo, LblDescBanco},
+        {nullptr, T::Botao, CmdPesquisaContaC, nullptr, nullptr, aberta},
+        {"Agencia", T::Texto, TxtAgencia, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdPesquisa4, nullptr, nullptr, aberta},
+        {"DescAgencia", T::Rotulo, LblDescAgencia},
+        {"Conta", T::Texto, TxtConta, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdPesquisa5, nullptr, nullptr, aberta},
+        {"DescConta", T::Rotulo, LblDescConta},
+    };
+}
+
+void ContaDoLancamento::ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QWidget*> comandos) {
+    std::vector<QWidget*> ordem = ordemDeEntrada(colunas);
+    const auto botoes = std::stable_partition(ordem.begin(), ordem.end(), [](const QWidget* controle) {
+        return !qobject_cast<const ui::CommandButton*>(controle);
+    });
+    ordem.insert(botoes, comandos);
+    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }

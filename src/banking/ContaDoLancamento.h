@@ -1,7 +1,9 @@
 #pragma once
 
 #include "registries/CaixasContaBancaria.h"
+#include "registries/ColunasDoRegistro.h"
 
+#include <initializer_list>
 #include <memory>
 
 class QuadroDeLancamento;
@@ -41,6 +43,13 @@ protected:
     // How the boxes are handed over to answer the user: with the three
     // lookup buttons; the window adds where it goes on from.
     CaixasContaBancaria::Conducao conducaoDaConta() const;
+    // The account's rows of the window's field table, each lookup button after
+    // its box and "Pesquisa Contas" after the bank's name; locking an entry
+    // leaves them open. `banco` is how the bank's code is written.
+    ColunasDoRegistro colunasDaConta(TipoColuna banco) const;
+    // The tab order of an entry window: the boxes of its table, then its
+    // commands, then the buttons of its rows.
+    static void ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QWidget*> comandos);
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
 };

@@ -151,8 +151,33 @@ void FrmBaixaDepC::criaControles() {
     CmdPergunta->setObjectName("CmdPergunta");
     CmdPergunta->hide();
 
-    ordenaTabulacao({TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtData, TxtConciliar, TxtValor, TxtEmpresa,
-                     TxTGrupo, TxtObservacao});
+    colunas_ = colunas();
+    ordenaLancamento(colunas_, {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar});
+}
+
+// The bank's code is written with its zeros. The reconcile flag keeps no
+// column of its own: the save makes the conciliation of it.
+ColunasDoRegistro FrmBaixaDepC::colunas() const {
+    using T = TipoColuna;
+    ColunasDoRegistro colunas = colunasDaConta(T::CodigoCompleto);
+    const ColunasDoRegistro lancamento = {
+        {"Historico", T::Texto, TxtHistorico},
+        {nullptr, T::Botao, CmdHistorico},
+        {"DescHistorico", T::Rotulo, LblDescHistorico},
+        {"Data", T::Data, TxtData},
+        {nullptr, T::Botao, CmdCalendario1},
+        {nullptr, T::Texto, TxtConciliar},
+        {"Valor", T::Valor, TxtValor, TxtHistorico},
+        {"Empresa", T::Texto, TxtEmpresa},
+        {nullptr, T::Botao, CmdEmpresa},
+        {"DescEmpresa", T::Rotulo, LblDescEmpresa},
+        {"Grupo", T::Texto, TxTGrupo},
+        {nullptr, T::Botao, CmdGrupo},
+        {"DescGrupo", T::Rotulo, LblDescGrupo},
+        {"Observacao", T::Texto, TxtObservacao, TxtHistorico, CmdGravar},
+    };
+    colunas.insert(colunas.end(), lancamento.begin(), lancamento.end());
+    return colunas;
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {
@@ -179,8 +204,7 @@ void FrmBaixaDepC::ligaEventos() {
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtConta->clear(); });
     protegeEntrada(TxtConta, {TxtAgencia});
     protegeEntrada(TxtData, {TxtHistorico}, [this] { TxtData->setCursorPosition(0); });
-    protegeEntrada(TxtValor, {TxtHistorico});
-    protegeEntrada(TxtObservacao, {TxtHistorico});
+    ligaFluxoDeEntrada(*this, colunas_);
 
     auto conducao = conducaoDaConta();
     conducao.contaMostrada = [this] {
@@ -335,12 +359,6 @@ void FrmBaixaDepC::TxtConciliar_LostFocus() {
     TxtConciliar->setFocus();
 }
 
-void FrmBaixaDepC::TxtObservacao_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    CmdGravar->setFocus();
-}
-
 // ---- saving -----------------------------------------------------------------------
 
 bool FrmBaixaDepC::validaCampos() {
@@ -414,25 +432,11 @@ bool FrmBaixaDepC::grava() {
     const QString documento = DocumentoGerado(Clock::today(), *numero);
 
     lancamentos_.addNew();
+    gravaColunas(lancamentos_, colunas_, true, nullptr);
     auto campo = [this](const char* nome) { return lancamentos_[QString::fromLatin1(nome)]; };
-    campo("Banco") = CodigoDigitado(TxtBanco->text(), 3);
-    campo("DescBanco") = LblDescBanco->text();
-    campo("Agencia") = TxtAgencia->text();
-    campo("DescAgencia") = LblDescAgencia->text();
-    campo("Conta") = TxtConta->text();
-    campo("DescConta") = LblDescConta->text();
-    campo("Historico") = TxtHistorico->text();
-    campo("DescHistorico") = LblDescHistorico->text();
     campo("Documento") = documento;
-    campo("Data") = TxtData->text();
     campo("Processamento") = QVariant(Clock::today());
-    campo("Valor") = TxtValor->text();
-    campo("Empresa") = TxtEmpresa->text();
-    campo("DescEmpresa") = LblDescEmpresa->text();
-    campo("Grupo") = TxTGrupo->text();
-    campo("DescGrupo") = LblDescGrupo->text();
     campo("TipoGrupo") = TipoGrupo;
-    campo("Observacao") = TxtObservacao->text();
     campo("Conciliacao") = conciliado ? QStringLiteral("S") : QStringLiteral("N");
     if (conciliado) campo("DataConciliacao") = TxtData->text();
     campo("Controle") = QStringLiteral("");
@@ -461,17 +465,16 @@ void FrmBaixaDepC::baixaValorALancar() {
     aLancar = FormataCampo(QVariant::fromValue(resto));
 }
 
+// The reconcile flag stays, as it was, for the next entry.
 void FrmBaixaDepC::LimpaCampos() {
     CmdGravar->setEnabled(false);
-    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtEmpresa, TxTGrupo, TxtValor,
-                               TxtObservacao})
-        caixa->clear();
-    for (ui::Label* rotulo : {LblDescBanco, LblDescAgencia, LblDescConta, LblDescHistorico, LblDescEmpresa, LblDescGrupo})
-        rotulo->clear();
-    TxtData->setText(TxtData->emptyText());
+    const QString conciliar = TxtConciliar->text();
+    limpaColunas(colunas_);
+    TxtConciliar->setText(conciliar);
     TipoGrupo.clear();
     TxtBanco->setFocus();
-    poeEmRepouso({TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtData, TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao});
+    for (const ColunaDoRegistro& c : colunas_)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && caixa != TxtConciliar) poeEmRepouso({caixa});
 }
 
 void FrmBaixaDepC::LimpaCamposFoco() { LimpaCampos(); }

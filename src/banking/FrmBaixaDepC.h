@@ -60,7 +60,6 @@ public:
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void TxtConciliar_KeyPress(int& keyAscii);
     Q_SLOT void TxtConciliar_LostFocus();
-    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;
@@ -70,6 +69,7 @@ protected:
 private:
     void criaControles();
     void criaCaixasDeRegistro();
+    ColunasDoRegistro colunas() const;
     void ligaEventos();
     void aplicaModo();
 
@@ -86,6 +86,8 @@ private:
     std::unique_ptr<CaixaDeRegistro> historico_;
     std::unique_ptr<CaixaDeRegistro> empresa_;
     std::unique_ptr<CaixaDeRegistro> grupo_;
+    // The entry's boxes in the order the user goes through them, the account's first.
+    ColunasDoRegistro colunas_;
     db::Recordset lancamentos_;
     // The caller's mode as found at load: the quick registrations put their
     // own markers in OrigemChamada meanwhile.

@@ -28,6 +28,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace {
 
 const QString Zero = QStringLiteral("0,00");
@@ -167,15 +169,46 @@ void FrmLancCCorrente::criaControles() {
     CmdPergunta->setObjectName("CmdPergunta");
     CmdPergunta->hide();
 
-    QWidget* anterior = nullptr;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{
-             TxtBanco,     TxtAgencia,       TxtConta,      TxtHistorico, TxtDocumento,      TxtData,      TxtValor,
-             TxtEmpresa,   TxTGrupo,         TxtObservacao, CmdGravar,    CmdConciliar,      CmdExtorna,   CmdAlterar,
-             CmdExcluir,   CmdLimpar,        CmdFechar,     CmdPesquisa3, CmdPesquisaContaC, CmdPesquisa4, CmdPesquisa5,
-             CmdHistorico, PesquisaDocGeral, CmdGeraCodigo, CmdDocumento, CmdCalendario1,    CmdEmpresa,   CmdGrupo}) {
-        if (anterior) setTabOrder(anterior, proximo);
-        anterior = proximo;
-    }
+    colunas_ = colunas();
+    ordenaLancamento(colunas_, {CmdGravar, CmdConciliar, CmdExtorna, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar});
+}
+
+// The number finds the entry below it, so the rows of the key are typed and
+// never shown. A conciliated entry locks every row below the account but the
+// lookup over all the account's documents. The reconciliation date shows only
+// for a conciliated entry, and the conciliation writes it.
+ColunasDoRegistro FrmLancCCorrente::colunas() const {
+    using T = TipoColuna;
+    ColunasDoRegistro colunas = colunasDaConta(T::Texto);
+    const ColunasDoRegistro lancamento = {
+        {"Historico", T::Texto, TxtHistorico, TxtConta},
+        {nullptr, T::Botao, CmdHistorico},
+        {"DescHistorico", T::Rotulo, LblDescHistorico},
+        {nullptr, T::Botao, PesquisaDocGeral, nullptr, nullptr, Trava::Nao},
+        {nullptr, T::Botao, CmdGeraCodigo},
+        {"Documento", T::Texto, TxtDocumento, TxtHistorico},
+        {nullptr, T::Botao, CmdDocumento},
+        {"Data", T::Data, TxtData},
+        {nullptr, T::Botao, CmdCalendario1},
+        {"Valor", T::Valor, TxtValor, TxtHistorico},
+        {"Empresa", T::Texto, TxtEmpresa},
+        {nullptr, T::Botao, CmdEmpresa},
+        {"DescEmpresa", T::Rotulo, LblDescEmpresa},
+        {"Grupo", T::Texto, TxTGrupo},
+        {nullptr, T::Botao, CmdGrupo},
+        {"DescGrupo", T::Rotulo, LblDescGrupo},
+        {"Observacao", T::Texto, TxtObservacao, TxtDocumento},
+        {"Conciliacao", T::Rotulo, LblDescConciliado},
+        {nullptr, T::Rotulo, LblDataConciliado},
+    };
+    colunas.insert(colunas.end(), lancamento.begin(), lancamento.end());
+    return colunas;
+}
+
+ColunasDoRegistro FrmLancCCorrente::linhasDesde(const QWidget* primeiro) const {
+    const auto linha = std::find_if(colunas_.begin(), colunas_.end(),
+                                    [primeiro](const ColunaDoRegistro& c) { return c.controle == primeiro; });
+    return ColunasDoRegistro(linha, colunas_.end());
 }
 
 // The commands stand in a column at the right; saving, conciliating and
@@ -217,13 +250,11 @@ void FrmLancCCorrente::ligaEventos() {
         if (TxTGrupo->text().isEmpty()) LblDescGrupo->clear();
     });
 
+    // These boxes do their own step on entering, once the box they wait for is filled.
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
     protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
-    protegeEntrada(TxtHistorico, {TxtConta});
-    protegeEntrada(TxtDocumento, {TxtHistorico});
     protegeEntrada(TxtData, {TxtDocumento}, [this] { TxtData_GotFocus(); });
-    protegeEntrada(TxtValor, {TxtHistorico});
-    protegeEntrada(TxtObservacao, {TxtDocumento});
+    ligaFluxoDeEntrada(*this, colunas_);
     for (ui::TextBox* codigo : {TxtEmpresa, TxTGrupo}) protegeEntrada(codigo, {}, [this] { faltaDocumentoOuValor(); });
 
     // An emptied bank or agency, or the account lookup, leaves nothing of an entry below the account.
@@ -272,35 +303,22 @@ void FrmLancCCorrente::HabilitaCampos() { habilitaCampos(true); }
 
 void FrmLancCCorrente::DesabilitaCampos() { habilitaCampos(false); }
 
-void FrmLancCCorrente::habilitaCampos(bool habilitados) {
-    for (QWidget* controle : std::initializer_list<QWidget*>{
-             TxtHistorico, TxtDocumento, TxtData, TxtValor, TxtEmpresa, TxTGrupo, TxtObservacao, CmdHistorico,
-             CmdDocumento, CmdGrupo, CmdEmpresa, CmdGeraCodigo, CmdCalendario1})
-        controle->setEnabled(habilitados);
-}
+void FrmLancCCorrente::habilitaCampos(bool habilitados) { travaColunas(colunas_, !habilitados); }
 
 void FrmLancCCorrente::LimpaCampos() {
     HabilitaCampos();
     CmdConciliar->hide();
     CmdGravar->show();
     const bool mantemConta = !TxtHistorico->text().isEmpty();
+    limpaDesde(mantemConta ? TxtHistorico : TxtBanco);
     if (!mantemConta) {
-        TxtBanco->clear();
-        LblDescBanco->clear();
-        TxtAgencia->clear();
-        LblDescAgencia->clear();
-        TxtConta->clear();
-        LblDescConta->clear();
         LblSaldoAtual->clear();
         LblSaldoCAtual->clear();
     }
-    TxtHistorico->clear();
-    limpaAbaixoDoHistorico();
     LblProcessamento->clear();
     carregado_.reset();
-    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtDocumento, static_cast<ui::TextBox*>(TxtData),
-                               TxtEmpresa, TxTGrupo, TxtValor, TxtObservacao})
-        emRepouso(*caixa);
+    for (const ColunaDoRegistro& c : colunas_)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle)) emRepouso(*caixa);
     if (mantemConta) {
         CmdLimpar->setEnabled(true);
         FocaComCores(TxtHistorico);
@@ -321,8 +339,7 @@ void FrmLancCCorrente::CmdLimpar_Click() {
 
 // Whatever entry was on screen is gone; the account stays.
 void FrmLancCCorrente::novoLancamento() {
-    TxtHistorico->clear();
-    limpaAbaixoDoHistorico();
+    limpaDesde(TxtHistorico);
     for (ui::Label* saldo : {LblSaldoAtual, LblSaldoCAtual}) {
         saldo->clear();
         ui::setColour(*saldo, QPalette::WindowText, ui::qbColor(1));
@@ -334,24 +351,15 @@ void FrmLancCCorrente::novoLancamento() {
     CmdExtorna->hide();
 }
 
-void FrmLancCCorrente::limpaAbaixoDoHistorico() {
-    LblDescHistorico->clear();
-    TxtDocumento->clear();
-    limpaDocumento();
-}
+void FrmLancCCorrente::limpaAbaixoDoHistorico() { limpaDesde(LblDescHistorico); }
 
 // The entry below its number: what erasing the number empties.
-void FrmLancCCorrente::limpaDocumento() {
-    TxtData->setText(TxtData->emptyText());
-    TxtValor->clear();
-    TxtEmpresa->clear();
-    LblDescEmpresa->clear();
+void FrmLancCCorrente::limpaDocumento() { limpaDesde(TxtData); }
+
+// A new entry starts below the rows left: the date and the value are open again.
+void FrmLancCCorrente::limpaDesde(const QWidget* primeiro) {
+    limpaColunas(linhasDesde(primeiro));
     TipoGrupoAtual.clear();
-    TxTGrupo->clear();
-    LblDescGrupo->clear();
-    TxtObservacao->clear();
-    LblDescConciliado->clear();
-    LblDataConciliado->clear();
     TxtData->setEnabled(true);
     TxtValor->setEnabled(true);
 }
@@ -680,18 +688,12 @@ void FrmLancCCorrente::MostraLancamento(QWidget* semData) {
     };
     const bool aberto = texto("Conciliacao") == Aberto;
     carregado_ = Carregado{chaveNaTela(), rs[QStringLiteral("Valor")].toCurrency(), !aberto};
-    const QString dataVencimento = data("Data");
-    TxtData->setText(dataVencimento.isEmpty() ? TxtData->emptyText() : dataVencimento);
+    const ColunasDoRegistro abaixoDoNumero = linhasDesde(TxtData);
+    limpaColunas(abaixoDoNumero);
+    mostraColunas(rs, abaixoDoNumero);
     LblProcessamento->setText(data("Processamento"));
-    TxtValor->setText(rs[QStringLiteral("Valor")].toCurrency().toString(2));
-    TxtEmpresa->setText(texto("Empresa"));
-    LblDescEmpresa->setText(texto("DescEmpresa"));
-    TxTGrupo->setText(texto("Grupo"));
-    LblDescGrupo->setText(texto("DescGrupo"));
     TipoGrupoAtual = texto("TipoGrupo");
-    TxtObservacao->setText(texto("Observacao"));
-    LblDescConciliado->setText(texto("Conciliacao"));
-    LblDataConciliado->setText(aberto ? QString() : data("DataConciliacao"));
+    if (!aberto) LblDataConciliado->setText(data("DataConciliacao"));
     CmdGravar->setEnabled(false);
     CmdGravar->hide();
     CmdLimpar->setEnabled(true);
@@ -832,27 +834,12 @@ bool FrmLancCCorrente::validaCampos() {
     return true;
 }
 
+// The processing date is the day the entry was first stored.
 void FrmLancCCorrente::preencheLinha(db::Recordset& rs, bool nova) {
+    gravaColunas(rs, colunas_, nova, nullptr);
     auto campo = [&rs](const char* nome) { return rs[QString::fromLatin1(nome)]; };
-    campo("Banco") = TxtBanco->text();
-    campo("DescBanco") = LblDescBanco->text();
-    campo("Agencia") = TxtAgencia->text();
-    campo("DescAgencia") = LblDescAgencia->text();
-    campo("Conta") = TxtConta->text();
-    campo("DescConta") = LblDescConta->text();
-    campo("Historico") = TxtHistorico->text();
-    campo("DescHistorico") = LblDescHistorico->text();
-    campo("Documento") = TxtDocumento->text();
-    campo("Data") = TxtData->text();
     campo("Processamento") = nova ? QVariant(Clock::today()) : DataOuNulo(LblProcessamento->text());
-    campo("Valor") = TxtValor->text();
-    campo("Empresa") = TxtEmpresa->text();
-    campo("DescEmpresa") = LblDescEmpresa->text();
-    campo("Grupo") = TxTGrupo->text();
-    campo("DescGrupo") = LblDescGrupo->text();
     campo("TipoGrupo") = TipoGrupoAtual;
-    campo("Observacao") = TxtObservacao->text();
-    campo("Conciliacao") = LblDescConciliado->text();
     if (nova)
         campo("Controle") = QStringLiteral("");
     else if (!LblDataConciliado->text().isEmpty())

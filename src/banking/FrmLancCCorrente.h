@@ -122,12 +122,16 @@ private:
 
     void criaControles();
     void criaBotoesDeComando();
+    ColunasDoRegistro colunas() const;
     void ligaEventos();
+    // The table's rows from `primeiro`'s to the end.
+    ColunasDoRegistro linhasDesde(const QWidget* primeiro) const;
 
     // The new-entry reset: the entry below the account emptied and enabled.
     void novoLancamento();
     void limpaAbaixoDoHistorico();
     void limpaDocumento();
+    void limpaDesde(const QWidget* primeiro);
     void habilitaCampos(bool habilitados);
 
     // The account on screen sought; its holder and figures shown when stored.
@@ -167,6 +171,8 @@ private:
     void mensagemComFoco(const QString& texto, int estilo, ui::TextBox* caixa, bool bipa = true);
     void dataEscolhida();
 
+    // The entry's boxes in the order the user goes through them, the account's first.
+    ColunasDoRegistro colunas_;
     db::Recordset historicos_;
     db::Recordset empresas_;
     db::Recordset planoContas_;

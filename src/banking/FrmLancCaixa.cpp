@@ -127,8 +127,27 @@ void FrmLancCaixa::criaControles() {
     CmdPergunta->setObjectName("CmdPergunta");
     CmdPergunta->hide();
 
-    ordenaTabulacao({TxtControle, TxtAutoriza, CmdPesquisa7, TxtHistorico, CmdPesquisa11, TxtValor, TxtData,
-                     TxtObservacao});
+    std::vector<QWidget*> ordem{TxtControle};
+    for (QWidget* controle : ordemDeEntrada(colunas())) ordem.push_back(controle);
+    ordenaTabulacao(ordem);
+}
+
+// The code is the window's own: it finds the entry shown and is given by the
+// numbering when a new entry is written, so it is neither shown nor written
+// with the rest. The person responsible is written with the zeros of a code.
+ColunasDoRegistro FrmLancCaixa::colunas() const {
+    using T = TipoColuna;
+    return {
+        {"Responsavel", T::CodigoCompleto, TxtAutoriza},
+        {nullptr, T::Botao, CmdPesquisa7},
+        {"DescResponsavel", T::Rotulo, LblDescAutoriza},
+        {"Historico", T::Texto, TxtHistorico},
+        {nullptr, T::Botao, CmdPesquisa11},
+        {"DescHistorico", T::Rotulo, LblDescHistorico},
+        {"Valor", T::MontanteSimples, TxtValor, TxtHistorico},
+        {"Processamento", T::DataDoDocumento, TxtData, TxtValor},
+        {"Observacoes", T::Texto, TxtObservacao, TxtAutoriza},
+    };
 }
 
 void FrmLancCaixa::criaCaixasDeRegistro() {
@@ -145,9 +164,7 @@ void FrmLancCaixa::ligaEventos() {
     LigaCaixaDeValor(*this, *TxtValor, [this] { TxtData->setFocus(); });
 
     protegeEntrada(TxtControle, {}, [this] { TxtControle_GotFocus(); });
-    protegeEntrada(TxtValor, {TxtHistorico});
-    protegeEntrada(TxtData, {TxtValor});
-    protegeEntrada(TxtObservacao, {TxtAutoriza});
+    ligaFluxoDeEntrada(*this, colunas());
 }
 
 // ---- loading and keys -------------------------------------------------------------
@@ -231,20 +248,12 @@ void FrmLancCaixa::decideCodigo() {
     if (tomaProximoCodigo(*TxtControle, BuscaCodigo())) setEstado(EstadoRegistro::Novo);
 }
 
-// The stored amount is shown as plain text; the box formats it when left.
+// The stored processing date is the one a lower level keeps.
 void FrmLancCaixa::MostraDados() {
-    const db::Recordset& rs = lancamentos_;
-    auto texto = [&rs](const char* campo) { return rs[QString::fromLatin1(campo)].toString(); };
-    const db::Field valor = rs[QStringLiteral("Valor")];
-    TxtValor->setText(valor.isNull() ? QString() : FormataCampo(QVariant::fromValue(valor.toCurrency())));
-    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")].value(), 6));
+    limpaColunas(colunas());
+    mostraColunas(lancamentos_, colunas());
     DataDeReferencia = TxtData->text();
-    TxtAutoriza->setText(texto("Responsavel"));
-    LblDescAutoriza->setText(texto("DescResponsavel"));
-    TxtHistorico->setText(texto("Historico"));
-    LblDescHistorico->setText(texto("DescHistorico"));
-    TxtObservacao->setText(texto("Observacoes"));
-    mostrada_.guarda(rs, TxtControle->text());
+    mostrada_.guarda(lancamentos_, TxtControle->text());
 }
 
 // ---- value, date, observation -------------------------------------------------------
@@ -311,15 +320,7 @@ bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
     return caixa->text().isEmpty();
 }
 
-void FrmLancCaixa::preenche(db::Recordset& rs) const {
-    rs[QStringLiteral("Valor")] = TxtValor->text();
-    rs[QStringLiteral("Processamento")] = TxtData->text();
-    rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Historico")] = TxtHistorico->text();
-    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
-    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
-}
+void FrmLancCaixa::preenche(db::Recordset& rs, bool nova) const { gravaColunas(rs, colunas(), nova, nullptr); }
 
 // A new entry takes the next free code at the moment it is written; a
 // failure keeps the screen as typed, and the user may try again.
@@ -332,7 +333,7 @@ void FrmLancCaixa::CmdGravar_Click() {
     QString codigo;
     try {
         codigo = InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"),
-                                        LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs); });
+                                        LarguraCodigo, 1, [this](db::Recordset& rs) { preenche(rs, true); });
     } catch (const db::Error& erro) {
         if (perguntaRepetirGravacao(QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."), erro))
             repeteGravacao();
@@ -392,7 +393,7 @@ void FrmLancCaixa::CmdAlterar_Click() {
         return;
     }
     if (!validaCampos() || !mostradaNaTela()) return;
-    if (alteraLancamento(lancamentos_, Indice, mostrada_, [this](db::Recordset& rs) { preenche(rs); }) ==
+    if (alteraLancamento(lancamentos_, Indice, mostrada_, [this](db::Recordset& rs) { preenche(rs, false); }) ==
         AlteracaoDeLancamento::Falhou)
         return;
     setEstado(EstadoRegistro::Ocioso);
@@ -429,10 +430,10 @@ void FrmLancCaixa::cmdImprimir_Click() {
 
 // ---- clearing -------------------------------------------------------------------------
 
+// A new entry is processed today.
 void FrmLancCaixa::limpa() {
-    for (ui::TextBox* caixa : {TxtControle, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao}) caixa->clear();
-    LblDescAutoriza->clear();
-    LblDescHistorico->clear();
+    TxtControle->clear();
+    limpaColunas(colunas());
     TxtData->setText(br::formatDate(Clock::today()));
     DataDeReferencia = TxtData->text();
     mostrada_.esquece();
@@ -443,7 +444,11 @@ void FrmLancCaixa::LimpaCampos() {
     TxtControle->setFocus();
 }
 
+// The boxes back to their resting colours; the date box takes the system's when left.
 void FrmLancCaixa::LimpaCamposFoco() {
     limpa();
-    poeEmRepouso({TxtControle, TxtAutoriza, TxtHistorico, TxtValor, TxtObservacao});
+    poeEmRepouso({TxtControle});
+    for (const ColunaDoRegistro& c : colunas())
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::DataDoDocumento)
+            poeEmRepouso({caixa});
 }

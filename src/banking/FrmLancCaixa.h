@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -64,13 +65,15 @@ private:
     void criaControles();
     void criaCaixasDeRegistro();
     void ligaEventos();
+    // The entry's boxes below its code, in the order the user goes through them.
+    ColunasDoRegistro colunas() const;
 
     // The code in the box: its stored entry shown, or the next free code.
     void decideCodigo();
     void limpa();
     bool validaCampos();
     bool falta(const ui::TextBox* caixa) const;
-    void preenche(db::Recordset& rs) const;
+    void preenche(db::Recordset& rs, bool nova) const;
     // A change or a delete acts on the entry shown, whose code must still be
     // the one in the box.
     bool mostradaNaTela();

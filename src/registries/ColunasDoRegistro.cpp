@@ -76,7 +76,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     }
     case TipoColuna::Montante:
     case TipoColuna::Inteiro:
-    case TipoColuna::MontanteFormatado: {
+    case TipoColuna::MontanteFormatado:
+    case TipoColuna::MontanteSimples: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
@@ -87,6 +88,7 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         const std::optional<double> numero = br::parseNumber(caixa(c).text());
         return numero ? QVariant(*numero) : QVariant();
     }
+    case TipoColuna::CodigoCompleto: return QVariant(CodigoDigitado(caixa(c).text(), 3));
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
@@ -115,7 +117,8 @@ QString formatado(const ColunaDoRegistro& c, const db::Field& campo) {
 void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     if (campo.isNull()) return;
     switch (c.tipo) {
-    case TipoColuna::Texto: caixa(c).setText(campo.toString()); break;
+    case TipoColuna::Texto:
+    case TipoColuna::CodigoCompleto: caixa(c).setText(campo.toString()); break;
     case TipoColuna::Codigo: caixa(c).setText(CodigoComZeros(campo.toString(), 3)); break;
     case TipoColuna::Mascara:
     case TipoColuna::Cep:
@@ -143,6 +146,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
     case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
+    case TipoColuna::MontanteSimples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); break;
     case TipoColuna::MontanteEscrito: escrito(c, campo, PadraoMontante); break;
     case TipoColuna::InteiroEscrito: escrito(c, campo, PadraoInteiro); break;
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
@@ -175,6 +179,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto:
     case TipoColuna::NumeroEscrito:
+    case TipoColuna::MontanteSimples:
+    case TipoColuna::CodigoCompleto:
     case TipoColuna::CodigoDaCaixa:
     case TipoColuna::ValorEmTexto:
     case TipoColuna::TextoFormatado:

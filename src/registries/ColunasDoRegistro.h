@@ -60,6 +60,8 @@ enum class TipoColuna {
                         // when it has none
     ValorEmTexto,  // an amount kept as text in the form "1.234,56" (see formaDeValor), empty text when empty
     CodigoDaCaixa,  // a code kept and shown with its zeros, as many digits as its box takes
+    MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
+    CodigoCompleto,   // a three-digit code written with its zeros, however it was typed; shown as stored
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

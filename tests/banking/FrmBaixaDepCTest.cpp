@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Contas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "accounts/Janelas.h"
@@ -336,4 +337,41 @@ TEST_F(BaixaDepC, ACashTransferTakesTheCashBooksAmountAndDay) {
     EXPECT_EQ(janela.TxtEmpresa->text(), "001");
     typing::press(Qt::Key_Escape);
     EXPECT_FALSE(janela.isVisible());
+}
+
+// After a save every box is empty again and the date box shows its mask; the
+// reconcile flag stays for the next entry. Tab keeps its order.
+TEST_F(BaixaDepC, ASaveLeavesEveryBoxEmptyButTheReconcileFlag) {
+    abre();
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtBanco).join(u' ').toStdString(),
+              "TxtBanco TxtAgencia TxtConta TxtHistorico TxtData TxtConciliar TxtValor TxtEmpresa "
+              "TxTGrupo TxtObservacao CmdGravar CmdAlterar CmdExcluir CmdLimpar CmdFechar CmdPesquisa3 "
+              "CmdPesquisaContaC CmdPesquisa4 CmdPesquisa5 CmdHistorico CmdCalendario1 CmdEmpresa "
+              "CmdGrupo CmdPergunta");
+    preenche("10", "S");
+    janela.TxtObservacao->setText("Deposito em dinheiro");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(focado(), "CmdGravar");
+    janela.CmdGravar_Click();
+    db::Recordset rs = entradas();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["Observacao"].toString(), "Deposito em dinheiro");
+    EXPECT_EQ(rs["DescBanco"].toString(), "BB");
+    EXPECT_EQ(rs["DescHistorico"].toString(), "Deposito");
+    EXPECT_EQ(rs["DescEmpresa"].toString(), "Silva");
+    EXPECT_EQ(rs["DescGrupo"].toString(), "Despesas Bancarias");
+    EXPECT_EQ(rs["TipoGrupo"].toString(), "D");
+    EXPECT_EQ(rs["DataConciliacao"].toDate(), Clock::today());
+    EXPECT_EQ(rs["Processamento"].toDate(), Clock::today());
+    for (ui::TextBox* caixa : {janela.TxtBanco, janela.TxtAgencia, janela.TxtConta, janela.TxtHistorico, janela.TxtValor,
+                               janela.TxtEmpresa, janela.TxTGrupo, janela.TxtObservacao})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    for (ui::Label* rotulo : {janela.LblDescBanco, janela.LblDescAgencia, janela.LblDescConta, janela.LblDescHistorico,
+                              janela.LblDescEmpresa, janela.LblDescGrupo})
+        EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_EQ(janela.TxtConciliar->text(), "S");
+    EXPECT_TRUE(janela.TipoGrupo.isEmpty());
+    EXPECT_FALSE(janela.CmdGravar->isEnabled());
+    EXPECT_EQ(focado(), "TxtBanco");
 }

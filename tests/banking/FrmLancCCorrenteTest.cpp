@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Contas.h"
 #include "Listas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "accounts/Janelas.h"
@@ -415,4 +416,55 @@ TEST_F(Lancamentos, EnterOnAnEmptyNumberPicksTheEntryFromTheList) {
     EXPECT_TRUE(janela.CmdConciliar->isVisibleTo(&janela));
     EXPECT_TRUE(Sessao().CodigoSelecionadoBanco.isEmpty());
     EXPECT_EQ(Sessao().CodigoSelecionadoDocumento, "    123456");
+}
+
+// A stored entry shown fills every box below its number from the row, a
+// conciliated one locking them; clearing empties them and keeps the account.
+// Tab keeps its order.
+TEST_F(Lancamentos, AShownEntryFillsEveryBoxBelowItsNumber) {
+    lancamento(teste.banco(), "55", "S");
+    teste.banco().execute("UPDATE LancContaCorrente SET Observacao = 'Tarifa de março'");
+    abre();
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtBanco).join(u' ').toStdString(),
+              "TxtBanco TxtAgencia TxtConta TxtHistorico TxtDocumento TxtData TxtValor TxtEmpresa "
+              "TxTGrupo TxtObservacao CmdGravar CmdConciliar CmdExtorna CmdAlterar CmdExcluir CmdLimpar "
+              "CmdFechar CmdPesquisa3 CmdPesquisaContaC CmdPesquisa4 CmdPesquisa5 CmdHistorico "
+              "PesquisaDocGeral CmdGeraCodigo CmdDocumento CmdCalendario1 CmdEmpresa CmdGrupo CmdPergunta");
+    ateODocumento("55");
+    const std::pair<QWidget*, const char*> mostrados[] = {
+        {janela.TxtData, "05/03/2026"},       {janela.LblProcessamento, "04/03/2026"},
+        {janela.TxtValor, "40,00"},           {janela.TxtEmpresa, "001"},
+        {janela.LblDescEmpresa, "Silva"},     {janela.TxTGrupo, "0101"},
+        {janela.LblDescGrupo, "Despesas Bancarias"}, {janela.TxtObservacao, "Tarifa de março"},
+        {janela.LblDescConciliado, "S"},      {janela.LblDataConciliado, "06/03/2026"},
+        {janela.LblDescHistorico, "Deposito"},
+    };
+    auto texto = [](QWidget* w) {
+        if (auto* rotulo = qobject_cast<ui::Label*>(w)) return rotulo->text();
+        return static_cast<QLineEdit*>(w)->text();
+    };
+    for (auto [controle, esperado] : mostrados)
+        EXPECT_EQ(texto(controle), QString::fromUtf8(esperado)) << controle->objectName().toStdString();
+    EXPECT_EQ(janela.TipoGrupoAtual, "D");
+    for (QWidget* travado : std::initializer_list<QWidget*>{janela.TxtHistorico, janela.TxtDocumento, janela.TxtData,
+                                                           janela.TxtValor, janela.TxtEmpresa, janela.TxTGrupo,
+                                                           janela.TxtObservacao, janela.CmdHistorico, janela.CmdDocumento,
+                                                           janela.CmdGrupo, janela.CmdEmpresa, janela.CmdCalendario1})
+        EXPECT_FALSE(travado->isEnabled()) << travado->objectName().toStdString();
+    for (QWidget* aberto : std::initializer_list<QWidget*>{janela.TxtBanco, janela.TxtAgencia, janela.TxtConta,
+                                                          janela.CmdPesquisa3, janela.CmdPesquisaContaC,
+                                                          janela.PesquisaDocGeral})
+        EXPECT_TRUE(aberto->isEnabled()) << aberto->objectName().toStdString();
+
+    janela.CmdLimpar->click();
+    EXPECT_EQ(janela.TxtConta->text(), "500-1");
+    EXPECT_TRUE(janela.TxtDocumento->isEnabled());
+    for (QWidget* vazio : std::initializer_list<QWidget*>{janela.TxtHistorico, janela.LblDescHistorico,
+                                                         janela.TxtDocumento, janela.TxtValor, janela.TxtEmpresa,
+                                                         janela.LblDescEmpresa, janela.TxTGrupo, janela.LblDescGrupo,
+                                                         janela.TxtObservacao, janela.LblDescConciliado,
+                                                         janela.LblDataConciliado, janela.LblProcessamento})
+        EXPECT_TRUE(texto(vazio).isEmpty()) << vazio->objectName().toStdString();
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_TRUE(janela.TipoGrupoAtual.isEmpty());
 }

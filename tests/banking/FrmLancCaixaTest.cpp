@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Contas.h"
 #include "MesaQueMedePilha.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "accounts/Janelas.h"
@@ -392,4 +393,39 @@ TEST_F(LancCaixa, OnlyTheHigherLevelsTypeAnotherProcessingDate) {
             EXPECT_EQ(janela.TxtData->text(), "__/__/____");
         }
     }
+}
+
+// A stored entry fills every box; clearing empties them, the processing date
+// back to today; Tab keeps its order.
+TEST_F(LancCaixa, AStoredEntryFillsEveryBoxAndClearingEmptiesThem) {
+    const QDate ontem = Clock::today().addDays(-1);
+    caixa(teste.banco(), "000042", ontem);
+    abre();
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtControle).join(u' ').toStdString(),
+              "TxtControle TxtAutoriza CmdPesquisa7 TxtHistorico CmdPesquisa11 TxtValor TxtData "
+              "TxtObservacao CmdGravar CmdAlterar CmdExcluir cmdImprimir CmdLimpar CmdFechar CmdPergunta");
+    janela.TxtControle->setFocus();
+    digita({"42"});
+    const std::pair<QWidget*, QString> mostrados[] = {
+        {janela.TxtControle, "000042"},          {janela.TxtAutoriza, "001"},
+        {janela.LblDescAutoriza, "Ana"},         {janela.TxtHistorico, "040"},
+        {janela.LblDescHistorico, "Suprimento"}, {janela.TxtValor, "1234,5"},
+        {janela.TxtData, br::formatDate(ontem)}, {janela.TxtObservacao, "Troco"},
+    };
+    auto texto = [](QWidget* w) {
+        if (auto* rotulo = qobject_cast<ui::Label*>(w)) return rotulo->text();
+        return static_cast<QLineEdit*>(w)->text();
+    };
+    for (const auto& [controle, esperado] : mostrados)
+        EXPECT_EQ(texto(controle), esperado) << controle->objectName().toStdString();
+    EXPECT_EQ(janela.DataDeReferencia, br::formatDate(ontem));
+
+    janela.CmdLimpar->click();
+    for (const auto& [controle, esperado] : mostrados) {
+        if (controle != janela.TxtData && controle != janela.TxtControle) {
+            EXPECT_TRUE(texto(controle).isEmpty()) << controle->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(janela.TxtData->text(), br::formatDate(Clock::today()));
+    EXPECT_EQ(janela.DataDeReferencia, br::formatDate(Clock::today()));
 }

@@ -514,3 +514,45 @@ TEST(ColunasDoRegistroTest, ACodeKeepsItsBoxsZerosAndABoxOfSeveralLinesItsLines)
         EXPECT_EQ(janela.focusWidget(), *cliente ? static_cast<QWidget*>(TxtParecer) : TxtCliente) << cliente;
     }
 }
+
+// A cash entry's responsible person is written with the zeros of its code,
+// however it was typed, and its amount comes back plain, for the box to lay
+// out when it is left; an empty amount stores nothing.
+TEST(ColunasDoRegistroTest, ACodeIsWrittenWholeAndAPlainAmountComesBackAsStored) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtAutoriza = new ui::TextBox(&janela);
+    auto* TxtValor = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{{"Responsavel", TipoColuna::CodigoCompleto, TxtAutoriza},
+                                    {"Valor", TipoColuna::MontanteSimples, TxtValor}};
+    const struct {
+        const char* codigo;
+        const char* valor;
+        const char* codigoGravado;
+        const char* valorMostrado;  // "Null": nothing stored, the box left empty
+    } casos[] = {{"1", "1.234,50", "001", "1234,5"}, {"042", "0,1", "042", "0,1"}, {"12a", "", "12a", "Null"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        teste.banco().execute("DELETE FROM LancCaixa");
+        TxtAutoriza->setText(QString::fromLatin1(caso.codigo));
+        TxtValor->setText(QString::fromLatin1(caso.valor));
+        db::Recordset novo = teste.banco().openTable(QStringLiteral("LancCaixa"));
+        novo.addNew();
+        novo[QStringLiteral("Codigo")] = QStringLiteral("000001");
+        gravaColunas(novo, colunas, true, "Codigo");
+        novo.update();
+
+        const db::Recordset gravado = teste.banco().openTable(QStringLiteral("LancCaixa"));
+        EXPECT_EQ(gravado[QStringLiteral("Responsavel")].toString(), QString::fromLatin1(caso.codigoGravado));
+        limpaColunas(colunas);
+        EXPECT_TRUE(TxtAutoriza->text().isEmpty());
+        EXPECT_TRUE(TxtValor->text().isEmpty());
+        mostraColunas(gravado, colunas);
+        EXPECT_EQ(TxtAutoriza->text(), QString::fromLatin1(caso.codigoGravado));
+        const bool nulo = gravado[QStringLiteral("Valor")].isNull();
+        EXPECT_EQ(nulo ? QStringLiteral("Null") : TxtValor->text(), QString::fromLatin1(caso.valorMostrado));
+        if (nulo) {
+            EXPECT_TRUE(TxtValor->text().isEmpty());
+        }
+    }
+}
