@@ -59,6 +59,18 @@ FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
 
 FrmLancCPagarS::~FrmLancCPagarS() = default;
 
+// ---- the field table -----------------------------------------------------------------
+
+// The count of instalments is shown with an open title and never written here.
+ColunasDoRegistro FrmLancCPagarS::colunas() const {
+    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDe5, TxtControle}};
+    const ColunasDoRegistro titulo = ColunasDoTituloCP(
+        *this, {{"SubGrupo", TipoColuna::Texto, TxtSubGrupo}, {"DescSubGrupo", TipoColuna::Rotulo, LblDescSubGrupo}},
+        nullptr);
+    c.insert(c.end(), titulo.begin(), titulo.end());
+    return c;
+}
+
 // ---- controls ----------------------------------------------------------------------
 
 void FrmLancCPagarS::criaTitulo() {

@@ -125,6 +125,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    ColunasDoRegistro colunas() const override;
 
 private:
     void criaTitulo();

@@ -30,6 +30,16 @@ ui::Label& rotulo(const ColunaDoRegistro& c) { return *static_cast<ui::Label*>(c
 ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::OptionButton*>(c.controle); }
 ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
 
+// The digits a code of these kinds keeps.
+int digitosDoCodigo(TipoColuna tipo) {
+    switch (tipo) {
+    case TipoColuna::CodigoDe3: return 3;
+    case TipoColuna::CodigoDe4: return 4;
+    case TipoColuna::CodigoDe5: return 5;
+    default: return 6;
+    }
+}
+
 bool temDigito(const QString& texto) {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -56,7 +66,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Lista: return QVariant(lista(c).currentText());
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
-    case TipoColuna::Botao: return std::nullopt;
+    case TipoColuna::Botao:
+    case TipoColuna::Avulsa: return std::nullopt;
     case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
     case TipoColuna::Valor: {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
@@ -70,6 +81,10 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::CodigoDoDocumento:
     case TipoColuna::CodigoDoProduto: return QVariant(caixa(c).text());
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
+    case TipoColuna::CodigoDe3:
+    case TipoColuna::CodigoDe4:
+    case TipoColuna::CodigoDe5:
+    case TipoColuna::CodigoDe6: return QVariant(CodigoDigitado(caixa(c).text(), digitosDoCodigo(c.tipo)));
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
         if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
@@ -118,10 +133,15 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
     case TipoColuna::CodigoDoProduto: caixa(c).setText(CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
+    case TipoColuna::CodigoDe3:
+    case TipoColuna::CodigoDe4:
+    case TipoColuna::CodigoDe5:
+    case TipoColuna::CodigoDe6: caixa(c).setText(CodigoDigitado(campo.toString(), digitosDoCodigo(c.tipo))); break;
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
-    case TipoColuna::Botao: break;
+    case TipoColuna::Botao:
+    case TipoColuna::Avulsa: break;
     }
 }
 
@@ -136,7 +156,11 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::MontanteEscrito:
     case TipoColuna::InteiroEscrito:
     case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto: caixa(c).clear(); break;
+    case TipoColuna::CodigoDoProduto:
+    case TipoColuna::CodigoDe3:
+    case TipoColuna::CodigoDe4:
+    case TipoColuna::CodigoDe5:
+    case TipoColuna::CodigoDe6: caixa(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
@@ -152,7 +176,8 @@ void limpa(const ColunaDoRegistro& c) {
         break;
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar:
-    case TipoColuna::Botao: break;
+    case TipoColuna::Botao:
+    case TipoColuna::Avulsa: break;
     }
 }
 

@@ -42,6 +42,11 @@ enum class TipoColuna {
     OpcaoDoPar,    // the same, a stored off turning it off
     Lista,         // the combo box's text
     Botao,         // a button between the boxes, holding no column
+    CodigoDe3,     // a code typed as a number, kept and shown with its zeros to three digits; other text as typed
+    CodigoDe4,     // the same to four digits
+    CodigoDe5,     // the same to five digits
+    CodigoDe6,     // the same to six digits
+    Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
