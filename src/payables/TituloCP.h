@@ -57,9 +57,10 @@ void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha)
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 
-// The title's fields as its boxes hold them, as every payables window writes
-// them into a ContaPagar row (the number, the count and the payment are each
-// window's own).
+// The title's fields as the instalment grid reads them from its caller,
+// written into each ContaPagar row the grid makes as a window's field table
+// writes its one title (the number, the count and the payment are the
+// grid's own).
 void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& titulo);
 
 // The title's rows of a window that types one, in the order the user goes
