@@ -156,15 +156,9 @@ ColunasDoRegistro FrmLancCliente::colunas() const {
         {"Cliente", TipoColuna::CodigoDoDocumento, TxtCliente},
         {nullptr, TipoColuna::Botao, CmdCliente},
         {"DescCliente", TipoColuna::Texto, TxtDescCliente},
-    };
-    // Only the ledger window names the person responsible.
-    if (TxtAutoriza)
-        c.insert(c.end(), {
-            {"Responsavel", TipoColuna::CodigoDe3, TxtAutoriza},
-            {nullptr, TipoColuna::Botao, CmdAutoriza},
-            {"DescResponsavel", TipoColuna::Rotulo, LblDescAutoriza},
-        });
-    c.insert(c.end(), {
+        {"Responsavel", TipoColuna::CodigoDe3, TxtAutoriza},
+        {nullptr, TipoColuna::Botao, CmdAutoriza},
+        {"DescResponsavel", TipoColuna::Rotulo, LblDescAutoriza},
         {"Historico", TipoColuna::CodigoDoProduto, TxtHistorico},
         {nullptr, TipoColuna::Botao, CmdHistorico},
         {"DescHistorico", TipoColuna::Rotulo, LblDescHistorico},
@@ -177,10 +171,14 @@ ColunasDoRegistro FrmLancCliente::colunas() const {
         {nullptr, TipoColuna::Avulsa, TxtQtdParcelas},
         {"Valor", TipoColuna::Montante, TxtValor},
         {"Observacoes", TipoColuna::Texto, TxtObservacao},
-    });
+    };
+    // Only the ledger window names the person responsible: elsewhere its
+    // boxes do not exist.
+    std::erase_if(c, [](const ColunaDoRegistro& linha) { return !linha.controle; });
     // A window handed an amount starts at the date.
     if (modo_ == Modo::Clientes) {
-        const auto data = std::find_if(c.begin(), c.end(), [this](const ColunaDoRegistro& l) { return l.controle == TxtData; });
+        const auto data =
+            std::find_if(c.begin(), c.end(), [this](const ColunaDoRegistro& l) { return l.controle == TxtData; });
         std::rotate(c.begin(), data, data + 1);
     }
     return c;
