@@ -57,12 +57,22 @@ FrmLancCPDireto::FrmLancCPDireto(QWidget* parent)
     criaCampos();
     criaCaixasDeRegistro();
     ligaCampos();
-    ordenaTabulacao({TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtAutoriza, TxtObservacao,
-                     TxtEmissao, TxtData, TxtParcela, TxtVencimento, TxtQtdParcelas, TxtValor, CmdGravar,
-                     TxtControle, CmdFechar});
+    ordenaTabulacao(ordemDeEntrada(colunas()));
 }
 
 FrmLancCPDireto::~FrmLancCPDireto() = default;
+
+// The number is taken as the bill is saved: its box comes after the save.
+// The commands keep the state the save leaves them in.
+ColunasDoRegistro FrmLancCPDireto::colunas() const {
+    ColunasDoRegistro c = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
+    c.insert(c.end(), {
+        {nullptr, TipoColuna::Botao, CmdGravar, nullptr, nullptr, Trava::Nao},
+        {"Controle", TipoColuna::CodigoDe5, TxtControle},
+        {nullptr, TipoColuna::Botao, CmdFechar, nullptr, nullptr, Trava::Nao},
+    });
+    return c;
+}
 
 // ---- controls -------------------------------------------------------------------------
 
@@ -310,9 +320,8 @@ bool FrmLancCPDireto::datasValidas() {
 
 // A new title owes its whole amount.
 void FrmLancCPDireto::GravaDados(db::Recordset& rs) const {
-    GravaCamposDoTitulo(rs, tituloParcelado());
+    GravaTituloAberto(rs, colunas(), "Controle");
     rs[QStringLiteral("ValorAtual")] = rs[QStringLiteral("Valor")].value();
-    rs[QStringLiteral("QuantidadeParcelas")] = TxtParcela->text();
 }
 
 bool FrmLancCPDireto::GravaTitulo() {
@@ -394,19 +403,14 @@ void FrmLancCPDireto::LimpaCampos() {
         botao->show();
         botao->setEnabled(true);
     }
-    for (ui::TextBox* caixa : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo,
-                               static_cast<ui::TextBox*>(TxtEmissao), static_cast<ui::TextBox*>(TxtData),
-                               static_cast<ui::TextBox*>(TxtVencimento), TxtValor, TxtParcela, TxtAutoriza,
-                               TxtObservacao})
-        caixa->setEnabled(true);
+    travaColunas(colunas(), false);
     if (TxtControle->isEnabled()) TxtControle->setFocus();
 }
 
 void FrmLancCPDireto::LimpaCamposFoco() {
     limpaCamposDoTitulo();
     TxtParcela->setEnabled(true);
-    poeEmRepouso({TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtAutoriza,
-                  TxtObservacao, TxtEmissao, TxtData, TxtVencimento, TxtParcela, TxtQtdParcelas, TxtValor});
+    repousaCampos();
     CmdGravar->show();
     if (TxtControle->isEnabled()) TxtControle->setFocus();
 }

@@ -37,6 +37,9 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
+protected:
+    ColunasDoRegistro colunas() const override;
+
 private:
     void criaCampos();
     void criaCaixasDeRegistro();

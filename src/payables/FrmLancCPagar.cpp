@@ -547,19 +547,12 @@ void FrmLancCPagar::HabilitaTitulo(bool habilita) {
 }
 
 void FrmLancCPagar::esvaziaCampos() {
-    for (ui::TextBox* caixa : {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo})
-        caixa->clear();
-    TxtEmissao->setText(DataVazia);
+    limpaColunas(colunasDoTitulo());
     TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    TxtVencimento->setText(DataVazia);
     LblQtdParcelas->hide();
     TxtQtdParcelas->hide();
     TxtParcela->setText(QStringLiteral("01"));
     TxtParcela->setEnabled(true);
-    TxtValor->clear();
-    TxtAutoriza->clear();
-    LblDescAutoriza->clear();
-    TxtObservacao->clear();
     TxtPagamento->setText(DataVazia);
     for (ui::TextBox* caixa : {TxtJuros, TxtDesconto, TxtAutorizaP, TxtEmDinheiro, TxtEmCheque, TxtEmNota, TxtEmOutros,
                                TxtObservacaoOutros, TxtValorAtual, TxtValorTotal, TxtValorPago, TxtValorRestante,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ColunasDoRegistro.h"
 #include "payables/ParcelasCP.h"
 #include "platform/db/Recordset.h"
 #include "registries/RegistroBase.h"
@@ -273,6 +274,10 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    // The title's field table: its number and the rows every payables
+    // window keeps alike. The settlement below it is shown by hand, from
+    // the title and from its last settlement.
+    ColunasDoRegistro colunasDoTitulo() const;
     void ligaBaixa();
     void ligaContaDoPagamento();
     // The first press of CmdBaixar: the settlement area opened and filled.

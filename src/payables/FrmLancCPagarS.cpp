@@ -29,9 +29,6 @@ constexpr int BotaoEsquerda = 9780;
 constexpr int BotaoLargura = 975;
 constexpr int BotaoAltura = 855;
 
-const QString FormatoValor = QStringLiteral("##,###,###.00");
-const QString FormatoParte = QStringLiteral("##,###,##0.00");
-
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
@@ -48,16 +45,57 @@ FrmLancCPagarS::FrmLancCPagarS(QWidget* parent)
     ligaTitulo();
     ligaBaixa();
     ui::connectHandlersByName(*this);
-    ordenaTabulacao({TxtControle,  TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor,  TxTGrupo,   TxtSubGrupo,
-                     TxtAutoriza,  TxtObservacao, TxtEmissao, TxtData,    TxtParcela,     TxtVencimento,
-                     TxtQtdParcelas, TxtValor, TxtPagamento, TxtJuros,  TxtDesconto,    TxtValorPago, TxtAutorizaP,
-                     TxtBanco,     TxtAgencia, TxtConta,     TxtHistorico, TxtConciliar, TxtCheque,  CmdGravar,
-                     CmdBaixar2,   CmdBaixar,  CmdExtorna});
+    std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
+    for (QWidget* controle : ordemDeEntrada(colunasDoPagamento())) ordem.push_back(controle);
+    ordenaTabulacao(ordem);
     for (QWidget* b : {CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar}) b->setEnabled(false);
     DesabilitaBaixa();
 }
 
 FrmLancCPagarS::~FrmLancCPagarS() = default;
+
+// ---- the field tables ----------------------------------------------------------------
+
+// The count of instalments is shown with an open title and never written here.
+ColunasDoRegistro FrmLancCPagarS::colunas() const {
+    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDe5, TxtControle}};
+    const ColunasDoRegistro titulo = ColunasDoTituloCP(
+        *this, {{"SubGrupo", TipoColuna::Texto, TxtSubGrupo}, {"DescSubGrupo", TipoColuna::Rotulo, LblDescSubGrupo}},
+        nullptr);
+    c.insert(c.end(), titulo.begin(), titulo.end());
+    return c;
+}
+
+// The commands take the state the title shown calls for.
+ColunasDoRegistro FrmLancCPagarS::colunasDoPagamento() const {
+    auto comando = [](ui::CommandButton* botao) {
+        return ColunaDoRegistro{nullptr, TipoColuna::Botao, botao, nullptr, nullptr, Trava::Nao};
+    };
+    return {
+        {"DataPagamento", TipoColuna::DataDoDocumento, TxtPagamento},
+        {"Juros", TipoColuna::Montante, TxtJuros},
+        {"Desconto", TipoColuna::Montante, TxtDesconto},
+        {"ValorPago", TipoColuna::Montante, TxtValorPago},
+        {"autorizapag", TipoColuna::Texto, TxtAutorizaP},
+        {"descautorizapag", TipoColuna::Rotulo, LblDescAutorizaP},
+        {"Banco", TipoColuna::Texto, TxtBanco},
+        {"DescBanco", TipoColuna::Rotulo, LblDescBanco},
+        {"Agencia", TipoColuna::Texto, TxtAgencia},
+        {"DescAgencia", TipoColuna::Rotulo, LblDescAgencia},
+        {"ContaCorrente", TipoColuna::Texto, TxtConta},
+        {"DescConta", TipoColuna::Rotulo, LblDescConta},
+        {"Historico", TipoColuna::Texto, TxtHistorico},
+        {"DescHistorico", TipoColuna::Rotulo, LblDescHistorico},
+        // Whether a payment is reconciled at once is asked of each payment,
+        // never kept with the title.
+        {nullptr, TipoColuna::Avulsa, TxtConciliar},
+        {"ncheque", TipoColuna::Texto, TxtCheque},
+        comando(CmdGravar),
+        comando(CmdBaixar2),
+        comando(CmdBaixar),
+        comando(CmdExtorna),
+    };
+}
 
 // ---- controls ----------------------------------------------------------------------
 
@@ -240,16 +278,6 @@ std::vector<QWidget*> FrmLancCPagarS::camposDaBaixa() const {
     return campos;
 }
 
-std::vector<ui::TextBox*> FrmLancCPagarS::caixasDoTitulo() const {
-    return {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo,   TxtSubGrupo,
-            TxtEmissao,  TxtData,    TxtParcela,   TxtVencimento, TxtValor,   TxtAutoriza, TxtObservacao};
-}
-
-std::vector<ui::TextBox*> FrmLancCPagarS::caixasDaBaixa() const {
-    return {TxtPagamento, TxtJuros,  TxtDesconto, TxtValorPago, TxtBanco,     TxtAgencia,
-            TxtHistorico, TxtConta, TxtCheque,   TxtAutorizaP, TxtConciliar};
-}
-
 void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
     estado_ = estado;
     auto poe = [](ui::CommandButton* b, bool visivel, bool habilitado) {
@@ -295,11 +323,7 @@ void FrmLancCPagarS::aplicaEstado(EstadoCPagarS estado) {
 void FrmLancCPagarS::DesabilitaBaixa() {
     // Emptied before it is hidden: a box that gives up the focus on the way
     // out must not check what it held.
-    TxtPagamento->setText(DataVazia);
-    for (ui::TextBox* c : {TxtJuros, TxtDesconto, TxtValorPago, TxtBanco, TxtAgencia, TxtConta, TxtHistorico, TxtCheque,
-                           TxtAutorizaP})
-        c->clear();
-    for (ui::Label* l : {LblDescAutorizaP, LblDescBanco, LblDescAgencia, LblDescConta, LblDescHistorico}) l->clear();
+    limpaColunas(colunasDoPagamento());
     TxtConciliar->setText(QStringLiteral("N"));
     poeLayout(false);
     CmdGeraCodigo2->setEnabled(true);
@@ -311,14 +335,12 @@ void FrmLancCPagarS::HabilitaBaixa() {
     for (ui::CommandButton* b : {CmdPesquisa8, CmdPesquisa9, CmdPesquisa10, CmdPesquisa11, CmdPesquisa12,
                                  CmdCalendario4, CmdGeraCodigo})
         b->setEnabled(true);
-    for (ui::TextBox* c : caixasDaBaixa()) c->setEnabled(true);
+    travaColunas(colunasDoPagamento(), false);
     if (TxtPagamento->isEnabled()) TxtPagamento->setFocus();
 }
 
 void FrmLancCPagarS::LimpaCampos() {
     limpaCamposDoTitulo();
-    TxtSubGrupo->clear();
-    LblDescSubGrupo->clear();
     TipoGrupoSelecionado.clear();
     carregado_.clear();
     DesabilitaBaixa();
@@ -329,16 +351,16 @@ void FrmLancCPagarS::LimpaCampos() {
     for (QWidget* w : std::initializer_list<QWidget*>{CmdPesquisa1, CmdPesquisa2, CmdPesquisa3, CmdPesquisa4, CmdPesquisa5,
                        CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3})
         w->setEnabled(true);
-    for (ui::TextBox* c : caixasDoTitulo()) c->setEnabled(true);
-    for (ui::TextBox* c : caixasDaBaixa()) c->setEnabled(true);
+    travaColunas(colunas(), false);
+    travaColunas(colunasDoPagamento(), false);
+    // The history waits for the bank account of a payment.
     TxtHistorico->setEnabled(false);
     if (TxtControle->isEnabled()) TxtControle->setFocus();
 }
 
 void FrmLancCPagarS::LimpaCamposFoco() {
     LimpaCampos();
-    poeEmRepouso({TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtEmissao, TxtData,
-                  TxtVencimento, TxtValor, TxtAutoriza, TxtObservacao});
+    repousaCampos(TxtControle);
     // Entering the box proposes the next number; a box that kept the focus is not entered again.
     if (TxtControle->hasFocus() && TxtControle->text().isEmpty()) TxtControle_GotFocus();
 }
@@ -369,31 +391,13 @@ void FrmLancCPagarS::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 
 // ---- showing a title ----------------------------------------------------------------
 
+// The whole title row replaces what the title's boxes held.
 void FrmLancCPagarS::mostraTitulo() {
-    const db::Recordset& rs = TabContaPagar;
-    auto data = [](ui::MaskEdBox* caixa, const QVariant& v) { caixa->setText(AplicaMascara(v, 6)); };
-    TxtEmpresa->setText(texto(rs[QStringLiteral("Empresa")].value()));
-    LblDescEmpresa->setText(texto(rs[QStringLiteral("DescEmpresa")].value()));
-    TxtDocumento->setText(texto(rs[QStringLiteral("Documento")].value()));
-    TxTTipoDoc->setText(texto(rs[QStringLiteral("TipoDoc")].value()));
-    LblDescTipoDoc->setText(texto(rs[QStringLiteral("DescTipoDoc")].value()));
-    TxtFornecedor->setText(FormataCampo(rs[QStringLiteral("Fornecedor")].value(), QStringLiteral("00000")));
-    LblDescFornecedor->setText(texto(rs[QStringLiteral("DescFornecedor")].value()));
-    TxTGrupo->setText(texto(rs[QStringLiteral("Grupo")].value()));
-    LblDescGrupo->setText(texto(rs[QStringLiteral("DescGrupo")].value()));
-    TxtSubGrupo->setText(texto(rs[QStringLiteral("SubGrupo")].value()));
-    LblDescSubGrupo->setText(texto(rs[QStringLiteral("DescSubGrupo")].value()));
-    data(TxtEmissao, rs[QStringLiteral("Emissao")].value());
-    data(TxtData, rs[QStringLiteral("Processamento")].value());
-    data(TxtVencimento, rs[QStringLiteral("Data")].value());
-    const QVariant valor = rs[QStringLiteral("Valor")].value();
-    TxtValor->setText(valor.isNull() ? QString() : FormataCampo(valor, FormatoValor));
-    TxtAutoriza->setText(texto(rs[QStringLiteral("Autoriza")].value()));
-    LblDescAutoriza->setText(texto(rs[QStringLiteral("DescAutoriza")].value()));
-    TxtObservacao->setText(texto(rs[QStringLiteral("Observacao")].value()));
+    limpaColunas(colunas());
+    mostraColunas(TabContaPagar, colunas());
     // Its group's type goes with the title into a settlement or a regroup.
     ChecaGrupo();
-    carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
+    carregado_ = FormataCampo(TabContaPagar[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
 }
 
 void FrmLancCPagarS::MostraDados() {
@@ -407,24 +411,8 @@ void FrmLancCPagarS::MostraDados() {
 }
 
 void FrmLancCPagarS::mostraPagamento() {
-    const db::Recordset& rs = TabContaPagar;
-    auto valor = [](ui::TextBox* caixa, const QVariant& v) {
-        caixa->setText(v.isNull() ? QString() : FormataCampo(v, FormatoParte));
-    };
-    TxtPagamento->setText(AplicaMascara(rs[QStringLiteral("DataPagamento")].value(), 6));
-    valor(TxtJuros, rs[QStringLiteral("Juros")].value());
-    valor(TxtDesconto, rs[QStringLiteral("Desconto")].value());
-    valor(TxtValorPago, rs[QStringLiteral("ValorPago")].value());
-    const std::pair<QLineEdit*, const char*> campos[] = {
-        {TxtHistorico, "Historico"}, {TxtBanco, "Banco"},         {TxtAgencia, "Agencia"},
-        {TxtConta, "ContaCorrente"}, {TxtCheque, "ncheque"},      {TxtAutorizaP, "autorizapag"}};
-    for (const auto& [caixa, campo] : campos) caixa->setText(texto(rs[QString::fromLatin1(campo)].value()));
-    const std::pair<ui::Label*, const char*> descricoes[] = {{LblDescHistorico, "DescHistorico"},
-                                                            {LblDescBanco, "DescBanco"},
-                                                            {LblDescAgencia, "DescAgencia"},
-                                                            {LblDescConta, "DescConta"},
-                                                            {LblDescAutorizaP, "descautorizapag"}};
-    for (const auto& [rotulo, campo] : descricoes) rotulo->setText(texto(rs[QString::fromLatin1(campo)].value()));
+    limpaColunas(colunasDoPagamento());
+    mostraColunas(TabContaPagar, colunasDoPagamento());
 }
 
 void FrmLancCPagarS::MostraBaixa() {
@@ -439,8 +427,8 @@ void FrmLancCPagarS::MostraBaixa() {
                        CmdPesquisa7, CmdCalendario1, CmdCalendario2, CmdCalendario3, CmdPesquisa8, CmdPesquisa9,
                        CmdPesquisa10, CmdPesquisa11, CmdPesquisa12, CmdCalendario4, CmdGeraCodigo})
         w->setEnabled(false);
-    for (ui::TextBox* c : caixasDoTitulo()) c->setEnabled(false);
-    for (ui::TextBox* c : caixasDaBaixa()) c->setEnabled(false);
+    travaColunas(colunas(), true);
+    travaColunas(colunasDoPagamento(), true);
     try {
         mostraTitulo();
         mostraPagamento();

@@ -125,8 +125,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    ColunasDoRegistro colunas() const override;
 
 private:
+    // The settlement's boxes, shown from the title row (the settlement
+    // writes them), and the commands after them.
+    ColunasDoRegistro colunasDoPagamento() const;
     void criaTitulo();
     void criaBaixa();
     void criaComandos();
@@ -136,8 +140,6 @@ private:
     void ligaCodigosDaBaixa();
     void poeLayout(bool expandido);
     std::vector<QWidget*> camposDaBaixa() const;
-    std::vector<ui::TextBox*> caixasDoTitulo() const;
-    std::vector<ui::TextBox*> caixasDaBaixa() const;
 
     // The number in the control box shown as the title it names, or taken
     // for a new one.

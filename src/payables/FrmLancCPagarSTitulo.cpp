@@ -267,11 +267,7 @@ void FrmLancCPagarS::ChecaGrupo() {
 
 // ---- writing a title ------------------------------------------------------------------------
 
-void FrmLancCPagarS::GravaDados(db::Recordset& rs) const {
-    GravaCamposDoTitulo(rs, tituloParcelado());
-    rs[QStringLiteral("SubGrupo")] = TxtSubGrupo->text();
-    rs[QStringLiteral("DescSubGrupo")] = LblDescSubGrupo->text();
-}
+void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, colunas(), "Controle"); }
 
 bool FrmLancCPagarS::GravaTitulo() {
     for (;;) {

@@ -79,6 +79,15 @@ void FrmLancCPagar::ligaEventos() {
         c->setLeaveColours(ui::TextBox::LeaveColours::System);
 }
 
+// ---- the field table ------------------------------------------------------------
+
+ColunasDoRegistro FrmLancCPagar::colunasDoTitulo() const {
+    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDe5, TxtControle}};
+    const ColunasDoRegistro titulo = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
+    c.insert(c.end(), titulo.begin(), titulo.end());
+    return c;
+}
+
 // ---- showing a title ----------------------------------------------------------
 
 bool FrmLancCPagar::procuraTitulo(const QString& controle) {
@@ -96,27 +105,12 @@ void FrmLancCPagar::MostraDados() {
         const db::Recordset& rs = TabContaPagar;
         // A title shown replaces the whole screen, its settlement included.
         esvaziaCampos();
+        mostraColunas(rs, colunasDoTitulo());
         carregado_ = FormataCampo(rs[QStringLiteral("Controle")].value(), QStringLiteral("00000"));
-        TxtControle->setText(carregado_);
-        TxtEmpresa->setText(FormataCampo(rs[QStringLiteral("Empresa")].value(), QStringLiteral("000")));
-        LblDescEmpresa->setText(rs[QStringLiteral("DescEmpresa")].toString());
-        TxtDocumento->setText(rs[QStringLiteral("Documento")].toString());
-        TxTTipoDoc->setText(rs[QStringLiteral("TipoDoc")].toString());
-        LblDescTipoDoc->setText(rs[QStringLiteral("DescTipoDoc")].toString());
-        TxtFornecedor->setText(FormataCampo(rs[QStringLiteral("Fornecedor")].value(), QStringLiteral("00000")));
-        LblDescFornecedor->setText(rs[QStringLiteral("DescFornecedor")].toString());
-        TxTGrupo->setText(rs[QStringLiteral("Grupo")].toString());
-        LblDescGrupo->setText(rs[QStringLiteral("DescGrupo")].toString());
-        mostraData(TxtEmissao, rs[QStringLiteral("Emissao")].value());
-        mostraData(TxtData, rs[QStringLiteral("Processamento")].value());
-        mostraData(TxtVencimento, rs[QStringLiteral("Data")].value());
-        mostraValor(TxtValor, rs[QStringLiteral("Valor")].value());
-        mostraValor(TxtValorAtual, rs[QStringLiteral("ValorAtual")].value());
-        TxtAutoriza->setText(FormataCampo(rs[QStringLiteral("Autoriza")].value(), QStringLiteral("000")));
-        LblDescAutoriza->setText(rs[QStringLiteral("DescAutoriza")].toString());
-        TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacao")].value(), 7));
+        // A count never kept shows as none.
         TxtParcela->setText(FormataCampo(rs[QStringLiteral("QuantidadeParcelas")].value(), QStringLiteral("00")));
         TxtParcela->setEnabled(false);
+        mostraValor(TxtValorAtual, rs[QStringLiteral("ValorAtual")].value());
         if (!br::isNumeric(TxtValorAtual->text())) TxtValorAtual->setText(TxtValor->text());
 
         if (rs[QStringLiteral("Baixado")].toString() == QStringLiteral("S")) {
@@ -298,11 +292,11 @@ qint64 FrmLancCPagar::ProximoControle() {
 
 // ---- writing -------------------------------------------------------------------------
 
+// The number is written with the rest: a change keeps it, a new title
+// takes the one the insert found free.
 void FrmLancCPagar::GravaDados(db::Recordset& rs) {
-    rs[QStringLiteral("Controle")] = CodigoDigitado(TxtControle->text(), LarguraControle);
-    GravaCamposDoTitulo(rs, tituloParcelado());
+    GravaTituloAberto(rs, colunasDoTitulo(), nullptr);
     rs[QStringLiteral("ValorAtual")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("QuantidadeParcelas")] = TxtParcela->text();
 }
 
 QString FrmLancCPagar::recusaDoTitulo(bool aceitaPago) {

@@ -202,16 +202,16 @@ std::vector<Exigencia> LancamentoCP::exigenciasDoTitulo(const std::vector<Exigen
 }
 
 void LancamentoCP::limpaCamposDoTitulo() {
-    for (ui::TextBox* c :
-         {TxtControle, TxtEmpresa, TxtDocumento, TxTTipoDoc, TxtFornecedor, TxTGrupo, TxtValor, TxtAutoriza, TxtObservacao})
-        c->clear();
-    for (ui::Label* l : {LblDescEmpresa, LblDescTipoDoc, LblDescFornecedor, LblDescGrupo, LblDescAutoriza}) l->clear();
-    TxtEmissao->setText(DataVazia);
-    TxtVencimento->setText(DataVazia);
+    limpaColunas(colunas());
     TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
     LblQtdParcelas->hide();
     TxtQtdParcelas->hide();
     TxtParcela->setText(QStringLiteral("01"));
+}
+
+void LancamentoCP::repousaCampos(const QWidget* emUso) const {
+    for (QWidget* controle : ordemDeEntrada(colunas()))
+        if (auto* caixa = qobject_cast<ui::TextBox*>(controle); caixa && caixa != emUso) poeEmRepouso({caixa});
 }
 
 // ---- document number ---------------------------------------------------------------------------

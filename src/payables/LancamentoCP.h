@@ -4,6 +4,7 @@
 #include "payables/TituloCP.h"
 #include "platform/db/Recordset.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <QString>
@@ -105,9 +106,16 @@ protected:
     void ligaCamposDoTitulo(QLineEdit* antesDaEmissao, std::function<bool(ui::MaskEdBox&)> valida,
                             std::function<void()> focaComando);
 
+    // The window's field table: the title's rows and the window's own.
+    virtual ColunasDoRegistro colunas() const = 0;
+    // The text boxes of the window's table back to their colours at rest,
+    // but for `emUso`.
+    void repousaCampos(const QWidget* emUso = nullptr) const;
+
     // The checks every save of a title makes, in their order; a window's
     // own go in after the account (`depoisDoGrupo`).
     std::vector<Exigencia> exigenciasDoTitulo(const std::vector<Exigencia>& depoisDoGrupo = {}) const;
-    // Every box of the title emptied, the dates and count back to their start.
+    // Every box of the window's table emptied, the processing date and the
+    // count back to their start.
     void limpaCamposDoTitulo();
 };

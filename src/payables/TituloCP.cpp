@@ -91,6 +91,11 @@ void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 
+void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave) {
+    gravaColunas(rs, colunas, true, chave);
+    rs[QStringLiteral("Baixado")] = QStringLiteral("N");
+}
+
 std::optional<Exigencia> PrimeiraFalta(const std::vector<Exigencia>& exigencias) {
     for (const Exigencia& e : exigencias)
         if (e.falta) return e;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payables/ParcelasCP.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 
@@ -56,10 +57,50 @@ void LancaFichaFornecedor(const db::Database& banco, const FichaDoTitulo& ficha)
 // The retry question (style 52) after the ledger row could not be written.
 QString PerguntaDaFicha(const db::Error& erro);
 
-// The title's fields as its boxes hold them, as every payables window writes
-// them into a ContaPagar row (the number, the count and the payment are each
-// window's own).
+// The title's fields as the instalment grid reads them from its caller,
+// written into each ContaPagar row the grid makes as a window's field table
+// writes its one title (the number, the count and the payment are the
+// grid's own).
 void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& titulo);
+
+// The title's rows of a window that types one, in the order the user goes
+// through them, from the company to the amount, the window's own rows after
+// the account (`depoisDoGrupo`). The count of instalments is kept in
+// `colunaDasParcelas`; a window that keeps none there leaves its box alone
+// when it clears or shows a title. The days between instalments stay from
+// one split to the next, and a title shown or locked leaves them to the count.
+template <class Janela>
+ColunasDoRegistro ColunasDoTituloCP(const Janela& j, const ColunasDoRegistro& depoisDoGrupo,
+                                    const char* colunaDasParcelas) {
+    ColunasDoRegistro c = {
+        {"Empresa", TipoColuna::CodigoDe3, j.TxtEmpresa},
+        {"DescEmpresa", TipoColuna::Rotulo, j.LblDescEmpresa},
+        {"Documento", TipoColuna::Texto, j.TxtDocumento},
+        {"TipoDoc", TipoColuna::CodigoDe3, j.TxTTipoDoc},
+        {"DescTipoDoc", TipoColuna::Rotulo, j.LblDescTipoDoc},
+        {"Fornecedor", TipoColuna::CodigoDe5, j.TxtFornecedor},
+        {"DescFornecedor", TipoColuna::Rotulo, j.LblDescFornecedor},
+        {"Grupo", TipoColuna::CodigoDe4, j.TxTGrupo},
+        {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
+    };
+    c.insert(c.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
+    c.insert(c.end(), {
+        {"Autoriza", TipoColuna::CodigoDe3, j.TxtAutoriza},
+        {"DescAutoriza", TipoColuna::Rotulo, j.LblDescAutoriza},
+        {"Observacao", TipoColuna::Texto, j.TxtObservacao},
+        {"Emissao", TipoColuna::DataDoDocumento, j.TxtEmissao},
+        {"Processamento", TipoColuna::DataDoDocumento, j.TxtData},
+        {colunaDasParcelas, colunaDasParcelas ? TipoColuna::Texto : TipoColuna::Avulsa, j.TxtParcela},
+        {"Data", TipoColuna::DataDoDocumento, j.TxtVencimento},
+        {nullptr, TipoColuna::Avulsa, j.TxtQtdParcelas, nullptr, nullptr, Trava::Nao},
+        {"Valor", TipoColuna::Montante, j.TxtValor},
+    });
+    return c;
+}
+
+// The title row written from the window's field table, but for `chave`
+// (the caller's to write); a title written here is open.
+void GravaTituloAberto(db::Recordset& rs, const ColunasDoRegistro& colunas, const char* chave);
 
 // One check of the fields before a save: the field, whether it misses
 // what it needs, and what the user is told then.

@@ -30,8 +30,6 @@ namespace {
 
 const QString IndiceLancamento = QStringLiteral("LancCliente1");
 constexpr int DigitosCodigo = 6;
-constexpr int DigitosCliente = 4;
-constexpr int DigitosHistorico = 3;
 constexpr int Largura = 8820;
 constexpr int Altura = 5160;
 
@@ -205,24 +203,29 @@ qint64 FrmLancCliente::BuscaCodigo() {
 
 // ---- clearing and showing -----------------------------------------------------------------------
 
-void FrmLancCliente::LimpaCampos() {
-    if (!modoFatura_) {
-        for (ui::TextBox* caixa : {TxtControle, TxtCliente, TxtHistorico}) caixa->clear();
-        TxtDescCliente->clear();
-    }
-    if (TxtAutoriza) TxtAutoriza->clear();
-    TxtData->setText(TxtData->emptyText());
+void FrmLancCliente::LimpaCampos() { limpa(false); }
+
+// An invoice's code, customer and history stay while the window works for
+// it; the ledger window keeps its observation for the next entry.
+bool FrmLancCliente::ficaAoLimpar(const QWidget* controle) const {
+    if (modoFatura_ && (controle == TxtControle || controle == TxtCliente || controle == TxtDescCliente ||
+                        controle == TxtHistorico || controle == LblDescHistorico))
+        return true;
+    return modo_ == Modo::Ficha && controle == TxtObservacao;
+}
+
+void FrmLancCliente::limpa(bool tudo) {
+    ColunasDoRegistro limpas = colunas();
+    if (!tudo) std::erase_if(limpas, [this](const ColunaDoRegistro& c) { return ficaAoLimpar(c.controle); });
+    limpaColunas(limpas);
     TxtParcela->setText(QStringLiteral("01"));
     parcelasMostradas_ = 0;
-    TxtVencimento->setText(TxtVencimento->emptyText());
     TxtVencimento->setEnabled(true);
     CmdVencimento->setEnabled(true);
     TxtQtdParcelas->setText(QStringLiteral("30"));
     diasMostrados_ = 30;
     TxtQtdParcelas->setVisible(false);
     LblQtdParcelas->setVisible(false);
-    TxtValor->clear();
-    if (modo_ == Modo::Clientes) TxtObservacao->clear();
     CodigoNotaAtual.clear();
     mostrada_.esquece();
     codigoVendaMostrado_.clear();
@@ -239,22 +242,9 @@ void FrmLancCliente::LimpaCamposFoco() {
 void FrmLancCliente::MostraDados() {
     const db::Recordset& rs = TabelaLancamento;
     const QString codigo = CodigoDigitado(rs[QStringLiteral("Codigo")].toString(), DigitosCodigo);
-    const bool fatura = modoFatura_;
-    modoFatura_ = false;  // a stored entry is shown whole, whichever way the window was opened
-    LimpaCampos();
-    modoFatura_ = fatura;
-    TxtControle->setText(codigo);
-    TxtCliente->setText(CodigoDigitado(rs[QStringLiteral("Cliente")].toString(), DigitosCliente));
-    TxtDescCliente->setText(AplicaMascara(rs[QStringLiteral("DescCliente")], 7));
-    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
-    if (TxtAutoriza) {
-        TxtAutoriza->setText(CodigoDigitado(rs[QStringLiteral("Responsavel")].toString(), 3));
-        LblDescAutoriza->setText(AplicaMascara(rs[QStringLiteral("DescResponsavel")], 7));
-    }
-    TxtHistorico->setText(CodigoDigitado(rs[QStringLiteral("Historico")].toString(), DigitosHistorico));
-    LblDescHistorico->setText(AplicaMascara(rs[QStringLiteral("DescHistorico")], 7));
-    TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("##,##0.00")));
-    TxtObservacao->setText(AplicaMascara(rs[QStringLiteral("Observacoes")], 7));
+    // A stored entry is shown whole, whichever way the window was opened.
+    limpa(true);
+    mostraColunas(rs, colunas());
     mostrada_.guarda(rs, codigo);
     codigoVendaMostrado_ = AplicaMascara(rs[QStringLiteral("CodigoVenda")], 7);
 
@@ -361,19 +351,8 @@ bool FrmLancCliente::confereNumeros() {
 }
 
 void FrmLancCliente::preencheRegistro(db::Recordset& rs) const {
-    rs[QStringLiteral("Codigo")] = controle();
-    rs[QStringLiteral("Cliente")] = TxtCliente->text();
-    rs[QStringLiteral("DescCliente")] = TxtDescCliente->text();
-    if (TxtAutoriza) {
-        rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
-        rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    }
-    rs[QStringLiteral("Historico")] = TxtHistorico->text();
-    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
+    gravaColunas(rs, colunas(), true, nullptr);
     rs[QStringLiteral("Parcelas")] = !Currency::parse(TxtParcela->text()) ? QVariant() : QVariant(quantidadeParcelas());
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
     if (modo_ == Modo::Clientes) rs[QStringLiteral("CodigoVenda")] = numeroFatura();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/Currency.h"
 #include "receivables/Parcelamento.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <array>
@@ -126,6 +127,13 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    // The entry's field table, in the order the user goes through it.
+    ColunasDoRegistro colunas() const;
+    // What clearing leaves on screen for the next entry.
+    bool ficaAoLimpar(const QWidget* controle) const;
+    // Every box emptied when a stored entry replaces the screen (`tudo`),
+    // otherwise what stays for the next entry kept.
+    void limpa(bool tudo);
     void criaControles();
     void ligaEventos();
     void ligaCampos();

@@ -21,6 +21,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 // The fields of the customer ledger entry: code, customer, person
 // responsible, history, dates, instalments, amount and observation.
 
@@ -145,13 +147,41 @@ void FrmLancCliente::criaControles() {
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
 
-    if (modo_ == Modo::Ficha)
-        ordenaTabulacao({TxtControle, TxtCliente, CmdCliente, TxtDescCliente, TxtAutoriza, CmdAutoriza, TxtHistorico,
-                         CmdHistorico, TxtData, CmdData, TxtParcela, TxtVencimento, CmdVencimento, TxtQtdParcelas,
-                         TxtValor, TxtObservacao});
-    else
-        ordenaTabulacao({TxtData, TxtControle, TxtCliente, CmdCliente, TxtDescCliente, TxtHistorico, CmdHistorico,
-                         CmdData, TxtParcela, TxtVencimento, CmdVencimento, TxtQtdParcelas, TxtValor, TxtObservacao});
+    ordenaTabulacao(ordemDeEntrada(colunas()));
+}
+
+ColunasDoRegistro FrmLancCliente::colunas() const {
+    ColunasDoRegistro c = {
+        {"Codigo", TipoColuna::CodigoDe6, TxtControle},
+        {"Cliente", TipoColuna::CodigoDoDocumento, TxtCliente},
+        {nullptr, TipoColuna::Botao, CmdCliente},
+        {"DescCliente", TipoColuna::Texto, TxtDescCliente},
+        {"Responsavel", TipoColuna::CodigoDe3, TxtAutoriza},
+        {nullptr, TipoColuna::Botao, CmdAutoriza},
+        {"DescResponsavel", TipoColuna::Rotulo, LblDescAutoriza},
+        {"Historico", TipoColuna::CodigoDoProduto, TxtHistorico},
+        {nullptr, TipoColuna::Botao, CmdHistorico},
+        {"DescHistorico", TipoColuna::Rotulo, LblDescHistorico},
+        {"Processamento", TipoColuna::DataDoDocumento, TxtData},
+        {nullptr, TipoColuna::Botao, CmdData},
+        // The count, the first due date and the days between are the notes'.
+        {nullptr, TipoColuna::Avulsa, TxtParcela},
+        {nullptr, TipoColuna::DataDoDocumento, TxtVencimento},
+        {nullptr, TipoColuna::Botao, CmdVencimento},
+        {nullptr, TipoColuna::Avulsa, TxtQtdParcelas},
+        {"Valor", TipoColuna::Montante, TxtValor},
+        {"Observacoes", TipoColuna::Texto, TxtObservacao},
+    };
+    // Only the ledger window names the person responsible: elsewhere its
+    // boxes do not exist.
+    std::erase_if(c, [](const ColunaDoRegistro& linha) { return !linha.controle; });
+    // A window handed an amount starts at the date.
+    if (modo_ == Modo::Clientes) {
+        const auto data =
+            std::find_if(c.begin(), c.end(), [this](const ColunaDoRegistro& l) { return l.controle == TxtData; });
+        std::rotate(c.begin(), data, data + 1);
+    }
+    return c;
 }
 
 void FrmLancCliente::ligaEventos() {

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "Pagar.h"
 #include "Typing.h"
@@ -432,4 +433,15 @@ TEST_F(Direto, DocumentNumbersFromAnEmptyCounter) {
     // A number once there is never replaced.
     janela->CmdGeraCodigo2_Click();
     EXPECT_EQ(janela->TxtDocumento->text(), "17121");
+}
+
+// Tab leads through the bill, and to the number it is saved under last.
+TEST_F(Direto, TabGoesThroughTheBillThenItsNumber) {
+    abre();
+    const QStringList caixas = {"TxtEmpresa", "TxtDocumento", "TxTTipoDoc",    "TxtFornecedor",  "TxTGrupo",
+                                "TxtAutoriza", "TxtObservacao", "TxtEmissao", "TxtData",        "TxtParcela",
+                                "TxtVencimento", "TxtQtdParcelas", "TxtValor", "TxtControle"};
+    QStringList visitadas = ordemDoTab(*janela, janela->TxtEmpresa);
+    visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
+    EXPECT_EQ(visitadas, caixas);
 }

@@ -1,6 +1,8 @@
 #include "BancoDeTeste.h"
 #include "Baixas.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
+#include "TextosNaTela.h"
 #include "Typing.h"
 
 #include "accounts/Janelas.h"
@@ -420,4 +422,47 @@ TEST_F(JanelaCPagarS, RegroupingASettledTitleRewritesItAndItsEntry) {
     EXPECT_EQ(l["DescSubGrupo"].toString(), "Federais");
     EXPECT_EQ(titulo("00001")["Grupo"].toString(), "0300");
     EXPECT_EQ(titulo("00001")["Baixado"].toString(), "S");
+}
+
+// A title saved and brought back by its number shows every box as typed; a
+// title without a subgroup, a description or an issue date shows none of
+// them, whatever the screen held before, and an amount below one its zero.
+TEST_F(JanelaCPagarS, ATitleSavedComesBackInEveryBox) {
+    baixas::titulo(teste.banco(), "00002", "0,50");
+    janela.LimpaCamposFoco();
+    janela.TxtControle->setText("00003");
+    janela.TxtControle_LostFocus();
+    preenche();
+    janela.CmdGravar_Click();
+    ASSERT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    mostra("3");
+    esperaTextos({
+        {janela.TxtControle, "00003"},        {janela.TxtEmpresa, "001"},         {janela.LblDescEmpresa, "Silva"},
+        {janela.TxtDocumento, "NF777"},       {janela.TxTTipoDoc, "001"},         {janela.LblDescTipoDoc, "Nota Fiscal"},
+        {janela.TxtFornecedor, "00012"},      {janela.LblDescFornecedor, "Pneus Sul"},
+        {janela.TxTGrupo, "0201"},            {janela.LblDescGrupo, "Manutencao"}, {janela.TxtSubGrupo, "0001"},
+        {janela.LblDescSubGrupo, "Oficina"},  {janela.TxtAutoriza, "001"},        {janela.LblDescAutoriza, "Carlos"},
+        {janela.TxtObservacao, "Revisao"},    {janela.TxtEmissao, "05/12/2026"},  {janela.TxtData, "06/12/2026"},
+        {janela.TxtVencimento, "20/12/2026"}, {janela.TxtValor, "1.000,00"},
+    });
+
+    mostra("2");
+    EXPECT_EQ(janela.TxtControle->text(), "00002");
+    EXPECT_TRUE(janela.TxtSubGrupo->text().isEmpty());
+    EXPECT_TRUE(janela.LblDescTipoDoc->text().isEmpty());
+    EXPECT_EQ(janela.TxtEmissao->text(), "__/__/____");
+    EXPECT_EQ(janela.TxtValor->text(), "0,50");
+}
+
+// Tab leads through the title, then the settlement.
+TEST_F(JanelaCPagarS, TabGoesThroughTheTitleThenTheSettlement) {
+    const QStringList caixas = {"TxtControle",  "TxtEmpresa",    "TxtDocumento", "TxTTipoDoc",     "TxtFornecedor",
+                                "TxTGrupo",     "TxtSubGrupo",   "TxtAutoriza",  "TxtObservacao",  "TxtEmissao",
+                                "TxtData",      "TxtParcela",    "TxtVencimento", "TxtQtdParcelas", "TxtValor",
+                                "TxtPagamento", "TxtJuros",      "TxtDesconto",  "TxtValorPago",   "TxtAutorizaP",
+                                "TxtBanco",     "TxtAgencia",    "TxtConta",     "TxtHistorico",   "TxtConciliar",
+                                "TxtCheque"};
+    QStringList visitadas = ordemDoTab(janela, janela.TxtControle);
+    visitadas.removeIf([&caixas](const QString& nome) { return !caixas.contains(nome); });
+    EXPECT_EQ(visitadas, caixas);
 }

@@ -1,5 +1,6 @@
 #include "Janela.h"
 #include "OutraMesa.h"
+#include "TextosNaTela.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
@@ -296,4 +297,29 @@ TEST_F(Gravacao, ThePaymentDocumentNumberComesFromTheBankCounter) {
     contador.moveFirst();
     EXPECT_EQ(contador["Codigo"].toString(), "000001");
     Clock::release();
+}
+
+// A title saved and brought back by its number shows every box as typed; a
+// title without an observation shows none, whatever the screen held before.
+TEST_F(Gravacao, ATitleSavedComesBackInEveryBox) {
+    pagar::titulo(teste.banco(), "00002", "0101", "1.500,00", {{"Observacao", QVariant()}});
+    abre();
+    janela.TxtControle->setText("00001");
+    preenche();
+    janela.CmdGravar_Click();
+    ASSERT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    mostra("00001");
+    esperaTextos({
+        {janela.TxtControle, "00001"},        {janela.TxtEmpresa, "001"},       {janela.LblDescEmpresa, "Silva"},
+        {janela.TxtDocumento, "NF12345678"},  {janela.TxTTipoDoc, "001"},       {janela.LblDescTipoDoc, "Nota Fiscal"},
+        {janela.TxtFornecedor, "00012"},      {janela.LblDescFornecedor, "Pneus Sul"},
+        {janela.TxTGrupo, "0101"},            {janela.LblDescGrupo, "Pneus"},   {janela.TxtAutoriza, "001"},
+        {janela.LblDescAutoriza, "Carlos"},   {janela.TxtObservacao, "Pneus Novos"},
+        {janela.TxtEmissao, "05/01/2009"},    {janela.TxtData, "06/01/2009"},   {janela.TxtParcela, "01"},
+        {janela.TxtVencimento, "10/01/2009"}, {janela.TxtValor, "1.500,00"},
+    });
+
+    mostra("00002");
+    EXPECT_EQ(janela.TxtDocumento->text(), "NF00002");
+    EXPECT_TRUE(janela.TxtObservacao->text().isEmpty());
 }

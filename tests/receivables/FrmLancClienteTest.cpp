@@ -1,6 +1,8 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
+#include "TextosNaTela.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -504,4 +506,57 @@ TEST_F(LancCliente, EscClosesTheKeyboardCloseButtonOnlyTells) {
     typing::press(Qt::Key_Space);
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(janela->mensagem()->text(), QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
+}
+
+// Tab leads through the entry's boxes: the window handed an amount starts at
+// the date, the ledger window names the person responsible after the customer.
+TEST_F(LancCliente, TabGoesThroughTheBoxesOfEachWindow) {
+    struct Caso {
+        Modo modo;
+        QStringList caixas;
+    };
+    const Caso casos[] = {
+        {Modo::Ficha,
+         {"TxtControle", "TxtCliente", "TxtDescCliente", "TxtAutoriza", "TxtHistorico", "TxtData", "TxtParcela",
+          "TxtVencimento", "TxtQtdParcelas", "TxtValor", "TxtObservacao"}},
+        {Modo::Clientes,
+         {"TxtData", "TxtControle", "TxtCliente", "TxtDescCliente", "TxtHistorico", "TxtParcela", "TxtVencimento",
+          "TxtQtdParcelas", "TxtValor", "TxtObservacao"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixas.first().toStdString());
+        FrmLancCliente janelaDoModo(c.modo);
+        QStringList visitadas =
+            ordemDoTab(janelaDoModo, janelaDoModo.findChild<QWidget*>(c.caixas.first()));
+        visitadas.removeIf([&c](const QString& nome) { return !c.caixas.contains(nome); });
+        EXPECT_EQ(visitadas, c.caixas);
+    }
+}
+
+// An entry saved and brought back by its code shows every box as typed. The
+// ledger window keeps its observation for the next entry, but an entry shown
+// without one shows none.
+TEST_F(LancCliente, AnEntrySavedComesBackInEveryBox) {
+    grava(teste.banco(), "LancCliente",
+          {{"Codigo", "000150"}, {"Cliente", "0002"}, {"DescCliente", "Bruno Lima"}, {"Historico", "020"},
+           {"DescHistorico", "Credito"}, {"Valor", "12,5"}, {"Processamento", QDate(2026, 1, 2)}});
+    abre();
+    preenche("020", false);
+    janela->TxtObservacao->setText("Balcao");
+    janela->CmdGravar_Click();
+    ASSERT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(janela->TxtObservacao->text(), "Balcao");
+
+    mostra("151");
+    esperaTextos({
+        {janela->TxtControle, "000151"},      {janela->TxtCliente, "0001"},   {janela->TxtDescCliente, "Ana Souza"},
+        {janela->TxtAutoriza, "001"},         {janela->LblDescAutoriza, "Carlos"},
+        {janela->TxtHistorico, "020"},        {janela->LblDescHistorico, "Historico 020"},
+        {janela->TxtData, "05/03/2026"},      {janela->TxtValor, "300,00"},   {janela->TxtObservacao, "Balcao"},
+    });
+
+    mostra("150");
+    EXPECT_EQ(janela->TxtCliente->text(), "0002");
+    EXPECT_TRUE(janela->TxtAutoriza->text().isEmpty());
+    EXPECT_TRUE(janela->TxtObservacao->text().isEmpty());
 }

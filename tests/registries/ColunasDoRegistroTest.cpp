@@ -556,3 +556,64 @@ TEST(ColunasDoRegistroTest, ACodeIsWrittenWholeAndAPlainAmountComesBackAsStored)
         }
     }
 }
+
+// A code typed as a number is kept and shown with its zeros to the width of
+// its kind; other text goes as typed.
+TEST(ColunasDoRegistroTest, ACodeIsKeptAndShownWithItsZerosToItsWidth) {
+    struct Caso {
+        TipoColuna tipo;
+        const char* campo;
+        const char* digitado;
+        const char* gravado;
+        const char* guardadoAntes;  // an older row's code, without its zeros
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {TipoColuna::CodigoDe3, "Empresa", "7", "007", "9", "009"},
+        {TipoColuna::CodigoDe3, "TipoDoc", "NF", "NF", "NF", "NF"},
+        {TipoColuna::CodigoDe3, "Autoriza", "", "", "", ""},
+        {TipoColuna::CodigoDe4, "Grupo", "201", "0201", "0201", "0201"},
+        {TipoColuna::CodigoDe5, "Fornecedor", "12", "00012", "12", "00012"},
+        {TipoColuna::CodigoDe6, "Documento", "45", "000045", "1234567", "1234567"},
+    };
+    BancoDeTeste teste;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        ui::Form janela;
+        auto* caixa = new ui::TextBox(&janela);
+        const ColunasDoRegistro colunas = {{c.campo, c.tipo, caixa}};
+        teste.banco().execute(QStringLiteral("DELETE FROM ContaPagar"));
+        caixa->setText(QString::fromLatin1(c.digitado));
+        db::Recordset novo = teste.banco().openTable(QStringLiteral("ContaPagar"));
+        novo.addNew();
+        novo[QStringLiteral("Controle")] = QStringLiteral("00001");
+        gravaColunas(novo, colunas, true, "Controle");
+        novo.update();
+        EXPECT_EQ(teste.banco().openTable(QStringLiteral("ContaPagar"))[QString::fromLatin1(c.campo)].toString(),
+                  QString::fromLatin1(c.gravado));
+
+        teste.banco().execute(QStringLiteral("UPDATE ContaPagar SET %1 = ?").arg(QString::fromLatin1(c.campo)),
+                              {QString::fromLatin1(c.guardadoAntes)});
+        limpaColunas(colunas);
+        EXPECT_TRUE(caixa->text().isEmpty());
+        mostraColunas(teste.banco().openTable(QStringLiteral("ContaPagar")), colunas);
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.mostrado));
+    }
+}
+
+// A box of the window's own is entered in its place; no save, show or
+// clearing of the table reaches it.
+TEST(ColunasDoRegistroTest, AWorkingBoxOfTheWindowsOwnKeepsWhatItHolds) {
+    JanelaDeCargo j;
+    const ColunasDoRegistro colunas = {
+        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Avulsa, j.TxtDescricao},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+    };
+    j.TxtCodigo->setText(QStringLiteral("007"));
+    j.TxtDescricao->setText(QStringLiteral("30"));
+    limpaColunas(colunas);
+    EXPECT_TRUE(j.TxtCodigo->text().isEmpty());
+    EXPECT_EQ(j.TxtDescricao->text(), QStringLiteral("30"));
+    EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{j.TxtCodigo, j.TxtDescricao, j.cmdPesquisa}));
+}
