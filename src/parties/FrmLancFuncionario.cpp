@@ -24,6 +24,7 @@
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/CaixaQueCompleta.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/LinhasDoLancamento.h"
 #include "registries/Numeracao.h"
 #include "shell/VisRelatorio.h"
@@ -103,6 +104,29 @@ QString valorDigitado(const QString& texto) {
     return valor ? FormataCampo(*valor, QStringLiteral("#######0.00")) : texto;
 }
 
+// The movement's boxes in the order Tab goes through them, the lookup and
+// calendar buttons last. The names and descriptions are the copies the
+// movement keeps; the code is the key, written by the save.
+ColunasDoRegistro colunas(const FrmLancFuncionario& j) {
+    using T = TipoColuna;
+    return {
+        {"Codigo", T::Texto, j.TxtControle},
+        {"Funcionario", T::Texto, j.TxtCliente},
+        {"DescFuncionario", T::Texto, j.TxtDescCliente},
+        {"Responsavel", T::CodigoCompleto, j.TxtAutoriza},
+        {"DescResponsavel", T::Rotulo, j.LblDescAutoriza},
+        {"Historico", T::Texto, j.TxtHistorico},
+        {"DescHistorico", T::Rotulo, j.LblDescHistorico},
+        {"Valor", T::MontanteFormatado, j.TxtValor, nullptr, nullptr, Trava::Sim, "###,##0.00"},
+        {"Processamento", T::DataDoDocumento, j.TxtData},
+        {"Observacoes", T::Texto, j.TxtObservacao},
+        {nullptr, T::Botao, j.CmdPesquisa4},
+        {nullptr, T::Botao, j.CmdPesquisa7},
+        {nullptr, T::Botao, j.CmdPesquisa11},
+        {nullptr, T::Botao, j.CmdCalendario2},
+    };
+}
+
 }  // namespace
 
 FrmLancFuncionario::FrmLancFuncionario(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -147,8 +171,7 @@ void FrmLancFuncionario::criaControles() {
                                  QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."));
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
-    ordenaTabulacao({TxtControle, TxtCliente, TxtDescCliente, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao,
-                     CmdPesquisa4, CmdPesquisa7, CmdPesquisa11, CmdCalendario2});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 // The employee by code or by name, the person responsible and the history,
@@ -245,31 +268,15 @@ void FrmLancFuncionario::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) { tec
 
 // ---- showing and clearing -----------------------------------------------------
 
-// The names and descriptions are the copies the movement keeps.
 void FrmLancFuncionario::MostraDados() {
-    const db::Recordset& rs = lancamentos_;
     esvaziaCaixas();
-    TxtControle->setText(rs[QStringLiteral("Codigo")].toString());
-    TxtCliente->setText(rs[QStringLiteral("Funcionario")].toString());
-    TxtDescCliente->setText(rs[QStringLiteral("DescFuncionario")].toString());
-    TxtValor->setText(FormataCampo(rs[QStringLiteral("Valor")], QStringLiteral("###,##0.00")));
-    TxtData->setText(AplicaMascara(rs[QStringLiteral("Processamento")], 6));
-    TxtAutoriza->setText(rs[QStringLiteral("Responsavel")].toString());
-    LblDescAutoriza->setText(rs[QStringLiteral("DescResponsavel")].toString());
-    TxtHistorico->setText(rs[QStringLiteral("Historico")].toString());
-    LblDescHistorico->setText(rs[QStringLiteral("DescHistorico")].toString());
-    TxtObservacao->setText(rs[QStringLiteral("Observacoes")].toString());
-    mostrada_.guarda(rs, TxtControle->text());
+    mostraColunas(lancamentos_, colunas(*this));
+    mostrada_.guarda(lancamentos_, TxtControle->text());
     setEstado(EstadoRegistro::Existente);
 }
 
 void FrmLancFuncionario::esvaziaCaixas() {
-    for (ui::TextBox* caixa : {TxtControle, TxtCliente, static_cast<ui::TextBox*>(TxtDescCliente), TxtAutoriza,
-                               TxtHistorico, TxtValor, TxtObservacao})
-        caixa->clear();
-    LblDescAutoriza->clear();
-    LblDescHistorico->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(colunas(*this));
     mostrada_.esquece();
 }
 
@@ -280,7 +287,7 @@ void FrmLancFuncionario::LimpaCampos() {
 
 void FrmLancFuncionario::LimpaCamposFoco() {
     LimpaCampos();
-    poeEmRepouso({TxtControle, TxtCliente, TxtAutoriza, TxtHistorico, TxtValor, TxtData, TxtObservacao});
+    poeEmRepouso(colunas(*this));
     TxtControle->setFocus();
 }
 
@@ -404,15 +411,7 @@ bool FrmLancFuncionario::validaCampos() {
 
 void FrmLancFuncionario::preencheLinha(db::Recordset& rs) const {
     rs[QStringLiteral("Codigo")] = CodigoDigitado(TxtControle->text(), DigitosCodigo);
-    rs[QStringLiteral("Funcionario")] = TxtCliente->text();
-    rs[QStringLiteral("DescFuncionario")] = TxtDescCliente->text();
-    rs[QStringLiteral("Valor")] = Currency::parse(TxtValor->text());
-    rs[QStringLiteral("Processamento")] = DataOuNulo(TxtData->text());
-    rs[QStringLiteral("Responsavel")] = CodigoDigitado(TxtAutoriza->text(), 3);
-    rs[QStringLiteral("DescResponsavel")] = LblDescAutoriza->text();
-    rs[QStringLiteral("Historico")] = TxtHistorico->text();
-    rs[QStringLiteral("DescHistorico")] = LblDescHistorico->text();
-    rs[QStringLiteral("Observacoes")] = TxtObservacao->text();
+    gravaColunas(rs, colunas(*this), true, "Codigo");
 }
 
 // Stored under the code free at this moment: a code another desk took

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -198,6 +199,38 @@ TEST_F(LancFuncionario, ChangesAndDeletesTheMovementShown) {
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExcluir_Click();
     EXPECT_TRUE(linha("000005").noMatch());
+}
+
+// A stored movement fills every box and label from its own copies, and a
+// clear empties them; Tab goes through the boxes, then the buttons.
+TEST_F(LancFuncionario, AMovementShownFillsEveryBoxAndTabFollowsTheBoxes) {
+    grava(teste.banco(), "LancFuncionario",
+          {{"Codigo", "000009"}, {"Funcionario", "007"}, {"DescFuncionario", "Ana Lima"}, {"Valor", "1234,5"},
+           {"Processamento", QDate(2026, 2, 1)}, {"Responsavel", "001"}, {"DescResponsavel", "Rui Souza"},
+           {"Historico", "082"}, {"DescHistorico", "Vale Funcionario"}, {"Observacoes", "Adiantamento"}});
+    abre();
+    janela->TxtControle->setFocus();
+    janela->TxtControle->setText("9");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtCliente->text(), "007");
+    EXPECT_EQ(janela->TxtDescCliente->text(), "Ana Lima");
+    EXPECT_EQ(janela->TxtAutoriza->text(), "001");
+    EXPECT_EQ(janela->LblDescAutoriza->text(), "Rui Souza");
+    EXPECT_EQ(janela->TxtHistorico->text(), "082");
+    EXPECT_EQ(janela->LblDescHistorico->text(), "Vale Funcionario");
+    EXPECT_EQ(janela->TxtValor->text(), "1.234,50");
+    EXPECT_EQ(janela->TxtData->text(), "01/02/2026");
+    EXPECT_EQ(janela->TxtObservacao->text(), "Adiantamento");
+    janela->LimpaCampos();  // back in the code box, which proposes the next free code
+    EXPECT_EQ(janela->TxtControle->text(), "000010");
+    for (const QString& texto : {janela->TxtCliente->text(), janela->TxtDescCliente->text(),
+                                 janela->LblDescAutoriza->text(), janela->LblDescHistorico->text(),
+                                 janela->TxtValor->text(), janela->TxtObservacao->text()})
+        EXPECT_TRUE(texto.isEmpty()) << texto.toStdString();
+    EXPECT_EQ(janela->TxtData->text(), janela->TxtData->emptyText());
+    const QStringList ordem{"TxtControle", "TxtCliente",     "TxtDescCliente", "TxtAutoriza",   "TxtHistorico", "TxtValor",
+                            "TxtData",     "TxtObservacao", "CmdPesquisa4",   "CmdPesquisa7", "CmdPesquisa11", "CmdCalendario2"};
+    EXPECT_EQ(ordemDoTab(*janela, janela->TxtControle).mid(0, ordem.size()), ordem);
 }
 
 // A note settlement or the cash book hands over all but the employee; a
