@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixasDeEndereco.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Cep.h"
 #include "registries/EventosDaCaixa.h"
 
@@ -33,6 +34,28 @@ ConfiguracaoJanela configuracao() {
     c.topicoAjuda = QStringLiteral("Bairro");
     c.dicaJanela = QStringLiteral("Tela para cadastramento de bairros.");
     return c;
+}
+
+// What a district shows of itself: the city and its name are what the user
+// typed to find it.
+ColunasDoRegistro dadosDoBairro(const FrmBairro& j) {
+    return {
+        {"Estado", TipoColuna::Rotulo, j.LblUf},
+        {"Cep", TipoColuna::Cep, j.txtCep},
+    };
+}
+
+// The district's boxes in the order Tab goes through them.
+ColunasDoRegistro colunas(const FrmBairro& j) {
+    ColunasDoRegistro colunas = {
+        {"Cidade", TipoColuna::Texto, j.Txtcidade},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"Descricao", TipoColuna::Texto, j.TxtBairro},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa},
+    };
+    const ColunasDoRegistro dados = dadosDoBairro(j);
+    colunas.insert(colunas.end(), dados.begin(), dados.end());
+    return colunas;
 }
 
 }  // namespace
@@ -96,7 +119,7 @@ void FrmBairro::criaControles() {
                                     .KeyPress = &J::TxtBairro_KeyPress, .LostFocus = &J::TxtBairro_LostFocus});
     ui::connectHandlersByName(*this);
     ligaCaixa<J>(*this, txtCep, {.GotFocus = &J::txtCep_GotFocus, .KeyPress = &J::txtCep_KeyPress});
-    ordenaTabulacao({Txtcidade, CmdPesquisa1, TxtBairro, CmdPesquisa, txtCep});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void FrmBairro::Form_Load() {
@@ -119,20 +142,14 @@ bool FrmBairro::AbreTabelas() {
 }
 
 void FrmBairro::LimpaCampos() {
-    Txtcidade->clear();
-    TxtBairro->clear();
-    LblUf->clear();
-    txtCep->setText(CepLimpo);
+    limpaColunas(colunas(*this));
     lblChecaCid->clear();
     lblChecaBairro->clear();
     Txtcidade->setFocus();
 }
 
 void FrmBairro::LimpaCamposFoco() {
-    for (ui::TextBox* caixa : {static_cast<ui::TextBox*>(Txtcidade), TxtBairro, static_cast<ui::TextBox*>(txtCep)}) {
-        caixa->setBackColor(Qt::white);
-        caixa->setForeColor(Qt::black);
-    }
+    poeEmRepouso(colunas(*this));
     LimpaCampos();
 }
 
@@ -235,11 +252,8 @@ bool FrmBairro::buscaBairro(const QString& cidade, const QString& bairro) {
 
 // Every field is cleared first, so that nothing of the district shown before stays.
 void FrmBairro::mostraBairro() {
-    LblUf->clear();
-    txtCep->setText(CepLimpo);
-    LblUf->setText(bairros_[QStringLiteral("Estado")].toString());
-    const QString cep = bairros_[QStringLiteral("Cep")].toString();
-    if (cep != SemCep) txtCep->setText(cep);
+    limpaColunas(dadosDoBairro(*this));
+    mostraColunas(bairros_, dadosDoBairro(*this));
     lblChecaCid->setText(bairros_[QStringLiteral("Cidade")].toString());
     lblChecaBairro->setText(bairros_[QStringLiteral("Descricao")].toString());
     setEstado(EstadoRegistro::Existente);
@@ -300,12 +314,7 @@ bool FrmBairro::validaCampos(const QString& cidadeVazia, const QString& bairroVa
     return true;
 }
 
-void FrmBairro::preencheLinha(db::Recordset& rs) {
-    rs[QStringLiteral("Cidade")] = Txtcidade->text();
-    rs[QStringLiteral("Estado")] = LblUf->text();
-    rs[QStringLiteral("Cep")] = txtCep->text();
-    rs[QStringLiteral("Descricao")] = TxtBairro->text();
-}
+void FrmBairro::preencheLinha(db::Recordset& rs) { gravaColunas(rs, colunas(*this), true, nullptr); }
 
 void FrmBairro::CmdGravar_Click() {
     if (!permite(&Session::PermiteIncluir)) return;

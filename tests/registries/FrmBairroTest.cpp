@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Impressao.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -71,6 +72,24 @@ TEST_F(Bairro, ACompletedCityTakesANewDistrictOnce) {
               QStringLiteral("OPERAÇÃO ILEGAL!!! Você está tentando gravar um bairro já cadastrado no sistema com a "
                              "mesma cidade, VERIFIQUE."));
     EXPECT_EQ(bairros().recordCount(), 1);
+}
+
+// A stored district shows its own state and postcode, the one stored without
+// a postcode the empty postcode box; Tab goes city, its lookup, district, its
+// lookup, postcode.
+TEST_F(Bairro, AStoredDistrictShowsItsStateAndPostcode) {
+    grava(teste.banco(), "Bairro",
+          {{"Cidade", QStringLiteral("São Paulo")}, {"Descricao", "Lapa"}, {"Estado", "SP"}, {"Cep", "050.650-000"}});
+    grava(teste.banco(), "Bairro",
+          {{"Cidade", QStringLiteral("São Paulo")}, {"Descricao", "Mooca"}, {"Estado", "SP"}, {"Cep", "___.___-___"}});
+    digita(QStringLiteral("são paulo"), "lapa");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+    EXPECT_EQ(janela.LblUf->text(), "SP");
+    EXPECT_EQ(janela.txtCep->text(), "050.650-000");
+    digita(QStringLiteral("são paulo"), "mooca");
+    EXPECT_EQ(janela.txtCep->text(), "0__.___-___");
+    const QStringList ordem{"Txtcidade", "CmdPesquisa1", "TxtBairro", "CmdPesquisa", "txtCep"};
+    EXPECT_EQ(ordemDoTab(janela, janela.Txtcidade).mid(0, ordem.size()), ordem);
 }
 
 TEST_F(Bairro, AChangeActsOnTheDistrictShownEvenAfterItsNameWasEdited) {
