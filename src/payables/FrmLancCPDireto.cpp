@@ -68,7 +68,7 @@ ColunasDoRegistro FrmLancCPDireto::colunas() const {
     ColunasDoRegistro c = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
     c.insert(c.end(), {
         {nullptr, TipoColuna::Botao, CmdGravar, nullptr, nullptr, Trava::Nao},
-        {"Controle", TipoColuna::CodigoDe5, TxtControle},
+        {"Controle", TipoColuna::CodigoDaCaixa, TxtControle},
         {nullptr, TipoColuna::Botao, CmdFechar, nullptr, nullptr, Trava::Nao},
     });
     return c;

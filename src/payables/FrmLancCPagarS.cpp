@@ -58,7 +58,7 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // The count of instalments is shown with an open title and never written here.
 ColunasDoRegistro FrmLancCPagarS::colunas() const {
-    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDe5, TxtControle}};
+    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDaCaixa, TxtControle}};
     const ColunasDoRegistro titulo = ColunasDoTituloCP(
         *this, {{"SubGrupo", TipoColuna::Texto, TxtSubGrupo}, {"DescSubGrupo", TipoColuna::Rotulo, LblDescSubGrupo}},
         nullptr);

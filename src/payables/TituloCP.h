@@ -73,19 +73,19 @@ template <class Janela>
 ColunasDoRegistro ColunasDoTituloCP(const Janela& j, const ColunasDoRegistro& depoisDoGrupo,
                                     const char* colunaDasParcelas) {
     ColunasDoRegistro c = {
-        {"Empresa", TipoColuna::CodigoDe3, j.TxtEmpresa},
+        {"Empresa", TipoColuna::CodigoDaCaixa, j.TxtEmpresa},
         {"DescEmpresa", TipoColuna::Rotulo, j.LblDescEmpresa},
         {"Documento", TipoColuna::Texto, j.TxtDocumento},
-        {"TipoDoc", TipoColuna::CodigoDe3, j.TxTTipoDoc},
+        {"TipoDoc", TipoColuna::CodigoDaCaixa, j.TxTTipoDoc},
         {"DescTipoDoc", TipoColuna::Rotulo, j.LblDescTipoDoc},
-        {"Fornecedor", TipoColuna::CodigoDe5, j.TxtFornecedor},
+        {"Fornecedor", TipoColuna::CodigoDaCaixa, j.TxtFornecedor},
         {"DescFornecedor", TipoColuna::Rotulo, j.LblDescFornecedor},
-        {"Grupo", TipoColuna::CodigoDe4, j.TxTGrupo},
+        {"Grupo", TipoColuna::CodigoDaCaixa, j.TxTGrupo},
         {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
     };
     c.insert(c.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
     c.insert(c.end(), {
-        {"Autoriza", TipoColuna::CodigoDe3, j.TxtAutoriza},
+        {"Autoriza", TipoColuna::CodigoDaCaixa, j.TxtAutoriza},
         {"DescAutoriza", TipoColuna::Rotulo, j.LblDescAutoriza},
         {"Observacao", TipoColuna::Texto, j.TxtObservacao},
         {"Emissao", TipoColuna::DataDoDocumento, j.TxtEmissao},

@@ -152,11 +152,11 @@ void FrmLancCliente::criaControles() {
 
 ColunasDoRegistro FrmLancCliente::colunas() const {
     ColunasDoRegistro c = {
-        {"Codigo", TipoColuna::CodigoDe6, TxtControle},
+        {"Codigo", TipoColuna::CodigoDaCaixa, TxtControle},
         {"Cliente", TipoColuna::CodigoDoDocumento, TxtCliente},
         {nullptr, TipoColuna::Botao, CmdCliente},
         {"DescCliente", TipoColuna::Texto, TxtDescCliente},
-        {"Responsavel", TipoColuna::CodigoDe3, TxtAutoriza},
+        {"Responsavel", TipoColuna::CodigoDaCaixa, TxtAutoriza},
         {nullptr, TipoColuna::Botao, CmdAutoriza},
         {"DescResponsavel", TipoColuna::Rotulo, LblDescAutoriza},
         {"Historico", TipoColuna::CodigoDoProduto, TxtHistorico},

@@ -34,18 +34,11 @@ ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::Opt
 ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
 ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui::MultiLineTextBox*>(c.controle); }
 
-QString comZeros(const ColunaDoRegistro& c, const QString& codigo) { return CodigoDigitado(codigo, caixa(c).maxLength()); }
-
-// The digits a code of these kinds keeps.
-int digitosDoCodigo(TipoColuna tipo) {
-    switch (tipo) {
-    case TipoColuna::CodigoDe3: return 3;
-    case TipoColuna::CodigoDe4: return 4;
-    case TipoColuna::CodigoDe5: return 5;
-    default: return 6;
-    }
+QString comZeros(const ColunaDoRegistro& c, const QString& codigo) {
+    return CodigoDigitado(codigo, caixa(c).maxLength());
 }
 
+// The digits a code of these kinds keeps.
 bool temDigito(const QString& texto) {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -101,10 +94,6 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     }
     case TipoColuna::CodigoCompleto: return QVariant(CodigoDigitado(caixa(c).text(), 3));
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
-    case TipoColuna::CodigoDe3:
-    case TipoColuna::CodigoDe4:
-    case TipoColuna::CodigoDe5:
-    case TipoColuna::CodigoDe6: return QVariant(CodigoDigitado(caixa(c).text(), digitosDoCodigo(c.tipo)));
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
         if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
@@ -167,10 +156,6 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
     case TipoColuna::CodigoDoProduto: caixa(c).setText(CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
-    case TipoColuna::CodigoDe3:
-    case TipoColuna::CodigoDe4:
-    case TipoColuna::CodigoDe5:
-    case TipoColuna::CodigoDe6: caixa(c).setText(CodigoDigitado(campo.toString(), digitosDoCodigo(c.tipo))); break;
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
     case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
@@ -207,10 +192,6 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::NumeroFormatado:
     case TipoColuna::MontanteFormatado: caixa(c).clear(); break;
     case TipoColuna::TextoLongo: linhas(c).clear(); break;
-    case TipoColuna::CodigoDe3:
-    case TipoColuna::CodigoDe4:
-    case TipoColuna::CodigoDe5:
-    case TipoColuna::CodigoDe6: caixa(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:

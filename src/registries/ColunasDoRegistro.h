@@ -59,13 +59,10 @@ enum class TipoColuna {
     MontanteFormatado,  // money as Currency, empty stored as Null; shown through the row's pattern, or as stored
                         // when it has none
     ValorEmTexto,  // an amount kept as text in the form "1.234,56" (see formaDeValor), empty text when empty
-    CodigoDaCaixa,  // a code kept and shown with its zeros, as many digits as its box takes
+    CodigoDaCaixa,  // a code typed as a number, kept and shown with its zeros to the digits its box takes;
+                    // other text as typed
     MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
     CodigoCompleto,   // a three-digit code written with its zeros, however it was typed; shown as stored
-    CodigoDe3,     // a code typed as a number, kept and shown with its zeros to three digits; other text as typed
-    CodigoDe4,     // the same to four digits
-    CodigoDe5,     // the same to five digits
-    CodigoDe6,     // the same to six digits
     Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
 };
 

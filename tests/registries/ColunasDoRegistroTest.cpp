@@ -561,7 +561,7 @@ TEST(ColunasDoRegistroTest, ACodeIsWrittenWholeAndAPlainAmountComesBackAsStored)
 // its kind; other text goes as typed.
 TEST(ColunasDoRegistroTest, ACodeIsKeptAndShownWithItsZerosToItsWidth) {
     struct Caso {
-        TipoColuna tipo;
+        int largura;  // the digits the box takes
         const char* campo;
         const char* digitado;
         const char* gravado;
@@ -569,19 +569,20 @@ TEST(ColunasDoRegistroTest, ACodeIsKeptAndShownWithItsZerosToItsWidth) {
         const char* mostrado;
     };
     const Caso casos[] = {
-        {TipoColuna::CodigoDe3, "Empresa", "7", "007", "9", "009"},
-        {TipoColuna::CodigoDe3, "TipoDoc", "NF", "NF", "NF", "NF"},
-        {TipoColuna::CodigoDe3, "Autoriza", "", "", "", ""},
-        {TipoColuna::CodigoDe4, "Grupo", "201", "0201", "0201", "0201"},
-        {TipoColuna::CodigoDe5, "Fornecedor", "12", "00012", "12", "00012"},
-        {TipoColuna::CodigoDe6, "Documento", "45", "000045", "1234567", "1234567"},
+        {3, "Empresa", "7", "007", "9", "009"},
+        {3, "TipoDoc", "NF", "NF", "NF", "NF"},
+        {3, "Autoriza", "", "", "", ""},
+        {4, "Grupo", "201", "0201", "0201", "0201"},
+        {5, "Fornecedor", "12", "00012", "12", "00012"},
+        {6, "Documento", "45", "000045", "1234567", "123456"},  // too long for its zeros, and for the box
     };
     BancoDeTeste teste;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo);
         ui::Form janela;
         auto* caixa = new ui::TextBox(&janela);
-        const ColunasDoRegistro colunas = {{c.campo, c.tipo, caixa}};
+        caixa->setMaxLength(c.largura);
+        const ColunasDoRegistro colunas = {{c.campo, TipoColuna::CodigoDaCaixa, caixa}};
         teste.banco().execute(QStringLiteral("DELETE FROM ContaPagar"));
         caixa->setText(QString::fromLatin1(c.digitado));
         db::Recordset novo = teste.banco().openTable(QStringLiteral("ContaPagar"));
