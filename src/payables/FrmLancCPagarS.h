@@ -126,6 +126,7 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     ColunasDoRegistro colunas() const override;
+    TituloParcelado tituloParcelado() const override;
 
 private:
     // The settlement's boxes, shown from the title row (the settlement

@@ -269,6 +269,13 @@ void FrmLancCPagarS::ChecaGrupo() {
 
 void FrmLancCPagarS::GravaDados(db::Recordset& rs) const { GravaTituloAberto(rs, colunas(), "Controle"); }
 
+TituloParcelado FrmLancCPagarS::tituloParcelado() const {
+    TituloParcelado titulo = LancamentoCP::tituloParcelado();
+    titulo.subGrupo = TxtSubGrupo->text();
+    titulo.descSubGrupo = LblDescSubGrupo->text();
+    return titulo;
+}
+
 bool FrmLancCPagarS::GravaTitulo() {
     for (;;) {
         try {

@@ -26,6 +26,9 @@ struct TituloParcelado {
     QString processamento;
     QString autoriza, descAutoriza;
     QString observacao;
+    // Only a window that asks for the account subgroup hands it over; its
+    // instalments keep it as the single title would.
+    QString subGrupo, descSubGrupo;
 };
 
 // What the instalment grid reads of the window that opened it. Every

@@ -88,6 +88,10 @@ void GravaCamposDoTitulo(db::Recordset& rs, const TituloParcelado& t) {
     rs[QStringLiteral("Autoriza")] = CodigoDigitado(t.autoriza, 3);
     rs[QStringLiteral("DescAutoriza")] = t.descAutoriza;
     rs[QStringLiteral("Observacao")] = t.observacao;
+    if (!t.subGrupo.isEmpty()) {
+        rs[QStringLiteral("SubGrupo")] = t.subGrupo;
+        rs[QStringLiteral("DescSubGrupo")] = t.descSubGrupo;
+    }
     rs[QStringLiteral("Baixado")] = QStringLiteral("N");
 }
 

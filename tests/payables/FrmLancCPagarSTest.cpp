@@ -184,18 +184,19 @@ TEST_F(JanelaCPagarS, SavingATitle) {
         }
         janela.CmdGravar_Click();
         db::Recordset rs = teste.banco().openRecordset("SELECT * FROM ContaPagar ORDER BY Controle");
-        QStringList documentos;
-        for (; !rs.eof(); rs.moveNext()) documentos << rs["Documento"].toString();
+        QStringList documentos, subgrupos;
+        for (; !rs.eof(); rs.moveNext()) {
+            documentos << rs["Documento"].toString();
+            subgrupos << rs["SubGrupo"].toString() + " " + rs["DescSubGrupo"].toString();
+        }
         EXPECT_EQ(documentos, c.documentos);
+        // Every instalment keeps the subgroup the title was given.
+        EXPECT_EQ(subgrupos, QStringList(c.documentos.size(), QStringLiteral("0001 Oficina")));
         db::Recordset t = titulo("00001");
         EXPECT_EQ(t["Valor"].toCurrency(), Currency::fromUnits(1000));
         EXPECT_EQ(t["Baixado"].toString(), "N");
         EXPECT_EQ(t["Data"].toDate(), QDate(2026, 12, 20));
-        if (c.respostaDaGrade != -1) {
-            EXPECT_EQ(t["SubGrupo"].toString(), "0001");
-            EXPECT_EQ(t["DescSubGrupo"].toString(), "Oficina");
-            EXPECT_TRUE(t["ValorAtual"].isNull());
-        }
+        if (c.respostaDaGrade != -1) EXPECT_TRUE(t["ValorAtual"].isNull());
         EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
         EXPECT_EQ(focado(), "TxtControle");
     }
