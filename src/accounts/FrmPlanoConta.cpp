@@ -83,9 +83,9 @@ QStringList cadeia(const QString& codigo) {
 // only shown as the saves of its family rewrite it, are kept by hand.
 ColunasDoRegistro colunas(const FrmPlanoConta& j) {
     return {
-        {"Pai", TipoColuna::CodigoDoDocumento, j.TxtPai},
+        {"Pai", TipoColuna::Codigo, j.TxtPai},
         {"Descricao", TipoColuna::Texto, j.TxtDescricao},
-        {"Codigo", TipoColuna::CodigoDoDocumento, j.TxtCodigo},
+        {"Codigo", TipoColuna::Codigo, j.TxtCodigo},
         {nullptr, TipoColuna::Botao, j.CmdPai},
         {nullptr, TipoColuna::Botao, j.CmdCodigo},
         {nullptr, TipoColuna::Botao, j.OptDebito},

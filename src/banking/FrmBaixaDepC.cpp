@@ -159,7 +159,7 @@ void FrmBaixaDepC::criaControles() {
 // column of its own: the save makes the conciliation of it.
 ColunasDoRegistro FrmBaixaDepC::colunas() const {
     using T = TipoColuna;
-    ColunasDoRegistro colunas = colunasDaConta(T::CodigoCompleto);
+    ColunasDoRegistro colunas = colunasDaConta(T::CodigoDaCaixa);
     const ColunasDoRegistro lancamento = {
         {"Historico", T::Texto, TxtHistorico},
         {nullptr, T::Botao, CmdHistorico},

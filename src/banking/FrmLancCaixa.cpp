@@ -138,7 +138,7 @@ void FrmLancCaixa::criaControles() {
 ColunasDoRegistro FrmLancCaixa::colunas() const {
     using T = TipoColuna;
     return {
-        {"Responsavel", T::CodigoCompleto, TxtAutoriza},
+        {"Responsavel", T::CodigoDaCaixa, TxtAutoriza},
         {nullptr, T::Botao, CmdPesquisa7},
         {"DescResponsavel", T::Rotulo, LblDescAutoriza},
         {"Historico", T::Texto, TxtHistorico},

@@ -113,7 +113,7 @@ ColunasDoRegistro colunas(const FrmLancFuncionario& j) {
         {"Codigo", T::Texto, j.TxtControle},
         {"Funcionario", T::Texto, j.TxtCliente},
         {"DescFuncionario", T::Texto, j.TxtDescCliente},
-        {"Responsavel", T::CodigoCompleto, j.TxtAutoriza},
+        {"Responsavel", T::CodigoDaCaixa, j.TxtAutoriza},
         {"DescResponsavel", T::Rotulo, j.LblDescAutoriza},
         {"Historico", T::Texto, j.TxtHistorico},
         {"DescHistorico", T::Rotulo, j.LblDescHistorico},

@@ -153,13 +153,13 @@ void FrmLancCliente::criaControles() {
 ColunasDoRegistro FrmLancCliente::colunas() const {
     ColunasDoRegistro c = {
         {"Codigo", TipoColuna::CodigoDaCaixa, TxtControle},
-        {"Cliente", TipoColuna::CodigoDoDocumento, TxtCliente},
+        {"Cliente", TipoColuna::Codigo, TxtCliente},
         {nullptr, TipoColuna::Botao, CmdCliente},
         {"DescCliente", TipoColuna::Texto, TxtDescCliente},
         {"Responsavel", TipoColuna::CodigoDaCaixa, TxtAutoriza},
         {nullptr, TipoColuna::Botao, CmdAutoriza},
         {"DescResponsavel", TipoColuna::Rotulo, LblDescAutoriza},
-        {"Historico", TipoColuna::CodigoDoProduto, TxtHistorico},
+        {"Historico", TipoColuna::Codigo, TxtHistorico},
         {nullptr, TipoColuna::Botao, CmdHistorico},
         {"DescHistorico", TipoColuna::Rotulo, LblDescHistorico},
         {"Processamento", TipoColuna::DataDoDocumento, TxtData},

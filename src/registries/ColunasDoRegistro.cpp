@@ -56,7 +56,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::Texto:
     case TipoColuna::Codigo:
     case TipoColuna::MontanteEscrito:
-    case TipoColuna::InteiroEscrito: return QVariant(caixa(c).text());
+    case TipoColuna::InteiroEscrito:
+    case TipoColuna::TextoFormatado: return QVariant(caixa(c).text());
     case TipoColuna::Mascara:
     case TipoColuna::Telefone:
     case TipoColuna::Cep:
@@ -85,14 +86,10 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
-    case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto:
-    case TipoColuna::TextoFormatado: return QVariant(caixa(c).text());
     case TipoColuna::NumeroFormatado: {
         const std::optional<double> numero = br::parseNumber(caixa(c).text());
         return numero ? QVariant(*numero) : QVariant();
     }
-    case TipoColuna::CodigoCompleto: return QVariant(CodigoDigitado(caixa(c).text(), 3));
     case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
     case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
     case TipoColuna::Data:
@@ -121,9 +118,7 @@ QString formatado(const ColunaDoRegistro& c, const db::Field& campo) {
 void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     if (campo.isNull()) return;
     switch (c.tipo) {
-    case TipoColuna::Texto:
-    case TipoColuna::CodigoCompleto: caixa(c).setText(campo.toString()); break;
-    case TipoColuna::Codigo: caixa(c).setText(CodigoComZeros(campo.toString(), 3)); break;
+    case TipoColuna::Texto: caixa(c).setText(campo.toString()); break;
     case TipoColuna::Mascara:
     case TipoColuna::Cep:
         if (temDigito(campo.toString())) mascara(c).setText(campo.toString());
@@ -153,8 +148,6 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::MontanteSimples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); break;
     case TipoColuna::MontanteEscrito: escrito(c, campo, PadraoMontante); break;
     case TipoColuna::InteiroEscrito: escrito(c, campo, PadraoInteiro); break;
-    case TipoColuna::CodigoDoDocumento: caixa(c).setText(CodigoDigitado(campo.toString(), 4)); break;
-    case TipoColuna::CodigoDoProduto: caixa(c).setText(CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
     case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
     case TipoColuna::Data:
@@ -164,6 +157,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::NumeroFormatado:
     case TipoColuna::MontanteFormatado: caixa(c).setText(formatado(c, campo)); break;
     case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
+    case TipoColuna::Codigo:
     case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
     case TipoColuna::Botao:
     case TipoColuna::Avulsa: break;
@@ -181,11 +175,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::Inteiro:
     case TipoColuna::MontanteEscrito:
     case TipoColuna::InteiroEscrito:
-    case TipoColuna::CodigoDoDocumento:
-    case TipoColuna::CodigoDoProduto:
     case TipoColuna::NumeroEscrito:
     case TipoColuna::MontanteSimples:
-    case TipoColuna::CodigoCompleto:
     case TipoColuna::CodigoDaCaixa:
     case TipoColuna::ValorEmTexto:
     case TipoColuna::TextoFormatado:

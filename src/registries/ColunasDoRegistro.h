@@ -25,7 +25,7 @@ class Recordset;
 // locks it, orders the tab and leads Enter from box to box.
 enum class TipoColuna {
     Texto,         // a text box's text
-    Codigo,        // a text box holding a three-digit code, shown with its zeros
+    Codigo,        // a code kept as typed, shown with its zeros to the digits its box takes
     Mascara,       // a masked box's whole text, literals and prompts included; shown when it holds a digit
     Telefone,      // a phone box's whole text; shown through the phone mask
     Cep,           // the postcode box, blank with its leading 0; shown when it holds a digit
@@ -39,8 +39,6 @@ enum class TipoColuna {
     Inteiro,       // a weight or count as Currency, empty stored as Null; shown "##,##0"
     MontanteEscrito,  // an amount kept as the text its box shows, empty text when empty; shown "##,##0.00"
     InteiroEscrito,   // a weight kept the same way; shown "##,##0"
-    CodigoDoDocumento,  // a registry's four-digit code in a document; shown with its zeros
-    CodigoDoProduto,    // a product's three-digit code in a document; shown with its zeros
     Etiqueta,      // the three-digit code a name box keeps out of sight, in its "Tag"; its row follows the box's
     DataDoDocumento,  // a date box stored as a date, Null when it holds none
     Opcao,         // an option button: on is true; off leaves it as clearing left it
@@ -62,7 +60,6 @@ enum class TipoColuna {
     CodigoDaCaixa,  // a code typed as a number, kept and shown with its zeros to the digits its box takes;
                     // other text as typed
     MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
-    CodigoCompleto,   // a three-digit code written with its zeros, however it was typed; shown as stored
     Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
 };
 

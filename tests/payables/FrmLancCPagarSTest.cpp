@@ -196,7 +196,9 @@ TEST_F(JanelaCPagarS, SavingATitle) {
         EXPECT_EQ(t["Valor"].toCurrency(), Currency::fromUnits(1000));
         EXPECT_EQ(t["Baixado"].toString(), "N");
         EXPECT_EQ(t["Data"].toDate(), QDate(2026, 12, 20));
-        if (c.respostaDaGrade != -1) EXPECT_TRUE(t["ValorAtual"].isNull());
+        if (c.respostaDaGrade != -1) {
+            EXPECT_TRUE(t["ValorAtual"].isNull());
+        }
         EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
         EXPECT_EQ(focado(), "TxtControle");
     }

@@ -75,7 +75,10 @@ struct JanelaDeDocumento {
     ui::TextBox* TxtPeso = nova<ui::TextBox>("TxtPeso");
     ui::TextBox* TxtPercentual = nova<ui::TextBox>("TxtPercentual");
 
-    JanelaDeDocumento() { TxtData->setMask(QStringLiteral("##/##/####")); }
+    JanelaDeDocumento() {
+        TxtData->setMask(QStringLiteral("##/##/####"));
+        TxtNatureza->setMaxLength(4);
+    }
 
     template <typename Controle>
     Controle* nova(const char* nome) {
@@ -88,7 +91,7 @@ struct JanelaDeDocumento {
         return {
             {"Conhecimento", TipoColuna::Texto, TxtNumero, nullptr, nullptr, Trava::Nao},
             {"Data", TipoColuna::DataDoDocumento, TxtData},
-            {"Operacao", TipoColuna::CodigoDoDocumento, TxtNatureza, TxtData},
+            {"Operacao", TipoColuna::Codigo, TxtNatureza, TxtData},
             {nullptr, TipoColuna::Botao, CmdNatureza},
             {"DescOperacao", TipoColuna::Rotulo, LblNatureza},
             {"DescProduto", TipoColuna::Texto, TxtProduto},
@@ -523,7 +526,8 @@ TEST(ColunasDoRegistroTest, ACodeIsWrittenWholeAndAPlainAmountComesBackAsStored)
     ui::Form janela;
     auto* TxtAutoriza = new ui::TextBox(&janela);
     auto* TxtValor = new ui::TextBox(&janela);
-    const ColunasDoRegistro colunas{{"Responsavel", TipoColuna::CodigoCompleto, TxtAutoriza},
+    TxtAutoriza->setMaxLength(3);
+    const ColunasDoRegistro colunas{{"Responsavel", TipoColuna::CodigoDaCaixa, TxtAutoriza},
                                     {"Valor", TipoColuna::MontanteSimples, TxtValor}};
     const struct {
         const char* codigo;
