@@ -5,8 +5,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 
-#include <algorithm>
-
 ContaDoLancamento::ContaDoLancamento() = default;
 
 ContaDoLancamento::~ContaDoLancamento() = default;
@@ -39,13 +37,4 @@ ColunasDoRegistro ContaDoLancamento::colunasDaConta(TipoColuna banco) const {
         {nullptr, T::Botao, CmdPesquisa5, nullptr, nullptr, aberta},
         {"DescConta", T::Rotulo, LblDescConta},
     };
-}
-
-void ContaDoLancamento::ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QWidget*> comandos) {
-    std::vector<QWidget*> ordem = ordemDeEntrada(colunas);
-    const auto botoes = std::stable_partition(ordem.begin(), ordem.end(), [](const QWidget* controle) {
-        return !qobject_cast<const ui::CommandButton*>(controle);
-    });
-    ordem.insert(botoes, comandos);
-    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }

@@ -3,7 +3,6 @@
 #include "registries/CaixasContaBancaria.h"
 #include "registries/ColunasDoRegistro.h"
 
-#include <initializer_list>
 #include <memory>
 
 class QuadroDeLancamento;
@@ -47,9 +46,6 @@ protected:
     // its box and "Pesquisa Contas" after the bank's name; locking an entry
     // leaves them open. `banco` is how the bank's code is written.
     ColunasDoRegistro colunasDaConta(TipoColuna banco) const;
-    // The tab order of an entry window: the boxes of its table, then its
-    // commands, then the buttons of its rows.
-    static void ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QWidget*> comandos);
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
 };

@@ -28,6 +28,7 @@
 #include "registries/CaixaLigada.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QApplication>
 

@@ -25,10 +25,9 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QApplication>
-
-#include <algorithm>
 
 namespace {
 
@@ -206,9 +205,7 @@ ColunasDoRegistro FrmLancCCorrente::colunas() const {
 }
 
 ColunasDoRegistro FrmLancCCorrente::linhasDesde(const QWidget* primeiro) const {
-    const auto linha = std::find_if(colunas_.begin(), colunas_.end(),
-                                    [primeiro](const ColunaDoRegistro& c) { return c.controle == primeiro; });
-    return ColunasDoRegistro(linha, colunas_.end());
+    return ::linhasDesde(colunas_, primeiro);
 }
 
 // The commands stand in a column at the right; saving, conciliating and

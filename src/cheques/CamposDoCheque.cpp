@@ -1,6 +1,8 @@
 #include "cheques/CamposDoCheque.h"
 
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
@@ -72,4 +74,38 @@ ui::MultiLineTextBox* CriaObservacao(QWidget* pai, QWidget* gravar) {
         if (gravar->isEnabled()) gravar->setFocus();
     });
     return caixa;
+}
+
+ColunasDoRegistro CaixasDoCheque::colunasDoBanco() const {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    return {
+        {"Banco", T::CodigoCompleto, TxtBanco, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdBanco, nullptr, nullptr, aberta},
+        {"DescBanco", T::Rotulo, LblDescBanco},
+    };
+}
+
+ColunasDoRegistro CaixasDoCheque::colunasDoCheque() const {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    return {
+        {"Cheque", T::Texto, TxtCheque, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdCheque, nullptr, nullptr, aberta},
+        {"Vencimento", T::Data, TxtData, TxtCheque},
+        {nullptr, T::Botao, CmdCalendario1, nullptr, nullptr, aberta},
+        {"Processamento", T::Rotulo, LblProcessamento},
+        {"Valor", T::Valor, TxtValor, TxtData},
+    };
+}
+
+ColunasDoRegistro CaixasDoCheque::colunasDoAutorizador(TipoColuna tipo, const char* formato) const {
+    using T = TipoColuna;
+    return {
+        {"Autoriza", tipo, TxtAutoriza, nullptr, nullptr, Trava::Sim, formato},
+        {nullptr, T::Botao, CmdAutoriza},
+        {"DescAutoriza", T::Rotulo, LblDescAutoriza},
+        {"Nominal", T::Texto, TxtNominal, TxtAutoriza, TxtObservacao},
+        {"Observacao", T::TextoLongo, TxtObservacao, TxtAutoriza},
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 #include <functional>
@@ -8,12 +9,50 @@
 class QWidget;
 
 namespace ui {
+class CommandButton;
+class Label;
 class MaskEdBox;
 class MultiLineTextBox;
 class TextBox;
 }  // namespace ui
 
 // The boxes both cheque windows type a cheque in alike.
+
+// The cheque's own boxes, named as both windows name them: its bank, its
+// number, due date, processing day and value, and who authorised it, its
+// payee and its observation. The windows lay them out and place their own
+// boxes between.
+class CaixasDoCheque {
+public:
+    ui::TextBox* TxtBanco;
+    ui::CommandButton* CmdBanco;
+    ui::Label* LblDescBanco;
+    ui::TextBox* TxtCheque;
+    ui::CommandButton* CmdCheque;
+    ui::Label* LblMov1;
+    ui::MaskEdBox* TxtData;
+    ui::CommandButton* CmdCalendario1;
+    ui::Label* LblProcessamento;
+    ui::TextBox* TxtValor;
+    ui::TextBox* TxtAutoriza;
+    ui::CommandButton* CmdAutoriza;
+    ui::Label* LblDescAutoriza;
+    ui::TextBox* TxtNominal;
+    ui::MultiLineTextBox* TxtObservacao;
+
+protected:
+    // The bank in the window's field table, written with its zeros; it stays
+    // open when a stored cheque locks the rows below.
+    ColunasDoRegistro colunasDoBanco() const;
+    // The number to the value in the window's field table. The number finds
+    // the cheque and stays open when a stored one locks the rest, as does the
+    // calendar; the date waits for the number, the value for the date.
+    ColunasDoRegistro colunasDoCheque() const;
+    // The authoriser to the observation: the authoriser's code kept as `tipo`
+    // shows it (through `formato`); the payee and the observation wait for
+    // it, and Enter leads from the payee to the observation.
+    ColunasDoRegistro colunasDoAutorizador(TipoColuna tipo, const char* formato = nullptr) const;
+};
 
 // How a window shows one of its messages: text, style, and whether it beeps.
 using MensagemDaJanela = std::function<void(const QString&, int, bool)>;

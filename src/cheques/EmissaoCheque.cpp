@@ -6,8 +6,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/HistoricosFixos.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -189,6 +192,36 @@ void extornaBaixas(const db::Database& banco, const ChaveCheque& chave) {
 }
 
 }  // namespace
+
+ChequeDigitado ChequeDasColunas(const ValoresDaLinha& colunas) {
+    const auto valor = [&colunas](const char* campo) {
+        const auto coluna = std::find_if(colunas.begin(), colunas.end(),
+                                         [campo](const ValorDaColuna& v) { return v.campo == QLatin1String(campo); });
+        return coluna == colunas.end() ? QVariant() : coluna->valor;
+    };
+    const auto texto = [&valor](const char* campo) { return valor(campo).toString(); };
+    const auto data = [&texto](const char* campo) { return br::parseDate(texto(campo)); };
+    ChequeDigitado c;
+    c.banco = texto("Banco");
+    c.descBanco = texto("DescBanco");
+    c.agencia = texto("Agencia");
+    c.descAgencia = texto("DescAgencia");
+    c.conta = texto("Conta");
+    c.correntista = texto("Correntista");
+    c.cheque = texto("Cheque");
+    c.vencimento = data("Vencimento").value_or(QDate());
+    c.processamento = data("Processamento").value_or(Clock::today());
+    c.valor = valor("Valor").value<Currency>();
+    c.empresa = texto("Empresa");
+    c.descEmpresa = texto("DescEmpresa");
+    c.grupo = texto("Grupo");
+    c.descGrupo = texto("DescGrupo");
+    c.autoriza = texto("Autoriza");
+    c.descAutoriza = texto("DescAutoriza");
+    c.nominal = texto("Nominal");
+    c.observacao = texto("Observacao");
+    return c;
+}
 
 void GravaCheque(const db::Database& banco, const ChequeDigitado& c, ModoDaEmissao modo) {
     db::Transaction transacao(banco);

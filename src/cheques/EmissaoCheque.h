@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QDate>
 #include <QString>
@@ -27,6 +28,11 @@ struct ChequeDigitado {
     QString autoriza, descAutoriza;
     QString nominal, observacao;
 };
+
+// The cheque as the window's field table reads its boxes, by the columns of
+// the issued cheques' table; the amount in words and the account's type are
+// the window's to add. A processing date that is no date is today.
+ChequeDigitado ChequeDasColunas(const ValoresDaLinha& colunas);
 
 // What the issuing refuses, with the message the window shows once the
 // transaction is undone (style 16, with a beep).

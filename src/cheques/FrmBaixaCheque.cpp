@@ -26,6 +26,7 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaQueCompleta.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QApplication>
 #include <QFont>
@@ -216,16 +217,37 @@ void FrmBaixaCheque::criaControles() {
     setHintLabel(Mensagem);
     ui::setHint(*this, QStringLiteral("Tela para baixa de cheques."));
 
-    QWidget* anterior = nullptr;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{LstDescricao, LstSelecionado, TxtDataBaixa, CmdCalendario2,
-                                                            cmdPesquisa, TxtDestino, CmdBaixar, CmdLimpar, CmdFechar}) {
-        if (anterior) setTabOrder(anterior, proximo);
-        anterior = proximo;
-    }
+    colunas_ = colunas();
+    // The lists first; the picked cheque's boxes are only read.
+    std::vector<QWidget*> ordem{LstDescricao, LstSelecionado};
+    for (QWidget* controle : ordemDeEntrada(linhasDaBaixa())) ordem.push_back(controle);
+    ordem.insert(ordem.end(), {CmdBaixar, CmdLimpar, CmdFechar});
+    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
+
+// The open cheque picked in the list, shown beside it (its processing day
+// stays when the boxes are cleared), then the date and the destination that
+// every settled cheque takes. Selection mode locks the settlement's boxes:
+// they come preset.
+ColunasDoRegistro FrmBaixaCheque::colunas() const {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    return {
+        {nullptr, T::Texto, TxtCliente, nullptr, nullptr, aberta},
+        {nullptr, T::Texto, TxtNome, nullptr, nullptr, aberta},
+        {nullptr, T::Avulsa, TxtProcessamento, nullptr, nullptr, aberta},
+        {nullptr, T::Mascara, TxtDataBaixa},
+        {nullptr, T::Botao, CmdCalendario2},
+        {nullptr, T::Botao, cmdPesquisa},
+        {nullptr, T::Texto, TxtDestino, TxtDataBaixa},
+    };
+}
+
+ColunasDoRegistro FrmBaixaCheque::linhasDaBaixa() const { return linhasDesde(colunas_, TxtDataBaixa); }
 
 void FrmBaixaCheque::ligaEventos() {
     ui::connectHandlersByName(*this);
+    ligaFluxoDeEntrada(*this, colunas_);
     // "Fecha" closes on the mouse only; from the keyboard it says how to close.
     connect(CmdFechar, &ui::CommandButton::clicked, this,
             [this] { Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>.")); });
@@ -314,9 +336,10 @@ void FrmBaixaCheque::habilitaBaixar(bool habilitado) {
     destino_->proxima = destino_->aposCadastro = habilitado ? static_cast<QWidget*>(CmdBaixar) : CmdLimpar;
 }
 
+// The captions of the date and the destination go grey with their boxes.
 void FrmBaixaCheque::habilitaCampos(bool habilitados) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, TxtDataBaixa, CmdCalendario2, TxtDestino, cmdPesquisa})
-        w->setEnabled(habilitados);
+    for (ui::Label* legenda : {Label3, Label4}) legenda->setEnabled(habilitados);
+    travaColunas(colunas_, !habilitados);
 }
 
 void FrmBaixaCheque::focaComCores(ui::TextBox* caixa) {
@@ -469,13 +492,10 @@ void FrmBaixaCheque::ExcluiCheque() {
 }
 
 void FrmBaixaCheque::LimpaCampos() {
-    TxtCliente->clear();
-    TxtNome->clear();
-    TxtDataBaixa->setText(TxtDataBaixa->emptyText());
-    TxtDestino->clear();
+    limpaColunas(colunas_);
     if (!ParaSelecao) habilitaCampos(true);
-    PreparaCaixaFixa(*TxtDataBaixa);
-    PreparaCaixaFixa(*TxtDestino);
+    for (QWidget* controle : ordemDeEntrada(linhasDaBaixa()))
+        if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) PreparaCaixaFixa(*caixa);
     LstDescricao->setFocus();
 }
 
@@ -531,10 +551,6 @@ void FrmBaixaCheque::CmdCalendario2_Click() {
 }
 
 // ---- destination ---------------------------------------------------------------------
-
-void FrmBaixaCheque::TxtDestino_GotFocus() {
-    if (TxtDataBaixa->text() == TxtDataBaixa->emptyText() && TxtDataBaixa->isEnabled()) TxtDataBaixa->setFocus();
-}
 
 // The place lookup, whatever the box held.
 void FrmBaixaCheque::cmdPesquisa_Click() {

@@ -2,6 +2,7 @@
 
 #include "cheques/ListaDeCheques.h"
 #include "platform/ui/Form.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <memory>
 #include <vector>
@@ -64,7 +65,6 @@ public:
     Q_SLOT void cmdPesquisa_Click();
     Q_SLOT void TxtDataBaixa_KeyPress(int& keyAscii);
     Q_SLOT void TxtDataBaixa_LostFocus();
-    Q_SLOT void TxtDestino_GotFocus();
 
 protected:
     void Form_Load() override;
@@ -74,6 +74,9 @@ protected:
 private:
     void criaControles();
     void criaTitulos(int topo);
+    ColunasDoRegistro colunas() const;
+    // The date and the destination with their buttons.
+    ColunasDoRegistro linhasDaBaixa() const;
     void ligaEventos();
     void habilitaBaixar(bool habilitado);
     void habilitaCampos(bool habilitados);
@@ -83,6 +86,8 @@ private:
     bool confereData();
     void focaComCores(ui::TextBox* caixa);
 
+    // The boxes in the order the user goes through them.
+    ColunasDoRegistro colunas_;
     std::unique_ptr<CaixaDeNome> destino_;
     // The open cheques as last listed: a line of the list is one of these.
     std::vector<ChequeRecebido> abertos_;

@@ -18,6 +18,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 #include <algorithm>
@@ -132,13 +133,26 @@ void FrmChequeC::criaControles() {
     legenda("Falta Informar.:", TopoLista + AlturaLista + 120, 4560);
     LblFalta = criaRotuloDeDados(Frame1, QStringLiteral("LblFalta"), 6480, TopoLista + AlturaLista + 120, 1695);
 
-    QWidget* anterior = nullptr;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{TxtBanco, TxtAgencia, TxtConta, TxtCheque, TxtCorrentista,
-                                                            TxtVencimento, TxtValor, CmdIncluir, LstCheques, CmdGravar,
-                                                            CmdExcluir, CmdLimpar, CmdFechar, CmdBanco}) {
-        if (anterior) setTabOrder(anterior, proximo);
-        anterior = proximo;
-    }
+    colunas_ = colunas();
+    // "Inclui" and the list it fills are walked before the window's commands.
+    ordenaLancamento(colunas_, {CmdIncluir, LstCheques, CmdGravar, CmdExcluir, CmdLimpar, CmdFechar});
+}
+
+// The cheque being typed, a line for the list: its boxes keep no column of
+// their own, the list's cheques are written together.
+ColunasDoRegistro FrmChequeC::colunas() const {
+    using T = TipoColuna;
+    return {
+        {nullptr, T::Texto, TxtBanco},
+        {nullptr, T::Botao, CmdBanco},
+        {nullptr, T::Rotulo, LblDescBanco},
+        {nullptr, T::Texto, TxtAgencia, nullptr, TxtConta},
+        {nullptr, T::Texto, TxtConta, nullptr, TxtCheque},
+        {nullptr, T::Texto, TxtCheque, nullptr, TxtCorrentista},
+        {nullptr, T::Texto, TxtCorrentista, nullptr, TxtVencimento},
+        {nullptr, T::Mascara, TxtVencimento, nullptr, TxtValor},
+        {nullptr, T::Texto, TxtValor},
+    };
 }
 
 void FrmChequeC::criaLista() {
@@ -164,11 +178,7 @@ void FrmChequeC::ligaEventos() {
                                                caixaDoBanco());
     banco_->proximas = {TxtAgencia};
     banco_->liga();
-    enterVaiPara(TxtAgencia, TxtConta);
-    enterVaiPara(TxtConta, TxtCheque);
-    enterVaiPara(TxtCheque, TxtCorrentista);
-    enterVaiPara(TxtCorrentista, TxtVencimento);
-    enterVaiPara(TxtVencimento, TxtValor);
+    ligaFluxoDeEntrada(*this, colunas_);
     LigaCaixaDeValor(*this, *TxtValor, [this] { CmdIncluir_Click(); }, ValorVazio::Segue);
     ui::connectHandlersByName(*this);
     connect(LstCheques, &QListWidget::itemDoubleClicked, this, &FrmChequeC::CmdExcluir_Click);
@@ -215,20 +225,23 @@ void FrmChequeC::Form_Unload(bool& cancel) {
 
 // The account of the cheque before stays for the next one, often the next leaf.
 void FrmChequeC::LimpaCampos() {
-    for (ui::TextBox* caixa : {TxtCheque, TxtValor}) caixa->clear();
-    TxtCorrentista->setText(nomeCliente_);
-    TxtVencimento->setText(TxtVencimento->emptyText());
-    poeEmRepouso({TxtCheque, TxtCorrentista, TxtValor});
+    limpaDesde(TxtCheque);
     TxtCheque->setFocus();
 }
 
 void FrmChequeC::LimpaCamposFoco() {
-    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta}) caixa->clear();
-    LimpaCampos();
+    limpaDesde(TxtBanco);
     setEstado(EstadoRegistro::Novo);
     CmdExcluir->setEnabled(LstCheques->currentRow() >= 0);
-    poeEmRepouso({TxtBanco, TxtAgencia, TxtConta});
     TxtBanco->setFocus();
+}
+
+// The customer most often signed the cheques it handed over.
+void FrmChequeC::limpaDesde(const QWidget* primeiro) {
+    const ColunasDoRegistro linhas = linhasDesde(colunas_, primeiro);
+    limpaColunas(linhas);
+    TxtCorrentista->setText(nomeCliente_);
+    poeEmRepouso(linhas);
 }
 
 void FrmChequeC::CmdLimpar_Click() { LimpaCamposFoco(); }

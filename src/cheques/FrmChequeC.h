@@ -2,6 +2,7 @@
 
 #include "cheques/ListaDeCheques.h"
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -60,13 +61,18 @@ protected:
 
 private:
     void criaControles();
+    ColunasDoRegistro colunas() const;
     void criaLista();
     void ligaEventos();
     void recebeBaixa();
+    // Empties the rows from `primeiro` on, at rest.
+    void limpaDesde(const QWidget* primeiro);
     bool campoVazio(bool vazio, const QString& nome, QWidget* caixa);
     bool conferePreenchimento();
     void listaCheques();
 
+    // The cheque's boxes in the order the user goes through them.
+    ColunasDoRegistro colunas_;
     std::unique_ptr<CaixaDeRegistro> banco_;
     std::vector<ChequeRecebido> cheques_;
     // What the settlement handed over: its customer, day and cheque amount.

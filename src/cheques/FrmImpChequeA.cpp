@@ -25,12 +25,12 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QApplication>
 #include <QFont>
@@ -68,13 +68,6 @@ ConfiguracaoJanela configuracao() {
     c.dicaFechar = QStringLiteral("Fecha a janela atual.");
     c.imprime = true;
     return c;
-}
-
-void emRepouso(QWidget* caixa) {
-    if (auto* texto = qobject_cast<ui::TextBox*>(caixa)) {
-        texto->setBackColor(ui::qbColor(15));
-        texto->setForeColor(ui::qbColor(0));
-    }
 }
 
 QString retry(const QString& primeira, const db::Error& erro, const QString& pergunta) {
@@ -181,16 +174,46 @@ void FrmImpChequeA::criaControles() {
 
     criaBotoesDeComando();
 
-    QWidget* anterior = nullptr;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{
-             TxtBanco,   TxtAgencia,    TxtConta,          OptNao,     OptSim,      TxtCp,
-             TxtCheque,  TxtData,       TxtValor,          TxtEmpresa, TxTGrupo,    TxtAutoriza,
-             TxtNominal, TxtObservacao, CmdGravar,         CmdExcluir, CmdLimpar,   cmdImprimir,
-             CmdFechar,  CmdBanco,      CmdPesquisaContaC, CmdAgencia, CmdConta,    CmdPesquisaCP,
-             LstDados,   CmdCheque,     CmdCalendario1,    CmdEmpresa, CmdGrupo,    CmdAutoriza}) {
-        if (anterior) setTabOrder(anterior, proximo);
-        anterior = proximo;
-    }
+    colunas_ = colunas();
+    ordenaLancamento(colunas_, {CmdGravar, CmdExcluir, CmdLimpar, cmdImprimir, CmdFechar});
+    // The picked titles are walked after their lookup.
+    setTabOrder(CmdPesquisaCP, LstDados);
+}
+
+// The account and the number find the cheque, so only the rows below them
+// are shown; a stored cheque locks those rows, all but the calendar button.
+// The choice of payables and the title to pick keep no column; the company
+// and the budget account come between the value and the authoriser, whose
+// code shows as stored. The amount in words and the account's type are
+// written beside the rows.
+ColunasDoRegistro FrmImpChequeA::colunas() const {
+    using T = TipoColuna;
+    const Trava aberta = Trava::Nao;
+    const ColunasDoRegistro conta = {
+        {nullptr, T::Botao, CmdPesquisaContaC, nullptr, nullptr, aberta},
+        {"Agencia", T::Texto, TxtAgencia, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdAgencia, nullptr, nullptr, aberta},
+        {"DescAgencia", T::Rotulo, LblDescAgencia},
+        {"Conta", T::Texto, TxtConta, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdConta, nullptr, nullptr, aberta},
+        {"Correntista", T::Rotulo, LblDescConta},
+        {nullptr, T::Opcao, OptNao, nullptr, nullptr, aberta},
+        {nullptr, T::Opcao, OptSim, nullptr, nullptr, aberta},
+        {nullptr, T::Texto, TxtCp, nullptr, nullptr, aberta},
+        {nullptr, T::Botao, CmdPesquisaCP, nullptr, nullptr, aberta},
+    };
+    const ColunasDoRegistro empresaEConta = {
+        {"Empresa", T::Texto, TxtEmpresa},
+        {nullptr, T::Botao, CmdEmpresa},
+        {"DescEmpresa", T::Rotulo, LblDescEmpresa},
+        {"Grupo", T::Texto, TxTGrupo},
+        {nullptr, T::Botao, CmdGrupo},
+        {"DescGrupo", T::Rotulo, LblDescGrupo},
+    };
+    ColunasDoRegistro colunas = colunasDoBanco();
+    for (const ColunasDoRegistro& linhas : {conta, colunasDoCheque(), empresaEConta, colunasDoAutorizador(T::Texto)})
+        colunas.insert(colunas.end(), linhas.begin(), linhas.end());
+    return colunas;
 }
 
 void FrmImpChequeA::criaBotoesDeComando() {
@@ -302,17 +325,10 @@ void FrmImpChequeA::ligaEventos() {
     protegeEntrada(TxtAgencia, {TxtBanco}, [this] { TxtAgencia_GotFocus(); });
     protegeEntrada(TxtConta, {TxtAgencia}, [this] { TxtConta_GotFocus(); });
     protegeEntrada(TxtCheque, {TxtConta}, [this] { TxtCheque_GotFocus(); });
-    protegeEntrada(TxtNominal, {TxtAutoriza});
-    connect(TxtObservacao, &ui::MultiLineTextBox::gotFocus, this, [this] {
-        if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
-    });
-    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtCheque->text().isEmpty()) TxtCheque->setFocus();
-        dataComEnter_ = false;
-    });
-    connect(TxtValor, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtData->text() == DataVazia) TxtData->setFocus();
-    });
+    // The date's gate sends the focus away first: leaving the date then still
+    // knows whether Enter left it before.
+    ligaFluxoDeEntrada(*this, colunas_);
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] { dataComEnter_ = false; });
 
     connect(OptSim, &QRadioButton::toggled, this, [this](bool sim) { sim ? OptSim_Click() : OptNao_Click(); });
     opcaoAvancaPara(OptSim, TxtCp);
@@ -323,11 +339,6 @@ void FrmImpChequeA::ligaEventos() {
     });
 
     LigaCaixaDeValor(*this, *TxtValor, [this] { TxtEmpresa->setFocus(); }, ValorVazio::Segue);
-    connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (k != ui::vbKeyReturn) return;
-        k = 0;
-        TxtObservacao->setFocus();
-    });
 }
 
 // ---- loading, closing, keys -----------------------------------------------------
@@ -401,41 +412,34 @@ void FrmImpChequeA::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- clearing ------------------------------------------------------------------
 
-void FrmImpChequeA::limpaCheque() {
-    TxtCheque->clear();
-    TxtData->setText(DataVazia);
+void FrmImpChequeA::limpaCheque() { limpaDesde(TxtCheque); }
+
+// A new cheque is processed today.
+void FrmImpChequeA::limpaDesde(const QWidget* primeiro) {
+    limpaColunas(linhasDesde(colunas_, primeiro));
     LblProcessamento->setText(br::formatDate(Clock::today()));
-    for (ui::TextBox* caixa : {TxtEmpresa, TxTGrupo, TxtValor, TxtAutoriza, TxtNominal}) caixa->clear();
-    TxtObservacao->clear();
-    for (ui::Label* rotulo : {LblDescEmpresa, LblDescGrupo, LblDescAutoriza}) rotulo->clear();
     TipoGrupoAtual.clear();
     carregado_.reset();
 }
 
-void FrmImpChequeA::habilitaDados(bool habilitados) {
-    for (QWidget* controle : std::initializer_list<QWidget*>{TxtData, TxtValor, TxtEmpresa, TxTGrupo, TxtObservacao,
-                                                             TxtAutoriza, TxtNominal, CmdEmpresa, CmdGrupo, CmdAutoriza})
-        controle->setEnabled(habilitados);
-}
+void FrmImpChequeA::habilitaDados(bool habilitados) { travaColunas(colunas_, !habilitados); }
 
+// The account stays; the titles picked go with the cheque.
 void FrmImpChequeA::LimpaCampos() {
-    limpaCheque();
+    limpaDesde(TxtCp);
     OptNao->setChecked(true);
     habilitaDados(true);
-    TxtCp->clear();
     LstDados->clear();
     LimpaSelecao();
     QtdeSelecionada = 0;
     OptNao->setFocus();
-    for (QWidget* caixa : std::initializer_list<QWidget*>{TxtCheque, TxtData, TxtEmpresa, TxTGrupo, TxtValor})
-        emRepouso(caixa);
+    poeEmRepouso(linhasDesde(colunas_, TxtCp));
 }
 
 void FrmImpChequeA::LimpaCamposFoco() {
-    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta}) caixa->clear();
-    for (ui::Label* rotulo : {LblDescBanco, LblDescAgencia, LblDescConta}) rotulo->clear();
+    limpaColunas(colunas_);
     LimpaCampos();
-    for (ui::TextBox* caixa : {TxtBanco, TxtAgencia, TxtConta}) emRepouso(caixa);
+    poeEmRepouso(colunas_);
     TxtBanco->setFocus();
 }
 
@@ -661,18 +665,9 @@ void FrmImpChequeA::TxtCheque_GotFocus() {
 }
 
 void FrmImpChequeA::MostraCheque() {
-    const auto data = [this](const char* campo) { return br::formatDate(cheques_[QString::fromLatin1(campo)].toDate()); };
-    TxtData->setText(cheques_["Vencimento"].isNull() ? DataVazia : data("Vencimento"));
-    LblProcessamento->setText(data("Processamento"));
-    TxtValor->setText(cheques_["Valor"].isNull() ? QString() : cheques_["Valor"].toCurrency().toString(2));
-    TxtEmpresa->setText(cheques_["Empresa"].toString());
-    LblDescEmpresa->setText(cheques_["DescEmpresa"].toString());
-    TxTGrupo->setText(cheques_["Grupo"].toString());
-    LblDescGrupo->setText(cheques_["DescGrupo"].toString());
-    TxtAutoriza->setText(cheques_["Autoriza"].toString());
-    LblDescAutoriza->setText(cheques_["DescAutoriza"].toString());
-    TxtNominal->setText(cheques_["Nominal"].toString());
-    TxtObservacao->setPlainText(cheques_["Observacao"].toString());
+    const ColunasDoRegistro abaixoDoNumero = linhasDesde(colunas_, TxtData);
+    limpaColunas(abaixoDoNumero);
+    mostraColunas(cheques_, abaixoDoNumero);
     carregado_ = chaveNaTela();
 }
 
@@ -760,27 +755,9 @@ bool FrmImpChequeA::validaCampos() {
 
 ChequeDigitado FrmImpChequeA::chequeDigitado() {
     if (TipoGrupoAtual.isEmpty()) ChecaGrupo();
-    ChequeDigitado c;
-    c.banco = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
-    c.descBanco = LblDescBanco->text();
-    c.agencia = TxtAgencia->text();
-    c.descAgencia = LblDescAgencia->text();
-    c.conta = TxtConta->text();
-    c.correntista = LblDescConta->text();
-    c.cheque = TxtCheque->text();
-    c.vencimento = br::parseDate(TxtData->text()).value_or(QDate());
-    c.processamento = br::parseDate(LblProcessamento->text()).value_or(Clock::today());
-    c.valor = Currency::parse(TxtValor->text()).value_or(Currency());
+    ChequeDigitado c = ChequeDasColunas(valoresDasColunas(colunas_, true, nullptr));
     c.extenso = ValorPorExtenso(TxtValor->text(), true);
-    c.empresa = TxtEmpresa->text();
-    c.descEmpresa = LblDescEmpresa->text();
-    c.grupo = TxTGrupo->text();
-    c.descGrupo = LblDescGrupo->text();
     c.tipoGrupo = TipoGrupoAtual;
-    c.autoriza = TxtAutoriza->text();
-    c.descAutoriza = LblDescAutoriza->text();
-    c.nominal = TxtNominal->text();
-    c.observacao = TxtObservacao->toPlainText();
     return c;
 }
 

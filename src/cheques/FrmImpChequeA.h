@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cheques/CamposDoCheque.h"
 #include "cheques/EmissaoCheque.h"
 #include "registries/CaixasContaBancaria.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -12,8 +14,7 @@ class NumeroDoCheque;
 
 namespace ui {
 class ListBox;
-class MultiLineTextBox;
-}  // namespace ui
+}
 
 // The company's own cheques: one cheque drawn on one of its bank accounts,
 // keyed by bank, agency, account and number. A number that is stored shows
@@ -21,15 +22,12 @@ class MultiLineTextBox;
 // starts a new cheque. Saving stores the cheque with its debit entry on the
 // account and settles the payable titles picked for it, all in one write,
 // then offers the printing. Deleting takes all of that back.
-class FrmImpChequeA : public RegistroBase {
+class FrmImpChequeA : public RegistroBase, public CaixasDoCheque {
     Q_OBJECT
 public:
     explicit FrmImpChequeA(QWidget* parent = nullptr);
     ~FrmImpChequeA() override;
 
-    ui::TextBox* TxtBanco;
-    ui::CommandButton* CmdBanco;
-    ui::Label* LblDescBanco;
     ui::CommandButton* CmdPesquisaContaC;
     ui::TextBox* TxtAgencia;
     ui::CommandButton* CmdAgencia;
@@ -43,24 +41,12 @@ public:
     ui::TextBox* TxtCp;
     ui::CommandButton* CmdPesquisaCP;
     ui::ListBox* LstDados;
-    ui::TextBox* TxtCheque;
-    ui::CommandButton* CmdCheque;
-    ui::Label* LblMov1;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdCalendario1;
-    ui::Label* LblProcessamento;
-    ui::TextBox* TxtValor;
     ui::TextBox* TxtEmpresa;
     ui::CommandButton* CmdEmpresa;
     ui::Label* LblDescEmpresa;
     ui::TextBox* TxTGrupo;
     ui::CommandButton* CmdGrupo;
     ui::Label* LblDescGrupo;
-    ui::TextBox* TxtAutoriza;
-    ui::CommandButton* CmdAutoriza;
-    ui::Label* LblDescAutoriza;
-    ui::TextBox* TxtNominal;
-    ui::MultiLineTextBox* TxtObservacao;
 
     // Set by a caller that filled the window before showing it: the bank box
     // then hands the focus to the due date, keeping what was filled.
@@ -110,6 +96,7 @@ protected:
 
 private:
     void criaControles();
+    ColunasDoRegistro colunas() const;
     void criaBotoesDeComando();
     void criaCaixasDeRegistro();
     void ligaEventos();
@@ -118,6 +105,8 @@ private:
 
     // The cheque below its account emptied, the processing date today.
     void limpaCheque();
+    // The rows from `primeiro` on emptied, as a new cheque starts.
+    void limpaDesde(const QWidget* primeiro);
     void habilitaDados(bool habilitados);
     void escolheCheque(const QString& banco);
     ChaveCheque chaveNaTela() const;
@@ -133,6 +122,8 @@ private:
     bool grava();
     void exclui();
 
+    // The cheque's boxes in the order the user goes through them.
+    ColunasDoRegistro colunas_;
     std::unique_ptr<CaixasContaBancaria> chaves_;
     std::unique_ptr<CaixaDeRegistro> empresa_;
     std::unique_ptr<CaixaDeRegistro> grupo_;

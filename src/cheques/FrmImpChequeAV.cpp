@@ -29,6 +29,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/PercursoDasColunas.h"
 
 
 namespace {
@@ -142,14 +143,20 @@ void FrmImpChequeAV::criaControles() {
         ui::setGeometryTwips(*b, esquerda, TopoBotoes, 975, 855);
         esquerda += 1800;
     }
+    colunas_ = colunas();
     // The buttons are walked as they stand, "&Limpa" before "&Imprime".
-    QWidget* anterior = nullptr;
-    for (QWidget* proximo : std::initializer_list<QWidget*>{
-             TxtBanco, TxtCheque, TxtData, TxtValor, TxtAutoriza, TxtNominal, TxtObservacao, CmdGravar, CmdExcluir,
-             CmdLimpar, cmdImprimir, CmdFechar, CmdBanco, CmdCheque, CmdCalendario1, CmdAutoriza}) {
-        if (anterior) setTabOrder(anterior, proximo);
-        anterior = proximo;
-    }
+    ordenaLancamento(colunas_, {CmdGravar, CmdExcluir, CmdLimpar, cmdImprimir, CmdFechar});
+}
+
+// The bank and the number find the cheque, so only the rows below them are
+// shown; a stored cheque locks those rows but the calendar, which refuses
+// itself. The authoriser shows its code with its zeros. The amount in words
+// is written beside the rows.
+ColunasDoRegistro FrmImpChequeAV::colunas() const {
+    ColunasDoRegistro colunas = colunasDoBanco();
+    for (const ColunasDoRegistro& linhas : {colunasDoCheque(), colunasDoAutorizador(TipoColuna::TextoFormatado, "000")})
+        colunas.insert(colunas.end(), linhas.begin(), linhas.end());
+    return colunas;
 }
 
 void FrmImpChequeAV::criaCaixasDeRegistro() {
@@ -203,25 +210,14 @@ void FrmImpChequeAV::ligaEventos() {
     connect(TxtBanco, &ui::TextBox::gotFocus, this, &FrmImpChequeAV::TxtBanco_GotFocus);
     for (ui::TextBox* caixa : {TxtBanco, TxtCheque})
         connect(&ui::MouseEvents::of(*caixa), &ui::MouseEvents::click, this, [caixa] { caixa->clear(); });
+    // The number starts a new cheque on entering, once the bank is filled.
     protegeEntrada(TxtCheque, {TxtBanco}, [this] { TxtCheque_GotFocus(); });
-    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtCheque->text().isEmpty()) TxtCheque->setFocus();
-        dataComEnter_ = false;
-    });
-    connect(TxtValor, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtData->text() == DataVazia) TxtData->setFocus();
-    });
-    protegeEntrada(TxtNominal, {TxtAutoriza});
-    connect(TxtObservacao, &ui::MultiLineTextBox::gotFocus, this, [this] {
-        if (TxtAutoriza->text().isEmpty()) TxtAutoriza->setFocus();
-    });
+    // The date's gate sends the focus away first: leaving the date then still
+    // knows whether Enter left it before.
+    ligaFluxoDeEntrada(*this, colunas_);
+    connect(TxtData, &ui::TextBox::gotFocus, this, [this] { dataComEnter_ = false; });
     ui::connectHandlersByName(*this);
     LigaCaixaDeValor(*this, *TxtValor, [this] { TxtAutoriza->setFocus(); }, ValorVazio::Segue);
-    connect(TxtNominal, &ui::TextBox::keyPress, this, [this](int& k) {
-        if (k != ui::vbKeyReturn) return;
-        k = 0;
-        TxtObservacao->setFocus();
-    });
 }
 
 // ---- loading and keys -------------------------------------------------------------
@@ -258,7 +254,8 @@ void FrmImpChequeAV::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- clearing ------------------------------------------------------------------
 
-// The bank's cheque fields emptied, nothing else.
+// The bank's cheque fields emptied, nothing else: the authoriser and the
+// payee stay for the bank's next cheque.
 void FrmImpChequeAV::limpaDados() {
     TxtCheque->clear();
     TxtData->setText(DataVazia);
@@ -268,27 +265,26 @@ void FrmImpChequeAV::limpaDados() {
     carregado_.reset();
 }
 
-void FrmImpChequeAV::habilitaDados(bool habilitados) {
-    for (QWidget* controle :
-         std::initializer_list<QWidget*>{TxtData, TxtValor, TxtObservacao, TxtAutoriza, TxtNominal, CmdAutoriza})
-        controle->setEnabled(habilitados);
+void FrmImpChequeAV::habilitaDados(bool habilitados) { travaColunas(colunas_, !habilitados); }
+
+// Every row below the bank emptied; a new cheque is processed today.
+void FrmImpChequeAV::limpaCheque() {
+    limpaColunas(linhasDesde(colunas_, TxtCheque));
+    LblProcessamento->setText(br::formatDate(Clock::today()));
+    carregado_.reset();
 }
 
 void FrmImpChequeAV::LimpaCampos() {
-    limpaDados();
-    TxtAutoriza->clear();
-    LblDescAutoriza->clear();
-    TxtNominal->clear();
+    limpaCheque();
     habilitaDados(true);
-    poeEmRepouso({TxtCheque, TxtData, TxtValor});
+    poeEmRepouso(linhasDesde(colunas_, TxtCheque));
 }
 
 void FrmImpChequeAV::LimpaCamposFoco() {
-    TxtBanco->clear();
-    LblDescBanco->clear();
+    limpaColunas(colunas_);
     LimpaCampos();
     TxtBanco->setFocus();
-    poeEmRepouso({TxtBanco, TxtCheque, TxtData, TxtValor});
+    poeEmRepouso(colunas_);
 }
 
 void FrmImpChequeAV::CmdLimpar_Click() {
@@ -319,18 +315,9 @@ void FrmImpChequeAV::TxtCheque_GotFocus() {
 }
 
 void FrmImpChequeAV::mostraCheque() {
-    const auto texto = [this](const char* campo) { return cheques_[QString::fromLatin1(campo)].toString(); };
-    const auto data = [this](const char* campo) {
-        const db::Field f = cheques_[QString::fromLatin1(campo)];
-        return f.isNull() ? QString() : br::formatDate(f.toDate());
-    };
-    TxtData->setText(cheques_["Vencimento"].isNull() ? DataVazia : data("Vencimento"));
-    LblProcessamento->setText(data("Processamento"));
-    TxtValor->setText(cheques_["Valor"].isNull() ? QString() : cheques_["Valor"].toCurrency().toString(2));
-    TxtAutoriza->setText(FormataCampo(texto("Autoriza"), QStringLiteral("000")));
-    LblDescAutoriza->setText(texto("DescAutoriza"));
-    TxtNominal->setText(texto("Nominal"));
-    TxtObservacao->setPlainText(texto("Observacao"));
+    const ColunasDoRegistro abaixoDoNumero = linhasDesde(colunas_, TxtData);
+    limpaColunas(abaixoDoNumero);
+    mostraColunas(cheques_, abaixoDoNumero);
     carregado_ = Chave{TxtBanco->text(), TxtCheque->text()};
 }
 
@@ -354,10 +341,7 @@ void FrmImpChequeAV::CmdCheque_Click() {
         return;
     }
     habilitaDados(true);
-    limpaDados();
-    TxtAutoriza->clear();
-    LblDescAutoriza->clear();
-    TxtNominal->clear();
+    limpaCheque();
     numero_->escolhe();
 }
 
@@ -411,17 +395,8 @@ bool FrmImpChequeAV::validaCampos() {
 
 bool FrmImpChequeAV::GravaDados() {
     const auto preenche = [this](db::Recordset& rs) {
-        rs["Banco"] = FormataCampo(TxtBanco->text(), QStringLiteral("000"));
-        rs["DescBanco"] = LblDescBanco->text();
-        rs["Cheque"] = TxtCheque->text();
-        rs["Vencimento"] = TxtData->text();
-        rs["Processamento"] = LblProcessamento->text();
-        rs["Valor"] = TxtValor->text();
+        gravaColunas(rs, colunas_, true, nullptr);
         rs["Extenso"] = ValorPorExtenso(TxtValor->text(), true).left(100);
-        rs["Autoriza"] = TxtAutoriza->text();
-        rs["DescAutoriza"] = LblDescAutoriza->text();
-        rs["Nominal"] = TxtNominal->text();
-        rs["Observacao"] = TxtObservacao->toPlainText();
     };
     return gravaRegistroNovo(cheques_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro.")) ==
            Gravacao::Gravada;

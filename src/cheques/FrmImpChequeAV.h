@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cheques/CamposDoCheque.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <memory>
@@ -8,35 +10,15 @@
 class CaixaDeRegistro;
 class NumeroDoCheque;
 
-namespace ui {
-class MultiLineTextBox;
-}
-
 // The loose cheques: company cheques written outside the payables flow, one
 // per bank and number. A number that is stored shows its cheque, locked, to
 // be printed again or deleted; one that is not starts a new cheque, which
 // "&Grava" stores and then offers to print on the bank's form.
-class FrmImpChequeAV : public RegistroBase {
+class FrmImpChequeAV : public RegistroBase, public CaixasDoCheque {
     Q_OBJECT
 public:
     explicit FrmImpChequeAV(QWidget* parent = nullptr);
     ~FrmImpChequeAV() override;
-
-    ui::TextBox* TxtBanco;
-    ui::CommandButton* CmdBanco;
-    ui::Label* LblDescBanco;
-    ui::TextBox* TxtCheque;
-    ui::CommandButton* CmdCheque;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdCalendario1;
-    ui::Label* LblMov1;
-    ui::Label* LblProcessamento;
-    ui::TextBox* TxtValor;
-    ui::TextBox* TxtAutoriza;
-    ui::CommandButton* CmdAutoriza;
-    ui::Label* LblDescAutoriza;
-    ui::TextBox* TxtNominal;
-    ui::MultiLineTextBox* TxtObservacao;
 
     bool AbreTabela();
     // Stores the cheque on screen as a new row; true once it is stored.
@@ -65,18 +47,22 @@ protected:
 
 private:
     void criaControles();
+    ColunasDoRegistro colunas() const;
     void criaCaixasDeRegistro();
     void ligaEventos();
     void criaNumero();
 
     void habilitaDados(bool habilitados);
     void limpaDados();
+    void limpaCheque();
     void mostraCheque();
     // The bank's cheques listed, one chosen into the number box.
     void escolheCheque(const QString& banco);
     bool campoVazio(bool vazio, const QString& texto, QWidget* caixa);
     bool validaCampos();
 
+    // The cheque's boxes in the order the user goes through them.
+    ColunasDoRegistro colunas_;
     std::unique_ptr<CaixaDeRegistro> banco_;
     std::unique_ptr<CaixaDeRegistro> autoriza_;
     std::unique_ptr<NumeroDoCheque> numero_;

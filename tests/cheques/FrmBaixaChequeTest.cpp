@@ -170,6 +170,27 @@ TEST_F(Baixa, SelectionModeOnlyPicks) {
     EXPECT_EQ(campo(teste.banco(), "101", "Baixado"), "N");
 }
 
+// Clearing empties the picked cheque's customer and keeps the day it was
+// entered; the destination is entered only once the date holds one.
+TEST_F(Baixa, ClearingKeepsTheProcessingDayAndTheDestinationWaitsForTheDate) {
+    abre();
+    janela->LstDescricao->setCurrentRow(linhaDoCheque(*janela->LstDescricao, "103"));
+    janela->TxtDataBaixa->setText("10/03/2026");
+    janela->TxtDestino->setText("Banco Do Brasil");
+    janela->CmdLimpar_Click();
+    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
+    EXPECT_TRUE(janela->TxtNome->text().isEmpty());
+    EXPECT_EQ(janela->TxtProcessamento->text(), "01/03/2026");
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "__/__/____");
+    EXPECT_TRUE(janela->TxtDestino->text().isEmpty());
+
+    janela->TxtDestino->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtDataBaixa);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela->TxtDataBaixa->text(), "10/03/2026");
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtDestino);
+}
+
 // Two year digits take the current century; a day or month out of range, or
 // three year digits, are refused and the box emptied.
 TEST_F(Baixa, TheSettlementDateCompletesItsYear) {

@@ -218,6 +218,32 @@ TEST_F(JanelaDaBaixa, AChequeIsListedOnlyWithEveryFieldAndOnce) {
     EXPECT_EQ(janela.LstCheques->count(), 1);
 }
 
+// A cheque listed leaves its account for the next leaf and the customer as
+// its drawer; "&Limpa" empties the account too, the drawer still the customer.
+TEST_F(JanelaDaBaixa, ListingAChequeKeepsTheAccountAndClearingEmptiesIt) {
+    abre();
+    digita("1", "1234", "55667-8", "101", "10042026", "1000");
+    janela.TxtCorrentista->setText("Outro Emitente");
+    janela.TxtCheque->setText("102");
+    janela.TxtVencimento->setText("10/05/2026");
+    janela.TxtValor->setText("234,56");
+    janela.CmdIncluir_Click();
+    ASSERT_EQ(janela.LstCheques->count(), 2);
+    EXPECT_TRUE(janela.LstCheques->item(1)->text().endsWith("Outro Emitente"));
+    const auto caixas = [this] {
+        return QStringList({janela.TxtBanco->text(), janela.TxtAgencia->text(), janela.TxtConta->text(),
+                            janela.TxtCheque->text(), janela.TxtCorrentista->text(), janela.TxtVencimento->text(),
+                            janela.TxtValor->text()});
+    };
+    EXPECT_EQ(caixas(), QStringList({"001", "1234", "55667-8", "", "Joao Da Silva", "__/__/____", ""}));
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtCheque);
+    janela.CmdLimpar_Click();
+    EXPECT_EQ(caixas(), QStringList({"", "", "", "", "Joao Da Silva", "__/__/____", ""}));
+    EXPECT_TRUE(janela.LblDescBanco->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtBanco);
+    EXPECT_EQ(janela.LstCheques->count(), 2);
+}
+
 TEST_F(JanelaDaBaixa, OpenedWithoutASettlementItSavesNothing) {
     Sessao().BaixaNotaEntregue = {};
     Sessao().OrigemChamada.clear();

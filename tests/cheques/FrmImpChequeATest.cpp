@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Cheques.h"
 #include "Impressao.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "cheques/FrmImpChequeA.h"
@@ -272,6 +273,67 @@ TEST_F(Janela, AnIssuedChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
     EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
+}
+
+// What the window saves from its boxes: the cheque's row and its bank entry,
+// and the same boxes once the number is typed again. A bank without a cheque
+// form asks nothing of the print.
+TEST_F(Janela, ASavedChequeComesBackIntoEveryBox) {
+    abre();
+    janela.TxtConta->clear();
+    janela.CmdFechar->setFocus();
+    const std::pair<ui::TextBox*, const char*> caixas[] = {
+        {janela.TxtBanco, "999"},       {janela.TxtAgencia, "1"},    {janela.TxtConta, "7"},
+        {janela.TxtCheque, "000777"},   {janela.TxtData, "20/03/2026"}, {janela.TxtValor, "1.234,56"},
+        {janela.TxtEmpresa, "001"},     {janela.TxTGrupo, "0101"},   {janela.TxtAutoriza, "001"},
+        {janela.TxtNominal, "Pneus Sul Ltda"},
+    };
+    for (auto [caixa, texto] : caixas) caixa->setText(texto);
+    const std::pair<ui::Label*, const char*> rotulos[] = {
+        {janela.LblDescBanco, "BSM"},     {janela.LblDescAgencia, "Unica"}, {janela.LblDescConta, "Filial"},
+        {janela.LblDescEmpresa, "Silva"}, {janela.LblDescGrupo, "Pneus"},   {janela.LblDescAutoriza, "Carlos"},
+    };
+    for (auto [rotulo, texto] : rotulos) rotulo->setText(texto);
+    janela.TxtObservacao->setPlainText("Pneus Novos");
+    janela.CmdGravar_Click();
+
+    db::Recordset cheque = teste.banco().openRecordset("SELECT * FROM Cheque WHERE Cheque = '000777'");
+    ASSERT_FALSE(cheque.eof()) << mesa.messageTexts().join("\n").toStdString();
+    QStringList guardado;
+    for (const char* campo : {"Banco", "DescBanco", "Agencia", "DescAgencia", "Conta", "Correntista", "Vencimento",
+                              "Processamento", "Empresa", "DescEmpresa", "Grupo", "DescGrupo", "TipoGrupo", "Autoriza",
+                              "DescAutoriza", "Nominal", "Observacao"})
+        guardado << cheque[campo].toString();
+    EXPECT_EQ(guardado, QStringList({"999", "BSM", "1", "Unica", "7", "Filial", "20/03/2026", "10/03/2026", "001",
+                                     "Silva", "0101", "Pneus", "D", "001", "Carlos", "Pneus Sul Ltda", "Pneus Novos"}));
+    EXPECT_EQ(cheque["Valor"].toCurrency().toString(2), "1.234,56");
+    EXPECT_FALSE(cheque["Extenso"].toString().isEmpty());
+    db::Recordset lancamento = teste.banco().openRecordset("SELECT * FROM LancContaCorrente WHERE Documento = '000777'");
+    ASSERT_FALSE(lancamento.eof());
+    EXPECT_EQ(QStringList({lancamento["Banco"].toString(), lancamento["DescConta"].toString(),
+                           lancamento["Data"].toString(), lancamento["Valor"].toCurrency().toString(2),
+                           lancamento["TipoGrupo"].toString()}),
+              QStringList({"999", "Filial", "20/03/2026", "1.234,56", "D"}));
+
+    EXPECT_TRUE(janela.TxtValor->text().isEmpty()) << "the save ends with the cheque cleared";
+    janela.TxtCheque->setText("000777");
+    enter(&FrmImpChequeA::TxtCheque_KeyPress);
+    for (auto [caixa, texto] : caixas) EXPECT_EQ(caixa->text(), texto) << caixa->objectName().toStdString();
+    for (auto [rotulo, texto] : rotulos) EXPECT_EQ(rotulo->text(), texto) << rotulo->objectName().toStdString();
+    EXPECT_EQ(janela.LblProcessamento->text(), "10/03/2026");
+    EXPECT_EQ(janela.TxtObservacao->toPlainText(), "Pneus Novos");
+}
+
+// The boxes in the order of the form, the commands, then the buttons beside
+// the boxes, the picked titles after their lookup; the hidden "Altera" last.
+TEST_F(Janela, TabWalksTheBoxesThenTheCommandsThenTheButtons) {
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtBanco),
+              (QStringList{"TxtBanco",   "TxtAgencia",    "TxtConta",   "OptNao",        "OptSim",      "TxtCp",
+                           "TxtCheque",  "TxtData",       "TxtValor",   "TxtEmpresa",    "TxTGrupo",    "TxtAutoriza",
+                           "TxtNominal", "TxtObservacao", "CmdGravar",  "CmdExcluir",    "CmdLimpar",   "cmdImprimir",
+                           "CmdFechar",  "CmdBanco",      "CmdPesquisaContaC", "CmdAgencia", "CmdConta", "CmdPesquisaCP",
+                           "LstDados",   "CmdCheque",     "CmdCalendario1", "CmdEmpresa", "CmdGrupo",   "CmdAutoriza",
+                           "CmdAlterar"}));
 }
 
 TEST_F(Janela, ANewNumberAfterAnIssuedChequeOpensTheDataAgain) {

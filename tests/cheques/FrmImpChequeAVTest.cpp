@@ -254,6 +254,49 @@ TEST_F(Avulso, AStoredChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
     EXPECT_EQ(focado(), "TxtData");
 }
 
+// Every box a save writes comes back when the number is typed again; an
+// authoriser left out shows as "000", as the code box writes a stored code.
+TEST_F(Avulso, ASavedChequeComesBackIntoEveryBox) {
+    const struct {
+        const char* cheque;
+        const char* autoriza;
+        const char* descAutoriza;
+        const char* nominal;
+        const char* observacao;
+        const char* mostrado;
+    } casos[] = {
+        {"000123", "001", "Carlos", "Pneus Sul Ltda", "Pneus Novos", "001"},
+        {"000124", "", "", "", "", "000"},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cheque);
+        preenche("001", caso.cheque);
+        janela.TxtAutoriza->setText(caso.autoriza);
+        janela.LblDescAutoriza->setText(caso.descAutoriza);
+        janela.TxtNominal->setText(caso.nominal);
+        janela.TxtObservacao->setPlainText(caso.observacao);
+        ASSERT_TRUE(janela.GravaDados()) << mesa.messageTexts().join("\n").toStdString();
+        db::Recordset rs = linha(caso.cheque);
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(QStringList({rs["Banco"].toString(), rs["Cheque"].toString(), rs["Autoriza"].toString(),
+                               rs["Nominal"].toString(), rs["Observacao"].toString()}),
+                  QStringList({"001", caso.cheque, caso.autoriza, caso.nominal, caso.observacao}));
+
+        janela.CmdLimpar_Click();
+        janela.TxtCheque->setText(caso.cheque);
+        enter(&FrmImpChequeAV::TxtCheque_KeyPress);
+        EXPECT_EQ(janela.TxtData->text(), "20/03/2026");
+        EXPECT_EQ(janela.LblProcessamento->text(), "10/03/2026");
+        EXPECT_EQ(janela.TxtValor->text(), "1.234,56");
+        EXPECT_EQ(janela.TxtAutoriza->text(), caso.mostrado);
+        EXPECT_EQ(janela.LblDescAutoriza->text(), caso.descAutoriza);
+        EXPECT_EQ(janela.TxtNominal->text(), caso.nominal);
+        EXPECT_EQ(janela.TxtObservacao->toPlainText(), caso.observacao);
+        janela.CmdLimpar_Click();
+    }
+}
+
 // The bank's cheques only, each line carrying its number, with the total under them;
 // an amount wider than its column runs on.
 TEST_F(Avulso, ThePickListShowsTheBanksChequesAndHandsBackTheNumber) {

@@ -1,0 +1,20 @@
+#include "registries/PercursoDasColunas.h"
+
+#include "platform/ui/CommandButton.h"
+
+#include <algorithm>
+
+void ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QWidget*> comandos) {
+    std::vector<QWidget*> ordem = ordemDeEntrada(colunas);
+    const auto botoes = std::stable_partition(ordem.begin(), ordem.end(), [](const QWidget* controle) {
+        return !qobject_cast<const ui::CommandButton*>(controle);
+    });
+    ordem.insert(botoes, comandos);
+    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+ColunasDoRegistro linhasDesde(const ColunasDoRegistro& colunas, const QWidget* primeiro) {
+    const auto linha = std::find_if(colunas.begin(), colunas.end(),
+                                    [primeiro](const ColunaDoRegistro& c) { return c.controle == primeiro; });
+    return ColunasDoRegistro(linha, colunas.end());
+}
