@@ -80,7 +80,7 @@ ColunasDoRegistro CaixasDoCheque::colunasDoBanco() const {
     using T = TipoColuna;
     const Trava aberta = Trava::Nao;
     return {
-        {"Banco", T::CodigoCompleto, TxtBanco, nullptr, nullptr, aberta},
+        {"Banco", T::CodigoDaCaixa, TxtBanco, nullptr, nullptr, aberta},
         {nullptr, T::Botao, CmdBanco, nullptr, nullptr, aberta},
         {"DescBanco", T::Rotulo, LblDescBanco},
     };
