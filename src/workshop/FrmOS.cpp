@@ -289,15 +289,64 @@ void FrmOS::criaComandos() {
     LigaFechar(*this, *CmdFechar, *Mensagem);
 }
 
+// Every control in the order Tab goes through them. The order's own boxes
+// hold its columns and lock with a finished order; the item's boxes, the list,
+// the totals and the commands are the window's own and stay as they are.
+ColunasDoRegistro FrmOS::colunas() const {
+    using T = TipoColuna;
+    const auto solta = [](QWidget* controle, T tipo = T::Avulsa) {
+        return ColunaDoRegistro{nullptr, tipo, controle, nullptr, nullptr, Trava::Nao};
+    };
+    const auto comando = [&solta](QWidget* botao) { return solta(botao, T::Botao); };
+    return {
+        {"Codigo", T::Rotulo, LblCodigo},
+        {"Veiculo", T::Texto, TxtVeiculo, TxtData},
+        {nullptr, T::Botao, CmdVeiculo},
+        {nullptr, T::Avulsa, TxtDescVeiculo, TxtData},
+        {"Kilometragem", T::Texto, TxtKilometragem},
+        {"Cliente", T::Texto, TxtCliente, TxtData},
+        {nullptr, T::Botao, CmdCliente},
+        {nullptr, T::Avulsa, TxtDescCliente, TxtData},
+        {"Vendedor", T::Texto, TxtVendedor},
+        {nullptr, T::Botao, CmdVendedor},
+        {nullptr, T::Avulsa, TxtDescVendedor},
+        {nullptr, T::Botao, CmdIncluirProduto},
+        {nullptr, T::Botao, CmdIncluirServico},
+        {nullptr, T::Botao, CmdIncluirSistema},
+        solta(TxtProduto),
+        solta(TxtDescProduto),
+        solta(TxtValorUnitario),
+        solta(TxtQuantidade),
+        solta(TxtAcrescimo),
+        solta(TxtDesconto),
+        solta(TxtValorTotal),
+        solta(LstProduto),
+        comando(CmdAcrescimo),
+        comando(CmdDesconto),
+        comando(CmdGravar),
+        comando(CmdAlterar),
+        comando(CmdExcluir),
+        comando(CmdFinalizar),
+        comando(cmdImprimir),
+        comando(CmdLimpar),
+        comando(CmdFechar),
+        comando(CmdExcluirItem),
+        solta(TxtSubTotal),
+        solta(TxtAcrescimos),
+        solta(TxtDescontos),
+        solta(TxtTotal),
+        {"Data", T::DataDoDocumento, TxtData},
+        {nullptr, T::Botao, CmdData},
+        solta(TxtAjuste),
+        comando(CmdSelecionar),
+        comando(CmdObservacao),
+        comando(CmdAcessorios),
+        solta(TxtDescMecanico),
+    };
+}
+
 void FrmOS::ordemDeTabulacao() {
-    const std::vector<QWidget*> ordem{
-        TxtVeiculo,       CmdVeiculo,     TxtDescVeiculo, TxtKilometragem, TxtCliente,        CmdCliente,
-        TxtDescCliente,   TxtVendedor,    CmdVendedor,    TxtDescVendedor, CmdIncluirProduto, CmdIncluirServico,
-        CmdIncluirSistema, TxtProduto,    TxtDescProduto, TxtValorUnitario, TxtQuantidade,    TxtAcrescimo,
-        TxtDesconto,      TxtValorTotal,  LstProduto,     CmdAcrescimo,    CmdDesconto,       CmdGravar,
-        CmdAlterar,       CmdExcluir,     CmdFinalizar,   cmdImprimir,     CmdLimpar,         CmdFechar,
-        CmdExcluirItem,   TxtSubTotal,    TxtAcrescimos,  TxtDescontos,    TxtTotal,          TxtData,
-        CmdData,          TxtAjuste,      CmdSelecionar,  CmdObservacao,   CmdAcessorios,     TxtDescMecanico};
+    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
     for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 
@@ -508,9 +557,11 @@ void FrmOS::MostraDados(const OrdemGravada& gravada) {
 
 bool FrmOS::LimpaCampos(bool foco) {
     if (!ConfirmaCancelamento(Alterado)) return false;
-    LblCodigo->setText(FormataCodigo(gCodigo(), 6));
+    const QString codigo = FormataCodigo(gCodigo(), 6);
+    limpaColunas(colunas());
+    // A new order is offered the next number and today's date.
+    LblCodigo->setText(codigo);
     TxtData->setText(Clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-    for (ui::TextBox* c : {TxtVeiculo, TxtKilometragem, TxtCliente, TxtVendedor}) c->clear();
     AtivaCampos(true);
     TxtProduto->clear();
     TxtAplicacao->clear();
@@ -541,11 +592,11 @@ void FrmOS::NovaOrdem() {
 
 void FrmOS::AtivaCampos(bool ativa) {
     if (TxtCliente->isEnabled() == ativa) return;
-    for (QWidget* c : std::initializer_list<QWidget*>{
-             LblVeiculo, LblKilometragem, LblData, MovData, LblCliente, LblVendedor, TxtVeiculo, TxtDescVeiculo,
-             TxtKilometragem, TxtData, TxtCliente, TxtDescCliente, TxtVendedor, TxtDescVendedor, CmdVeiculo, CmdData,
-             CmdCliente, CmdVendedor, CmdIncluirProduto, CmdIncluirServico, CmdIncluirSistema})
-        c->setEnabled(ativa);
+    // The header's captions grey with its boxes.
+    for (QWidget* rotulo : std::initializer_list<QWidget*>{LblVeiculo, LblKilometragem, LblData, MovData, LblCliente,
+                                                           LblVendedor})
+        rotulo->setEnabled(ativa);
+    travaColunas(colunas(), !ativa);
 }
 
 bool FrmOS::VerificaCampos() {

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 #include "workshop/ContaDoItem.h"
 #include "workshop/OrdemServico.h"
 
@@ -213,6 +214,7 @@ private:
     void ligaCliente();
     void ligaItem();
     void ligaValores();
+    ColunasDoRegistro colunas() const;
     void ordemDeTabulacao();
 
     int avisa(const QString& texto, int estilo, bool bipa = false);

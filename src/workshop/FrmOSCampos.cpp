@@ -105,13 +105,12 @@ void FrmOS::ligaCabecalho() {
     });
     LigaKilometragem(*TxtKilometragem, TxtCliente);
     ExigeAnterior(*TxtKilometragem, TxtVeiculo);
-    for (ui::TextBox* c : {TxtVeiculo, static_cast<ui::TextBox*>(TxtDescVeiculo), TxtCliente,
-                           static_cast<ui::TextBox*>(TxtDescCliente)})
-        connect(c, &ui::TextBox::gotFocus, this, [this] {
-            if (TxtData->text() == TxtData->emptyText() && TxtData->isEnabled()) TxtData->setFocus();
-        });
-    for (ui::TextBox* c : {TxtVeiculo, TxtKilometragem, TxtCliente, TxtVendedor})
-        connect(c, &QLineEdit::textChanged, this, [this] { Alterado = true; });
+    ligaFluxoDeEntrada(*this, colunas());
+    // What is typed into the order's columns is a change; the date is offered
+    // anew whenever an order is shown.
+    for (const ColunaDoRegistro& c : colunas())
+        if (c.tipo == TipoColuna::Texto)
+            connect(static_cast<ui::TextBox*>(c.controle), &QLineEdit::textChanged, this, [this] { Alterado = true; });
 }
 
 // ---- customer ----------------------------------------------------------------------------------------------

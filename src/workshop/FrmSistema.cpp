@@ -16,7 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
-#include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
@@ -37,12 +37,6 @@ const QString SistemaNoSistema = QStringLiteral(
     "ATENÇÃO!!! Você digitou o codigo de um sistema. Não é permitido um sistema compôr outro sistema. VERIFIQUE!!!");
 
 db::Database& banco() { return Sessao().BancoDados; }
-
-// The discount typed, or nothing when the box holds no number.
-QVariant DescontoOuNulo(const QString& texto) {
-    const auto valor = Currency::parse(texto);
-    return valor ? QVariant::fromValue(*valor) : QVariant();
-}
 
 // A part's line: its code, its name in 50 columns and its quantity in 6.
 QString LinhaDaParte(const QString& codigo, const QString& nome, const QString& quantidade) {
@@ -110,9 +104,39 @@ void FrmSistema::criaControles() {
                           QStringLiteral("Limpa os campos da tela."), 6360, 5880, 1095);
     CmdFechar = CriaBotao(this, QStringLiteral("CmdFechar"), QStringLiteral("&Fechar"),
                           QStringLiteral("Fecha a janela atual."), 7560, 5880, 1095);
-    QWidget* ordem[] = {TxtCodigo, TxtSistema, TxtCodProduto, TxtQuantidade, LstDados, TxtDesconto,
-                        CmdGravar, CmdExcluir, CmdLimpar, CmdFechar};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
+    for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+ColunasDoRegistro FrmSistema::doSistema() const {
+    return {{"Codigo", TipoColuna::Texto, TxtCodigo}, {"Descricao", TipoColuna::Texto, TxtSistema}};
+}
+
+ColunasDoRegistro FrmSistema::daParte() const {
+    return {{"CodProduto", TipoColuna::Texto, TxtCodProduto},
+            {"DescProduto", TipoColuna::Rotulo, LblDescProduto},
+            {"Quantidade", TipoColuna::Texto, TxtQuantidade, TxtCodProduto}};
+}
+
+ColunasDoRegistro FrmSistema::daLinha() const {
+    ColunasDoRegistro colunas = doSistema();
+    const ColunasDoRegistro parte = daParte();
+    colunas.insert(colunas.end(), parte.begin(), parte.end());
+    return colunas;
+}
+
+ColunaDoRegistro FrmSistema::desconto() const { return {"Desconto", TipoColuna::Montante, TxtDesconto, TxtSistema}; }
+
+// Every control in the order Tab goes through them; the lookup buttons come
+// last, after the commands.
+ColunasDoRegistro FrmSistema::colunas() const {
+    ColunasDoRegistro colunas = daLinha();
+    colunas.push_back({nullptr, TipoColuna::Avulsa, LstDados});
+    colunas.push_back(desconto());
+    for (QWidget* botao : std::initializer_list<QWidget*>{CmdGravar, CmdExcluir, CmdLimpar, CmdFechar, SSCommand1,
+                                                          SSCommand2})
+        colunas.push_back({nullptr, TipoColuna::Botao, botao});
+    return colunas;
 }
 
 void FrmSistema::conecta() {
@@ -129,17 +153,12 @@ void FrmSistema::conecta() {
         LblDescProduto->clear();
         TxtQuantidade->clear();
     });
-    connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtCodProduto->text().isEmpty()) TxtCodProduto->setFocus();
-    });
+    ligaFluxoDeEntrada(*this, colunas());
     connect(TxtQuantidade, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
         Quantidade.completa(*TxtQuantidade);
         if (CmdGravar->isEnabled()) CmdGravar->setFocus();
-    });
-    connect(TxtDesconto, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtSistema->text().isEmpty()) TxtSistema->setFocus();
     });
     connect(TxtDesconto, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
         if (keyAscii != ui::vbKeyReturn) return;
@@ -179,8 +198,7 @@ void FrmSistema::botoes(bool gravar, bool excluir, bool limpar) {
 }
 
 void FrmSistema::limpa() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtSistema, TxtCodProduto, TxtQuantidade, TxtDesconto}) caixa->clear();
-    LblDescProduto->clear();
+    limpaColunas(colunas());
     LstDados->clear();
     CodigoAlfanumerico = false;
     produtoMostrado_.clear();
@@ -192,8 +210,8 @@ void FrmSistema::LimpaCampos() {
 }
 
 void FrmSistema::LimpaCampos2() {
-    for (ui::TextBox* caixa : {TxtCodProduto, TxtQuantidade, TxtDesconto}) caixa->clear();
-    LblDescProduto->clear();
+    limpaColunas(daParte());
+    limpaColunas({desconto()});
     CodigoAlfanumerico = false;
     TxtCodProduto->setFocus();
 }
@@ -267,13 +285,13 @@ bool FrmSistema::listaSistema(bool comDesconto) {
     LstDados->clear();
     try {
         db::Recordset partes = banco().openRecordset(
-            QStringLiteral("SELECT Descricao, CodProduto, DescProduto, Quantidade, Desconto FROM Sistema WHERE Codigo = ? "
-                           "ORDER BY CodProduto"),
+            QStringLiteral("SELECT Codigo, Descricao, CodProduto, DescProduto, Quantidade, Desconto FROM Sistema "
+                           "WHERE Codigo = ? ORDER BY CodProduto"),
             {TxtCodigo->text()});
         if (partes.eof()) return false;
-        TxtSistema->setText(partes["Descricao"].toString());
-        if (comDesconto && !partes["Desconto"].isNull())
-            TxtDesconto->setText(partes["Desconto"].toCurrency().toString(2, true));
+        // Every part repeats the kit's columns: the first one shows them.
+        mostraColunas(partes, doSistema());
+        if (comDesconto) mostraColunas(partes, {desconto()});
         for (; !partes.eof(); partes.moveNext())
             LstDados->addItem(LinhaDaParte(partes["CodProduto"].toString(), partes["DescProduto"].toString(),
                                            partes["Quantidade"].toString()));
@@ -458,17 +476,14 @@ bool FrmSistema::GravaDados() {
             sistema.setIndex(QStringLiteral("SISTEMA3"));
             sistema.seek({codigo, parte});
             const bool nova = sistema.noMatch();
-            if (nova) {
+            if (nova)
                 sistema.addNew();
-                sistema["Codigo"] = codigo;
-                sistema["CodProduto"] = parte;
-            } else {
+            else
                 sistema.edit();
-                sistema["Desconto"] = DescontoOuNulo(TxtDesconto->text());
-            }
-            sistema["Descricao"] = TxtSistema->text();
-            sistema["DescProduto"] = LblDescProduto->text();
-            sistema["Quantidade"] = TxtQuantidade->text();
+            ColunasDoRegistro linha = daLinha();
+            // A part added keeps no discount: the kit's own save writes it on every part.
+            if (!nova) linha.push_back(desconto());
+            gravaColunas(sistema, linha, nova, nullptr);
             sistema.update();
             escrita.commit();
             return true;
@@ -512,8 +527,9 @@ void FrmSistema::gravaSistema() {
     const QString descricao = TxtSistema->text();
     try {
         db::Transaction escrita(banco());
+        const QVariant descontoDigitado = valoresDasColunas({desconto()}, false, nullptr).front().valor;
         banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
-                        {descricao, DescontoOuNulo(TxtDesconto->text()), codigo});
+                        {descricao, descontoDigitado, codigo});
         // A kit that has no product row of its own renames none: a product
         // another desk stored under its code since is that desk's.
         if (codigo == produtoMostrado_) {

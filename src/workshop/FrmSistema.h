@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/PropostaDeCodigo.h"
 
 #include <QString>
@@ -63,6 +64,15 @@ protected:
     void Form_Load() override;
 
 private:
+    // The kit's columns, repeated on every part's row.
+    ColunasDoRegistro doSistema() const;
+    // The part on screen.
+    ColunasDoRegistro daParte() const;
+    // What a part's row keeps from the screen: the kit's columns and the part's.
+    ColunasDoRegistro daLinha() const;
+    // The kit's maximum discount, repeated on every part's row too.
+    ColunaDoRegistro desconto() const;
+    ColunasDoRegistro colunas() const;
     void criaControles();
     void conecta();
     void botoes(bool gravar, bool excluir, bool limpar);

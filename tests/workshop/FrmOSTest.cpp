@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "LinhasDaTabela.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/BancoDados.h"
@@ -518,6 +519,33 @@ TEST_F(OrdemDeServicoJanela, AFinishedOrderIsOnlyShownPrintedAndReadInTheEditor)
     EXPECT_EQ(texto, "Rádio");
     EXPECT_EQ(legenda, "Acessórios");
     EXPECT_EQ(QApplication::focusWidget(), janela.CmdLimpar);
+}
+
+// Tab goes round the whole window; a finished order locks its header and
+// nothing else.
+TEST_F(OrdemDeServicoJanela, TabGoesRoundTheWindowAndAFinishedOrderLocksOnlyItsHeader) {
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtVeiculo),
+              QString("TxtVeiculo CmdVeiculo TxtDescVeiculo TxtKilometragem TxtCliente CmdCliente TxtDescCliente "
+                      "TxtVendedor CmdVendedor TxtDescVendedor CmdIncluirProduto CmdIncluirServico CmdIncluirSistema "
+                      "TxtProduto TxtDescProduto TxtValorUnitario TxtQuantidade TxtAcrescimo TxtDesconto TxtValorTotal "
+                      "LstProduto CmdAcrescimo CmdDesconto CmdGravar CmdAlterar CmdExcluir CmdFinalizar cmdImprimir "
+                      "CmdLimpar CmdFechar CmdExcluirItem TxtSubTotal TxtAcrescimos TxtDescontos TxtTotal TxtData CmdData "
+                      "TxtAjuste CmdSelecionar CmdObservacao CmdAcessorios TxtDescMecanico TxtBase")
+                  .split(' '));
+    cabecalho();
+    item(TipoItem::Produto, "1", "1", "20,00");
+    janela.CmdGravar_Click();
+    teste.banco().execute("UPDATE OrdemServico SET Finalizado = 'S'");
+    janela.MostraDados(*LeOrdem(teste.banco(), "000001"));
+    QStringList travados;
+    for (const QWidget* w : janela.findChildren<QWidget*>())
+        if (!w->isEnabled() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) travados << w->objectName();
+    travados.sort();
+    EXPECT_EQ(travados, QString("CmdAlterar CmdCliente CmdData CmdExcluir CmdFinalizar CmdGravar CmdIncluirProduto "
+                                "CmdIncluirServico CmdIncluirSistema CmdVeiculo CmdVendedor LblCliente LblData "
+                                "LblKilometragem LblVeiculo LblVendedor MovData TxtBase TxtCliente TxtData TxtDescCliente "
+                                "TxtDescVeiculo TxtDescVendedor TxtKilometragem TxtVeiculo TxtVendedor")
+                            .split(' '));
 }
 
 TEST_F(OrdemDeServicoJanela, TheEditorsKeepTheOrdersTexts) {

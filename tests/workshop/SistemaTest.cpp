@@ -2,6 +2,7 @@
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "Typing.h"
 
@@ -212,4 +213,33 @@ TEST_F(Sistemas, ANewDescriptionWantsACodeAndAKnownOneBringsTheKitBack) {
     typing::press(Qt::Key_Return);
     EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 1);
     EXPECT_TRUE(janela.CmdExcluir->isEnabled());
+}
+
+// A kit shown brings its description, its discount and its parts; a part
+// saved empties the part's boxes and the discount and keeps the kit's. A new
+// part stores no discount, one saved again the discount on screen.
+TEST_F(Sistemas, AKitComesBackWholeAndAPartSavedLeavesOnlyTheKitOnScreen) {
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtCodigo),
+              QStringList({"TxtCodigo", "TxtSistema", "TxtCodProduto", "TxtQuantidade", "LstDados", "TxtDesconto",
+                           "CmdGravar", "CmdExcluir", "CmdLimpar", "CmdFechar", "SSCommand1", "SSCommand2"}));
+    grava(teste.banco(), "Sistema",
+          {{"Codigo", "00000009"}, {"Descricao", "Kit Motor"}, {"CodProduto", "00000001"}, {"DescProduto", "Vela"},
+           {"Quantidade", "4,00"}, {"Desconto", 12.5}});
+    abreSistema("9");
+    EXPECT_EQ(janela.TxtSistema->text(), "Kit Motor");
+    EXPECT_EQ(janela.TxtDesconto->text(), "12,50");
+    EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 1);
+
+    parte("2", "1,00");
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000009");
+    EXPECT_EQ(janela.TxtSistema->text(), "Kit Motor");
+    for (const QLineEdit* caixa : {janela.TxtCodProduto, janela.TxtQuantidade, janela.TxtDesconto})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_TRUE(janela.LblDescProduto->text().isEmpty());
+    EXPECT_EQ(partes().last(), "00000009|Kit Motor|00000002|Lona|1,00|");
+
+    // A part saved again takes the discount on screen.
+    janela.TxtDesconto->setText("5,00");
+    parte("1", "4,00");
+    EXPECT_EQ(partes().first(), "00000009|Kit Motor|00000001|Vela|4,00|5");
 }
