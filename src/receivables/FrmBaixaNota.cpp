@@ -41,6 +41,8 @@ FrmBaixaNota::FrmBaixaNota(QWidget* parent) : ui::Form(parent), selecionadas_(st
     criaControles();
     criaPagamento(240, 2520);
     criaCamposDoPagamento();
+    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
+    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
     ligaEventos();
     setFixedSize(ui::twipsToPixels(9900), ui::twipsToPixels(7000));
 }
@@ -344,12 +346,7 @@ void FrmBaixaNota::DescartaNotas() {
 }
 
 void FrmBaixaNota::LimpaCampos() {
-    for (ui::TextBox* c : {static_cast<ui::TextBox*>(TxtCliente), static_cast<ui::TextBox*>(TxtDescCliente), TxtDesconto,
-                           TxtDinheiro, TxtCartao, TxtDeposito, TxtCheque, TxtOutros, TxtHistorico, TxtAutoriza,
-                           TxtObservacao})
-        c->clear();
-    for (ui::Label* l : {LblValor, LblDescHistorico, LblDescAutoriza}) l->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(colunas());
     DescartaNotas();
     LiberaPagamento(false);
     for (const FormaDePagamento& f : formas_) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
 #include "receivables/LinhasDeNota.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <memory>
 #include <optional>
@@ -132,14 +133,11 @@ public:
     Q_SLOT void TxtDescCliente_LostFocus();
     Q_SLOT void TxtHistorico_KeyPress(int& keyAscii);
     Q_SLOT void TxtHistorico_LostFocus();
-    Q_SLOT void TxtAutoriza_GotFocus();
     Q_SLOT void TxtAutoriza_KeyPress(int& keyAscii);
     Q_SLOT void TxtAutoriza_LostFocus();
     Q_SLOT void TxtData_GotFocus();
     Q_SLOT void TxtData_KeyPress(int& keyAscii);
     Q_SLOT void TxtData_LostFocus();
-    Q_SLOT void TxtObservacao_GotFocus();
-    Q_SLOT void TxtObservacao_KeyPress(int& keyAscii);
     Q_SLOT void TxtDesconto_GotFocus();
     void TxtDesconto_KeyPress(int& keyAscii);
 
@@ -158,6 +156,7 @@ private:
     void criaControles();
     void criaPagamento(int esquerda, int topo);
     void criaCamposDoPagamento();
+    ColunasDoRegistro colunas() const;
     void ligaEventos();
     void ligaCampos();
     void ligaQuantia(ui::TextBox* caixa);

@@ -52,6 +52,50 @@ void soDigitos(int& tecla) {
 
 }  // namespace
 
+// The boxes in the order Tab takes, the buttons where they were made: the
+// settlement's own, after the picking of the notes. They keep no column: a
+// settlement posts ledger entries, its own row and the notes' payments from
+// what the boxes hold together (dadosDaBaixa), not one row the boxes show.
+// The person responsible waits for the date, the observation for the person
+// responsible.
+ColunasDoRegistro FrmBaixaNota::colunas() const {
+    using T = TipoColuna;
+    return {
+        {nullptr, T::Texto, TxtCliente},
+        {nullptr, T::Botao, CmdCliente},
+        {nullptr, T::Texto, TxtDescCliente},
+        {nullptr, T::Botao, CmdSelecionaNota},
+        {nullptr, T::Botao, CmdRetiraNota},
+        {nullptr, T::Botao, ChkRetirarJuros},
+        {nullptr, T::Botao, CmdEfetuarBaixa},
+        {nullptr, T::Botao, CmdBaixar},
+        {nullptr, T::Botao, CmdLimpar},
+        {nullptr, T::Botao, CmdFechar},
+        {nullptr, T::Botao, ChkDinheiro},
+        {nullptr, T::Botao, ChkCheque},
+        {nullptr, T::Botao, ChkCartao},
+        {nullptr, T::Botao, ChkDeposito},
+        {nullptr, T::Botao, ChkOutros},
+        {nullptr, T::Botao, OptP1},
+        {nullptr, T::Botao, OptR1},
+        {nullptr, T::Montante, TxtDesconto},
+        {nullptr, T::Montante, TxtDinheiro},
+        {nullptr, T::Montante, TxtCheque},
+        {nullptr, T::Montante, TxtCartao},
+        {nullptr, T::Montante, TxtDeposito},
+        {nullptr, T::Montante, TxtOutros},
+        {nullptr, T::Texto, TxtHistorico},
+        {nullptr, T::Botao, CmdHistorico},
+        {nullptr, T::Rotulo, LblDescHistorico},
+        {nullptr, T::Data, TxtData},
+        {nullptr, T::Botao, CmdData},
+        {nullptr, T::Texto, TxtAutoriza, TxtData},
+        {nullptr, T::Botao, CmdAutoriza},
+        {nullptr, T::Rotulo, LblDescAutoriza},
+        {nullptr, T::Texto, TxtObservacao, TxtAutoriza, CmdBaixar},
+    };
+}
+
 void FrmBaixaNota::ligaCampos() {
     for (ui::TextBox* codigo : {TxtCliente, TxtHistorico, TxtAutoriza})
         connect(codigo, &QLineEdit::textChanged, this, [codigo] {
@@ -73,6 +117,7 @@ void FrmBaixaNota::ligaCampos() {
     connect(TxtCliente, &ui::TextBox::gotFocus, this, &FrmBaixaNota::DescartaNotas);
     connect(TxtDescCliente, &ui::TextBox::gotFocus, this, &FrmBaixaNota::DescartaNotas);
     ui::connectHandlersByName(*this);
+    ligaFluxoDeEntrada(*this, colunas());
     TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtObservacao->setDiscardLeadingSpace(true);
     TxtDescCliente->setDiscardLeadingSpace(true);
@@ -355,10 +400,6 @@ void FrmBaixaNota::CmdHistorico_Click() {
                   TabelaHistorico, QStringLiteral("Historico1"), QStringLiteral("Descricao"), LblDescHistorico, TxtData);
 }
 
-void FrmBaixaNota::TxtAutoriza_GotFocus() {
-    if (TxtData->text() == TxtData->emptyText()) TxtData->setFocus();
-}
-
 void FrmBaixaNota::TxtAutoriza_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) {
         soDigitos(keyAscii);
@@ -472,16 +513,4 @@ void FrmBaixaNota::CmdData_Click() {
         TxtObservacao->setFocus();
     else
         recusaData();
-}
-
-// ---- the observation --------------------------------------------------------
-
-void FrmBaixaNota::TxtObservacao_GotFocus() {
-    if (TxtAutoriza->text().isEmpty() && TxtAutoriza->isEnabled()) TxtAutoriza->setFocus();
-}
-
-void FrmBaixaNota::TxtObservacao_KeyPress(int& keyAscii) {
-    if (keyAscii != ui::vbKeyReturn) return;
-    keyAscii = 0;
-    CmdBaixar->setFocus();
 }

@@ -131,16 +131,8 @@ void FrmFatura::criaControles() {
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { Mensagem->setText(QStringLiteral("Tela de Montagem de Fatura.")); });
 
-    QWidget* anterior = TxtFatura;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             OptOrigem, OptDestino, TxtCliente, TxtData, TxtVencimento, OptPesquisa, OptDigitacao, TxtDataD,
-             TxtNumeroD, TxtNotaFiscalD, TxtPesoSaidaD, TxtPesoChegadaD, TxtFreteD, TxtIcmsD, OptNumero, OptPeriodo,
-             TxtCartaFrete, TxtConhecimento, TxtDataInicial, TxtDataFinal, TxtPAdiantamento, TxtValorCobrar,
-             CmdGravar, CmdExcluir, TxtOutros, TxtValorO, CmdFecharFatura, CmdObs, CmdExcluirFatura, CmdVisualiza,
-             CmdCR, CmdLimpar, cmdImprimir, CmdFechar, TxtClienteP}) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    }
+    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
+    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
     ligaCampos();
     ui::connectHandlersByName(*this);
 }
@@ -574,13 +566,11 @@ void FrmFatura::liberaReservas() {
 
 void FrmFatura::LimpaCampos() {
     mostrada_.clear();
-    for (ui::TextBox* c : {TxtFatura, TxtCliente, TxtClienteP, TxtCartaFrete, TxtConhecimento, TxtNumeroD,
-                           TxtNotaFiscalD, TxtPesoSaidaD, TxtPesoChegadaD, TxtFreteD, TxtIcmsD, TxtPAdiantamento,
-                           TxtValorCobrar, TxtValorFatura, TxtValorAdiantado, TxtObs, TxtOutros, TxtValorO})
-        c->clear();
-    LbldescClienteP->clear();
-    LblDescCliente->clear();
-    for (ui::MaskEdBox* d : {TxtData, TxtVencimento, TxtDataD}) d->setText(d->emptyText());
+    limpaColunas(colunas());
+    // The items' boxes and totals go with the items.
+    for (ui::TextBox* c : {TxtCartaFrete, TxtConhecimento}) c->clear();
+    esvaziaDigitacao();
+    for (ui::TextBox* c : {TxtValorFatura, TxtValorAdiantado}) c->clear();
     LstDados->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente, TxtClienteP,
                                                       CmdClienteP, OptPesquisa, OptDigitacao})
@@ -687,25 +677,16 @@ void FrmFatura::mostraTotais(Currency outros) {
     TxtValorAdiantado->setText(mostra(SomaCobrado));
 }
 
-// Everything of the invoice shown before is replaced.
+// Everything of the invoice shown before is replaced. The customer is the
+// origin only where the row says so; otherwise the destination.
 void FrmFatura::MostraFatura() {
     const ui::BusyCursor ampulheta;
-    const db::Recordset& f = TabelaFatura;
-    const QString codigo = CodigoComZeros(f["Cliente"].toString(), 4);
-    TxtCliente->setText(codigo);
-    Sessao().CodigoSelecionadoCliente = codigo;
-    LblDescCliente->setText(f["DescCliente"].toString());
-    TxtData->setText(AplicaMascara(f["Data"].value(), 6));
-    TxtClienteP->setText(CodigoComZeros(f["ClienteP"].toString(), 4));
-    LbldescClienteP->setText(f["DescClienteP"].toString());
-    const bool semVencimento = f["Vencimento"].isNull();
-    TxtVencimento->setText(semVencimento ? TxtVencimento->emptyText() : AplicaMascara(f["Vencimento"].value(), 6));
-    LblVencimento->setVisible(semVencimento);
-    (f["OptOrigem"].toBool() ? OptOrigem : OptDestino)->setChecked(true);
-    TxtObs->setText(f["Observacao"].toString());
-    TxtOutros->setText(f["outrosvalores"].toString());
-    TxtValorO->setText(f["valoro"].isNull() ? QString()
-                                            : FormataCampo(f["valoro"].value(), QStringLiteral("#,###,##0.00")));
-    mostrada_ = CodigoComZeros(f["Numero"].toString(), 6);
+    const ColunasDoRegistro campos = colunas();
+    limpaColunas(campos, Sinais::Calados);
+    OptDestino->setChecked(true);
+    mostraColunas(TabelaFatura, campos);
+    Sessao().CodigoSelecionadoCliente = TxtCliente->text();
+    LblVencimento->setVisible(vazio(TxtVencimento));
+    mostrada_ = CodigoComZeros(TabelaFatura["Numero"].toString(), 6);
     ListaDados();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
 #include "receivables/ItensFatura.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 
@@ -178,6 +179,7 @@ private:
     void criaDigitacao();
     void criaItens();
     void criaBotoes();
+    ColunasDoRegistro colunas() const;
     void ligaCampos();
     void ligaCabecalho();
     void ligaNumeros();

@@ -75,11 +75,62 @@ void pontoEmVirgula(ui::TextBox* caixa) {
 
 // ---- wiring -------------------------------------------------------------------------
 
+// The invoice's own boxes, in the order Tab takes: each waits for the box it
+// needs. The items' boxes keep no column of the invoice and stand in their
+// places; the paying customer comes last, reached from the number by Enter.
+// How the items are picked is written only when a closed invoice is written
+// again, and never shown.
+ColunasDoRegistro FrmFatura::colunas() const {
+    using T = TipoColuna;
+    return {
+        {"Numero", T::CodigoDaCaixa, TxtFatura},
+        {"OptOrigem", T::Opcao, OptOrigem},
+        {"OptDestino", T::Opcao, OptDestino},
+        {"Cliente", T::CodigoDoDocumento, TxtCliente, TxtFatura},
+        {"DescCliente", T::Rotulo, LblDescCliente},
+        {"Data", T::Data, TxtData, TxtCliente},
+        {"Vencimento", T::Data, TxtVencimento, TxtData},
+        {nullptr, T::Avulsa, OptPesquisa},
+        {nullptr, T::Avulsa, OptDigitacao},
+        {nullptr, T::Avulsa, TxtDataD},
+        {nullptr, T::Avulsa, TxtNumeroD},
+        {nullptr, T::Avulsa, TxtNotaFiscalD},
+        {nullptr, T::Avulsa, TxtPesoSaidaD},
+        {nullptr, T::Avulsa, TxtPesoChegadaD},
+        {nullptr, T::Avulsa, TxtFreteD},
+        {nullptr, T::Avulsa, TxtIcmsD},
+        {nullptr, T::Avulsa, OptNumero},
+        {nullptr, T::Avulsa, OptPeriodo},
+        {nullptr, T::Avulsa, TxtCartaFrete},
+        {nullptr, T::Avulsa, TxtConhecimento},
+        {nullptr, T::Avulsa, TxtDataInicial},
+        {nullptr, T::Avulsa, TxtDataFinal},
+        {nullptr, T::Avulsa, TxtPAdiantamento},
+        {nullptr, T::Avulsa, TxtValorCobrar},
+        {nullptr, T::Botao, CmdGravar},
+        {nullptr, T::Botao, CmdExcluir},
+        {"outrosvalores", T::Texto, TxtOutros, TxtClienteP},
+        {"valoro", T::MontanteDigitado, TxtValorO, TxtOutros, TxtPAdiantamento, Trava::Sim, "#,###,##0.00"},
+        {nullptr, T::Botao, CmdFecharFatura},
+        {nullptr, T::Botao, CmdObs},
+        {"Observacao", T::Texto, TxtObs},
+        {nullptr, T::Botao, CmdExcluirFatura},
+        {nullptr, T::Botao, CmdVisualiza},
+        {nullptr, T::Botao, CmdCR},
+        {nullptr, T::Botao, CmdLimpar},
+        {nullptr, T::Botao, cmdImprimir},
+        {nullptr, T::Botao, CmdFechar},
+        {"ClienteP", T::CodigoDoDocumento, TxtClienteP, TxtFatura},
+        {"DescClienteP", T::Rotulo, LbldescClienteP},
+    };
+}
+
 void FrmFatura::ligaCampos() {
     ligaCabecalho();
     ligaNumeros();
     ligaCobranca();
     ligaDigitacao();
+    ligaFluxoDeEntrada(*this, colunas());
     connect(OptNumero, &QAbstractButton::toggled, this, [this](bool ligada) {
         if (ligada) OptNumero_Click();
     });
@@ -94,19 +145,20 @@ void FrmFatura::ligaCampos() {
 
 void FrmFatura::ligaCabecalho() {
     for (auto [caixa, rotulo] : {std::pair{TxtClienteP, LbldescClienteP}, std::pair{TxtCliente, LblDescCliente}}) {
-        connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa] { guarda(caixa, TxtFatura); });
         connect(caixa, &QLineEdit::textChanged, this, [this, caixa, rotulo] { codigoMudou(caixa, rotulo); });
         connect(caixa, &ui::TextBox::lostFocus, this, [this, caixa, rotulo] { saiDoCliente(caixa, rotulo); });
     }
+    // The picking and typing dates wait for the box they need, where it is on screen.
+    const std::pair<ui::MaskEdBox*, QWidget*> esperas[] = {
+        {TxtDataInicial, TxtCliente}, {TxtDataFinal, TxtDataInicial}, {TxtDataD, TxtData}};
+    for (auto [caixa, exigido] : esperas)
+        connect(caixa, &ui::TextBox::gotFocus, this, [this, caixa, exigido] { guarda(caixa, exigido); });
     struct Data {
         ui::MaskEdBox* caixa;
-        QWidget* exigido;
         bool hoje;
     };
-    for (const Data& d : {Data{TxtData, TxtCliente, true}, Data{TxtVencimento, TxtData, false},
-                          Data{TxtDataInicial, TxtCliente, true}, Data{TxtDataFinal, TxtDataInicial, true},
-                          Data{TxtDataD, TxtData, true}}) {
-        connect(d.caixa, &ui::TextBox::gotFocus, this, [this, d] { guarda(d.caixa, d.exigido); });
+    for (const Data& d : {Data{TxtData, true}, Data{TxtVencimento, false}, Data{TxtDataInicial, true},
+                          Data{TxtDataFinal, true}, Data{TxtDataD, true}}) {
         connect(d.caixa, &ui::TextBox::keyPress, this, [this, d](int& tecla) {
             if (tecla != ui::vbKeyReturn) return;
             tecla = 0;
@@ -141,13 +193,6 @@ void FrmFatura::ligaCobranca() {
     }
     connect(TxtPAdiantamento, &ui::TextBox::gotFocus, this, [this] { cobrancaGanhaFoco(TxtPAdiantamento); });
     connect(TxtValorCobrar, &ui::TextBox::gotFocus, this, [this] { cobrancaGanhaFoco(TxtValorCobrar); });
-    connect(TxtOutros, &ui::TextBox::gotFocus, this, [this] { guarda(TxtOutros, TxtClienteP); });
-    connect(TxtValorO, &ui::TextBox::gotFocus, this, [this] { guarda(TxtValorO, TxtOutros); });
-    connect(TxtValorO, &ui::TextBox::keyPress, this, [this](int& tecla) {
-        if (tecla != ui::vbKeyReturn) return;
-        tecla = 0;
-        TxtPAdiantamento->setFocus();
-    });
 }
 
 void FrmFatura::ligaDigitacao() {

@@ -155,21 +155,12 @@ bool FrmFatura::camposDoFechamento() {
 
 void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
     f["Numero"] = numeroFatura();
-    f["Data"] = TxtData->text();
-    if (!vazio(TxtVencimento)) f["Vencimento"] = TxtVencimento->text();
-    f["OptOrigem"] = OptOrigem->isChecked();
-    f["OptDestino"] = OptDestino->isChecked();
+    gravaColunas(f, colunas(), nova, "Numero");
+    // How the items were picked is kept only when a closed invoice is written again.
     if (!nova) {
         f["OptNumero"] = OptNumero->isChecked();
         f["OptPeriodo"] = OptPeriodo->isChecked();
     }
-    f["Cliente"] = TxtCliente->text();
-    f["DescCliente"] = LblDescCliente->text();
-    f["ClienteP"] = TxtClienteP->text();
-    f["DescClienteP"] = LbldescClienteP->text();
-    f["Observacao"] = TxtObs->text();
-    f["outrosvalores"] = TxtOutros->text();
-    if (!TxtValorO->text().isEmpty()) f["valoro"] = Currency::parse(TxtValorO->text()).value_or(Currency());
     const Currency total = totaisDosItens(f);
     f["TotalFatura"] = total;
     f["TotalAdiantamento"] = Currency::parse(TxtValorAdiantado->text()).value_or(Currency());

@@ -99,6 +99,10 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::DataOpcional: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
     case TipoColuna::TextoLongo: return QVariant(linhas(c).toPlainText());
     case TipoColuna::NumeroEscrito: return caixa(c).text().trimmed().isEmpty() ? QVariant() : QVariant(caixa(c).text());
+    case TipoColuna::MontanteDigitado:
+        if (!caixa(c).text().isEmpty()) return QVariant::fromValue(Currency::parse(caixa(c).text()).value_or(Currency()));
+        if (linhaNova) return QVariant();
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -155,7 +159,8 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::NumeroEscrito:
     case TipoColuna::TextoFormatado:
     case TipoColuna::NumeroFormatado:
-    case TipoColuna::MontanteFormatado: caixa(c).setText(formatado(c, campo)); break;
+    case TipoColuna::MontanteFormatado:
+    case TipoColuna::MontanteDigitado: caixa(c).setText(formatado(c, campo)); break;
     case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
     case TipoColuna::Codigo:
     case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
@@ -181,7 +186,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::ValorEmTexto:
     case TipoColuna::TextoFormatado:
     case TipoColuna::NumeroFormatado:
-    case TipoColuna::MontanteFormatado: caixa(c).clear(); break;
+    case TipoColuna::MontanteFormatado:
+    case TipoColuna::MontanteDigitado: caixa(c).clear(); break;
     case TipoColuna::TextoLongo: linhas(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:

@@ -61,6 +61,9 @@ enum class TipoColuna {
                     // other text as typed
     MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
     Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
+    MontanteDigitado,  // money as Currency, written only when its box holds text (text that is no amount as 0):
+                       // an empty box keeps the stored amount, Null in a new row; shown through the row's pattern,
+                       // or as stored when it has none
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

@@ -392,3 +392,53 @@ TEST_F(FrmBaixaNotaTest, ANoteSettledElsewhereSendsTheUserBackToAFreshPickList) 
     EXPECT_EQ(janela->TxtCliente->text(), "0001");
     EXPECT_EQ(janela->TxtDinheiro->text(), "151,50");
 }
+
+// From the keyboard: Tab runs from the customer through the picking of the
+// notes to the window's commands; in the payment the person responsible
+// waits for the date and the observation for the person responsible, and
+// Enter in the observation goes to the settling button. Clearing empties
+// every box, label and total.
+TEST_F(FrmBaixaNotaTest, TheBoxesAreEnteredInTheirOrderAndClearingEmptiesThemAll) {
+    ui::ScriptedDesktop mesa;
+    janela->TxtCliente->setFocus();
+    std::vector<QWidget*> percorridos;
+    for (int i = 0; i < 6; ++i) {
+        typing::press(Qt::Key_Tab);
+        percorridos.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(percorridos, (std::vector<QWidget*>{janela->TxtDescCliente, janela->CmdSelecionaNota,
+                                                  janela->CmdRetiraNota, janela->CmdLimpar, janela->CmdFechar,
+                                                  janela->TxtCliente}));
+
+    paraOPagamento(mesa);
+    janela->ChkOutros->click();
+    digita(janela->TxtOutros, "151,50");
+    janela->TxtHistorico->setFocus();
+    janela->TxtHistorico->setText("010");
+    janela->TxtAutoriza->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtData);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtAutoriza);
+    janela->TxtObservacao->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtAutoriza);
+    janela->TxtAutoriza->setText("003");
+    janela->TxtObservacao->setFocus();
+    typing::type("Pago no caixa");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela->CmdBaixar);
+    EXPECT_EQ(janela->LblDescHistorico->text(), "Outros Bancos");
+    EXPECT_EQ(janela->LblDescAutoriza->text(), "Gerente");
+    EXPECT_EQ(janela->LblValorBaixado->text(), "151,50");
+
+    janela->CmdLimpar_Click();
+    for (QLineEdit* caixa : std::initializer_list<QLineEdit*>{
+             janela->TxtCliente, janela->TxtDescCliente, janela->TxtDesconto, janela->TxtDinheiro, janela->TxtCheque,
+             janela->TxtCartao, janela->TxtDeposito, janela->TxtOutros, janela->TxtHistorico, janela->TxtAutoriza,
+             janela->TxtObservacao})
+        EXPECT_EQ(caixa->text(), "") << caixa->objectName().toStdString();
+    for (ui::Label* rotulo : {janela->LblValor, janela->LblDescHistorico, janela->LblDescAutoriza,
+                              janela->LblValorTotal, janela->LblValorBaixado, janela->LblSaldo})
+        EXPECT_EQ(rotulo->text(), "") << rotulo->objectName().toStdString();
+    EXPECT_EQ(janela->TxtData->text(), "__/__/____");
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtCliente);
+}

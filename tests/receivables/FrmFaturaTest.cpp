@@ -524,3 +524,63 @@ TEST_F(FaturaTeste, ADateTypedWithTwoYearDigitsTakesTheCurrentCentury) {
     EXPECT_TRUE(janela->LblVencimento->isVisible());
     EXPECT_EQ(janela->TxtVencimento->text(), "__/__/____");
 }
+
+// ---- the header ---------------------------------------------------------------------
+
+// A closed invoice fills every box of the header; the next one shown replaces
+// them all, its empty columns included, and a row that names neither side
+// shows the destination; clearing empties them for a new number.
+TEST_F(FaturaTeste, AnInvoiceShownReplacesTheWholeHeaderAndClearingEmptiesIt) {
+    grava(teste.banco(), "Fatura",
+          {{"Numero", "000005"}, {"Data", QDate(2026, 3, 31)}, {"Vencimento", QDate(2026, 4, 30)},
+           {"OptOrigem", true}, {"OptDestino", false}, {"Cliente", "1"}, {"DescCliente", "Ana Souza"},
+           {"ClienteP", "0002"}, {"DescClienteP", QStringLiteral("Cerealista Bom Grão")},
+           {"Observacao", "Entregar na portaria"}, {"outrosvalores", "Frete De Retorno"}, {"valoro", "1234,5"}});
+    grava(teste.banco(), "Fatura", {{"Numero", "000006"}, {"Data", QDate(2026, 4, 2)}, {"Cliente", "0002"}});
+    abre();
+    const auto cabecalho = [this] {
+        const FrmFatura& j = *janela;
+        return QStringList{j.TxtFatura->text(),   j.TxtCliente->text(), j.TxtData->text(),
+                           j.TxtVencimento->text(), j.TxtClienteP->text(), j.TxtObs->text(),
+                           j.TxtOutros->text(),   j.TxtValorO->text(),  j.LblDescCliente->text(),
+                           j.LbldescClienteP->text()};
+    };
+
+    janela->TxtFatura->setText("5");
+    janela->TxtClienteP->setFocus();
+    EXPECT_EQ(cabecalho(), (QStringList{"000005", "0001", "31/03/2026", "30/04/2026", "0002", "Entregar na portaria",
+                                        "Frete De Retorno", "1.234,50", "Ana Souza",
+                                        QStringLiteral("Cerealista Bom Grão")}));
+    EXPECT_TRUE(janela->OptOrigem->isChecked());
+    EXPECT_FALSE(janela->LblVencimento->isVisible());
+
+    mesa.onModal("PesquisaFatura", [](ui::Form&) { Sessao().CodigoSelecionadoFatura = "000006"; });
+    janela->CmdFatura_Click();
+    EXPECT_EQ(cabecalho(), (QStringList{"000006", "0002", "02/04/2026", "__/__/____", "", "", "", "", "", ""}));
+    EXPECT_TRUE(janela->OptDestino->isChecked());
+    EXPECT_TRUE(janela->LblVencimento->isVisible());
+    EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "0002");
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
+
+    janela->CmdLimpar_Click();
+    EXPECT_EQ(cabecalho(), (QStringList{"000007", "", "__/__/____", "__/__/____", "", "", "", "", "", ""}));
+    EXPECT_EQ(janela->CmdFecharFatura->text(), "Fechar Fa&tura");
+}
+
+// Tab runs through the header, the panels' boxes and the commands, the paying
+// customer last (Enter reaches it from the number) and the item list after it.
+TEST_F(FaturaTeste, TabKeepsTheWindowsOrder) {
+    abre();
+    FrmFatura& j = *janela;
+    const std::vector<QWidget*> esperada{
+        j.TxtFatura, j.OptOrigem, j.OptDestino, j.TxtCliente, j.TxtData, j.TxtVencimento, j.OptPesquisa,
+        j.OptDigitacao, j.TxtDataD, j.TxtNumeroD, j.TxtNotaFiscalD, j.TxtPesoSaidaD, j.TxtPesoChegadaD, j.TxtFreteD,
+        j.TxtIcmsD, j.OptNumero, j.OptPeriodo, j.TxtCartaFrete, j.TxtConhecimento, j.TxtDataInicial, j.TxtDataFinal,
+        j.TxtPAdiantamento, j.TxtValorCobrar, j.CmdGravar, j.CmdExcluir, j.TxtOutros, j.TxtValorO,
+        j.CmdFecharFatura, j.CmdObs, j.CmdExcluirFatura, j.CmdVisualiza, j.CmdCR, j.CmdLimpar, j.cmdImprimir,
+        j.CmdFechar, j.TxtClienteP, j.LstDados};
+    std::vector<QWidget*> ordem{j.TxtFatura};
+    for (QWidget* w = j.TxtFatura->nextInFocusChain(); w != j.TxtFatura; w = w->nextInFocusChain())
+        if (std::find(esperada.begin(), esperada.end(), w) != esperada.end()) ordem.push_back(w);
+    EXPECT_EQ(ordem, esperada);
+}

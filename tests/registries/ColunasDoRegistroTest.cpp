@@ -622,3 +622,41 @@ TEST(ColunasDoRegistroTest, AWorkingBoxOfTheWindowsOwnKeepsWhatItHolds) {
     EXPECT_EQ(j.TxtDescricao->text(), QStringLiteral("30"));
     EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{j.TxtCodigo, j.TxtDescricao, j.cmdPesquisa}));
 }
+
+// Money written only when typed: a new row gets no amount from an empty box,
+// a stored amount stays while the box is left empty, and what is typed is
+// stored as money and shown back through the row's pattern.
+TEST(ColunasDoRegistroTest, MoneyWrittenOnlyWhenTypedKeepsTheStoredAmountWhileItsBoxIsEmpty) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtValorO = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{
+        {"valoro", TipoColuna::MontanteDigitado, TxtValorO, nullptr, nullptr, Trava::Sim, "#,###,##0.00"}};
+    const auto escreve = [&](bool nova) {
+        db::Recordset fatura = teste.banco().openTable(QStringLiteral("Fatura"));
+        if (nova) {
+            fatura.addNew();
+            fatura[QStringLiteral("Numero")] = QStringLiteral("000001");
+        } else {
+            fatura.edit();
+        }
+        gravaColunas(fatura, colunas, nova, "Numero");
+        fatura.update();
+        return teste.banco().openTable(QStringLiteral("Fatura"))[QStringLiteral("valoro")].value();
+    };
+    EXPECT_TRUE(escreve(true).isNull());
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+    } casos[] = {{"1234,5", "1.234,50"}, {"", "1.234,50"}, {"0,1", "0,10"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        TxtValorO->setText(QString::fromLatin1(caso.digitado));
+        const QVariant gravado = escreve(false);
+        limpaColunas(colunas);
+        EXPECT_TRUE(TxtValorO->text().isEmpty());
+        mostraColunas(teste.banco().openTable(QStringLiteral("Fatura")), colunas);
+        EXPECT_EQ(TxtValorO->text(), QString::fromLatin1(caso.mostrado));
+        EXPECT_EQ(gravado.value<Currency>(), *Currency::parse(QString::fromLatin1(caso.mostrado)));
+    }
+}
