@@ -86,7 +86,7 @@ ColunasDoRegistro FrmFatura::colunas() const {
         {"Numero", T::CodigoDaCaixa, TxtFatura},
         {"OptOrigem", T::Opcao, OptOrigem},
         {"OptDestino", T::Opcao, OptDestino},
-        {"Cliente", T::CodigoDoDocumento, TxtCliente, TxtFatura},
+        {"Cliente", T::Codigo, TxtCliente, TxtFatura},
         {"DescCliente", T::Rotulo, LblDescCliente},
         {"Data", T::Data, TxtData, TxtCliente},
         {"Vencimento", T::Data, TxtVencimento, TxtData},
@@ -120,7 +120,7 @@ ColunasDoRegistro FrmFatura::colunas() const {
         {nullptr, T::Botao, CmdLimpar},
         {nullptr, T::Botao, cmdImprimir},
         {nullptr, T::Botao, CmdFechar},
-        {"ClienteP", T::CodigoDoDocumento, TxtClienteP, TxtFatura},
+        {"ClienteP", T::Codigo, TxtClienteP, TxtFatura},
         {"DescClienteP", T::Rotulo, LbldescClienteP},
     };
 }
