@@ -64,6 +64,9 @@ enum class TipoColuna {
     MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
     CodigoCompleto,   // a three-digit code written with its zeros, however it was typed; shown as stored
     Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
+    CodigoNoRotulo,  // a label showing a code with its zeros, as many digits as the row's pattern has ("000");
+                     // other text as stored
+    ValorOuZero,   // an amount as Valor keeps it, an empty box stored as 0
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
