@@ -2,6 +2,7 @@
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "TextoDoPdf.h"
 #include "Typing.h"
@@ -140,6 +141,38 @@ TEST_F(RegistroDeEstoque, ANewRecordStartsWithNothingOnHandAndOneUnitPerPack) {
     EXPECT_EQ(estoques(), QStringList({"00000001|Vela|0|1|10|5,5|", "00000002|Lona|4||2|8|"}));
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
     EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
+}
+
+// A stored record shows every box and label, its product's codes with their
+// zeros; Tab goes through the boxes in order, the maximum waits for the name,
+// and clearing empties every one of them.
+TEST_F(RegistroDeEstoque, AStoredRecordShowsEveryBoxInTabOrderAndClearingEmptiesThem) {
+    abre();
+    digitaCodigo("2");
+    const std::pair<QWidget*, const char*> mostrados[] = {
+        {janela->TxtCodigo, "00000002"},           {janela->TxtProduto, "Lona"},
+        {janela->TxtMaximo, "8"},                  {janela->TxtMinimo, "2"},
+        {janela->LblAtual, "4"},                   {janela->lblGrupo, "001"},
+        {janela->LblDescGrupo, "Motor"},           {janela->LblSubGrupo, "002"},
+        {janela->LblDescSubGrupo, "Velas"},        {janela->LblMarca, "007"},
+        {janela->LblDescMarca, "Bosch"},           {janela->LblFornecedor, "00012"},
+        {janela->LblDescFornecedor, "Auto Peças"}, {janela->LblDescEmbalagem1, "UN"},
+        {janela->LblDescEmbalagem2, "UN"},         {janela->LblDescEmbalagem3, "UN"},
+    };
+    const auto texto = [](QWidget* controle) {
+        if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) return caixa->text();
+        return static_cast<ui::Label*>(controle)->text();
+    };
+    for (const auto& [controle, esperado] : mostrados)
+        EXPECT_EQ(texto(controle), QString::fromUtf8(esperado)) << controle->objectName().toStdString();
+    const QStringList ordem{"TxtCodigo", "SSCommand1", "TxtProduto", "TxtMaximo", "TxtMinimo"};
+    EXPECT_EQ(ordemDoTab(*janela, janela->TxtCodigo).mid(0, ordem.size()), ordem);
+
+    janela->CmdLimpar_Click();
+    for (const auto& [controle, esperado] : mostrados)
+        EXPECT_TRUE(texto(controle).isEmpty()) << controle->objectName().toStdString();
+    janela->TxtMaximo->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtProduto);
 }
 
 TEST_F(RegistroDeEstoque, EmptyFieldsStopASaveOrAChangeWithTheirOwnMessage) {
