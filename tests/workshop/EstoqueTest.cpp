@@ -582,6 +582,43 @@ TEST_F(Acerto, AFailureInTheLastWriteLeavesNothingAndYesTriesTheWholeAdjustmentA
     EXPECT_EQ(acertos().size(), 1);
 }
 
+// The product of the stock record shows in its labels, the brand with its
+// zeros; Tab goes through the adjustment in order, past the direction not
+// chosen, and clearing empties it.
+TEST_F(Acerto, TheProductShowsInItsLabelsTabGoesInOrderAndClearingEmptiesIt) {
+    estoque("00000001", "Óleo 20W50", 8);
+    janela.TxtCodigo->setFocus();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    const std::pair<ui::Label*, const char*> rotulos[] = {
+        {janela.LblCodGrupo, "001"},    {janela.LblDescGrupo, "Motor"},     {janela.lblCodSubGrupo, "002"},
+        {janela.LblDescSubGrupo, "Velas"}, {janela.LblMarca, "007"},        {janela.LblDescMarca, "Bosch"},
+        {janela.LblCodEmbalagem, "UN"}, {janela.LblDescEmbalagem, "Unidade"}, {janela.LblQuantidade, "8"},
+    };
+    for (const auto& [rotulo, esperado] : rotulos)
+        EXPECT_EQ(rotulo->text(), esperado) << rotulo->objectName().toStdString();
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000001");
+    EXPECT_EQ(janela.TxtNome->text(), "Óleo 20W50");
+    EXPECT_EQ(ordemDoTab(janela, janela.OptSaida),
+              QStringList({"OptSaida", "TxtCodigo", "cmdPesquisa", "TxtNome", "TxtData", "CmdCalendario2",
+                           "TxtResponsavel", "CmdPesquisa5", "TxtQuantidade", "TxtObservacao", "CmdBaixar", "CmdLimpar",
+                           "CmdFechar"}));
+
+    typing::type("100326");
+    typing::press(Qt::Key_Return);
+    typing::type("maria");
+    typing::press(Qt::Key_Return);
+    typing::type("2");
+    janela.TxtObservacao->setPlainText("contagem");
+    janela.LimpaCampos();
+    for (const auto& [rotulo, esperado] : rotulos)
+        EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
+    for (const ui::TextBox* caixa : {janela.TxtCodigo, janela.TxtNome, janela.TxtResponsavel, janela.TxtQuantidade})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_TRUE(janela.TxtObservacao->toPlainText().isEmpty());
+}
+
 TEST_F(Acerto, TheDateTakesItsCenturyByPivotFiftyAndEnterGivesToday) {
     estoque("00000001", "Óleo 20W50", 8);
     struct Caso {
