@@ -291,6 +291,39 @@ TEST_F(JanelaDeEntrada, ItemsListedKeepTheWindowFromClearingOrClosing) {
     EXPECT_EQ(QApplication::focusWidget(), janela.CmdFecharNota);
 }
 
+// Tab goes through the header, the charges, the item buttons and the closing;
+// each header box and each charge waits for the one before it, and clearing
+// empties both, the header open again and the charges closed.
+TEST_F(JanelaDeEntrada, TabGoesThroughTheHeaderAndChargesEachWaitingForTheOneBeforeAndClearingEmptiesThem) {
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtFornecedor),
+              QStringList({"TxtFornecedor", "TxtNotaFiscal", "TxtData", "ChkEmbalagem", "TxtFrete", "TxtIcmdSub",
+                           "TxtDespesas", "TxtValorTotal", "CmdIncluir", "CmdAlterar", "CmdExcluir", "CmdFecharNota",
+                           "TxtBaseCalculo", "TxtValorIcms", "TxtValor", "LstProduto", "cmdPesquisa", "CmdLimpar",
+                           "CmdFechar", "CmdCalendario1"}));
+    janela.TxtData->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFornecedor);
+
+    cabecalho();
+    janela.TxtValorTotal->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFrete);
+    typing::type("50");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtIcmdSub);
+
+    janela.CmdLimpar_Click();
+    for (const ui::TextBox* caixa : {janela.TxtFornecedor, janela.TxtNotaFiscal, janela.TxtFrete})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_TRUE(janela.LblDescFornecedor->text().isEmpty());
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    for (const QWidget* aberto : std::initializer_list<const QWidget*>{janela.TxtFornecedor, janela.cmdPesquisa,
+                                                                       janela.TxtNotaFiscal, janela.TxtData,
+                                                                       janela.CmdCalendario1, janela.ChkEmbalagem})
+        EXPECT_TRUE(aberto->isEnabled()) << aberto->objectName().toStdString();
+    for (const QWidget* despesa : std::initializer_list<const QWidget*>{janela.TxtFrete, janela.TxtIcmdSub,
+                                                                        janela.TxtDespesas, janela.TxtValorTotal})
+        EXPECT_FALSE(despesa->isEnabled()) << despesa->objectName().toStdString();
+}
+
 // Changing an item shows its stored amounts; a change that touches nothing
 // writes the same row back, pieces per unit left empty staying empty, so
 // that the closing still counts one piece a unit. Deleting takes only the
