@@ -65,7 +65,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::MascaraGravada:
     case TipoColuna::CepGravado: return QVariant(mascara(c).text());
     case TipoColuna::Rotulo:
-    case TipoColuna::Descricao: return QVariant(rotulo(c).text());
+    case TipoColuna::Descricao:
+    case TipoColuna::CodigoNoRotulo: return QVariant(rotulo(c).text());
     case TipoColuna::Lista: return QVariant(lista(c).currentText());
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
@@ -79,6 +80,7 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
         const std::optional<Currency> valor = Currency::parse(caixa(c).text());
         return valor ? QVariant::fromValue(*valor) : QVariant();
     }
+    case TipoColuna::ValorOuZero: return QVariant::fromValue(Currency::parse(caixa(c).text()).value_or(Currency()));
     case TipoColuna::Montante:
     case TipoColuna::Inteiro:
     case TipoColuna::MontanteFormatado:
@@ -135,6 +137,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
         break;
     case TipoColuna::Rotulo:
     case TipoColuna::Descricao: rotulo(c).setText(campo.toString()); break;
+    case TipoColuna::CodigoNoRotulo: rotulo(c).setText(CodigoComZeros(campo.toString(), qstrlen(c.formato))); break;
     case TipoColuna::Lista: lista(c).setEditText(campo.toString()); break;
     case TipoColuna::Opcao:
         if (campo.toBool()) opcao(c).setChecked(true);
@@ -146,7 +149,8 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
             desmarca(opcao(c));
         break;
     case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
-    case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
+    case TipoColuna::Valor:
+    case TipoColuna::ValorOuZero: caixa(c).setText(campo.toCurrency().toString(2)); break;
     case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
     case TipoColuna::MontanteSimples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); break;
@@ -176,6 +180,7 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::Codigo:
     case TipoColuna::Comissao:
     case TipoColuna::Valor:
+    case TipoColuna::ValorOuZero:
     case TipoColuna::Montante:
     case TipoColuna::Inteiro:
     case TipoColuna::MontanteEscrito:
@@ -200,7 +205,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::CepMascarado:
     case TipoColuna::CepGravado: mascara(c).setText(CepLimpo); break;
     case TipoColuna::Rotulo:
-    case TipoColuna::Descricao: rotulo(c).clear(); break;
+    case TipoColuna::Descricao:
+    case TipoColuna::CodigoNoRotulo: rotulo(c).clear(); break;
     case TipoColuna::Lista:
         lista(c).setCurrentIndex(-1);
         lista(c).setEditText(QString());
@@ -260,7 +266,8 @@ namespace {
 
 // Labels are only shown, and a hidden code rides on its name box's row.
 bool soMostrada(const ColunaDoRegistro& c) {
-    return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta;
+    return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta ||
+           c.tipo == TipoColuna::CodigoNoRotulo;
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ enum class TipoColuna {
     MontanteDigitado,  // money as Currency, written only when its box holds text (text that is no amount as 0):
                        // an empty box keeps the stored amount, Null in a new row; shown through the row's pattern,
                        // or as stored when it has none
+    CodigoNoRotulo,  // a label showing a code with its zeros, as many digits as the row's pattern has ("000");
+                     // other text as stored
+    ValorOuZero,   // an amount as Valor keeps it, an empty box stored as 0
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

@@ -23,6 +23,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 #include "workshop/Avisos.h"
 #include "workshop/Controles.h"
@@ -42,6 +43,51 @@ const QString MaiorQueOEstoque =
 const QString SemEntradaNoEstoque = QStringLiteral("Este produto não foi dado entrada no estoque");
 
 db::Database& banco() { return Sessao().BancoDados; }
+
+// The stock record's code and name, as the adjustment keeps them too.
+ColunasDoRegistro itemDoEstoque(const FrmAcertoEstoque& j) {
+    return {
+        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        {"Produto", TipoColuna::Texto, j.TxtNome},
+    };
+}
+
+// The adjustment's boxes in the order Tab goes through them, each waiting for
+// the one before it: the date for the product, the responsible user for the
+// date, the quantity for the user. The quantity keeps no column of its own:
+// the log takes it as the stock moves by it.
+ColunasDoRegistro colunas(const FrmAcertoEstoque& j) {
+    ColunasDoRegistro colunas = {
+        {"optsaida", TipoColuna::Opcao, j.OptSaida},
+        {"optentrada", TipoColuna::Opcao, j.OptEntrada},
+    };
+    const ColunasDoRegistro doEstoque = itemDoEstoque(j);
+    colunas.insert(colunas.end(), doEstoque.begin(), doEstoque.end());
+    colunas.insert(colunas.end(), {
+        {"Data", TipoColuna::Mascara, j.TxtData, j.TxtNome},
+        {nullptr, TipoColuna::Botao, j.CmdCalendario2},
+        {"Responsavel", TipoColuna::Texto, j.TxtResponsavel, j.TxtData},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa5},
+        {nullptr, TipoColuna::Texto, j.TxtQuantidade, j.TxtResponsavel},
+        {"Observacao", TipoColuna::TextoLongo, j.TxtObservacao},
+    });
+    return colunas;
+}
+
+// The product of the stock record shown.
+ColunasDoRegistro produto(const FrmAcertoEstoque& j) {
+    return {
+        {"Grupo", TipoColuna::Rotulo, j.LblCodGrupo},
+        {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
+        {"SubGrupo", TipoColuna::Rotulo, j.lblCodSubGrupo},
+        {"DescSubGrupo", TipoColuna::Rotulo, j.LblDescSubGrupo},
+        {"Marca", TipoColuna::CodigoNoRotulo, j.LblMarca, nullptr, nullptr, Trava::Sim, "000"},
+        {"DescMarca", TipoColuna::Rotulo, j.LblDescMarca},
+        {"Embalagem", TipoColuna::Rotulo, j.LblCodEmbalagem},
+        {"DescEmbalagem", TipoColuna::Rotulo, j.LblDescEmbalagem},
+    };
+}
 
 }  // namespace
 
@@ -82,9 +128,9 @@ void FrmAcertoEstoque::criaControles() {
                           QStringLiteral("Fecha a janela atual."), 6960, 5400, 1095);
     CmdBaixar->setEnabled(false);
 
-    QWidget* ordem[] = {OptSaida, OptEntrada, TxtCodigo, cmdPesquisa, TxtNome, TxtData, CmdCalendario2, TxtResponsavel,
-                        CmdPesquisa5, TxtQuantidade, TxtObservacao, CmdBaixar, CmdLimpar, CmdFechar};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    std::vector<QWidget*> ordem = ordemDeEntrada(colunas(*this));
+    ordem.insert(ordem.end(), {CmdBaixar, CmdLimpar, CmdFechar});
+    OrdenaTabulacao(ordem);
 }
 
 void FrmAcertoEstoque::criaProduto() {
@@ -167,17 +213,7 @@ void FrmAcertoEstoque::conecta() {
     ui::connectHandlersByName(*this);
     connect(CmdLimpar, &ui::CommandButton::clicked, this, &FrmAcertoEstoque::LimpaCampos);
     connect(&ui::MouseEvents::of(*CmdFechar), &ui::MouseEvents::click, this, &FrmAcertoEstoque::unload);
-    // A box waits for the one before it: the date for the product, the
-    // responsible user for the date, the quantity for the user.
-    connect(TxtData, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtNome->text().isEmpty()) TxtNome->setFocus();
-    });
-    connect(TxtResponsavel, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtData->text() == TxtData->emptyText()) TxtData->setFocus();
-    });
-    connect(TxtQuantidade, &ui::TextBox::gotFocus, this, [this] {
-        if (TxtResponsavel->text().isEmpty()) TxtResponsavel->setFocus();
-    });
+    ligaFluxoDeEntrada(*this, colunas(*this));
 }
 
 void FrmAcertoEstoque::Form_Load() {
@@ -231,12 +267,9 @@ void FrmAcertoEstoque::LimpaProduto() {
 }
 
 void FrmAcertoEstoque::LimpaCampos() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtNome, TxtQuantidade, TxtResponsavel}) caixa->clear();
-    for (ui::Label* rotulo : {LblCodGrupo, LblDescGrupo, lblCodSubGrupo, LblDescSubGrupo, LblMarca, LblDescMarca,
-                              LblCodEmbalagem, LblDescEmbalagem, LblQuantidade})
-        rotulo->clear();
-    TxtObservacao->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(colunas(*this));
+    limpaColunas(produto(*this));
+    LblQuantidade->clear();
     CmdBaixar->setEnabled(false);
     codigoMostrado_.clear();
 }
@@ -245,18 +278,11 @@ void FrmAcertoEstoque::LimpaCampos() {
 // nothing of the product shown before stays.
 void FrmAcertoEstoque::MostraDados() {
     const QString codigo = TabelaEstoque["Codigo"].toString();
-    TxtCodigo->setText(codigo);
-    TxtNome->setText(TabelaEstoque["Produto"].toString());
-    const bool temProduto = Procura(TabelaProduto, codigo);
-    const auto campo = [&](const char* nome) { return temProduto ? TabelaProduto[QString::fromLatin1(nome)].toString() : QString(); };
-    LblCodGrupo->setText(campo("Grupo"));
-    LblDescGrupo->setText(campo("DescGrupo"));
-    lblCodSubGrupo->setText(campo("SubGrupo"));
-    LblDescSubGrupo->setText(campo("DescSubGrupo"));
-    LblMarca->setText(temProduto ? CodigoDigitado(campo("Marca"), 3) : QString());
-    LblDescMarca->setText(campo("DescMarca"));
-    LblCodEmbalagem->setText(campo("Embalagem"));
-    LblDescEmbalagem->setText(campo("DescEmbalagem"));
+    // Quietly: an emptied name would take the code away with it.
+    limpaColunas(itemDoEstoque(*this), Sinais::Calados);
+    mostraColunas(TabelaEstoque, itemDoEstoque(*this));
+    limpaColunas(produto(*this));
+    if (Procura(TabelaProduto, codigo)) mostraColunas(TabelaProduto, produto(*this));
     const Currency atual = TabelaEstoque["Atual"].toCurrency();
     LblQuantidade->setText(QuantidadeMostrada(atual));
     CmdBaixar->setEnabled(!(saida() && atual == Currency()));
@@ -458,13 +484,13 @@ void FrmAcertoEstoque::CmdBaixar_Click() {
     // name the box held: the box shows that user, as registered, and the
     // adjustment records what the box shows.
     if (Procura(TabelaUsuario, sessao.UsuarioSelecionado)) TxtResponsavel->setText(TabelaUsuario["Nome"].toString());
-    if (GravaAcerto(TxtResponsavel->text())) LimpaCampos();
+    if (GravaAcerto()) LimpaCampos();
 }
 
-bool FrmAcertoEstoque::GravaAcerto(const QString& responsavel) {
+bool FrmAcertoEstoque::GravaAcerto() {
     for (;;) {
         try {
-            const std::optional<Recusa> recusa = escreveAcerto(responsavel);
+            const std::optional<Recusa> recusa = escreveAcerto();
             if (!recusa) return true;
             Avisa(recusa->texto, recusa->estilo);
             return false;
@@ -475,7 +501,7 @@ bool FrmAcertoEstoque::GravaAcerto(const QString& responsavel) {
     }
 }
 
-std::optional<FrmAcertoEstoque::Recusa> FrmAcertoEstoque::escreveAcerto(const QString& responsavel) {
+std::optional<FrmAcertoEstoque::Recusa> FrmAcertoEstoque::escreveAcerto() {
     const bool deSaida = saida();
     const QString codigo = codigoMostrado_;
     const Currency quantidade = Currency::parse(TxtQuantidade->text()).value_or(Currency());
@@ -492,15 +518,10 @@ std::optional<FrmAcertoEstoque::Recusa> FrmAcertoEstoque::escreveAcerto(const QS
 
     db::Recordset acerto = banco().openTable(QStringLiteral("AcertoEstoque"));
     acerto.addNew();
+    gravaColunas(acerto, colunas(*this), true, "Codigo");
     acerto["Codigo"] = codigo;
-    acerto["Produto"] = TxtNome->text();
-    acerto["optsaida"] = deSaida;
-    acerto["optentrada"] = !deSaida;
-    acerto["Data"] = TxtData->text();
-    acerto["Responsavel"] = responsavel;
     acerto["Atual"] = QVariant::fromValue(atual);
     acerto["Baixado"] = QVariant::fromValue(quantidade);
-    acerto["Observacao"] = TxtObservacao->toPlainText();
     acerto.update();
 
     estoque.edit();
@@ -512,8 +533,8 @@ std::optional<FrmAcertoEstoque::Recusa> FrmAcertoEstoque::escreveAcerto(const QS
     if (!deSaida) {
         db::Recordset entrada = banco().openTable(QStringLiteral("Estoque"));
         entrada.addNew();
+        gravaColunas(entrada, itemDoEstoque(*this), true, "Codigo");
         entrada["Codigo"] = codigo;
-        entrada["Produto"] = TxtNome->text();
         entrada["DataEntrada"] = hoje;
         entrada["Unidade"] = QVariant::fromValue(quantidade);
         entrada.update();

@@ -87,7 +87,7 @@ private:
     bool quantidadeAcimaDoEstoque() const;
     // The adjustment in one write: log, stock, dates and entry row, or none
     // of them. False when it was refused or failed (already said).
-    bool GravaAcerto(const QString& responsavel);
+    bool GravaAcerto();
     // Why an adjustment was not written, found inside its write.
     struct Recusa {
         QString texto;
@@ -95,7 +95,7 @@ private:
     };
     // The write itself; a refusal rolls it back, an engine error is thrown
     // after the rollback.
-    std::optional<Recusa> escreveAcerto(const QString& responsavel);
+    std::optional<Recusa> escreveAcerto();
     void LimpaProduto();
 
     db::Recordset TabelaEstoque;

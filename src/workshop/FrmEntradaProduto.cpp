@@ -25,6 +25,7 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ColunasDoRegistro.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/CaixaDoFornecedor.h"
@@ -48,6 +49,40 @@ const QString CampoObrigatorio =
 db::Database& banco() { return Sessao().BancoDados; }
 
 Currency ValorDe(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+
+// The invoice's header in the order Tab goes through it, each box waiting for
+// the one before it. The closing and the items take what it holds; no row is
+// written from it here.
+ColunasDoRegistro cabecalho(const FrmEntradaProduto& j) {
+    return {
+        {nullptr, TipoColuna::Texto, j.TxtFornecedor},
+        {nullptr, TipoColuna::Rotulo, j.LblDescFornecedor},
+        {nullptr, TipoColuna::Texto, j.TxtNotaFiscal, j.TxtFornecedor, j.TxtData},
+        {nullptr, TipoColuna::Mascara, j.TxtData, j.TxtNotaFiscal},
+        // The packaging choice stays open once the header is locked.
+        {nullptr, TipoColuna::Botao, j.ChkEmbalagem, nullptr, nullptr, Trava::Nao},
+    };
+}
+
+// The charges, typed after the header and before any item, each waiting for
+// the one before it.
+ColunasDoRegistro despesas(const FrmEntradaProduto& j) {
+    return {
+        {nullptr, TipoColuna::Texto, j.TxtFrete},
+        {nullptr, TipoColuna::Texto, j.TxtIcmdSub, j.TxtFrete},
+        {nullptr, TipoColuna::Texto, j.TxtDespesas, j.TxtIcmdSub},
+        {nullptr, TipoColuna::Texto, j.TxtValorTotal, j.TxtDespesas},
+    };
+}
+
+// The closing's amounts, shown only while the invoice closes.
+ColunasDoRegistro fechamento(const FrmEntradaProduto& j) {
+    return {
+        {nullptr, TipoColuna::Texto, j.TxtBaseCalculo},
+        {nullptr, TipoColuna::Texto, j.TxtValorIcms},
+        {nullptr, TipoColuna::Texto, j.TxtValor},
+    };
+}
 
 ConfiguracaoCaixa fornecedor() {
     ConfiguracaoCaixa c =
@@ -76,25 +111,13 @@ void FrmEntradaProduto::criaControles() {
     criaItens();
     criaFechamento();
     criaBotoes();
-    setTabOrder(TxtFornecedor, TxtNotaFiscal);
-    setTabOrder(TxtNotaFiscal, TxtData);
-    setTabOrder(TxtData, ChkEmbalagem);
-    setTabOrder(ChkEmbalagem, TxtFrete);
-    setTabOrder(TxtFrete, TxtIcmdSub);
-    setTabOrder(TxtIcmdSub, TxtDespesas);
-    setTabOrder(TxtDespesas, TxtValorTotal);
-    setTabOrder(TxtValorTotal, CmdIncluir);
-    setTabOrder(CmdIncluir, CmdAlterar);
-    setTabOrder(CmdAlterar, CmdExcluir);
-    setTabOrder(CmdExcluir, CmdFecharNota);
-    setTabOrder(CmdFecharNota, TxtBaseCalculo);
-    setTabOrder(TxtBaseCalculo, TxtValorIcms);
-    setTabOrder(TxtValorIcms, TxtValor);
-    setTabOrder(TxtValor, LstProduto);
-    setTabOrder(LstProduto, cmdPesquisa);
-    setTabOrder(cmdPesquisa, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
-    setTabOrder(CmdFechar, CmdCalendario1);
+    // The header's lookup and calendar buttons are reached last.
+    std::vector<QWidget*> ordem = ordemDeEntrada(cabecalho(*this));
+    for (QWidget* despesa : ordemDeEntrada(despesas(*this))) ordem.push_back(despesa);
+    ordem.insert(ordem.end(), {CmdIncluir, CmdAlterar, CmdExcluir, CmdFecharNota});
+    for (QWidget* valor : ordemDeEntrada(fechamento(*this))) ordem.push_back(valor);
+    ordem.insert(ordem.end(), {LstProduto, cmdPesquisa, CmdLimpar, CmdFechar, CmdCalendario1});
+    OrdenaTabulacao(ordem);
 }
 
 void FrmEntradaProduto::criaCabecalho() {
@@ -192,7 +215,8 @@ void FrmEntradaProduto::criaFechamento() {
     TxtValorIcms = CriaCaixa(this, QStringLiteral("TxtValorIcms"), 10, QString(), 7620, 4980, 1455);
     Label2 = CriaRotulo(this, QStringLiteral("Informe o valor da Nota Fiscal.:"), 120, 5430, 3720, QStringLiteral("Label2"));
     TxtValor = CriaCaixa(this, QStringLiteral("TxtValor"), 10, QString(), 3960, 5400, 1455);
-    for (ui::TextBox* c : {TxtBaseCalculo, TxtValorIcms, TxtValor}) {
+    for (const ColunaDoRegistro& valor : fechamento(*this)) {
+        auto* c = static_cast<ui::TextBox*>(valor.controle);
         c->setAlignment(Qt::AlignRight);
         Valor.liga(*c);
     }
@@ -230,23 +254,8 @@ void FrmEntradaProduto::conecta() {
     connect(TxtFornecedor, &ui::TextBox::lostFocus, this, fornecedorAchado);
     connect(cmdPesquisa, &ui::CommandButton::clicked, this, fornecedorAchado);
 
-    // Each header box and each charge waits for the one before it.
-    const auto espera = [this](QWidget* caixa, ui::TextBox* anterior) {
-        connect(static_cast<ui::TextBox*>(caixa), &ui::TextBox::gotFocus, this, [anterior] {
-            if (anterior->text().isEmpty()) anterior->setFocus();
-        });
-    };
-    espera(TxtNotaFiscal, TxtFornecedor);
-    espera(TxtData, TxtNotaFiscal);
-    espera(TxtIcmdSub, TxtFrete);
-    espera(TxtDespesas, TxtIcmdSub);
-    espera(TxtValorTotal, TxtDespesas);
-
-    connect(TxtNotaFiscal, &ui::TextBox::keyPress, this, [this](int& keyAscii) {
-        if (keyAscii != ui::vbKeyReturn) return;
-        keyAscii = 0;
-        TxtData->setFocus();
-    });
+    ligaFluxoDeEntrada(*this, cabecalho(*this));
+    ligaFluxoDeEntrada(*this, despesas(*this));
     ui::connectHandlersByName(*this);
     connect(ChkEmbalagem, &QCheckBox::clicked, this, [this] {
         if (TxtFrete->isEnabled()) TxtFrete->setFocus();
@@ -314,9 +323,8 @@ void FrmEntradaProduto::VerificaNota() {
         LimpaEntrada();
         return;
     }
-    for (QWidget* despesa : {TxtFrete, TxtIcmdSub, TxtDespesas, TxtValorTotal}) despesa->setEnabled(true);
-    for (QWidget* cabecalho : std::initializer_list<QWidget*>{TxtFornecedor, cmdPesquisa, TxtNotaFiscal, TxtData, CmdCalendario1})
-        cabecalho->setEnabled(false);
+    travaColunas(despesas(*this), false);
+    travaCabecalho(true);
     ChkEmbalagem->setFocus();
 }
 
@@ -363,7 +371,7 @@ void FrmEntradaProduto::aceitaTotalProdutos(bool aoSair) {
     if (aoSair) TxtValorTotal->setText(Valor.formata(TxtValorTotal->text()));
     CmdIncluir->setEnabled(true);
     CmdIncluir->setFocus();
-    for (QWidget* despesa : {TxtFrete, TxtIcmdSub, TxtDespesas, TxtValorTotal}) despesa->setEnabled(false);
+    travaColunas(despesas(*this), true);
 }
 
 // ---- the items ---------------------------------------------------------------------------
@@ -425,18 +433,17 @@ bool FrmEntradaProduto::eventFilter(QObject* objeto, QEvent* evento) {
 
 // ---- clearing and closing ------------------------------------------------------------------
 
+void FrmEntradaProduto::travaCabecalho(bool travado) {
+    travaColunas(cabecalho(*this), travado);
+    for (QWidget* botao : std::initializer_list<QWidget*>{cmdPesquisa, CmdCalendario1}) botao->setEnabled(!travado);
+}
+
 void FrmEntradaProduto::LimpaEntrada() {
-    TxtFornecedor->clear();
-    LblDescFornecedor->clear();
-    TxtNotaFiscal->clear();
-    TxtData->setText(TxtData->emptyText());
+    limpaColunas(cabecalho(*this));
     ChkEmbalagem->setChecked(false);
-    for (QWidget* cabecalho : std::initializer_list<QWidget*>{TxtFornecedor, TxtNotaFiscal, cmdPesquisa, TxtData, CmdCalendario1})
-        cabecalho->setEnabled(true);
-    for (ui::TextBox* despesa : {TxtFrete, TxtIcmdSub, TxtDespesas, TxtValorTotal}) {
-        despesa->clear();
-        despesa->setEnabled(false);
-    }
+    travaCabecalho(false);
+    limpaColunas(despesas(*this));
+    travaColunas(despesas(*this), true);
     LstProduto->clear();
     for (QWidget* b : {CmdIncluir, CmdAlterar, CmdExcluir, CmdFecharNota}) b->setEnabled(false);
     LblIcmsAcumulado->clear();
@@ -452,14 +459,14 @@ void FrmEntradaProduto::LimpaItem() {
 }
 
 void FrmEntradaProduto::LimpaNota() {
-    for (ui::TextBox* c : {TxtBaseCalculo, TxtValorIcms, TxtValor}) c->clear();
+    limpaColunas(fechamento(*this));
     LimpaItem();
     LimpaEntrada();
 }
 
 void FrmEntradaProduto::mostraFechamento(bool visivel) {
-    for (QWidget* c : std::initializer_list<QWidget*>{LblCodigo, Label1, Label2, TxtBaseCalculo, TxtValorIcms, TxtValor})
-        c->setVisible(visivel);
+    for (QWidget* legenda : std::initializer_list<QWidget*>{LblCodigo, Label1, Label2}) legenda->setVisible(visivel);
+    for (QWidget* valor : ordemDeEntrada(fechamento(*this))) valor->setVisible(visivel);
 }
 
 // While the invoice has items the window neither clears nor closes: they are

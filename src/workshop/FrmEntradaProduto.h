@@ -92,6 +92,8 @@ private:
     void criaBotoes();
     void conecta();
     void VerificaNota();
+    // The header, with its lookup and calendar buttons, closed to typing or open again.
+    void travaCabecalho(bool travado);
     void LimpaEntrada();
     void LimpaItem();
     void LimpaNota();

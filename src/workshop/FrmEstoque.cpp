@@ -10,9 +10,9 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
-#include "registries/PesquisaBase.h"
 #include "workshop/CaixaDeNumero.h"
 
 namespace {
@@ -43,6 +43,53 @@ const QString MontadoEmOutraEstacao =
     QStringLiteral("Atenção!!! Este produto já foi montado no estoque por outro usuário. Verifique!!!");
 
 QString CodigoDoProduto(const QString& texto) { return CodigoDigitado(texto, LarguraCodigo); }
+
+// The limits are all a change writes: the units on hand move elsewhere.
+ColunasDoRegistro limites(const FrmEstoque& j) {
+    return {
+        {"Maximo", TipoColuna::Texto, j.TxtMaximo, j.TxtProduto},
+        {"Minimo", TipoColuna::Texto, j.TxtMinimo, j.TxtMaximo},
+    };
+}
+
+// The boxes of a stock record in the order Tab goes through them: what a new
+// record writes.
+ColunasDoRegistro registro(const FrmEstoque& j) {
+    ColunasDoRegistro colunas = {
+        {"Codigo", TipoColuna::CodigoDaCaixa, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.SSCommand1},
+        {"Produto", TipoColuna::Texto, j.TxtProduto},
+    };
+    const ColunasDoRegistro quantidades = limites(j);
+    colunas.insert(colunas.end(), quantidades.begin(), quantidades.end());
+    return colunas;
+}
+
+// A stored record shows its units on hand too.
+ColunasDoRegistro estoque(const FrmEstoque& j) {
+    ColunasDoRegistro colunas = registro(j);
+    colunas.push_back({"Atual", TipoColuna::Rotulo, j.LblAtual});
+    return colunas;
+}
+
+// What the window shows of the product itself, its pack in each quantity's
+// unit.
+ColunasDoRegistro produto(const FrmEstoque& j) {
+    return {
+        {"Produto", TipoColuna::Texto, j.TxtProduto},
+        {"Grupo", TipoColuna::CodigoNoRotulo, j.lblGrupo, nullptr, nullptr, Trava::Sim, "000"},
+        {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
+        {"SubGrupo", TipoColuna::CodigoNoRotulo, j.LblSubGrupo, nullptr, nullptr, Trava::Sim, "000"},
+        {"DescSubGrupo", TipoColuna::Rotulo, j.LblDescSubGrupo},
+        {"Marca", TipoColuna::CodigoNoRotulo, j.LblMarca, nullptr, nullptr, Trava::Sim, "000"},
+        {"DescMarca", TipoColuna::Rotulo, j.LblDescMarca},
+        {"Fornecedor", TipoColuna::CodigoNoRotulo, j.LblFornecedor, nullptr, nullptr, Trava::Sim, "00000"},
+        {"DescFornecedor", TipoColuna::Rotulo, j.LblDescFornecedor},
+        {"Embalagem", TipoColuna::Rotulo, j.LblDescEmbalagem1},
+        {"Embalagem", TipoColuna::Rotulo, j.LblDescEmbalagem2},
+        {"Embalagem", TipoColuna::Rotulo, j.LblDescEmbalagem3},
+    };
+}
 
 }  // namespace
 
@@ -114,7 +161,7 @@ void FrmEstoque::criaControles() {
     ui::setHint(*CmdExcluir, QStringLiteral("Exclui o registro contido nos campos."));
     ui::setHint(*CmdLimpar, QStringLiteral("Limpa os campos da tela."));
 
-    ordenaTabulacao({TxtCodigo, SSCommand1, TxtProduto, TxtMaximo, TxtMinimo});
+    ordenaTabulacao(ordemDeEntrada(registro(*this)));
     ligaCaixa<FrmEstoque>(*this, TxtCodigo,
                           {.Click = &FrmEstoque::TxtCodigo_Click,
                            .GotFocus = &FrmEstoque::TxtCodigo_GotFocus,
@@ -124,8 +171,7 @@ void FrmEstoque::criaControles() {
     ligaCaixa<FrmEstoque>(*this, TxtMaximo, {.KeyPress = &FrmEstoque::TxtMaximo_KeyPress});
     ligaCaixa<FrmEstoque>(*this, TxtMinimo,
                           {.KeyPress = &FrmEstoque::TxtMinimo_KeyPress, .LostFocus = &FrmEstoque::TxtMinimo_LostFocus});
-    protegeEntrada(TxtMaximo, {TxtProduto});
-    protegeEntrada(TxtMinimo, {TxtMaximo});
+    ligaFluxoDeEntrada(*this, registro(*this));
     ui::connectHandlersByName(*this);
 }
 
@@ -158,10 +204,8 @@ bool FrmEstoque::buscaProduto(const QString& codigo) {
 }
 
 void FrmEstoque::limpa() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtProduto, TxtMaximo, TxtMinimo}) caixa->clear();
-    for (ui::Label* rotulo : {lblGrupo, LblDescGrupo, LblSubGrupo, LblDescSubGrupo, LblMarca, LblDescMarca, LblFornecedor,
-                              LblDescFornecedor, LblAtual, LblDescEmbalagem1, LblDescEmbalagem2, LblDescEmbalagem3})
-        rotulo->clear();
+    limpaColunas(estoque(*this));
+    limpaColunas(produto(*this));
     codigoMostrado_.clear();
     quantidadesMostradas_.clear();
 }
@@ -173,7 +217,7 @@ void FrmEstoque::LimpaCampos() {
 
 void FrmEstoque::LimpaCamposFoco() {
     limpa();
-    poeEmRepouso({TxtCodigo, TxtProduto, TxtMaximo, TxtMinimo});
+    poeEmRepouso(registro(*this));
     TxtCodigo->setFocus();
 }
 
@@ -200,17 +244,7 @@ void FrmEstoque::MostraProduto() {
         LimpaCampos();
         return;
     }
-    if (!rs["Produto"].toString().isEmpty()) TxtProduto->setText(rs["Produto"].toString());
-    LblFornecedor->setText(CodigoComZeros(rs["Fornecedor"].toString(), 5));
-    LblDescFornecedor->setText(rs["DescFornecedor"].toString());
-    lblGrupo->setText(CodigoComZeros(rs["Grupo"].toString(), 3));
-    LblDescGrupo->setText(rs["DescGrupo"].toString());
-    LblSubGrupo->setText(CodigoComZeros(rs["SubGrupo"].toString(), 3));
-    LblDescSubGrupo->setText(rs["DescSubGrupo"].toString());
-    LblMarca->setText(CodigoComZeros(rs["Marca"].toString(), 3));
-    LblDescMarca->setText(rs["DescMarca"].toString());
-    for (ui::Label* embalagem : {LblDescEmbalagem1, LblDescEmbalagem2, LblDescEmbalagem3})
-        embalagem->setText(rs["Embalagem"].toString());
+    mostraColunas(rs, produto(*this));
     estadoNovo();
     TxtProduto->setFocus();
 }
@@ -218,16 +252,12 @@ void FrmEstoque::MostraProduto() {
 void FrmEstoque::MostraEstoque() {
     const QString codigo = TxtCodigo->text();
     limpa();
-    TxtCodigo->setText(codigo);
-    TxtProduto->setText(TabelaEstoque["Produto"].toString());
-    TxtMaximo->setText(TabelaEstoque["Maximo"].toString());
-    TxtMinimo->setText(TabelaEstoque["Minimo"].toString());
-    LblAtual->setText(TabelaEstoque["Atual"].toString());
+    mostraColunas(TabelaEstoque, estoque(*this));
     estadoExistente();
     if (!buscaProduto(codigo)) return;
     if (TabelaProduto["Sistema"].toBool()) {
         mensagem(Sistema, 64, true);
-        for (ui::TextBox* caixa : {TxtCodigo, TxtProduto, TxtMaximo, TxtMinimo}) caixa->clear();
+        limpaColunas(registro(*this));
         return;
     }
     const QString nome = TxtProduto->text();
@@ -397,12 +427,9 @@ void FrmEstoque::CmdGravar_Click() {
     };
     const Gravacao gravacao = gravaRegistroNovo(
         TabelaEstoque,
-        [&](db::Recordset& rs) {
-            rs["Codigo"] = codigo;
-            rs["Produto"] = TxtProduto->text();
+        [this](db::Recordset& rs) {
+            gravaColunas(rs, registro(*this), true, nullptr);
             rs["QuantidadeUnidade"] = 1;
-            rs["Minimo"] = TxtMinimo->text();
-            rs["Maximo"] = TxtMaximo->text();
             rs["Atual"] = 0;
         },
         QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."), {}, semRegistro);
@@ -434,8 +461,7 @@ void FrmEstoque::CmdAlterar_Click() {
         TabelaEstoque,
         [this, &codigo](db::Recordset& rs) {
             rs["Codigo"] = codigo;
-            rs["Minimo"] = TxtMinimo->text();
-            rs["Maximo"] = TxtMaximo->text();
+            gravaColunas(rs, limites(*this), false, nullptr);
             if (rs["Atual"].isNull()) rs["Atual"] = 0;
         },
         mesmoRegistro);

@@ -10,14 +10,24 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/ColunasDoRegistro.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
+#include "workshop/Controles.h"
 
 #include <QVariant>
 
 namespace {
 
 const CaixaDeNumero Quantidade{.decimais = 2, .agrupa = false, .vazia = QStringLiteral("0"), .formataAoSair = false};
+
+// The limits the user gives; the maximum waits for the minimum.
+ColunasDoRegistro colunas(const FrmEstoqueRapido& j) {
+    return {
+        {"Minimo", TipoColuna::Texto, j.TxtMinimo},
+        {"Maximo", TipoColuna::Texto, j.TxtMaximo, j.TxtMinimo},
+    };
+}
 
 }  // namespace
 
@@ -41,7 +51,8 @@ FrmEstoqueRapido::FrmEstoqueRapido(QWidget* parent) : ui::Form(parent) {
     };
     TxtMinimo = caixa(QStringLiteral("TxtMinimo"), QStringLiteral("Estoque Mínimo..:"), 240);
     TxtMaximo = caixa(QStringLiteral("TxtMaximo"), QStringLiteral("Estoque Máximo..:"), 660);
-    setTabOrder(TxtMinimo, TxtMaximo);
+    OrdenaTabulacao(ordemDeEntrada(colunas(*this)));
+    ligaFluxoDeEntrada(*this, colunas(*this));
     ui::connectHandlersByName(*this);
 }
 
@@ -70,10 +81,6 @@ void FrmEstoqueRapido::TxtMinimo_LostFocus() {
     if (TxtMinimo->text().isEmpty()) TxtMinimo->setText(QStringLiteral("0"));
 }
 
-void FrmEstoqueRapido::TxtMaximo_GotFocus() {
-    if (TxtMinimo->text().isEmpty()) TxtMinimo->setFocus();
-}
-
 void FrmEstoqueRapido::TxtMaximo_LostFocus() {
     if (TxtMaximo->text().isEmpty() && isVisible()) TxtMaximo->setFocus();
 }
@@ -96,8 +103,7 @@ void FrmEstoqueRapido::grava() {
             TabelaEstoque.addNew();
             TabelaEstoque["Codigo"] = codigo;
             TabelaEstoque["Produto"] = property("Produto").toString();
-            TabelaEstoque["Minimo"] = TxtMinimo->text();
-            TabelaEstoque["Maximo"] = TxtMaximo->text();
+            gravaColunas(TabelaEstoque, colunas(*this), true, nullptr);
             TabelaEstoque["Atual"] = 0;
             preparado = true;
             TabelaEstoque.update();

@@ -22,7 +22,6 @@ public:
 
     Q_SLOT void TxtMinimo_KeyPress(int& keyAscii);
     Q_SLOT void TxtMinimo_LostFocus();
-    Q_SLOT void TxtMaximo_GotFocus();
     Q_SLOT void TxtMaximo_KeyPress(int& keyAscii);
     Q_SLOT void TxtMaximo_LostFocus();
 

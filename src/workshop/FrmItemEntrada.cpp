@@ -15,8 +15,10 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Currency.h"
+#include "registries/ColunasDoRegistro.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
+#include "workshop/Controles.h"
 
 #include <QFont>
 
@@ -30,7 +32,29 @@ db::Database& banco() { return Sessao().BancoDados; }
 
 Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()).value_or(Currency()); }
 
-QString Mostra(const db::Field& campo) { return campo.toCurrency().toString(2, true); }
+// The item's amounts in the order they are typed. Pieces per unit left empty
+// stay empty: the closing then counts one piece a unit.
+ColunasDoRegistro valores(const FrmItemEntrada& j) {
+    return {
+        {"Unidade", TipoColuna::ValorOuZero, j.TxtUnidade},
+        {"Quantidade", TipoColuna::Valor, j.TxtQuantidade},
+        {"valorunidade", TipoColuna::ValorOuZero, j.TxtValorUnitario},
+        {"Icms", TipoColuna::ValorOuZero, j.TxtIcms},
+        {"Ipi", TipoColuna::ValorOuZero, j.TxtIpi},
+    };
+}
+
+// The item's boxes in the order Tab goes through them. The code written is
+// the product accepted, whatever the box holds by then.
+ColunasDoRegistro colunas(const FrmItemEntrada& j) {
+    ColunasDoRegistro colunas = {
+        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
+        {"Produto", TipoColuna::Rotulo, j.LblProduto},
+    };
+    const ColunasDoRegistro quantias = valores(j);
+    colunas.insert(colunas.end(), quantias.begin(), quantias.end());
+    return colunas;
+}
 
 // The item of this product on the invoice, found by product, supplier and invoice.
 db::Recordset ItemDaNota(const NotaDoItem& nota, const QString& codigo) {
@@ -121,7 +145,8 @@ void FrmItemEntrada::criaControles() {
     CmdFechar->setAutoDefault(false);
     ui::setGeometryTwips(*CmdFechar, 5865, 3480, 1215, 375);
 
-    for (ui::TextBox* caixa : {TxtUnidade, TxtQuantidade, TxtValorUnitario, TxtIcms, TxtIpi}) {
+    for (const ColunaDoRegistro& valor : valores(*this)) {
+        auto* caixa = static_cast<ui::TextBox*>(valor.controle);
         Numero.liga(*caixa);
         connect(caixa, &QLineEdit::textChanged, this, &FrmItemEntrada::calculaTotal);
         connect(caixa, &ui::TextBox::keyPress, this, [this, caixa](int& keyAscii) {
@@ -132,8 +157,7 @@ void FrmItemEntrada::criaControles() {
         });
     }
     // Deleting an item takes only its product.
-    for (ui::TextBox* caixa : {TxtUnidade, TxtQuantidade, TxtValorUnitario, TxtIcms, TxtIpi})
-        caixa->setEnabled(papel_ != PapelDoItem::Exclui);
+    travaColunas(valores(*this), papel_ == PapelDoItem::Exclui);
     ui::connectHandlersByName(*this);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this](const QString& texto) {
         if (!texto.isEmpty() && !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
@@ -144,13 +168,9 @@ void FrmItemEntrada::criaControles() {
         }
     });
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmItemEntrada::unload);
-    setTabOrder(TxtCodigo, TxtUnidade);
-    setTabOrder(TxtUnidade, TxtQuantidade);
-    setTabOrder(TxtQuantidade, TxtValorUnitario);
-    setTabOrder(TxtValorUnitario, TxtIcms);
-    setTabOrder(TxtIcms, TxtIpi);
-    setTabOrder(TxtIpi, CmdGravar);
-    setTabOrder(CmdGravar, CmdFechar);
+    std::vector<QWidget*> ordem = ordemDeEntrada(colunas(*this));
+    ordem.insert(ordem.end(), {CmdGravar, CmdFechar});
+    OrdenaTabulacao(ordem);
 }
 
 void FrmItemEntrada::Form_Load() {
@@ -212,12 +232,8 @@ bool FrmItemEntrada::aceitaProduto(const QString& codigo) {
 }
 
 void FrmItemEntrada::mostraItem() {
-    const db::Recordset item = ItemDaNota(nota_, codigo_);
-    TxtUnidade->setText(Mostra(item["Unidade"]));
-    TxtQuantidade->setText(Mostra(item["Quantidade"]));
-    TxtValorUnitario->setText(Mostra(item["valorunidade"]));
-    TxtIcms->setText(Mostra(item["Icms"]));
-    TxtIpi->setText(Mostra(item["Ipi"]));
+    limpaColunas(valores(*this));
+    mostraColunas(ItemDaNota(nota_, codigo_), valores(*this));
 }
 
 // The item's value is its units at the unit value.
@@ -273,14 +289,9 @@ void FrmItemEntrada::grava() {
         item["Fornecedor"] = nota_.fornecedor;
         item["NotaFiscal"] = nota_.nota;
         item["Codigo"] = codigo_;
-        item["Produto"] = LblProduto->text();
         item["DataEntrada"] = nota_.dataEntrada;
-        item["Unidade"] = ValorDe(*TxtUnidade);
-        item["Quantidade"] = Currency::parse(TxtQuantidade->text());
-        item["valorunidade"] = ValorDe(*TxtValorUnitario);
+        gravaColunas(item, colunas(*this), papel_ == PapelDoItem::Inclui, "Codigo");
         item["ValorTotal"] = Currency::parse(LblValorTotal->text()).value_or(Currency());
-        item["Icms"] = ValorDe(*TxtIcms);
-        item["Ipi"] = ValorDe(*TxtIpi);
         item.update();
     }
     escrita.commit();

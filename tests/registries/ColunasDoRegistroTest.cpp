@@ -660,3 +660,56 @@ TEST(ColunasDoRegistroTest, MoneyWrittenOnlyWhenTypedKeepsTheStoredAmountWhileIt
         EXPECT_EQ(gravado.value<Currency>(), *Currency::parse(QString::fromLatin1(caso.mostrado)));
     }
 }
+
+// An amount whose empty box counts as nothing is stored as 0 and shown as an
+// amount is; a label shows a code with as many zeros as its row's pattern,
+// and other text as stored, and is never entered.
+TEST(ColunasDoRegistroTest, AnEmptyAmountIsStoredAsZeroAndALabelShowsACodeWithItsPatternsZeros) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtMargem = new ui::TextBox(&janela);
+    auto* LblMarca = new ui::Label(&janela);
+    auto* LblFornecedor = new ui::Label(&janela);
+    const Trava trava = Trava::Sim;
+    const ColunasDoRegistro colunas{{"Margem", TipoColuna::ValorOuZero, TxtMargem},
+                                    {"Marca", TipoColuna::CodigoNoRotulo, LblMarca, nullptr, nullptr, trava, "000"},
+                                    {"Fornecedor", TipoColuna::CodigoNoRotulo, LblFornecedor, nullptr, nullptr, trava,
+                                     "00000"}};
+    EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{TxtMargem}));
+
+    const struct {
+        const char* digitado;
+        const char* marca;
+        const char* fornecedor;
+        const char* margemMostrada;
+        const char* marcaMostrada;
+        const char* fornecedorMostrado;
+    } casos[] = {
+        {"1.234,5", "7", "12", "1.234,50", "007", "00012"},
+        {"", "007", "00012", "0,00", "007", "00012"},
+        {"0,004", "", "AB1", "0,00", "", "AB1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        teste.banco().execute("DELETE FROM Produto");
+        TxtMargem->setText(QString::fromUtf8(caso.digitado));
+        LblMarca->setText(QString::fromUtf8(caso.marca));
+        LblFornecedor->setText(QString::fromUtf8(caso.fornecedor));
+        db::Recordset novo = teste.banco().openTable(QStringLiteral("Produto"));
+        novo.addNew();
+        novo[QStringLiteral("Codigo")] = QStringLiteral("00000001");
+        gravaColunas(novo, colunas, true, nullptr);
+        novo.update();
+        limpaColunas(colunas);
+        EXPECT_TRUE(TxtMargem->text().isEmpty());
+        EXPECT_TRUE(LblMarca->text().isEmpty());
+
+        const db::Recordset gravado = teste.banco().openTable(QStringLiteral("Produto"));
+        EXPECT_FALSE(gravado["Margem"].isNull());
+        EXPECT_EQ(gravado["Marca"].toString(), QString::fromUtf8(caso.marca));
+        mostraColunas(gravado, colunas);
+        EXPECT_EQ(TxtMargem->text(), caso.margemMostrada);
+        EXPECT_EQ(LblMarca->text(), caso.marcaMostrada);
+        EXPECT_EQ(LblFornecedor->text(), caso.fornecedorMostrado);
+    }
+}

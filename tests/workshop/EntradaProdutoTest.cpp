@@ -1,6 +1,7 @@
 #include "BancoDeTeste.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "workshop/EntradaDeNota.h"
 #include "workshop/FrmEntradaProduto.h"
 #include "workshop/FrmItemEntrada.h"
@@ -287,4 +289,73 @@ TEST_F(JanelaDeEntrada, ItemsListedKeepTheWindowFromClearingOrClosing) {
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Você deve excluir o produto que você deu entrada ou fechar a nota."});
     EXPECT_EQ(janela.TxtFornecedor->text(), "00042");
     EXPECT_EQ(QApplication::focusWidget(), janela.CmdFecharNota);
+}
+
+// Tab goes through the header, the charges, the item buttons and the closing;
+// each header box and each charge waits for the one before it, and clearing
+// empties both, the header open again and the charges closed.
+TEST_F(JanelaDeEntrada, TabGoesThroughTheHeaderAndChargesEachWaitingForTheOneBeforeAndClearingEmptiesThem) {
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtFornecedor),
+              QStringList({"TxtFornecedor", "TxtNotaFiscal", "TxtData", "ChkEmbalagem", "TxtFrete", "TxtIcmdSub",
+                           "TxtDespesas", "TxtValorTotal", "CmdIncluir", "CmdAlterar", "CmdExcluir", "CmdFecharNota",
+                           "TxtBaseCalculo", "TxtValorIcms", "TxtValor", "LstProduto", "cmdPesquisa", "CmdLimpar",
+                           "CmdFechar", "CmdCalendario1"}));
+    janela.TxtData->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFornecedor);
+
+    cabecalho();
+    janela.TxtValorTotal->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFrete);
+    typing::type("50");
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtIcmdSub);
+
+    janela.CmdLimpar_Click();
+    for (const ui::TextBox* caixa : {janela.TxtFornecedor, janela.TxtNotaFiscal, janela.TxtFrete})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_TRUE(janela.LblDescFornecedor->text().isEmpty());
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    for (const QWidget* aberto : std::initializer_list<const QWidget*>{janela.TxtFornecedor, janela.cmdPesquisa,
+                                                                       janela.TxtNotaFiscal, janela.TxtData,
+                                                                       janela.CmdCalendario1, janela.ChkEmbalagem})
+        EXPECT_TRUE(aberto->isEnabled()) << aberto->objectName().toStdString();
+    for (const QWidget* despesa : std::initializer_list<const QWidget*>{janela.TxtFrete, janela.TxtIcmdSub,
+                                                                        janela.TxtDespesas, janela.TxtValorTotal})
+        EXPECT_FALSE(despesa->isEnabled()) << despesa->objectName().toStdString();
+}
+
+// Changing an item shows its stored amounts; a change that touches nothing
+// writes the same row back, pieces per unit left empty staying empty, so
+// that the closing still counts one piece a unit. Deleting takes only the
+// product.
+TEST_F(JanelaDeEntrada, AChangedItemShowsItsAmountsAndWritesBackWhatWasNotTouched) {
+    grava(banco(), "Estoque",
+          {{"Fornecedor", "00042"}, {"NotaFiscal", "NF-1"}, {"Codigo", "00000001"}, {"Produto", "Filtro De Oleo"},
+           {"Unidade", QVariant::fromValue(Currency::parse("1234,5").value())}, {"Quantidade", QVariant()},
+           {"valorunidade", 2}, {"ValorTotal", 2469}, {"Icms", 12}, {"Ipi", 0}});
+    const NotaDoItem nota{"00042", "NF-1", QDate(2026, 12, 10)};
+    FrmItemEntrada item(PapelDoItem::Altera, nota);
+    EXPECT_EQ(ordemDoTab(item, item.TxtCodigo).mid(0, 8),
+              QStringList({"TxtCodigo", "TxtUnidade", "TxtQuantidade", "TxtValorUnitario", "TxtIcms", "TxtIpi",
+                           "CmdGravar", "CmdFechar"}));
+    item.TxtCodigo->setText("1");
+    int enter = 13;
+    item.TxtCodigo_KeyPress(enter);
+    EXPECT_EQ(item.LblProduto->text(), "Filtro De Oleo");
+    EXPECT_EQ(item.TxtUnidade->text(), "1.234,50");
+    EXPECT_TRUE(item.TxtQuantidade->text().isEmpty());
+    EXPECT_EQ(item.TxtValorUnitario->text(), "2,00");
+    EXPECT_EQ(item.TxtIcms->text(), "12,00");
+    EXPECT_EQ(item.TxtIpi->text(), "0,00");
+    EXPECT_EQ(item.LblValorTotal->text(), "2.469,00");
+    item.CmdGravar_Click();
+    EXPECT_EQ(linhasDe(banco(), "SELECT Codigo, Produto, DataEntrada, Unidade, Quantidade, valorunidade, ValorTotal, "
+                                "Icms, Ipi FROM Estoque"),
+              QStringList{"00000001|Filtro De Oleo|10/12/2026|1234,5||2|2469|12|0"});
+
+    FrmItemEntrada apaga(PapelDoItem::Exclui, nota);
+    EXPECT_TRUE(apaga.TxtCodigo->isEnabled());
+    for (const ui::TextBox* caixa :
+         {apaga.TxtUnidade, apaga.TxtQuantidade, apaga.TxtValorUnitario, apaga.TxtIcms, apaga.TxtIpi})
+        EXPECT_FALSE(caixa->isEnabled()) << caixa->objectName().toStdString();
 }

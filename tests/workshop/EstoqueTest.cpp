@@ -2,6 +2,7 @@
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "TextoDoPdf.h"
 #include "Typing.h"
@@ -140,6 +141,38 @@ TEST_F(RegistroDeEstoque, ANewRecordStartsWithNothingOnHandAndOneUnitPerPack) {
     EXPECT_EQ(estoques(), QStringList({"00000001|Vela|0|1|10|5,5|", "00000002|Lona|4||2|8|"}));
     EXPECT_EQ(janela->estado(), EstadoRegistro::Ocioso);
     EXPECT_TRUE(janela->TxtCodigo->text().isEmpty());
+}
+
+// A stored record shows every box and label, its product's codes with their
+// zeros; Tab goes through the boxes in order, the maximum waits for the name,
+// and clearing empties every one of them.
+TEST_F(RegistroDeEstoque, AStoredRecordShowsEveryBoxInTabOrderAndClearingEmptiesThem) {
+    abre();
+    digitaCodigo("2");
+    const std::pair<QWidget*, const char*> mostrados[] = {
+        {janela->TxtCodigo, "00000002"},           {janela->TxtProduto, "Lona"},
+        {janela->TxtMaximo, "8"},                  {janela->TxtMinimo, "2"},
+        {janela->LblAtual, "4"},                   {janela->lblGrupo, "001"},
+        {janela->LblDescGrupo, "Motor"},           {janela->LblSubGrupo, "002"},
+        {janela->LblDescSubGrupo, "Velas"},        {janela->LblMarca, "007"},
+        {janela->LblDescMarca, "Bosch"},           {janela->LblFornecedor, "00012"},
+        {janela->LblDescFornecedor, "Auto Peças"}, {janela->LblDescEmbalagem1, "UN"},
+        {janela->LblDescEmbalagem2, "UN"},         {janela->LblDescEmbalagem3, "UN"},
+    };
+    const auto texto = [](QWidget* controle) {
+        if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) return caixa->text();
+        return static_cast<ui::Label*>(controle)->text();
+    };
+    for (const auto& [controle, esperado] : mostrados)
+        EXPECT_EQ(texto(controle), QString::fromUtf8(esperado)) << controle->objectName().toStdString();
+    const QStringList ordem{"TxtCodigo", "SSCommand1", "TxtProduto", "TxtMaximo", "TxtMinimo"};
+    EXPECT_EQ(ordemDoTab(*janela, janela->TxtCodigo).mid(0, ordem.size()), ordem);
+
+    janela->CmdLimpar_Click();
+    for (const auto& [controle, esperado] : mostrados)
+        EXPECT_TRUE(texto(controle).isEmpty()) << controle->objectName().toStdString();
+    janela->TxtMaximo->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), janela->TxtProduto);
 }
 
 TEST_F(RegistroDeEstoque, EmptyFieldsStopASaveOrAChangeWithTheirOwnMessage) {
@@ -547,6 +580,43 @@ TEST_F(Acerto, AFailureInTheLastWriteLeavesNothingAndYesTriesTheWholeAdjustmentA
     janela.CmdBaixar_Click();
     EXPECT_EQ(atual(), "8");
     EXPECT_EQ(acertos().size(), 1);
+}
+
+// The product of the stock record shows in its labels, the brand with its
+// zeros; Tab goes through the adjustment in order, past the direction not
+// chosen, and clearing empties it.
+TEST_F(Acerto, TheProductShowsInItsLabelsTabGoesInOrderAndClearingEmptiesIt) {
+    estoque("00000001", "Óleo 20W50", 8);
+    janela.TxtCodigo->setFocus();
+    typing::type("1");
+    typing::press(Qt::Key_Return);
+    const std::pair<ui::Label*, const char*> rotulos[] = {
+        {janela.LblCodGrupo, "001"},    {janela.LblDescGrupo, "Motor"},     {janela.lblCodSubGrupo, "002"},
+        {janela.LblDescSubGrupo, "Velas"}, {janela.LblMarca, "007"},        {janela.LblDescMarca, "Bosch"},
+        {janela.LblCodEmbalagem, "UN"}, {janela.LblDescEmbalagem, "Unidade"}, {janela.LblQuantidade, "8"},
+    };
+    for (const auto& [rotulo, esperado] : rotulos)
+        EXPECT_EQ(rotulo->text(), esperado) << rotulo->objectName().toStdString();
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000001");
+    EXPECT_EQ(janela.TxtNome->text(), "Óleo 20W50");
+    EXPECT_EQ(ordemDoTab(janela, janela.OptSaida),
+              QStringList({"OptSaida", "TxtCodigo", "cmdPesquisa", "TxtNome", "TxtData", "CmdCalendario2",
+                           "TxtResponsavel", "CmdPesquisa5", "TxtQuantidade", "TxtObservacao", "CmdBaixar", "CmdLimpar",
+                           "CmdFechar"}));
+
+    typing::type("100326");
+    typing::press(Qt::Key_Return);
+    typing::type("maria");
+    typing::press(Qt::Key_Return);
+    typing::type("2");
+    janela.TxtObservacao->setPlainText("contagem");
+    janela.LimpaCampos();
+    for (const auto& [rotulo, esperado] : rotulos)
+        EXPECT_TRUE(rotulo->text().isEmpty()) << rotulo->objectName().toStdString();
+    for (const ui::TextBox* caixa : {janela.TxtCodigo, janela.TxtNome, janela.TxtResponsavel, janela.TxtQuantidade})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(janela.TxtData->text(), "__/__/____");
+    EXPECT_TRUE(janela.TxtObservacao->toPlainText().isEmpty());
 }
 
 TEST_F(Acerto, TheDateTakesItsCenturyByPivotFiftyAndEnterGivesToday) {
