@@ -188,21 +188,17 @@ TEST_F(Subgrupos, AChangeActsOnTheShownSubgroupOnlyAndADeleteFreesTheHighestCode
 // A subgroup chosen in the lookup replaces the one on screen, code and name;
 // Tab goes group, its lookup, code, its lookup, name.
 TEST_F(Subgrupos, ASubgroupChosenInTheLookupIsShownWithItsCodeAndName) {
-    novo("7", "Pneus");
-    novo("7", "Lonas");
-    grupo("7");
-    typing::type("Pneus");
-    typing::press(Qt::Key_Return);
-    mesa.onModal("PesquisaSubGrupoFA", [](ui::Form&) { Sessao().CodigoSelecionadoSubGrupoFA = "0002"; });
+    mostraLonasDoGrupo7();
+    mesa.onModal("PesquisaSubGrupoFA", [](ui::Form&) { Sessao().CodigoSelecionadoSubGrupoFA = "0001"; });
     janela.CmdPesquisa1_Click();
     EXPECT_EQ(janela.TxtCodGrupo->text(), "0007");
     EXPECT_EQ(janela.LblGrupo->text(), "Veículos");
-    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
-    EXPECT_EQ(janela.TxtDescricao->text(), "Lonas");
+    EXPECT_EQ(janela.TxtCodigo->text(), "0001");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Pneus");
     EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
-    janela.TxtDescricao->setText("Lonas Finas");
+    janela.TxtDescricao->setText("Pneus Finos");
     janela.CmdAlterar_Click();
-    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus", "0007|Veículos|0002|Lonas Finas"}));
+    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus Finos", "0007|Veículos|0002|Lonas"}));
     EXPECT_TRUE(mesa.messages().empty());
 
     const QStringList ordem{"TxtCodGrupo", "CmdPesquisa", "TxtCodigo", "CmdPesquisa1", "TxtDescricao"};
