@@ -304,6 +304,25 @@ CabecalhoDaNota CabecalhoDaJanela::cabecalhoDigitado() const {
     return c;
 }
 
+ColunasDoRegistro CabecalhoDaJanela::chaveDaNota() const {
+    return {
+        {nullptr, TipoColuna::Texto, TxtFornecedor},
+        {nullptr, TipoColuna::Avulsa, TxtDescFornecedor},
+        {nullptr, TipoColuna::Texto, TxtDocumento},
+    };
+}
+
+ColunasDoRegistro CabecalhoDaJanela::restoDoCabecalho() const {
+    return {
+        {nullptr, TipoColuna::DataDoDocumento, TxtData},
+        {nullptr, TipoColuna::Texto, TxtVeiculo},
+        {nullptr, TipoColuna::Avulsa, TxtDescVeiculo},
+        {nullptr, TipoColuna::Texto, TxtKilometragem},
+        {nullptr, TipoColuna::Texto, TxtHistorico},
+        {nullptr, TipoColuna::Avulsa, TxtDescHistorico},
+    };
+}
+
 void CabecalhoDaJanela::ordenaTabulacao(const std::vector<QWidget*>& ordem) {
     for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     for (QWidget* botao : std::initializer_list<QWidget*>{CmdFornecedor, CmdVeiculo, CmdHistorico, CmdData})

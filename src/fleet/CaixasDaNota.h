@@ -2,6 +2,7 @@
 
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 
@@ -57,6 +58,14 @@ struct CabecalhoDaJanela {
     Caixas ligaCabecalho(struct CaixasDaNota& caixas, QWidget* aposHistorico);
     // The header as typed, for the note to be written.
     CabecalhoDaNota cabecalhoDigitado() const;
+    // The header's boxes as the first rows of the window's field table, in
+    // the order they are typed: the note's key (the supplier and the
+    // document), then the rest. A note is read and written whole, with its
+    // items and ledger rows, by the note's own functions, so the rows keep no
+    // column: they order Tab and clear the screen. The name boxes are emptied
+    // by their code boxes, and the lookup buttons stand in no row.
+    ColunasDoRegistro chaveDaNota() const;
+    ColunasDoRegistro restoDoCabecalho() const;
     // The window's tab order; the header's buttons are reached by the mouse only.
     void ordenaTabulacao(const std::vector<QWidget*>& ordem);
 };

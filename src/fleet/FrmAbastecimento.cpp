@@ -114,13 +114,40 @@ void FrmAbastecimento::criaControles() {
     CmdFechar = BotaoDaNota(this, "CmdFechar", QStringLiteral("Fechar"), 6300, 3240, 1400,
                             QStringLiteral("Fecha a janela atual."));
     Mensagem = MensagemDaNota(this, 3900, QStringLiteral("Tela de Lançamento de Abastecimento de Veículos."));
+    ordenaTabulacao(ordemDeEntrada(colunas()));
+}
 
-    const std::vector<QWidget*> ordem{TxtFornecedor,   TxtDescFornecedor, TxtDocumento,  TxtData,
-                                      TxtVeiculo,      TxtDescVeiculo,    TxtKilometragem, TxtHistorico,
-                                      TxtDescHistorico, TxtCodigo,        TxtNome,       TxtQuantidade,
-                                      TxtValorUnitario, TxtValorTotal,    CmdGravar,     CmdLimpar,
-                                      CmdExclui,       CmdFechar};
-    ordenaTabulacao(ordem);
+// The fuelling's boxes in the order they are typed: the header, the product
+// with its stock, the quantity and values, then the buttons. Like the
+// header's, its rows keep no column: the note is written whole by the
+// fuelling's own function.
+ColunasDoRegistro FrmAbastecimento::colunas() const {
+    ColunasDoRegistro colunas = chaveDaNota();
+    const ColunasDoRegistro cabecalho = restoDoCabecalho();
+    colunas.insert(colunas.end(), cabecalho.begin(), cabecalho.end());
+    colunas.push_back({nullptr, TipoColuna::Texto, TxtCodigo});
+    const ColunasDoRegistro estoque = estoqueMostrado();
+    colunas.insert(colunas.end(), estoque.begin(), estoque.end());
+    colunas.insert(colunas.end(), {
+                                      {nullptr, TipoColuna::Texto, TxtQuantidade},
+                                      {nullptr, TipoColuna::Texto, TxtValorUnitario},
+                                      {nullptr, TipoColuna::Texto, TxtValorTotal},
+                                      {nullptr, TipoColuna::Botao, CmdGravar},
+                                      {nullptr, TipoColuna::Botao, CmdLimpar},
+                                      {nullptr, TipoColuna::Botao, CmdExclui},
+                                      {nullptr, TipoColuna::Botao, CmdFechar},
+                                  });
+    return colunas;
+}
+
+// The product of the code box as stock shows it: its name, price and stock on
+// hand, filled from the product's rows. The price is never typed.
+ColunasDoRegistro FrmAbastecimento::estoqueMostrado() const {
+    return {
+        {nullptr, TipoColuna::Texto, TxtNome},
+        {nullptr, TipoColuna::Texto, TxtPreco},
+        {nullptr, TipoColuna::Rotulo, LblQuantidade},
+    };
 }
 
 void FrmAbastecimento::ligaCaixas() {
@@ -328,9 +355,7 @@ void FrmAbastecimento::MostraAbastecimento() {
                 TxtCodigo->setText(item.produto.trimmed());
             }
             // The product shown before may be another one: nothing of it stays.
-            TxtNome->clear();
-            TxtPreco->clear();
-            LblQuantidade->clear();
+            limpaColunas(estoqueMostrado());
             MostraDadosE();
             TxtValorUnitario->setText(item.valorUnitario.toString(2, true));
             TxtQuantidade->setText(item.quantidade.toString(2, true));
@@ -415,11 +440,7 @@ void FrmAbastecimento::CmdExclui_Click() {
 }
 
 void FrmAbastecimento::LimpaAbastecimento() {
-    for (ui::TextBox* c : {TxtFornecedor, TxtDocumento}) c->clear();
-    TxtData->setText(TxtData->emptyText());
-    for (ui::TextBox* c : {TxtVeiculo, TxtKilometragem, TxtHistorico, TxtCodigo, TxtNome, TxtPreco}) c->clear();
-    LblQuantidade->clear();
-    for (ui::TextBox* c : {TxtQuantidade, TxtValorUnitario, TxtValorTotal}) c->clear();
+    limpaColunas(colunas());
     fornecedorMostrado_.clear();
     documentoMostrado_.clear();
     CmdExclui->setEnabled(false);

@@ -62,6 +62,8 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    ColunasDoRegistro colunas() const;
+    ColunasDoRegistro estoqueMostrado() const;
     void criaControles();
     void ligaCaixas();
     // Seeks the code box's product in stock; a product without stock is

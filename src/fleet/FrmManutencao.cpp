@@ -52,7 +52,7 @@ FrmManutencao::FrmManutencao(QWidget* parent) : ui::Form(parent) {
     ligaValores();
     ligaItem();
     ui::connectHandlersByName(*this);
-    ordemDeTabulacao();
+    ordenaTabulacao(ordemDeEntrada(colunas()));
 }
 
 FrmManutencao::~FrmManutencao() = default;
@@ -175,15 +175,6 @@ void FrmManutencao::criaComandos() {
     Mensagem = MensagemDaNota(this, 6600, QStringLiteral("Tela de Lançamento de Nota de Manutenção de Veículos."));
 
     LigaFechar(*this, *CmdFechar, *Mensagem);
-}
-
-void FrmManutencao::ordemDeTabulacao() {
-    const std::vector<QWidget*> ordem{TxtFornecedor,    TxtDescFornecedor, TxtDocumento,  TxtData,       TxtVeiculo,
-                                      TxtDescVeiculo,   TxtKilometragem,   TxtHistorico,  TxtDescHistorico, TxtProduto,
-                                      TxtDescProduto,   TxtMarca,          TxtEmbalagem,  TxtValorUnitario, TxtQuantidade,
-                                      TxtDesconto,      TxtValorTotal,     LstProduto,    CmdExcluir,    CmdDesconto,
-                                      TxtAjuste,        CmdFecharNota,     CmdExcluirNota, CmdLimpar,    CmdFechar};
-    ordenaTabulacao(ordem);
 }
 
 // ---- state ----------------------------------------------------------------------------------------
@@ -356,8 +347,8 @@ void FrmManutencao::MostraNota(const NotaGravada& nota) {
 }
 
 void FrmManutencao::LimpaNota(bool foco) {
-    TxtData->setText(TxtData->emptyText());
-    for (ui::TextBox* c : {TxtVeiculo, TxtKilometragem, TxtHistorico, TxtProduto}) c->clear();
+    limpaColunas(restoDaNota());
+    // The item's brand code and discount sign, and its values when no product was typed.
     limpaItem();
     itens_.clear();
     LstProduto->clear();
@@ -371,8 +362,7 @@ void FrmManutencao::LimpaNota(bool foco) {
 }
 
 void FrmManutencao::LimpaTela(bool foco) {
-    TxtFornecedor->clear();
-    TxtDocumento->clear();
+    limpaColunas(chaveDaNota());
     LimpaNota(foco);
 }
 

@@ -125,7 +125,9 @@ private:
     void criaCaixasDeRegistro();
     void ligaValores();
     void ligaItem();
-    void ordemDeTabulacao();
+    ColunasDoRegistro colunas() const;
+    ColunasDoRegistro restoDaNota() const;
+    ColunasDoRegistro valoresDoItem() const;
 
     void limpaItem();
     void produtoEncontrado();

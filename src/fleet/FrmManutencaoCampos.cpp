@@ -17,8 +17,55 @@
 #include "platform/value/Clock.h"
 #include "registries/CaixaDeNome.h"
 #include "registries/CaixaDeRegistro.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QSignalBlocker>
+
+// ---- field table ----------------------------------------------------------------------------------
+
+// The note's boxes in the order they are typed: the header, the item being
+// typed, the list of items, the note discount and the buttons. Like the
+// header's, the rows keep no column: the closing writes the note whole, its
+// items from the list. The totals are only shown, and the item's discount
+// sign is the window's own.
+ColunasDoRegistro FrmManutencao::colunas() const {
+    ColunasDoRegistro colunas = chaveDaNota();
+    const ColunasDoRegistro resto = restoDaNota();
+    colunas.insert(colunas.end(), resto.begin(), resto.end());
+    return colunas;
+}
+
+// Everything below the note's key, which another document of the supplier empties.
+ColunasDoRegistro FrmManutencao::restoDaNota() const {
+    ColunasDoRegistro colunas = restoDoCabecalho();
+    colunas.push_back({nullptr, TipoColuna::Texto, TxtProduto});
+    colunas.push_back({nullptr, TipoColuna::Avulsa, TxtDescProduto});
+    const ColunasDoRegistro item = valoresDoItem();
+    colunas.insert(colunas.end(), item.begin(), item.end());
+    colunas.insert(colunas.end(), {
+                                      {nullptr, TipoColuna::Avulsa, LstProduto},
+                                      {nullptr, TipoColuna::Botao, CmdExcluir},
+                                      {nullptr, TipoColuna::Botao, CmdDesconto},
+                                      {nullptr, TipoColuna::Avulsa, TxtAjuste},
+                                      {nullptr, TipoColuna::Botao, CmdFecharNota},
+                                      {nullptr, TipoColuna::Botao, CmdExcluirNota},
+                                      {nullptr, TipoColuna::Botao, CmdLimpar},
+                                      {nullptr, TipoColuna::Botao, CmdFechar},
+                                  });
+    return colunas;
+}
+
+// The item being typed, its product aside: what a product changed or emptied empties.
+ColunasDoRegistro FrmManutencao::valoresDoItem() const {
+    return {
+        {nullptr, TipoColuna::Texto, TxtMarca},
+        {nullptr, TipoColuna::Texto, TxtEmbalagem},
+        {nullptr, TipoColuna::Texto, TxtValorUnitario},
+        {nullptr, TipoColuna::Texto, TxtQuantidade},
+        {nullptr, TipoColuna::Texto, TxtDesconto},
+        {nullptr, TipoColuna::Texto, TxtValorTotal},
+    };
+}
 
 // ---- code and name boxes ----------------------------------------------------------------------------
 
@@ -105,12 +152,9 @@ void FrmManutencao::produtoEncontrado() {
 }
 
 void FrmManutencao::limpaItem() {
-    for (ui::TextBox* c : {static_cast<ui::TextBox*>(TxtMarca), static_cast<ui::TextBox*>(TxtEmbalagem),
-                           TxtValorUnitario, TxtQuantidade, TxtDesconto})
-        c->clear();
+    limpaColunas(valoresDoItem());
     marcaDoItem.clear();
     LblPercD->setText(QStringLiteral("%"));
-    TxtValorTotal->clear();
 }
 
 void FrmManutencao::TxtProduto_Change() {

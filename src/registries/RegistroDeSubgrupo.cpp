@@ -10,18 +10,35 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
 
 namespace {
 
 db::Database& banco() { return Sessao().BancoDados; }
 
-void emRepouso(ui::TextBox& caixa) {
-    caixa.setBackColor(ui::qbColor(15));
-    caixa.setForeColor(ui::qbColor(0));
+// The subgroup itself: its code and name, what a lookup shows under the group
+// already on screen.
+ColunasDoRegistro subgrupo(const RegistroDeSubgrupo& j) {
+    return {
+        {"CodSubGrupo", TipoColuna::CodigoDaCaixa, j.TxtCodigo},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
+        {"DescSubGrupo", TipoColuna::Texto, j.TxtDescricao},
+    };
+}
+
+// The subgroup's boxes in the order Tab goes through them, its group first.
+ColunasDoRegistro colunas(const RegistroDeSubgrupo& j) {
+    ColunasDoRegistro colunas = {
+        {"CodGrupo", TipoColuna::Texto, j.TxtCodGrupo},
+        {nullptr, TipoColuna::Botao, j.CmdPesquisa},
+        {"DescGrupo", TipoColuna::Rotulo, j.LblGrupo},
+    };
+    const ColunasDoRegistro proprias = subgrupo(j);
+    colunas.insert(colunas.end(), proprias.begin(), proprias.end());
+    return colunas;
 }
 
 // Only the digits, Enter and Backspace reach the group box.
@@ -62,7 +79,7 @@ void RegistroDeSubgrupo::criaControles() {
     TxtDescricao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtDescricao->setDiscardLeadingSpace(true);
     ui::setGeometryTwips(*TxtDescricao, 2280, 780, 3735, 315);
-    ordenaTabulacao({TxtCodGrupo, CmdPesquisa, TxtCodigo, CmdPesquisa1, TxtDescricao});
+    ordenaTabulacao(ordemDeEntrada(colunas(*this)));
 }
 
 void RegistroDeSubgrupo::conecta() {
@@ -125,15 +142,9 @@ bool RegistroDeSubgrupo::permitido(QString Session::*permissao) {
 
 void RegistroDeSubgrupo::limpa(bool cores) {
     grupoSelecionado().clear();
-    TxtCodGrupo->clear();
-    LblGrupo->clear();
-    TxtCodigo->clear();
-    TxtDescricao->clear();
+    limpaColunas(colunas(*this));
     mostrada_.esquece();
-    if (cores) {
-        emRepouso(*TxtCodGrupo);
-        emRepouso(*TxtDescricao);
-    }
+    if (cores) poeEmRepouso(colunas(*this));
     TxtCodGrupo->setFocus();
 }
 
@@ -252,7 +263,7 @@ void RegistroDeSubgrupo::TxtCodGrupo_GotFocus() {
 }
 
 void RegistroDeSubgrupo::TxtCodGrupo_LostFocus() {
-    emRepouso(*TxtCodGrupo);
+    poeEmRepouso({TxtCodGrupo});
     if (TxtCodGrupo->text().isEmpty()) return;
     TxtCodGrupo->setText(comZeros(TxtCodGrupo->text()));
     if (!buscaGrupo(TxtCodGrupo->text())) {
@@ -339,10 +350,11 @@ void RegistroDeSubgrupo::TxtDescricao_GotFocus() {
     CmdLimpar->setEnabled(true);
 }
 
-// Every field cleared first; the pair shown is what a change or delete acts on.
+// Every field cleared first, quietly: an empty name would start a new
+// subgroup. The pair shown is what a change or delete acts on.
 void RegistroDeSubgrupo::mostraSubgrupo() {
-    TxtCodigo->setText(comZeros(tabela_["CodSubGrupo"].toString()));
-    TxtDescricao->setText(tabela_["DescSubGrupo"].toString());
+    limpaColunas(subgrupo(*this), Sinais::Calados);
+    mostraColunas(tabela_, subgrupo(*this));
     mostrada_.guarda(tabela_, QVariantList{TxtCodGrupo->text(), TxtCodigo->text()});
     setEstado(EstadoRegistro::Existente);
 }
@@ -369,10 +381,8 @@ void RegistroDeSubgrupo::CmdPesquisa1_Click() {
         TxtCodGrupo->setFocus();
         return;
     }
-    TxtCodigo->clear();
-    TxtDescricao->blockSignals(true);
-    TxtDescricao->clear();
-    TxtDescricao->blockSignals(false);
+    // Quietly: an empty name would start a new subgroup before one is chosen.
+    limpaColunas(subgrupo(*this), Sinais::Calados);
     mostrada_.esquece();
     const QString codigo = escolheEm(config_.pesquisaSubgrupos, config_.subgrupoSelecionado);
     if (codigo.isEmpty()) {
@@ -420,11 +430,7 @@ void RegistroDeSubgrupo::CmdGravar_Click() {
                                     "sistema com mesmo grupo. VERIFIQUE!!!");
         return motivo.isEmpty();
     };
-    const auto preenche = [this](db::Recordset& rs) {
-        rs["CodGrupo"] = TxtCodGrupo->text();
-        rs["DescGrupo"] = LblGrupo->text();
-        rs["DescSubGrupo"] = TxtDescricao->text();
-    };
+    const auto preenche = [this](db::Recordset& rs) { gravaColunas(rs, colunas(*this), true, "CodSubGrupo"); };
     switch (gravaRegistroNovo(tabela_, preenche, QStringLiteral("Atenção!!! Ocorreu um erro na gravação deste registro."),
                               numeradaPela(*TxtCodigo, config_.tabela, QStringLiteral("CodSubGrupo"), config_.largura),
                               confere)) {
@@ -470,10 +476,8 @@ void RegistroDeSubgrupo::CmdAlterar_Click() {
     enum class Recusa { Nenhuma, NomeDeOutro, Ilegal, Mudada } recusa = Recusa::Nenhuma;
     const bool alterou = altera(
         tabela_,
-        [this](db::Recordset& rs) {
-            rs["DescGrupo"] = LblGrupo->text();
-            rs["DescSubGrupo"] = TxtDescricao->text();
-        },
+        // The group written is the one shown, as the check below makes sure.
+        [this](db::Recordset& rs) { gravaColunas(rs, colunas(*this), false, "CodSubGrupo"); },
         [&] {
             if (buscaNome(TxtCodGrupo->text(), TxtDescricao->text()) &&
                 comZeros(tabela_["CodSubGrupo"].toString()) != TxtCodigo->text())

@@ -1,4 +1,5 @@
 #include "BancoDeTeste.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 #include "Typing.h"
 
@@ -182,6 +183,26 @@ TEST_F(Subgrupos, AChangeActsOnTheShownSubgroupOnlyAndADeleteFreesTheHighestCode
     EXPECT_EQ(linhas(), QStringList{"0007|Veículos|0001|Pneus"});
     grupo("7");
     EXPECT_EQ(janela.TxtCodigo->text(), "0002");
+}
+
+// A subgroup chosen in the lookup replaces the one on screen, code and name;
+// Tab goes group, its lookup, code, its lookup, name.
+TEST_F(Subgrupos, ASubgroupChosenInTheLookupIsShownWithItsCodeAndName) {
+    mostraLonasDoGrupo7();
+    mesa.onModal("PesquisaSubGrupoFA", [](ui::Form&) { Sessao().CodigoSelecionadoSubGrupoFA = "0001"; });
+    janela.CmdPesquisa1_Click();
+    EXPECT_EQ(janela.TxtCodGrupo->text(), "0007");
+    EXPECT_EQ(janela.LblGrupo->text(), "Veículos");
+    EXPECT_EQ(janela.TxtCodigo->text(), "0001");
+    EXPECT_EQ(janela.TxtDescricao->text(), "Pneus");
+    EXPECT_EQ(janela.estado(), EstadoRegistro::Existente);
+    janela.TxtDescricao->setText("Pneus Finos");
+    janela.CmdAlterar_Click();
+    EXPECT_EQ(linhas(), (QStringList{"0007|Veículos|0001|Pneus Finos", "0007|Veículos|0002|Lonas"}));
+    EXPECT_TRUE(mesa.messages().empty());
+
+    const QStringList ordem{"TxtCodGrupo", "CmdPesquisa", "TxtCodigo", "CmdPesquisa1", "TxtDescricao"};
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtCodGrupo).mid(0, ordem.size()), ordem);
 }
 
 TEST_F(Subgrupos, AChangeMeetsWhatAnotherDeskWroteWhileItWaitedForTheFile) {

@@ -1,4 +1,5 @@
 #include "JanelaDeNota.h"
+#include "OrdemDoTab.h"
 
 #include "fleet/FrmAbastecimento.h"
 #include "platform/db/Recordset.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,31 @@ TEST_F(Abastecimento, HistoricoComLetraENaoCadastrado) {
     janela.TxtCodigo->setFocus();
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Este histórico não está cadastrado."});
     EXPECT_EQ(mesa.beeps(), 1);
+}
+
+// Clearing empties every box, the stock and price shown with them; Tab goes
+// through the header, the product and its values, then the buttons.
+TEST_F(Abastecimento, LimparEsvaziaTudoEOTabSegueAsCaixas) {
+    cabecalho();
+    produto("10");
+    quantidade("10");
+    janela.CmdLimpar_Click();
+    for (QLineEdit* caixa : std::initializer_list<QLineEdit*>{
+             janela.TxtFornecedor, janela.TxtDescFornecedor, janela.TxtDocumento, janela.TxtVeiculo,
+             janela.TxtDescVeiculo, janela.TxtKilometragem, janela.TxtHistorico, janela.TxtDescHistorico,
+             janela.TxtCodigo, janela.TxtNome, janela.TxtPreco, janela.TxtQuantidade, janela.TxtValorUnitario,
+             janela.TxtValorTotal})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(janela.TxtData->text(), janela.TxtData->emptyText());
+    EXPECT_TRUE(janela.LblQuantidade->text().isEmpty());
+    EXPECT_FALSE(janela.CmdExclui->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFornecedor);
+
+    const QStringList ordem{"TxtFornecedor", "TxtDescFornecedor", "TxtDocumento", "TxtData", "TxtVeiculo",
+                            "TxtDescVeiculo", "TxtKilometragem", "TxtHistorico", "TxtDescHistorico", "TxtCodigo",
+                            "TxtNome", "TxtQuantidade", "TxtValorUnitario", "TxtValorTotal", "CmdGravar", "CmdLimpar",
+                            "CmdExclui", "CmdFechar"};
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtFornecedor), ordem);
 }
 
 // A stored note is shown from its document; the delete acts on the note

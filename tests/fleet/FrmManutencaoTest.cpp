@@ -1,4 +1,5 @@
 #include "JanelaDeNota.h"
+#include "OrdemDoTab.h"
 #include "OutraMesa.h"
 
 #include "core/BancoDados.h"
@@ -383,6 +384,49 @@ TEST_F(Manutencao, PrimeiroFechamentoEReFechamentos) {
     EXPECT_EQ(lancamentos(), QStringList({"500001 1 7,50 10/01/2009", "500002 2 7,50 20/01/2009",
                                           "500003 3 7,50 30/01/2009", "500004 4 7,50 09/02/2009"}));
     EXPECT_EQ(conta("Manutencao"), 1);
+}
+
+// Another document of the supplier shown empties the note below its key, the
+// item being typed and its discount sign too; clearing the screen empties the
+// key as well. Tab goes through the header, the item, the list and the buttons.
+TEST_F(Manutencao, OutroDocumentoEsvaziaANotaAbaixoDaChave) {
+    cabecalho();
+    item("00000001", "1", "100");
+    fecha("01", "30");
+    mostra("123");
+    ASSERT_EQ(janela.TxtVeiculo->text(), "ABC1234");
+    janela.TxtProduto->setText("00000002");
+    janela.TxtValorUnitario->setText("5");
+    janela.LblPercD->setText("$");
+    janela.TxtDocumento->setText("999");
+    janela.TxtDocumento_LostFocus();
+    EXPECT_EQ(janela.TxtFornecedor->text(), "00001");
+    EXPECT_EQ(janela.TxtDescFornecedor->text(), "Auto Pecas Central");
+    EXPECT_EQ(janela.TxtDocumento->text(), "999");
+    EXPECT_EQ(janela.TxtData->text(), janela.TxtData->emptyText());
+    for (QLineEdit* caixa : std::initializer_list<QLineEdit*>{
+             janela.TxtVeiculo, janela.TxtDescVeiculo, janela.TxtKilometragem, janela.TxtHistorico,
+             janela.TxtDescHistorico, janela.TxtProduto, janela.TxtDescProduto, janela.TxtMarca, janela.TxtEmbalagem,
+             janela.TxtValorUnitario, janela.TxtQuantidade, janela.TxtDesconto, janela.TxtValorTotal,
+             janela.TxtSubTotal, janela.TxtDescontos, janela.TxtTotal})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(janela.LblPercD->text(), "%");
+    EXPECT_TRUE(janela.marcaDoItem.isEmpty());
+    EXPECT_EQ(janela.LstProduto->count(), 0);
+    EXPECT_FALSE(janela.CmdExcluirNota->isEnabled());
+
+    janela.LimpaTela(true);
+    for (QLineEdit* caixa :
+         std::initializer_list<QLineEdit*>{janela.TxtFornecedor, janela.TxtDescFornecedor, janela.TxtDocumento})
+        EXPECT_TRUE(caixa->text().isEmpty()) << caixa->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFornecedor);
+
+    const QStringList ordem{"TxtFornecedor", "TxtDescFornecedor", "TxtDocumento",   "TxtData",       "TxtVeiculo",
+                            "TxtDescVeiculo", "TxtKilometragem",  "TxtHistorico",   "TxtDescHistorico", "TxtProduto",
+                            "TxtDescProduto", "TxtMarca",         "TxtEmbalagem",   "TxtValorUnitario", "TxtQuantidade",
+                            "TxtDesconto",    "TxtValorTotal",    "LstProduto",     "CmdExcluir",    "CmdDesconto",
+                            "TxtAjuste",      "CmdFecharNota",    "CmdExcluirNota", "CmdLimpar",     "CmdFechar"};
+    EXPECT_EQ(ordemDoTab(janela, janela.TxtFornecedor).mid(0, ordem.size()), ordem);
 }
 
 // The stored instalments show as stored; the last takes what the others leave
