@@ -15,6 +15,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/db/Transaction.h"
@@ -147,7 +148,7 @@ void FrmPlanoConta::criaControles() {
     // The commands follow from the last one back.
     std::vector<QWidget*> ordem = ordemDeEntrada(colunas(*this));
     ordem.insert(ordem.end(), {CmdFechar, CmdLimpar, CmdExcluir, CmdAlterar, CmdGravar});
-    for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmPlanoConta::conecta() {

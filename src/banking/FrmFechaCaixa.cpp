@@ -20,6 +20,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/QBColor.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -166,10 +167,7 @@ void FrmFechaCaixa::criaControles() {
     ui::setGeometryTwips(*CmdObservacao, centro - 1935, TopoDosBotoes, 1215, 375);
     ui::setGeometryTwips(*CmdImpressora, centro - 600, TopoDosBotoes, 1215, 375);
     ui::setGeometryTwips(*CmdFechar, centro + 735, TopoDosBotoes, 1215, 375);
-    setTabOrder(TxtData, LstDescricao);
-    setTabOrder(LstDescricao, CmdObservacao);
-    setTabOrder(CmdObservacao, CmdImpressora);
-    setTabOrder(CmdImpressora, CmdFechar);
+    ui::chainTabOrder({TxtData, LstDescricao, CmdObservacao, CmdImpressora, CmdFechar});
 }
 
 void FrmFechaCaixa::Form_Load() {

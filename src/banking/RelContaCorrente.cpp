@@ -10,6 +10,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -97,15 +98,8 @@ RelContaCorrente::RelContaCorrente(TipoRelatorioCC tipo, QWidget* parent)
     posicionaBotoes(3720, {600, 4080, 5760});
     ui::setGeometryTwips(*CmdImpressora, 2280, 3720, 1335, 855);
     for (ui::CommandButton* b : {CmdVideo, CmdLimpar, CmdFechar}) ui::setWidthTwips(*b, 1215);
-    setTabOrder(TxtConta, OptTudo);
-    setTabOrder(OptTudo, OptSelecionar);
-    setTabOrder(OptSelecionar, TxtEscolha);
-    setTabOrder(TxtEscolha, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdImpressora);
-    setTabOrder(CmdImpressora, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtConta, OptTudo, OptSelecionar, TxtEscolha, TxtDataInicial, TxtDataFinal, CmdVideo,
+                       CmdImpressora, CmdLimpar, CmdFechar});
 
     CaixasContaBancaria::Relatorio relatorio;
     relatorio.pesquisaBanco = CmdPesquisa1;

@@ -5,6 +5,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixasContaBancaria.h"
@@ -49,11 +50,7 @@ RelExtrato::RelExtrato(TipoExtrato tipo, QWidget* parent)
 
     posicionaBotoes(3720, {360, 1920, 5880});
     ui::setGeometryTwips(*CmdImpressora, 3480, 3720, 1335, 855);
-    setTabOrder(TxtConta, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdImpressora);
-    setTabOrder(CmdImpressora, CmdLimpar);
+    ui::chainTabOrder({TxtConta, TxtDataInicial, TxtDataFinal, CmdVideo, CmdImpressora, CmdLimpar});
 
     CaixasContaBancaria::Relatorio relatorio;
     relatorio.pesquisaBanco = CmdPesquisa1;

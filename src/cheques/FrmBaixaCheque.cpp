@@ -20,6 +20,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -222,7 +223,7 @@ void FrmBaixaCheque::criaControles() {
     std::vector<QWidget*> ordem{LstDescricao, LstSelecionado};
     for (QWidget* controle : ordemDeEntrada(linhasDaBaixa())) ordem.push_back(controle);
     ordem.insert(ordem.end(), {CmdBaixar, CmdLimpar, CmdFechar});
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 // The open cheque picked in the list, shown beside it (its processing day

@@ -10,6 +10,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -84,10 +85,7 @@ FrmFichaAFuncionario::FrmFichaAFuncionario(QWidget* parent)
     ui::setGeometryTwips(*TxtDataFinal, 1860, 1860, 1335, 330);
     ui::setGeometryTwips(*CmdDataFinal, 3240, 1860, 375, 330);
     posicionaBotoes(2520, {240, 2985, 5730});
-    setTabOrder(TxtFuncionario, TxtDescFuncionario);
-    setTabOrder(TxtDescFuncionario, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
+    ui::chainTabOrder({TxtFuncionario, TxtDescFuncionario, TxtDataInicial, TxtDataFinal, CmdVideo});
 
     codigo_ = std::make_unique<CaixaDeRegistro>(
         CaixaDeRegistro::Controles{TxtFuncionario, nullptr, CmdFuncionario, TxtDescFuncionario}, codigoDoCliente());

@@ -15,6 +15,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -156,7 +157,7 @@ void FrmUsuario::criaControles() {
             [this] { Mensagem->setText(QStringLiteral("Tela de Cadastro de Usuarios.")); });
 
     QWidget* ordem[] = {TxtNome, txtNivel, txtSenha, txtConfSenha, CmdGravar, CmdAlterar, CmdExcluir, CmdLimpar, CmdFechar, CmdPesqNome};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmUsuario::Form_Load() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -324,7 +325,7 @@ ColunasDoRegistro CabecalhoDaJanela::restoDoCabecalho() const {
 }
 
 void CabecalhoDaJanela::ordenaTabulacao(const std::vector<QWidget*>& ordem) {
-    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
     for (QWidget* botao : std::initializer_list<QWidget*>{CmdFornecedor, CmdVeiculo, CmdHistorico, CmdData})
         botao->setFocusPolicy(Qt::NoFocus);
 }

@@ -2,14 +2,13 @@
 
 #include "fleet/RelBalancoVeicSV.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 
 RelBalancoVeicS::RelBalancoVeicS(QWidget* parent)
     : SelecaoVeiculo(QStringLiteral("RelBalancoVeicS"), QStringLiteral("Balancete de Veículo Semestral"), 2295,
                      parent) {
-    setTabOrder(TxtVeiculo, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtVeiculo, CmdVideo, CmdLimpar, CmdFechar});
 }
 
 RelBalancoVeicS::~RelBalancoVeicS() = default;

@@ -4,6 +4,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 
 namespace {
@@ -42,9 +43,7 @@ RelTotalDebito::RelTotalDebito(QWidget* parent)
     posicionaBotoes(2400, {2040, 2040, 3480});
     CmdLimpar->hide();
     setFecha(Fecha::NoClique);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdFechar);
+    ui::chainTabOrder({TxtDataInicial, TxtDataFinal, CmdVideo, CmdFechar});
 }
 
 RelTotalDebito::~RelTotalDebito() = default;

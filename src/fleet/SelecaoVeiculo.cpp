@@ -13,6 +13,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -92,7 +93,7 @@ void SelecaoVeiculo::criaPeriodo(const Datas& datas) {
     ui::setGeometryTwips(*TxtDataFinal, 1800, 1680, 1215, 330);
     ui::setGeometryTwips(*CmdDataFinal, 3060, 1680, 375, 330);
     QWidget* ordem[] = {TxtVeiculo, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar};
-    for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void SelecaoVeiculo::Form_Load() {

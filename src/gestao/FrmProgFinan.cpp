@@ -4,6 +4,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 
 namespace {
@@ -47,10 +48,7 @@ FrmProgFinan::FrmProgFinan(QWidget* parent)
     posicionaBotoes(1920, {240, 1920, 3600});
     CmdLimpar->setText(QStringLiteral("&Limpar"));
     CmdFechar->setText(QStringLiteral("&Fechar"));
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar});
 }
 
 FrmProgFinan::~FrmProgFinan() = default;

@@ -13,6 +13,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -96,10 +97,7 @@ RelBalanco::RelBalanco(Balanco balanco, QWidget* parent)
         setTabOrder(TxtDataInicial, TxtDataFinal);
         setTabOrder(TxtDataFinal, OptAnalitico);
     }
-    setTabOrder(OptAnalitico, OptSintetico);
-    setTabOrder(OptSintetico, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({OptAnalitico, OptSintetico, CmdVideo, CmdLimpar, CmdFechar});
 }
 
 RelBalanco::~RelBalanco() = default;

@@ -9,6 +9,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -180,7 +181,7 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     for (ui::CommandButton* b : {CmdVideo, CmdLimpar, CmdFechar}) b->resize(ui::twipsToPixels(1320), b->height());
     QWidget* ordem[] = {TxtFunc, cmdPesquisa, TxtDescFunc, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar,
                         CmdCalendario, CmdCalendario2};
-    for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 
     codigo_ = std::make_unique<CaixaDeRegistro>(
         CaixaDeRegistro::Controles{TxtFunc, nullptr, cmdPesquisa, TxtDescFunc}, configuracao_.codigo);

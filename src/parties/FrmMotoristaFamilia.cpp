@@ -10,6 +10,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/QBColor.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
@@ -219,7 +220,7 @@ void FrmMotoristaFamilia::ordenaFicha() {
     QWidget* ordem[] = {TxtNomes[0], TxtDatas[0], TxtTrabalho, TxtTelefoneT, TxtNomes[1], TxtDatas[1],
                         TxtNomes[2], TxtDatas[2], TxtNomes[3], TxtDatas[3], TxtNomes[4], TxtDatas[4],
                         TxtNomes[5], TxtDatas[5], CmdFechar,   CmdLimpar};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmMotoristaFamilia::ligaFicha() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -169,9 +170,7 @@ RelCP::RelCP(Relatorio relatorio, QWidget* parent)
     }
     setTeclasComModificadores(membro_.entrada != TipoDeEntrada::Conta);
     if (comEntrada) setTabOrder(caixa, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdImpressora);
+    ui::chainTabOrder({TxtDataInicial, TxtDataFinal, CmdVideo, CmdImpressora});
     setTabOrder(CmdImpressora, comEntrada ? CmdLimpar : CmdFechar);
     if (comEntrada) setTabOrder(CmdLimpar, CmdFechar);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -37,9 +38,7 @@ RelParteCP::RelParteCP(relcp::Relatorio relatorio, QWidget* parent)
     ui::setGeometryTwips(*CmdImpressora, 1620, 3240, 1335, 855);
     ui::setGeometryTwips(*CmdLimpar, 3000, 3240, 1095, 855);
     ui::setGeometryTwips(*CmdFechar, 4380, 3240, 1095, 855);
-    setTabOrder(OptTodos, OptSelecionar);
-    setTabOrder(OptSelecionar, caixaDoCodigo);
-    setTabOrder(caixaDoCodigo, TxtDataInicial);
+    ui::chainTabOrder({OptTodos, OptSelecionar, caixaDoCodigo, TxtDataInicial});
     setTabOrder(CmdImpressora, CmdLimpar);
     setTabOrder(CmdLimpar, CmdFechar);
     connect(OptTodos, &ui::OptionButton::toggled, this, [this](bool marcada) { mostraParte(!marcada); });

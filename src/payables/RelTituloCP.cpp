@@ -9,6 +9,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "shell/SaidaRelatorio.h"
 
@@ -54,10 +55,7 @@ RelTituloCP::RelTituloCP(relcp::Relatorio relatorio, QWidget* parent)
     CmdFechar->setText(membro_.textoFechar);
     // "Fechar" answers the mouse button as it is pressed.
     setFecha(Fecha::SoltandoQualquerBotao);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdImpressora);
-    setTabOrder(CmdImpressora, CmdFechar);
+    ui::chainTabOrder({TxtDataInicial, TxtDataFinal, CmdVideo, CmdImpressora, CmdFechar});
 }
 
 RelTituloCP::~RelTituloCP() = default;

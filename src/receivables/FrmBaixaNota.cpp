@@ -16,6 +16,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaQueCompleta.h"
 #include "receivables/BaixaDeNotas.h"
@@ -42,7 +43,7 @@ FrmBaixaNota::FrmBaixaNota(QWidget* parent) : ui::Form(parent), selecionadas_(st
     criaPagamento(240, 2520);
     criaCamposDoPagamento();
     const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
     ligaEventos();
     setFixedSize(ui::twipsToPixels(9900), ui::twipsToPixels(7000));
 }

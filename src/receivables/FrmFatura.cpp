@@ -18,6 +18,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "core/Formatacao.h"
@@ -132,7 +133,7 @@ void FrmFatura::criaControles() {
             [this] { Mensagem->setText(QStringLiteral("Tela de Montagem de Fatura.")); });
 
     const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
     ligaCampos();
     ui::connectHandlersByName(*this);
 }

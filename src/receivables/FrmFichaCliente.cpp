@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
@@ -101,10 +102,7 @@ void FrmFichaCliente::criaControles() {
     CmdLimpar = CriaBotao(this, "CmdLimpar", QStringLiteral("&Limpa"), 4920, 2520, 1215, 375);
     CmdFechar = CriaBotao(this, "CmdFechar", QStringLiteral("Fecha"), 6240, 2520, 1215, 375);
 
-    setTabOrder(TxtCliente, TxtDescCliente);
-    setTabOrder(TxtDescCliente, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
+    ui::chainTabOrder({TxtCliente, TxtDescCliente, TxtDataInicial, TxtDataFinal, CmdVideo});
 
     connect(TxtCliente, &QLineEdit::textChanged, this, [this] {
         if (!TxtCliente->text().isEmpty() && !br::isNumeric(TxtCliente->text())) TxtCliente->clear();

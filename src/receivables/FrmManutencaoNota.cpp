@@ -22,6 +22,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -177,7 +178,7 @@ void FrmManutencaoNota::criaControles() {
     CmdExtornar->setEnabled(false);
     QWidget* ordem[] = {TxtCliente, CmdCliente, TxtDescCliente, LstNotas, CmdAlterar, TxtData, CmdData,
                         LstBaixas, cmdImprimir, CmdExtornar, CmdLimpar, CmdFechar};
-    for (size_t i = 1; i < std::size(ordem); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmManutencaoNota::ligaEventos() {

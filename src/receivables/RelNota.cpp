@@ -19,6 +19,7 @@
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -175,7 +176,7 @@ void RelNota::criaControles() {
     if (membro_.porCliente) ordem.push_back(CmdCliente);
     ordem.push_back(CmdDataInicial);
     ordem.push_back(CmdDataFinal);
-    for (size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void RelNota::ligaEventos() {

@@ -1,6 +1,7 @@
 #include "registries/PercursoDasColunas.h"
 
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/TabOrder.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ void ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QW
         return !qobject_cast<const ui::CommandButton*>(controle);
     });
     ordem.insert(botoes, comandos);
-    for (std::size_t i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 ColunasDoRegistro linhasDesde(const ColunasDoRegistro& colunas, const QWidget* primeiro) {

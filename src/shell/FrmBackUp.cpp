@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -83,13 +84,7 @@ void FrmBackUp::criaControles() {
     ui::setGeometryTwips(*Lbls[4], 180, 480, 600, 195);
     ui::setGeometryTwips(*LblNomeBck, 180, 2820, 600, 195);
 
-    setTabOrder(OptSis, OptA);
-    setTabOrder(OptA, OptOutro);
-    setTabOrder(OptOutro, Drive);
-    setTabOrder(Drive, DirList);
-    setTabOrder(DirList, TxtNomeBck);
-    setTabOrder(TxtNomeBck, CmdIniciar);
-    setTabOrder(CmdIniciar, CmdFechar);
+    ui::chainTabOrder({OptSis, OptA, OptOutro, Drive, DirList, TxtNomeBck, CmdIniciar, CmdFechar});
 
     ui::connectHandlersByName(*this);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "shell/ListasDeArquivos.h"
@@ -69,13 +70,7 @@ void FrmBackUp2::criaControles() {
     ui::setGeometryTwips(*Lbls[3], 180, 3480, 600, 195);
     ui::setGeometryTwips(*LblNomeBck, 180, 3240, 600, 195);
 
-    setTabOrder(OptSis, OptA);
-    setTabOrder(OptA, OptE);
-    setTabOrder(OptE, Drive);
-    setTabOrder(Drive, DirList);
-    setTabOrder(DirList, LstBackUp);
-    setTabOrder(LstBackUp, CmdIniciar);
-    setTabOrder(CmdIniciar, CmdFechar);
+    ui::chainTabOrder({OptSis, OptA, OptE, Drive, DirList, LstBackUp, CmdIniciar, CmdFechar});
 
     ui::connectHandlersByName(*this);
 }

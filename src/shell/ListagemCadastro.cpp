@@ -16,6 +16,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/QBColor.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -117,12 +118,7 @@ void ListagemCadastro::criaControles() {
         esquerda += 1080;
     }
     CmdLimpar->hide();
-    setTabOrder(OptTudo, OptSel);
-    setTabOrder(OptSel, TxtCodigo);
-    setTabOrder(TxtCodigo, cmdPesquisa);
-    setTabOrder(cmdPesquisa, CmdImprimir);
-    setTabOrder(CmdImprimir, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({OptTudo, OptSel, TxtCodigo, cmdPesquisa, CmdImprimir, CmdLimpar, CmdFechar});
 
     OptTudo->installEventFilter(this);
     OptSel->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -289,7 +290,7 @@ void JanelaDeTransporte::ligaCampos(ColunasDoRegistro campos, std::initializer_l
     // A lookup button never takes the focus, and Qt ties no tab step to such a
     // control: the boxes on either side of it are tied to each other instead.
     std::erase_if(ordem, [](const QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 bool JanelaDeTransporte::confereObrigatorios(std::initializer_list<Obrigatorio> obrigatorios) {

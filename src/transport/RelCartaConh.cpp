@@ -4,6 +4,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "transport/DocumentosDoRelatorio.h"
 #include "transport/RelCartaConhV.h"
@@ -37,10 +38,7 @@ RelCartaConh::RelCartaConh(QWidget* parent)
     CmdFinal = calendarioFinal();
     periodoEmLinha(720, lblPeriodo, lbla, {2835, 3300, 3720, 5145});
     posicionaBotoes(1320, {120, 2880, 5640});
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar});
 }
 
 RelCartaConh::~RelCartaConh() = default;

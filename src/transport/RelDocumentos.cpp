@@ -4,6 +4,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "transport/DocumentosDoRelatorio.h"
 #include "transport/RelDocumentosV.h"
@@ -119,9 +120,7 @@ RelDocumentos::RelDocumentos(Relatorio relatorio, QWidget* parent)
     // Cleared by LimpaCampos only: the window has no clearing button.
     CmdLimpar->hide();
     setFecha(Fecha::NoClique);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdFechar);
+    ui::chainTabOrder({TxtDataInicial, TxtDataFinal, CmdVideo, CmdFechar});
 }
 
 RelDocumentos::~RelDocumentos() = default;

@@ -5,6 +5,7 @@
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -54,13 +55,8 @@ RelEmbarqueC::RelEmbarqueC(Relatorio relatorio, QWidget* parent)
     ui::setGeometryTwips(*cmdImprimir, 1920, 2400, 1095, 855);
     ui::connectHandlersByName(*this);
     setFecha(Fecha::SoltandoQualquerBotao);
-    setTabOrder(TxtOrigem, TxtDestino);
-    setTabOrder(TxtDestino, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, cmdImprimir);
-    setTabOrder(cmdImprimir, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtOrigem, TxtDestino, TxtDataInicial, TxtDataFinal, CmdVideo, cmdImprimir, CmdLimpar,
+                       CmdFechar});
 
     origem_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtOrigem, LblDescOrigem, CmdOrigem},
                                                 CaixaDoCliente());

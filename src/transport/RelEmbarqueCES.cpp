@@ -4,6 +4,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -34,11 +35,7 @@ RelEmbarqueCES::RelEmbarqueCES(QWidget* parent)
     periodoEmLinha(1320, lblPeriodo, lbla, {2835, 3300, 3720, 5145});
     posicionaBotoes(1920, {120, 3000, 5640});
     setFecha(Fecha::SoltandoQualquerBotao);
-    setTabOrder(TxtCliente, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtCliente, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar});
 
     cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
                                                  CaixaDoCliente());

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -71,14 +72,8 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     periodoEmLinha(2280, lblPeriodo, lbla);
     posicionaBotoes(2880, {120, 2880, 5640});
     setFecha(Fecha::SoltandoOEsquerdo);
-    setTabOrder(TxtCliente, OptColeta);
-    setTabOrder(OptColeta, OptEntrega);
-    setTabOrder(OptEntrega, TxtLocal);
-    setTabOrder(TxtLocal, txtInicial);
-    setTabOrder(txtInicial, txtFinal);
-    setTabOrder(txtFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtCliente, OptColeta, OptEntrega, TxtLocal, txtInicial, txtFinal, CmdVideo, CmdLimpar,
+                       CmdFechar});
 
     cliente_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtCliente, LblDescCliente, CmdCliente},
                                                  CaixaDoCliente());

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -57,13 +58,7 @@ RelEmbarquePR::RelEmbarquePR(Relatorio relatorio, QWidget* parent)
     periodoEmLinha(1800 + abaixo, lblPeriodo, lbla);
     posicionaBotoes(2520 + abaixo, {120, 2880, 5640});
     if (abaixo > 0) criaCliente();
-    setTabOrder(OptTudo, OptSel);
-    setTabOrder(OptSel, TxtProduto);
-    setTabOrder(TxtProduto, txtInicial);
-    setTabOrder(txtInicial, txtFinal);
-    setTabOrder(txtFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({OptTudo, OptSel, TxtProduto, txtInicial, txtFinal, CmdVideo, CmdLimpar, CmdFechar});
     mostraProduto(false);
 
     connect(OptTudo, &ui::OptionButton::toggled, this, [this](bool marcada) {

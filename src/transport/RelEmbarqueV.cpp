@@ -5,6 +5,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/CaixaDeRegistro.h"
@@ -45,11 +46,7 @@ RelEmbarqueV::RelEmbarqueV(QWidget* parent)
     CmdFinal = calendarioFinal();
     periodoEmLinha(1320, lblPeriodo, lbla);
     posicionaBotoes(1920, {120, 2880, 5640});
-    setTabOrder(TxtVeiculo, TxtDataInicial);
-    setTabOrder(TxtDataInicial, TxtDataFinal);
-    setTabOrder(TxtDataFinal, CmdVideo);
-    setTabOrder(CmdVideo, CmdLimpar);
-    setTabOrder(CmdLimpar, CmdFechar);
+    ui::chainTabOrder({TxtVeiculo, TxtDataInicial, TxtDataFinal, CmdVideo, CmdLimpar, CmdFechar});
 
     // Before the box's own handlers: no blank starts a plate, and any change
     // of the plate leaves no owner beside it.

@@ -49,7 +49,3 @@ ui::Label* CriaMensagem(ui::Form& janela, int topo, const QString& dicaDaJanela)
     if (!dicaDaJanela.isEmpty()) ui::setHint(janela, dicaDaJanela);
     return mensagem;
 }
-
-void OrdenaTabulacao(const std::vector<QWidget*>& controles) {
-    for (std::size_t i = 1; i < controles.size(); ++i) QWidget::setTabOrder(controles[i - 1], controles[i]);
-}

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <vector>
-
 class QWidget;
 
 namespace ui {
@@ -28,5 +26,3 @@ ui::TextBox* CriaCaixa(QWidget* pai, const QString& nome, int maximo, const QStr
 // The window's hint line across its width, at the given height, and the
 // window's own hint (none: the window has no hint of its own).
 ui::Label* CriaMensagem(ui::Form& janela, int topo, const QString& dicaDaJanela);
-// Tab goes through the controls in this order.
-void OrdenaTabulacao(const std::vector<QWidget*>& controles);

@@ -18,6 +18,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -130,7 +131,7 @@ void FrmAcertoEstoque::criaControles() {
 
     std::vector<QWidget*> ordem = ordemDeEntrada(colunas(*this));
     ordem.insert(ordem.end(), {CmdBaixar, CmdLimpar, CmdFechar});
-    OrdenaTabulacao(ordem);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmAcertoEstoque::criaProduto() {

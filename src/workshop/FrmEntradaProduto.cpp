@@ -19,6 +19,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -117,7 +118,7 @@ void FrmEntradaProduto::criaControles() {
     ordem.insert(ordem.end(), {CmdIncluir, CmdAlterar, CmdExcluir, CmdFecharNota});
     for (QWidget* valor : ordemDeEntrada(fechamento(*this))) ordem.push_back(valor);
     ordem.insert(ordem.end(), {LstProduto, cmdPesquisa, CmdLimpar, CmdFechar, CmdCalendario1});
-    OrdenaTabulacao(ordem);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmEntradaProduto::criaCabecalho() {

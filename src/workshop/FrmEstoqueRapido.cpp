@@ -8,6 +8,7 @@
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "registries/ColunasDoRegistro.h"
@@ -51,7 +52,7 @@ FrmEstoqueRapido::FrmEstoqueRapido(QWidget* parent) : ui::Form(parent) {
     };
     TxtMinimo = caixa(QStringLiteral("TxtMinimo"), QStringLiteral("Estoque Mínimo..:"), 240);
     TxtMaximo = caixa(QStringLiteral("TxtMaximo"), QStringLiteral("Estoque Máximo..:"), 660);
-    OrdenaTabulacao(ordemDeEntrada(colunas(*this)));
+    ui::chainTabOrder(ordemDeEntrada(colunas(*this)));
     ligaFluxoDeEntrada(*this, colunas(*this));
     ui::connectHandlersByName(*this);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Currency.h"
@@ -170,7 +171,7 @@ void FrmItemEntrada::criaControles() {
     connect(CmdFechar, &ui::CommandButton::clicked, this, &FrmItemEntrada::unload);
     std::vector<QWidget*> ordem = ordemDeEntrada(colunas(*this));
     ordem.insert(ordem.end(), {CmdGravar, CmdFechar});
-    OrdenaTabulacao(ordem);
+    ui::chainTabOrder(ordem);
 }
 
 void FrmItemEntrada::Form_Load() {

@@ -16,6 +16,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Clock.h"
@@ -347,7 +348,7 @@ ColunasDoRegistro FrmOS::colunas() const {
 
 void FrmOS::ordemDeTabulacao() {
     const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    for (std::size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 // ---- loading and closing ----------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MouseEvents.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -105,7 +106,7 @@ void FrmSistema::criaControles() {
     CmdFechar = CriaBotao(this, QStringLiteral("CmdFechar"), QStringLiteral("&Fechar"),
                           QStringLiteral("Fecha a janela atual."), 7560, 5880, 1095);
     const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    for (size_t i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 ColunasDoRegistro FrmSistema::doSistema() const {

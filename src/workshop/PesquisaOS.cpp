@@ -7,6 +7,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongListBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
@@ -118,7 +119,7 @@ void PesquisaOS::criaControles() {
         connect(c, &QComboBox::currentIndexChanged, this, &PesquisaOS::selecao_Change);
     ui::connectHandlersByName(*this);
     QWidget* ordem[] = {LstDados, CmbMes, CmbAno, CmdAM, CmdPM, CmdAA, CmdPA, CmdCur, CmbFiltro};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordem);
 }
 
 void PesquisaOS::Form_Load() {
