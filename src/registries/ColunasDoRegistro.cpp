@@ -102,6 +102,11 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::DataOpcional: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
     case TipoColuna::TextoLongo: return QVariant(linhas(c).toPlainText());
     case TipoColuna::NumeroEscrito: return caixa(c).text().trimmed().isEmpty() ? QVariant() : QVariant(caixa(c).text());
+    case TipoColuna::MontanteMantido: {
+        if (caixa(c).text().isEmpty() && !linhaNova) return std::nullopt;
+        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
+        return valor ? QVariant::fromValue(*valor) : QVariant();
+    }
     }
     return std::nullopt;
 }
@@ -148,7 +153,8 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
         break;
     case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
     case TipoColuna::Valor: caixa(c).setText(campo.toCurrency().toString(2)); break;
-    case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
+    case TipoColuna::Montante:
+    case TipoColuna::MontanteMantido: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
     case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
     case TipoColuna::MontanteSimples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); break;
     case TipoColuna::MontanteEscrito: escrito(c, campo, PadraoMontante); break;
@@ -190,7 +196,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::ValorEmTexto:
     case TipoColuna::TextoFormatado:
     case TipoColuna::NumeroFormatado:
-    case TipoColuna::MontanteFormatado: caixa(c).clear(); break;
+    case TipoColuna::MontanteFormatado:
+    case TipoColuna::MontanteMantido: caixa(c).clear(); break;
     case TipoColuna::TextoLongo: linhas(c).clear(); break;
     case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
     case TipoColuna::Mascara:

@@ -64,6 +64,8 @@ enum class TipoColuna {
     MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
     CodigoCompleto,   // a three-digit code written with its zeros, however it was typed; shown as stored
     Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
+    MontanteMantido,  // money as Currency, written only when typed: a change keeps the stored amount, a new row
+                      // stores Null; shown "##,##0.00"
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

@@ -618,3 +618,30 @@ TEST(ColunasDoRegistroTest, AWorkingBoxOfTheWindowsOwnKeepsWhatItHolds) {
     EXPECT_EQ(j.TxtDescricao->text(), QStringLiteral("30"));
     EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{j.TxtCodigo, j.TxtDescricao, j.cmdPesquisa}));
 }
+
+// An amount written only when typed: a new row stores an empty box as Null, a
+// changed row keeps what it holds; a typed amount goes in as money either way.
+TEST(ColunasDoRegistroTest, AnAmountLeftEmptyKeepsWhatAChangedRowHolds) {
+    ui::Form janela;
+    auto* TxtMargem = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{{"Margem", TipoColuna::MontanteMantido, TxtMargem}};
+    const struct {
+        const char* digitado;
+        bool linhaNova;
+        const char* gravado;  // "Null": stored empty; "-": nothing written
+    } casos[] = {{"", true, "Null"}, {"", false, "-"}, {"12,5", false, "12,50"}, {"1a", true, "Null"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.digitado) + (caso.linhaNova ? " new" : " changed"));
+        TxtMargem->setText(caso.digitado);
+        const ValoresDaLinha valores = valoresDasColunas(colunas, caso.linhaNova, nullptr);
+        const QString gravado = valores.empty()             ? QStringLiteral("-")
+                                : valores[0].valor.isNull() ? QStringLiteral("Null")
+                                                            : valores[0].valor.value<Currency>().toString(2);
+        EXPECT_EQ(gravado, caso.gravado);
+    }
+    TxtMargem->clear();
+    BancoDeTeste teste;
+    grava(teste.banco(), "Produto", {{"Codigo", "00000001"}, {"Margem", QVariant::fromValue(*Currency::parse("1234,5"))}});
+    mostraColunas(teste.banco().openTable(QStringLiteral("Produto")), colunas);
+    EXPECT_EQ(TxtMargem->text(), QStringLiteral("1.234,50"));
+}
