@@ -64,7 +64,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::MascaraGravada:
     case TipoColuna::CepGravado: return QVariant(mascara(c).text());
     case TipoColuna::Rotulo:
-    case TipoColuna::Descricao: return QVariant(rotulo(c).text());
+    case TipoColuna::Descricao:
+    case TipoColuna::RotuloFormatado: return QVariant(rotulo(c).text());
     case TipoColuna::Lista: return QVariant(lista(c).currentText());
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
@@ -170,6 +171,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::NumeroFormatado:
     case TipoColuna::MontanteFormatado: caixa(c).setText(formatado(c, campo)); break;
     case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
+    case TipoColuna::RotuloFormatado: rotulo(c).setText(formatado(c, campo)); break;
     case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
     case TipoColuna::Botao:
     case TipoColuna::Avulsa: break;
@@ -210,7 +212,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::CepMascarado:
     case TipoColuna::CepGravado: mascara(c).setText(CepLimpo); break;
     case TipoColuna::Rotulo:
-    case TipoColuna::Descricao: rotulo(c).clear(); break;
+    case TipoColuna::Descricao:
+    case TipoColuna::RotuloFormatado: rotulo(c).clear(); break;
     case TipoColuna::Lista:
         lista(c).setCurrentIndex(-1);
         lista(c).setEditText(QString());
@@ -270,7 +273,8 @@ namespace {
 
 // Labels are only shown, and a hidden code rides on its name box's row.
 bool soMostrada(const ColunaDoRegistro& c) {
-    return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta;
+    return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta ||
+           c.tipo == TipoColuna::RotuloFormatado;
 }
 
 }  // namespace

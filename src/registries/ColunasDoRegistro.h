@@ -66,6 +66,7 @@ enum class TipoColuna {
     Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
     MontanteMantido,  // money as Currency, written only when typed: a change keeps the stored amount, a new row
                       // stores Null; shown "##,##0.00"
+    RotuloFormatado,  // a label's caption; shown through the row's pattern, or as stored when it has none
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

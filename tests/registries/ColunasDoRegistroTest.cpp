@@ -645,3 +645,28 @@ TEST(ColunasDoRegistroTest, AnAmountLeftEmptyKeepsWhatAChangedRowHolds) {
     mostraColunas(teste.banco().openTable(QStringLiteral("Produto")), colunas);
     EXPECT_EQ(TxtMargem->text(), QStringLiteral("1.234,50"));
 }
+
+// A label showing a stored figure in its pattern is only shown: never entered
+// nor locked; a Null leaves it as clearing left it.
+TEST(ColunasDoRegistroTest, AFigureShownInALabelTakesItsPatternAndIsOnlyShown) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtCodigo = new ui::TextBox(&janela);
+    auto* LblPreco = new ui::Label(&janela);
+    auto* LblCusto = new ui::Label(&janela);
+    const ColunasDoRegistro colunas{
+        {"Codigo", TipoColuna::Texto, TxtCodigo},
+        {"ValorUnitario", TipoColuna::RotuloFormatado, LblPreco, nullptr, nullptr, Trava::Sim, "#,##0.0000"},
+        {"precocustou", TipoColuna::RotuloFormatado, LblCusto, nullptr, nullptr, Trava::Sim, "#,##0.0000"}};
+    EXPECT_EQ(ordemDeEntrada(colunas), std::vector<QWidget*>{TxtCodigo});
+    travaColunas(colunas, true);
+    EXPECT_TRUE(LblPreco->isEnabled());
+
+    grava(teste.banco(), "InfoProduto",
+          {{"Codigo", "00000001"}, {"ValorUnitario", QVariant::fromValue(*Currency::parse("1234,5"))}});
+    LblCusto->setText(QStringLiteral("velho"));
+    limpaColunas(colunas);
+    mostraColunas(teste.banco().openTable(QStringLiteral("InfoProduto")), colunas);
+    EXPECT_EQ(LblPreco->text(), QStringLiteral("1.234,5000"));
+    EXPECT_TRUE(LblCusto->text().isEmpty());
+}
