@@ -42,8 +42,7 @@ FrmBaixaNota::FrmBaixaNota(QWidget* parent) : ui::Form(parent), selecionadas_(st
     criaControles();
     criaPagamento(240, 2520);
     criaCamposDoPagamento();
-    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    ui::chainTabOrder(ordem);
+    ui::chainTabOrder(ordemDeEntrada(colunas()));
     ligaEventos();
     setFixedSize(ui::twipsToPixels(9900), ui::twipsToPixels(7000));
 }

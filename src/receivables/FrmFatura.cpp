@@ -132,8 +132,7 @@ void FrmFatura::criaControles() {
     connect(&ui::MouseEvents::of(*this), &ui::MouseEvents::mouseMove, this,
             [this] { Mensagem->setText(QStringLiteral("Tela de Montagem de Fatura.")); });
 
-    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    ui::chainTabOrder(ordem);
+    ui::chainTabOrder(ordemDeEntrada(colunas()));
     ligaCampos();
     ui::connectHandlersByName(*this);
 }

@@ -66,7 +66,8 @@ std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     case TipoColuna::CepGravado: return QVariant(mascara(c).text());
     case TipoColuna::Rotulo:
     case TipoColuna::Descricao:
-    case TipoColuna::CodigoNoRotulo: return QVariant(rotulo(c).text());
+    case TipoColuna::CodigoNoRotulo:
+    case TipoColuna::RotuloFormatado: return QVariant(rotulo(c).text());
     case TipoColuna::Lista: return QVariant(lista(c).currentText());
     case TipoColuna::Opcao:
     case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
@@ -166,6 +167,7 @@ void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     case TipoColuna::MontanteFormatado:
     case TipoColuna::MontanteDigitado: caixa(c).setText(formatado(c, campo)); break;
     case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
+    case TipoColuna::RotuloFormatado: rotulo(c).setText(formatado(c, campo)); break;
     case TipoColuna::Codigo:
     case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
     case TipoColuna::Botao:
@@ -206,7 +208,8 @@ void limpa(const ColunaDoRegistro& c) {
     case TipoColuna::CepGravado: mascara(c).setText(CepLimpo); break;
     case TipoColuna::Rotulo:
     case TipoColuna::Descricao:
-    case TipoColuna::CodigoNoRotulo: rotulo(c).clear(); break;
+    case TipoColuna::CodigoNoRotulo:
+    case TipoColuna::RotuloFormatado: rotulo(c).clear(); break;
     case TipoColuna::Lista:
         lista(c).setCurrentIndex(-1);
         lista(c).setEditText(QString());
@@ -267,7 +270,7 @@ namespace {
 // Labels are only shown, and a hidden code rides on its name box's row.
 bool soMostrada(const ColunaDoRegistro& c) {
     return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta ||
-           c.tipo == TipoColuna::CodigoNoRotulo;
+           c.tipo == TipoColuna::CodigoNoRotulo || c.tipo == TipoColuna::RotuloFormatado;
 }
 
 }  // namespace

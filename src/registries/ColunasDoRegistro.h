@@ -67,6 +67,7 @@ enum class TipoColuna {
     CodigoNoRotulo,  // a label showing a code with its zeros, as many digits as the row's pattern has ("000");
                      // other text as stored
     ValorOuZero,   // an amount as Valor keeps it, an empty box stored as 0
+    RotuloFormatado,  // a label's caption; shown through the row's pattern, or as stored when it has none
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.

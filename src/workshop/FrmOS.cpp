@@ -347,8 +347,7 @@ ColunasDoRegistro FrmOS::colunas() const {
 }
 
 void FrmOS::ordemDeTabulacao() {
-    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    ui::chainTabOrder(ordem);
+    ui::chainTabOrder(ordemDeEntrada(colunas()));
 }
 
 // ---- loading and closing ----------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
@@ -54,7 +55,58 @@ QVariant ValorOuNulo(const QString& texto) {
 // The messages of the price window: information with a beep.
 void Informa(const QString& texto) { Avisa(texto, 64); }
 
+// A price of the purchase row, in the pattern every price of the window shows.
+ColunaDoRegistro precoDaCompra(const char* campo, ui::Label* rotulo) {
+    return {campo, TipoColuna::RotuloFormatado, rotulo, nullptr, nullptr, Trava::Sim, "#,##0.0000"};
+}
+
 }  // namespace
+
+ColunasDoRegistro FrmPreco::colunasDoEstoque() const {
+    return {{"Produto", TipoColuna::Texto, TxtNome}, {"Atual", TipoColuna::Rotulo, LblQuantidade}};
+}
+
+ColunasDoRegistro FrmPreco::colunasDaCompra() const {
+    return {
+        {"DataEntrada", TipoColuna::Rotulo, LblDataCompra},
+        precoDaCompra("precocustoa", LblValorAtacadoCusto),
+        precoDaCompra("precocustou", LblValorUnitarioCusto),
+        precoDaCompra("ValorAtacado", LblValorAtacado),
+        precoDaCompra("ValorUnitario", LblValorUnitario),
+    };
+}
+
+// The search button is reached last, after the new-price command.
+ColunasDoRegistro FrmPreco::colunas() const {
+    ColunasDoRegistro colunas = {
+        {nullptr, TipoColuna::Opcao, OptGeral},
+        {nullptr, TipoColuna::Opcao, OptAtualizar},
+        {nullptr, TipoColuna::Opcao, OptPreco},
+        {nullptr, TipoColuna::Texto, TxtCodigo},
+    };
+    const auto junta = [&colunas](const ColunasDoRegistro& parte) {
+        colunas.insert(colunas.end(), parte.begin(), parte.end());
+    };
+    junta(colunasDoEstoque());
+    colunas.push_back({nullptr, TipoColuna::Rotulo, LblMargem});
+    junta(colunasDaCompra());
+    junta({
+        {nullptr, TipoColuna::Rotulo, LblValorUnitarioAtual},
+        {nullptr, TipoColuna::Rotulo, LblPreco2},
+        {nullptr, TipoColuna::Botao, CmdGravaAtual},
+        {nullptr, TipoColuna::Botao, CmdGravaVenda},
+        {nullptr, TipoColuna::Botao, CmdAlteraPreco},
+        {nullptr, TipoColuna::Botao, CmdExcluir},
+        {nullptr, TipoColuna::Botao, CmdNaoAtualizar},
+        {nullptr, TipoColuna::Botao, CmdLimpar},
+        {nullptr, TipoColuna::Botao, CmdFechar},
+        {nullptr, TipoColuna::Texto, TxtPreco},
+        {nullptr, TipoColuna::Texto, TxtPreco2},
+        {nullptr, TipoColuna::Botao, CmdGravarNovo},
+        {nullptr, TipoColuna::Botao, CmdPesquisa2},
+    });
+    return colunas;
+}
 
 FrmPreco::FrmPreco(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmPreco"));
@@ -89,10 +141,7 @@ void FrmPreco::criaControles() {
     CriaRotulo(this, QStringLiteral("F11 - Consulta de Sistemas"), 2760, 930, 3000);
     criaPrecos();
     criaBotoes();
-    QWidget* ordem[] = {OptGeral, OptAtualizar, OptPreco, TxtCodigo, TxtNome, CmdGravaAtual, CmdGravaVenda,
-                        CmdAlteraPreco, CmdExcluir, CmdNaoAtualizar, CmdLimpar, CmdFechar, TxtPreco, TxtPreco2,
-                        CmdGravarNovo};
-    for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+    ui::chainTabOrder(ordemDeEntrada(colunas()));
 }
 
 void FrmPreco::criaPrecos() {
@@ -408,12 +457,10 @@ void FrmPreco::mostradadosgeral1() {
     const QString nome = TxtNome->text();
     limpaMostrados();
     TxtCodigo->setText(codigo);
-    if (Procura(TabelaEstoque, codigo)) {
-        TxtNome->setText(TabelaEstoque["Produto"].toString());
-        LblQuantidade->setText(TabelaEstoque["Atual"].toString());
-    } else {
+    if (Procura(TabelaEstoque, codigo))
+        mostraColunas(TabelaEstoque, colunasDoEstoque());
+    else
         TxtNome->setText(nome);
-    }
     mostraCompra();
     mostraMargem(codigo);
     mostraPrecos(true);
@@ -448,16 +495,7 @@ void FrmPreco::Mostradadossistema() {
 }
 
 void FrmPreco::mostraCompra() {
-    if (!Procura(TabelaInfo, TxtCodigo->text())) return;
-    const std::pair<ui::Label*, const char*> valores[] = {{LblValorUnitario, "ValorUnitario"},
-                                                           {LblValorAtacado, "ValorAtacado"},
-                                                           {LblValorAtacadoCusto, "precocustoa"},
-                                                           {LblValorUnitarioCusto, "precocustou"}};
-    for (const auto& [rotulo, campo] : valores) {
-        const db::Field valor = TabelaInfo[QString::fromLatin1(campo)];
-        if (!valor.isNull()) rotulo->setText(Valor(valor));
-    }
-    LblDataCompra->setText(TabelaInfo["DataEntrada"].toString());
+    if (Procura(TabelaInfo, TxtCodigo->text())) mostraColunas(TabelaInfo, colunasDaCompra());
 }
 
 void FrmPreco::mostraPrecos(bool escreveCaixas) {
@@ -507,13 +545,7 @@ void FrmPreco::expande(bool aberta) {
 }
 
 void FrmPreco::limpaMostrados() {
-    TxtCodigo->clear();
-    TxtNome->clear();
-    for (ui::Label* rotulo : {LblMargem, LblQuantidade, LblDataCompra, LblValorUnitario, LblValorAtacado,
-                              LblValorAtacadoCusto, LblValorUnitarioCusto, LblValorUnitarioAtual, LblPreco2})
-        rotulo->clear();
-    TxtPreco->clear();
-    TxtPreco2->clear();
+    limpaColunas(colunas());
     codigoMostrado_.clear();
     linhasMostradas_.clear();
     for (ui::CommandButton* b : {CmdAlteraPreco, CmdGravaAtual, CmdGravaVenda, CmdExcluir, CmdNaoAtualizar})

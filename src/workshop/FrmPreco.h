@@ -3,6 +3,7 @@
 #include "core/RepeteComando.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,13 @@ private:
         bool escreveAtacado = false;
     };
 
+    // The window's controls in tab order: the modes, the product and the
+    // figures shown of it, the commands, then the new prices.
+    ColunasDoRegistro colunas() const;
+    // What the stock record shows of the product.
+    ColunasDoRegistro colunasDoEstoque() const;
+    // What the last purchase recorded, each price only when it holds one.
+    ColunasDoRegistro colunasDaCompra() const;
     void criaControles();
     void criaPrecos();
     void criaBotoes();

@@ -52,10 +52,6 @@ QVariant ValorOuNulo(const QString& texto) {
     return valor ? QVariant::fromValue(*valor) : QVariant();
 }
 
-QString MostraValor(const db::Field& campo) {
-    return campo.isNull() ? QString() : campo.toCurrency().toString(2, true);
-}
-
 }  // namespace
 
 FrmProduto::FrmProduto(QWidget* parent) : RegistroBase(configuracao(), parent) {
@@ -161,9 +157,7 @@ void FrmProduto::criaControles() {
         TxtObservacao[i] = linha;
     }
 
-    ordenaTabulacao({TxtCodigo, CmdProduto, TxtProduto, TxtCodFor, TxTGrupo, CmdGrupo, TxtSubGrupo, CmdSubGrupo, TxtMarca,
-                     CmdMarca, TxtEmbalagem, CmdEmbalagem, TxtFornecedor, CmdFornecedor, TxtAplicacao, TxtLocal,
-                     TxtMargem, TxtIcms, TxtEstoque, TxtPVenda, TxtDesconto, TxtComissao, CmdObs});
+    ordenaTabulacao(ordemDeEntrada(colunas()));
 }
 
 void FrmProduto::Form_Load() {
@@ -203,41 +197,14 @@ void FrmProduto::MostraProduto() {
         return;
     }
     limpa();
-    TxtCodigo->setText(rs["Codigo"].toString());
-    TxtProduto->setText(rs["Produto"].toString());
-    TxtCodFor->setText(rs["codigofornecedor"].toString());
-    // The codes with their descriptions as saved; the subgroup after its group.
-    TxtFornecedor->setText(fornecedor_->completa(rs["Fornecedor"].toString()));
-    LblDescFornecedor->setText(rs["DescFornecedor"].toString());
-    TxTGrupo->setText(grupo_->completa(rs["Grupo"].toString()));
-    LblDescGrupo->setText(rs["DescGrupo"].toString());
-    TxtSubGrupo->setText(subgrupo_->completa(rs["SubGrupo"].toString()));
-    LblDescSubGrupo->setText(rs["DescSubGrupo"].toString());
-    TxtMarca->setText(marca_->completa(rs["Marca"].toString()));
-    LblDescMarca->setText(rs["DescMarca"].toString());
-    TxtEmbalagem->setText(rs["Embalagem"].toString());
-    LblDescEmbalagem->setText(rs["DescEmbalagem"].toString());
-    TxtAplicacao->setText(rs["Aplicacao"].toString());
-    TxtLocal->setText(rs["Local"].toString());
-    for (size_t i = 0; i < TxtObservacao.size(); ++i)
-        TxtObservacao[i]->setText(rs[i == 0 ? QStringLiteral("ob") : QStringLiteral("o%1").arg(i + 1)].toString());
-    TxtMargem->setText(MostraValor(rs["Margem"]));
-    TxtIcms->setText(MostraValor(rs["IcmsSaida"]));
-    TxtDesconto->setText(MostraValor(rs["Desconto"]));
-    TxtComissao->setText(MostraValor(rs["Comissao"]));
+    mostraColunas(rs, colunas());
     codigoMostrado_ = TxtCodigo->text();
     linhaMostrada_ = linhaGravada();
     estadoExistente();
 }
 
 void FrmProduto::limpa() {
-    for (ui::TextBox* caixa : {TxtCodigo, TxtProduto, TxtCodFor, TxTGrupo, TxtMarca, TxtSubGrupo, TxtEmbalagem,
-                               TxtFornecedor, TxtAplicacao, TxtLocal, TxtMargem, TxtIcms, TxtPVenda, TxtEstoque,
-                               TxtDesconto, TxtComissao})
-        caixa->clear();
-    for (ui::TextBox* linha : TxtObservacao) linha->clear();
-    for (ui::Label* descricao : {LblDescGrupo, LblDescMarca, LblDescSubGrupo, LblDescEmbalagem, LblDescFornecedor})
-        descricao->clear();
+    limpaColunas(colunas());
     codigoMostrado_.clear();
     linhaMostrada_.clear();
 }
@@ -249,8 +216,7 @@ void FrmProduto::LimpaCampos() {
 
 void FrmProduto::LimpaCamposFoco() {
     limpa();
-    poeEmRepouso({TxtCodigo, TxtProduto, TxtCodFor, TxtFornecedor, TxTGrupo, TxtSubGrupo, TxtMarca, TxtEmbalagem, TxtMargem,
-                  TxtIcms, TxtPVenda, TxtEstoque, TxtAplicacao, TxtLocal});
+    poeEmRepouso(colunasEmRepouso());
     CmdGravar->setVisible(true);
     TxtCodigo->setFocus();
 }
@@ -278,30 +244,6 @@ bool FrmProduto::faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas) {
         return true;
     }
     return false;
-}
-
-void FrmProduto::preencheProduto(db::Recordset& rs, bool novo) const {
-    rs["Produto"] = TxtProduto->text();
-    rs["codigofornecedor"] = TxtCodFor->text();
-    rs["Fornecedor"] = TxtFornecedor->text();
-    rs["DescFornecedor"] = LblDescFornecedor->text();
-    rs["Grupo"] = TxTGrupo->text();
-    rs["DescGrupo"] = LblDescGrupo->text();
-    rs["SubGrupo"] = TxtSubGrupo->text();
-    rs["DescSubGrupo"] = LblDescSubGrupo->text();
-    rs["Marca"] = TxtMarca->text();
-    rs["DescMarca"] = LblDescMarca->text();
-    rs["Embalagem"] = TxtEmbalagem->text();
-    rs["DescEmbalagem"] = LblDescEmbalagem->text();
-    rs["Aplicacao"] = TxtAplicacao->text();
-    rs["Local"] = TxtLocal->text();
-    for (size_t i = 0; i < TxtObservacao.size(); ++i)
-        rs[i == 0 ? QStringLiteral("ob") : QStringLiteral("o%1").arg(i + 1)] = TxtObservacao[i]->text();
-    // A change leaves the margin and the rate as stored when their box is empty.
-    for (auto [caixa, campo] : {std::pair{TxtMargem, "Margem"}, std::pair{TxtIcms, "IcmsSaida"}})
-        if (novo || !caixa->text().isEmpty()) rs[QString::fromLatin1(campo)] = ValorOuNulo(caixa->text());
-    rs["Desconto"] = ValorOuNulo(TxtDesconto->text());
-    rs["Comissao"] = ValorOuNulo(TxtComissao->text());
 }
 
 namespace {
@@ -376,7 +318,7 @@ bool FrmProduto::gravaNovo(bool comEstoque, bool estoqueJaExistia) {
                 throw SubgrupoForaDoGrupo();
             }
             const auto preenche = [&](db::Recordset& rs) {
-                preencheProduto(rs, true);
+                gravaColunas(rs, colunas(), true, "Codigo");
                 preparado = true;
             };
             if (comEstoque) {
@@ -451,7 +393,7 @@ void FrmProduto::CmdAlterar_Click() {
         if (linhaGravada() != linhaMostrada_) throw ProdutoAlterado();
         if (!subgrupo_->busca(TxtSubGrupo->text())) throw SubgrupoForaDoGrupo();
         TabelaProduto.edit();
-        preencheProduto(TabelaProduto, false);
+        gravaColunas(TabelaProduto, colunas(), false, "Codigo");
         TabelaProduto.update();
         atualizaCopias(codigoMostrado_);
         escrita.commit();

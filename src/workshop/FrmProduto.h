@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 #include "registries/RegistroBase.h"
 
 #include <QStringList>
@@ -68,11 +69,18 @@ public:
     Q_SLOT void TxtCodigo_KeyPress(int& keyAscii);
     Q_SLOT void TxtCodigo_LostFocus();
     Q_SLOT void TxtProduto_KeyPress(int& keyAscii);
+    Q_SLOT void TxtIcms_KeyPress(int& keyAscii);
+    Q_SLOT void TxtComissao_KeyPress(int& keyAscii);
 
 protected:
     void Form_Load() override;
 
 private:
+    // The product's boxes in the order they are entered: the ones clearing
+    // puts back to rest, then the discount, the commission and the hidden
+    // observation lines, which keep their colours.
+    ColunasDoRegistro colunasEmRepouso() const;
+    ColunasDoRegistro colunas() const;
     void criaControles();
     void criaCaixasDeRegistro();
     void criaNumeros();
@@ -86,7 +94,6 @@ private:
     void estadoExistente();
     void resolveCodigo();
     bool faltaObrigatorio(std::initializer_list<ui::TextBox*> caixas);
-    void preencheProduto(db::Recordset& rs, bool novo) const;
     void atualizaCopias(const QString& codigo);
     bool gravaNovo(bool comEstoque, bool estoqueJaExistia);
     void gravaEstoqueEPreco();

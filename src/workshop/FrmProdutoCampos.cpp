@@ -93,8 +93,54 @@ ConfiguracaoCaixa caixaFornecedor() {
     return CaixaDoFornecedor(QStringLiteral("Digite aqui o código do fornecedor ou Pressione <Enter> p/ consulta."));
 }
 
+// The columns of the observation lines, in the order of their boxes.
+constexpr const char* ColunasDasObservacoes[] = {"ob", "o2", "o3", "o4", "o5", "o6", "o7", "o8", "o9", "o10"};
 
 }  // namespace
+
+// Each code beside the description it was saved with; the subgroup after its
+// group, which empties it when it changes. The stock and the price typed for
+// a new product keep no column of the product: they go to its stock and price
+// rows.
+ColunasDoRegistro FrmProduto::colunasEmRepouso() const {
+    return {
+        {"Codigo", TipoColuna::Texto, TxtCodigo},
+        {nullptr, TipoColuna::Botao, CmdProduto},
+        {"Produto", TipoColuna::Texto, TxtProduto, TxtCodigo},
+        {"codigofornecedor", TipoColuna::Texto, TxtCodFor, nullptr, TxTGrupo},
+        {"Grupo", TipoColuna::CodigoDaCaixa, TxTGrupo},
+        {nullptr, TipoColuna::Botao, CmdGrupo},
+        {"DescGrupo", TipoColuna::Rotulo, LblDescGrupo},
+        {"SubGrupo", TipoColuna::CodigoDaCaixa, TxtSubGrupo},
+        {nullptr, TipoColuna::Botao, CmdSubGrupo},
+        {"DescSubGrupo", TipoColuna::Rotulo, LblDescSubGrupo},
+        {"Marca", TipoColuna::CodigoDaCaixa, TxtMarca},
+        {nullptr, TipoColuna::Botao, CmdMarca},
+        {"DescMarca", TipoColuna::Rotulo, LblDescMarca},
+        {"Embalagem", TipoColuna::Texto, TxtEmbalagem},
+        {nullptr, TipoColuna::Botao, CmdEmbalagem},
+        {"DescEmbalagem", TipoColuna::Rotulo, LblDescEmbalagem},
+        {"Fornecedor", TipoColuna::CodigoDaCaixa, TxtFornecedor},
+        {nullptr, TipoColuna::Botao, CmdFornecedor},
+        {"DescFornecedor", TipoColuna::Rotulo, LblDescFornecedor},
+        {"Aplicacao", TipoColuna::Texto, TxtAplicacao, TxtFornecedor, TxtLocal},
+        {"Local", TipoColuna::Texto, TxtLocal, TxtFornecedor, TxtMargem},
+        {"Margem", TipoColuna::MontanteDigitado, TxtMargem, TxtFornecedor, TxtIcms, Trava::Sim, "##,##0.00"},
+        {"IcmsSaida", TipoColuna::MontanteDigitado, TxtIcms, TxtFornecedor, nullptr, Trava::Sim, "##,##0.00"},
+        {nullptr, TipoColuna::Texto, TxtEstoque, TxtFornecedor, TxtPVenda},
+        {nullptr, TipoColuna::Texto, TxtPVenda, TxtFornecedor, TxtDesconto},
+    };
+}
+
+ColunasDoRegistro FrmProduto::colunas() const {
+    ColunasDoRegistro colunas = colunasEmRepouso();
+    colunas.push_back({"Desconto", TipoColuna::Montante, TxtDesconto, nullptr, TxtComissao});
+    colunas.push_back({"Comissao", TipoColuna::Montante, TxtComissao, TxtDesconto});
+    colunas.push_back({nullptr, TipoColuna::Botao, CmdObs});
+    for (size_t i = 0; i < TxtObservacao.size(); ++i)
+        colunas.push_back({ColunasDasObservacoes[i], TipoColuna::Texto, TxtObservacao[i]});
+    return colunas;
+}
 
 void FrmProduto::criaCaixasDeRegistro() {
     grupo_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxTGrupo, LblDescGrupo, CmdGrupo},
@@ -142,18 +188,23 @@ void FrmProduto::criaCaixasDeRegistro() {
     });
 }
 
+// Enter lays out the number typed, or puts in the empty one, before the
+// focus moves on: the box after it waits for this one.
 void FrmProduto::criaNumeros() {
-    for (ui::TextBox* caixa : {TxtMargem, TxtIcms, TxtPVenda, TxtDesconto, TxtComissao}) Valor.liga(*caixa);
-    Quantidade.liga(*TxtEstoque);
+    const auto liga = [this](ui::TextBox* caixa, const CaixaDeNumero& formato) {
+        formato.liga(*caixa);
+        connect(caixa, &ui::TextBox::keyPress, this, [caixa, &formato](int& keyAscii) {
+            if (keyAscii == ui::vbKeyReturn) formato.completa(*caixa);
+        });
+    };
+    for (ui::TextBox* caixa : {TxtMargem, TxtIcms, TxtPVenda, TxtDesconto, TxtComissao}) liga(caixa, Valor);
+    liga(TxtEstoque, Quantidade);
 }
 
-// Where Enter sends the focus from each box, and what each box waits for.
 void FrmProduto::encadeia() {
     ui::connectHandlersByName(*this);
     connect(TxtCodigo, &QLineEdit::textChanged, this, [this] { apagaSeNaoForNumero(*TxtCodigo); });
-    protegeEntrada(TxtProduto, {TxtCodigo});
-    for (ui::TextBox* caixa : {TxtAplicacao, TxtLocal, TxtMargem, TxtIcms, TxtEstoque, TxtPVenda})
-        protegeEntrada(caixa, {TxtFornecedor});
+    ligaFluxoDeEntrada(*this, colunas());
     // The price and the stock wait only while they may be typed.
     connect(TxtDesconto, &ui::TextBox::gotFocus, this, [this] {
         for (ui::TextBox* antes : {TxtPVenda, TxtEstoque, TxtIcms}) {
@@ -162,35 +213,19 @@ void FrmProduto::encadeia() {
             return;
         }
     });
-    protegeEntrada(TxtComissao, {TxtDesconto});
+}
 
-    const auto enterVai = [this](ui::TextBox* caixa, std::function<void()> destino) {
-        connect(caixa, &ui::TextBox::keyPress, this, [destino = std::move(destino)](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return;
-            keyAscii = 0;
-            destino();
-        });
-    };
-    const auto para = [](QWidget* destino) { return [destino] { destino->setFocus(); }; };
-    enterVai(TxtCodFor, para(TxTGrupo));
-    enterVai(TxtAplicacao, para(TxtLocal));
-    enterVai(TxtLocal, para(TxtMargem));
-    // Enter fills in an empty number, so that the box after it, which waits
-    // for this one, takes the focus.
-    const auto numero = [enterVai](ui::TextBox* caixa, const CaixaDeNumero& formato, std::function<void()> destino) {
-        enterVai(caixa, [caixa, formato, destino = std::move(destino)] {
-            formato.completa(*caixa);
-            destino();
-        });
-    };
-    numero(TxtMargem, Valor, para(TxtIcms));
-    numero(TxtIcms, Valor, [this] { (TxtEstoque->isEnabled() ? TxtEstoque : TxtDesconto)->setFocus(); });
-    numero(TxtEstoque, Quantidade, para(TxtPVenda));
-    numero(TxtPVenda, Valor, para(TxtDesconto));
-    numero(TxtDesconto, Valor, para(TxtComissao));
-    numero(TxtComissao, Valor, [this] {
-        if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar})) CmdFechar->setFocus();
-    });
+// The stock of a stored product is not typed here: Enter passes it by.
+void FrmProduto::TxtIcms_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    (TxtEstoque->isEnabled() ? TxtEstoque : TxtDesconto)->setFocus();
+}
+
+void FrmProduto::TxtComissao_KeyPress(int& keyAscii) {
+    if (keyAscii != ui::vbKeyReturn) return;
+    keyAscii = 0;
+    if (!focaPrimeiroHabilitado({CmdGravar, CmdAlterar, CmdLimpar})) CmdFechar->setFocus();
 }
 
 // Entering the code box proposes the next free code; nothing is saved,

@@ -105,8 +105,7 @@ void FrmSistema::criaControles() {
                           QStringLiteral("Limpa os campos da tela."), 6360, 5880, 1095);
     CmdFechar = CriaBotao(this, QStringLiteral("CmdFechar"), QStringLiteral("&Fechar"),
                           QStringLiteral("Fecha a janela atual."), 7560, 5880, 1095);
-    const std::vector<QWidget*> ordem = ordemDeEntrada(colunas());
-    ui::chainTabOrder(ordem);
+    ui::chainTabOrder(ordemDeEntrada(colunas()));
 }
 
 ColunasDoRegistro FrmSistema::doSistema() const {

@@ -713,3 +713,57 @@ TEST(ColunasDoRegistroTest, AnEmptyAmountIsStoredAsZeroAndALabelShowsACodeWithIt
         EXPECT_EQ(LblFornecedor->text(), caso.fornecedorMostrado);
     }
 }
+
+// An amount written only when typed: a new row stores an empty box as Null, a
+// changed row keeps what it holds; a typed amount goes in as money either way,
+// and text that is no amount as 0.
+TEST(ColunasDoRegistroTest, AnAmountLeftEmptyKeepsWhatAChangedRowHolds) {
+    ui::Form janela;
+    auto* TxtMargem = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{
+        {"Margem", TipoColuna::MontanteDigitado, TxtMargem, nullptr, nullptr, Trava::Sim, "##,##0.00"}};
+    const struct {
+        const char* digitado;
+        bool linhaNova;
+        const char* gravado;  // "Null": stored empty; "-": nothing written
+    } casos[] = {{"", true, "Null"}, {"", false, "-"}, {"12,5", false, "12,50"}, {"1a", true, "0,00"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.digitado) + (caso.linhaNova ? " new" : " changed"));
+        TxtMargem->setText(caso.digitado);
+        const ValoresDaLinha valores = valoresDasColunas(colunas, caso.linhaNova, nullptr);
+        const QString gravado = valores.empty()             ? QStringLiteral("-")
+                                : valores[0].valor.isNull() ? QStringLiteral("Null")
+                                                            : valores[0].valor.value<Currency>().toString(2);
+        EXPECT_EQ(gravado, caso.gravado);
+    }
+    TxtMargem->clear();
+    BancoDeTeste teste;
+    grava(teste.banco(), "Produto", {{"Codigo", "00000001"}, {"Margem", QVariant::fromValue(*Currency::parse("1234,5"))}});
+    mostraColunas(teste.banco().openTable(QStringLiteral("Produto")), colunas);
+    EXPECT_EQ(TxtMargem->text(), QStringLiteral("1.234,50"));
+}
+
+// A label showing a stored figure in its pattern is only shown: never entered
+// nor locked; a Null leaves it as clearing left it.
+TEST(ColunasDoRegistroTest, AFigureShownInALabelTakesItsPatternAndIsOnlyShown) {
+    BancoDeTeste teste;
+    ui::Form janela;
+    auto* TxtCodigo = new ui::TextBox(&janela);
+    auto* LblPreco = new ui::Label(&janela);
+    auto* LblCusto = new ui::Label(&janela);
+    const ColunasDoRegistro colunas{
+        {"Codigo", TipoColuna::Texto, TxtCodigo},
+        {"ValorUnitario", TipoColuna::RotuloFormatado, LblPreco, nullptr, nullptr, Trava::Sim, "#,##0.0000"},
+        {"precocustou", TipoColuna::RotuloFormatado, LblCusto, nullptr, nullptr, Trava::Sim, "#,##0.0000"}};
+    EXPECT_EQ(ordemDeEntrada(colunas), std::vector<QWidget*>{TxtCodigo});
+    travaColunas(colunas, true);
+    EXPECT_TRUE(LblPreco->isEnabled());
+
+    grava(teste.banco(), "InfoProduto",
+          {{"Codigo", "00000001"}, {"ValorUnitario", QVariant::fromValue(*Currency::parse("1234,5"))}});
+    LblCusto->setText(QStringLiteral("velho"));
+    limpaColunas(colunas);
+    mostraColunas(teste.banco().openTable(QStringLiteral("InfoProduto")), colunas);
+    EXPECT_EQ(LblPreco->text(), QStringLiteral("1.234,5000"));
+    EXPECT_TRUE(LblCusto->text().isEmpty());
+}

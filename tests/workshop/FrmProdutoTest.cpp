@@ -2,6 +2,7 @@
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Session.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "platform/value/Currency.h"
 #include "registries/PesquisaBase.h"
 #include "workshop/FrmEstoqueRapido.h"
 #include "workshop/FrmProduto.h"
@@ -303,4 +305,68 @@ TEST_F(Produtos, TheLookupListsProductsInNameOrderInFixedColumnsAndLeavesKitsOut
     lista->Lista->setCurrentRow(1);
     lista->Lista_DblClick();
     EXPECT_EQ(Sessao().CodigoSelecionadoProduto, "00000002");
+}
+
+// Every column of a stored product comes back in its box: codes with their
+// zeros, amounts with two decimals, Null as an empty box, the hidden
+// observation lines; a change with nothing touched writes the row back as shown.
+TEST_F(Produtos, AStoredProductShowsEveryColumnAndAChangeWritesItBack) {
+    ::grava(teste.banco(), "Produto",
+            {{"Codigo", "00000005"}, {"Produto", "Filtro de óleo"}, {"codigofornecedor", "PSL-55"}, {"Fornecedor", "123"},
+             {"DescFornecedor", "Filtros Sul"}, {"Grupo", "1"}, {"DescGrupo", "Motor"}, {"SubGrupo", "2"},
+             {"DescSubGrupo", "Velas"}, {"Marca", "7"}, {"DescMarca", "Bosch"}, {"Embalagem", "CX"},
+             {"DescEmbalagem", "Caixa"}, {"Aplicacao", "Volvo Fh"}, {"Local", "B7"}, {"ob", "Primeira linha"},
+             {"o5", "Quinta linha"}, {"o10", "Última linha"}, {"Margem", QVariant::fromValue(*Currency::parse("1234,5"))},
+             {"IcmsSaida", QVariant::fromValue(*Currency::parse("12,345"))},
+             {"Comissao", QVariant::fromValue(Currency())}, {"Sistema", false}});
+    mostra("5");
+    ASSERT_EQ(janela.estado(), EstadoRegistro::Existente);
+    const std::pair<QWidget*, const char*> mostrados[] = {
+        {janela.TxtCodigo, "00000005"}, {janela.TxtProduto, "Filtro de óleo"}, {janela.TxtCodFor, "PSL-55"},
+        {janela.TxtFornecedor, "00123"}, {janela.LblDescFornecedor, "Filtros Sul"}, {janela.TxTGrupo, "001"},
+        {janela.LblDescGrupo, "Motor"}, {janela.TxtSubGrupo, "002"}, {janela.LblDescSubGrupo, "Velas"},
+        {janela.TxtMarca, "007"}, {janela.LblDescMarca, "Bosch"}, {janela.TxtEmbalagem, "CX"},
+        {janela.LblDescEmbalagem, "Caixa"}, {janela.TxtAplicacao, "Volvo Fh"}, {janela.TxtLocal, "B7"},
+        {janela.TxtObservacao[0], "Primeira linha"}, {janela.TxtObservacao[1], ""},
+        {janela.TxtObservacao[4], "Quinta linha"}, {janela.TxtObservacao[9], "Última linha"},
+        {janela.TxtMargem, "1.234,50"}, {janela.TxtIcms, "12,35"}, {janela.TxtDesconto, ""},
+        {janela.TxtComissao, "0,00"}, {janela.TxtEstoque, ""}, {janela.TxtPVenda, ""},
+    };
+    for (const auto& [controle, texto] : mostrados)
+        EXPECT_EQ(controle->property("text").toString(), QString::fromUtf8(texto)) << controle->objectName().toStdString();
+
+    // The rate left empty keeps the stored one; the margin typed over replaces it.
+    janela.TxtIcms->clear();
+    janela.TxtMargem->setText("25");
+    janela.CmdAlterar_Click();
+    EXPECT_TRUE(mesa.messages().empty());
+    EXPECT_EQ(linhasDe(teste.banco(), "SELECT Codigo, Produto, codigofornecedor, Fornecedor, DescFornecedor, Grupo, "
+                                      "DescGrupo, SubGrupo, DescSubGrupo, Marca, DescMarca, Embalagem, DescEmbalagem, "
+                                      "Aplicacao, Local, ob, o2, o5, o10, Margem, IcmsSaida, Desconto, Comissao FROM Produto"),
+              QStringList{"00000005|Filtro de óleo|PSL-55|00123|Filtros Sul|001|Motor|002|Velas|007|Bosch|CX|Caixa|"
+                          "Volvo Fh|B7|Primeira linha||Quinta linha|Última linha|25|12,345||0"});
+}
+
+// Tab goes through the boxes and their lookups in the order they are typed;
+// clearing puts the boxes back to rest, but the discount, the commission and
+// the observation lines keep their colours.
+TEST_F(Produtos, TheTabOrderAndTheBoxesClearingPutsToRest) {
+    const QStringList ordem{"TxtCodigo",    "CmdProduto",   "TxtProduto",    "TxtCodFor",     "TxTGrupo",
+                            "CmdGrupo",     "TxtSubGrupo",  "CmdSubGrupo",   "TxtMarca",      "CmdMarca",
+                            "TxtEmbalagem", "CmdEmbalagem", "TxtFornecedor", "CmdFornecedor", "TxtAplicacao",
+                            "TxtLocal",     "TxtMargem",    "TxtIcms",       "TxtEstoque",    "TxtPVenda",
+                            "TxtDesconto",  "TxtComissao",  "CmdObs"};
+    QStringList tab = ordemDoTab(janela, janela.TxtCodigo);
+    tab.removeIf([](const QString& nome) { return nome.startsWith("TxtObservacao"); });
+    EXPECT_EQ(tab.mid(0, ordem.size()), ordem);
+
+    const QList<ui::TextBox*> caixas = janela.findChildren<ui::TextBox*>();
+    for (ui::TextBox* caixa : caixas) caixa->setBackColor(Qt::red);
+    janela.CmdLimpar_Click();
+    const QStringList guardamCores{"TxtDesconto", "TxtComissao"};
+    for (ui::TextBox* caixa : caixas) {
+        if (caixa == QApplication::focusWidget()) continue;
+        const bool guarda = guardamCores.contains(caixa->objectName()) || caixa->objectName().startsWith("TxtObservacao");
+        EXPECT_EQ(caixa->backColor(), guarda ? QColor(Qt::red) : QColor(Qt::white)) << caixa->objectName().toStdString();
+    }
 }

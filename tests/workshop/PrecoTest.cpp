@@ -2,6 +2,7 @@
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "Listas.h"
+#include "OrdemDoTab.h"
 #include "Typing.h"
 
 #include "core/Janelas.h"
@@ -236,4 +237,26 @@ TEST_F(Precos, AKitShowsItsPricesWithoutStock) {
     EXPECT_EQ(janela->TxtNome->text(), "Kit Freio");
     EXPECT_EQ(janela->LblValorUnitarioAtual->text(), "50,0000");
     EXPECT_TRUE(janela->LblQuantidade->text().isEmpty());
+}
+
+// Tab runs from the mode chosen through the product and the commands to the
+// new prices and the search button; clearing empties every box and every figure shown, whatever the
+// product showed.
+TEST_F(Precos, TheTabOrderAndClearingTheWindow) {
+    abre();
+    EXPECT_EQ(ordemDoTab(*janela, janela->OptGeral),
+              (QStringList{"OptGeral", "TxtCodigo", "TxtNome", "CmdGravaAtual", "CmdGravaVenda", "CmdAlteraPreco",
+                           "CmdExcluir", "CmdNaoAtualizar", "CmdLimpar", "CmdFechar", "TxtPreco", "TxtPreco2",
+                           "CmdGravarNovo", "CmdPesquisa2"}));
+    mostra("1");
+    janela->CmdAlteraPreco_Click();
+    janela->TxtPreco2->setText("9,9");
+    janela->CmdLimpar_Click();
+    for (const QWidget* controle : std::initializer_list<const QWidget*>{
+             janela->TxtCodigo, janela->TxtNome, janela->LblQuantidade, janela->LblDataCompra, janela->LblMargem,
+             janela->LblValorAtacadoCusto, janela->LblValorUnitarioCusto, janela->LblValorAtacado,
+             janela->LblValorUnitario, janela->LblValorUnitarioAtual, janela->LblPreco2, janela->TxtPreco,
+             janela->TxtPreco2})
+        EXPECT_TRUE(controle->property("text").toString().isEmpty()) << controle->objectName().toStdString();
+    EXPECT_TRUE(janela->OptGeral->isChecked());
 }
