@@ -38,3 +38,17 @@ ColunasDoRegistro ContaDoLancamento::colunasDaConta(TipoColuna banco) const {
         {"DescConta", T::Rotulo, LblDescConta},
     };
 }
+
+ColunasDoRegistro colunasDaEmpresaEGrupo(ui::TextBox* empresa, ui::CommandButton* pesquisaEmpresa,
+                                         ui::Label* nomeEmpresa, ui::TextBox* grupo,
+                                         ui::CommandButton* pesquisaGrupo, ui::Label* nomeGrupo) {
+    using T = TipoColuna;
+    return {
+        {"Empresa", T::Texto, empresa},
+        {nullptr, T::Botao, pesquisaEmpresa},
+        {"DescEmpresa", T::Rotulo, nomeEmpresa},
+        {"Grupo", T::Texto, grupo},
+        {nullptr, T::Botao, pesquisaGrupo},
+        {"DescGrupo", T::Rotulo, nomeGrupo},
+    };
+}

@@ -49,3 +49,9 @@ protected:
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
 };
+
+// The company and the budget account an entry is charged to: each a code with
+// its lookup button and the name found, which the entry keeps too.
+ColunasDoRegistro colunasDaEmpresaEGrupo(ui::TextBox* empresa, ui::CommandButton* pesquisaEmpresa,
+                                         ui::Label* nomeEmpresa, ui::TextBox* grupo,
+                                         ui::CommandButton* pesquisaGrupo, ui::Label* nomeGrupo);

@@ -160,7 +160,6 @@ void FrmBaixaDepC::criaControles() {
 // column of its own: the save makes the conciliation of it.
 ColunasDoRegistro FrmBaixaDepC::colunas() const {
     using T = TipoColuna;
-    ColunasDoRegistro colunas = colunasDaConta(T::CodigoDaCaixa);
     const ColunasDoRegistro lancamento = {
         {"Historico", T::Texto, TxtHistorico},
         {nullptr, T::Botao, CmdHistorico},
@@ -169,16 +168,11 @@ ColunasDoRegistro FrmBaixaDepC::colunas() const {
         {nullptr, T::Botao, CmdCalendario1},
         {nullptr, T::Texto, TxtConciliar},
         {"Valor", T::Valor, TxtValor, TxtHistorico},
-        {"Empresa", T::Texto, TxtEmpresa},
-        {nullptr, T::Botao, CmdEmpresa},
-        {"DescEmpresa", T::Rotulo, LblDescEmpresa},
-        {"Grupo", T::Texto, TxTGrupo},
-        {nullptr, T::Botao, CmdGrupo},
-        {"DescGrupo", T::Rotulo, LblDescGrupo},
-        {"Observacao", T::Texto, TxtObservacao, TxtHistorico, CmdGravar},
     };
-    colunas.insert(colunas.end(), lancamento.begin(), lancamento.end());
-    return colunas;
+    const ColunasDoRegistro empresaEGrupo =
+        colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
+    const ColunasDoRegistro observacao = {{"Observacao", T::Texto, TxtObservacao, TxtHistorico, CmdGravar}};
+    return juntaColunas({colunasDaConta(T::CodigoDaCaixa), lancamento, empresaEGrupo, observacao});
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {

@@ -178,7 +178,6 @@ void FrmLancCCorrente::criaControles() {
 // for a conciliated entry, and the conciliation writes it.
 ColunasDoRegistro FrmLancCCorrente::colunas() const {
     using T = TipoColuna;
-    ColunasDoRegistro colunas = colunasDaConta(T::Texto);
     const ColunasDoRegistro lancamento = {
         {"Historico", T::Texto, TxtHistorico, TxtConta},
         {nullptr, T::Botao, CmdHistorico},
@@ -190,18 +189,15 @@ ColunasDoRegistro FrmLancCCorrente::colunas() const {
         {"Data", T::Data, TxtData},
         {nullptr, T::Botao, CmdCalendario1},
         {"Valor", T::Valor, TxtValor, TxtHistorico},
-        {"Empresa", T::Texto, TxtEmpresa},
-        {nullptr, T::Botao, CmdEmpresa},
-        {"DescEmpresa", T::Rotulo, LblDescEmpresa},
-        {"Grupo", T::Texto, TxTGrupo},
-        {nullptr, T::Botao, CmdGrupo},
-        {"DescGrupo", T::Rotulo, LblDescGrupo},
+    };
+    const ColunasDoRegistro conciliacao = {
         {"Observacao", T::Texto, TxtObservacao, TxtDocumento},
         {"Conciliacao", T::Rotulo, LblDescConciliado},
         {nullptr, T::Rotulo, LblDataConciliado},
     };
-    colunas.insert(colunas.end(), lancamento.begin(), lancamento.end());
-    return colunas;
+    const ColunasDoRegistro empresaEGrupo =
+        colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
+    return juntaColunas({colunasDaConta(T::Texto), lancamento, empresaEGrupo, conciliacao});
 }
 
 ColunasDoRegistro FrmLancCCorrente::linhasDesde(const QWidget* primeiro) const {

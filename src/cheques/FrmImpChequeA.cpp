@@ -1,6 +1,7 @@
 #include "cheques/FrmImpChequeA.h"
 
 #include "banking/CaixaDeValor.h"
+#include "banking/ContaDoLancamento.h"
 #include "banking/QuadroDeLancamento.h"
 #include "cheques/CamposDoCheque.h"
 #include "cheques/NumeroDoCheque.h"
@@ -202,18 +203,9 @@ ColunasDoRegistro FrmImpChequeA::colunas() const {
         {nullptr, T::Texto, TxtCp, nullptr, nullptr, aberta},
         {nullptr, T::Botao, CmdPesquisaCP, nullptr, nullptr, aberta},
     };
-    const ColunasDoRegistro empresaEConta = {
-        {"Empresa", T::Texto, TxtEmpresa},
-        {nullptr, T::Botao, CmdEmpresa},
-        {"DescEmpresa", T::Rotulo, LblDescEmpresa},
-        {"Grupo", T::Texto, TxTGrupo},
-        {nullptr, T::Botao, CmdGrupo},
-        {"DescGrupo", T::Rotulo, LblDescGrupo},
-    };
-    ColunasDoRegistro colunas = colunasDoBanco();
-    for (const ColunasDoRegistro& linhas : {conta, colunasDoCheque(), empresaEConta, colunasDoAutorizador(T::Texto)})
-        colunas.insert(colunas.end(), linhas.begin(), linhas.end());
-    return colunas;
+    const ColunasDoRegistro empresaEGrupo =
+        colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
+    return juntaColunas({colunasDoBanco(), conta, colunasDoCheque(), empresaEGrupo, colunasDoAutorizador(T::Texto)});
 }
 
 void FrmImpChequeA::criaBotoesDeComando() {

@@ -153,10 +153,8 @@ void FrmImpChequeAV::criaControles() {
 // itself. The authoriser shows its code with its zeros. The amount in words
 // is written beside the rows.
 ColunasDoRegistro FrmImpChequeAV::colunas() const {
-    ColunasDoRegistro colunas = colunasDoBanco();
-    for (const ColunasDoRegistro& linhas : {colunasDoCheque(), colunasDoAutorizador(TipoColuna::TextoFormatado, "000")})
-        colunas.insert(colunas.end(), linhas.begin(), linhas.end());
-    return colunas;
+    return juntaColunas(
+        {colunasDoBanco(), colunasDoCheque(), colunasDoAutorizador(TipoColuna::TextoFormatado, "000")});
 }
 
 void FrmImpChequeAV::criaCaixasDeRegistro() {

@@ -19,3 +19,9 @@ ColunasDoRegistro linhasDesde(const ColunasDoRegistro& colunas, const QWidget* p
                                     [primeiro](const ColunaDoRegistro& c) { return c.controle == primeiro; });
     return ColunasDoRegistro(linha, colunas.end());
 }
+
+ColunasDoRegistro juntaColunas(std::initializer_list<ColunasDoRegistro> partes) {
+    ColunasDoRegistro colunas;
+    for (const ColunasDoRegistro& parte : partes) colunas.insert(colunas.end(), parte.begin(), parte.end());
+    return colunas;
+}

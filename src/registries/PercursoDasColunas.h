@@ -14,3 +14,5 @@ void ordenaLancamento(const ColunasDoRegistro& colunas, std::initializer_list<QW
 // The table's rows from `primeiro`'s to the end: what a window clears or
 // shows below a box that stays.
 ColunasDoRegistro linhasDesde(const ColunasDoRegistro& colunas, const QWidget* primeiro);
+// A table made of its parts, one after another.
+ColunasDoRegistro juntaColunas(std::initializer_list<ColunasDoRegistro> partes);

@@ -20,6 +20,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/Controles.h"
@@ -78,19 +79,13 @@ ColunasDoRegistro FrmPreco::colunasDaCompra() const {
 
 // The search button is reached last, after the new-price command.
 ColunasDoRegistro FrmPreco::colunas() const {
-    ColunasDoRegistro colunas = {
+    const ColunasDoRegistro escolha = {
         {nullptr, TipoColuna::Opcao, OptGeral},
         {nullptr, TipoColuna::Opcao, OptAtualizar},
         {nullptr, TipoColuna::Opcao, OptPreco},
         {nullptr, TipoColuna::Texto, TxtCodigo},
     };
-    const auto junta = [&colunas](const ColunasDoRegistro& parte) {
-        colunas.insert(colunas.end(), parte.begin(), parte.end());
-    };
-    junta(colunasDoEstoque());
-    colunas.push_back({nullptr, TipoColuna::Rotulo, LblMargem});
-    junta(colunasDaCompra());
-    junta({
+    const ColunasDoRegistro precos = {
         {nullptr, TipoColuna::Rotulo, LblValorUnitarioAtual},
         {nullptr, TipoColuna::Rotulo, LblPreco2},
         {nullptr, TipoColuna::Botao, CmdGravaAtual},
@@ -104,8 +99,9 @@ ColunasDoRegistro FrmPreco::colunas() const {
         {nullptr, TipoColuna::Texto, TxtPreco2},
         {nullptr, TipoColuna::Botao, CmdGravarNovo},
         {nullptr, TipoColuna::Botao, CmdPesquisa2},
-    });
-    return colunas;
+    };
+    const ColunasDoRegistro margem = {{nullptr, TipoColuna::Rotulo, LblMargem}};
+    return juntaColunas({escolha, colunasDoEstoque(), margem, colunasDaCompra(), precos});
 }
 
 FrmPreco::FrmPreco(QWidget* parent) : ui::Form(parent) {

@@ -19,6 +19,7 @@
 #include "platform/value/BrazilianText.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
 #include "workshop/Controles.h"
@@ -119,10 +120,7 @@ ColunasDoRegistro FrmSistema::daParte() const {
 }
 
 ColunasDoRegistro FrmSistema::daLinha() const {
-    ColunasDoRegistro colunas = doSistema();
-    const ColunasDoRegistro parte = daParte();
-    colunas.insert(colunas.end(), parte.begin(), parte.end());
-    return colunas;
+    return juntaColunas({doSistema(), daParte()});
 }
 
 ColunaDoRegistro FrmSistema::desconto() const { return {"Desconto", TipoColuna::Montante, TxtDesconto, TxtSistema}; }
