@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // What an invoice hands to the customer ledger entry that makes its
 // receivables: the invoice number, the paying customer with the name shown,
 // and the invoice total.
@@ -27,6 +30,10 @@ struct NotaAPagar {
     QString DescFornecedor;
     QDate Data;
     Currency Total;
+    // The bill's total as its note is stored now (none: the note is gone),
+    // read again inside the payable's write: another desk may have changed
+    // the note since it was handed over.
+    std::function<std::optional<Currency>(const db::Database&)> TotalAtual;
 };
 
 // What the payables entry hands the cheque window (OrigemChamada "CPagar")

@@ -80,9 +80,13 @@ void FrmManutencao::CmdFecharNota_Click() {
 
 void FrmManutencao::entregaAoContasAPagar() {
     Session& sessao = Sessao();
-    sessao.NotaAPagarEntregue = {TxtDocumento->text(), TxtFornecedor->text(), TxtDescFornecedor->text(),
-                                 DataOuNulo(TxtData->text()).toDate(),
-                                 Currency::parse(TxtTotal->text()).value_or(Currency())};
+    const QString fornecedor = TxtFornecedor->text();
+    const QString documento = TxtDocumento->text();
+    sessao.NotaAPagarEntregue = {documento, fornecedor, TxtDescFornecedor->text(), DataOuNulo(TxtData->text()).toDate(),
+                                 Currency::parse(TxtTotal->text()).value_or(Currency()),
+                                 [fornecedor, documento](const db::Database& banco) {
+                                     return TotalDaNota(banco, fornecedor, documento);
+                                 }};
     sessao.OrigemChamada = QStringLiteral("ManutencaoVeiculo");
     ui::showModalForm(QStringLiteral("FrmLancCPDireto"));
 }

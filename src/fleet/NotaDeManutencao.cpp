@@ -1,6 +1,7 @@
 #include "fleet/NotaDeManutencao.h"
 
 #include "core/Retrato.h"
+#include "core/TitulosDoDocumento.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -35,50 +36,24 @@ qint64 multiplicaPar(qint64 a, qint64 b, qint64 divisor) {
 
 QVariant ouNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
-// The payable titles that the direct payables entry made of the note's bill:
-// the bill itself, or its instalments ("first seven characters/number").
-struct TituloDaNota {
-    QString controle;
-    bool inteiro;  // the bill itself, not an instalment
-    bool pago;
-};
-std::vector<TituloDaNota> titulosDaNota(const db::Database& banco, const CabecalhoDaNota& nota) {
-    const QString prefixo = nota.documento.left(7) + u'/';
-    std::vector<TituloDaNota> titulos;
-    for (db::Recordset rs = banco.openRecordset(
-             QStringLiteral("SELECT Controle, Documento, Baixado, ValorPago FROM ContaPagar WHERE Fornecedor = ? AND "
-                            "(Documento = ? OR substr(Documento, 1, ?) = ?) ORDER BY Controle"),
-             {nota.fornecedor, nota.documento, int(prefixo.size()), prefixo});
-         !rs.eof(); rs.moveNext())
-        titulos.push_back({rs["Controle"].toString(), rs["Documento"].toString() == nota.documento,
-                           rs["Baixado"].toString() != QStringLiteral("N") ||
-                               (!rs["ValorPago"].isNull() && rs["ValorPago"].toCurrency() != Currency())});
-    return titulos;
-}
-
-// The stored total of the note, before this closing writes over it.
-std::optional<Currency> totalGravado(const db::Database& banco, const CabecalhoDaNota& nota) {
-    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Total FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"),
-                                           {nota.fornecedor, nota.documento});
-    if (rs.eof() || rs["Total"].isNull()) return std::nullopt;
-    return rs["Total"].toCurrency();
-}
+// A title that has received anything cannot follow a new total.
+bool pago(const TituloDoDocumento& titulo) { return titulo.baixado || titulo.valorPago != Currency(); }
 
 // The payable is the bill: when the note's total changes, the one open title
 // that nothing has paid yet owes the new total, on the supplier's ledger too.
 // A title with a payment, or instalments, would have to be undone by hand
 // first, and the user is told so rather than left with two figures.
 std::optional<QString> acompanhaTitulo(const db::Database& banco, const CabecalhoDaNota& nota) {
-    const std::optional<Currency> anterior = totalGravado(banco, nota);
+    const std::optional<Currency> anterior = TotalDaNota(banco, nota.fornecedor, nota.documento);
     if (!anterior || !nota.total || *anterior == *nota.total) return std::nullopt;
-    const std::vector<TituloDaNota> titulos = titulosDaNota(banco, nota);
+    const std::vector<TituloDoDocumento> titulos = TitulosDoDocumento(banco, nota.fornecedor, nota.documento);
     if (titulos.empty()) return std::nullopt;
-    const TituloDaNota& titulo = titulos.front();
-    if (titulos.size() > 1 || !titulo.inteiro)
+    const TituloDoDocumento& titulo = titulos.front();
+    if (titulos.size() > 1 || titulo.parcela)
         throw RecusaDoFechamento(QStringLiteral("Atenção!!! Esta nota foi lançada no contas a pagar em parcelas, que "
                                                 "não acompanham um novo total. Exclua as parcelas no contas a pagar "
                                                 "antes de finalizar a nota com outro valor."));
-    if (titulo.pago)
+    if (pago(titulo))
         throw RecusaDoFechamento(QStringLiteral("Atenção!!! O título %1 desta nota no contas a pagar já recebeu "
                                                 "pagamento e não acompanha um novo total. Extorne o pagamento antes "
                                                 "de finalizar a nota com outro valor.")
@@ -208,6 +183,13 @@ QString RetratoDaNota(const db::Database& banco, const QString& fornecedor, cons
            u'\x1d' +
            RetratoDasLinhas(banco, QStringLiteral("SELECT * FROM LancVeiculo WHERE Fornecedor = ? AND Documento = ?"),
                             chave);
+}
+
+std::optional<Currency> TotalDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento) {
+    db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Total FROM Manutencao WHERE Fornecedor = ? AND Documento = ?"),
+                                           {fornecedor, documento});
+    if (rs.eof() || rs["Total"].isNull()) return std::nullopt;
+    return rs["Total"].toCurrency();
 }
 
 std::vector<std::pair<int, ParcelaDaNota>> ParcelasGravadas(const db::Database& banco, const QString& fornecedor,

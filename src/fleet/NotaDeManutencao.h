@@ -95,6 +95,9 @@ std::optional<NotaGravada> LeNota(const db::Database& banco, const QString& forn
 // at saving time whether another desk changed it since; empty when none.
 QString RetratoDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento);
 
+// The note's total as stored; none when the note is gone or has no total.
+std::optional<Currency> TotalDaNota(const db::Database& banco, const QString& fornecedor, const QString& documento);
+
 // One instalment row of the vehicle ledger: its value and due date.
 struct ParcelaDaNota {
     std::optional<Currency> valor;

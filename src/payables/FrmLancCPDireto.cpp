@@ -1,6 +1,8 @@
 #include "payables/FrmLancCPDireto.h"
 
 #include "core/Formatacao.h"
+#include "core/Session.h"
+#include "core/TitulosDoDocumento.h"
 #include "core/ValidaData.h"
 #include "payables/CaixasCP.h"
 #include "payables/TituloCP.h"
@@ -200,7 +202,8 @@ void FrmLancCPDireto::recebeNota() {
     if (sessao.OrigemChamada != QStringLiteral("ManutencaoVeiculo") &&
         sessao.OrigemChamada != QStringLiteral("EntradaProduto"))
         return;
-    const NotaAPagar& nota = sessao.NotaAPagarEntregue;
+    notaEntregue_ = std::make_unique<NotaAPagar>(sessao.NotaAPagarEntregue);
+    const NotaAPagar& nota = *notaEntregue_;
     TxtDocumento->setText(nota.Documento);
     TxtFornecedor->setText(nota.Fornecedor);
     LblDescFornecedor->setText(nota.DescFornecedor);
@@ -281,18 +284,41 @@ void FrmLancCPDireto::avisaDocumentoCadastrado(bool baixado) {
 }
 
 // One bill is one payable: stored as one title under its document, or split
-// under the documents of its instalments, the first of them "/1".
+// into instalments that know their bill. And a note handed over is stored at
+// the total it has at the moment of the write.
 bool FrmLancCPDireto::confereNaEscrita(const db::Database& banco) {
-    db::Recordset titulos = banco.openTable(QStringLiteral("ContaPagar"));
-    for (const QString& documento : {TxtDocumento->text(), DocumentoDaParcela(TxtDocumento->text(), 1)}) {
-        if (!OutroTituloDoDocumento(titulos, documento, TxTTipoDoc->text(), TxtFornecedor->text(), QString())) continue;
-        documentoBaixado_ = titulos[QStringLiteral("Baixado")].toString() != QStringLiteral("N");
+    notaRecusada_.clear();
+    const std::vector<TituloDoDocumento> titulos =
+        TitulosDoDocumento(banco, TxtFornecedor->text(), TxtDocumento->text(), TxTTipoDoc->text());
+    if (!titulos.empty()) {
+        documentoBaixado_ = titulos.front().baixado;
         return false;
     }
-    return true;
+    notaRecusada_ = notaMudada(banco);
+    return notaRecusada_.isEmpty();
 }
 
-void FrmLancCPDireto::avisaRecusa() { avisaDocumentoCadastrado(documentoBaixado_); }
+QString FrmLancCPDireto::notaMudada(const db::Database& banco) const {
+    if (!notaEntregue_ || !notaEntregue_->TotalAtual) return {};
+    const std::optional<Currency> total = notaEntregue_->TotalAtual(banco);
+    if (!total)
+        return QStringLiteral("Atenção!!! Esta nota foi excluída em outro terminal depois de mostrada nesta tela. "
+                              "Nada foi gravado.");
+    if (*total == notaEntregue_->Total) return {};
+    return QStringLiteral("Atenção!!! O total desta nota foi alterado em outro terminal depois de mostrado nesta "
+                          "tela: era %1 e agora é %2. Nada foi gravado. Lance a nota no contas a pagar novamente "
+                          "pelo novo total.")
+        .arg(notaEntregue_->Total.toString(2), total->toString(2));
+}
+
+void FrmLancCPDireto::avisaRecusa() {
+    if (notaRecusada_.isEmpty()) {
+        avisaDocumentoCadastrado(documentoBaixado_);
+        return;
+    }
+    mensagem(notaRecusada_, 16, true);
+    CmdGravar->setEnabled(false);
+}
 
 // ---- saving -----------------------------------------------------------------------------------
 
@@ -408,6 +434,7 @@ void FrmLancCPDireto::LimpaCampos() {
 }
 
 void FrmLancCPDireto::LimpaCamposFoco() {
+    notaEntregue_.reset();
     limpaCamposDoTitulo();
     TxtParcela->setEnabled(true);
     repousaCampos();

@@ -2,9 +2,12 @@
 
 #include "payables/LancamentoCP.h"
 
+#include <memory>
+
 namespace db {
 class Database;
 }
+struct NotaAPagar;
 
 // The direct payables entry: a supplier's bill that a closed maintenance note
 // or a stock entry hands over (document, supplier, issue date, amount) is
@@ -53,8 +56,11 @@ private:
     // The refusal of a document stored already; a settled title hides the save.
     void avisaDocumentoCadastrado(bool baixado);
     // Inside the write of one title or of its instalments: false when a title
-    // holds the bill now, whole or split (remembered for avisaRecusa).
+    // holds the bill now, whole or split, or when the note handed over no
+    // longer totals what was shown (remembered for avisaRecusa).
     bool confereNaEscrita(const db::Database& banco) override;
+    // Why the note handed over can no longer be stored as shown; empty while it can.
+    QString notaMudada(const db::Database& banco) const;
     void avisaRecusa() override;
     bool ValidaTitulo();
     bool datasValidas();
@@ -65,4 +71,9 @@ private:
 
     // Whether the title found by the last check inside a write is settled.
     bool documentoBaixado_ = false;
+    // Why the last check inside a write refused the note handed over; empty
+    // when it refused a document stored already.
+    QString notaRecusada_;
+    // The bill handed over by its note, until the window is cleared.
+    std::unique_ptr<NotaAPagar> notaEntregue_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Mensagens.h"
 #include "core/Session.h"
+#include "core/TitulosDoDocumento.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -60,6 +61,7 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
             // Each row a title of its own: its document numbered, its due date and amount.
             GravaCamposDoTitulo(rs, titulo);
             rs[QStringLiteral("Documento")] = DocumentoDaParcela(titulo.documento, i);
+            rs[QStringLiteral("DocumentoParcelado")] = titulo.documento;
             rs[QStringLiteral("Data")] = parcela.vencimento;
             rs[QStringLiteral("Valor")] = parcela.valor;
             rs[QStringLiteral("ValorAtual")] = parcela.valor;
@@ -71,8 +73,6 @@ void gravaParcela(const TituloParcelado& titulo, const ParcelaGravada& parcela, 
 }
 
 }  // namespace
-
-QString DocumentoDaParcela(const QString& documento, int i) { return documento.left(7) + QStringLiteral("/%1").arg(i); }
 
 const ConfiguracaoParcelas& ParcelasCP::configuracao() const { return Configuracao; }
 

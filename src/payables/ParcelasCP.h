@@ -47,10 +47,6 @@ public:
     virtual void avisaRecusa() {}
 };
 
-// The document of instalment `i` of a split title: the document typed, cut to
-// leave room for the instalment's number.
-QString DocumentoDaParcela(const QString& documento, int i);
-
 // The grid as payables open it ("FrmParcelasCP"): one payable title split
 // into 2 to 24 instalments, each a title of its own. Every row proposes the
 // whole amount and a due date a fixed number of days after the row above;

@@ -48,6 +48,10 @@ void declaraContaPagar(db::Schema& schema) {
         .text("ncheque", 10)
         .text("autorizapag", 3)
         .text("descautorizapag", 50)
+        // An instalment's bill, whose document the instalment's own document
+        // keeps only the first seven characters of; empty for a title stored
+        // whole and for instalments stored before it was kept.
+        .text("DocumentoParcelado", 20)
         .uniqueIndex("ContaPagar1", {"Controle"})
         // An earlier title of the same supplier with the same document.
         .index("ContaPagar11", {"Documento", "TipoDoc", "Fornecedor"})

@@ -56,6 +56,13 @@ ItensDaNota LeItensDaNota(const db::Database& banco, const QString& fornecedor, 
     return itens;
 }
 
+std::optional<Currency> TotalDaEntrada(const db::Database& banco, const QString& fornecedor, const QString& nota,
+                                       Currency encargos) {
+    const ItensDaNota itens = LeItensDaNota(banco, fornecedor, nota);
+    if (itens.linhas.isEmpty()) return std::nullopt;
+    return itens.valor + encargos;
+}
+
 bool NotaJaDigitada(const db::Database& banco, const QString& fornecedor, const QString& nota) {
     db::Recordset rs = banco.openTable(QStringLiteral("Estoque"));
     rs.setIndex(QStringLiteral("Estoque7"));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace db {
 class Database;
 }
@@ -22,6 +24,11 @@ struct ItensDaNota {
     Currency ipi;
 };
 ItensDaNota LeItensDaNota(const db::Database& banco, const QString& fornecedor, const QString& nota);
+
+// The invoice's total as stored now: its items' value and the charges typed
+// with it, which are not stored; none when no item of it is left.
+std::optional<Currency> TotalDaEntrada(const db::Database& banco, const QString& fornecedor, const QString& nota,
+                                       Currency encargos);
 
 // Whether the invoice has item rows already.
 bool NotaJaDigitada(const db::Database& banco, const QString& fornecedor, const QString& nota);

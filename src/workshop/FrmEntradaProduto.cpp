@@ -536,8 +536,7 @@ void FrmEntradaProduto::TxtValor_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     TxtValor->setText(Valor.formata(TxtValor->text()));
-    const Currency total = ValorDe(LblValorNota->text()) + ValorDe(TxtFrete->text()) + ValorDe(TxtIcmdSub->text()) +
-                           ValorDe(TxtDespesas->text());
+    const Currency total = ValorDe(LblValorNota->text()) + encargos();
     if (TxtValor->text().isEmpty() || total.toString(2, true) != TxtValor->text()) {
         Avisa(QStringLiteral("Atenção!!! O valor informado não confere com o valor digitado. Verifique!!!"), 16);
         TxtValor->clear();
@@ -569,10 +568,20 @@ void FrmEntradaProduto::fechaNota() {
     LimpaNota();
 }
 
+Currency FrmEntradaProduto::encargos() const {
+    return ValorDe(TxtFrete->text()) + ValorDe(TxtIcmdSub->text()) + ValorDe(TxtDespesas->text());
+}
+
 void FrmEntradaProduto::entregaAoContasAPagar() {
     Session& sessao = Sessao();
-    sessao.NotaAPagarEntregue = {TxtNotaFiscal->text(), TxtFornecedor->text(), LblDescFornecedor->text(),
-                                 br::parseDate(TxtData->text()).value_or(QDate()), ValorDe(TxtValor->text())};
+    const QString fornecedor = TxtFornecedor->text();
+    const QString nota = TxtNotaFiscal->text();
+    const Currency encargosDaNota = encargos();
+    sessao.NotaAPagarEntregue = {nota, fornecedor, LblDescFornecedor->text(),
+                                 br::parseDate(TxtData->text()).value_or(QDate()), ValorDe(TxtValor->text()),
+                                 [fornecedor, nota, encargosDaNota](const db::Database& banco) {
+                                     return TotalDaEntrada(banco, fornecedor, nota, encargosDaNota);
+                                 }};
     sessao.OrigemChamada = QStringLiteral("EntradaProduto");
     ui::showModalForm(QStringLiteral("FrmLancCPDireto"));
 }

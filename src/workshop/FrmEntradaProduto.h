@@ -5,6 +5,7 @@
 #include <memory>
 
 class CaixaDeRegistro;
+class Currency;
 
 namespace ui {
 class CheckBox;
@@ -101,6 +102,8 @@ private:
     void mostraFechamento(bool visivel);
     bool avisaItensNaNota();
     void fechaNota();
+    // The freight, ICMS substitution and other charges typed for the invoice.
+    Currency encargos() const;
     void entregaAoContasAPagar();
 
     std::unique_ptr<CaixaDeRegistro> fornecedor_;

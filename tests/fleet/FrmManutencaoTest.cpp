@@ -585,6 +585,71 @@ TEST_F(Manutencao, NotaFechadaDeNovoLevaOTituloJunto) {
     }
 }
 
+// A supplier's consecutive notes share their first seven characters, and so
+// do the documents of their bills' instalments, which record the bill they
+// were made of: a note closed again with another total follows its own
+// bill's title only, and is never refused, nor sent to delete instalments,
+// over another note's bill.
+TEST_F(Manutencao, NotaFechadaDeNovoSoOlhaOsTitulosDaSuaConta) {
+    struct Titulo {
+        const char* documento;
+        const char* conta;  // the bill it was made of; none for a bill stored whole
+    };
+    struct Caso {
+        const char* caso;
+        std::vector<Titulo> titulos;
+        std::vector<int> respostas;  // to the questions after the closing
+        const char* aviso;     // what the user is told
+        const char* total;     // the note's, after the closing
+        const char* doTitulo;  // the amount of its own title, when it has one
+    };
+    const std::vector<Titulo> daOutraNota = {{"1234567/1", "12345679"}, {"1234567/2", "12345679"}};
+    std::vector<Titulo> inteiraEOutra = daOutraNota;
+    inteiraEOutra.insert(inteiraEOutra.begin(), {"12345678", nullptr});
+    const Caso casos[] = {
+        {"another note's instalments only", daOutraNota, {ui::vbNo, ui::vbNo},
+         "Deseja lançar esta nota no contas a pagar?", "120,00", nullptr},
+        {"its own title beside another note's instalments", inteiraEOutra, {ui::vbOK, ui::vbNo}, "passou ao novo total",
+         "120,00", "120,00"},
+        {"its own instalments", {{"1234567/1", "12345678"}, {"1234567/2", "12345678"}}, {}, "em parcelas", "100,00",
+         nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const char* tabela : {"Manutencao", "ManutencaoItens", "LancVeiculo", "ContaPagar", "LancFornecedor"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        cabecalho("12345678");
+        item("00000001", "1", "100");
+        fecha("01", "30");
+        int controle = 1;
+        for (const Titulo& titulo : caso.titulos)
+            grava(teste.banco(), "ContaPagar",
+                  {{"Controle", QString::number(controle++).rightJustified(5, u'0')}, {"Fornecedor", "00001"},
+                   {"Documento", titulo.documento}, {"DocumentoParcelado", titulo.conta ? QVariant(titulo.conta) : QVariant()},
+                   {"Valor", "100,00"}, {"ValorAtual", "100,00"}, {"Baixado", "N"}});
+        mostra("12345678");
+        item("00000002", "1", "20");
+        const qsizetype antes = mesa.messageTexts().size();
+        mesa.onModal("FrmFechaManutencao", [](ui::Form& f) { static_cast<FrmFechaManutencao&>(f).CmdFinalizar_MouseUp(); });
+        for (int resposta : caso.respostas) mesa.queueAnswer(resposta);
+        janela.CmdFecharNota_Click();
+        const QString ditas = mesa.messageTexts().mid(antes).join('|');
+        EXPECT_TRUE(ditas.contains(QString::fromUtf8(caso.aviso))) << ditas.toStdString();
+        EXPECT_EQ(teste.banco().openRecordset("SELECT Total FROM Manutencao")["Total"].toCurrency().toString(2), caso.total);
+        db::Recordset outra =
+            teste.banco().openRecordset("SELECT Valor FROM ContaPagar WHERE DocumentoParcelado = '12345679'");
+        for (; !outra.eof(); outra.moveNext()) EXPECT_EQ(outra["Valor"].toCurrency().toString(2), "100,00");
+        if (caso.doTitulo) {
+            EXPECT_EQ(teste.banco().openRecordset("SELECT Valor FROM ContaPagar WHERE Documento = '12345678'")["Valor"]
+                          .toCurrency()
+                          .toString(2),
+                      caso.doTitulo);
+        }
+        EXPECT_EQ(mesa.pendingAnswers(), 0);
+        janela.LimpaTela(false);
+    }
+}
+
 TEST_F(Manutencao, ExcluiCabecalhoItensELancamentos) {
     cabecalho();
     item("00000001", "1", "100");
@@ -675,6 +740,14 @@ TEST_F(Manutencao, PagarRecebeANotaFechada) {
     EXPECT_EQ(nota.DescFornecedor, "Auto Pecas Central");
     EXPECT_EQ(nota.Data, QDate(2009, 1, 10));
     EXPECT_EQ(nota.Total.toString(2), "100,00");
+    // The payables entry reads the note's total again as it writes.
+    ASSERT_TRUE(nota.TotalAtual);
+    EXPECT_EQ(nota.TotalAtual(teste.banco())->toString(2), "100,00");
+    db::Database outra = teste.outraEstacao();
+    outra.execute("UPDATE Manutencao SET Total = ?", {QVariant::fromValue(valor("150,00"))});
+    EXPECT_EQ(nota.TotalAtual(teste.banco())->toString(2), "150,00");
+    outra.execute("DELETE FROM Manutencao");
+    EXPECT_FALSE(nota.TotalAtual(teste.banco()));
 }
 
 }  // namespace

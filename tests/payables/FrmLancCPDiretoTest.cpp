@@ -7,6 +7,7 @@
 #include "accounts/Janelas.h"
 #include "core/FrmParcelas.h"
 #include "core/Session.h"
+#include "fleet/NotaDeManutencao.h"
 #include "parties/Janelas.h"
 #include "payables/FrmLancCPDireto.h"
 #include "payables/Janelas.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -90,6 +92,26 @@ public:
     }
     QString focado() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // Saves a bill the maintenance note hands over with this document and
+    // supplier, whole ("01") or split by the grid.
+    void guarda(const QString& documento, const QString& fornecedor, const char* parcelas) {
+        if (janela) janela->unload();
+        entrega("ManutencaoVeiculo");
+        Sessao().NotaAPagarEntregue.Documento = documento;
+        Sessao().NotaAPagarEntregue.Fornecedor = fornecedor;
+        abre();
+        completa();
+        janela->TxtParcela->setText(parcelas);
+        mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+        janela->CmdGravar_Click();
+    }
+    QStringList documentosDaConta(const QString& conta) {
+        db::Recordset rs = teste.banco().openRecordset(
+            "SELECT Documento FROM ContaPagar WHERE DocumentoParcelado = ? ORDER BY Documento", {conta});
+        QStringList documentos;
+        for (; !rs.eof(); rs.moveNext()) documentos << rs["Documento"].toString();
+        return documentos;
     }
 
     BancoDeTeste teste;
@@ -334,6 +356,110 @@ TEST_F(Direto, TheSameBillSplitOnTwoDesksIsStoredOnce) {
         EXPECT_FALSE(janela->CmdGravar->isEnabled());
         EXPECT_EQ(janela->TxtDocumento->text(), "NF321") << "the bill stays on screen";
         janela->unload();
+    }
+}
+
+// A supplier's consecutive bills share their first seven characters, and so
+// the documents of their instalments do: the instalments know the bill they
+// were made of, so that only the same bill is refused, whole or split.
+// Instalments stored before they recorded their bill are still told by their
+// document alone.
+TEST_F(Direto, OnlyTheSameBillIsRefusedNeverTheSuppliersNextOne) {
+    grava(teste.banco(), "Fornecedores", {{"Codigo", "00013"}, {"Fornecedor", "Freios Norte Ltda"}});
+    const QString aviso = QStringLiteral("ATENÇÃO!!! Este numero de documento para este fornecedor já se encontra "
+                                         "cadastrado em nossos arquivos. VERIFIQUE!!!");
+    struct Caso {
+        const char* caso;
+        const char* primeira;  // how bill 12345678 of supplier 00012 was stored
+        bool antiga;           // its instalments from before they recorded their bill
+        const char* documento;
+        const char* fornecedor;
+        const char* parcelas;
+        int guardadas;  // titles this save stores
+    };
+    const Caso casos[] = {
+        {"next bill whole", "02", false, "12345679", "00012", "01", 1},
+        {"next bill split", "02", false, "12345679", "00012", "03", 3},
+        {"same bill whole", "02", false, "12345678", "00012", "01", 0},
+        {"same bill split", "02", false, "12345678", "00012", "02", 0},
+        {"same bill split after it was stored whole", "01", false, "12345678", "00012", "02", 0},
+        {"another supplier's bill", "02", false, "12345678", "00013", "02", 2},
+        {"next bill after older instalments", "02", true, "12345679", "00012", "01", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        teste.banco().execute("DELETE FROM ContaPagar");
+        teste.banco().execute("DELETE FROM LancFornecedor");
+        guarda("12345678", "00012", c.primeira);
+        if (c.antiga) teste.banco().execute("UPDATE ContaPagar SET DocumentoParcelado = NULL");
+        const int antes = linhas(teste.banco(), "ContaPagar");
+        novasMensagens();
+        guarda(QString::fromLatin1(c.documento), QString::fromLatin1(c.fornecedor), c.parcelas);
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), antes + c.guardadas);
+        EXPECT_EQ(novasMensagens().contains(aviso), c.guardadas == 0);
+    }
+    // Every instalment keeps the document the grid gives it and records its bill.
+    teste.banco().execute("DELETE FROM ContaPagar");
+    guarda("12345678", "00012", "02");
+    guarda("12345679", "00012", "03");
+    EXPECT_EQ(documentosDaConta("12345678"), QStringList({"1234567/1", "1234567/2"}));
+    EXPECT_EQ(documentosDaConta("12345679"), QStringList({"1234567/1", "1234567/2", "1234567/3"}));
+}
+
+// Another desk closes the note again at another total, or deletes it, while
+// this desk saves the bill that note handed over: the save reads the note
+// again inside its write and stores nothing at the total it showed, whole or
+// split. A note changed elsewhere but for its total is stored as shown.
+TEST_F(Direto, ANoteChangedOnAnotherDeskSinceItWasHandedOverIsNotStored) {
+    const QString alterada = QStringLiteral(
+        "Atenção!!! O total desta nota foi alterado em outro terminal depois de mostrado nesta tela: era 1.234,50 e "
+        "agora é 1.500,00. Nada foi gravado. Lance a nota no contas a pagar novamente pelo novo total.");
+    const QString excluida = QStringLiteral(
+        "Atenção!!! Esta nota foi excluída em outro terminal depois de mostrada nesta tela. Nada foi gravado.");
+    const auto fechaDeNovo = [](const db::Database& outra) {
+        outra.execute("UPDATE Manutencao SET Total = ?", {QVariant::fromValue(Currency::fromUnits(1500))});
+    };
+    struct Caso {
+        const char* caso;
+        std::function<void(const db::Database&)> outraMesa;
+        const char* parcelas;
+        QString aviso;  // empty: stored
+    };
+    const Caso casos[] = {
+        {"closed again, whole", fechaDeNovo, "01", alterada},
+        {"closed again, split", fechaDeNovo, "02", alterada},
+        {"deleted", [](const db::Database& outra) { outra.execute("DELETE FROM Manutencao"); }, "01", excluida},
+        {"changed but for its total",
+         [](const db::Database& outra) { outra.execute("UPDATE Manutencao SET Observacao = 'Revisada'"); }, "01", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char* tabela : {"ContaPagar", "LancFornecedor", "Manutencao"})
+            teste.banco().execute(QStringLiteral("DELETE FROM %1").arg(tabela));
+        grava(teste.banco(), "Manutencao", {{"Fornecedor", "00012"}, {"Documento", "NF321"}, {"Total", "1.234,50"}});
+        if (janela) janela->unload();
+        entrega("ManutencaoVeiculo");
+        Sessao().NotaAPagarEntregue.TotalAtual = [](const db::Database& banco) {
+            return TotalDaNota(banco, "00012", "NF321");
+        };
+        abre();
+        completa();
+        janela->TxtParcela->setText(c.parcelas);
+        mesa.onModal("FrmParcelasCP", [](ui::Form& f) { static_cast<FrmParcelas&>(f).CmdFinalizar_MouseUp(); });
+        novasMensagens();
+        enquantoOutraMesaEscreve(teste, c.outraMesa, [this] { janela->CmdGravar_Click(); });
+        const QStringList ditas = novasMensagens();
+        if (c.aviso.isEmpty()) {
+            EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 1);
+            EXPECT_FALSE(ditas.join('|').contains("outro terminal")) << ditas.join('|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(ditas, QStringList{c.aviso});
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        EXPECT_EQ(linhas(teste.banco(), "ContaPagar"), 0);
+        EXPECT_EQ(linhas(teste.banco(), "LancFornecedor"), 0);
+        EXPECT_FALSE(janela->CmdGravar->isEnabled());
+        EXPECT_EQ(janela->TxtValor->text(), "1.234,50") << "the bill stays on screen";
     }
 }
 

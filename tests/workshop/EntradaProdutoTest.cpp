@@ -256,6 +256,15 @@ TEST_F(JanelaDeEntrada, TheClosingChecksTheValueAndHandsTheInvoiceToPayables) {
     EXPECT_EQ(entregue.DescFornecedor, "Auto Peças");
     EXPECT_EQ(entregue.Data, QDate(2026, 12, 10));
     EXPECT_EQ(entregue.Total.toString(2), "1.060,00");
+    // The payables entry reads the invoice's total again as it writes: the
+    // items as stored then, and the charges typed here.
+    ASSERT_TRUE(entregue.TotalAtual);
+    EXPECT_EQ(entregue.TotalAtual(banco())->toString(2), "1.060,00");
+    db::Database outra = teste.outraEstacao();
+    grava(outra, "Estoque", {{"Fornecedor", "00042"}, {"NotaFiscal", "NF-1"}, {"Codigo", "00000001"}, {"ValorTotal", "15,00"}});
+    EXPECT_EQ(entregue.TotalAtual(banco())->toString(2), "1.075,00");
+    outra.execute("DELETE FROM Estoque");
+    EXPECT_FALSE(entregue.TotalAtual(banco()));
     EXPECT_EQ(linhasDe(banco(), "SELECT Atual, AtualUnidade, QuantidadeUnidade FROM EstoqueAtual"), QStringList{"15|180|12"});
     EXPECT_EQ(linhasDe(banco(), "SELECT valornota, totalcredito, base FROM CreditoIcms"), QStringList{"1000|0|1000"});
     // Cleared for the next invoice.
