@@ -239,9 +239,11 @@ void ExcluiCheque(const db::Database& banco, const ChaveCheque& chave) {
     db::Recordset cheque = banco.openTable(QStringLiteral("Cheque"));
     cheque.setIndex(QStringLiteral("Cheque1"));
     cheque.seek({chave.banco, chave.agencia, chave.conta, chave.cheque});
+    // The window deletes the cheque it showed, under the key it showed it
+    // with: gone now, another desk deleted it (the reversal of the payment
+    // it made, among them).
     if (cheque.noMatch())
-        throw RecusaDoCheque(QStringLiteral("Atenção!!!. Você não deve modificar o campo de nº do cheque. Exclua o cheque "
-                                            "errado e cadastre outro com o nº correto."));
+        throw RecusaDoCheque(QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!"));
     db::Recordset lancamento = lancamentoDo(banco, chave);
     if (lancamento.noMatch())
         throw RecusaDoCheque(QStringLiteral("Atenção!!! Não foi encontrado o lançamento no Conta Corrente selecionado p/ "

@@ -314,7 +314,7 @@ TEST_F(Emissao, DeletingIsRefusedWithoutAnOpenEntry) {
     } casos[] = {
         {"UPDATE LancContaCorrente SET Conciliacao = 'S'", "conciliado"},
         {"DELETE FROM LancContaCorrente", "Não foi encontrado o lançamento"},
-        {"DELETE FROM Cheque", "Você não deve modificar"},
+        {"DELETE FROM Cheque", "já foi deletado por outro usuário"},
     };
     for (const auto& caso : casos) {
         banco().execute("DELETE FROM Cheque");

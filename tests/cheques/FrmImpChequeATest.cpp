@@ -34,8 +34,10 @@ using namespace cheques;
 class Mesa : public ui::ScriptedDesktop {
 public:
     std::function<void()> aoPerguntarDeNovo;
+    std::function<void()> aoPerguntarSeExclui;  // the other desk acts while the delete question is read
     int messageBox(const QString& text, int style, const QString& title) override {
         if (text.contains("Deseja tentar") && aoPerguntarDeNovo) std::exchange(aoPerguntarDeNovo, {})();
+        if (text.contains("Deseja realmente excluir") && aoPerguntarSeExclui) std::exchange(aoPerguntarSeExclui, {})();
         return ui::ScriptedDesktop::messageBox(text, style, title);
     }
 };
@@ -273,6 +275,44 @@ TEST_F(Janela, AnIssuedChequeIsShownLockedAndDeletedByTheKeyItWasShownUnder) {
     janela.CmdExcluir_Click();
     EXPECT_EQ(linhas(teste.banco(), "Cheque"), 0);
     EXPECT_EQ(saldos(teste.banco()), QStringList({"1.000,00", "200,00"}));
+}
+
+// The cheque shown was deleted on another desk (the reversal of the payment
+// it made takes the cheque and its entry along): the desk is told that it is
+// gone, whether that happened before the delete or while its question was
+// read, and nothing else moves.
+TEST_F(Janela, AChequeAnotherDeskDeletedIsToldGone) {
+    const QString apagado = QStringLiteral("Atenção!!! Este registro já foi deletado por outro usuário. VERIFIQUE!!!");
+    abre();
+    for (const bool durantePergunta : {false, true}) {
+        teste.banco().execute("DELETE FROM Cheque");
+        teste.banco().execute("DELETE FROM LancContaCorrente");
+        GravaCheque(teste.banco(), cheque(), {});
+        preenche("");
+        janela.TxtCheque->setText("000123");
+        enter(&FrmImpChequeA::TxtCheque_KeyPress);
+        ASSERT_TRUE(janela.CmdExcluir->isEnabled());
+        const QStringList saldosAntes = saldos(teste.banco());
+        const auto outraMesaExclui = [this] {
+            db::Database outra = teste.outraEstacao();
+            outra.execute("DELETE FROM LancContaCorrente");
+            outra.execute("DELETE FROM Cheque");
+        };
+        if (durantePergunta)
+            mesa.aoPerguntarSeExclui = outraMesaExclui;
+        else
+            outraMesaExclui();
+        mesa.queueAnswer(ui::vbYes);
+        const qsizetype antes = mesa.messages().size();
+        janela.CmdExcluir_Click();
+        const QStringList vistas = mesa.messageTexts().mid(antes);
+        ASSERT_FALSE(vistas.isEmpty());
+        EXPECT_EQ(vistas.last(), apagado) << durantePergunta;
+        EXPECT_EQ(mesa.messages().back().style, 16);
+        EXPECT_EQ(vistas.size(), 2) << vistas.join('|').toStdString();
+        EXPECT_EQ(saldos(teste.banco()), saldosAntes) << durantePergunta;
+        EXPECT_TRUE(janela.TxtCheque->text().isEmpty());
+    }
 }
 
 // What the window saves from its boxes: the cheque's row and its bank entry,
