@@ -100,9 +100,12 @@ std::vector<LinhaDoVeiculo> LinhasDaFichaDoVeiculo(const FichaDoVeiculo& ficha) 
     std::vector<LinhaDoVeiculo> linhas;
     const QString vazio(11, u' ');
     const QString barra = QStringLiteral(" | ");
-    if (ficha.comAnteriores && !ficha.lancamentos.empty())
+    const QString regua(LarguraDaLinha, u'-');
+    if (ficha.comAnteriores && !ficha.lancamentos.empty()) {
         linhas.push_back({QString(10, u' ') + QStringLiteral(" |        - ") + CelulaTexto(QStringLiteral("SALDO ACUMULADO"), 31) +
                           barra + vazio + barra + vazio + barra + CelulaValor(ficha.saldoAnterior, 10)});
+        linhas.push_back({regua});
+    }
     for (const LancamentoDoVeiculo& l : ficha.lancamentos) {
         const QString valor = CelulaValor(l.valor, 10) + (l.credito ? u'+' : u'-');
         linhas.push_back({l.data.toString(QStringLiteral("dd/MM/yyyy")) + barra + CelulaTexto(l.codigoMostrado(), 6) +
@@ -120,7 +123,6 @@ std::vector<LinhaDoVeiculo> LinhasDaFichaDoVeiculo(const FichaDoVeiculo& ficha) 
             linhas.push_back({QString()});
         linhas.push_back({QString()});
     }
-    const QString regua(LarguraDaLinha, u'-');
     linhas.push_back({regua});
     linhas.push_back({QStringLiteral("Total Débito: ") + CelulaValor(ficha.debitoPeriodo, 13) + QString(9, u' ') +
                       QStringLiteral("Total Crédito: ") + CelulaValor(ficha.creditoPeriodo, 13) + QString(10, u' ') +

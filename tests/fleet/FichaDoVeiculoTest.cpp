@@ -106,6 +106,7 @@ TEST_F(FichaDoVeiculoTeste, TheSheetLineByLine) {
     const QStringList esperado = {
         QString(10, ' ') + " |        - " + QString("SALDO ACUMULADO").leftJustified(31) + " | " + vazio + " | " + vazio +
             " | " + "    300,00",
+        regua,
         "05/05/2026 | 000011 - " + QString("Frete").leftJustified(31) + " | " + vazio + " | " + "  1.000,00+ | " +
             "  1.300,00",
         "Viagem 1",
