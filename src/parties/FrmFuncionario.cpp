@@ -212,7 +212,10 @@ void FrmFuncionario::criaEndereco() {
     TxtCelular = criaMascara(Frame1, QStringLiteral("TxtCelular"), QStringLiteral("(##)####-####"), 4020, 3210, 1575);
     ui::setHint(*TxtCelular, QStringLiteral("Digite aqui o nº do celular."));
 
-    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro});
+    CaixasDeEndereco::Textos textos;
+    textos.perguntaBairro = QStringLiteral("Atenção!!! Este bairro não está cadastro. Deseja cadastrar?");
+    endereco_ = std::make_unique<CaixasDeEndereco>(*this, CaixasDeEndereco::Caixas{Txtcidade, LblEstado, txtCep, TxtBairro},
+                                                   textos);
 }
 
 void FrmFuncionario::criaCargo() {

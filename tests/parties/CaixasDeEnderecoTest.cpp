@@ -2,6 +2,9 @@
 #include "Typing.h"
 
 #include "parties/FrmCliente.h"
+#include "parties/FrmFornecedor.h"
+#include "parties/FrmFuncionario.h"
+#include "parties/FrmMotorista.h"
 #include "parties/Janelas.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -153,6 +156,68 @@ INSTANTIATE_TEST_SUITE_P(Janelas, Endereco, ::testing::ValuesIn(janelas()),
                              return std::to_string(info.index) + "_" +
                                     std::string(info.param.nome).substr(0, std::string(info.param.nome).find(' '));
                          });
+
+namespace {
+
+// A window that keeps a district: the box it asks for first, its city and
+// district boxes, and its question about a district that is not stored.
+struct JanelaComBairro {
+    const char* nome;
+    std::function<std::unique_ptr<RegistroBase>()> cria;
+    std::function<ui::TextBox*(RegistroBase&)> guarda;
+    std::function<ui::TextBox*(RegistroBase&)> cidade;
+    std::function<ui::TextBox*(RegistroBase&)> bairro;
+    QString pergunta;
+};
+
+template <class F, class Caixa>
+JanelaComBairro comBairro(const char* nome, Caixa* F::*guarda, const QString& pergunta) {
+    return {nome, [] { return std::make_unique<F>(); }, [guarda](RegistroBase& j) { return como<F>(j).*guarda; },
+            [](RegistroBase& j) { return como<F>(j).Txtcidade; }, [](RegistroBase& j) { return como<F>(j).TxtBairro; },
+            pergunta};
+}
+
+}  // namespace
+
+// Every window that keeps a district asks about one that is not stored in
+// its own words.
+TEST(PerguntaDoBairro, EachWindowAsksInItsOwnWords) {
+    const QString maiusculas = QStringLiteral("ATENÇÃO!!! Este bairro não está cadastro. Deseja cadastrar?");
+    const JanelaComBairro casos[] = {
+        comBairro("FrmCliente", &FrmCliente::TxtCliente, maiusculas),
+        comBairro("FrmFornecedor", &FrmFornecedor::TxtFantasia, maiusculas),
+        comBairro("FrmMotorista", &FrmMotorista::TxtNome, maiusculas),
+        comBairro("FrmFuncionario", &FrmFuncionario::TxtFuncionario,
+                  QStringLiteral("Atenção!!! Este bairro não está cadastro. Deseja cadastrar?")),
+    };
+    RegistraJanelasCadastros();
+    RegistraJanelasPessoas();
+    for (const JanelaComBairro& c : casos) {
+        BancoDeTeste teste;
+        db::Recordset cidades = teste.banco().openTable("Cidade");
+        cidades.addNew();
+        cidades["Municipio"] = "Curitiba";
+        cidades["Estado"] = "PR";
+        cidades.update();
+        ui::ScriptedDesktop mesa;
+        std::unique_ptr<RegistroBase> janela = c.cria();
+        janela->showModeless();
+        ASSERT_TRUE(typing::showActive(*janela)) << c.nome;
+        c.guarda(*janela)->setText("Ana");
+        c.cidade(*janela)->setText("Curitiba");
+        ui::TextBox* bairro = c.bairro(*janela);
+        bairro->setFocus();
+        ASSERT_TRUE(bairro->hasFocus()) << c.nome;
+        typing::type("xyz");
+        mesa.queueAnswer(ui::vbNo);
+        typing::press(Qt::Key_Return);
+        ASSERT_FALSE(mesa.messages().empty()) << c.nome;
+        EXPECT_EQ(mesa.messages().back().text, c.pergunta) << c.nome;
+        EXPECT_EQ(mesa.messages().back().style, 36) << c.nome;
+        EXPECT_TRUE(bairro->text().isEmpty()) << c.nome;
+        janela->unload();
+    }
+}
 
 // The districts a box completes are those of the city beside it.
 TEST(NomesComPrefixo, AFurtherConditionKeepsTheNamesOfOneCity) {
