@@ -288,9 +288,10 @@ void FrmFuncionario::criaBanco() {
 void FrmFuncionario::ligaEventos() {
     using J = FrmFuncionario;
     connect(TxtCodigo, &ui::TextBox::keyPress, this, &J::TxtCodigo_KeyPress);
+    // Runs after the handler numeraPor tied, which writes the code at its width first.
+    connect(TxtCodigo, &ui::TextBox::lostFocus, this, &J::procuraCodigoAoSair);
     ui::connectHandlersByName(*this);
-    ligaCaixa<J>(*this, TxtFuncionario, {.Edited = &J::TxtFuncionario_Change, .GotFocus = &J::TxtFuncionario_GotFocus,
-                                         .KeyPress = &J::TxtFuncionario_KeyPress});
+    ligaCaixa<J>(*this, TxtFuncionario, {.Edited = &J::TxtFuncionario_Change, .KeyPress = &J::TxtFuncionario_KeyPress});
     CmbEstadoCivil->installEventFilter(this);
 
     // Nothing is typed about an employee before the name.
@@ -469,8 +470,13 @@ void FrmFuncionario::TxtCodigo_KeyPress(int& keyAscii) {
     TxtFuncionario->setFocus();
 }
 
-void FrmFuncionario::TxtFuncionario_GotFocus() {
-    if (!TxtCodigo->text().isEmpty()) novoPeloCodigo(*TxtCodigo);
+// Leaving the code box, wherever the focus goes (the lookup button beside it
+// too), settles what the screen holds: the employee stored under the code,
+// or a new one under it, the other boxes kept. The employee already shown
+// is not read again.
+void FrmFuncionario::procuraCodigoAoSair() {
+    if (estado() == EstadoRegistro::Existente && TxtCodigo->text() == mostrada_.codigo()) return;
+    confirmaCodigoNumerado(*TxtCodigo, [this](const QString& codigo) { return mostraCodigo(codigo); });
 }
 
 // Erasing the whole name starts the window over.

@@ -86,7 +86,6 @@ public:
     Q_SLOT void CmdFamiliar_Click();
 
     void TxtCodigo_KeyPress(int& keyAscii);
-    void TxtFuncionario_GotFocus();
     void TxtFuncionario_Change();
     void TxtFuncionario_KeyPress(int& keyAscii);
     Q_SLOT void TxtCnpj_LostFocus();
@@ -133,6 +132,7 @@ private:
 
     void limpaTela() override;
     bool mostraCodigo(const QString& codigo);
+    void procuraCodigoAoSair();
     void mostraFuncionario();
     bool procuraDescricao(const CodigoComDescricao& codigo);
     void confirmaCodigo(const CodigoComDescricao& codigo);

@@ -332,6 +332,53 @@ TEST_F(Funcionario, TheCodeBoxOffersTheNextCodeAndKeepsTheEmployeeShown) {
     EXPECT_TRUE(janela->TxtInscricao->text().isEmpty());
 }
 
+// Leaving the code box by Tab, towards the lookup button beside it, settles
+// the screen as Enter does, the focus staying where Tab sent it: a stored
+// code shows its employee, any other code (the next free one in place of an
+// empty one or one above it) starts a new employee with what was typed kept,
+// which can then be saved.
+TEST_F(Funcionario, LeavingTheCodeBoxByTabSeeksTheCode) {
+    guarda("004", "Ana", {{"rg", "RG-4"}});
+    guarda("009", "Bia");
+    struct Caso {
+        const char* digitado;
+        const char* fica;
+        EstadoRegistro estado;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"", "010", EstadoRegistro::Novo, "Carla"},
+        {"50", "010", EstadoRegistro::Novo, "Carla"},
+        {"7", "007", EstadoRegistro::Novo, "Carla"},
+        {"4", "004", EstadoRegistro::Existente, "Ana"},
+    };
+    abre();
+    for (const Caso& c : casos) {
+        novo("Carla");
+        janela->TxtInscricao->setText("RG-C");
+        entraNoCodigo();
+        ASSERT_EQ(janela->estado(), EstadoRegistro::Ocioso);
+        janela->TxtCodigo->clear();
+        typing::type(QString::fromLatin1(c.digitado));
+        typing::press(Qt::Key_Tab);
+        EXPECT_TRUE(janela->cmdPesquisa->hasFocus()) << c.digitado;
+        EXPECT_EQ(janela->TxtCodigo->text(), c.fica) << c.digitado;
+        EXPECT_EQ(janela->estado(), c.estado) << c.digitado;
+        EXPECT_EQ(janela->TxtFuncionario->text(), c.nome) << c.digitado;
+        EXPECT_EQ(janela->TxtInscricao->text(), c.estado == EstadoRegistro::Novo ? "RG-C" : "RG-4") << c.digitado;
+        EXPECT_EQ(janela->CmdGravar->isEnabled(), c.estado == EstadoRegistro::Novo) << c.digitado;
+        EXPECT_EQ(janela->CmdAlterar->isEnabled(), c.estado == EstadoRegistro::Existente) << c.digitado;
+        EXPECT_TRUE(janela->CmdLimpar->isEnabled()) << c.digitado;
+    }
+
+    // The filled screen left by Tab is saved.
+    novo("Carla");
+    entraNoCodigo();
+    typing::press(Qt::Key_Tab);
+    janela->CmdGravar_Click();
+    EXPECT_EQ(linha("010")["nome"].toString(), "Carla");
+}
+
 // A name that is not stored, with no code to file it under, is refused
 // without a beep and the window starts over.
 TEST_F(Funcionario, ANewNameWithoutACodeIsRefusedQuietly) {
