@@ -389,7 +389,7 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     } else {
         confereLancamentoMostrado(banco, lancamentos);
     }
-    if (GeraContasReceber) GravaParcelas(banco, *this, parcelas);
+    if (GeraContasReceber) gravaNotas(banco, parcelas);
     if (inclusao)
         lancamentos.addNew();
     else
@@ -397,6 +397,15 @@ void FrmLancCliente::gravaLancamento(bool inclusao, const std::vector<ParcelaGra
     preencheRegistro(lancamentos);
     lancamentos.update();
     RetiraNotasExcedentes(banco, controle(), GeraContasReceber ? quantidadeParcelas() : 0);
+}
+
+// A note that cannot be written is told in the notes' own words: the
+// receivable of a single note, one of the grid's instalments otherwise.
+void FrmLancCliente::gravaNotas(const db::Database& banco, const std::vector<ParcelaGravada>& parcelas) const {
+    const QString primeiraLinha = parcelas.size() > 1
+                                      ? QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a receber.")
+                                      : QStringLiteral("Atenção!!! Ocorreu um erro na gravação da conta a receber.");
+    GravaParte(primeiraLinha, [&] { GravaParcelas(banco, *this, parcelas); });
 }
 
 // The grid is asked before anything is written, so that no desk waits on it.

@@ -33,6 +33,12 @@ void preencheNota(db::Recordset& nota, const ChamadorParcelas& chamador, const P
     nota["CodigoL"] = chamador.controle();
 }
 
+// An engine error of a part of the save that names itself (see GravaParte).
+struct FalhaNaParte {
+    QString primeiraLinha;
+    db::Error erro;
+};
+
 void novaNota(const db::Database& banco, const ChamadorParcelas& chamador, const ParcelaGravada& parcela, int i, int n) {
     InsereComProximoCodigo(banco, QStringLiteral("Nota"), QStringLiteral("Codigo"), LarguraCodigo, 1,
                            [&](db::Recordset& nota) { preencheNota(nota, chamador, parcela, i, n); });
@@ -79,7 +85,28 @@ void RetiraNotasExcedentes(const db::Database& banco, const QString& controle, i
     }
 }
 
+void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte) {
+    try {
+        parte();
+    } catch (const db::Error& erro) {
+        throw FalhaNaParte{primeiraLinha, erro};
+    }
+}
+
 bool GravaParcelamento(const db::Database& banco, const std::function<void()>& gravacao, const QString& primeiraLinha) {
+    // False when the user is told why and nothing is tried again.
+    const auto tentaDeNovo = [](const QString& linha, const db::Error& erro) {
+        if (erro.description() == MensagemLancamentoPago()) {
+            Sessao().MsgEstilo = 16;
+            Sessao().MsgTexto = erro.description();
+            MostraMensagem();
+            return false;
+        }
+        Sessao().MsgEstilo = 52;
+        Sessao().MsgTexto = linha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?").arg(erro.description());
+        MostraMensagem();
+        return Sessao().MsgResposta == 6;
+    };
     for (;;) {
         try {
             db::Transaction transacao(banco);
@@ -91,17 +118,10 @@ bool GravaParcelamento(const db::Database& banco, const std::function<void()>& g
             Sessao().MsgTexto = recusa.motivo;
             MostraMensagem();
             return false;
+        } catch (const FalhaNaParte& falha) {
+            if (!tentaDeNovo(falha.primeiraLinha, falha.erro)) return false;
         } catch (const db::Error& erro) {
-            if (erro.description() == MensagemLancamentoPago()) {
-                Sessao().MsgEstilo = 16;
-                Sessao().MsgTexto = erro.description();
-                MostraMensagem();
-                return false;
-            }
-            Sessao().MsgEstilo = 52;
-            Sessao().MsgTexto = primeiraLinha + QStringLiteral("\r\r%1\r\rDeseja tentar novamente?").arg(erro.description());
-            MostraMensagem();
-            if (Sessao().MsgResposta != 6) return false;
+            if (!tentaDeNovo(primeiraLinha, erro)) return false;
         }
     }
 }

@@ -65,6 +65,11 @@ struct RecusaDoLancamento {
     bool apagado = false;  // the entry itself is gone
 };
 
+// Runs one part of a save inside GravaParcelamento: an engine error it meets
+// opens the retry question with `primeiraLinha`, the words that name that
+// part, in place of the save's own.
+void GravaParte(const QString& primeiraLinha, const std::function<void()>& parte);
+
 // Runs the caller's save (its notes, its ledger row, the surplus notes) in one
 // transaction. A failed write is rolled back before the user is asked
 // "Deseja tentar novamente?", so that no desk waits on the question; Yes runs

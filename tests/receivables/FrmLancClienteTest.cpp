@@ -201,6 +201,46 @@ TEST_F(LancCliente, TheGridAnsweredEachWay) {
     EXPECT_TRUE(janela->TxtCliente->hasFocus());
 }
 
+// A write that fails is told in the words of the part that failed: the
+// single note, one of the grid's instalments, or the entry's own row. No to
+// the retry question stores nothing and keeps what was typed.
+TEST_F(LancCliente, AFailedWriteNamesWhatFailed) {
+    struct Caso {
+        const char* tabela;
+        const char* historico;
+        bool contasAReceber;
+        const char* parcelas;
+        QString primeiraLinha;
+    };
+    const Caso casos[] = {
+        {"Nota", "010", true, "01", QStringLiteral("Atenção!!! Ocorreu um erro na gravação da conta a receber.")},
+        {"Nota", "010", true, "03", QStringLiteral("Atenção!!! Ocorreu um erro na gravação de uma conta a receber.")},
+        {"LancCliente", "020", false, "01",
+         QStringLiteral("Atenção!!! Ocorreu algum problema na gravação deste lançamento.")},
+    };
+    abre();
+    mesa.onModal("FrmParcelasLC", [](ui::Form&) {});
+    for (const Caso& c : casos) {
+        teste.banco().execute(
+            QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END")
+                .arg(QString::fromLatin1(c.tabela)));
+        mostra("");
+        preenche(c.historico, c.contasAReceber, c.parcelas);
+        if (QString::fromLatin1(c.parcelas) != "01") mesa.queueAnswer(ui::vbYes);  // the grid's instalments
+        mesa.queueAnswer(ui::vbNo);
+        janela->CmdGravar_Click();
+        ASSERT_FALSE(mesa.messages().empty()) << c.parcelas;
+        EXPECT_TRUE(mesa.messages().back().text.startsWith(c.primeiraLinha + "\r\r"))
+            << mesa.messages().back().text.toStdString();
+        EXPECT_TRUE(mesa.messages().back().text.endsWith("\r\rDeseja tentar novamente?"));
+        EXPECT_EQ(mesa.messages().back().style, 52);
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM LancCliente"), 0) << c.parcelas;
+        EXPECT_EQ(contagem("SELECT COUNT(*) FROM Nota"), 0) << c.parcelas;
+        EXPECT_EQ(janela->TxtValor->text(), "300,00");
+        teste.banco().execute("DROP TRIGGER falha");
+    }
+}
+
 // A stored entry of two unpaid notes raised to four and lowered to one:
 // notes edited in place, added and removed; the days between due dates
 // come from the stored notes.
