@@ -275,21 +275,36 @@ void entrega(const DadosDaBaixa& dados, const QString& nomeCliente) {
     e.ValorCheques = dados.cheque ? dados.cheque->toString() : QString();
 }
 
-void lancaEmContaCorrente(const QString& pergunta_, Currency valor) {
-    if (pergunta(36, pergunta_, true) != Sim) return;
+void abreLancamentoEmConta(Currency valor) {
     Sessao().ValorALancar = valor.toString();
     Sessao().ValorSugerido = valor.toString();
     Sessao().OrigemChamada = QStringLiteral("BaixaNota");
     ui::showModalForm(QStringLiteral("FrmBaixaDepC"));
 }
 
-// The follow-ups of a posted settlement; none of them can undo it.
-void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados) {
+void lancaEmContaCorrente(const QString& pergunta_, Currency valor) {
+    if (pergunta(36, pergunta_, true) == Sim) abreLancamentoEmConta(valor);
+}
+
+// The "other" part under the history of money that went to the bank: the
+// question is its own and comes before the transaction, the bank entry after
+// the commit, as every window the settlement opens.
+bool perguntaOutrosEmContaCorrente(const DadosDaBaixa& dados) {
+    if (!dados.comOutros || dados.historicoOutros != HistoricosFixos::OutrosEmContaCorrente) return false;
+    return pergunta(36, QStringLiteral("ATENÇÃO!!! Deseja lançar esta baixa em conta corrente?"), true) == Sim;
+}
+
+// The follow-ups of a posted settlement; none of them can undo it. The
+// "other" part's amount goes to the bank once: once its own question sent it
+// there, the general offer is not made for it again.
+void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados, bool outrosEmContaCorrente) {
     if (!ReajustarDebitos(banco, dados.cliente))
         pergunta(64, QStringLiteral("A baixa das notas foi realizada com sucesso. Mas não foi possível realizar com "
                                     "sucesso o reajuste das notas deste cliente."));
     entrega(dados, BuscaDadosDoCliente(banco, dados.cliente).nome);
-    if (dados.comOutros)
+    if (outrosEmContaCorrente)
+        abreLancamentoEmConta(ou0(dados.outros));
+    else if (dados.comOutros)
         lancaEmContaCorrente(QStringLiteral("Atenção!!! Deseja lançar este depósito na conta corrente?"),
                              ou0(dados.outros));
     if (acimaDeZero(dados.cheque) &&
@@ -324,9 +339,10 @@ TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,
 
 bool EfetuaBaixa(const db::Database& banco, const DadosDaBaixa& dados, LancamentosDaBaixa* gravados) {
     const bool creditaSaldo = perguntaSaldo(dados);
+    const bool outrosEmContaCorrente = perguntaOutrosEmContaCorrente(dados);
     LancamentosDaBaixa l;
     if (!posta(banco, dados, creditaSaldo, l)) return false;
     if (gravados) *gravados = l;
-    depoisDaBaixa(banco, dados);
+    depoisDaBaixa(banco, dados, outrosEmContaCorrente);
     return true;
 }

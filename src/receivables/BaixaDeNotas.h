@@ -63,7 +63,8 @@ struct LancamentosDaBaixa {
 };
 
 // The whole settlement, asked and posted: the question about a leftover
-// balance comes first, then the ledger rows, the settlement row and the
+// balance comes first, and the one about an "other" part under the bank
+// history, then the ledger rows, the settlement row and the
 // spreading over the notes go in one transaction. A failed step is rolled
 // back before the user is asked to try again, and Yes runs the whole
 // settlement again. Once committed, the customer's interest is readjusted

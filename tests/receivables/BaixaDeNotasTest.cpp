@@ -315,15 +315,27 @@ TEST_F(BaixaDeNotas, ADepositOnlyWritesNoSettlementRowAndIsOfferedToTheBank) {
     EXPECT_EQ(origem, "BaixaNota");
 }
 
+// An "other" payment is offered to the bank once: under the bank history
+// "010" by its own question, asked with a beep before anything is written,
+// and only when that is declined by the general offer after the commit; an
+// "082" one also goes to the employee ledger.
 TEST_F(BaixaDeNotas, AnOtherPaymentIsOfferedToTheBankOnceAndAn082OneToTheEmployeeLedger) {
+    const QString pergunta010 = QStringLiteral("ATENÇÃO!!! Deseja lançar esta baixa em conta corrente?");
+    const QString perguntaGeral = QStringLiteral("Atenção!!! Deseja lançar este depósito na conta corrente?");
     struct Caso {
         const char* historico;
+        std::vector<int> respostas;
+        QStringList perguntas;
         QStringList janelas;
     };
-    const Caso casos[] = {{"010", {"FrmBaixaDepC"}}, {"082", {"FrmBaixaDepC", "FrmLancFuncionario"}}};
+    const Caso casos[] = {
+        {"010", {ui::vbYes}, {pergunta010}, {"FrmBaixaDepC"}},
+        {"010", {ui::vbNo, ui::vbYes}, {pergunta010, perguntaGeral}, {"FrmBaixaDepC"}},
+        {"010", {ui::vbNo, ui::vbNo}, {pergunta010, perguntaGeral}, {}},
+        {"082", {ui::vbYes}, {perguntaGeral}, {"FrmBaixaDepC", "FrmLancFuncionario"}},
+    };
     for (const Caso& c : casos) {
-        banco().execute("DELETE FROM Nota");
-        banco().execute("DELETE FROM LancCliente");
+        recomeca();
         nota("000001", -5, "80,00");
         DadosDaBaixa d = baixa({"000001"}, "30,00");
         d.outros = reais("50,00");
@@ -331,18 +343,28 @@ TEST_F(BaixaDeNotas, AnOtherPaymentIsOfferedToTheBankOnceAndAn082OneToTheEmploye
         d.historicoOutros = c.historico;
         d.descHistoricoOutros = "Outro";
         recalcula(d, reais("80,00"));
-        ui::ScriptedDesktop mesa;
+        MesaQueConserta mesa;
+        QStringList escritoAoPerguntar;
+        mesa.aoPerguntar = [&] {
+            escritoAoPerguntar << QString::number(contagem("LancCliente")) + u'/' +
+                                      QString::number(banco().transactionDepth());
+        };
         BaixaDeNotasEntregue entregue;
         QString valorALancar;
         mesa.onModal("FrmBaixaDepC", [&](ui::Form&) { valorALancar = Sessao().ValorALancar; });
         mesa.onModal("FrmLancFuncionario", [&](ui::Form&) { entregue = Sessao().BaixaNotaEntregue; });
-        mesa.queueAnswer(ui::vbYes);
+        for (int resposta : c.respostas) mesa.queueAnswer(resposta);
+        const int bipes = mesa.beeps();
         ASSERT_TRUE(EfetuaBaixa(banco(), d));
         const QString codigo = QString::fromLatin1(c.historico);
         EXPECT_EQ(razao(), (QStringList{"500001|072|30,00", "500002|" + codigo + "|50,00"}));
-        EXPECT_EQ(mesa.messageTexts(), QStringList{"Atenção!!! Deseja lançar este depósito na conta corrente?"});
-        EXPECT_EQ(mesa.modalWindows(), c.janelas);
-        EXPECT_EQ(valorALancar, "50,00");
+        EXPECT_EQ(mesa.messageTexts(), c.perguntas) << c.historico;
+        EXPECT_EQ(mesa.beeps() - bipes, int(c.perguntas.size())) << c.historico;
+        EXPECT_EQ(mesa.modalWindows(), c.janelas) << c.historico;
+        EXPECT_EQ(valorALancar, c.janelas.isEmpty() ? QString() : QStringLiteral("50,00")) << c.historico;
+        if (c.perguntas.first() == pergunta010) {
+            EXPECT_EQ(escritoAoPerguntar.first(), "0/0") << "asked before the settlement's transaction";
+        }
         if (c.janelas.size() == 2) {
             EXPECT_EQ(entregue.ValorOutros, "50,00");
             EXPECT_EQ(entregue.Historico, "082");
