@@ -449,6 +449,6 @@ void FrmLancCaixa::LimpaCamposFoco() {
     limpa();
     poeEmRepouso({TxtControle});
     for (const ColunaDoRegistro& c : colunas())
-        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::DataDoDocumento)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::Data)
             poeEmRepouso({caixa});
 }
