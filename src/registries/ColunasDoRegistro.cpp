@@ -24,6 +24,9 @@
 
 namespace {
 
+using Controle = ColunaDoRegistro::Controle;
+using Enter = ColunaDoRegistro::Enter;
+
 const QString DataVazia = QStringLiteral("__/__/____");
 
 Controle controleDe(QWidget* controle) {
@@ -51,8 +54,8 @@ bool cabe(TipoColuna tipo, Controle controle) {
     case TipoColuna::Escolha: return controle == C::Lista;
     case TipoColuna::Botao: return controle == C::Botao || controle == C::Opcao;  // an option between the boxes too
     case TipoColuna::Avulsa: return true;
-    default: return false;
     }
+    return false;
 }
 
 const char* nomeDoTipo(TipoColuna tipo) {
@@ -65,99 +68,22 @@ const char* nomeDoTipo(TipoColuna tipo) {
     case TipoColuna::Opcao: return "an option";
     case TipoColuna::Escolha: return "a choice";
     case TipoColuna::Botao: return "a button";
-    default: return "a working box";
+    case TipoColuna::Avulsa: break;
     }
+    return "a working box";
 }
 
 }  // namespace
 
-ColunaDoRegistro ColunaDoRegistro::deTipo(const char* campo, TipoColuna tipo, QWidget* controle) {
-    if (!controle)
-        throw std::logic_error(std::string(campo ? campo : "a row") + ": the row has no control");
-    ColunaDoRegistro c;
-    c.campo = campo;
-    c.tipo = tipo;
-    c.controle = controle;
-    c.tipoDeControle = controleDe(controle);
-    if (!cabe(tipo, c.tipoDeControle))
+ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle)
+    : campo(campo), tipo(tipo), controle(controle) {
+    if (!controle) throw std::logic_error(std::string(campo ? campo : "a row") + ": the row has no control");
+    tipoDeControle = controleDe(controle);
+    if (!cabe(tipo, tipoDeControle))
         throw std::logic_error(controle->objectName().toStdString() + " (" + (campo ? campo : "no column") +
                                "): its control cannot hold " + nomeDoTipo(tipo));
-    if (tipo == TipoColuna::Dinheiro) c.ajustes.formato = "##,##0.00";
-    if (tipo == TipoColuna::Quantidade) c.ajustes.formato = "##,##0";
-    return c;
-}
-
-namespace {
-
-using T = TipoColuna;
-
-// The settings each kind made in place stands for.
-ColunaDoRegistro doLegado(const char* campo, TipoColuna tipo, QWidget* controle, const char* formato) {
-    using C = ColunaDoRegistro;
-    const Exibicao padrao(formato);
-    switch (tipo) {
-    case T::Mascara: return C::deTipo(campo, T::Texto, controle).formato(Exibicao::ComDigito);
-    case T::Telefone: return C::deTipo(campo, T::Texto, controle).formato(Exibicao::Telefone);
-    case T::Cep: return C::deTipo(campo, T::Texto, controle).formato(Exibicao::ComDigito).limpaCom(CepLimpo);
-    case T::CepMascarado: return C::deTipo(campo, T::Texto, controle).formato(Exibicao::Cep).limpaCom(CepLimpo);
-    case T::CepGravado: return C::deTipo(campo, T::Texto, controle).limpaCom(CepLimpo);
-    case T::MascaraGravada:
-    case T::Rotulo:
-    case T::Lista:
-    case T::TextoLongo:
-        return C::deTipo(campo, tipo == T::Lista ? T::Escolha : T::Texto, controle);
-    case T::Descricao: return C::deTipo(campo, T::Texto, controle).descreveCodigo();
-    case T::TextoFormatado:
-    case T::RotuloFormatado: return C::deTipo(campo, T::Texto, controle).formato(padrao);
-    case T::Data:
-        return C::deTipo(campo, T::Data, controle).guarda(Guarda::Texto).gravaSo(Quando::Preenchida);
-    case T::DataOpcional: return C::deTipo(campo, T::Data, controle).guarda(Guarda::Texto);
-    case T::DataDoDocumento: return C::deTipo(campo, T::Data, controle);
-    case T::Comissao:
-        return C::deTipo(campo, T::Quantidade, controle)
-            .guarda(Guarda::Texto)
-            .vazio(Vazio::Zero)
-            .formato(Exibicao::DuasCasas);
-    case T::Valor: return C::deTipo(campo, T::Dinheiro, controle).formato(Exibicao::Valor);
-    case T::ValorOuZero: return C::deTipo(campo, T::Dinheiro, controle).formato(Exibicao::Valor).vazio(Vazio::Zero);
-    case T::Montante: return C::deTipo(campo, T::Dinheiro, controle);
-    case T::Inteiro: return C::deTipo(campo, T::Quantidade, controle);
-    case T::MontanteEscrito:
-        return C::deTipo(campo, T::Dinheiro, controle).guarda(Guarda::Texto).vazio(Vazio::Texto);
-    case T::InteiroEscrito:
-        return C::deTipo(campo, T::Quantidade, controle).guarda(Guarda::Texto).vazio(Vazio::Texto);
-    case T::NumeroEscrito: return C::deTipo(campo, T::Quantidade, controle).guarda(Guarda::Texto).formato(padrao);
-    case T::NumeroFormatado:
-        return C::deTipo(campo, T::Quantidade, controle).guarda(Guarda::Numero).formato(padrao);
-    case T::MontanteFormatado: return C::deTipo(campo, T::Dinheiro, controle).formato(padrao);
-    case T::MontanteSimples: return C::deTipo(campo, T::Dinheiro, controle).formato(Exibicao::Simples);
-    case T::MontanteDigitado:
-        return C::deTipo(campo, T::Dinheiro, controle)
-            .formato(padrao)
-            .vazio(Vazio::Zero)
-            .gravaSo(Quando::Preenchida);
-    case T::ValorEmTexto:
-        return C::deTipo(campo, T::Dinheiro, controle)
-            .guarda(Guarda::Mostrado)
-            .vazio(Vazio::Texto)
-            .formato(Exibicao::Valor);
-    case T::Etiqueta: return C::deTipo(campo, T::Codigo, controle).naEtiqueta().formato("000");
-    case T::CodigoDaCaixa: return C::deTipo(campo, T::Codigo, controle).guarda(Guarda::Mostrado);
-    case T::CodigoNoRotulo: return C::deTipo(campo, T::Codigo, controle).formato(padrao);
-    case T::OpcaoDoPar: return C::deTipo(campo, T::Opcao, controle).mostraDesligada();
-    default: return C::deTipo(campo, tipo, controle);
-    }
-}
-
-}  // namespace
-
-ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle, QWidget* portao,
-                                   QWidget* proximo, Trava trava, const char* formato)
-    : ColunaDoRegistro(doLegado(campo, tipo, controle, formato)) {
-    ajustes.portao = portao;
-    ajustes.proximo = proximo;
-    ajustes.enter = proximo ? Enter::Segue : Enter::DaJanela;
-    ajustes.trava = trava;
+    if (tipo == TipoColuna::Dinheiro) ajustes.formato = "##,##0.00";
+    if (tipo == TipoColuna::Quantidade) ajustes.formato = "##,##0";
 }
 
 namespace {

@@ -38,12 +38,6 @@ enum class TipoColuna {
     Avulsa,      // a control of the window's own, holding no column: entered in its place, left as it is by
                  // clearing; Enter in it is its own, unless the row names a next box
 
-    // The kinds of the rows made in place, each standing for a kind and its
-    // settings; they go as the tables move to the rows by name.
-    Mascara, Telefone, Cep, CepMascarado, Rotulo, DataOpcional, Comissao, Valor, Montante, Inteiro,
-    MontanteEscrito, InteiroEscrito, Etiqueta, DataDoDocumento, OpcaoDoPar, Lista, TextoLongo, NumeroEscrito,
-    Descricao, MascaraGravada, CepGravado, TextoFormatado, NumeroFormatado, MontanteFormatado, ValorEmTexto,
-    CodigoDaCaixa, MontanteSimples, MontanteDigitado, CodigoNoRotulo, ValorOuZero, RotuloFormatado,
 };
 
 // What an amount or a date stores when its box holds none.
@@ -99,16 +93,16 @@ struct Exibicao {
 // Whether locking the window (a stored row that may not change) disables the control.
 enum class Trava { Sim, Nao };
 
-// Where Enter in a text box leads.
-enum class Enter {
-    Segue,     // to the row's next box, or to the box the row names
-    DaJanela,  // nowhere: the box's own handler decides
-};
-
-// How the control of a row is reached, found once as the row is made.
-enum class Controle { Caixa, Mascara, Rotulo, Linhas, Lista, Opcao, Botao, Outro };
-
 struct ColunaDoRegistro {
+    // Where Enter in a text box leads.
+    enum class Enter {
+        Segue,     // to the box the row names, or else to the next box of the table
+        DaJanela,  // nowhere: the box's own handler decides
+    };
+    // What the control is, found once as the row is made.
+    enum class Controle { Caixa, Mascara, Rotulo, Linhas, Lista, Opcao, Botao, Outro };
+
+
     const char* campo = nullptr;  // null for a button, or for a working box that keeps no column
     TipoColuna tipo = TipoColuna::Texto;
     QWidget* controle = nullptr;
@@ -148,14 +142,9 @@ struct ColunaDoRegistro {
 
     // A row of the kind, its control checked against it: a control that
     // cannot hold the kind's value throws std::logic_error.
-    static ColunaDoRegistro deTipo(const char* campo, TipoColuna tipo, QWidget* controle);
-    // A row made in place: the kind stands for its settings, Enter goes where
-    // `proximo` says and nowhere without it.
-    ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle, QWidget* portao = nullptr,
-                     QWidget* proximo = nullptr, Trava trava = Trava::Sim, const char* formato = nullptr);
+    ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle);
 
 private:
-    ColunaDoRegistro() = default;
 
     template <typename T, typename V>
     ColunaDoRegistro com(T Ajustes::*ajuste, V valor) const {
@@ -169,15 +158,15 @@ using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
 
 // The rows by kind.
 namespace colunaDe {
-inline ColunaDoRegistro texto(const char* campo, QWidget* controle) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Texto, controle); }
-inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Codigo, controle); }
-inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Dinheiro, caixa); }
-inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Quantidade, caixa); }
-inline ColunaDoRegistro data(const char* campo, QWidget* caixa) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Data, caixa); }
-inline ColunaDoRegistro opcao(const char* campo, QWidget* botao) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Opcao, botao); }
-inline ColunaDoRegistro escolha(const char* campo, QWidget* lista) { return ColunaDoRegistro::deTipo(campo, TipoColuna::Escolha, lista); }
-inline ColunaDoRegistro botao(QWidget* botao) { return ColunaDoRegistro::deTipo(nullptr, TipoColuna::Botao, botao); }
-inline ColunaDoRegistro avulsa(QWidget* controle) { return ColunaDoRegistro::deTipo(nullptr, TipoColuna::Avulsa, controle); }
+inline ColunaDoRegistro texto(const char* campo, QWidget* controle) { return ColunaDoRegistro(campo, TipoColuna::Texto, controle); }
+inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) { return ColunaDoRegistro(campo, TipoColuna::Codigo, controle); }
+inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) { return ColunaDoRegistro(campo, TipoColuna::Dinheiro, caixa); }
+inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) { return ColunaDoRegistro(campo, TipoColuna::Quantidade, caixa); }
+inline ColunaDoRegistro data(const char* campo, QWidget* caixa) { return ColunaDoRegistro(campo, TipoColuna::Data, caixa); }
+inline ColunaDoRegistro opcao(const char* campo, QWidget* botao) { return ColunaDoRegistro(campo, TipoColuna::Opcao, botao); }
+inline ColunaDoRegistro escolha(const char* campo, QWidget* lista) { return ColunaDoRegistro(campo, TipoColuna::Escolha, lista); }
+inline ColunaDoRegistro botao(QWidget* botao) { return ColunaDoRegistro(nullptr, TipoColuna::Botao, botao); }
+inline ColunaDoRegistro avulsa(QWidget* controle) { return ColunaDoRegistro(nullptr, TipoColuna::Avulsa, controle); }
 }  // namespace colunaDe
 
 // A column's value as its control holds it, read now to be written later.
