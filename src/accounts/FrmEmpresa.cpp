@@ -21,6 +21,7 @@
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 
@@ -52,7 +53,7 @@ ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, 
 // typed before the names; Enter runs along the boxes, past the buttons that
 // sit between them.
 ColunasDoRegistro colunas(const FrmEmpresa& j) {
-    return {
+    return juntaColunas({{
         colunaDe::texto("Codigo", j.TxtCodigo).enterDaJanela(),
         colunaDe::botao(j.cmdPesquisa),
         colunaDe::texto("Empresa", j.TxtEmpresa).enterDaJanela(),
@@ -61,13 +62,15 @@ ColunasDoRegistro colunas(const FrmEmpresa& j) {
         colunaDe::texto("Inscricao", j.TxtInscricao).portao(j.TxtFantasia),
         colunaDe::texto("Telefone", j.TxtTelefone).formato(Exibicao::ComDigito),
         colunaDe::texto("Fax", j.TxtFax).formato(Exibicao::ComDigito),
-        colunaDe::texto("Endereco", j.TxtEndereco).portao(j.TxtFantasia),
-        colunaDe::texto("Cidade", j.Txtcidade).portao(j.TxtFantasia).enterDaJanela(),
-        colunaDe::botao(j.CmdPesquisa1),
-        colunaDe::texto("Bairro", j.TxtBairro).enterDaJanela(),
-        colunaDe::botao(j.CmdPesquisa2),
-        colunaDe::texto("Cep", j.txtCep).formato(Exibicao::ComDigito).limpaCom(CepLimpo),
-        colunaDe::texto("Uf", j.LblEstado),
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep,
+                                  .portao = j.TxtFantasia,
+                                  .cepSegue = true}), {
         colunaDe::texto("Banco", j.TxtBanco).portao(j.TxtFantasia).enterDaJanela(),
         colunaDe::botao(j.CmdPesquisa3),
         colunaDe::texto("DescBanco", j.LblDescBanco),
@@ -77,7 +80,7 @@ ColunasDoRegistro colunas(const FrmEmpresa& j) {
         colunaDe::texto("Conta", j.TxtConta).enterDaJanela(),
         colunaDe::botao(j.CmdPesquisa5),
         colunaDe::texto("DescConta", j.LblDescConta),
-    };
+    }});
 }
 
 }  // namespace

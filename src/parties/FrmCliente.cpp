@@ -19,10 +19,12 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 #include <algorithm>
@@ -96,7 +98,19 @@ ColunasDoRegistro colunas(const FrmCliente& j, Pessoa pessoa = Pessoa::Nenhuma) 
     const bool juridica = pessoa == Pessoa::Juridica;
     const auto se = [](bool guarda, const char* campo) { return guarda ? campo : nullptr; };
     QWidget* const nome = j.TxtCliente;
-    return {
+    const auto endereco = [&j, nome](bool segundo) {
+        return CaixasDeEndereco::colunas({.endereco = segundo ? j.TxtEndereco2 : j.TxtEndereco,
+                                          .cidade = segundo ? j.TxTCidade2 : j.Txtcidade,
+                                          .pesquisaCidade = segundo ? j.SSCommand2 : j.CmdPesquisa1,
+                                          .bairro = segundo ? j.TxtBairro2 : j.TxtBairro,
+                                          .pesquisaBairro = segundo ? j.SSCommand1 : j.CmdPesquisa2,
+                                          .uf = segundo ? j.LblEstado2 : j.LblEstado,
+                                          .cep = segundo ? j.TxtCep2 : j.txtCep,
+                                          .portao = nome,
+                                          .cepMostrado = Exibicao::Guardado,
+                                          .segundo = segundo});
+    };
+    return juntaColunas({{
         colunaDe::texto("codigo", j.TxtCodigo).enterDaJanela(),
         colunaDe::botao(j.cmdPesquisa),
         colunaDe::texto("nome", j.TxtCliente).enterDaJanela(),
@@ -107,37 +121,26 @@ ColunasDoRegistro colunas(const FrmCliente& j, Pessoa pessoa = Pessoa::Nenhuma) 
         colunaDe::texto(se(fisica, "fazenda"), j.TxtFazenda).portao(nome).proximo(j.TxtInscricao),
         colunaDe::texto(se(juridica, "razao"), j.TxtRazao).portao(nome).proximo(j.TxtEndereco),
         colunaDe::texto(se(fisica || juridica, "inscricao"), j.TxtInscricao).portao(nome).enterDaJanela(),
-        colunaDe::texto("endereco", j.TxtEndereco).portao(nome),
-        colunaDe::texto("cidade", j.Txtcidade).portao(nome).enterDaJanela(),
-        colunaDe::botao(j.CmdPesquisa1),
-        colunaDe::texto("bairro", j.TxtBairro).enterDaJanela(),
-        colunaDe::botao(j.CmdPesquisa2),
-        colunaDe::texto("uf", j.LblEstado),
-        colunaDe::texto("cep", j.txtCep).limpaCom(CepLimpo).enterDaJanela(),
+    }, endereco(false), {
         colunaDe::opcao("optmesmo", j.OptMesmo),
         colunaDe::opcao("optoutro", j.OptOutro),
-        colunaDe::texto("endereco2", j.TxtEndereco2).portao(nome),
-        colunaDe::texto("cidade2", j.TxTCidade2).portao(nome).enterDaJanela(),
-        colunaDe::botao(j.SSCommand2),
-        colunaDe::texto("bairro2", j.TxtBairro2).enterDaJanela(),
-        colunaDe::botao(j.SSCommand1),
-        colunaDe::texto("uf2", j.LblEstado2),
-        colunaDe::texto("cep2", j.TxtCep2).limpaCom(CepLimpo).enterDaJanela(),
+    }, endereco(true), {
         colunaDe::texto("telefone", j.TxtTelefone),
         colunaDe::botao(j.CmdTelefoneR),
         colunaDe::texto("fax", j.TxtFax),
         colunaDe::texto("celular", j.TxtCelular).portao(nome),
         colunaDe::botao(j.CmdCelular),
         colunaDe::texto("email", j.TxtEmail).portao(nome),
-        colunaDe::texto("banco", j.TxtBanco).portao(nome).enterDaJanela(),
-        colunaDe::texto("descbanco", j.LblDescBanco).descreveCodigo(),
-        colunaDe::botao(j.CmdPesquisa3),
-        colunaDe::texto("agencia", j.TxtAgencia).enterDaJanela(),
-        colunaDe::texto("descagencia", j.LblDescAgencia).descreveCodigo(),
-        colunaDe::botao(j.CmdPesquisa4),
-        colunaDe::texto("conta", j.TxtConta),
-        colunaDe::texto("correntista", j.TxtCorrentista).portao(nome).enterDaJanela(),
-    };
+    }, CaixasContaBancaria::colunas({.banco = j.TxtBanco,
+                                     .descBanco = j.LblDescBanco,
+                                     .pesquisaBanco = j.CmdPesquisa3,
+                                     .agencia = j.TxtAgencia,
+                                     .descAgencia = j.LblDescAgencia,
+                                     .pesquisaAgencia = j.CmdPesquisa4,
+                                     .conta = j.TxtConta,
+                                     .correntista = j.TxtCorrentista,
+                                     .portao = nome,
+                                     .portaoDoCorrentista = nome})});
 }
 
 // The extra numbers, kept beside the boxes rather than in them.

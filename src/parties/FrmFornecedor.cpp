@@ -19,9 +19,12 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixasContaBancaria.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 #include <QFrame>
@@ -95,7 +98,7 @@ ColunasDoRegistro colunas(const FrmFornecedor& j, Documento documento = Document
     const char* numero = documento == Documento::Cnpj ? "Cgc" : documento == Documento::Cpf ? "Cpf" : nullptr;
     QWidget* const razao = j.TxtFornecedor;
     QWidget* const fantasia = j.TxtFantasia;
-    return {
+    return juntaColunas({{
         colunaDe::texto("Codigo", j.TxtCodigo).enterDaJanela(),
         colunaDe::botao(j.cmdPesquisa),
         colunaDe::texto("Fornecedor", j.TxtFornecedor).enterDaJanela(),
@@ -111,22 +114,26 @@ ColunasDoRegistro colunas(const FrmFornecedor& j, Documento documento = Document
         colunaDe::texto("Celular", j.TxtCelular).portao(razao),
         colunaDe::botao(j.CmdCelular),
         colunaDe::texto("Fax", j.TxtFax).portao(fantasia),
-        colunaDe::texto("Endereco", j.TxtEndereco).portao(fantasia),
-        colunaDe::texto("Cidade", j.Txtcidade).portao(fantasia).enterDaJanela(),
-        colunaDe::botao(j.CmdPesquisa1),
-        colunaDe::texto("Bairro", j.TxtBairro).enterDaJanela(),
-        colunaDe::botao(j.CmdPesquisa2),
-        colunaDe::texto("Uf", j.LblEstado),
-        colunaDe::texto("Cep", j.txtCep).limpaCom(CepLimpo),
-        colunaDe::texto("Banco", j.TxtBanco).portao(fantasia).enterDaJanela(),
-        colunaDe::texto("DescBanco", j.LblDescBanco).descreveCodigo(),
-        colunaDe::botao(j.CmdPesquisa3),
-        colunaDe::texto("Agencia", j.TxtAgencia).enterDaJanela(),
-        colunaDe::texto("DescAgencia", j.LblDescAgencia).descreveCodigo(),
-        colunaDe::botao(j.CmdPesquisa4),
-        colunaDe::texto("Conta", j.TxtConta),
-        colunaDe::texto("Correntista", j.TxtCorrentista).portao(razao).enterDaJanela(),
-    };
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep,
+                                  .portao = fantasia,
+                                  .cepMostrado = Exibicao::Guardado,
+                                  .cepSegue = true}),
+        CaixasContaBancaria::colunas({.banco = j.TxtBanco,
+                                      .descBanco = j.LblDescBanco,
+                                      .pesquisaBanco = j.CmdPesquisa3,
+                                      .agencia = j.TxtAgencia,
+                                      .descAgencia = j.LblDescAgencia,
+                                      .pesquisaAgencia = j.CmdPesquisa4,
+                                      .conta = j.TxtConta,
+                                      .correntista = j.TxtCorrentista,
+                                      .portao = fantasia,
+                                      .portaoDoCorrentista = razao})});
 }
 
 // The extra numbers and the persons reached at them, kept beside the boxes rather than in them.

@@ -22,10 +22,12 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
-#include "registries/Cep.h"
+#include "registries/CaixasContaBancaria.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -61,7 +63,7 @@ ConfiguracaoJanela configuracao() {
 
 // The employee's fields in the order the user goes through them.
 ColunasDoRegistro colunas(const FrmFuncionario& j) {
-    return {
+    return juntaColunas({{
         colunaDe::texto("codigo", j.TxtCodigo),
         colunaDe::botao(j.cmdPesquisa),
         colunaDe::texto("nome", j.TxtFuncionario),
@@ -73,13 +75,13 @@ ColunasDoRegistro colunas(const FrmFuncionario& j) {
         colunaDe::data("datanasc", j.TxtDataNasc).guarda(Guarda::Texto),
         colunaDe::escolha("estcivil", j.CmbEstadoCivil),
         colunaDe::botao(j.CmdFamiliar),
-        colunaDe::texto("endereco", j.TxtEndereco),
-        colunaDe::texto("cidade", j.Txtcidade),
-        colunaDe::botao(j.CmdPesquisa1),
-        colunaDe::texto("bairro", j.TxtBairro),
-        colunaDe::botao(j.CmdPesquisa2),
-        colunaDe::texto("uf", j.LblEstado),
-        colunaDe::texto("cep", j.txtCep).formato(Exibicao::ComDigito).limpaCom(CepLimpo),
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep}), {
         colunaDe::texto("telefone", j.TxtTelefone).formato(Exibicao::ComDigito),
         colunaDe::texto("celular", j.TxtCelular).formato(Exibicao::ComDigito),
         colunaDe::texto("codcargo", j.TxtCargo),
@@ -92,19 +94,20 @@ ColunasDoRegistro colunas(const FrmFuncionario& j) {
         colunaDe::botao(j.CmdCalendario1),
         colunaDe::data("datademissao", j.TxtDataDemissao).guarda(Guarda::Texto),
         colunaDe::botao(j.SSCommand3),
-        colunaDe::texto("Banco", j.TxtBanco),
-        colunaDe::texto("DescBanco", j.LblDescBanco),
-        colunaDe::botao(j.CmdPesquisa3),
-        colunaDe::texto("Agencia", j.TxtAgencia),
-        colunaDe::texto("DescAgencia", j.LblDescAgencia),
-        colunaDe::botao(j.SSCommand1),
-        colunaDe::texto("Conta", j.TxtConta),
-        colunaDe::texto("Correntista", j.TxtCorrentista),
+    }, CaixasContaBancaria::colunas({.banco = j.TxtBanco,
+                                     .descBanco = j.LblDescBanco,
+                                     .pesquisaBanco = j.CmdPesquisa3,
+                                     .agencia = j.TxtAgencia,
+                                     .descAgencia = j.LblDescAgencia,
+                                     .pesquisaAgencia = j.SSCommand1,
+                                     .conta = j.TxtConta,
+                                     .correntista = j.TxtCorrentista,
+                                     .descricaoSoComCodigo = false}), {
         colunaDe::dinheiro("salario", j.TxtSalario).formato(Exibicao::Valor),
         colunaDe::texto("Foto", j.lblArquivo),
         colunaDe::botao(j.CmdProcurarPic),
         colunaDe::botao(j.cmdLimparPic),
-    };
+    }});
 }
 
 }  // namespace

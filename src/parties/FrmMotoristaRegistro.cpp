@@ -18,9 +18,10 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/value/BrazilianText.h"
-#include "registries/Cep.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 #include "shell/VisRelatorio.h"
 
 #include <QPixmap>
@@ -33,7 +34,7 @@ const QString MensagemData = QStringLiteral("Data inválida. Digite a data no fo
 
 // The driver's fields in the order the user goes through them.
 ColunasDoRegistro colunas(const FrmMotorista& j) {
-    return {
+    return juntaColunas({{
         colunaDe::texto("codigo", j.TxtCodigo),
         colunaDe::botao(j.CmdPesquisar),
         colunaDe::texto("nome", j.TxtNome),
@@ -57,13 +58,13 @@ ColunasDoRegistro colunas(const FrmMotorista& j) {
         colunaDe::botao(j.CmdFamiliar),
         colunaDe::texto("pai", j.TxtPai),
         colunaDe::texto("mae", j.TxtMae),
-        colunaDe::texto("endereco", j.TxtEndereco),
-        colunaDe::texto("cidade", j.Txtcidade),
-        colunaDe::botao(j.CmdPesquisa1),
-        colunaDe::texto("bairro", j.TxtBairro),
-        colunaDe::botao(j.CmdPesquisa2),
-        colunaDe::texto("uf", j.LblEstado),
-        colunaDe::texto("cep", j.txtCep).formato(Exibicao::ComDigito).limpaCom(CepLimpo),
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep}), {
         colunaDe::texto("Foto", j.lblArquivo),
         colunaDe::botao(j.CmdProcurarPic),
         colunaDe::botao(j.cmdLimparPic),
@@ -98,7 +99,7 @@ ColunasDoRegistro colunas(const FrmMotorista& j) {
         colunaDe::texto("veiculo", j.TxtVeiculo),
         colunaDe::texto("descveiculo", j.LblDescVeiculo),
         colunaDe::botao(j.CmdPesquisa3),
-    };
+    }});
 }
 
 }  // namespace

@@ -1003,8 +1003,9 @@ TEST(ColunasDoRegistroTest, EnterFollowsTheRowsUnlessARowSaysOtherwise) {
         colunaDe::avulsa(TxtAjuda),
         colunaDe::texto("Observacao", TxtObservacao),
     };
-    for (ui::TextBox* caixa : {TxtCodigo, TxtNome, TxtValor, TxtPeso, TxtAjuda, TxtObservacao})
-        caixa->setObjectName(QString::number(quintptr(caixa), 16));
+    for (auto [caixa, nome] : {std::pair{TxtCodigo, "TxtCodigo"}, {TxtNome, "TxtNome"}, {TxtValor, "TxtValor"},
+                               {TxtPeso, "TxtPeso"}, {TxtAjuda, "TxtAjuda"}, {TxtObservacao, "TxtObservacao"}})
+        caixa->setObjectName(QString::fromLatin1(nome));
     ligaFluxoDeEntrada(janela, colunas);
     // What reaches the window's own handlers after the table's: 0 once the table moved the focus.
     int ouvida = -1;
