@@ -170,8 +170,10 @@ ColunasDoRegistro FrmBaixaDepC::colunas() const {
     };
     const ColunasDoRegistro empresaEGrupo =
         colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
-    const ColunasDoRegistro observacao = {colunaDe::texto("Observacao", TxtObservacao).portao(TxtHistorico).proximo(CmdGravar)};
-    return juntaColunas({colunasDaConta(colunaDe::codigo("Banco", TxtBanco).guarda(Guarda::Mostrado)), lancamento, empresaEGrupo, observacao});
+    const ColunasDoRegistro observacao = {
+        colunaDe::texto("Observacao", TxtObservacao).portao(TxtHistorico).proximo(CmdGravar)};
+    const ColunaDoRegistro banco = colunaDe::codigo("Banco", TxtBanco).guarda(Guarda::Mostrado);
+    return juntaColunas({colunasDaConta(banco), lancamento, empresaEGrupo, observacao});
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {

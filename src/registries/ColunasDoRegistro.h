@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -37,7 +38,6 @@ enum class TipoColuna {
     Botao,       // a button between the boxes, holding no column
     Avulsa,      // a control of the window's own, holding no column: entered in its place, left as it is by
                  // clearing; Enter in it is its own, unless the row names a next box
-
 };
 
 // What an amount or a date stores when its box holds none.
@@ -102,7 +102,6 @@ struct ColunaDoRegistro {
     // What the control is, found once as the row is made.
     enum class Controle { Caixa, Mascara, Rotulo, Linhas, Lista, Opcao, Botao, Outro };
 
-
     const char* campo = nullptr;  // null for a button, or for a working box that keeps no column
     TipoColuna tipo = TipoColuna::Texto;
     QWidget* controle = nullptr;
@@ -145,7 +144,6 @@ struct ColunaDoRegistro {
     ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle);
 
 private:
-
     template <typename T, typename V>
     ColunaDoRegistro com(T Ajustes::*ajuste, V valor) const {
         ColunaDoRegistro c = *this;
@@ -158,13 +156,27 @@ using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
 
 // The rows by kind.
 namespace colunaDe {
-inline ColunaDoRegistro texto(const char* campo, QWidget* controle) { return ColunaDoRegistro(campo, TipoColuna::Texto, controle); }
-inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) { return ColunaDoRegistro(campo, TipoColuna::Codigo, controle); }
-inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) { return ColunaDoRegistro(campo, TipoColuna::Dinheiro, caixa); }
-inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) { return ColunaDoRegistro(campo, TipoColuna::Quantidade, caixa); }
-inline ColunaDoRegistro data(const char* campo, QWidget* caixa) { return ColunaDoRegistro(campo, TipoColuna::Data, caixa); }
-inline ColunaDoRegistro opcao(const char* campo, QWidget* botao) { return ColunaDoRegistro(campo, TipoColuna::Opcao, botao); }
-inline ColunaDoRegistro escolha(const char* campo, QWidget* lista) { return ColunaDoRegistro(campo, TipoColuna::Escolha, lista); }
+inline ColunaDoRegistro texto(const char* campo, QWidget* controle) {
+    return ColunaDoRegistro(campo, TipoColuna::Texto, controle);
+}
+inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) {
+    return ColunaDoRegistro(campo, TipoColuna::Codigo, controle);
+}
+inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Dinheiro, caixa);
+}
+inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Quantidade, caixa);
+}
+inline ColunaDoRegistro data(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Data, caixa);
+}
+inline ColunaDoRegistro opcao(const char* campo, QWidget* botao) {
+    return ColunaDoRegistro(campo, TipoColuna::Opcao, botao);
+}
+inline ColunaDoRegistro escolha(const char* campo, QWidget* lista) {
+    return ColunaDoRegistro(campo, TipoColuna::Escolha, lista);
+}
 inline ColunaDoRegistro botao(QWidget* botao) { return ColunaDoRegistro(nullptr, TipoColuna::Botao, botao); }
 inline ColunaDoRegistro avulsa(QWidget* controle) { return ColunaDoRegistro(nullptr, TipoColuna::Avulsa, controle); }
 }  // namespace colunaDe

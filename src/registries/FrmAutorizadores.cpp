@@ -80,7 +80,8 @@ void FrmAutorizadores::criaCampoCargo() {
     LblDescricao->setObjectName("LblDescricao");
     LblDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
 
-    adicionaCampo({colunaDe::texto("codcargo", TxtCodCargo), QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
+    adicionaCampo(
+        {colunaDe::texto("codcargo", TxtCodCargo), QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
     adicionaCampo({colunaDe::botao(CmdPesquisa1)});
     adicionaCampo({colunaDe::texto("desccargo", LblDescricao)});
 

@@ -125,7 +125,11 @@ ColunasDoRegistro FrmOrdemCarregamento::colunas() {
                         colunaDe::botao(l.botaoEspecie).aberta(),
                         colunaDe::texto(l.campos[3], l.descEspecie),
                         colunaDe::texto(l.campos[4], l.pedido).portao(l.produto).aberta(),
-                        colunaDe::quantidade(l.campos[5], l.peso).guarda(Guarda::Texto).vazio(Vazio::Texto).enterDaJanela().aberta()});
+                        colunaDe::quantidade(l.campos[5], l.peso)
+                            .guarda(Guarda::Texto)
+                            .vazio(Vazio::Texto)
+                            .enterDaJanela()
+                            .aberta()});
     colunas.insert(colunas.end(), {colunaDe::codigo("Motorista", TxtMotorista).portao(TxtProduto).enterDaJanela(),
                                    colunaDe::botao(CmdPesquisa5),
                                    colunaDe::texto("DescMotorista", LblDescMotorista),

@@ -123,7 +123,9 @@ ColunasDoRegistro FrmSistema::daLinha() const {
     return juntaColunas({doSistema(), daParte()});
 }
 
-ColunaDoRegistro FrmSistema::desconto() const { return colunaDe::dinheiro("Desconto", TxtDesconto).portao(TxtSistema).enterDaJanela(); }
+ColunaDoRegistro FrmSistema::desconto() const {
+    return colunaDe::dinheiro("Desconto", TxtDesconto).portao(TxtSistema).enterDaJanela();
+}
 
 // Every control in the order Tab goes through them; the lookup buttons come
 // last, after the commands.
