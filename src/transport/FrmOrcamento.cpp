@@ -85,7 +85,11 @@ ColunasDoRegistro FrmOrcamento::colunas() {
         colunaDe::botao(CmdLocalE).aberta(),
         colunaDe::quantidade("distancia", TxtDistancia).guarda(Guarda::Texto).formato("###,###,##0").portao(TxtCliente),
         colunaDe::dinheiro("freteempresa", TxtFreteEmpresa).guarda(Guarda::Texto).formato(valor).enterDaJanela(),
-        colunaDe::dinheiro("pedagio", TxtPedagio).guarda(Guarda::Texto).formato(valor).portao(TxtCliente).enterDaJanela(),
+        colunaDe::dinheiro("pedagio", TxtPedagio)
+            .guarda(Guarda::Texto)
+            .formato(valor)
+            .portao(TxtCliente)
+            .enterDaJanela(),
         colunaDe::dinheiro("icms", TxtIcms).guarda(Guarda::Texto).formato(valor).portao(TxtEntrega).enterDaJanela(),
         colunaDe::quantidade("margemlucro", TxtMargemLucro)
             .guarda(Guarda::Texto)

@@ -225,7 +225,8 @@ std::vector<JanelaDeBaixa::Campo> JanelaDeBaixa::camposDaSecao(std::vector<Campo
         {colunaDe::dinheiro("Saldo", TxtSaldo).formato(dinheiro), Chegada},
         // The advance shown is the document's; the advance paid is what the box holds then.
         {colunaDe::dinheiro("Adiantamento", TxtAdiantamento).formato(dinheiro).aberta(), Exibido},
-        {colunaDe::dinheiro("adiantamentopago", TxtAdiantamento).formato(Exibicao::Guardado).aberta(), GravaAdiantamento},
+        {colunaDe::dinheiro("adiantamentopago", TxtAdiantamento).formato(Exibicao::Guardado).aberta(),
+         GravaAdiantamento},
     };
     campos.insert(campos.end(), calculos.begin(), calculos.end());
     return campos;

@@ -110,7 +110,8 @@ void FrmSistema::criaControles() {
 }
 
 ColunasDoRegistro FrmSistema::doSistema() const {
-    return {colunaDe::texto("Codigo", TxtCodigo).enterDaJanela(), colunaDe::texto("Descricao", TxtSistema).enterDaJanela()};
+    return {colunaDe::texto("Codigo", TxtCodigo).enterDaJanela(),
+            colunaDe::texto("Descricao", TxtSistema).enterDaJanela()};
 }
 
 ColunasDoRegistro FrmSistema::daParte() const {
