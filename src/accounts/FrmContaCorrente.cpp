@@ -46,14 +46,14 @@ ConfiguracaoJanela configuracao() {
 // for the one before.
 ColunasDoRegistro colunasDaChave(const FrmContaCorrente& j) {
     return {
-        {"codigo", TipoColuna::Texto, j.TxtBanco},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"descbanco", TipoColuna::Rotulo, j.LblDescBanco},
-        {"agencia", TipoColuna::Texto, j.TxtAgencia, j.TxtBanco},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"descagencia", TipoColuna::Rotulo, j.LblDescAgencia},
-        {"conta", TipoColuna::Texto, j.TxtConta, j.TxtAgencia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
+        colunaDe::texto("codigo", j.TxtBanco).enterDaJanela(),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("descbanco", j.LblDescBanco),
+        colunaDe::texto("agencia", j.TxtAgencia).portao(j.TxtBanco).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa1),
+        colunaDe::texto("descagencia", j.LblDescAgencia),
+        colunaDe::texto("conta", j.TxtConta).portao(j.TxtAgencia).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa2),
     };
 }
 
@@ -62,12 +62,27 @@ ColunasDoRegistro colunasDaChave(const FrmContaCorrente& j) {
 // balances are not here: the windows that post entries move them.
 ColunasDoRegistro colunasDaConta(const FrmContaCorrente& j) {
     return {
-        {"correntista", TipoColuna::Texto, j.TxtCorrentista, j.TxtConta, j.TxtLimiteC},
-        {nullptr, TipoColuna::Botao, j.OptNao},
-        {"balancofinal", TipoColuna::Opcao, j.OptSim},
-        {"limitec", TipoColuna::ValorEmTexto, j.TxtLimiteC, j.TxtCorrentista},
-        {"limitet", TipoColuna::ValorEmTexto, j.TxtLimiteT, j.TxtCorrentista},
-        {"saldocinicial", TipoColuna::ValorEmTexto, j.TxtSaldoCInicial, j.TxtCorrentista},
+        colunaDe::texto("correntista", j.TxtCorrentista).portao(j.TxtConta).proximo(j.TxtLimiteC),
+        colunaDe::botao(j.OptNao),
+        colunaDe::opcao("balancofinal", j.OptSim),
+        colunaDe::dinheiro("limitec", j.TxtLimiteC)
+            .guarda(Guarda::Mostrado)
+            .vazio(Vazio::Texto)
+            .formato(Exibicao::Valor)
+            .portao(j.TxtCorrentista)
+            .enterDaJanela(),
+        colunaDe::dinheiro("limitet", j.TxtLimiteT)
+            .guarda(Guarda::Mostrado)
+            .vazio(Vazio::Texto)
+            .formato(Exibicao::Valor)
+            .portao(j.TxtCorrentista)
+            .enterDaJanela(),
+        colunaDe::dinheiro("saldocinicial", j.TxtSaldoCInicial)
+            .guarda(Guarda::Mostrado)
+            .vazio(Vazio::Texto)
+            .formato(Exibicao::Valor)
+            .portao(j.TxtCorrentista)
+            .enterDaJanela(),
     };
 }
 

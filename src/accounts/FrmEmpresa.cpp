@@ -21,6 +21,7 @@
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 
@@ -52,32 +53,34 @@ ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, 
 // typed before the names; Enter runs along the boxes, past the buttons that
 // sit between them.
 ColunasDoRegistro colunas(const FrmEmpresa& j) {
-    return {
-        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"Empresa", TipoColuna::Texto, j.TxtEmpresa},
-        {"Abreviacao", TipoColuna::Texto, j.TxtFantasia, j.TxtEmpresa, j.TxtCnpj},
-        {"Cgc", TipoColuna::Mascara, j.TxtCnpj, nullptr, j.TxtInscricao},
-        {"Inscricao", TipoColuna::Texto, j.TxtInscricao, j.TxtFantasia, j.TxtTelefone},
-        {"Telefone", TipoColuna::Mascara, j.TxtTelefone, nullptr, j.TxtFax},
-        {"Fax", TipoColuna::Mascara, j.TxtFax, nullptr, j.TxtEndereco},
-        {"Endereco", TipoColuna::Texto, j.TxtEndereco, j.TxtFantasia, j.Txtcidade},
-        {"Cidade", TipoColuna::Texto, j.Txtcidade, j.TxtFantasia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"Bairro", TipoColuna::Texto, j.TxtBairro},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
-        {"Cep", TipoColuna::Cep, j.txtCep, nullptr, j.TxtBanco},
-        {"Uf", TipoColuna::Rotulo, j.LblEstado},
-        {"Banco", TipoColuna::Texto, j.TxtBanco, j.TxtFantasia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
-        {"DescBanco", TipoColuna::Rotulo, j.LblDescBanco},
-        {"Agencia", TipoColuna::Texto, j.TxtAgencia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
-        {"DescAgencia", TipoColuna::Rotulo, j.LblDescAgencia},
-        {"Conta", TipoColuna::Texto, j.TxtConta},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa5},
-        {"DescConta", TipoColuna::Rotulo, j.LblDescConta},
-    };
+    return juntaColunas({{
+        colunaDe::texto("Codigo", j.TxtCodigo).enterDaJanela(),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("Empresa", j.TxtEmpresa).enterDaJanela(),
+        colunaDe::texto("Abreviacao", j.TxtFantasia).portao(j.TxtEmpresa),
+        colunaDe::texto("Cgc", j.TxtCnpj).formato(Exibicao::ComDigito),
+        colunaDe::texto("Inscricao", j.TxtInscricao).portao(j.TxtFantasia),
+        colunaDe::texto("Telefone", j.TxtTelefone).formato(Exibicao::ComDigito),
+        colunaDe::texto("Fax", j.TxtFax).formato(Exibicao::ComDigito),
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep,
+                                  .portao = j.TxtFantasia,
+                                  .cepSegue = true}), {
+        colunaDe::texto("Banco", j.TxtBanco).portao(j.TxtFantasia).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa3),
+        colunaDe::texto("DescBanco", j.LblDescBanco),
+        colunaDe::texto("Agencia", j.TxtAgencia).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa4),
+        colunaDe::texto("DescAgencia", j.LblDescAgencia),
+        colunaDe::texto("Conta", j.TxtConta).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa5),
+        colunaDe::texto("DescConta", j.LblDescConta),
+    }});
 }
 
 }  // namespace

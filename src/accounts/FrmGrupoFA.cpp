@@ -60,7 +60,7 @@ FrmGrupoFA::FrmGrupoFA(QWidget* parent) : RegistroPadrao(configuracao(), parent)
     TxtTipo->setCaseMode(ui::TextBox::CaseMode::Upper);
     ui::setGeometryTwips(*TxtTipo, 1080, 1170, 375, 315);
     LblLegenda = criaRotulo(Frame1, QStringLiteral("(C)rédito  /  (D)ébito"), 1560, 1200, 2400);
-    adicionaCampo({{"Tipo", TipoColuna::Texto, TxtTipo}, QStringLiteral("O campo de tipo de grupo não deve ficar vazio."),
+    adicionaCampo({colunaDe::texto("Tipo", TxtTipo), QStringLiteral("O campo de tipo de grupo não deve ficar vazio."),
                    QStringLiteral("O campo de tipo do grupo não deve ficar vazio.")});
     ui::connectHandlersByName(*this);
 }

@@ -84,13 +84,13 @@ QStringList cadeia(const QString& codigo) {
 // only shown as the saves of its family rewrite it, are kept by hand.
 ColunasDoRegistro colunas(const FrmPlanoConta& j) {
     return {
-        {"Pai", TipoColuna::Codigo, j.TxtPai},
-        {"Descricao", TipoColuna::Texto, j.TxtDescricao},
-        {"Codigo", TipoColuna::Codigo, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.CmdPai},
-        {nullptr, TipoColuna::Botao, j.CmdCodigo},
-        {nullptr, TipoColuna::Botao, j.OptDebito},
-        {nullptr, TipoColuna::Botao, j.OptCredito},
+        colunaDe::codigo("Pai", j.TxtPai),
+        colunaDe::texto("Descricao", j.TxtDescricao),
+        colunaDe::codigo("Codigo", j.TxtCodigo),
+        colunaDe::botao(j.CmdPai),
+        colunaDe::botao(j.CmdCodigo),
+        colunaDe::botao(j.OptDebito),
+        colunaDe::botao(j.OptCredito),
     };
 }
 

@@ -22,33 +22,30 @@ CaixasContaBancaria::Conducao ContaDoLancamento::conducaoDaConta() const {
     return CaixasContaBancaria::Conducao::deLancamento(CmdPesquisa3, CmdPesquisa4, CmdPesquisa5);
 }
 
-ColunasDoRegistro ContaDoLancamento::colunasDaConta(TipoColuna banco) const {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
+ColunasDoRegistro ContaDoLancamento::colunasDaConta(const ColunaDoRegistro& banco) const {
     return {
-        {"Banco", banco, TxtBanco, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdPesquisa3, nullptr, nullptr, aberta},
-        {"DescBanco", T::Rotulo, LblDescBanco},
-        {nullptr, T::Botao, CmdPesquisaContaC, nullptr, nullptr, aberta},
-        {"Agencia", T::Texto, TxtAgencia, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdPesquisa4, nullptr, nullptr, aberta},
-        {"DescAgencia", T::Rotulo, LblDescAgencia},
-        {"Conta", T::Texto, TxtConta, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdPesquisa5, nullptr, nullptr, aberta},
-        {"DescConta", T::Rotulo, LblDescConta},
+        banco.enterDaJanela().aberta(),
+        colunaDe::botao(CmdPesquisa3).aberta(),
+        colunaDe::texto("DescBanco", LblDescBanco),
+        colunaDe::botao(CmdPesquisaContaC).aberta(),
+        colunaDe::texto("Agencia", TxtAgencia).enterDaJanela().aberta(),
+        colunaDe::botao(CmdPesquisa4).aberta(),
+        colunaDe::texto("DescAgencia", LblDescAgencia),
+        colunaDe::texto("Conta", TxtConta).enterDaJanela().aberta(),
+        colunaDe::botao(CmdPesquisa5).aberta(),
+        colunaDe::texto("DescConta", LblDescConta),
     };
 }
 
 ColunasDoRegistro colunasDaEmpresaEGrupo(ui::TextBox* empresa, ui::CommandButton* pesquisaEmpresa,
                                          ui::Label* nomeEmpresa, ui::TextBox* grupo,
                                          ui::CommandButton* pesquisaGrupo, ui::Label* nomeGrupo) {
-    using T = TipoColuna;
     return {
-        {"Empresa", T::Texto, empresa},
-        {nullptr, T::Botao, pesquisaEmpresa},
-        {"DescEmpresa", T::Rotulo, nomeEmpresa},
-        {"Grupo", T::Texto, grupo},
-        {nullptr, T::Botao, pesquisaGrupo},
-        {"DescGrupo", T::Rotulo, nomeGrupo},
+        colunaDe::texto("Empresa", empresa).enterDaJanela(),
+        colunaDe::botao(pesquisaEmpresa),
+        colunaDe::texto("DescEmpresa", nomeEmpresa),
+        colunaDe::texto("Grupo", grupo).enterDaJanela(),
+        colunaDe::botao(pesquisaGrupo),
+        colunaDe::texto("DescGrupo", nomeGrupo),
     };
 }

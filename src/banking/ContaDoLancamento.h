@@ -44,8 +44,8 @@ protected:
     CaixasContaBancaria::Conducao conducaoDaConta() const;
     // The account's rows of the window's field table, each lookup button after
     // its box and "Pesquisa Contas" after the bank's name; locking an entry
-    // leaves them open. `banco` is how the bank's code is written.
-    ColunasDoRegistro colunasDaConta(TipoColuna banco) const;
+    // leaves them open. `banco` is the bank's row: how its code is written.
+    ColunasDoRegistro colunasDaConta(const ColunaDoRegistro& banco) const;
 
     std::unique_ptr<CaixasContaBancaria> chaves_;
 };

@@ -159,20 +159,21 @@ void FrmBaixaDepC::criaControles() {
 // The bank's code is written with its zeros. The reconcile flag keeps no
 // column of its own: the save makes the conciliation of it.
 ColunasDoRegistro FrmBaixaDepC::colunas() const {
-    using T = TipoColuna;
     const ColunasDoRegistro lancamento = {
-        {"Historico", T::Texto, TxtHistorico},
-        {nullptr, T::Botao, CmdHistorico},
-        {"DescHistorico", T::Rotulo, LblDescHistorico},
-        {"Data", T::Data, TxtData},
-        {nullptr, T::Botao, CmdCalendario1},
-        {nullptr, T::Texto, TxtConciliar},
-        {"Valor", T::Valor, TxtValor, TxtHistorico},
+        colunaDe::texto("Historico", TxtHistorico).enterDaJanela(),
+        colunaDe::botao(CmdHistorico),
+        colunaDe::texto("DescHistorico", LblDescHistorico),
+        colunaDe::data("Data", TxtData).guarda(Guarda::Texto).gravaSo(Quando::Preenchida).enterDaJanela(),
+        colunaDe::botao(CmdCalendario1),
+        colunaDe::texto(nullptr, TxtConciliar).enterDaJanela(),
+        colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Valor).portao(TxtHistorico).enterDaJanela(),
     };
     const ColunasDoRegistro empresaEGrupo =
         colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
-    const ColunasDoRegistro observacao = {{"Observacao", T::Texto, TxtObservacao, TxtHistorico, CmdGravar}};
-    return juntaColunas({colunasDaConta(T::CodigoDaCaixa), lancamento, empresaEGrupo, observacao});
+    const ColunasDoRegistro observacao = {
+        colunaDe::texto("Observacao", TxtObservacao).portao(TxtHistorico).proximo(CmdGravar)};
+    const ColunaDoRegistro banco = colunaDe::codigo("Banco", TxtBanco).guarda(Guarda::Mostrado);
+    return juntaColunas({colunasDaConta(banco), lancamento, empresaEGrupo, observacao});
 }
 
 void FrmBaixaDepC::criaCaixasDeRegistro() {

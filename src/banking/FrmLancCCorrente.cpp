@@ -177,27 +177,26 @@ void FrmLancCCorrente::criaControles() {
 // lookup over all the account's documents. The reconciliation date shows only
 // for a conciliated entry, and the conciliation writes it.
 ColunasDoRegistro FrmLancCCorrente::colunas() const {
-    using T = TipoColuna;
     const ColunasDoRegistro lancamento = {
-        {"Historico", T::Texto, TxtHistorico, TxtConta},
-        {nullptr, T::Botao, CmdHistorico},
-        {"DescHistorico", T::Rotulo, LblDescHistorico},
-        {nullptr, T::Botao, PesquisaDocGeral, nullptr, nullptr, Trava::Nao},
-        {nullptr, T::Botao, CmdGeraCodigo},
-        {"Documento", T::Texto, TxtDocumento, TxtHistorico},
-        {nullptr, T::Botao, CmdDocumento},
-        {"Data", T::Data, TxtData},
-        {nullptr, T::Botao, CmdCalendario1},
-        {"Valor", T::Valor, TxtValor, TxtHistorico},
+        colunaDe::texto("Historico", TxtHistorico).portao(TxtConta).enterDaJanela(),
+        colunaDe::botao(CmdHistorico),
+        colunaDe::texto("DescHistorico", LblDescHistorico),
+        colunaDe::botao(PesquisaDocGeral).aberta(),
+        colunaDe::botao(CmdGeraCodigo),
+        colunaDe::texto("Documento", TxtDocumento).portao(TxtHistorico).enterDaJanela(),
+        colunaDe::botao(CmdDocumento),
+        colunaDe::data("Data", TxtData).guarda(Guarda::Texto).gravaSo(Quando::Preenchida).enterDaJanela(),
+        colunaDe::botao(CmdCalendario1),
+        colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Valor).portao(TxtHistorico).enterDaJanela(),
     };
     const ColunasDoRegistro conciliacao = {
-        {"Observacao", T::Texto, TxtObservacao, TxtDocumento},
-        {"Conciliacao", T::Rotulo, LblDescConciliado},
-        {nullptr, T::Rotulo, LblDataConciliado},
+        colunaDe::texto("Observacao", TxtObservacao).portao(TxtDocumento).enterDaJanela(),
+        colunaDe::texto("Conciliacao", LblDescConciliado),
+        colunaDe::texto(nullptr, LblDataConciliado),
     };
     const ColunasDoRegistro empresaEGrupo =
         colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
-    return juntaColunas({colunasDaConta(T::Texto), lancamento, empresaEGrupo, conciliacao});
+    return juntaColunas({colunasDaConta(colunaDe::texto("Banco", TxtBanco)), lancamento, empresaEGrupo, conciliacao});
 }
 
 ColunasDoRegistro FrmLancCCorrente::linhasDesde(const QWidget* primeiro) const {

@@ -136,17 +136,16 @@ void FrmLancCaixa::criaControles() {
 // numbering when a new entry is written, so it is neither shown nor written
 // with the rest. The person responsible is written with the zeros of a code.
 ColunasDoRegistro FrmLancCaixa::colunas() const {
-    using T = TipoColuna;
     return {
-        {"Responsavel", T::CodigoDaCaixa, TxtAutoriza},
-        {nullptr, T::Botao, CmdPesquisa7},
-        {"DescResponsavel", T::Rotulo, LblDescAutoriza},
-        {"Historico", T::Texto, TxtHistorico},
-        {nullptr, T::Botao, CmdPesquisa11},
-        {"DescHistorico", T::Rotulo, LblDescHistorico},
-        {"Valor", T::MontanteSimples, TxtValor, TxtHistorico},
-        {"Processamento", T::DataDoDocumento, TxtData, TxtValor},
-        {"Observacoes", T::Texto, TxtObservacao, TxtAutoriza},
+        colunaDe::codigo("Responsavel", TxtAutoriza).guarda(Guarda::Mostrado).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa7),
+        colunaDe::texto("DescResponsavel", LblDescAutoriza),
+        colunaDe::texto("Historico", TxtHistorico).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa11),
+        colunaDe::texto("DescHistorico", LblDescHistorico),
+        colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Simples).portao(TxtHistorico).enterDaJanela(),
+        colunaDe::data("Processamento", TxtData).portao(TxtValor).enterDaJanela(),
+        colunaDe::texto("Observacoes", TxtObservacao).portao(TxtAutoriza).enterDaJanela(),
     };
 }
 
@@ -449,6 +448,6 @@ void FrmLancCaixa::LimpaCamposFoco() {
     limpa();
     poeEmRepouso({TxtControle});
     for (const ColunaDoRegistro& c : colunas())
-        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::DataDoDocumento)
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo != TipoColuna::Data)
             poeEmRepouso({caixa});
 }

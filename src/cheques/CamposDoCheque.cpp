@@ -77,35 +77,34 @@ ui::MultiLineTextBox* CriaObservacao(QWidget* pai, QWidget* gravar) {
 }
 
 ColunasDoRegistro CaixasDoCheque::colunasDoBanco() const {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
     return {
-        {"Banco", T::CodigoDaCaixa, TxtBanco, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdBanco, nullptr, nullptr, aberta},
-        {"DescBanco", T::Rotulo, LblDescBanco},
+        colunaDe::codigo("Banco", TxtBanco).guarda(Guarda::Mostrado).enterDaJanela().aberta(),
+        colunaDe::botao(CmdBanco).aberta(),
+        colunaDe::texto("DescBanco", LblDescBanco),
     };
 }
 
 ColunasDoRegistro CaixasDoCheque::colunasDoCheque() const {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
     return {
-        {"Cheque", T::Texto, TxtCheque, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdCheque, nullptr, nullptr, aberta},
-        {"Vencimento", T::Data, TxtData, TxtCheque},
-        {nullptr, T::Botao, CmdCalendario1, nullptr, nullptr, aberta},
-        {"Processamento", T::Rotulo, LblProcessamento},
-        {"Valor", T::Valor, TxtValor, TxtData},
+        colunaDe::texto("Cheque", TxtCheque).enterDaJanela().aberta(),
+        colunaDe::botao(CmdCheque).aberta(),
+        colunaDe::data("Vencimento", TxtData)
+            .guarda(Guarda::Texto)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtCheque)
+            .enterDaJanela(),
+        colunaDe::botao(CmdCalendario1).aberta(),
+        colunaDe::texto("Processamento", LblProcessamento),
+        colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Valor).portao(TxtData).enterDaJanela(),
     };
 }
 
-ColunasDoRegistro CaixasDoCheque::colunasDoAutorizador(TipoColuna tipo, const char* formato) const {
-    using T = TipoColuna;
+ColunasDoRegistro CaixasDoCheque::colunasDoAutorizador(Exibicao formato) const {
     return {
-        {"Autoriza", tipo, TxtAutoriza, nullptr, nullptr, Trava::Sim, formato},
-        {nullptr, T::Botao, CmdAutoriza},
-        {"DescAutoriza", T::Rotulo, LblDescAutoriza},
-        {"Nominal", T::Texto, TxtNominal, TxtAutoriza, TxtObservacao},
-        {"Observacao", T::TextoLongo, TxtObservacao, TxtAutoriza},
+        colunaDe::texto("Autoriza", TxtAutoriza).formato(formato).enterDaJanela(),
+        colunaDe::botao(CmdAutoriza),
+        colunaDe::texto("DescAutoriza", LblDescAutoriza),
+        colunaDe::texto("Nominal", TxtNominal).portao(TxtAutoriza),
+        colunaDe::texto("Observacao", TxtObservacao).portao(TxtAutoriza),
     };
 }

@@ -48,10 +48,10 @@ protected:
     // the cheque and stays open when a stored one locks the rest, as does the
     // calendar; the date waits for the number, the value for the date.
     ColunasDoRegistro colunasDoCheque() const;
-    // The authoriser to the observation: the authoriser's code kept as `tipo`
-    // shows it (through `formato`); the payee and the observation wait for
-    // it, and Enter leads from the payee to the observation.
-    ColunasDoRegistro colunasDoAutorizador(TipoColuna tipo, const char* formato = nullptr) const;
+    // The authoriser to the observation: the authoriser's code shown as
+    // `formato` says; the payee and the observation wait for it, and Enter
+    // leads from the payee to the observation.
+    ColunasDoRegistro colunasDoAutorizador(Exibicao formato = {}) const;
 };
 
 // How a window shows one of its messages: text, style, and whether it beeps.

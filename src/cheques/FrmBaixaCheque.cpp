@@ -231,16 +231,14 @@ void FrmBaixaCheque::criaControles() {
 // every settled cheque takes. Selection mode locks the settlement's boxes:
 // they come preset.
 ColunasDoRegistro FrmBaixaCheque::colunas() const {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
     return {
-        {nullptr, T::Texto, TxtCliente, nullptr, nullptr, aberta},
-        {nullptr, T::Texto, TxtNome, nullptr, nullptr, aberta},
-        {nullptr, T::Avulsa, TxtProcessamento, nullptr, nullptr, aberta},
-        {nullptr, T::Mascara, TxtDataBaixa},
-        {nullptr, T::Botao, CmdCalendario2},
-        {nullptr, T::Botao, cmdPesquisa},
-        {nullptr, T::Texto, TxtDestino, TxtDataBaixa},
+        colunaDe::texto(nullptr, TxtCliente).enterDaJanela().aberta(),
+        colunaDe::texto(nullptr, TxtNome).enterDaJanela().aberta(),
+        colunaDe::avulsa(TxtProcessamento).aberta(),
+        colunaDe::texto(nullptr, TxtDataBaixa).formato(Exibicao::ComDigito).enterDaJanela(),
+        colunaDe::botao(CmdCalendario2),
+        colunaDe::botao(cmdPesquisa),
+        colunaDe::texto(nullptr, TxtDestino).portao(TxtDataBaixa).enterDaJanela(),
     };
 }
 

@@ -141,17 +141,16 @@ void FrmChequeC::criaControles() {
 // The cheque being typed, a line for the list: its boxes keep no column of
 // their own, the list's cheques are written together.
 ColunasDoRegistro FrmChequeC::colunas() const {
-    using T = TipoColuna;
     return {
-        {nullptr, T::Texto, TxtBanco},
-        {nullptr, T::Botao, CmdBanco},
-        {nullptr, T::Rotulo, LblDescBanco},
-        {nullptr, T::Texto, TxtAgencia, nullptr, TxtConta},
-        {nullptr, T::Texto, TxtConta, nullptr, TxtCheque},
-        {nullptr, T::Texto, TxtCheque, nullptr, TxtCorrentista},
-        {nullptr, T::Texto, TxtCorrentista, nullptr, TxtVencimento},
-        {nullptr, T::Mascara, TxtVencimento, nullptr, TxtValor},
-        {nullptr, T::Texto, TxtValor},
+        colunaDe::texto(nullptr, TxtBanco).enterDaJanela(),
+        colunaDe::botao(CmdBanco),
+        colunaDe::texto(nullptr, LblDescBanco),
+        colunaDe::texto(nullptr, TxtAgencia),
+        colunaDe::texto(nullptr, TxtConta),
+        colunaDe::texto(nullptr, TxtCheque),
+        colunaDe::texto(nullptr, TxtCorrentista),
+        colunaDe::texto(nullptr, TxtVencimento).formato(Exibicao::ComDigito),
+        colunaDe::texto(nullptr, TxtValor).enterDaJanela(),
     };
 }
 

@@ -188,24 +188,22 @@ void FrmImpChequeA::criaControles() {
 // code shows as stored. The amount in words and the account's type are
 // written beside the rows.
 ColunasDoRegistro FrmImpChequeA::colunas() const {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
     const ColunasDoRegistro conta = {
-        {nullptr, T::Botao, CmdPesquisaContaC, nullptr, nullptr, aberta},
-        {"Agencia", T::Texto, TxtAgencia, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdAgencia, nullptr, nullptr, aberta},
-        {"DescAgencia", T::Rotulo, LblDescAgencia},
-        {"Conta", T::Texto, TxtConta, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdConta, nullptr, nullptr, aberta},
-        {"Correntista", T::Rotulo, LblDescConta},
-        {nullptr, T::Opcao, OptNao, nullptr, nullptr, aberta},
-        {nullptr, T::Opcao, OptSim, nullptr, nullptr, aberta},
-        {nullptr, T::Texto, TxtCp, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdPesquisaCP, nullptr, nullptr, aberta},
+        colunaDe::botao(CmdPesquisaContaC).aberta(),
+        colunaDe::texto("Agencia", TxtAgencia).enterDaJanela().aberta(),
+        colunaDe::botao(CmdAgencia).aberta(),
+        colunaDe::texto("DescAgencia", LblDescAgencia),
+        colunaDe::texto("Conta", TxtConta).enterDaJanela().aberta(),
+        colunaDe::botao(CmdConta).aberta(),
+        colunaDe::texto("Correntista", LblDescConta),
+        colunaDe::opcao(nullptr, OptNao).aberta(),
+        colunaDe::opcao(nullptr, OptSim).aberta(),
+        colunaDe::texto(nullptr, TxtCp).enterDaJanela().aberta(),
+        colunaDe::botao(CmdPesquisaCP).aberta(),
     };
     const ColunasDoRegistro empresaEGrupo =
         colunasDaEmpresaEGrupo(TxtEmpresa, CmdEmpresa, LblDescEmpresa, TxTGrupo, CmdGrupo, LblDescGrupo);
-    return juntaColunas({colunasDoBanco(), conta, colunasDoCheque(), empresaEGrupo, colunasDoAutorizador(T::Texto)});
+    return juntaColunas({colunasDoBanco(), conta, colunasDoCheque(), empresaEGrupo, colunasDoAutorizador()});
 }
 
 void FrmImpChequeA::criaBotoesDeComando() {

@@ -154,7 +154,7 @@ void FrmImpChequeAV::criaControles() {
 // is written beside the rows.
 ColunasDoRegistro FrmImpChequeAV::colunas() const {
     return juntaColunas(
-        {colunasDoBanco(), colunasDoCheque(), colunasDoAutorizador(TipoColuna::TextoFormatado, "000")});
+        {colunasDoBanco(), colunasDoCheque(), colunasDoAutorizador("000")});
 }
 
 void FrmImpChequeAV::criaCaixasDeRegistro() {

@@ -107,20 +107,23 @@ void FrmMovOcorencia::criaControles() {
 
 // A contact is named by its customer, its kind and its day; every box waits for the customer.
 ColunasDoRegistro FrmMovOcorencia::colunas() const {
-    using T = TipoColuna;
     return {
-        {"cliente", T::Texto, TxtCodigo},
-        {nullptr, T::Botao, cmdPesquisa},
-        {nullptr, T::Texto, TxtFuncionario},
-        {"contato", T::Texto, TxtFalou, TxtCodigo},
-        {"ocorrencia", T::Texto, TxtOcorencia, TxtCodigo},
-        {nullptr, T::Botao, CmdAvalia},
-        {nullptr, T::Rotulo, LblDescOcorencia},
-        {"data", T::DataDoDocumento, TxtData, TxtCodigo},
-        {nullptr, T::Botao, CmdAplicacao},
-        {"parecersuperior", T::TextoLongo, TxtParecerSuperior, TxtCodigo},
-        {"proximocontato", T::Texto, TxtFalar, TxtCodigo},
-        {"dataproximo", T::Data, TxtData2, TxtCodigo},
+        colunaDe::texto("cliente", TxtCodigo).enterDaJanela(),
+        colunaDe::botao(cmdPesquisa),
+        colunaDe::texto(nullptr, TxtFuncionario).enterDaJanela(),
+        colunaDe::texto("contato", TxtFalou).portao(TxtCodigo).enterDaJanela(),
+        colunaDe::texto("ocorrencia", TxtOcorencia).portao(TxtCodigo).enterDaJanela(),
+        colunaDe::botao(CmdAvalia),
+        colunaDe::texto(nullptr, LblDescOcorencia),
+        colunaDe::data("data", TxtData).portao(TxtCodigo).enterDaJanela(),
+        colunaDe::botao(CmdAplicacao),
+        colunaDe::texto("parecersuperior", TxtParecerSuperior).portao(TxtCodigo),
+        colunaDe::texto("proximocontato", TxtFalar).portao(TxtCodigo).enterDaJanela(),
+        colunaDe::data("dataproximo", TxtData2)
+            .guarda(Guarda::Texto)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtCodigo)
+            .enterDaJanela(),
     };
 }
 

@@ -162,25 +162,24 @@ void FrmRecibo::criaControles() {
 // A receipt is filled from the top down: a box entered too early hands the
 // focus to the box it needs. The logo choice is only printing's, kept in no column.
 ColunasDoRegistro FrmRecibo::colunas() const {
-    using T = TipoColuna;
     return {
-        {"Codigo", T::Texto, TxtCodigo},
-        {nullptr, T::Botao, cmdPesquisa},
-        {"Data", T::DataDoDocumento, TxtData},
-        {nullptr, T::Botao, CmdCalendario2},
-        {"Nome", T::Texto, TxtCliente, TxtData},
-        {nullptr, T::Botao, SSCommand2},
-        {"Endereco", T::Texto, TxtEndereco, TxtCliente},
-        {"Valor", T::Valor, TxtValor, TxtCliente},
-        {"Extenso", T::Rotulo, LblValor},
-        {"Proveniente", T::TextoLongo, TxtProveniente},
-        {"Nome2", T::Texto, TxtNome2},
-        {nullptr, T::Botao, SSCommand1},
-        {"Endereco2", T::Texto, TxtEndereco2, TxtNome2},
-        {"OptCpf", T::Opcao, OptCpf},
-        {"OptCnpj", T::Opcao, OptCnpj},
-        {"CpfCnpj", T::Mascara, TxtCnpj, TxtCliente},
-        {nullptr, T::Botao, ChkLogo},
+        colunaDe::texto("Codigo", TxtCodigo).enterDaJanela(),
+        colunaDe::botao(cmdPesquisa),
+        colunaDe::data("Data", TxtData).enterDaJanela(),
+        colunaDe::botao(CmdCalendario2),
+        colunaDe::texto("Nome", TxtCliente).portao(TxtData).enterDaJanela(),
+        colunaDe::botao(SSCommand2),
+        colunaDe::texto("Endereco", TxtEndereco).portao(TxtCliente).enterDaJanela(),
+        colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Valor).portao(TxtCliente).enterDaJanela(),
+        colunaDe::texto("Extenso", LblValor),
+        colunaDe::texto("Proveniente", TxtProveniente),
+        colunaDe::texto("Nome2", TxtNome2).enterDaJanela(),
+        colunaDe::botao(SSCommand1),
+        colunaDe::texto("Endereco2", TxtEndereco2).portao(TxtNome2).enterDaJanela(),
+        colunaDe::opcao("OptCpf", OptCpf),
+        colunaDe::opcao("OptCnpj", OptCnpj),
+        colunaDe::texto("CpfCnpj", TxtCnpj).formato(Exibicao::ComDigito).portao(TxtCliente).enterDaJanela(),
+        colunaDe::botao(ChkLogo),
     };
 }
 

@@ -307,20 +307,20 @@ CabecalhoDaNota CabecalhoDaJanela::cabecalhoDigitado() const {
 
 ColunasDoRegistro CabecalhoDaJanela::chaveDaNota() const {
     return {
-        {nullptr, TipoColuna::Texto, TxtFornecedor},
-        {nullptr, TipoColuna::Avulsa, TxtDescFornecedor},
-        {nullptr, TipoColuna::Texto, TxtDocumento},
+        colunaDe::texto(nullptr, TxtFornecedor),
+        colunaDe::avulsa(TxtDescFornecedor),
+        colunaDe::texto(nullptr, TxtDocumento),
     };
 }
 
 ColunasDoRegistro CabecalhoDaJanela::restoDoCabecalho() const {
     return {
-        {nullptr, TipoColuna::DataDoDocumento, TxtData},
-        {nullptr, TipoColuna::Texto, TxtVeiculo},
-        {nullptr, TipoColuna::Avulsa, TxtDescVeiculo},
-        {nullptr, TipoColuna::Texto, TxtKilometragem},
-        {nullptr, TipoColuna::Texto, TxtHistorico},
-        {nullptr, TipoColuna::Avulsa, TxtDescHistorico},
+        colunaDe::data(nullptr, TxtData),
+        colunaDe::texto(nullptr, TxtVeiculo),
+        colunaDe::avulsa(TxtDescVeiculo),
+        colunaDe::texto(nullptr, TxtKilometragem),
+        colunaDe::texto(nullptr, TxtHistorico),
+        colunaDe::avulsa(TxtDescHistorico),
     };
 }
 

@@ -125,17 +125,17 @@ ColunasDoRegistro FrmAbastecimento::colunas() const {
     ColunasDoRegistro colunas = chaveDaNota();
     const ColunasDoRegistro cabecalho = restoDoCabecalho();
     colunas.insert(colunas.end(), cabecalho.begin(), cabecalho.end());
-    colunas.push_back({nullptr, TipoColuna::Texto, TxtCodigo});
+    colunas.push_back(colunaDe::texto(nullptr, TxtCodigo));
     const ColunasDoRegistro estoque = estoqueMostrado();
     colunas.insert(colunas.end(), estoque.begin(), estoque.end());
     colunas.insert(colunas.end(), {
-                                      {nullptr, TipoColuna::Texto, TxtQuantidade},
-                                      {nullptr, TipoColuna::Texto, TxtValorUnitario},
-                                      {nullptr, TipoColuna::Texto, TxtValorTotal},
-                                      {nullptr, TipoColuna::Botao, CmdGravar},
-                                      {nullptr, TipoColuna::Botao, CmdLimpar},
-                                      {nullptr, TipoColuna::Botao, CmdExclui},
-                                      {nullptr, TipoColuna::Botao, CmdFechar},
+                                      colunaDe::texto(nullptr, TxtQuantidade),
+                                      colunaDe::texto(nullptr, TxtValorUnitario),
+                                      colunaDe::texto(nullptr, TxtValorTotal),
+                                      colunaDe::botao(CmdGravar),
+                                      colunaDe::botao(CmdLimpar),
+                                      colunaDe::botao(CmdExclui),
+                                      colunaDe::botao(CmdFechar),
                                   });
     return colunas;
 }
@@ -144,9 +144,9 @@ ColunasDoRegistro FrmAbastecimento::colunas() const {
 // hand, filled from the product's rows. The price is never typed.
 ColunasDoRegistro FrmAbastecimento::estoqueMostrado() const {
     return {
-        {nullptr, TipoColuna::Texto, TxtNome},
-        {nullptr, TipoColuna::Texto, TxtPreco},
-        {nullptr, TipoColuna::Rotulo, LblQuantidade},
+        colunaDe::texto(nullptr, TxtNome),
+        colunaDe::texto(nullptr, TxtPreco),
+        colunaDe::texto(nullptr, LblQuantidade),
     };
 }
 

@@ -104,16 +104,15 @@ void FrmLancMotorista::criaControles() {
 
 // The driver ledger keeps its codes with their zeros and its amount as money.
 ColunasDoRegistro FrmLancMotorista::colunas() const {
-    using T = TipoColuna;
     return colunasDoLancamento({
-        .codigo = {"Codigo", T::CodigoDaCaixa, TxtCodigo},
+        .codigo = colunaDe::codigo("Codigo", TxtCodigo).guarda(Guarda::Mostrado).enterDaJanela(),
         .titular = "Motorista",
         .nomeDoTitular = "DescMotorista",
-        .doTitular = {T::CodigoDaCaixa, TxtMotorista, CmdMotorista, LblDescMotorista},
+        .doTitular = {true, TxtMotorista, CmdMotorista, LblDescMotorista},
         .portaoDoTitular = TxtCodigo,
-        .responsavel = {T::CodigoDaCaixa, TxtAutoriza, CmdAutoriza, LblDescAutoriza},
-        .historico = {T::CodigoDaCaixa, TxtHistorico, CmdHistorico, LblDescHistorico},
-        .tipoDoValor = T::Montante,
+        .responsavel = {true, TxtAutoriza, CmdAutoriza, LblDescAutoriza},
+        .historico = {true, TxtHistorico, CmdHistorico, LblDescHistorico},
+        .valorEmDinheiro = true,
         .valor = TxtValor,
         .portaoDoValor = TxtHistorico,
         .data = TxtData,

@@ -126,16 +126,15 @@ void FrmLancVeiculo::criaControles() {
 
 // The vehicle ledger keeps its amount and its history as typed, the authoriser with its zeros.
 ColunasDoRegistro FrmLancVeiculo::colunas() const {
-    using T = TipoColuna;
     return colunasDoLancamento({
-        .codigo = {"Codigo", T::Texto, TxtControle},
+        .codigo = colunaDe::texto("Codigo", TxtControle).enterDaJanela(),
         .titular = "Placa",
         .nomeDoTitular = "DescVeiculo",
-        .doTitular = {T::Texto, TxtVeiculo, CmdPesquisa4, LblDescVeiculo},
+        .doTitular = {false, TxtVeiculo, CmdPesquisa4, LblDescVeiculo},
         .portaoDoTitular = nullptr,
-        .responsavel = {T::CodigoDaCaixa, TxtAutoriza, CmdPesquisa7, LblDescAutoriza},
-        .historico = {T::Texto, TxtHistorico, CmdPesquisa11, LblDescHistorico},
-        .tipoDoValor = T::Texto,
+        .responsavel = {true, TxtAutoriza, CmdPesquisa7, LblDescAutoriza},
+        .historico = {false, TxtHistorico, CmdPesquisa11, LblDescHistorico},
+        .valorEmDinheiro = false,
         .valor = TxtValor,
         .portaoDoValor = TxtVeiculo,
         .data = TxtData,

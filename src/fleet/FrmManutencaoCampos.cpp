@@ -38,19 +38,19 @@ ColunasDoRegistro FrmManutencao::colunas() const {
 // Everything below the note's key, which another document of the supplier empties.
 ColunasDoRegistro FrmManutencao::restoDaNota() const {
     ColunasDoRegistro colunas = restoDoCabecalho();
-    colunas.push_back({nullptr, TipoColuna::Texto, TxtProduto});
-    colunas.push_back({nullptr, TipoColuna::Avulsa, TxtDescProduto});
+    colunas.push_back(colunaDe::texto(nullptr, TxtProduto));
+    colunas.push_back(colunaDe::avulsa(TxtDescProduto));
     const ColunasDoRegistro item = valoresDoItem();
     colunas.insert(colunas.end(), item.begin(), item.end());
     colunas.insert(colunas.end(), {
-                                      {nullptr, TipoColuna::Avulsa, LstProduto},
-                                      {nullptr, TipoColuna::Botao, CmdExcluir},
-                                      {nullptr, TipoColuna::Botao, CmdDesconto},
-                                      {nullptr, TipoColuna::Avulsa, TxtAjuste},
-                                      {nullptr, TipoColuna::Botao, CmdFecharNota},
-                                      {nullptr, TipoColuna::Botao, CmdExcluirNota},
-                                      {nullptr, TipoColuna::Botao, CmdLimpar},
-                                      {nullptr, TipoColuna::Botao, CmdFechar},
+                                      colunaDe::avulsa(LstProduto),
+                                      colunaDe::botao(CmdExcluir),
+                                      colunaDe::botao(CmdDesconto),
+                                      colunaDe::avulsa(TxtAjuste),
+                                      colunaDe::botao(CmdFecharNota),
+                                      colunaDe::botao(CmdExcluirNota),
+                                      colunaDe::botao(CmdLimpar),
+                                      colunaDe::botao(CmdFechar),
                                   });
     return colunas;
 }
@@ -58,12 +58,12 @@ ColunasDoRegistro FrmManutencao::restoDaNota() const {
 // The item being typed, its product aside: what a product changed or emptied empties.
 ColunasDoRegistro FrmManutencao::valoresDoItem() const {
     return {
-        {nullptr, TipoColuna::Texto, TxtMarca},
-        {nullptr, TipoColuna::Texto, TxtEmbalagem},
-        {nullptr, TipoColuna::Texto, TxtValorUnitario},
-        {nullptr, TipoColuna::Texto, TxtQuantidade},
-        {nullptr, TipoColuna::Texto, TxtDesconto},
-        {nullptr, TipoColuna::Texto, TxtValorTotal},
+        colunaDe::texto(nullptr, TxtMarca),
+        colunaDe::texto(nullptr, TxtEmbalagem),
+        colunaDe::texto(nullptr, TxtValorUnitario),
+        colunaDe::texto(nullptr, TxtQuantidade),
+        colunaDe::texto(nullptr, TxtDesconto),
+        colunaDe::texto(nullptr, TxtValorTotal),
     };
 }
 

@@ -19,10 +19,12 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 #include <algorithm>
@@ -96,48 +98,49 @@ ColunasDoRegistro colunas(const FrmCliente& j, Pessoa pessoa = Pessoa::Nenhuma) 
     const bool juridica = pessoa == Pessoa::Juridica;
     const auto se = [](bool guarda, const char* campo) { return guarda ? campo : nullptr; };
     QWidget* const nome = j.TxtCliente;
-    return {
-        {"codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"nome", TipoColuna::Texto, j.TxtCliente},
-        {nullptr, TipoColuna::Opcao, j.OptCpf},
-        {nullptr, TipoColuna::Opcao, j.OptCnpj},
-        {fisica ? "cpf" : se(juridica, "cgc"), TipoColuna::MascaraGravada, j.TxtCnpj},
-        {se(fisica, "rg"), TipoColuna::Texto, j.TxtRg, nome, j.TxtFazenda},
-        {se(fisica, "fazenda"), TipoColuna::Texto, j.TxtFazenda, nome, j.TxtInscricao},
-        {se(juridica, "razao"), TipoColuna::Texto, j.TxtRazao, nome, j.TxtEndereco},
-        {se(fisica || juridica, "inscricao"), TipoColuna::Texto, j.TxtInscricao, nome},
-        {"endereco", TipoColuna::Texto, j.TxtEndereco, nome, j.Txtcidade},
-        {"cidade", TipoColuna::Texto, j.Txtcidade, nome},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"bairro", TipoColuna::Texto, j.TxtBairro},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
-        {"uf", TipoColuna::Rotulo, j.LblEstado},
-        {"cep", TipoColuna::CepGravado, j.txtCep},
-        {"optmesmo", TipoColuna::Opcao, j.OptMesmo},
-        {"optoutro", TipoColuna::Opcao, j.OptOutro},
-        {"endereco2", TipoColuna::Texto, j.TxtEndereco2, nome, j.TxTCidade2},
-        {"cidade2", TipoColuna::Texto, j.TxTCidade2, nome},
-        {nullptr, TipoColuna::Botao, j.SSCommand2},
-        {"bairro2", TipoColuna::Texto, j.TxtBairro2},
-        {nullptr, TipoColuna::Botao, j.SSCommand1},
-        {"uf2", TipoColuna::Rotulo, j.LblEstado2},
-        {"cep2", TipoColuna::CepGravado, j.TxtCep2},
-        {"telefone", TipoColuna::MascaraGravada, j.TxtTelefone, nullptr, j.TxtFax},
-        {nullptr, TipoColuna::Botao, j.CmdTelefoneR},
-        {"fax", TipoColuna::MascaraGravada, j.TxtFax, nullptr, j.TxtCelular},
-        {"celular", TipoColuna::MascaraGravada, j.TxtCelular, nome, j.TxtEmail},
-        {nullptr, TipoColuna::Botao, j.CmdCelular},
-        {"email", TipoColuna::Texto, j.TxtEmail, nome, j.TxtBanco},
-        {"banco", TipoColuna::Texto, j.TxtBanco, nome},
-        {"descbanco", TipoColuna::Descricao, j.LblDescBanco},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
-        {"agencia", TipoColuna::Texto, j.TxtAgencia},
-        {"descagencia", TipoColuna::Descricao, j.LblDescAgencia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
-        {"conta", TipoColuna::Texto, j.TxtConta, nullptr, j.TxtCorrentista},
-        {"correntista", TipoColuna::Texto, j.TxtCorrentista, nome},
+    const auto endereco = [&j, nome](bool segundo) {
+        return CaixasDeEndereco::colunas({.endereco = segundo ? j.TxtEndereco2 : j.TxtEndereco,
+                                          .cidade = segundo ? j.TxTCidade2 : j.Txtcidade,
+                                          .pesquisaCidade = segundo ? j.SSCommand2 : j.CmdPesquisa1,
+                                          .bairro = segundo ? j.TxtBairro2 : j.TxtBairro,
+                                          .pesquisaBairro = segundo ? j.SSCommand1 : j.CmdPesquisa2,
+                                          .uf = segundo ? j.LblEstado2 : j.LblEstado,
+                                          .cep = segundo ? j.TxtCep2 : j.txtCep,
+                                          .portao = nome,
+                                          .cepMostrado = Exibicao::Guardado,
+                                          .segundo = segundo});
     };
+    return juntaColunas({{
+        colunaDe::texto("codigo", j.TxtCodigo).enterDaJanela(),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("nome", j.TxtCliente).enterDaJanela(),
+        colunaDe::opcao(nullptr, j.OptCpf),
+        colunaDe::opcao(nullptr, j.OptCnpj),
+        colunaDe::texto(fisica ? "cpf" : se(juridica, "cgc"), j.TxtCnpj).enterDaJanela(),
+        colunaDe::texto(se(fisica, "rg"), j.TxtRg).portao(nome),
+        colunaDe::texto(se(fisica, "fazenda"), j.TxtFazenda).portao(nome).proximo(j.TxtInscricao),
+        colunaDe::texto(se(juridica, "razao"), j.TxtRazao).portao(nome).proximo(j.TxtEndereco),
+        colunaDe::texto(se(fisica || juridica, "inscricao"), j.TxtInscricao).portao(nome).enterDaJanela(),
+    }, endereco(false), {
+        colunaDe::opcao("optmesmo", j.OptMesmo),
+        colunaDe::opcao("optoutro", j.OptOutro),
+    }, endereco(true), {
+        colunaDe::texto("telefone", j.TxtTelefone),
+        colunaDe::botao(j.CmdTelefoneR),
+        colunaDe::texto("fax", j.TxtFax),
+        colunaDe::texto("celular", j.TxtCelular).portao(nome),
+        colunaDe::botao(j.CmdCelular),
+        colunaDe::texto("email", j.TxtEmail).portao(nome),
+    }, CaixasContaBancaria::colunas({.banco = j.TxtBanco,
+                                     .descBanco = j.LblDescBanco,
+                                     .pesquisaBanco = j.CmdPesquisa3,
+                                     .agencia = j.TxtAgencia,
+                                     .descAgencia = j.LblDescAgencia,
+                                     .pesquisaAgencia = j.CmdPesquisa4,
+                                     .conta = j.TxtConta,
+                                     .correntista = j.TxtCorrentista,
+                                     .portao = nome,
+                                     .portaoDoCorrentista = nome})});
 }
 
 // The extra numbers, kept beside the boxes rather than in them.

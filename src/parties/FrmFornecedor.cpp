@@ -19,9 +19,12 @@
 #include "platform/ui/QBColor.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
+#include "registries/CaixasContaBancaria.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
+#include "registries/PercursoDasColunas.h"
 
 #include <QFont>
 #include <QFrame>
@@ -95,38 +98,42 @@ ColunasDoRegistro colunas(const FrmFornecedor& j, Documento documento = Document
     const char* numero = documento == Documento::Cnpj ? "Cgc" : documento == Documento::Cpf ? "Cpf" : nullptr;
     QWidget* const razao = j.TxtFornecedor;
     QWidget* const fantasia = j.TxtFantasia;
-    return {
-        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"Fornecedor", TipoColuna::Texto, j.TxtFornecedor},
-        {"Fantasia", TipoColuna::Texto, j.TxtFantasia, razao},
-        {nullptr, TipoColuna::Opcao, j.OptCnpj},
-        {nullptr, TipoColuna::Opcao, j.OptCpf},
-        {numero, TipoColuna::MascaraGravada, j.TxtCnpj, fantasia, j.TxtInscricao},
-        {"Inscricao", TipoColuna::Texto, j.TxtInscricao, fantasia, j.TxtContato},
-        {"Contato", TipoColuna::Texto, j.TxtContato, fantasia, j.TxtEmail},
-        {"Email", TipoColuna::Texto, j.TxtEmail, fantasia, j.TxtTelefone},
-        {"Telefone", TipoColuna::MascaraGravada, j.TxtTelefone, nullptr, j.TxtCelular},
-        {nullptr, TipoColuna::Botao, j.CmdTelefoneR},
-        {"Celular", TipoColuna::MascaraGravada, j.TxtCelular, razao, j.TxtFax},
-        {nullptr, TipoColuna::Botao, j.CmdCelular},
-        {"Fax", TipoColuna::MascaraGravada, j.TxtFax, fantasia, j.TxtEndereco},
-        {"Endereco", TipoColuna::Texto, j.TxtEndereco, fantasia, j.Txtcidade},
-        {"Cidade", TipoColuna::Texto, j.Txtcidade, fantasia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"Bairro", TipoColuna::Texto, j.TxtBairro},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
-        {"Uf", TipoColuna::Rotulo, j.LblEstado},
-        {"Cep", TipoColuna::CepGravado, j.txtCep, nullptr, j.TxtBanco},
-        {"Banco", TipoColuna::Texto, j.TxtBanco, fantasia},
-        {"DescBanco", TipoColuna::Descricao, j.LblDescBanco},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
-        {"Agencia", TipoColuna::Texto, j.TxtAgencia},
-        {"DescAgencia", TipoColuna::Descricao, j.LblDescAgencia},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
-        {"Conta", TipoColuna::Texto, j.TxtConta, nullptr, j.TxtCorrentista},
-        {"Correntista", TipoColuna::Texto, j.TxtCorrentista, razao},
-    };
+    return juntaColunas({{
+        colunaDe::texto("Codigo", j.TxtCodigo).enterDaJanela(),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("Fornecedor", j.TxtFornecedor).enterDaJanela(),
+        colunaDe::texto("Fantasia", j.TxtFantasia).portao(razao).enterDaJanela(),
+        colunaDe::opcao(nullptr, j.OptCnpj),
+        colunaDe::opcao(nullptr, j.OptCpf),
+        colunaDe::texto(numero, j.TxtCnpj).portao(fantasia),
+        colunaDe::texto("Inscricao", j.TxtInscricao).portao(fantasia),
+        colunaDe::texto("Contato", j.TxtContato).portao(fantasia),
+        colunaDe::texto("Email", j.TxtEmail).portao(fantasia),
+        colunaDe::texto("Telefone", j.TxtTelefone),
+        colunaDe::botao(j.CmdTelefoneR),
+        colunaDe::texto("Celular", j.TxtCelular).portao(razao),
+        colunaDe::botao(j.CmdCelular),
+        colunaDe::texto("Fax", j.TxtFax).portao(fantasia),
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep,
+                                  .portao = fantasia,
+                                  .cepMostrado = Exibicao::Guardado,
+                                  .cepSegue = true}),
+        CaixasContaBancaria::colunas({.banco = j.TxtBanco,
+                                      .descBanco = j.LblDescBanco,
+                                      .pesquisaBanco = j.CmdPesquisa3,
+                                      .agencia = j.TxtAgencia,
+                                      .descAgencia = j.LblDescAgencia,
+                                      .pesquisaAgencia = j.CmdPesquisa4,
+                                      .conta = j.TxtConta,
+                                      .correntista = j.TxtCorrentista,
+                                      .portao = fantasia,
+                                      .portaoDoCorrentista = razao})});
 }
 
 // The extra numbers and the persons reached at them, kept beside the boxes rather than in them.

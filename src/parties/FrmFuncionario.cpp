@@ -22,10 +22,12 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
-#include "registries/Cep.h"
+#include "registries/CaixasContaBancaria.h"
+#include "registries/CaixasDeEndereco.h"
 #include "registries/ColunasDoRegistro.h"
 #include "registries/EventosDaCaixa.h"
 #include "registries/Numeracao.h"
+#include "registries/PercursoDasColunas.h"
 #include "shell/VisRelatorio.h"
 
 #include <QApplication>
@@ -61,50 +63,51 @@ ConfiguracaoJanela configuracao() {
 
 // The employee's fields in the order the user goes through them.
 ColunasDoRegistro colunas(const FrmFuncionario& j) {
-    return {
-        {"codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"nome", TipoColuna::Texto, j.TxtFuncionario},
-        {"cpf", TipoColuna::Mascara, j.TxtCnpj},
-        {"ctps", TipoColuna::Texto, j.TxtCTPS},
-        {"titulo", TipoColuna::Texto, j.TxtTitulo},
-        {"rg", TipoColuna::Texto, j.TxtInscricao},
-        {"pis", TipoColuna::Texto, j.TxtPis},
-        {"datanasc", TipoColuna::DataOpcional, j.TxtDataNasc},
-        {"estcivil", TipoColuna::Lista, j.CmbEstadoCivil},
-        {nullptr, TipoColuna::Botao, j.CmdFamiliar},
-        {"endereco", TipoColuna::Texto, j.TxtEndereco},
-        {"cidade", TipoColuna::Texto, j.Txtcidade},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"bairro", TipoColuna::Texto, j.TxtBairro},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa2},
-        {"uf", TipoColuna::Rotulo, j.LblEstado},
-        {"cep", TipoColuna::Cep, j.txtCep},
-        {"telefone", TipoColuna::Mascara, j.TxtTelefone},
-        {"celular", TipoColuna::Mascara, j.TxtCelular},
-        {"codcargo", TipoColuna::Texto, j.TxtCargo},
-        {"desccargo", TipoColuna::Rotulo, j.LblDescCargo},
-        {nullptr, TipoColuna::Botao, j.CmdCargo},
-        {"coddep", TipoColuna::Texto, j.TxtDepartamento},
-        {"descdep", TipoColuna::Rotulo, j.LblDescDepartamento},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa4},
-        {"dataadmissao", TipoColuna::DataOpcional, j.TxtDataAdmissao},
-        {nullptr, TipoColuna::Botao, j.CmdCalendario1},
-        {"datademissao", TipoColuna::DataOpcional, j.TxtDataDemissao},
-        {nullptr, TipoColuna::Botao, j.SSCommand3},
-        {"Banco", TipoColuna::Texto, j.TxtBanco},
-        {"DescBanco", TipoColuna::Rotulo, j.LblDescBanco},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa3},
-        {"Agencia", TipoColuna::Texto, j.TxtAgencia},
-        {"DescAgencia", TipoColuna::Rotulo, j.LblDescAgencia},
-        {nullptr, TipoColuna::Botao, j.SSCommand1},
-        {"Conta", TipoColuna::Texto, j.TxtConta},
-        {"Correntista", TipoColuna::Texto, j.TxtCorrentista},
-        {"salario", TipoColuna::Valor, j.TxtSalario},
-        {"Foto", TipoColuna::Rotulo, j.lblArquivo},
-        {nullptr, TipoColuna::Botao, j.CmdProcurarPic},
-        {nullptr, TipoColuna::Botao, j.cmdLimparPic},
-    };
+    return juntaColunas({{
+        colunaDe::texto("codigo", j.TxtCodigo),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("nome", j.TxtFuncionario),
+        colunaDe::texto("cpf", j.TxtCnpj).formato(Exibicao::ComDigito),
+        colunaDe::texto("ctps", j.TxtCTPS),
+        colunaDe::texto("titulo", j.TxtTitulo),
+        colunaDe::texto("rg", j.TxtInscricao),
+        colunaDe::texto("pis", j.TxtPis),
+        colunaDe::data("datanasc", j.TxtDataNasc).guarda(Guarda::Texto),
+        colunaDe::escolha("estcivil", j.CmbEstadoCivil),
+        colunaDe::botao(j.CmdFamiliar),
+    }, CaixasDeEndereco::colunas({.endereco = j.TxtEndereco,
+                                  .cidade = j.Txtcidade,
+                                  .pesquisaCidade = j.CmdPesquisa1,
+                                  .bairro = j.TxtBairro,
+                                  .pesquisaBairro = j.CmdPesquisa2,
+                                  .uf = j.LblEstado,
+                                  .cep = j.txtCep}), {
+        colunaDe::texto("telefone", j.TxtTelefone).formato(Exibicao::ComDigito),
+        colunaDe::texto("celular", j.TxtCelular).formato(Exibicao::ComDigito),
+        colunaDe::texto("codcargo", j.TxtCargo),
+        colunaDe::texto("desccargo", j.LblDescCargo),
+        colunaDe::botao(j.CmdCargo),
+        colunaDe::texto("coddep", j.TxtDepartamento),
+        colunaDe::texto("descdep", j.LblDescDepartamento),
+        colunaDe::botao(j.CmdPesquisa4),
+        colunaDe::data("dataadmissao", j.TxtDataAdmissao).guarda(Guarda::Texto),
+        colunaDe::botao(j.CmdCalendario1),
+        colunaDe::data("datademissao", j.TxtDataDemissao).guarda(Guarda::Texto),
+        colunaDe::botao(j.SSCommand3),
+    }, CaixasContaBancaria::colunas({.banco = j.TxtBanco,
+                                     .descBanco = j.LblDescBanco,
+                                     .pesquisaBanco = j.CmdPesquisa3,
+                                     .agencia = j.TxtAgencia,
+                                     .descAgencia = j.LblDescAgencia,
+                                     .pesquisaAgencia = j.SSCommand1,
+                                     .conta = j.TxtConta,
+                                     .correntista = j.TxtCorrentista,
+                                     .descricaoSoComCodigo = false}), {
+        colunaDe::dinheiro("salario", j.TxtSalario).formato(Exibicao::Valor),
+        colunaDe::texto("Foto", j.lblArquivo),
+        colunaDe::botao(j.CmdProcurarPic),
+        colunaDe::botao(j.cmdLimparPic),
+    }});
 }
 
 }  // namespace

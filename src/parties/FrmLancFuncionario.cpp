@@ -108,22 +108,21 @@ QString valorDigitado(const QString& texto) {
 // calendar buttons last. The names and descriptions are the copies the
 // movement keeps; the code is the key, written by the save.
 ColunasDoRegistro colunas(const FrmLancFuncionario& j) {
-    using T = TipoColuna;
     return {
-        {"Codigo", T::Texto, j.TxtControle},
-        {"Funcionario", T::Texto, j.TxtCliente},
-        {"DescFuncionario", T::Texto, j.TxtDescCliente},
-        {"Responsavel", T::CodigoDaCaixa, j.TxtAutoriza},
-        {"DescResponsavel", T::Rotulo, j.LblDescAutoriza},
-        {"Historico", T::Texto, j.TxtHistorico},
-        {"DescHistorico", T::Rotulo, j.LblDescHistorico},
-        {"Valor", T::MontanteFormatado, j.TxtValor, nullptr, nullptr, Trava::Sim, "###,##0.00"},
-        {"Processamento", T::DataDoDocumento, j.TxtData},
-        {"Observacoes", T::Texto, j.TxtObservacao},
-        {nullptr, T::Botao, j.CmdPesquisa4},
-        {nullptr, T::Botao, j.CmdPesquisa7},
-        {nullptr, T::Botao, j.CmdPesquisa11},
-        {nullptr, T::Botao, j.CmdCalendario2},
+        colunaDe::texto("Codigo", j.TxtControle),
+        colunaDe::texto("Funcionario", j.TxtCliente),
+        colunaDe::texto("DescFuncionario", j.TxtDescCliente),
+        colunaDe::codigo("Responsavel", j.TxtAutoriza).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescResponsavel", j.LblDescAutoriza),
+        colunaDe::texto("Historico", j.TxtHistorico),
+        colunaDe::texto("DescHistorico", j.LblDescHistorico),
+        colunaDe::dinheiro("Valor", j.TxtValor).formato("###,##0.00"),
+        colunaDe::data("Processamento", j.TxtData),
+        colunaDe::texto("Observacoes", j.TxtObservacao),
+        colunaDe::botao(j.CmdPesquisa4),
+        colunaDe::botao(j.CmdPesquisa7),
+        colunaDe::botao(j.CmdPesquisa11),
+        colunaDe::botao(j.CmdCalendario2),
     };
 }
 

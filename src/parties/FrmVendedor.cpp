@@ -40,14 +40,14 @@ QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
 // waits for the code, and the amounts for the name.
 ColunasDoRegistro colunas(const FrmVendedor& j) {
     return {
-        {"codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"funcionario", TipoColuna::Texto, j.TxtFuncionario},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"descfuncionario", TipoColuna::Rotulo, j.LblDescFuncionario},
-        {"nome", TipoColuna::Texto, j.TxtNome, j.TxtCodigo},
-        {"comissao", TipoColuna::Texto, j.TxtComissao, j.TxtNome},
-        {"desconto", TipoColuna::Texto, j.TxtDesconto, j.TxtNome},
+        colunaDe::texto("codigo", j.TxtCodigo).enterDaJanela(),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("funcionario", j.TxtFuncionario).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa1),
+        colunaDe::texto("descfuncionario", j.LblDescFuncionario),
+        colunaDe::texto("nome", j.TxtNome).portao(j.TxtCodigo).enterDaJanela(),
+        colunaDe::texto("comissao", j.TxtComissao).portao(j.TxtNome).enterDaJanela(),
+        colunaDe::texto("desconto", j.TxtDesconto).portao(j.TxtNome).enterDaJanela(),
     };
 }
 

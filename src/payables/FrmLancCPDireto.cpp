@@ -69,9 +69,9 @@ FrmLancCPDireto::~FrmLancCPDireto() = default;
 ColunasDoRegistro FrmLancCPDireto::colunas() const {
     ColunasDoRegistro c = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
     c.insert(c.end(), {
-        {nullptr, TipoColuna::Botao, CmdGravar, nullptr, nullptr, Trava::Nao},
-        {"Controle", TipoColuna::CodigoDaCaixa, TxtControle},
-        {nullptr, TipoColuna::Botao, CmdFechar, nullptr, nullptr, Trava::Nao},
+        colunaDe::botao(CmdGravar).aberta(),
+        colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado),
+        colunaDe::botao(CmdFechar).aberta(),
     });
     return c;
 }

@@ -58,9 +58,9 @@ FrmLancCPagarS::~FrmLancCPagarS() = default;
 
 // The count of instalments is shown with an open title and never written here.
 ColunasDoRegistro FrmLancCPagarS::colunas() const {
-    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDaCaixa, TxtControle}};
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
     const ColunasDoRegistro titulo = ColunasDoTituloCP(
-        *this, {{"SubGrupo", TipoColuna::Texto, TxtSubGrupo}, {"DescSubGrupo", TipoColuna::Rotulo, LblDescSubGrupo}},
+        *this, {colunaDe::texto("SubGrupo", TxtSubGrupo), colunaDe::texto("DescSubGrupo", LblDescSubGrupo)},
         nullptr);
     c.insert(c.end(), titulo.begin(), titulo.end());
     return c;
@@ -69,27 +69,27 @@ ColunasDoRegistro FrmLancCPagarS::colunas() const {
 // The commands take the state the title shown calls for.
 ColunasDoRegistro FrmLancCPagarS::colunasDoPagamento() const {
     auto comando = [](ui::CommandButton* botao) {
-        return ColunaDoRegistro{nullptr, TipoColuna::Botao, botao, nullptr, nullptr, Trava::Nao};
+        return colunaDe::botao(botao).aberta();
     };
     return {
-        {"DataPagamento", TipoColuna::DataDoDocumento, TxtPagamento},
-        {"Juros", TipoColuna::Montante, TxtJuros},
-        {"Desconto", TipoColuna::Montante, TxtDesconto},
-        {"ValorPago", TipoColuna::Montante, TxtValorPago},
-        {"autorizapag", TipoColuna::Texto, TxtAutorizaP},
-        {"descautorizapag", TipoColuna::Rotulo, LblDescAutorizaP},
-        {"Banco", TipoColuna::Texto, TxtBanco},
-        {"DescBanco", TipoColuna::Rotulo, LblDescBanco},
-        {"Agencia", TipoColuna::Texto, TxtAgencia},
-        {"DescAgencia", TipoColuna::Rotulo, LblDescAgencia},
-        {"ContaCorrente", TipoColuna::Texto, TxtConta},
-        {"DescConta", TipoColuna::Rotulo, LblDescConta},
-        {"Historico", TipoColuna::Texto, TxtHistorico},
-        {"DescHistorico", TipoColuna::Rotulo, LblDescHistorico},
+        colunaDe::data("DataPagamento", TxtPagamento),
+        colunaDe::dinheiro("Juros", TxtJuros),
+        colunaDe::dinheiro("Desconto", TxtDesconto),
+        colunaDe::dinheiro("ValorPago", TxtValorPago),
+        colunaDe::texto("autorizapag", TxtAutorizaP),
+        colunaDe::texto("descautorizapag", LblDescAutorizaP),
+        colunaDe::texto("Banco", TxtBanco),
+        colunaDe::texto("DescBanco", LblDescBanco),
+        colunaDe::texto("Agencia", TxtAgencia),
+        colunaDe::texto("DescAgencia", LblDescAgencia),
+        colunaDe::texto("ContaCorrente", TxtConta),
+        colunaDe::texto("DescConta", LblDescConta),
+        colunaDe::texto("Historico", TxtHistorico),
+        colunaDe::texto("DescHistorico", LblDescHistorico),
         // Whether a payment is reconciled at once is asked of each payment,
         // never kept with the title.
-        {nullptr, TipoColuna::Avulsa, TxtConciliar},
-        {"ncheque", TipoColuna::Texto, TxtCheque},
+        colunaDe::avulsa(TxtConciliar),
+        colunaDe::texto("ncheque", TxtCheque),
         comando(CmdGravar),
         comando(CmdBaixar2),
         comando(CmdBaixar),

@@ -82,7 +82,7 @@ void FrmLancCPagar::ligaEventos() {
 // ---- the field table ------------------------------------------------------------
 
 ColunasDoRegistro FrmLancCPagar::colunasDoTitulo() const {
-    ColunasDoRegistro c = {{"Controle", TipoColuna::CodigoDaCaixa, TxtControle}};
+    ColunasDoRegistro c = {colunaDe::codigo("Controle", TxtControle).guarda(Guarda::Mostrado)};
     const ColunasDoRegistro titulo = ColunasDoTituloCP(*this, {}, "QuantidadeParcelas");
     c.insert(c.end(), titulo.begin(), titulo.end());
     return c;

@@ -73,27 +73,27 @@ template <class Janela>
 ColunasDoRegistro ColunasDoTituloCP(const Janela& j, const ColunasDoRegistro& depoisDoGrupo,
                                     const char* colunaDasParcelas) {
     ColunasDoRegistro c = {
-        {"Empresa", TipoColuna::CodigoDaCaixa, j.TxtEmpresa},
-        {"DescEmpresa", TipoColuna::Rotulo, j.LblDescEmpresa},
-        {"Documento", TipoColuna::Texto, j.TxtDocumento},
-        {"TipoDoc", TipoColuna::CodigoDaCaixa, j.TxTTipoDoc},
-        {"DescTipoDoc", TipoColuna::Rotulo, j.LblDescTipoDoc},
-        {"Fornecedor", TipoColuna::CodigoDaCaixa, j.TxtFornecedor},
-        {"DescFornecedor", TipoColuna::Rotulo, j.LblDescFornecedor},
-        {"Grupo", TipoColuna::CodigoDaCaixa, j.TxTGrupo},
-        {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
+        colunaDe::codigo("Empresa", j.TxtEmpresa).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescEmpresa", j.LblDescEmpresa),
+        colunaDe::texto("Documento", j.TxtDocumento),
+        colunaDe::codigo("TipoDoc", j.TxTTipoDoc).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescTipoDoc", j.LblDescTipoDoc),
+        colunaDe::codigo("Fornecedor", j.TxtFornecedor).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescFornecedor", j.LblDescFornecedor),
+        colunaDe::codigo("Grupo", j.TxTGrupo).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescGrupo", j.LblDescGrupo),
     };
     c.insert(c.end(), depoisDoGrupo.begin(), depoisDoGrupo.end());
     c.insert(c.end(), {
-        {"Autoriza", TipoColuna::CodigoDaCaixa, j.TxtAutoriza},
-        {"DescAutoriza", TipoColuna::Rotulo, j.LblDescAutoriza},
-        {"Observacao", TipoColuna::Texto, j.TxtObservacao},
-        {"Emissao", TipoColuna::DataDoDocumento, j.TxtEmissao},
-        {"Processamento", TipoColuna::DataDoDocumento, j.TxtData},
-        {colunaDasParcelas, colunaDasParcelas ? TipoColuna::Texto : TipoColuna::Avulsa, j.TxtParcela},
-        {"Data", TipoColuna::DataDoDocumento, j.TxtVencimento},
-        {nullptr, TipoColuna::Avulsa, j.TxtQtdParcelas, nullptr, nullptr, Trava::Nao},
-        {"Valor", TipoColuna::Montante, j.TxtValor},
+        colunaDe::codigo("Autoriza", j.TxtAutoriza).guarda(Guarda::Mostrado),
+        colunaDe::texto("DescAutoriza", j.LblDescAutoriza),
+        colunaDe::texto("Observacao", j.TxtObservacao),
+        colunaDe::data("Emissao", j.TxtEmissao),
+        colunaDe::data("Processamento", j.TxtData),
+        colunaDasParcelas ? colunaDe::texto(colunaDasParcelas, j.TxtParcela) : colunaDe::avulsa(j.TxtParcela),
+        colunaDe::data("Data", j.TxtVencimento),
+        colunaDe::avulsa(j.TxtQtdParcelas).aberta(),
+        colunaDe::dinheiro("Valor", j.TxtValor),
     });
     return c;
 }

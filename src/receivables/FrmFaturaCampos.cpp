@@ -81,47 +81,59 @@ void pontoEmVirgula(ui::TextBox* caixa) {
 // How the items are picked is written only when a closed invoice is written
 // again, and never shown.
 ColunasDoRegistro FrmFatura::colunas() const {
-    using T = TipoColuna;
     return {
-        {"Numero", T::CodigoDaCaixa, TxtFatura},
-        {"OptOrigem", T::Opcao, OptOrigem},
-        {"OptDestino", T::Opcao, OptDestino},
-        {"Cliente", T::Codigo, TxtCliente, TxtFatura},
-        {"DescCliente", T::Rotulo, LblDescCliente},
-        {"Data", T::Data, TxtData, TxtCliente},
-        {"Vencimento", T::Data, TxtVencimento, TxtData},
-        {nullptr, T::Avulsa, OptPesquisa},
-        {nullptr, T::Avulsa, OptDigitacao},
-        {nullptr, T::Avulsa, TxtDataD},
-        {nullptr, T::Avulsa, TxtNumeroD},
-        {nullptr, T::Avulsa, TxtNotaFiscalD},
-        {nullptr, T::Avulsa, TxtPesoSaidaD},
-        {nullptr, T::Avulsa, TxtPesoChegadaD},
-        {nullptr, T::Avulsa, TxtFreteD},
-        {nullptr, T::Avulsa, TxtIcmsD},
-        {nullptr, T::Avulsa, OptNumero},
-        {nullptr, T::Avulsa, OptPeriodo},
-        {nullptr, T::Avulsa, TxtCartaFrete},
-        {nullptr, T::Avulsa, TxtConhecimento},
-        {nullptr, T::Avulsa, TxtDataInicial},
-        {nullptr, T::Avulsa, TxtDataFinal},
-        {nullptr, T::Avulsa, TxtPAdiantamento},
-        {nullptr, T::Avulsa, TxtValorCobrar},
-        {nullptr, T::Botao, CmdGravar},
-        {nullptr, T::Botao, CmdExcluir},
-        {"outrosvalores", T::Texto, TxtOutros, TxtClienteP},
-        {"valoro", T::MontanteDigitado, TxtValorO, TxtOutros, TxtPAdiantamento, Trava::Sim, "#,###,##0.00"},
-        {nullptr, T::Botao, CmdFecharFatura},
-        {nullptr, T::Botao, CmdObs},
-        {"Observacao", T::Texto, TxtObs},
-        {nullptr, T::Botao, CmdExcluirFatura},
-        {nullptr, T::Botao, CmdVisualiza},
-        {nullptr, T::Botao, CmdCR},
-        {nullptr, T::Botao, CmdLimpar},
-        {nullptr, T::Botao, cmdImprimir},
-        {nullptr, T::Botao, CmdFechar},
-        {"ClienteP", T::Codigo, TxtClienteP, TxtFatura},
-        {"DescClienteP", T::Rotulo, LbldescClienteP},
+        colunaDe::codigo("Numero", TxtFatura).guarda(Guarda::Mostrado).enterDaJanela(),
+        colunaDe::opcao("OptOrigem", OptOrigem),
+        colunaDe::opcao("OptDestino", OptDestino),
+        colunaDe::codigo("Cliente", TxtCliente).portao(TxtFatura).enterDaJanela(),
+        colunaDe::texto("DescCliente", LblDescCliente),
+        colunaDe::data("Data", TxtData)
+            .guarda(Guarda::Texto)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtCliente)
+            .enterDaJanela(),
+        colunaDe::data("Vencimento", TxtVencimento)
+            .guarda(Guarda::Texto)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtData)
+            .enterDaJanela(),
+        colunaDe::avulsa(OptPesquisa),
+        colunaDe::avulsa(OptDigitacao),
+        colunaDe::avulsa(TxtDataD),
+        colunaDe::avulsa(TxtNumeroD),
+        colunaDe::avulsa(TxtNotaFiscalD),
+        colunaDe::avulsa(TxtPesoSaidaD),
+        colunaDe::avulsa(TxtPesoChegadaD),
+        colunaDe::avulsa(TxtFreteD),
+        colunaDe::avulsa(TxtIcmsD),
+        colunaDe::avulsa(OptNumero),
+        colunaDe::avulsa(OptPeriodo),
+        colunaDe::avulsa(TxtCartaFrete),
+        colunaDe::avulsa(TxtConhecimento),
+        colunaDe::avulsa(TxtDataInicial),
+        colunaDe::avulsa(TxtDataFinal),
+        colunaDe::avulsa(TxtPAdiantamento),
+        colunaDe::avulsa(TxtValorCobrar),
+        colunaDe::botao(CmdGravar),
+        colunaDe::botao(CmdExcluir),
+        colunaDe::texto("outrosvalores", TxtOutros).portao(TxtClienteP).enterDaJanela(),
+        colunaDe::dinheiro("valoro", TxtValorO)
+            .formato("#,###,##0.00")
+            .vazio(Vazio::Zero)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtOutros)
+            .proximo(TxtPAdiantamento),
+        colunaDe::botao(CmdFecharFatura),
+        colunaDe::botao(CmdObs),
+        colunaDe::texto("Observacao", TxtObs).enterDaJanela(),
+        colunaDe::botao(CmdExcluirFatura),
+        colunaDe::botao(CmdVisualiza),
+        colunaDe::botao(CmdCR),
+        colunaDe::botao(CmdLimpar),
+        colunaDe::botao(cmdImprimir),
+        colunaDe::botao(CmdFechar),
+        colunaDe::codigo("ClienteP", TxtClienteP).portao(TxtFatura).enterDaJanela(),
+        colunaDe::texto("DescClienteP", LbldescClienteP),
     };
 }
 

@@ -152,25 +152,25 @@ void FrmLancCliente::criaControles() {
 
 ColunasDoRegistro FrmLancCliente::colunas() const {
     ColunasDoRegistro c = {
-        {"Codigo", TipoColuna::CodigoDaCaixa, TxtControle},
-        {"Cliente", TipoColuna::Codigo, TxtCliente},
-        {nullptr, TipoColuna::Botao, CmdCliente},
-        {"DescCliente", TipoColuna::Texto, TxtDescCliente},
-        {"Responsavel", TipoColuna::CodigoDaCaixa, TxtAutoriza},
-        {nullptr, TipoColuna::Botao, CmdAutoriza},
-        {"DescResponsavel", TipoColuna::Rotulo, LblDescAutoriza},
-        {"Historico", TipoColuna::Codigo, TxtHistorico},
-        {nullptr, TipoColuna::Botao, CmdHistorico},
-        {"DescHistorico", TipoColuna::Rotulo, LblDescHistorico},
-        {"Processamento", TipoColuna::DataDoDocumento, TxtData},
-        {nullptr, TipoColuna::Botao, CmdData},
+        colunaDe::codigo("Codigo", TxtControle).guarda(Guarda::Mostrado),
+        colunaDe::codigo("Cliente", TxtCliente),
+        colunaDe::botao(CmdCliente),
+        colunaDe::texto("DescCliente", TxtDescCliente),
+        colunaDe::codigo("Responsavel", TxtAutoriza).guarda(Guarda::Mostrado),
+        colunaDe::botao(CmdAutoriza),
+        colunaDe::texto("DescResponsavel", LblDescAutoriza),
+        colunaDe::codigo("Historico", TxtHistorico),
+        colunaDe::botao(CmdHistorico),
+        colunaDe::texto("DescHistorico", LblDescHistorico),
+        colunaDe::data("Processamento", TxtData),
+        colunaDe::botao(CmdData),
         // The count, the first due date and the days between are the notes'.
-        {nullptr, TipoColuna::Avulsa, TxtParcela},
-        {nullptr, TipoColuna::DataDoDocumento, TxtVencimento},
-        {nullptr, TipoColuna::Botao, CmdVencimento},
-        {nullptr, TipoColuna::Avulsa, TxtQtdParcelas},
-        {"Valor", TipoColuna::Montante, TxtValor},
-        {"Observacoes", TipoColuna::Texto, TxtObservacao},
+        colunaDe::avulsa(TxtParcela),
+        colunaDe::data(nullptr, TxtVencimento),
+        colunaDe::botao(CmdVencimento),
+        colunaDe::avulsa(TxtQtdParcelas),
+        colunaDe::dinheiro("Valor", TxtValor),
+        colunaDe::texto("Observacoes", TxtObservacao),
     };
     // Only the ledger window names the person responsible: elsewhere its
     // boxes do not exist.

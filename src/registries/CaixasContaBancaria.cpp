@@ -15,6 +15,23 @@
 #include "registries/Numeracao.h"
 #include "registries/RegistroBase.h"
 
+ColunasDoRegistro CaixasContaBancaria::colunas(const Linhas& l) {
+    const auto descricao = [&l](const char* campo, ui::Label* rotulo) {
+        const ColunaDoRegistro linha = colunaDe::texto(campo, rotulo);
+        return l.descricaoSoComCodigo ? linha.descreveCodigo() : linha;
+    };
+    return {
+        colunaDe::texto("banco", l.banco).portao(l.portao).enterDaJanela(),
+        descricao("descbanco", l.descBanco),
+        colunaDe::botao(l.pesquisaBanco),
+        colunaDe::texto("agencia", l.agencia).enterDaJanela(),
+        descricao("descagencia", l.descAgencia),
+        colunaDe::botao(l.pesquisaAgencia),
+        colunaDe::texto("conta", l.conta),
+        colunaDe::texto("correntista", l.correntista).portao(l.portaoDoCorrentista).enterDaJanela(),
+    };
+}
+
 CaixasContaBancaria::CaixasContaBancaria(RegistroBase& janela, Caixas caixas)
     : CaixasContaBancaria(janela, caixas, Configuracao{}) {}
 

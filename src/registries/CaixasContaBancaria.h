@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 
@@ -100,6 +101,25 @@ public:
         Recusada,       // the user would not register it: the box was emptied
         Vazia,          // nothing was chosen or registered: the box is empty
     };
+
+    // A registry's rows of the account it keeps: the bank and its name, the
+    // agency and its name, each with its lookup, the account and its holder.
+    // The bank waits for `portao`, the holder for `portaoDoCorrentista`;
+    // Enter in the bank, the agency and the holder is their own.
+    struct Linhas {
+        ui::TextBox* banco;
+        ui::Label* descBanco;
+        ui::CommandButton* pesquisaBanco;
+        ui::TextBox* agencia;
+        ui::Label* descAgencia;
+        ui::CommandButton* pesquisaAgencia;
+        ui::TextBox* conta;
+        ui::TextBox* correntista;
+        QWidget* portao = nullptr;
+        QWidget* portaoDoCorrentista = nullptr;
+        bool descricaoSoComCodigo = true;  // a name shown only with its code stored; false: as stored
+    };
+    static ColunasDoRegistro colunas(const Linhas& linhas);
 
     CaixasContaBancaria(RegistroBase& janela, Caixas caixas);
     CaixasContaBancaria(RegistroBase& janela, Caixas caixas, Configuracao configuracao);

@@ -33,6 +33,22 @@ ui::MaskEdBox* CaixasDeEndereco::criaCaixaCep(QWidget* pai, const QString& nome)
 
 void CaixasDeEndereco::posicionaCep(ui::MaskEdBox& cep) { cep.setCursorPosition(1); }
 
+ColunasDoRegistro CaixasDeEndereco::colunas(const Linhas& l) {
+    static const char* const primeiro[] = {"endereco", "cidade", "bairro", "uf", "cep"};
+    static const char* const segundo[] = {"endereco2", "cidade2", "bairro2", "uf2", "cep2"};
+    const char* const* campo = l.segundo ? segundo : primeiro;
+    const ColunaDoRegistro cep = colunaDe::texto(campo[4], l.cep).formato(l.cepMostrado).limpaCom(CepLimpo);
+    return {
+        colunaDe::texto(campo[0], l.endereco).portao(l.portao),
+        colunaDe::texto(campo[1], l.cidade).portao(l.portao).enterDaJanela(),
+        colunaDe::botao(l.pesquisaCidade),
+        colunaDe::texto(campo[2], l.bairro).enterDaJanela(),
+        colunaDe::botao(l.pesquisaBairro),
+        colunaDe::texto(campo[3], l.uf),
+        l.cepSegue ? cep : cep.enterDaJanela(),
+    };
+}
+
 CaixasDeEndereco::CaixasDeEndereco(RegistroBase& janela, Caixas caixas) : CaixasDeEndereco(janela, caixas, Textos()) {}
 
 CaixasDeEndereco::CaixasDeEndereco(RegistroBase& janela, Caixas caixas, Textos textos)

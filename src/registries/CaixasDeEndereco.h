@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "registries/ColunasDoRegistro.h"
 
 #include <QString>
 
@@ -72,6 +73,25 @@ public:
         // chosen; none: the focus stays.
         QWidget* aposPesquisaVazia = nullptr;
     };
+
+    // The address's rows of a registry's field table: the street, the city
+    // and its lookup, the district and its lookup, the city's state and the
+    // postcode. The street and the city wait for `portao`; Enter in the city
+    // and the district is their own (they are confirmed).
+    struct Linhas {
+        ui::TextBox* endereco;
+        ui::TextBox* cidade;
+        ui::CommandButton* pesquisaCidade;
+        ui::TextBox* bairro;
+        ui::CommandButton* pesquisaBairro;
+        ui::Label* uf;
+        ui::MaskEdBox* cep;
+        QWidget* portao = nullptr;
+        Exibicao cepMostrado = Exibicao::ComDigito;  // Guardado: any stored text, a blank pattern too
+        bool cepSegue = false;  // Enter in the postcode goes on to the next box; false: its own handler's
+        bool segundo = false;   // a second address, its columns named as the first's with a "2"
+    };
+    static ColunasDoRegistro colunas(const Linhas& linhas);
 
     CaixasDeEndereco(RegistroBase& janela, Caixas caixas);
     CaixasDeEndereco(RegistroBase& janela, Caixas caixas, Textos textos);

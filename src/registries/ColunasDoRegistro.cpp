@@ -16,6 +16,7 @@
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
 
+#include <QAbstractButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -23,9 +24,69 @@
 
 namespace {
 
+using Controle = ColunaDoRegistro::Controle;
+using Enter = ColunaDoRegistro::Enter;
+
 const QString DataVazia = QStringLiteral("__/__/____");
-const QString PadraoMontante = QStringLiteral("##,##0.00");
-const QString PadraoInteiro = QStringLiteral("##,##0");
+
+Controle controleDe(QWidget* controle) {
+    if (qobject_cast<ui::MaskEdBox*>(controle)) return Controle::Mascara;
+    if (qobject_cast<ui::TextBox*>(controle)) return Controle::Caixa;
+    if (qobject_cast<ui::Label*>(controle)) return Controle::Rotulo;
+    if (qobject_cast<ui::MultiLineTextBox*>(controle)) return Controle::Linhas;
+    if (qobject_cast<ui::ComboBox*>(controle)) return Controle::Lista;
+    if (qobject_cast<ui::OptionButton*>(controle)) return Controle::Opcao;
+    if (qobject_cast<QAbstractButton*>(controle)) return Controle::Botao;
+    return Controle::Outro;
+}
+
+// The controls that can hold each kind's value.
+bool cabe(TipoColuna tipo, Controle controle) {
+    using C = Controle;
+    switch (tipo) {
+    case TipoColuna::Texto:
+        return controle == C::Caixa || controle == C::Mascara || controle == C::Rotulo || controle == C::Linhas;
+    case TipoColuna::Codigo: return controle == C::Caixa || controle == C::Rotulo;
+    case TipoColuna::Dinheiro:
+    case TipoColuna::Quantidade: return controle == C::Caixa;
+    case TipoColuna::Data: return controle == C::Mascara;
+    case TipoColuna::Opcao: return controle == C::Opcao;
+    case TipoColuna::Escolha: return controle == C::Lista;
+    case TipoColuna::Botao: return controle == C::Botao || controle == C::Opcao;  // an option between the boxes too
+    case TipoColuna::Avulsa: return true;
+    }
+    return false;
+}
+
+const char* nomeDoTipo(TipoColuna tipo) {
+    switch (tipo) {
+    case TipoColuna::Texto: return "a text";
+    case TipoColuna::Codigo: return "a code";
+    case TipoColuna::Dinheiro: return "money";
+    case TipoColuna::Quantidade: return "a quantity";
+    case TipoColuna::Data: return "a date";
+    case TipoColuna::Opcao: return "an option";
+    case TipoColuna::Escolha: return "a choice";
+    case TipoColuna::Botao: return "a button";
+    case TipoColuna::Avulsa: break;
+    }
+    return "a working box";
+}
+
+}  // namespace
+
+ColunaDoRegistro::ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle)
+    : campo(campo), tipo(tipo), controle(controle) {
+    if (!controle) throw std::logic_error(std::string(campo ? campo : "a row") + ": the row has no control");
+    tipoDeControle = controleDe(controle);
+    if (!cabe(tipo, tipoDeControle))
+        throw std::logic_error(controle->objectName().toStdString() + " (" + (campo ? campo : "no column") +
+                               "): its control cannot hold " + nomeDoTipo(tipo));
+    if (tipo == TipoColuna::Dinheiro) ajustes.formato = "##,##0.00";
+    if (tipo == TipoColuna::Quantidade) ajustes.formato = "##,##0";
+}
+
+namespace {
 
 ui::TextBox& caixa(const ColunaDoRegistro& c) { return *static_cast<ui::TextBox*>(c.controle); }
 ui::MaskEdBox& mascara(const ColunaDoRegistro& c) { return *static_cast<ui::MaskEdBox*>(c.controle); }
@@ -34,8 +95,29 @@ ui::OptionButton& opcao(const ColunaDoRegistro& c) { return *static_cast<ui::Opt
 ui::ComboBox& lista(const ColunaDoRegistro& c) { return *static_cast<ui::ComboBox*>(c.controle); }
 ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui::MultiLineTextBox*>(c.controle); }
 
-QString comZeros(const ColunaDoRegistro& c, const QString& codigo) {
-    return CodigoDigitado(codigo, caixa(c).maxLength());
+// The text its control holds; the control was checked as the row was made.
+QString textoDe(const ColunaDoRegistro& c) {
+    switch (c.tipoDeControle) {
+    case Controle::Caixa:
+    case Controle::Mascara: return caixa(c).text();
+    case Controle::Rotulo: return rotulo(c).text();
+    case Controle::Linhas: return linhas(c).toPlainText();
+    case Controle::Lista: return lista(c).currentText();
+    default: return {};
+    }
+}
+
+// As many digits as the row's pattern has, or as its box takes.
+int digitosDoCodigo(const ColunaDoRegistro& c) {
+    if (const char* padrao = c.ajustes.formato.padrao) return int(qstrlen(padrao));
+    return c.tipoDeControle == Controle::Rotulo ? 0 : caixa(c).maxLength();
+}
+
+// A typed text as the row shows it: a code with its zeros, an amount "1.234,56".
+QString mostrado(const ColunaDoRegistro& c, const QString& texto) {
+    if (c.tipo == TipoColuna::Codigo) return CodigoDigitado(texto, digitosDoCodigo(c));
+    if (c.ajustes.formato.modo == Exibicao::Valor) return formaDeValor(texto);
+    return texto;
 }
 
 // The digits a code of these kinds keeps.
@@ -50,174 +132,163 @@ void desmarca(ui::OptionButton& botao) {
     botao.setAutoExclusive(true);
 }
 
+bool preenchida(const ColunaDoRegistro& c) {
+    return c.tipo == TipoColuna::Data ? textoDe(c) != DataVazia : !textoDe(c).isEmpty();
+}
+
+QVariant vazio(const ColunaDoRegistro& c, const QString& texto) {
+    switch (c.ajustes.vazio) {
+    case Vazio::Nulo: return {};
+    case Vazio::Texto: return texto;
+    case Vazio::Zero: break;
+    }
+    switch (c.ajustes.guarda) {
+    case Guarda::Valor: return QVariant::fromValue(Currency());
+    case Guarda::Numero: return 0.0;
+    default: return 0;
+    }
+}
+
+// A date, an amount or a quantity as the row keeps it.
+QVariant valorTipado(const ColunaDoRegistro& c) {
+    const QString texto = textoDe(c);
+    if (c.tipo == TipoColuna::Data) {
+        if (c.ajustes.guarda == Guarda::Valor) return DataOuNulo(texto);
+        return texto == DataVazia ? vazio(c, texto) : QVariant(texto);
+    }
+    switch (c.ajustes.guarda) {
+    case Guarda::Valor: {
+        const std::optional<Currency> valor = Currency::parse(texto);
+        return valor ? QVariant::fromValue(*valor) : vazio(c, texto);
+    }
+    case Guarda::Numero: {
+        const std::optional<double> numero = br::parseNumber(texto);
+        return numero ? QVariant(*numero) : vazio(c, texto);
+    }
+    case Guarda::Texto: return texto.trimmed().isEmpty() ? vazio(c, texto) : QVariant(texto);
+    case Guarda::Mostrado: return texto.isEmpty() ? vazio(c, QString()) : QVariant(mostrado(c, texto));
+    }
+    return {};
+}
+
 // The control's value as the row keeps it, or nothing to write.
 std::optional<QVariant> valorDe(const ColunaDoRegistro& c, bool linhaNova) {
     switch (c.tipo) {
-    case TipoColuna::Texto:
-    case TipoColuna::Codigo:
-    case TipoColuna::MontanteEscrito:
-    case TipoColuna::InteiroEscrito:
-    case TipoColuna::TextoFormatado: return QVariant(caixa(c).text());
-    case TipoColuna::Mascara:
-    case TipoColuna::Telefone:
-    case TipoColuna::Cep:
-    case TipoColuna::CepMascarado:
-    case TipoColuna::MascaraGravada:
-    case TipoColuna::CepGravado: return QVariant(mascara(c).text());
-    case TipoColuna::Rotulo:
-    case TipoColuna::Descricao:
-    case TipoColuna::CodigoNoRotulo:
-    case TipoColuna::RotuloFormatado: return QVariant(rotulo(c).text());
-    case TipoColuna::Lista: return QVariant(lista(c).currentText());
-    case TipoColuna::Opcao:
-    case TipoColuna::OpcaoDoPar: return QVariant(opcao(c).isChecked());
     case TipoColuna::Botao:
     case TipoColuna::Avulsa: return std::nullopt;
-    case TipoColuna::ValorEmTexto:
-        return QVariant(caixa(c).text().isEmpty() ? QString() : formaDeValor(caixa(c).text()));
-    case TipoColuna::CodigoDaCaixa: return QVariant(comZeros(c, caixa(c).text()));
-    case TipoColuna::Comissao: return caixa(c).text().isEmpty() ? QVariant(0) : QVariant(caixa(c).text());
-    case TipoColuna::Valor: {
-        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
-        return valor ? QVariant::fromValue(*valor) : QVariant();
+    case TipoColuna::Opcao: return QVariant(opcao(c).isChecked());
+    case TipoColuna::Texto:
+    case TipoColuna::Escolha: return QVariant(textoDe(c));
+    case TipoColuna::Codigo:
+        if (c.ajustes.naEtiqueta) return QVariant(c.controle->property("Tag").toString());
+        return QVariant(c.ajustes.guarda == Guarda::Mostrado ? mostrado(c, textoDe(c)) : textoDe(c));
+    default:
+        if (c.ajustes.gravacao == Quando::Preenchida && !preenchida(c))
+            return linhaNova ? std::optional<QVariant>(QVariant()) : std::nullopt;
+        return valorTipado(c);
     }
-    case TipoColuna::ValorOuZero: return QVariant::fromValue(Currency::parse(caixa(c).text()).value_or(Currency()));
-    case TipoColuna::Montante:
-    case TipoColuna::Inteiro:
-    case TipoColuna::MontanteFormatado:
-    case TipoColuna::MontanteSimples: {
-        const std::optional<Currency> valor = Currency::parse(caixa(c).text());
-        return valor ? QVariant::fromValue(*valor) : QVariant();
-    }
-    case TipoColuna::NumeroFormatado: {
-        const std::optional<double> numero = br::parseNumber(caixa(c).text());
-        return numero ? QVariant(*numero) : QVariant();
-    }
-    case TipoColuna::Etiqueta: return QVariant(c.controle->property("Tag").toString());
-    case TipoColuna::DataDoDocumento: return DataOuNulo(mascara(c).text());
-    case TipoColuna::Data:
-        if (mascara(c).text() != DataVazia) return QVariant(mascara(c).text());
-        if (linhaNova) return QVariant();
-        return std::nullopt;
-    case TipoColuna::DataOpcional: return mascara(c).text() == DataVazia ? QVariant() : QVariant(mascara(c).text());
-    case TipoColuna::TextoLongo: return QVariant(linhas(c).toPlainText());
-    case TipoColuna::NumeroEscrito: return caixa(c).text().trimmed().isEmpty() ? QVariant() : QVariant(caixa(c).text());
-    case TipoColuna::MontanteDigitado:
-        if (!caixa(c).text().isEmpty()) return QVariant::fromValue(Currency::parse(caixa(c).text()).value_or(Currency()));
-        if (linhaNova) return QVariant();
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
-// An amount kept as text in its pattern; a blank one leaves the box empty.
-void escrito(const ColunaDoRegistro& c, const db::Field& campo, const QString& padrao) {
-    const QString texto = campo.toString();
-    if (!texto.trimmed().isEmpty()) caixa(c).setText(FormataCampo(texto, padrao));
-}
-
-// A value in the row's pattern, or as stored when the row has none.
+// The stored value as text, through the row's pattern when it has one.
 QString formatado(const ColunaDoRegistro& c, const db::Field& campo) {
-    return c.formato ? FormataCampo(campo.value(), QString::fromLatin1(c.formato)) : campo.toString();
+    const Exibicao& f = c.ajustes.formato;
+    return f.modo == Exibicao::Modo::Padrao ? FormataCampo(campo.value(), QString::fromLatin1(f.padrao))
+                                           : campo.toString();
+}
+
+void mostraTexto(const ColunaDoRegistro& c, const db::Field& campo) {
+    const QString texto = formatado(c, campo);
+    switch (c.tipoDeControle) {
+    case Controle::Mascara:
+        switch (c.ajustes.formato.modo) {
+        case Exibicao::Telefone: mascara(c).setText(AplicaMascara(campo.value(), 2)); return;
+        case Exibicao::Cep: mascara(c).setText(AplicaMascara(campo.value(), 5)); return;
+        case Exibicao::ComDigito:
+            if (temDigito(texto)) mascara(c).setText(texto);
+            return;
+        default:
+            if (!texto.isEmpty()) mascara(c).setText(texto);
+            return;
+        }
+    case Controle::Rotulo: rotulo(c).setText(texto); return;
+    case Controle::Linhas: linhas(c).setPlainText(texto); return;
+    default: caixa(c).setText(texto); return;
+    }
+}
+
+void mostraCodigo(const ColunaDoRegistro& c, const QString& codigo) {
+    if (c.tipoDeControle == Controle::Rotulo)
+        rotulo(c).setText(CodigoComZeros(codigo, digitosDoCodigo(c)));
+    else if (c.ajustes.naEtiqueta)
+        c.controle->setProperty("Tag", mostrado(c, codigo));
+    else
+        caixa(c).setText(mostrado(c, codigo));
+}
+
+// An amount or a quantity in its box.
+void mostraNumero(const ColunaDoRegistro& c, const db::Field& campo) {
+    const Exibicao& f = c.ajustes.formato;
+    switch (f.modo) {
+    case Exibicao::Modo::Padrao:
+        // A column that keeps the box's text keeps a blank one for an empty box.
+        if (c.ajustes.vazio == Vazio::Texto) {
+            const QString texto = campo.toString();
+            if (!texto.trimmed().isEmpty()) caixa(c).setText(FormataCampo(texto, QString::fromLatin1(f.padrao)));
+            return;
+        }
+        caixa(c).setText(formatado(c, campo));
+        return;
+    case Exibicao::Valor:
+        caixa(c).setText(c.ajustes.guarda == Guarda::Valor ? campo.toCurrency().toString(2)
+                                                             : formaDeValor(campo.toString()));
+        return;
+    case Exibicao::Simples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); return;
+    case Exibicao::DuasCasas: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); return;
+    default: caixa(c).setText(campo.toString()); return;
+    }
 }
 
 // The stored value in its control; Null leaves the control as clearing left it.
 void mostra(const ColunaDoRegistro& c, const db::Field& campo) {
     if (campo.isNull()) return;
     switch (c.tipo) {
-    case TipoColuna::Texto: caixa(c).setText(campo.toString()); break;
-    case TipoColuna::Mascara:
-    case TipoColuna::Cep:
-        if (temDigito(campo.toString())) mascara(c).setText(campo.toString());
+    case TipoColuna::Texto: mostraTexto(c, campo); break;
+    case TipoColuna::Codigo: mostraCodigo(c, campo.toString()); break;
+    case TipoColuna::Dinheiro:
+    case TipoColuna::Quantidade: mostraNumero(c, campo); break;
+    case TipoColuna::Data:
+        mascara(c).setText(c.ajustes.guarda == Guarda::Valor ? AplicaMascara(campo.value(), 6)
+                                                              : br::formatDate(campo.toDate()));
         break;
-    case TipoColuna::Telefone: mascara(c).setText(AplicaMascara(campo.value(), 2)); break;
-    case TipoColuna::CepMascarado: mascara(c).setText(AplicaMascara(campo.value(), 5)); break;
-    case TipoColuna::MascaraGravada:
-    case TipoColuna::CepGravado:
-        if (!campo.toString().isEmpty()) mascara(c).setText(campo.toString());
-        break;
-    case TipoColuna::Rotulo:
-    case TipoColuna::Descricao: rotulo(c).setText(campo.toString()); break;
-    case TipoColuna::CodigoNoRotulo: rotulo(c).setText(CodigoComZeros(campo.toString(), qstrlen(c.formato))); break;
-    case TipoColuna::Lista: lista(c).setEditText(campo.toString()); break;
     case TipoColuna::Opcao:
-        if (campo.toBool()) opcao(c).setChecked(true);
-        break;
-    case TipoColuna::OpcaoDoPar:
         if (campo.toBool())
             opcao(c).setChecked(true);
-        else
+        else if (c.ajustes.mostraDesligada)
             desmarca(opcao(c));
         break;
-    case TipoColuna::Comissao: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); break;
-    case TipoColuna::Valor:
-    case TipoColuna::ValorOuZero: caixa(c).setText(campo.toCurrency().toString(2)); break;
-    case TipoColuna::Montante: caixa(c).setText(FormataCampo(campo.value(), PadraoMontante)); break;
-    case TipoColuna::Inteiro: caixa(c).setText(FormataCampo(campo.value(), PadraoInteiro)); break;
-    case TipoColuna::MontanteSimples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); break;
-    case TipoColuna::MontanteEscrito: escrito(c, campo, PadraoMontante); break;
-    case TipoColuna::InteiroEscrito: escrito(c, campo, PadraoInteiro); break;
-    case TipoColuna::Etiqueta: c.controle->setProperty("Tag", CodigoDigitado(campo.toString(), 3)); break;
-    case TipoColuna::DataDoDocumento: mascara(c).setText(AplicaMascara(campo.value(), 6)); break;
-    case TipoColuna::Data:
-    case TipoColuna::DataOpcional: mascara(c).setText(br::formatDate(campo.toDate())); break;
-    case TipoColuna::NumeroEscrito:
-    case TipoColuna::TextoFormatado:
-    case TipoColuna::NumeroFormatado:
-    case TipoColuna::MontanteFormatado:
-    case TipoColuna::MontanteDigitado: caixa(c).setText(formatado(c, campo)); break;
-    case TipoColuna::ValorEmTexto: caixa(c).setText(formaDeValor(campo.toString())); break;
-    case TipoColuna::RotuloFormatado: rotulo(c).setText(formatado(c, campo)); break;
-    case TipoColuna::Codigo:
-    case TipoColuna::CodigoDaCaixa: caixa(c).setText(comZeros(c, campo.toString())); break;
-    case TipoColuna::Botao:
-    case TipoColuna::Avulsa: break;
-    case TipoColuna::TextoLongo: linhas(c).setPlainText(campo.toString()); break;
+    case TipoColuna::Escolha: lista(c).setEditText(campo.toString()); break;
+    default: break;
     }
 }
 
 void limpa(const ColunaDoRegistro& c) {
-    switch (c.tipo) {
-    case TipoColuna::Texto:
-    case TipoColuna::Codigo:
-    case TipoColuna::Comissao:
-    case TipoColuna::Valor:
-    case TipoColuna::ValorOuZero:
-    case TipoColuna::Montante:
-    case TipoColuna::Inteiro:
-    case TipoColuna::MontanteEscrito:
-    case TipoColuna::InteiroEscrito:
-    case TipoColuna::NumeroEscrito:
-    case TipoColuna::MontanteSimples:
-    case TipoColuna::CodigoDaCaixa:
-    case TipoColuna::ValorEmTexto:
-    case TipoColuna::TextoFormatado:
-    case TipoColuna::NumeroFormatado:
-    case TipoColuna::MontanteFormatado:
-    case TipoColuna::MontanteDigitado: caixa(c).clear(); break;
-    case TipoColuna::TextoLongo: linhas(c).clear(); break;
-    case TipoColuna::Etiqueta: c.controle->setProperty("Tag", QString()); break;
-    case TipoColuna::Mascara:
-    case TipoColuna::Telefone:
-    case TipoColuna::MascaraGravada:
-    case TipoColuna::DataDoDocumento:
-    case TipoColuna::Data:
-    case TipoColuna::DataOpcional: mascara(c).setText(mascara(c).emptyText()); break;
-    case TipoColuna::Cep:
-    case TipoColuna::CepMascarado:
-    case TipoColuna::CepGravado: mascara(c).setText(CepLimpo); break;
-    case TipoColuna::Rotulo:
-    case TipoColuna::Descricao:
-    case TipoColuna::CodigoNoRotulo:
-    case TipoColuna::RotuloFormatado: rotulo(c).clear(); break;
-    case TipoColuna::Lista:
+    if (c.tipo == TipoColuna::Botao || c.tipo == TipoColuna::Avulsa || c.tipo == TipoColuna::Opcao) return;
+    if (c.ajustes.naEtiqueta) {
+        c.controle->setProperty("Tag", QString());
+        return;
+    }
+    switch (c.tipoDeControle) {
+    case Controle::Caixa: caixa(c).clear(); break;
+    case Controle::Mascara:
+        mascara(c).setText(c.ajustes.limpo.isEmpty() ? mascara(c).emptyText() : c.ajustes.limpo);
+        break;
+    case Controle::Rotulo: rotulo(c).clear(); break;
+    case Controle::Linhas: linhas(c).clear(); break;
+    case Controle::Lista:
         lista(c).setCurrentIndex(-1);
         lista(c).setEditText(QString());
         break;
-    case TipoColuna::Opcao:
-    case TipoColuna::OpcaoDoPar:
-    case TipoColuna::Botao:
-    case TipoColuna::Avulsa: break;
+    default: break;
     }
 }
 
@@ -246,7 +317,7 @@ void mostraColunas(const db::Recordset& rs, const ColunasDoRegistro& colunas) {
         if (!c.campo) continue;
         try {
             const db::Field campo = rs[QString::fromLatin1(c.campo)];
-            if (c.tipo != TipoColuna::Descricao)
+            if (!c.ajustes.descreveCodigo)
                 codigoGuardado = !campo.toString().isEmpty();
             else if (!codigoGuardado)
                 continue;
@@ -268,10 +339,7 @@ void limpaColunas(const ColunasDoRegistro& colunas, Sinais sinais) {
 namespace {
 
 // Labels are only shown, and a hidden code rides on its name box's row.
-bool soMostrada(const ColunaDoRegistro& c) {
-    return c.tipo == TipoColuna::Rotulo || c.tipo == TipoColuna::Descricao || c.tipo == TipoColuna::Etiqueta ||
-           c.tipo == TipoColuna::CodigoNoRotulo || c.tipo == TipoColuna::RotuloFormatado;
-}
+bool soMostrada(const ColunaDoRegistro& c) { return c.tipoDeControle == Controle::Rotulo || c.ajustes.naEtiqueta; }
 
 }  // namespace
 
@@ -289,7 +357,7 @@ QString formaDeValor(const QString& texto) {
 
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {
     for (const ColunaDoRegistro& c : colunas)
-        if (c.trava == Trava::Sim && !soMostrada(c)) c.controle->setEnabled(!travadas);
+        if (c.ajustes.trava == Trava::Sim && !soMostrada(c)) c.controle->setEnabled(!travadas);
 }
 
 namespace {
@@ -299,32 +367,50 @@ bool vazia(const QWidget& caixa) {
     return static_cast<const QLineEdit&>(caixa).text().isEmpty();
 }
 
-ui::TextBox& caixaDoFluxo(const ColunaDoRegistro& c) {
-    auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
-    if (!caixa) throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a next box");
-    return *caixa;
-}
-
 // A box of several lines waits for its gate as a text box does.
 void ligaPortao(QObject& janela, const ColunaDoRegistro& c) {
-    auto volta = [portao = c.portao] {
+    QWidget* portao = c.ajustes.portao;
+    if (!qobject_cast<QLineEdit*>(portao))
+        throw std::logic_error(portao->objectName().toStdString() + ": only a box can be a gate");
+    auto volta = [portao] {
         if (vazia(*portao) && portao->isEnabled()) portao->setFocus();
     };
-    if (auto* longa = qobject_cast<ui::MultiLineTextBox*>(c.controle))
-        QObject::connect(longa, &ui::MultiLineTextBox::gotFocus, &janela, volta);
-    else if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle))
-        QObject::connect(caixa, &ui::TextBox::gotFocus, &janela, volta);
+    if (c.tipoDeControle == Controle::Linhas)
+        QObject::connect(&linhas(c), &ui::MultiLineTextBox::gotFocus, &janela, volta);
+    else if (c.tipoDeControle == Controle::Caixa || c.tipoDeControle == Controle::Mascara)
+        QObject::connect(&caixa(c), &ui::TextBox::gotFocus, &janela, volta);
     else
         throw std::logic_error(c.controle->objectName().toStdString() + ": only a box has a gate");
+}
+
+bool eCaixa(const ColunaDoRegistro& c) {
+    return c.tipoDeControle == Controle::Caixa || c.tipoDeControle == Controle::Mascara;
+}
+
+// Where Enter in the row's box leads: the box the row names, or the next box
+// of the table the user enters; none for a row whose Enter is its handler's.
+QWidget* destinoDoEnter(const ColunasDoRegistro& colunas, ColunasDoRegistro::const_iterator linha) {
+    const ColunaDoRegistro& c = *linha;
+    if (c.ajustes.enter == Enter::DaJanela) return nullptr;
+    if (c.ajustes.proximo) {
+        if (!eCaixa(c))
+            throw std::logic_error(c.controle->objectName().toStdString() + ": only a text box has a next box");
+        return c.ajustes.proximo;
+    }
+    if (!eCaixa(c) || soMostrada(c) || c.tipo == TipoColuna::Avulsa) return nullptr;
+    const auto seguinte = std::find_if(linha + 1, colunas.end(), [&c](const ColunaDoRegistro& s) {
+        return s.controle != c.controle && !soMostrada(s) && s.tipo != TipoColuna::Botao;
+    });
+    return seguinte == colunas.end() ? nullptr : seguinte->controle;
 }
 
 }  // namespace
 
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas) {
-    for (const ColunaDoRegistro& c : colunas) {
-        if (c.portao) ligaPortao(janela, c);
-        if (QWidget* proximo = c.proximo)
-            QObject::connect(&caixaDoFluxo(c), &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
+    for (auto linha = colunas.begin(); linha != colunas.end(); ++linha) {
+        if (linha->ajustes.portao) ligaPortao(janela, *linha);
+        if (QWidget* proximo = destinoDoEnter(colunas, linha))
+            QObject::connect(&caixa(*linha), &ui::TextBox::keyPress, &janela, [proximo](int& keyAscii) {
                 if (keyAscii != ui::vbKeyReturn) return;
                 keyAscii = 0;
                 proximo->setFocus();

@@ -5,13 +5,10 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
-
-namespace ui {
-class TextBox;
-}
 
 namespace db {
 class Field;
@@ -19,71 +16,170 @@ class Recordset;
 }  // namespace db
 
 // A data window as a table of its fields, one row a control in the order the
-// user goes through them: each column of the row kept in one control in a way
-// of its own, the working boxes that keep no column, and the buttons between
-// the boxes in their place. One place writes the row, shows it, clears it,
-// locks it, orders the tab and leads Enter from box to box.
+// user goes through them: each column of the row kept in one control, the
+// working boxes that keep no column, and the buttons between the boxes in
+// their place. One place writes the row, shows it, clears it, locks it,
+// orders the tab and leads Enter from box to box.
+//
+// A row is made by its kind, which says what its value is, and says the rest
+// by name: colunaDe::dinheiro("Valor", TxtValor).portao(TxtCliente).vazio(Vazio::Zero).
+// The kind takes only the controls that can hold its value: a row given
+// another control throws as the table is built.
+
+// What a row's value is.
 enum class TipoColuna {
-    Texto,         // a text box's text
-    Codigo,        // a code kept as typed, shown with its zeros to the digits its box takes
-    Mascara,       // a masked box's whole text, literals and prompts included; shown when it holds a digit
-    Telefone,      // a phone box's whole text; shown through the phone mask
-    Cep,           // the postcode box, blank with its leading 0; shown when it holds a digit
-    CepMascarado,  // the same, shown through the postcode mask
-    Rotulo,        // a label's caption
-    Data,          // written only when a date was typed: a change keeps the stored date
-    DataOpcional,  // an empty box stores no date
-    Comissao,      // a number typed with a decimal comma; empty is 0
-    Valor,         // an amount typed with a decimal comma and thousands points; shown with both
-    Montante,      // money as Currency, empty stored as Null; shown "##,##0.00"
-    Inteiro,       // a weight or count as Currency, empty stored as Null; shown "##,##0"
-    MontanteEscrito,  // an amount kept as the text its box shows, empty text when empty; shown "##,##0.00"
-    InteiroEscrito,   // a weight kept the same way; shown "##,##0"
-    Etiqueta,      // the three-digit code a name box keeps out of sight, in its "Tag"; its row follows the box's
-    DataDoDocumento,  // a date box stored as a date, Null when it holds none
-    Opcao,         // an option button: on is true; off leaves it as clearing left it
-    OpcaoDoPar,    // the same, a stored off turning it off
-    Lista,         // the combo box's text
-    Botao,         // a button between the boxes, holding no column
-    TextoLongo,    // a box of several lines: its plain text
-    NumeroEscrito,  // a number kept as the text its box shows, Null when the box is blank; shown through
-                    // the row's pattern, Null as an empty box
-    Descricao,     // a label naming the code of the column before it; shown only when that code is stored
-    MascaraGravada,  // a masked box's whole text; any text stored is shown as it is, a pattern without a digit too
-    CepGravado,      // the postcode box, blank with its leading 0; any text stored is shown as it is
-    TextoFormatado,    // a text box's text; shown through the row's pattern, or as stored when it has none
-    NumeroFormatado,   // a weight or difference typed with a decimal comma, stored as a number, empty stored as
-                       // Null; shown through the row's pattern, or as stored when it has none
-    MontanteFormatado,  // money as Currency, empty stored as Null; shown through the row's pattern, or as stored
-                        // when it has none
-    ValorEmTexto,  // an amount kept as text in the form "1.234,56" (see formaDeValor), empty text when empty
-    CodigoDaCaixa,  // a code typed as a number, kept and shown with its zeros to the digits its box takes;
-                    // other text as typed
-    MontanteSimples,  // money as Currency, empty stored as Null; shown plain ("1234,5"), the box lays it out when left
-    Avulsa,        // a box of the window's own, holding no column: entered in its place, left as it is by clearing
-    MontanteDigitado,  // money as Currency, written only when its box holds text (text that is no amount as 0):
-                       // an empty box keeps the stored amount, Null in a new row; shown through the row's pattern,
-                       // or as stored when it has none
-    CodigoNoRotulo,  // a label showing a code with its zeros, as many digits as the row's pattern has ("000");
-                     // other text as stored
-    ValorOuZero,   // an amount as Valor keeps it, an empty box stored as 0
-    RotuloFormatado,  // a label's caption; shown through the row's pattern, or as stored when it has none
+    Texto,       // text as its control holds it: a box, a masked box, a box of several lines or a label
+    Codigo,      // a code, shown with its zeros: in a box (as many digits as the box takes) or a label
+    Dinheiro,    // money as Currency, typed with a decimal comma; shown "##,##0.00"
+    Quantidade,  // a weight, count or rate typed with a decimal comma, stored as Currency; shown "##,##0"
+    Data,        // a date in a masked box, stored as a date; an empty box stores Null
+    Opcao,       // an option button: on is true; a stored off leaves it as clearing left it
+    Escolha,     // the text of a combo box
+    Botao,       // a button between the boxes, holding no column
+    Avulsa,      // a control of the window's own, holding no column: entered in its place, left as it is by
+                 // clearing; Enter in it is its own, unless the row names a next box
+};
+
+// What an amount or a date stores when its box holds none.
+enum class Vazio {
+    Nulo,   // Null
+    Zero,   // 0 (text that is no amount too)
+    Texto,  // the box's text as it stands (a value kept as text)
+};
+
+// When the column is written.
+enum class Quando {
+    Sempre,
+    Preenchida,  // only when the box holds something: an empty box keeps the stored value, Null in a new row
+};
+
+// What the column keeps of the box.
+enum class Guarda {
+    Valor,     // the kind's value: the text of a text or code, the amount, the date
+    Numero,    // a plain number (a weight or difference), not Currency
+    Texto,     // the box's text as typed
+    Mostrado,  // the text as the row shows it: a code with its zeros, an amount "1.234,56"
+};
+
+// How the stored value is shown.
+struct Exibicao {
+    enum class Modo {
+        Guardado,   // as stored; a masked box keeps its mask for empty text
+        Padrao,     // through a pattern of digit places ("##,##0.00", "000")
+        ComDigito,  // a masked box's text, shown only when it holds a digit
+        Telefone,   // through the phone mask
+        Cep,        // through the postcode mask
+        Valor,      // an amount with two decimals and thousands points ("1.234,56")
+        Simples,    // an amount plain ("1234,5"): its box lays it out when left
+        DuasCasas,  // a number with two decimals, no thousands points ("12,50")
+    };
+    Modo modo = Modo::Guardado;
+    const char* padrao = nullptr;
+
+    constexpr Exibicao() = default;
+    constexpr Exibicao(Modo m) : modo(m) {}
+    // NOLINTNEXTLINE(google-explicit-constructor): a pattern is the usual way to say how a value is shown
+    constexpr Exibicao(const char* p) : modo(p ? Modo::Padrao : Modo::Guardado), padrao(p) {}
+
+    static constexpr Modo Guardado = Modo::Guardado;
+    static constexpr Modo ComDigito = Modo::ComDigito;
+    static constexpr Modo Telefone = Modo::Telefone;
+    static constexpr Modo Cep = Modo::Cep;
+    static constexpr Modo Valor = Modo::Valor;
+    static constexpr Modo Simples = Modo::Simples;
+    static constexpr Modo DuasCasas = Modo::DuasCasas;
 };
 
 // Whether locking the window (a stored row that may not change) disables the control.
 enum class Trava { Sim, Nao };
 
 struct ColunaDoRegistro {
-    const char* campo;  // null for a button, or for a working box that keeps no column
-    TipoColuna tipo;
-    QWidget* controle;
-    QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
-    QWidget* proximo = nullptr;  // where Enter moves; none: the box's own handler decides
-    Trava trava = Trava::Sim;
-    const char* formato = nullptr;  // the pattern a formatted kind shows its value through
+    // Where Enter in a text box leads.
+    enum class Enter {
+        Segue,     // to the box the row names, or else to the next box of the table
+        DaJanela,  // nowhere: the box's own handler decides
+    };
+    // What the control is, found once as the row is made.
+    enum class Controle { Caixa, Mascara, Rotulo, Linhas, Lista, Opcao, Botao, Outro };
+
+    const char* campo = nullptr;  // null for a button, or for a working box that keeps no column
+    TipoColuna tipo = TipoColuna::Texto;
+    QWidget* controle = nullptr;
+
+    // The settings of the row, each said by name with the calls below.
+    struct Ajustes {
+        QWidget* portao = nullptr;   // a box to fill first: while it is empty, the focus goes there
+        QWidget* proximo = nullptr;  // where Enter moves; none: the next box of the table
+        Enter enter = Enter::Segue;
+        Trava trava = Trava::Sim;
+        Vazio vazio = Vazio::Nulo;
+        Quando gravacao = Quando::Sempre;
+        Guarda guarda = Guarda::Valor;
+        Exibicao formato;
+        QString limpo;                  // the text a cleared masked box shows; none: its empty mask
+        bool naEtiqueta = false;        // a code kept out of sight in its name box's "Tag"
+        bool descreveCodigo = false;    // a label naming the code of the row before it
+        bool mostraDesligada = false;   // an option button a stored off turns off
+    } ajustes;
+    Controle tipoDeControle = Controle::Outro;
+
+    ColunaDoRegistro portao(QWidget* caixa) const { return com(&Ajustes::portao, caixa); }
+    ColunaDoRegistro proximo(QWidget* caixa) const { return com(&Ajustes::proximo, caixa); }
+    ColunaDoRegistro enterDaJanela() const { return com(&Ajustes::enter, Enter::DaJanela); }
+    ColunaDoRegistro trava(Trava t) const { return com(&Ajustes::trava, t); }
+    ColunaDoRegistro aberta() const { return trava(Trava::Nao); }
+    ColunaDoRegistro vazio(Vazio v) const { return com(&Ajustes::vazio, v); }
+    ColunaDoRegistro gravaSo(Quando g) const { return com(&Ajustes::gravacao, g); }
+    ColunaDoRegistro guarda(Guarda g) const { return com(&Ajustes::guarda, g); }
+    ColunaDoRegistro formato(Exibicao f) const { return com(&Ajustes::formato, f); }
+    ColunaDoRegistro limpaCom(const QString& texto) const { return com(&Ajustes::limpo, texto); }
+    // A code kept in its name box's "Tag"; its row follows the name's and is not entered.
+    ColunaDoRegistro naEtiqueta() const { return com(&Ajustes::naEtiqueta, true); }
+    // Shown only when the code of the row before it is stored.
+    ColunaDoRegistro descreveCodigo() const { return com(&Ajustes::descreveCodigo, true); }
+    ColunaDoRegistro mostraDesligada() const { return com(&Ajustes::mostraDesligada, true); }
+
+    // A row of the kind, its control checked against it: a control that
+    // cannot hold the kind's value throws std::logic_error.
+    ColunaDoRegistro(const char* campo, TipoColuna tipo, QWidget* controle);
+
+private:
+    template <typename T, typename V>
+    ColunaDoRegistro com(T Ajustes::*ajuste, V valor) const {
+        ColunaDoRegistro c = *this;
+        c.ajustes.*ajuste = std::move(valor);
+        return c;
+    }
 };
 
 using ColunasDoRegistro = std::vector<ColunaDoRegistro>;
+
+// The rows by kind.
+namespace colunaDe {
+inline ColunaDoRegistro texto(const char* campo, QWidget* controle) {
+    return ColunaDoRegistro(campo, TipoColuna::Texto, controle);
+}
+inline ColunaDoRegistro codigo(const char* campo, QWidget* controle) {
+    return ColunaDoRegistro(campo, TipoColuna::Codigo, controle);
+}
+inline ColunaDoRegistro dinheiro(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Dinheiro, caixa);
+}
+inline ColunaDoRegistro quantidade(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Quantidade, caixa);
+}
+inline ColunaDoRegistro data(const char* campo, QWidget* caixa) {
+    return ColunaDoRegistro(campo, TipoColuna::Data, caixa);
+}
+inline ColunaDoRegistro opcao(const char* campo, QWidget* botao) {
+    return ColunaDoRegistro(campo, TipoColuna::Opcao, botao);
+}
+inline ColunaDoRegistro escolha(const char* campo, QWidget* lista) {
+    return ColunaDoRegistro(campo, TipoColuna::Escolha, lista);
+}
+inline ColunaDoRegistro botao(QWidget* botao) { return ColunaDoRegistro(nullptr, TipoColuna::Botao, botao); }
+inline ColunaDoRegistro avulsa(QWidget* controle) { return ColunaDoRegistro(nullptr, TipoColuna::Avulsa, controle); }
+}  // namespace colunaDe
 
 // A column's value as its control holds it, read now to be written later.
 struct ValorDaColuna {
@@ -114,8 +210,9 @@ std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas);
 // Enables or disables every control the lock reaches; labels are only shown.
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // The text boxes' gates and Enter steps, heard by `janela`: a box whose gate
-// is empty (and enabled) hands the focus to it; Enter in a box with a next
-// one moves there and is dropped.
+// is empty (and enabled) hands the focus to it; Enter in a text box moves to
+// the box its row names, or else to the next box of the table, and is
+// dropped; a row whose Enter is the window's is left to its handler.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
 // An amount typed, in the form an amount kept as text takes: "1.234,56";
 // text that is no amount stays as it stands.

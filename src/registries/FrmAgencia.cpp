@@ -117,26 +117,26 @@ void FrmAgencia::criaControles() {
 
 ColunasDoRegistro FrmAgencia::chaveDaAgencia() const {
     return {
-        {"codigo", TipoColuna::Texto, TxtBanco},
-        {nullptr, TipoColuna::Botao, cmdPesquisa},
-        {"descbanco", TipoColuna::Rotulo, LblDescBanco},
-        {"agencia", TipoColuna::Texto, TxtAgencia, TxtBanco},
-        {nullptr, TipoColuna::Botao, CmdPesquisa1},
+        colunaDe::texto("codigo", TxtBanco).enterDaJanela(),
+        colunaDe::botao(cmdPesquisa),
+        colunaDe::texto("descbanco", LblDescBanco),
+        colunaDe::texto("agencia", TxtAgencia).portao(TxtBanco).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa1),
     };
 }
 
 // Nothing is typed about an agency before its number, nor a phone before its name.
 ColunasDoRegistro FrmAgencia::dadosDaAgencia() const {
     return {
-        {"nome", TipoColuna::Texto, TxtNome, TxtAgencia, TxtEndereco},
-        {"endereco", TipoColuna::Texto, TxtEndereco, TxtNome, Txtcidade},
-        {"cidade", TipoColuna::Texto, Txtcidade, TxtAgencia},
-        {nullptr, TipoColuna::Botao, CmdPesquisa2},
-        {"uf", TipoColuna::Rotulo, LblEstado},
-        {"cep", TipoColuna::Cep, TxtCep, Txtcidade, TxtTelefone},
-        {"telefone", TipoColuna::Mascara, TxtTelefone, TxtNome, TxtFax},
-        {nullptr, TipoColuna::Botao, CmdTelefoneR},
-        {"fax", TipoColuna::Mascara, TxtFax, TxtNome},
+        colunaDe::texto("nome", TxtNome).portao(TxtAgencia),
+        colunaDe::texto("endereco", TxtEndereco).portao(TxtNome),
+        colunaDe::texto("cidade", Txtcidade).portao(TxtAgencia).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa2),
+        colunaDe::texto("uf", LblEstado),
+        colunaDe::texto("cep", TxtCep).formato(Exibicao::ComDigito).limpaCom(CepLimpo).portao(Txtcidade),
+        colunaDe::texto("telefone", TxtTelefone).formato(Exibicao::ComDigito).portao(TxtNome),
+        colunaDe::botao(CmdTelefoneR),
+        colunaDe::texto("fax", TxtFax).formato(Exibicao::ComDigito).portao(TxtNome).enterDaJanela(),
     };
 }
 

@@ -80,9 +80,10 @@ void FrmAutorizadores::criaCampoCargo() {
     LblDescricao->setObjectName("LblDescricao");
     LblDescricao->setFont(QFont(QStringLiteral("Courier New"), 9));
 
-    adicionaCampo({{"codcargo", TipoColuna::Texto, TxtCodCargo}, QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
-    adicionaCampo({{nullptr, TipoColuna::Botao, CmdPesquisa1}});
-    adicionaCampo({{"desccargo", TipoColuna::Rotulo, LblDescricao}});
+    adicionaCampo(
+        {colunaDe::texto("codcargo", TxtCodCargo), QStringLiteral("O campo de codigo do cargo não deve ficar vazio.")});
+    adicionaCampo({colunaDe::botao(CmdPesquisa1)});
+    adicionaCampo({colunaDe::texto("desccargo", LblDescricao)});
 
     ui::connectHandlersByName(*this);
 }

@@ -40,18 +40,18 @@ ConfiguracaoJanela configuracao() {
 // typed to find it.
 ColunasDoRegistro dadosDoBairro(const FrmBairro& j) {
     return {
-        {"Estado", TipoColuna::Rotulo, j.LblUf},
-        {"Cep", TipoColuna::Cep, j.txtCep},
+        colunaDe::texto("Estado", j.LblUf),
+        colunaDe::texto("Cep", j.txtCep).formato(Exibicao::ComDigito).limpaCom(CepLimpo),
     };
 }
 
 // The district's boxes in the order Tab goes through them.
 ColunasDoRegistro colunas(const FrmBairro& j) {
     ColunasDoRegistro colunas = {
-        {"Cidade", TipoColuna::Texto, j.Txtcidade},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"Descricao", TipoColuna::Texto, j.TxtBairro},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa},
+        colunaDe::texto("Cidade", j.Txtcidade),
+        colunaDe::botao(j.CmdPesquisa1),
+        colunaDe::texto("Descricao", j.TxtBairro),
+        colunaDe::botao(j.CmdPesquisa),
     };
     const ColunasDoRegistro dados = dadosDoBairro(j);
     colunas.insert(colunas.end(), dados.begin(), dados.end());

@@ -57,7 +57,7 @@ FrmBanco::FrmBanco(QWidget* parent)
     TxtAbreviacao->setCaseMode(ui::TextBox::CaseMode::Upper);
     TxtAbreviacao->setDiscardLeadingSpace(true);
     ui::setGeometryTwips(*TxtAbreviacao, 1080, 1170, 1935, 315);
-    adicionaCampo({{"abreviacao", TipoColuna::Texto, TxtAbreviacao},
+    adicionaCampo({colunaDe::texto("abreviacao", TxtAbreviacao),
                    QStringLiteral("O campo de abreviação do banco não deve ficar vazio.")});
     ui::connectHandlersByName(*this);
 }

@@ -86,17 +86,17 @@ void FrmCidade::criaControles() {
 // The state box lets the focus in only once a name was confirmed: its own handler guards it.
 ColunasDoRegistro FrmCidade::dadosDaCidade() const {
     return {
-        {"Estado", TipoColuna::Texto, TxtSigla},
-        {nullptr, TipoColuna::Botao, CmdPesquisa},
-        {"descestado", TipoColuna::Rotulo, LblDescricao},
-        {"Cep", TipoColuna::Cep, TxtCep, TxtSigla},
+        colunaDe::texto("Estado", TxtSigla).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa),
+        colunaDe::texto("descestado", LblDescricao),
+        colunaDe::texto("Cep", TxtCep).formato(Exibicao::ComDigito).limpaCom(CepLimpo).portao(TxtSigla).enterDaJanela(),
     };
 }
 
 ColunasDoRegistro FrmCidade::colunas() const {
     ColunasDoRegistro colunas = {
-        {"Municipio", TipoColuna::Texto, TxtCidade},
-        {nullptr, TipoColuna::Botao, CmdPesquisa1},
+        colunaDe::texto("Municipio", TxtCidade).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa1),
     };
     const ColunasDoRegistro dados = dadosDaCidade();
     colunas.insert(colunas.end(), dados.begin(), dados.end());

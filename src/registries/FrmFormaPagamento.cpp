@@ -115,13 +115,13 @@ void FrmFormaPagamento::criaCampos() {
     ui::setGeometryTwips(*TxtDias2, 5280, 2070, 615, 315);
     TxtDias2->setEnabled(false);
 
-    adicionaCampo({{"Parcela", TipoColuna::Texto, TxtParcela},
+    adicionaCampo({colunaDe::texto("Parcela", TxtParcela),
                    QStringLiteral("O campo de qtd. de parcelas não deve ficar vazio ou ser zero.")});
-    adicionaCampo({{"OptSim", TipoColuna::Opcao, OptSim}, {}, {}, true});
-    adicionaCampo({{"OptNao", TipoColuna::Opcao, OptNao}});
-    adicionaCampo({{"Dias1", TipoColuna::Texto, TxtDias1},
+    adicionaCampo({colunaDe::opcao("OptSim", OptSim), {}, {}, true});
+    adicionaCampo({colunaDe::opcao("OptNao", OptNao)});
+    adicionaCampo({colunaDe::texto("Dias1", TxtDias1),
                    QStringLiteral("O campo de qtd. de dias para vencimento da 1ª parcela não deve ficar vazio.")});
-    adicionaCampo({{"Dias2", TipoColuna::Texto, TxtDias2},
+    adicionaCampo({colunaDe::texto("Dias2", TxtDias2),
                    QStringLiteral("O campo de qtd. de dias para vencimento da 2ª parcela não deve ficar vazio.")});
 
     soNumeros(TxtDias1);

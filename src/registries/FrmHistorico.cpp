@@ -58,7 +58,7 @@ FrmHistorico::FrmHistorico(QWidget* parent)
     TxtTipo->setCaseMode(ui::TextBox::CaseMode::Upper);
     ui::setGeometryTwips(*TxtTipo, 1080, 1170, 375, 315);
     LblLegendaTipo = criaRotulo(Frame1, QStringLiteral("(C)rédito - (D)ébito"), 1560, 1200, 2000);
-    adicionaCampo({{"tipo", TipoColuna::Texto, TxtTipo}, QStringLiteral("O campo de tipo de histórico não deve ficar vazio."),
+    adicionaCampo({colunaDe::texto("tipo", TxtTipo), QStringLiteral("O campo de tipo de histórico não deve ficar vazio."),
                    QStringLiteral("O campo de tipo do histórico não deve ficar vazio.")});
     ui::connectHandlersByName(*this);
 }

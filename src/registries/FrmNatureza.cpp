@@ -60,7 +60,7 @@ FrmNatureza::FrmNatureza(QWidget* parent)
     TxtAbreviacao->setCaseMode(ui::TextBox::CaseMode::Proper);
     TxtAbreviacao->setDiscardLeadingSpace(true);
     ui::setGeometryTwips(*TxtAbreviacao, 1080, 1170, 3735, 315);
-    adicionaCampo({{"Abreviacao", TipoColuna::Texto, TxtAbreviacao},
+    adicionaCampo({colunaDe::texto("Abreviacao", TxtAbreviacao),
                    QStringLiteral("O campo de abreviação da natureza não deve ficar vazio.")});
     ui::connectHandlersByName(*this);
 }

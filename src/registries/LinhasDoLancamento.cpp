@@ -46,22 +46,33 @@ ui::MaskEdBox* LinhasDoLancamento::data(const QString& rotulo, const QString& no
     return caixa;
 }
 
+namespace {
+
+ColunaDoRegistro linhaDoCodigo(const char* campo, const LancamentoDaFicha::Codigo& codigo) {
+    const ColunaDoRegistro linha = codigo.comZeros ? colunaDe::codigo(campo, codigo.caixa).guarda(Guarda::Mostrado)
+                                                   : colunaDe::texto(campo, codigo.caixa);
+    return linha.enterDaJanela();
+}
+
+}  // namespace
+
 ColunasDoRegistro colunasDoLancamento(const LancamentoDaFicha& l) {
-    using T = TipoColuna;
+    const ColunaDoRegistro valor =
+        l.valorEmDinheiro ? colunaDe::dinheiro("Valor", l.valor) : colunaDe::texto("Valor", l.valor);
     return {
         l.codigo,
-        {l.titular, l.doTitular.tipo, l.doTitular.caixa, l.portaoDoTitular},
-        {nullptr, T::Botao, l.doTitular.botao},
-        {l.nomeDoTitular, T::Rotulo, l.doTitular.nome},
-        {"Responsavel", l.responsavel.tipo, l.responsavel.caixa, l.doTitular.caixa},
-        {nullptr, T::Botao, l.responsavel.botao},
-        {"DescResponsavel", T::Rotulo, l.responsavel.nome},
-        {"Historico", l.historico.tipo, l.historico.caixa, l.responsavel.caixa},
-        {nullptr, T::Botao, l.historico.botao},
-        {"DescHistorico", T::Rotulo, l.historico.nome},
-        {"Valor", l.tipoDoValor, l.valor, l.portaoDoValor},
-        {"Processamento", T::DataDoDocumento, l.data},
-        {nullptr, T::Botao, l.calendario},
-        {"Observacoes", T::Texto, l.observacao, l.portaoDaObservacao},
+        linhaDoCodigo(l.titular, l.doTitular).portao(l.portaoDoTitular),
+        colunaDe::botao(l.doTitular.botao),
+        colunaDe::texto(l.nomeDoTitular, l.doTitular.nome),
+        linhaDoCodigo("Responsavel", l.responsavel).portao(l.doTitular.caixa),
+        colunaDe::botao(l.responsavel.botao),
+        colunaDe::texto("DescResponsavel", l.responsavel.nome),
+        linhaDoCodigo("Historico", l.historico).portao(l.responsavel.caixa),
+        colunaDe::botao(l.historico.botao),
+        colunaDe::texto("DescHistorico", l.historico.nome),
+        valor.portao(l.portaoDoValor).enterDaJanela(),
+        colunaDe::data("Processamento", l.data).enterDaJanela(),
+        colunaDe::botao(l.calendario),
+        colunaDe::texto("Observacoes", l.observacao).portao(l.portaoDaObservacao).enterDaJanela(),
     };
 }

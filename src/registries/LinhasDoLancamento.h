@@ -56,7 +56,7 @@ private:
 // and its amount, and what the holder, the amount and the observation wait for.
 struct LancamentoDaFicha {
     struct Codigo {
-        TipoColuna tipo;
+        bool comZeros;  // kept with the zeros of its code; false: as typed
         ui::TextBox* caixa;
         ui::CommandButton* botao;
         ui::Label* nome;
@@ -68,7 +68,7 @@ struct LancamentoDaFicha {
     QWidget* portaoDoTitular;
     Codigo responsavel;
     Codigo historico;
-    TipoColuna tipoDoValor;
+    bool valorEmDinheiro;  // the amount kept as money; false: as typed
     ui::TextBox* valor;
     QWidget* portaoDoValor;
     ui::MaskEdBox* data;

@@ -23,18 +23,18 @@ db::Database& banco() { return Sessao().BancoDados; }
 // already on screen.
 ColunasDoRegistro subgrupo(const RegistroDeSubgrupo& j) {
     return {
-        {"CodSubGrupo", TipoColuna::CodigoDaCaixa, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa1},
-        {"DescSubGrupo", TipoColuna::Texto, j.TxtDescricao},
+        colunaDe::codigo("CodSubGrupo", j.TxtCodigo).guarda(Guarda::Mostrado),
+        colunaDe::botao(j.CmdPesquisa1),
+        colunaDe::texto("DescSubGrupo", j.TxtDescricao),
     };
 }
 
 // The subgroup's boxes in the order Tab goes through them, its group first.
 ColunasDoRegistro colunas(const RegistroDeSubgrupo& j) {
     ColunasDoRegistro colunas = {
-        {"CodGrupo", TipoColuna::Texto, j.TxtCodGrupo},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa},
-        {"DescGrupo", TipoColuna::Rotulo, j.LblGrupo},
+        colunaDe::texto("CodGrupo", j.TxtCodGrupo),
+        colunaDe::botao(j.CmdPesquisa),
+        colunaDe::texto("DescGrupo", j.LblGrupo),
     };
     const ColunasDoRegistro proprias = subgrupo(j);
     colunas.insert(colunas.end(), proprias.begin(), proprias.end());

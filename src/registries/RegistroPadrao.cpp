@@ -66,7 +66,7 @@ void RegistroPadrao::criaControles() {
     connect(TxtDescricao, &ui::TextBox::gotFocus, this, [this] { TxtDescricao_GotFocus(); });
     connect(TxtDescricao, &ui::TextBox::lostFocus, this, [this] { TxtDescricao_LostFocus(); });
     connect(CmdPesquisa, &ui::CommandButton::clicked, this, [this] { CmdPesquisa_Click(); });
-    colunas_.push_back({campoDescricao_.constData(), TipoColuna::Texto, TxtDescricao});
+    colunas_.push_back(colunaDe::texto(campoDescricao_.constData(), TxtDescricao));
     ordenaCampos();
 }
 

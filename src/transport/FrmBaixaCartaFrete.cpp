@@ -66,39 +66,38 @@ void FrmBaixaCartaFrete::criaControles() {
     ui::connectHandlersByName(*this);
     ligaSecao();
     recolhe();
-    ligaTabela(campos(), {{"Valor", TipoColuna::MontanteFormatado, TxtValor, Exibido | GravaSaldo, nullptr, Trava::Sim}},
+    ligaTabela(campos(), {{colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Guardado), Exibido | GravaSaldo}},
                {CmdBaixaAd, CmdBaixaSD, CmdBaixar, CmdLimpar, CmdFechar});
 }
 
 // The letter's data, shown as stored and never written here; the goods value,
 // which the balance writes, is typed after the arrival date.
 std::vector<JanelaDeBaixa::Campo> FrmBaixaCartaFrete::campos() {
-    using T = TipoColuna;
     return {
         // The number is shown and sought by its own handlers.
-        {nullptr, T::Texto, TxtCartaFrete, Nenhuma},
-        {nullptr, T::Botao, CmdPesquisa1, Nenhuma},
-        {"Conhecimento", T::Texto, TxtConhecimento, Exibido},
-        {"Data", T::DataDoDocumento, TxtData, Exibido},
-        {"Origem", T::Texto, TxtOrigem, Exibido},
-        {"DescOrigem", T::Rotulo, LblDescOrigem, Descricao},
-        {"Destino", T::Texto, TxtDestino, Exibido},
-        {"DescDestino", T::Rotulo, LblDescDestino, Descricao},
-        {"DescLocalColeta", T::Texto, TxtColeta, Exibido},
-        {"DescLocalEntrega", T::Texto, TxtEntrega, Exibido},
-        {"Produto", T::Texto, TxtProduto, Exibido},
-        {"DescProduto", T::Rotulo, LblDescProduto, Descricao},
-        {"Motorista", T::Texto, TxtMotorista, Exibido},
-        {"DescMotorista", T::Rotulo, LblDescMotorista, Descricao},
-        {"Veiculo", T::Texto, TxtVeiculo, Exibido},
-        {"DescVeiculo", T::Rotulo, LblDescVeiculo, Descricao},
-        {"FreteC", T::Texto, TxtFreteEmpresa, Exibido},
-        {"Frete", T::Texto, TxtFreteMotorista, Exibido},
-        {"Icms", T::Texto, TxtIcms, Exibido},
-        {"NotaFiscal", T::Texto, TxtNotaFiscal, Exibido},
-        {"Tolerancia", T::Texto, TxtTolerancia, Exibido},
-        {"PesoSaida", T::Texto, TxtPesoSaida, Exibido},
-        {"Observacao", T::Texto, TxtObservacao, Exibido},
+        {colunaDe::texto(nullptr, TxtCartaFrete).aberta(), Nenhuma},
+        {colunaDe::botao(CmdPesquisa1).aberta(), Nenhuma},
+        {colunaDe::texto("Conhecimento", TxtConhecimento).aberta(), Exibido},
+        {colunaDe::data("Data", TxtData).aberta(), Exibido},
+        {colunaDe::texto("Origem", TxtOrigem).aberta(), Exibido},
+        {colunaDe::texto("DescOrigem", LblDescOrigem), Descricao},
+        {colunaDe::texto("Destino", TxtDestino).aberta(), Exibido},
+        {colunaDe::texto("DescDestino", LblDescDestino), Descricao},
+        {colunaDe::texto("DescLocalColeta", TxtColeta).aberta(), Exibido},
+        {colunaDe::texto("DescLocalEntrega", TxtEntrega).aberta(), Exibido},
+        {colunaDe::texto("Produto", TxtProduto).aberta(), Exibido},
+        {colunaDe::texto("DescProduto", LblDescProduto), Descricao},
+        {colunaDe::texto("Motorista", TxtMotorista).aberta(), Exibido},
+        {colunaDe::texto("DescMotorista", LblDescMotorista), Descricao},
+        {colunaDe::texto("Veiculo", TxtVeiculo).aberta(), Exibido},
+        {colunaDe::texto("DescVeiculo", LblDescVeiculo), Descricao},
+        {colunaDe::texto("FreteC", TxtFreteEmpresa).aberta(), Exibido},
+        {colunaDe::texto("Frete", TxtFreteMotorista).aberta(), Exibido},
+        {colunaDe::texto("Icms", TxtIcms).aberta(), Exibido},
+        {colunaDe::texto("NotaFiscal", TxtNotaFiscal).aberta(), Exibido},
+        {colunaDe::texto("Tolerancia", TxtTolerancia).aberta(), Exibido},
+        {colunaDe::texto("PesoSaida", TxtPesoSaida).aberta(), Exibido},
+        {colunaDe::texto("Observacao", TxtObservacao).aberta(), Exibido},
     };
 }
 

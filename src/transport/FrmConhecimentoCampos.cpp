@@ -274,10 +274,10 @@ void FrmConhecimento::ligaCaixasDeValor() {
     // when left, but the volume, typed freely; the insurance boxes let no lone
     // comma stand, and the amount is left as typed.
     for (const ColunaDoRegistro& c : campos()) {
-        auto* caixa = static_cast<ui::TextBox*>(c.controle);
-        if (c.tipo == TipoColuna::Montante)
+        auto* caixa = qobject_cast<ui::TextBox*>(c.controle);
+        if (c.tipo == TipoColuna::Dinheiro)
             valores_.push_back({caixa, false, caixa != TxtPSeguro && caixa != TxtSeguro, caixa != TxtSeguro});
-        else if (c.tipo == TipoColuna::Inteiro && caixa != TxtVolume)
+        else if (c.tipo == TipoColuna::Quantidade && caixa != TxtVolume)
             valores_.push_back({caixa, true, false, true});
     }
     // The driver's freight counts with the rate as typed, before leaving rounds it.

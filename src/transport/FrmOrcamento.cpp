@@ -61,49 +61,58 @@ FrmOrcamento::FrmOrcamento(QWidget* parent) : JanelaDeTransporte(parent) {
 // after the print choice: a total sends the focus to the product, so Tab from
 // the print choice goes back there and never stops in a box worked out alone.
 ColunasDoRegistro FrmOrcamento::colunas() {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
-    const Trava fechada = Trava::Sim;
     const char* const valor = "###,##0.00";
     return {
-        {nullptr, T::Texto, TxtCodigo, nullptr, TxtData},
-        {nullptr, T::Botao, CmdCodigo},
-        {"Data", T::DataDoDocumento, TxtData},
-        {nullptr, T::Botao, CmdData},
-        {"Cliente", T::Texto, TxtCliente, TxtData},
-        {nullptr, T::Botao, CmdCliente},
-        {nullptr, T::Texto, TxtDescCliente, TxtData},
-        {"Empresa", T::Texto, TxtEmpresa, TxtCodigo},
-        {nullptr, T::Botao, CmdEmpresa},
-        {nullptr, T::Rotulo, LblDescEmpresa},
-        {"AC", T::Texto, TxtAC, TxtCliente, TxtTelefone, aberta},
-        {"Telefone", T::Telefone, TxtTelefone, nullptr, TxtAutoriza, aberta},
-        {"Responsavel", T::Texto, TxtAutoriza, TxtCliente},
-        {nullptr, T::Botao, CmdAutoriza},
-        {nullptr, T::Texto, TxtDescAutoriza, TxtCliente},
-        {"Historico", T::TextoLongo, TxtHistorico},
-        {"coleta", T::Texto, TxtColeta},
-        {nullptr, T::Botao, CmdLocalC, nullptr, nullptr, aberta},
-        {"entrega", T::Texto, TxtEntrega, TxtColeta},
-        {nullptr, T::Botao, CmdLocalE, nullptr, nullptr, aberta},
-        {"distancia", T::NumeroEscrito, TxtDistancia, TxtCliente, TxtFreteEmpresa, fechada, "###,###,##0"},
-        {"freteempresa", T::NumeroEscrito, TxtFreteEmpresa, nullptr, nullptr, fechada, valor},
-        {"pedagio", T::NumeroEscrito, TxtPedagio, TxtCliente, nullptr, fechada, valor},
-        {"icms", T::NumeroEscrito, TxtIcms, TxtEntrega, nullptr, fechada, valor},
-        {"margemlucro", T::NumeroEscrito, TxtMargemLucro, TxtCliente, nullptr, fechada, "##0"},
-        {"sugestao", T::NumeroEscrito, TxtSugestao, TxtCliente, nullptr, fechada, valor},
-        {nullptr, T::Texto, TxtServico, TxtAutoriza},
-        {nullptr, T::Texto, TxtDescServico},
-        {nullptr, T::Texto, TxtValor, TxtServico},
-        {nullptr, T::Botao, LstItens, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdExcluirItem},
-        {"DataPrevisao", T::DataDoDocumento, TxtDataPrevisao, TxtAutoriza},
-        {nullptr, T::Botao, CmdDataPrevisao},
-        {"Ajuste", T::Montante, TxtAjuste, TxtAutoriza},
-        {nullptr, T::Botao, OptRpt, nullptr, nullptr, aberta},
-        {nullptr, T::Texto, TxtSubTotal},
-        {nullptr, T::Texto, TxtTotal},
-        {nullptr, T::Botao, OptCarta, nullptr, nullptr, aberta},
+        colunaDe::texto(nullptr, TxtCodigo),
+        colunaDe::botao(CmdCodigo),
+        colunaDe::data("Data", TxtData).enterDaJanela(),
+        colunaDe::botao(CmdData),
+        colunaDe::texto("Cliente", TxtCliente).portao(TxtData).enterDaJanela(),
+        colunaDe::botao(CmdCliente),
+        colunaDe::texto(nullptr, TxtDescCliente).portao(TxtData).enterDaJanela(),
+        colunaDe::texto("Empresa", TxtEmpresa).portao(TxtCodigo).enterDaJanela(),
+        colunaDe::botao(CmdEmpresa),
+        colunaDe::texto(nullptr, LblDescEmpresa),
+        colunaDe::texto("AC", TxtAC).portao(TxtCliente).aberta(),
+        colunaDe::texto("Telefone", TxtTelefone).formato(Exibicao::Telefone).aberta(),
+        colunaDe::texto("Responsavel", TxtAutoriza).portao(TxtCliente).enterDaJanela(),
+        colunaDe::botao(CmdAutoriza),
+        colunaDe::texto(nullptr, TxtDescAutoriza).portao(TxtCliente).enterDaJanela(),
+        colunaDe::texto("Historico", TxtHistorico),
+        colunaDe::texto("coleta", TxtColeta).enterDaJanela(),
+        colunaDe::botao(CmdLocalC).aberta(),
+        colunaDe::texto("entrega", TxtEntrega).portao(TxtColeta).enterDaJanela(),
+        colunaDe::botao(CmdLocalE).aberta(),
+        colunaDe::quantidade("distancia", TxtDistancia).guarda(Guarda::Texto).formato("###,###,##0").portao(TxtCliente),
+        colunaDe::dinheiro("freteempresa", TxtFreteEmpresa).guarda(Guarda::Texto).formato(valor).enterDaJanela(),
+        colunaDe::dinheiro("pedagio", TxtPedagio)
+            .guarda(Guarda::Texto)
+            .formato(valor)
+            .portao(TxtCliente)
+            .enterDaJanela(),
+        colunaDe::dinheiro("icms", TxtIcms).guarda(Guarda::Texto).formato(valor).portao(TxtEntrega).enterDaJanela(),
+        colunaDe::quantidade("margemlucro", TxtMargemLucro)
+            .guarda(Guarda::Texto)
+            .formato("##0")
+            .portao(TxtCliente)
+            .enterDaJanela(),
+        colunaDe::dinheiro("sugestao", TxtSugestao)
+            .guarda(Guarda::Texto)
+            .formato(valor)
+            .portao(TxtCliente)
+            .enterDaJanela(),
+        colunaDe::texto(nullptr, TxtServico).portao(TxtAutoriza).enterDaJanela(),
+        colunaDe::texto(nullptr, TxtDescServico).enterDaJanela(),
+        colunaDe::texto(nullptr, TxtValor).portao(TxtServico).enterDaJanela(),
+        colunaDe::avulsa(LstItens).aberta(),
+        colunaDe::botao(CmdExcluirItem),
+        colunaDe::data("DataPrevisao", TxtDataPrevisao).portao(TxtAutoriza).enterDaJanela(),
+        colunaDe::botao(CmdDataPrevisao),
+        colunaDe::dinheiro("Ajuste", TxtAjuste).portao(TxtAutoriza).enterDaJanela(),
+        colunaDe::botao(OptRpt).aberta(),
+        colunaDe::texto(nullptr, TxtSubTotal).enterDaJanela(),
+        colunaDe::texto(nullptr, TxtTotal).enterDaJanela(),
+        colunaDe::botao(OptCarta).aberta(),
     };
 }
 

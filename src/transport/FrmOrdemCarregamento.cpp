@@ -74,33 +74,31 @@ void FrmOrdemCarregamento::criaControles() {
 // two product lines and the tolerance stay open. The amounts and weights are
 // kept as the text their boxes show, the tolerance in its own pattern.
 ColunasDoRegistro FrmOrdemCarregamento::colunas() {
-    using T = TipoColuna;
-    const Trava aberta = Trava::Nao;
     ColunasDoRegistro colunas = {
-        {"CartaFrete", T::Texto, TxtCartaFrete, nullptr, nullptr, aberta},
-        {nullptr, T::Botao, CmdPesquisa1},
-        {"Data", T::DataDoDocumento, TxtData, TxtCartaFrete},
-        {nullptr, T::Botao, CmdCalendario},
-        {"local", T::Texto, TxtLocal, TxtCartaFrete, nullptr, aberta},
-        {nullptr, T::Botao, CmdLocal, nullptr, nullptr, aberta},
-        {"Origem", T::Codigo, TxtOrigem, TxtData},
-        {nullptr, T::Botao, CmdPesquisa2},
-        {"DescOrigem", T::Rotulo, LblDescOrigem},
-        {"DescLocalColeta", T::Texto, TxtColeta, TxtOrigem},
-        {nullptr, T::Botao, CmdPesquisa8},
-        {"Destino", T::Codigo, TxtDestino, TxtOrigem},
-        {nullptr, T::Botao, CmdPesquisa3},
-        {"DescDestino", T::Rotulo, LblDescDestino},
-        {"DescLocalEntrega", T::Texto, TxtEntrega, TxtDestino},
-        {nullptr, T::Botao, CmdPesquisa9},
-        {"produto", T::Codigo, TxtProduto, TxtDestino},
-        {nullptr, T::Botao, CmdPesquisa4},
-        {"DescProduto", T::Rotulo, LblDescProduto},
-        {"especie", T::Codigo, TxtEspecie, TxtProduto, nullptr, aberta},
-        {nullptr, T::Botao, CmdEspecie, nullptr, nullptr, aberta},
-        {"Descespecie", T::Rotulo, LblDescEspecie},
-        {"Pedido", T::Texto, TxtPedido, TxtProduto, TxtPesoSaida},
-        {"PesoSaida", T::InteiroEscrito, TxtPesoSaida},
+        colunaDe::texto("CartaFrete", TxtCartaFrete).enterDaJanela().aberta(),
+        colunaDe::botao(CmdPesquisa1),
+        colunaDe::data("Data", TxtData).portao(TxtCartaFrete).enterDaJanela(),
+        colunaDe::botao(CmdCalendario),
+        colunaDe::texto("local", TxtLocal).portao(TxtCartaFrete).enterDaJanela().aberta(),
+        colunaDe::botao(CmdLocal).aberta(),
+        colunaDe::codigo("Origem", TxtOrigem).portao(TxtData).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa2),
+        colunaDe::texto("DescOrigem", LblDescOrigem),
+        colunaDe::texto("DescLocalColeta", TxtColeta).portao(TxtOrigem).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa8),
+        colunaDe::codigo("Destino", TxtDestino).portao(TxtOrigem).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa3),
+        colunaDe::texto("DescDestino", LblDescDestino),
+        colunaDe::texto("DescLocalEntrega", TxtEntrega).portao(TxtDestino).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa9),
+        colunaDe::codigo("produto", TxtProduto).portao(TxtDestino).enterDaJanela(),
+        colunaDe::botao(CmdPesquisa4),
+        colunaDe::texto("DescProduto", LblDescProduto),
+        colunaDe::codigo("especie", TxtEspecie).portao(TxtProduto).enterDaJanela().aberta(),
+        colunaDe::botao(CmdEspecie).aberta(),
+        colunaDe::texto("Descespecie", LblDescEspecie),
+        colunaDe::texto("Pedido", TxtPedido).portao(TxtProduto),
+        colunaDe::quantidade("PesoSaida", TxtPesoSaida).guarda(Guarda::Texto).vazio(Vazio::Texto).enterDaJanela(),
     };
     // The second and third product lines, whose columns are named as the first's with the line's number.
     struct Linha {
@@ -120,26 +118,39 @@ ColunasDoRegistro FrmOrdemCarregamento::colunas() {
           {TxtProduto3, SSCommand3, LblDescProduto3, TxtEspecie3, SSCommand4, LblDescEspecie3, TxtPedido3,
            TxtPesoSaida3, {"produto3", "DescProduto3", "especie3", "Descespecie3", "Pedido3", "PesoSaida3"}}})
         colunas.insert(colunas.end(),
-                       {{l.campos[0], T::Codigo, l.produto, TxtDestino, nullptr, aberta},
-                        {nullptr, T::Botao, l.botaoProduto, nullptr, nullptr, aberta},
-                        {l.campos[1], T::Rotulo, l.descProduto},
-                        {l.campos[2], T::Codigo, l.especie, l.produto, nullptr, aberta},
-                        {nullptr, T::Botao, l.botaoEspecie, nullptr, nullptr, aberta},
-                        {l.campos[3], T::Rotulo, l.descEspecie},
-                        {l.campos[4], T::Texto, l.pedido, l.produto, l.peso, aberta},
-                        {l.campos[5], T::InteiroEscrito, l.peso, nullptr, nullptr, aberta}});
-    colunas.insert(colunas.end(), {{"Motorista", T::Codigo, TxtMotorista, TxtProduto},
-                                   {nullptr, T::Botao, CmdPesquisa5},
-                                   {"DescMotorista", T::Rotulo, LblDescMotorista},
-                                   {"Veiculo", T::Texto, TxtVeiculo, TxtProduto},
-                                   {nullptr, T::Botao, CmdPesquisa6},
-                                   {"DescVeiculo", T::Rotulo, LblDescVeiculo},
-                                   {"FreteC", T::MontanteEscrito, TxtFreteEmpresa},
-                                   {"Frete", T::MontanteEscrito, TxtFreteMotorista},
-                                   {"Adiantamento", T::MontanteEscrito, TxtAdiantamento},
-                                   {"tolerancia", T::Texto, TxtTolerancia, nullptr, nullptr, aberta},
-                                   {"adiantP", T::Texto, TxtAdiantP, TxtProduto, TxtSaldoP},
-                                   {"saldop", T::Texto, TxtSaldoP, TxtProduto}});
+                       {colunaDe::codigo(l.campos[0], l.produto).portao(TxtDestino).enterDaJanela().aberta(),
+                        colunaDe::botao(l.botaoProduto).aberta(),
+                        colunaDe::texto(l.campos[1], l.descProduto),
+                        colunaDe::codigo(l.campos[2], l.especie).portao(l.produto).enterDaJanela().aberta(),
+                        colunaDe::botao(l.botaoEspecie).aberta(),
+                        colunaDe::texto(l.campos[3], l.descEspecie),
+                        colunaDe::texto(l.campos[4], l.pedido).portao(l.produto).aberta(),
+                        colunaDe::quantidade(l.campos[5], l.peso)
+                            .guarda(Guarda::Texto)
+                            .vazio(Vazio::Texto)
+                            .enterDaJanela()
+                            .aberta()});
+    colunas.insert(colunas.end(), {colunaDe::codigo("Motorista", TxtMotorista).portao(TxtProduto).enterDaJanela(),
+                                   colunaDe::botao(CmdPesquisa5),
+                                   colunaDe::texto("DescMotorista", LblDescMotorista),
+                                   colunaDe::texto("Veiculo", TxtVeiculo).portao(TxtProduto).enterDaJanela(),
+                                   colunaDe::botao(CmdPesquisa6),
+                                   colunaDe::texto("DescVeiculo", LblDescVeiculo),
+                                   colunaDe::dinheiro("FreteC", TxtFreteEmpresa)
+                                       .guarda(Guarda::Texto)
+                                       .vazio(Vazio::Texto)
+                                       .enterDaJanela(),
+                                   colunaDe::dinheiro("Frete", TxtFreteMotorista)
+                                       .guarda(Guarda::Texto)
+                                       .vazio(Vazio::Texto)
+                                       .enterDaJanela(),
+                                   colunaDe::dinheiro("Adiantamento", TxtAdiantamento)
+                                       .guarda(Guarda::Texto)
+                                       .vazio(Vazio::Texto)
+                                       .enterDaJanela(),
+                                   colunaDe::texto("tolerancia", TxtTolerancia).enterDaJanela().aberta(),
+                                   colunaDe::texto("adiantP", TxtAdiantP).portao(TxtProduto),
+                                   colunaDe::texto("saldop", TxtSaldoP).portao(TxtProduto).enterDaJanela()});
     return colunas;
 }
 

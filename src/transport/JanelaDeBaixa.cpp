@@ -198,36 +198,35 @@ void JanelaDeBaixa::criaBlocoDeSituacao(int yTitulo, int larguraTitulo, int yLin
 // ---- the table --------------------------------------------------------------
 
 std::vector<JanelaDeBaixa::Campo> JanelaDeBaixa::camposDaSecao(std::vector<Campo> aposChegada) {
-    using T = TipoColuna;
-    const Trava travada = Trava::Sim;
     constexpr unsigned Troca = Liquidado | GravaSaldo | GravaAdiantamento;
     constexpr unsigned Chegada = Liquidado | GravaSaldo;
     const char* dinheiro = padrao("##,##0.00");
     std::vector<Campo> campos = {
-        {"LocalTroca", T::TextoFormatado, TxtFornecedor, Troca, padrao("00000"), travada, caixaNumero()},
-        {nullptr, T::Botao, CmdPesquisa2, Nenhuma, nullptr, travada},
-        {"DescLocalTroca", T::Rotulo, LblDescFornecedor, Troca},
-        {"LocalPGAD", T::Rotulo, LblDescFornecedor, GravaAdiantamento},
+        {colunaDe::texto("LocalTroca", TxtFornecedor).formato(padrao("00000")).portao(caixaNumero()), Troca},
+        {colunaDe::botao(CmdPesquisa2), Nenhuma},
+        {colunaDe::texto("DescLocalTroca", LblDescFornecedor), Troca},
+        {colunaDe::texto("LocalPGAD", LblDescFornecedor), GravaAdiantamento},
         // The exchange date is the day the payment settled is paid (none
         // typed, no date); a settled document does not show it.
-        {"datapgsd", T::DataDoDocumento, TxtDataTroca, GravaSaldo},
-        {"datapgad", T::DataDoDocumento, TxtDataTroca, GravaAdiantamento},
-        {"DataChegada", T::DataDoDocumento, TxtDataChegada, Chegada, nullptr, travada},
+        {colunaDe::data("datapgsd", TxtDataTroca).aberta(), GravaSaldo},
+        {colunaDe::data("datapgad", TxtDataTroca).aberta(), GravaAdiantamento},
+        {colunaDe::data("DataChegada", TxtDataChegada), Chegada},
     };
     campos.insert(campos.end(), aposChegada.begin(), aposChegada.end());
     const std::vector<Campo> calculos = {
-        {"PesoChegada", T::NumeroFormatado, TxtPesoChegada, Chegada, padrao("##,##0"), travada},
-        {"Falta", T::NumeroFormatado, TxtFalta, Chegada, dinheiro, travada},
-        {"OptExcesso", T::Opcao, OptExcesso, Chegada},
-        {"OptIntegral", T::Opcao, OptIntegral, Chegada},
-        {"Quebra", T::MontanteFormatado, TxtDescQuebra, Chegada, dinheiro, travada},
-        {"OptMais", T::Opcao, OptMais, Chegada, nullptr, travada},
-        {"OptMenos", T::Opcao, OptMenos, Chegada, nullptr, travada},
-        {"Ajuste", T::MontanteFormatado, TxtAjuste, Chegada, dinheiro, travada},
-        {"Saldo", T::MontanteFormatado, TxtSaldo, Chegada, dinheiro, travada},
+        {colunaDe::quantidade("PesoChegada", TxtPesoChegada).guarda(Guarda::Numero).formato(padrao("##,##0")), Chegada},
+        {colunaDe::quantidade("Falta", TxtFalta).guarda(Guarda::Numero).formato(dinheiro), Chegada},
+        {colunaDe::opcao("OptExcesso", OptExcesso).aberta(), Chegada},
+        {colunaDe::opcao("OptIntegral", OptIntegral).aberta(), Chegada},
+        {colunaDe::dinheiro("Quebra", TxtDescQuebra).formato(dinheiro), Chegada},
+        {colunaDe::opcao("OptMais", OptMais), Chegada},
+        {colunaDe::opcao("OptMenos", OptMenos), Chegada},
+        {colunaDe::dinheiro("Ajuste", TxtAjuste).formato(dinheiro), Chegada},
+        {colunaDe::dinheiro("Saldo", TxtSaldo).formato(dinheiro), Chegada},
         // The advance shown is the document's; the advance paid is what the box holds then.
-        {"Adiantamento", T::MontanteFormatado, TxtAdiantamento, Exibido, dinheiro},
-        {"adiantamentopago", T::MontanteFormatado, TxtAdiantamento, GravaAdiantamento},
+        {colunaDe::dinheiro("Adiantamento", TxtAdiantamento).formato(dinheiro).aberta(), Exibido},
+        {colunaDe::dinheiro("adiantamentopago", TxtAdiantamento).formato(Exibicao::Guardado).aberta(),
+         GravaAdiantamento},
     };
     campos.insert(campos.end(), calculos.begin(), calculos.end());
     return campos;
@@ -238,18 +237,19 @@ void JanelaDeBaixa::ligaTabela(std::vector<Campo> documento, std::vector<Campo> 
     tabela_ = std::move(documento);
     const std::vector<Campo> secao = camposDaSecao(std::move(aposChegada));
     tabela_.insert(tabela_.end(), secao.begin(), secao.end());
-    // A box's second row rides on its first in the tab order and the lock.
+    // A box's second row rides on its first in the tab order and the lock;
+    // Enter in a box is its own handler's.
     ColunasDoRegistro entrada;
     for (const Campo& c : tabela_)
-        if (entrada.empty() || entrada.back().controle != c.controle)
-            entrada.push_back(c.coluna());
+        if (entrada.empty() || entrada.back().controle != c.coluna.controle)
+            entrada.push_back(c.coluna.enterDaJanela());
     ligaCampos(std::move(entrada), comandos);
 }
 
 ColunasDoRegistro JanelaDeBaixa::colunas(unsigned partes, bool dentro) const {
     ColunasDoRegistro escolhidas;
     for (const Campo& c : tabela_)
-        if (bool(c.partes & partes) == dentro) escolhidas.push_back(c.coluna());
+        if (bool(c.partes & partes) == dentro) escolhidas.push_back(c.coluna);
     return escolhidas;
 }
 
@@ -270,7 +270,7 @@ void JanelaDeBaixa::limpaSecao(unsigned mantidas) {
     // what typing into them runs.
     limpaColunas(colunas(mantidas, false), Sinais::Calados);
     for (const Campo& c : tabela_)
-        if (c.tipo == TipoColuna::Opcao) desmarca(static_cast<ui::OptionButton*>(c.controle));
+        if (c.coluna.tipo == TipoColuna::Opcao) desmarca(static_cast<ui::OptionButton*>(c.coluna.controle));
     habilitaSecao(true);
 }
 

@@ -138,19 +138,12 @@ protected:
         GravaSaldo = 8,          // written by the balance
         GravaAdiantamento = 16,  // written by the advance
     };
-    // A row of the table: a box's column, the parts it takes part in, its
-    // pattern, its lock and the box it waits for. A box that a payment writes
-    // into another column has a second row right after its first.
+    // A row of the table: a box's row and the parts it takes part in. A box
+    // that a payment writes into another column has a second row right after
+    // its first.
     struct Campo {
-        const char* campo;
-        TipoColuna tipo;
-        QWidget* controle;
+        ColunaDoRegistro coluna;
         unsigned partes;
-        const char* formato = nullptr;
-        Trava trava = Trava::Nao;
-        QWidget* portao = nullptr;
-
-        ColunaDoRegistro coluna() const { return {campo, tipo, controle, portao, nullptr, trava, formato}; }
     };
     // The window's table: the rows of its document, then the section's, the
     // window's own `aposChegada` after the arrival date; its order is the tab

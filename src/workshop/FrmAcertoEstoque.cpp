@@ -48,9 +48,9 @@ db::Database& banco() { return Sessao().BancoDados; }
 // The stock record's code and name, as the adjustment keeps them too.
 ColunasDoRegistro itemDoEstoque(const FrmAcertoEstoque& j) {
     return {
-        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
-        {"Produto", TipoColuna::Texto, j.TxtNome},
+        colunaDe::texto("Codigo", j.TxtCodigo).enterDaJanela(),
+        colunaDe::botao(j.cmdPesquisa),
+        colunaDe::texto("Produto", j.TxtNome).enterDaJanela(),
     };
 }
 
@@ -60,18 +60,18 @@ ColunasDoRegistro itemDoEstoque(const FrmAcertoEstoque& j) {
 // the log takes it as the stock moves by it.
 ColunasDoRegistro colunas(const FrmAcertoEstoque& j) {
     ColunasDoRegistro colunas = {
-        {"optsaida", TipoColuna::Opcao, j.OptSaida},
-        {"optentrada", TipoColuna::Opcao, j.OptEntrada},
+        colunaDe::opcao("optsaida", j.OptSaida),
+        colunaDe::opcao("optentrada", j.OptEntrada),
     };
     const ColunasDoRegistro doEstoque = itemDoEstoque(j);
     colunas.insert(colunas.end(), doEstoque.begin(), doEstoque.end());
     colunas.insert(colunas.end(), {
-        {"Data", TipoColuna::Mascara, j.TxtData, j.TxtNome},
-        {nullptr, TipoColuna::Botao, j.CmdCalendario2},
-        {"Responsavel", TipoColuna::Texto, j.TxtResponsavel, j.TxtData},
-        {nullptr, TipoColuna::Botao, j.CmdPesquisa5},
-        {nullptr, TipoColuna::Texto, j.TxtQuantidade, j.TxtResponsavel},
-        {"Observacao", TipoColuna::TextoLongo, j.TxtObservacao},
+        colunaDe::texto("Data", j.TxtData).formato(Exibicao::ComDigito).portao(j.TxtNome).enterDaJanela(),
+        colunaDe::botao(j.CmdCalendario2),
+        colunaDe::texto("Responsavel", j.TxtResponsavel).portao(j.TxtData).enterDaJanela(),
+        colunaDe::botao(j.CmdPesquisa5),
+        colunaDe::texto(nullptr, j.TxtQuantidade).portao(j.TxtResponsavel).enterDaJanela(),
+        colunaDe::texto("Observacao", j.TxtObservacao),
     });
     return colunas;
 }
@@ -79,14 +79,14 @@ ColunasDoRegistro colunas(const FrmAcertoEstoque& j) {
 // The product of the stock record shown.
 ColunasDoRegistro produto(const FrmAcertoEstoque& j) {
     return {
-        {"Grupo", TipoColuna::Rotulo, j.LblCodGrupo},
-        {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
-        {"SubGrupo", TipoColuna::Rotulo, j.lblCodSubGrupo},
-        {"DescSubGrupo", TipoColuna::Rotulo, j.LblDescSubGrupo},
-        {"Marca", TipoColuna::CodigoNoRotulo, j.LblMarca, nullptr, nullptr, Trava::Sim, "000"},
-        {"DescMarca", TipoColuna::Rotulo, j.LblDescMarca},
-        {"Embalagem", TipoColuna::Rotulo, j.LblCodEmbalagem},
-        {"DescEmbalagem", TipoColuna::Rotulo, j.LblDescEmbalagem},
+        colunaDe::texto("Grupo", j.LblCodGrupo),
+        colunaDe::texto("DescGrupo", j.LblDescGrupo),
+        colunaDe::texto("SubGrupo", j.lblCodSubGrupo),
+        colunaDe::texto("DescSubGrupo", j.LblDescSubGrupo),
+        colunaDe::codigo("Marca", j.LblMarca).formato("000"),
+        colunaDe::texto("DescMarca", j.LblDescMarca),
+        colunaDe::texto("Embalagem", j.LblCodEmbalagem),
+        colunaDe::texto("DescEmbalagem", j.LblDescEmbalagem),
     };
 }
 

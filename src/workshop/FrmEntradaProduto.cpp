@@ -56,12 +56,12 @@ Currency ValorDe(const QString& texto) { return Currency::parse(texto).value_or(
 // written from it here.
 ColunasDoRegistro cabecalho(const FrmEntradaProduto& j) {
     return {
-        {nullptr, TipoColuna::Texto, j.TxtFornecedor},
-        {nullptr, TipoColuna::Rotulo, j.LblDescFornecedor},
-        {nullptr, TipoColuna::Texto, j.TxtNotaFiscal, j.TxtFornecedor, j.TxtData},
-        {nullptr, TipoColuna::Mascara, j.TxtData, j.TxtNotaFiscal},
+        colunaDe::texto(nullptr, j.TxtFornecedor).enterDaJanela(),
+        colunaDe::texto(nullptr, j.LblDescFornecedor),
+        colunaDe::texto(nullptr, j.TxtNotaFiscal).portao(j.TxtFornecedor),
+        colunaDe::texto(nullptr, j.TxtData).formato(Exibicao::ComDigito).portao(j.TxtNotaFiscal).enterDaJanela(),
         // The packaging choice stays open once the header is locked.
-        {nullptr, TipoColuna::Botao, j.ChkEmbalagem, nullptr, nullptr, Trava::Nao},
+        colunaDe::botao(j.ChkEmbalagem).aberta(),
     };
 }
 
@@ -69,19 +69,19 @@ ColunasDoRegistro cabecalho(const FrmEntradaProduto& j) {
 // the one before it.
 ColunasDoRegistro despesas(const FrmEntradaProduto& j) {
     return {
-        {nullptr, TipoColuna::Texto, j.TxtFrete},
-        {nullptr, TipoColuna::Texto, j.TxtIcmdSub, j.TxtFrete},
-        {nullptr, TipoColuna::Texto, j.TxtDespesas, j.TxtIcmdSub},
-        {nullptr, TipoColuna::Texto, j.TxtValorTotal, j.TxtDespesas},
+        colunaDe::texto(nullptr, j.TxtFrete).enterDaJanela(),
+        colunaDe::texto(nullptr, j.TxtIcmdSub).portao(j.TxtFrete).enterDaJanela(),
+        colunaDe::texto(nullptr, j.TxtDespesas).portao(j.TxtIcmdSub).enterDaJanela(),
+        colunaDe::texto(nullptr, j.TxtValorTotal).portao(j.TxtDespesas).enterDaJanela(),
     };
 }
 
 // The closing's amounts, shown only while the invoice closes.
 ColunasDoRegistro fechamento(const FrmEntradaProduto& j) {
     return {
-        {nullptr, TipoColuna::Texto, j.TxtBaseCalculo},
-        {nullptr, TipoColuna::Texto, j.TxtValorIcms},
-        {nullptr, TipoColuna::Texto, j.TxtValor},
+        colunaDe::texto(nullptr, j.TxtBaseCalculo).enterDaJanela(),
+        colunaDe::texto(nullptr, j.TxtValorIcms).enterDaJanela(),
+        colunaDe::texto(nullptr, j.TxtValor).enterDaJanela(),
     };
 }
 

@@ -47,8 +47,8 @@ QString CodigoDoProduto(const QString& texto) { return CodigoDigitado(texto, Lar
 // The limits are all a change writes: the units on hand move elsewhere.
 ColunasDoRegistro limites(const FrmEstoque& j) {
     return {
-        {"Maximo", TipoColuna::Texto, j.TxtMaximo, j.TxtProduto},
-        {"Minimo", TipoColuna::Texto, j.TxtMinimo, j.TxtMaximo},
+        colunaDe::texto("Maximo", j.TxtMaximo).portao(j.TxtProduto).enterDaJanela(),
+        colunaDe::texto("Minimo", j.TxtMinimo).portao(j.TxtMaximo).enterDaJanela(),
     };
 }
 
@@ -56,9 +56,9 @@ ColunasDoRegistro limites(const FrmEstoque& j) {
 // record writes.
 ColunasDoRegistro registro(const FrmEstoque& j) {
     ColunasDoRegistro colunas = {
-        {"Codigo", TipoColuna::CodigoDaCaixa, j.TxtCodigo},
-        {nullptr, TipoColuna::Botao, j.SSCommand1},
-        {"Produto", TipoColuna::Texto, j.TxtProduto},
+        colunaDe::codigo("Codigo", j.TxtCodigo).guarda(Guarda::Mostrado).enterDaJanela(),
+        colunaDe::botao(j.SSCommand1),
+        colunaDe::texto("Produto", j.TxtProduto).enterDaJanela(),
     };
     const ColunasDoRegistro quantidades = limites(j);
     colunas.insert(colunas.end(), quantidades.begin(), quantidades.end());
@@ -68,7 +68,7 @@ ColunasDoRegistro registro(const FrmEstoque& j) {
 // A stored record shows its units on hand too.
 ColunasDoRegistro estoque(const FrmEstoque& j) {
     ColunasDoRegistro colunas = registro(j);
-    colunas.push_back({"Atual", TipoColuna::Rotulo, j.LblAtual});
+    colunas.push_back(colunaDe::texto("Atual", j.LblAtual));
     return colunas;
 }
 
@@ -76,18 +76,18 @@ ColunasDoRegistro estoque(const FrmEstoque& j) {
 // unit.
 ColunasDoRegistro produto(const FrmEstoque& j) {
     return {
-        {"Produto", TipoColuna::Texto, j.TxtProduto},
-        {"Grupo", TipoColuna::CodigoNoRotulo, j.lblGrupo, nullptr, nullptr, Trava::Sim, "000"},
-        {"DescGrupo", TipoColuna::Rotulo, j.LblDescGrupo},
-        {"SubGrupo", TipoColuna::CodigoNoRotulo, j.LblSubGrupo, nullptr, nullptr, Trava::Sim, "000"},
-        {"DescSubGrupo", TipoColuna::Rotulo, j.LblDescSubGrupo},
-        {"Marca", TipoColuna::CodigoNoRotulo, j.LblMarca, nullptr, nullptr, Trava::Sim, "000"},
-        {"DescMarca", TipoColuna::Rotulo, j.LblDescMarca},
-        {"Fornecedor", TipoColuna::CodigoNoRotulo, j.LblFornecedor, nullptr, nullptr, Trava::Sim, "00000"},
-        {"DescFornecedor", TipoColuna::Rotulo, j.LblDescFornecedor},
-        {"Embalagem", TipoColuna::Rotulo, j.LblDescEmbalagem1},
-        {"Embalagem", TipoColuna::Rotulo, j.LblDescEmbalagem2},
-        {"Embalagem", TipoColuna::Rotulo, j.LblDescEmbalagem3},
+        colunaDe::texto("Produto", j.TxtProduto).enterDaJanela(),
+        colunaDe::codigo("Grupo", j.lblGrupo).formato("000"),
+        colunaDe::texto("DescGrupo", j.LblDescGrupo),
+        colunaDe::codigo("SubGrupo", j.LblSubGrupo).formato("000"),
+        colunaDe::texto("DescSubGrupo", j.LblDescSubGrupo),
+        colunaDe::codigo("Marca", j.LblMarca).formato("000"),
+        colunaDe::texto("DescMarca", j.LblDescMarca),
+        colunaDe::codigo("Fornecedor", j.LblFornecedor).formato("00000"),
+        colunaDe::texto("DescFornecedor", j.LblDescFornecedor),
+        colunaDe::texto("Embalagem", j.LblDescEmbalagem1),
+        colunaDe::texto("Embalagem", j.LblDescEmbalagem2),
+        colunaDe::texto("Embalagem", j.LblDescEmbalagem3),
     };
 }
 

@@ -25,8 +25,8 @@ const CaixaDeNumero Quantidade{.decimais = 2, .agrupa = false, .vazia = QStringL
 // The limits the user gives; the maximum waits for the minimum.
 ColunasDoRegistro colunas(const FrmEstoqueRapido& j) {
     return {
-        {"Minimo", TipoColuna::Texto, j.TxtMinimo},
-        {"Maximo", TipoColuna::Texto, j.TxtMaximo, j.TxtMinimo},
+        colunaDe::texto("Minimo", j.TxtMinimo).enterDaJanela(),
+        colunaDe::texto("Maximo", j.TxtMaximo).portao(j.TxtMinimo).enterDaJanela(),
     };
 }
 

@@ -37,11 +37,11 @@ Currency ValorDe(const ui::TextBox& caixa) { return Currency::parse(caixa.text()
 // stay empty: the closing then counts one piece a unit.
 ColunasDoRegistro valores(const FrmItemEntrada& j) {
     return {
-        {"Unidade", TipoColuna::ValorOuZero, j.TxtUnidade},
-        {"Quantidade", TipoColuna::Valor, j.TxtQuantidade},
-        {"valorunidade", TipoColuna::ValorOuZero, j.TxtValorUnitario},
-        {"Icms", TipoColuna::ValorOuZero, j.TxtIcms},
-        {"Ipi", TipoColuna::ValorOuZero, j.TxtIpi},
+        colunaDe::dinheiro("Unidade", j.TxtUnidade).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::dinheiro("Quantidade", j.TxtQuantidade).formato(Exibicao::Valor),
+        colunaDe::dinheiro("valorunidade", j.TxtValorUnitario).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::dinheiro("Icms", j.TxtIcms).formato(Exibicao::Valor).vazio(Vazio::Zero),
+        colunaDe::dinheiro("Ipi", j.TxtIpi).formato(Exibicao::Valor).vazio(Vazio::Zero),
     };
 }
 
@@ -49,8 +49,8 @@ ColunasDoRegistro valores(const FrmItemEntrada& j) {
 // the product accepted, whatever the box holds by then.
 ColunasDoRegistro colunas(const FrmItemEntrada& j) {
     ColunasDoRegistro colunas = {
-        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
-        {"Produto", TipoColuna::Rotulo, j.LblProduto},
+        colunaDe::texto("Codigo", j.TxtCodigo),
+        colunaDe::texto("Produto", j.LblProduto),
     };
     const ColunasDoRegistro quantias = valores(j);
     colunas.insert(colunas.end(), quantias.begin(), quantias.end());

@@ -294,26 +294,23 @@ void FrmOS::criaComandos() {
 // hold its columns and lock with a finished order; the item's boxes, the list,
 // the totals and the commands are the window's own and stay as they are.
 ColunasDoRegistro FrmOS::colunas() const {
-    using T = TipoColuna;
-    const auto solta = [](QWidget* controle, T tipo = T::Avulsa) {
-        return ColunaDoRegistro{nullptr, tipo, controle, nullptr, nullptr, Trava::Nao};
-    };
-    const auto comando = [&solta](QWidget* botao) { return solta(botao, T::Botao); };
+    const auto solta = [](QWidget* controle) { return colunaDe::avulsa(controle).aberta(); };
+    const auto comando = [](QWidget* botao) { return colunaDe::botao(botao).aberta(); };
     return {
-        {"Codigo", T::Rotulo, LblCodigo},
-        {"Veiculo", T::Texto, TxtVeiculo, TxtData},
-        {nullptr, T::Botao, CmdVeiculo},
-        {nullptr, T::Avulsa, TxtDescVeiculo, TxtData},
-        {"Kilometragem", T::Texto, TxtKilometragem},
-        {"Cliente", T::Texto, TxtCliente, TxtData},
-        {nullptr, T::Botao, CmdCliente},
-        {nullptr, T::Avulsa, TxtDescCliente, TxtData},
-        {"Vendedor", T::Texto, TxtVendedor},
-        {nullptr, T::Botao, CmdVendedor},
-        {nullptr, T::Avulsa, TxtDescVendedor},
-        {nullptr, T::Botao, CmdIncluirProduto},
-        {nullptr, T::Botao, CmdIncluirServico},
-        {nullptr, T::Botao, CmdIncluirSistema},
+        colunaDe::texto("Codigo", LblCodigo),
+        colunaDe::texto("Veiculo", TxtVeiculo).portao(TxtData).enterDaJanela(),
+        colunaDe::botao(CmdVeiculo),
+        colunaDe::avulsa(TxtDescVeiculo).portao(TxtData),
+        colunaDe::texto("Kilometragem", TxtKilometragem).enterDaJanela(),
+        colunaDe::texto("Cliente", TxtCliente).portao(TxtData).enterDaJanela(),
+        colunaDe::botao(CmdCliente),
+        colunaDe::avulsa(TxtDescCliente).portao(TxtData),
+        colunaDe::texto("Vendedor", TxtVendedor).enterDaJanela(),
+        colunaDe::botao(CmdVendedor),
+        colunaDe::avulsa(TxtDescVendedor),
+        colunaDe::botao(CmdIncluirProduto),
+        colunaDe::botao(CmdIncluirServico),
+        colunaDe::botao(CmdIncluirSistema),
         solta(TxtProduto),
         solta(TxtDescProduto),
         solta(TxtValorUnitario),
@@ -336,8 +333,8 @@ ColunasDoRegistro FrmOS::colunas() const {
         solta(TxtAcrescimos),
         solta(TxtDescontos),
         solta(TxtTotal),
-        {"Data", T::DataDoDocumento, TxtData},
-        {nullptr, T::Botao, CmdData},
+        colunaDe::data("Data", TxtData).enterDaJanela(),
+        colunaDe::botao(CmdData),
         solta(TxtAjuste),
         comando(CmdSelecionar),
         comando(CmdObservacao),

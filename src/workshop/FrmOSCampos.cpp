@@ -109,8 +109,8 @@ void FrmOS::ligaCabecalho() {
     // What is typed into the order's columns is a change; the date is offered
     // anew whenever an order is shown.
     for (const ColunaDoRegistro& c : colunas())
-        if (c.tipo == TipoColuna::Texto)
-            connect(static_cast<ui::TextBox*>(c.controle), &QLineEdit::textChanged, this, [this] { Alterado = true; });
+        if (auto* caixa = qobject_cast<ui::TextBox*>(c.controle); caixa && c.tipo == TipoColuna::Texto)
+            connect(caixa, &QLineEdit::textChanged, this, [this] { Alterado = true; });
 }
 
 // ---- customer ----------------------------------------------------------------------------------------------

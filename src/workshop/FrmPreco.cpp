@@ -58,18 +58,18 @@ void Informa(const QString& texto) { Avisa(texto, 64); }
 
 // A price of the purchase row, in the pattern every price of the window shows.
 ColunaDoRegistro precoDaCompra(const char* campo, ui::Label* rotulo) {
-    return {campo, TipoColuna::RotuloFormatado, rotulo, nullptr, nullptr, Trava::Sim, "#,##0.0000"};
+    return colunaDe::texto(campo, rotulo).formato("#,##0.0000");
 }
 
 }  // namespace
 
 ColunasDoRegistro FrmPreco::colunasDoEstoque() const {
-    return {{"Produto", TipoColuna::Texto, TxtNome}, {"Atual", TipoColuna::Rotulo, LblQuantidade}};
+    return {colunaDe::texto("Produto", TxtNome), colunaDe::texto("Atual", LblQuantidade)};
 }
 
 ColunasDoRegistro FrmPreco::colunasDaCompra() const {
     return {
-        {"DataEntrada", TipoColuna::Rotulo, LblDataCompra},
+        colunaDe::texto("DataEntrada", LblDataCompra),
         precoDaCompra("precocustoa", LblValorAtacadoCusto),
         precoDaCompra("precocustou", LblValorUnitarioCusto),
         precoDaCompra("ValorAtacado", LblValorAtacado),
@@ -80,27 +80,27 @@ ColunasDoRegistro FrmPreco::colunasDaCompra() const {
 // The search button is reached last, after the new-price command.
 ColunasDoRegistro FrmPreco::colunas() const {
     const ColunasDoRegistro escolha = {
-        {nullptr, TipoColuna::Opcao, OptGeral},
-        {nullptr, TipoColuna::Opcao, OptAtualizar},
-        {nullptr, TipoColuna::Opcao, OptPreco},
-        {nullptr, TipoColuna::Texto, TxtCodigo},
+        colunaDe::opcao(nullptr, OptGeral),
+        colunaDe::opcao(nullptr, OptAtualizar),
+        colunaDe::opcao(nullptr, OptPreco),
+        colunaDe::texto(nullptr, TxtCodigo),
     };
     const ColunasDoRegistro precos = {
-        {nullptr, TipoColuna::Rotulo, LblValorUnitarioAtual},
-        {nullptr, TipoColuna::Rotulo, LblPreco2},
-        {nullptr, TipoColuna::Botao, CmdGravaAtual},
-        {nullptr, TipoColuna::Botao, CmdGravaVenda},
-        {nullptr, TipoColuna::Botao, CmdAlteraPreco},
-        {nullptr, TipoColuna::Botao, CmdExcluir},
-        {nullptr, TipoColuna::Botao, CmdNaoAtualizar},
-        {nullptr, TipoColuna::Botao, CmdLimpar},
-        {nullptr, TipoColuna::Botao, CmdFechar},
-        {nullptr, TipoColuna::Texto, TxtPreco},
-        {nullptr, TipoColuna::Texto, TxtPreco2},
-        {nullptr, TipoColuna::Botao, CmdGravarNovo},
-        {nullptr, TipoColuna::Botao, CmdPesquisa2},
+        colunaDe::texto(nullptr, LblValorUnitarioAtual),
+        colunaDe::texto(nullptr, LblPreco2),
+        colunaDe::botao(CmdGravaAtual),
+        colunaDe::botao(CmdGravaVenda),
+        colunaDe::botao(CmdAlteraPreco),
+        colunaDe::botao(CmdExcluir),
+        colunaDe::botao(CmdNaoAtualizar),
+        colunaDe::botao(CmdLimpar),
+        colunaDe::botao(CmdFechar),
+        colunaDe::texto(nullptr, TxtPreco),
+        colunaDe::texto(nullptr, TxtPreco2),
+        colunaDe::botao(CmdGravarNovo),
+        colunaDe::botao(CmdPesquisa2),
     };
-    const ColunasDoRegistro margem = {{nullptr, TipoColuna::Rotulo, LblMargem}};
+    const ColunasDoRegistro margem = {colunaDe::texto(nullptr, LblMargem)};
     return juntaColunas({escolha, colunasDoEstoque(), margem, colunasDaCompra(), precos});
 }
 

@@ -104,41 +104,50 @@ constexpr const char* ColunasDasObservacoes[] = {"ob", "o2", "o3", "o4", "o5", "
 // rows.
 ColunasDoRegistro FrmProduto::colunasEmRepouso() const {
     return {
-        {"Codigo", TipoColuna::Texto, TxtCodigo},
-        {nullptr, TipoColuna::Botao, CmdProduto},
-        {"Produto", TipoColuna::Texto, TxtProduto, TxtCodigo},
-        {"codigofornecedor", TipoColuna::Texto, TxtCodFor, nullptr, TxTGrupo},
-        {"Grupo", TipoColuna::Codigo, TxTGrupo},
-        {nullptr, TipoColuna::Botao, CmdGrupo},
-        {"DescGrupo", TipoColuna::Rotulo, LblDescGrupo},
-        {"SubGrupo", TipoColuna::Codigo, TxtSubGrupo},
-        {nullptr, TipoColuna::Botao, CmdSubGrupo},
-        {"DescSubGrupo", TipoColuna::Rotulo, LblDescSubGrupo},
-        {"Marca", TipoColuna::Codigo, TxtMarca},
-        {nullptr, TipoColuna::Botao, CmdMarca},
-        {"DescMarca", TipoColuna::Rotulo, LblDescMarca},
-        {"Embalagem", TipoColuna::Texto, TxtEmbalagem},
-        {nullptr, TipoColuna::Botao, CmdEmbalagem},
-        {"DescEmbalagem", TipoColuna::Rotulo, LblDescEmbalagem},
-        {"Fornecedor", TipoColuna::Codigo, TxtFornecedor},
-        {nullptr, TipoColuna::Botao, CmdFornecedor},
-        {"DescFornecedor", TipoColuna::Rotulo, LblDescFornecedor},
-        {"Aplicacao", TipoColuna::Texto, TxtAplicacao, TxtFornecedor, TxtLocal},
-        {"Local", TipoColuna::Texto, TxtLocal, TxtFornecedor, TxtMargem},
-        {"Margem", TipoColuna::MontanteDigitado, TxtMargem, TxtFornecedor, TxtIcms, Trava::Sim, "##,##0.00"},
-        {"IcmsSaida", TipoColuna::MontanteDigitado, TxtIcms, TxtFornecedor, nullptr, Trava::Sim, "##,##0.00"},
-        {nullptr, TipoColuna::Texto, TxtEstoque, TxtFornecedor, TxtPVenda},
-        {nullptr, TipoColuna::Texto, TxtPVenda, TxtFornecedor, TxtDesconto},
+        colunaDe::texto("Codigo", TxtCodigo).enterDaJanela(),
+        colunaDe::botao(CmdProduto),
+        colunaDe::texto("Produto", TxtProduto).portao(TxtCodigo).enterDaJanela(),
+        colunaDe::texto("codigofornecedor", TxtCodFor),
+        colunaDe::codigo("Grupo", TxTGrupo).enterDaJanela(),
+        colunaDe::botao(CmdGrupo),
+        colunaDe::texto("DescGrupo", LblDescGrupo),
+        colunaDe::codigo("SubGrupo", TxtSubGrupo).enterDaJanela(),
+        colunaDe::botao(CmdSubGrupo),
+        colunaDe::texto("DescSubGrupo", LblDescSubGrupo),
+        colunaDe::codigo("Marca", TxtMarca).enterDaJanela(),
+        colunaDe::botao(CmdMarca),
+        colunaDe::texto("DescMarca", LblDescMarca),
+        colunaDe::texto("Embalagem", TxtEmbalagem).enterDaJanela(),
+        colunaDe::botao(CmdEmbalagem),
+        colunaDe::texto("DescEmbalagem", LblDescEmbalagem),
+        colunaDe::codigo("Fornecedor", TxtFornecedor).enterDaJanela(),
+        colunaDe::botao(CmdFornecedor),
+        colunaDe::texto("DescFornecedor", LblDescFornecedor),
+        colunaDe::texto("Aplicacao", TxtAplicacao).portao(TxtFornecedor),
+        colunaDe::texto("Local", TxtLocal).portao(TxtFornecedor),
+        colunaDe::dinheiro("Margem", TxtMargem)
+            .formato("##,##0.00")
+            .vazio(Vazio::Zero)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtFornecedor),
+        colunaDe::dinheiro("IcmsSaida", TxtIcms)
+            .formato("##,##0.00")
+            .vazio(Vazio::Zero)
+            .gravaSo(Quando::Preenchida)
+            .portao(TxtFornecedor)
+            .enterDaJanela(),
+        colunaDe::texto(nullptr, TxtEstoque).portao(TxtFornecedor),
+        colunaDe::texto(nullptr, TxtPVenda).portao(TxtFornecedor).proximo(TxtDesconto),
     };
 }
 
 ColunasDoRegistro FrmProduto::colunas() const {
     ColunasDoRegistro colunas = colunasEmRepouso();
-    colunas.push_back({"Desconto", TipoColuna::Montante, TxtDesconto, nullptr, TxtComissao});
-    colunas.push_back({"Comissao", TipoColuna::Montante, TxtComissao, TxtDesconto});
-    colunas.push_back({nullptr, TipoColuna::Botao, CmdObs});
+    colunas.push_back(colunaDe::dinheiro("Desconto", TxtDesconto).proximo(TxtComissao));
+    colunas.push_back(colunaDe::dinheiro("Comissao", TxtComissao).portao(TxtDesconto).enterDaJanela());
+    colunas.push_back(colunaDe::botao(CmdObs));
     for (size_t i = 0; i < TxtObservacao.size(); ++i)
-        colunas.push_back({ColunasDasObservacoes[i], TipoColuna::Texto, TxtObservacao[i]});
+        colunas.push_back(colunaDe::texto(ColunasDasObservacoes[i], TxtObservacao[i]).enterDaJanela());
     return colunas;
 }
 

@@ -110,30 +110,33 @@ void FrmSistema::criaControles() {
 }
 
 ColunasDoRegistro FrmSistema::doSistema() const {
-    return {{"Codigo", TipoColuna::Texto, TxtCodigo}, {"Descricao", TipoColuna::Texto, TxtSistema}};
+    return {colunaDe::texto("Codigo", TxtCodigo).enterDaJanela(),
+            colunaDe::texto("Descricao", TxtSistema).enterDaJanela()};
 }
 
 ColunasDoRegistro FrmSistema::daParte() const {
-    return {{"CodProduto", TipoColuna::Texto, TxtCodProduto},
-            {"DescProduto", TipoColuna::Rotulo, LblDescProduto},
-            {"Quantidade", TipoColuna::Texto, TxtQuantidade, TxtCodProduto}};
+    return {colunaDe::texto("CodProduto", TxtCodProduto).enterDaJanela(),
+            colunaDe::texto("DescProduto", LblDescProduto),
+            colunaDe::texto("Quantidade", TxtQuantidade).portao(TxtCodProduto).enterDaJanela()};
 }
 
 ColunasDoRegistro FrmSistema::daLinha() const {
     return juntaColunas({doSistema(), daParte()});
 }
 
-ColunaDoRegistro FrmSistema::desconto() const { return {"Desconto", TipoColuna::Montante, TxtDesconto, TxtSistema}; }
+ColunaDoRegistro FrmSistema::desconto() const {
+    return colunaDe::dinheiro("Desconto", TxtDesconto).portao(TxtSistema).enterDaJanela();
+}
 
 // Every control in the order Tab goes through them; the lookup buttons come
 // last, after the commands.
 ColunasDoRegistro FrmSistema::colunas() const {
     ColunasDoRegistro colunas = daLinha();
-    colunas.push_back({nullptr, TipoColuna::Avulsa, LstDados});
+    colunas.push_back(colunaDe::avulsa(LstDados));
     colunas.push_back(desconto());
     for (QWidget* botao : std::initializer_list<QWidget*>{CmdGravar, CmdExcluir, CmdLimpar, CmdFechar, SSCommand1,
                                                           SSCommand2})
-        colunas.push_back({nullptr, TipoColuna::Botao, botao});
+        colunas.push_back(colunaDe::botao(botao));
     return colunas;
 }
 

@@ -3,16 +3,23 @@
 #include "Typing.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MultiLineTextBox.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Currency.h"
+#include "registries/Cep.h"
 #include "registries/ColunasDoRegistro.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 // A position's window in small: code, a search button between the boxes,
 // the description, and a label that only shows the code.
@@ -25,10 +32,10 @@ struct JanelaDeCargo {
 
     ColunasDoRegistro colunas() const {
         return {
-            {"Codigo", TipoColuna::Texto, TxtCodigo},
-            {nullptr, TipoColuna::Botao, cmdPesquisa},
-            {"Descricao", TipoColuna::Texto, TxtDescricao},
-            {"Codigo", TipoColuna::Rotulo, LblCodigo},
+            colunaDe::texto("Codigo", TxtCodigo),
+            colunaDe::botao(cmdPesquisa),
+            colunaDe::texto("Descricao", TxtDescricao),
+            colunaDe::texto("Codigo", LblCodigo),
         };
     }
 };
@@ -89,16 +96,16 @@ struct JanelaDeDocumento {
 
     ColunasDoRegistro colunas() const {
         return {
-            {"Conhecimento", TipoColuna::Texto, TxtNumero, nullptr, nullptr, Trava::Nao},
-            {"Data", TipoColuna::DataDoDocumento, TxtData},
-            {"Operacao", TipoColuna::Codigo, TxtNatureza, TxtData},
-            {nullptr, TipoColuna::Botao, CmdNatureza},
-            {"DescOperacao", TipoColuna::Rotulo, LblNatureza},
-            {"DescProduto", TipoColuna::Texto, TxtProduto},
-            {"Produto", TipoColuna::Etiqueta, TxtProduto},
-            {"Valor", TipoColuna::Montante, TxtValor, TxtNatureza, TxtPeso},
-            {"Peso", TipoColuna::Inteiro, TxtPeso, nullptr, TxtPercentual},
-            {nullptr, TipoColuna::Montante, TxtPercentual, nullptr, nullptr, Trava::Nao},
+            colunaDe::texto("Conhecimento", TxtNumero).aberta(),
+            colunaDe::data("Data", TxtData),
+            colunaDe::codigo("Operacao", TxtNatureza).portao(TxtData),
+            colunaDe::botao(CmdNatureza),
+            colunaDe::texto("DescOperacao", LblNatureza),
+            colunaDe::texto("DescProduto", TxtProduto),
+            colunaDe::codigo("Produto", TxtProduto).naEtiqueta().formato("000"),
+            colunaDe::dinheiro("Valor", TxtValor).portao(TxtNatureza),
+            colunaDe::quantidade("Peso", TxtPeso),
+            colunaDe::dinheiro(nullptr, TxtPercentual).aberta(),
         };
     }
 };
@@ -192,7 +199,7 @@ TEST(ColunasDoRegistroTest, AnAmountIsShownToTheCentAndSavedAsTyped) {
     BancoDeTeste teste;
     ui::Form janela;
     auto* TxtSalario = new ui::TextBox(&janela);
-    const ColunasDoRegistro colunas{{"salario", TipoColuna::Valor, TxtSalario}};
+    const ColunasDoRegistro colunas{colunaDe::dinheiro("salario", TxtSalario).formato(Exibicao::Valor)};
 
     const struct {
         double guardado;
@@ -234,9 +241,11 @@ TEST(ColunasDoRegistroTest, AnAmountKeptAsTextIsStoredAsShownAndShownInItsPatter
     auto* TxtFrete = new ui::TextBox(&janela);
     auto* TxtAdiantamento = new ui::TextBox(&janela);
     auto* TxtPeso = new ui::TextBox(&janela);
-    const ColunasDoRegistro colunas{{"Frete", TipoColuna::MontanteEscrito, TxtFrete},
-                                    {"Adiantamento", TipoColuna::MontanteEscrito, TxtAdiantamento},
-                                    {"PesoSaida", TipoColuna::InteiroEscrito, TxtPeso}};
+    const ColunasDoRegistro colunas{colunaDe::dinheiro("Frete", TxtFrete).guarda(Guarda::Texto).vazio(Vazio::Texto),
+                                    colunaDe::dinheiro("Adiantamento", TxtAdiantamento)
+                                        .guarda(Guarda::Texto)
+                                        .vazio(Vazio::Texto),
+                                    colunaDe::quantidade("PesoSaida", TxtPeso).guarda(Guarda::Texto).vazio(Vazio::Texto)};
     TxtFrete->setText(QStringLiteral("1500,5"));
     TxtAdiantamento->clear();
     TxtPeso->setText(QStringLiteral("12500"));
@@ -271,12 +280,11 @@ TEST(ColunasDoRegistroTest, ANumberKeptAsTextIsNullWhenBlankAndComesBackInItsRow
     auto* TxtFrete = new ui::TextBox(&janela);
     auto* TxtMargem = new ui::TextBox(&janela);
     auto* TxtHistorico = new ui::MultiLineTextBox(&janela);
-    const Trava trava = Trava::Sim;
     const ColunasDoRegistro colunas{
-        {"distancia", TipoColuna::NumeroEscrito, TxtDistancia, nullptr, nullptr, trava, "###,###,##0"},
-        {"freteempresa", TipoColuna::NumeroEscrito, TxtFrete, nullptr, nullptr, trava, "###,##0.00"},
-        {"margemlucro", TipoColuna::NumeroEscrito, TxtMargem, nullptr, nullptr, trava, "##0"},
-        {"Historico", TipoColuna::TextoLongo, TxtHistorico}};
+        colunaDe::quantidade("distancia", TxtDistancia).guarda(Guarda::Texto).formato("###,###,##0"),
+        colunaDe::quantidade("freteempresa", TxtFrete).guarda(Guarda::Texto).formato("###,##0.00"),
+        colunaDe::quantidade("margemlucro", TxtMargem).guarda(Guarda::Texto).formato("##0"),
+        colunaDe::texto("Historico", TxtHistorico)};
     TxtDistancia->setText(QStringLiteral("1250"));
     TxtFrete->setText(QStringLiteral("  "));
     TxtMargem->setText(QStringLiteral("16,27"));
@@ -317,10 +325,10 @@ TEST(ColunasDoRegistroTest, ADescriptionFollowsItsCodeAndAMaskedBoxShowsWhatWasS
     TxtCep->setMask(QStringLiteral("###.###-###"));
     auto* TxtFax = new ui::MaskEdBox(&janela);
     TxtFax->setMask(QStringLiteral("####-####"));
-    const ColunasDoRegistro colunas{{"Banco", TipoColuna::Texto, TxtBanco},
-                                    {"DescBanco", TipoColuna::Descricao, LblDescBanco},
-                                    {"Cep", TipoColuna::CepGravado, TxtCep},
-                                    {"Fax", TipoColuna::MascaraGravada, TxtFax}};
+    const ColunasDoRegistro colunas{colunaDe::texto("Banco", TxtBanco),
+                                    colunaDe::texto("DescBanco", LblDescBanco).descreveCodigo(),
+                                    colunaDe::texto("Cep", TxtCep).limpaCom(CepLimpo),
+                                    colunaDe::texto("Fax", TxtFax)};
     EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{TxtBanco, TxtCep, TxtFax}));
 
     const struct {
@@ -369,15 +377,13 @@ TEST(ColunasDoRegistroTest, AFormattedColumnIsStoredByItsKindAndShownInThePatter
     auto* TxtQuebra = new ui::TextBox(&janela);
     auto* TxtAjuste = new ui::TextBox(&janela);
     auto colunas = [&](bool comPadrao) {
-        auto padrao = [comPadrao](const char* formato) { return comPadrao ? formato : nullptr; };
-        auto linha = [&](const char* campo, TipoColuna tipo, ui::TextBox* caixa, const char* formato) {
-            return ColunaDoRegistro{campo, tipo, caixa, nullptr, nullptr, Trava::Sim, padrao(formato)};
-        };
-        return ColunasDoRegistro{linha("LocalTroca", TipoColuna::TextoFormatado, TxtLocal, "00000"),
-                                 linha("PesoChegada", TipoColuna::NumeroFormatado, TxtPeso, "##,##0"),
-                                 linha("Falta", TipoColuna::NumeroFormatado, TxtFalta, "##,##0.00"),
-                                 linha("Quebra", TipoColuna::MontanteFormatado, TxtQuebra, "##,##0.00"),
-                                 linha("Ajuste", TipoColuna::MontanteFormatado, TxtAjuste, "##,##0.00")};
+        const auto padrao = [comPadrao](const char* formato) { return Exibicao(comPadrao ? formato : nullptr); };
+        return ColunasDoRegistro{
+            colunaDe::texto("LocalTroca", TxtLocal).formato(padrao("00000")),
+            colunaDe::quantidade("PesoChegada", TxtPeso).guarda(Guarda::Numero).formato(padrao("##,##0")),
+            colunaDe::quantidade("Falta", TxtFalta).guarda(Guarda::Numero).formato(padrao("##,##0.00")),
+            colunaDe::dinheiro("Quebra", TxtQuebra).formato(padrao("##,##0.00")),
+            colunaDe::dinheiro("Ajuste", TxtAjuste).formato(padrao("##,##0.00"))};
     };
     TxtLocal->setText(QStringLiteral("7"));
     TxtPeso->setText(QStringLiteral("1.280"));
@@ -418,7 +424,7 @@ TEST(ColunasDoRegistroTest, AQuietClearRunsNoneOfTheBoxesHandlers) {
     auto* TxtCodigo = new ui::TextBox(&janela);
     int mudancas = 0;
     QObject::connect(TxtCodigo, &QLineEdit::textChanged, &janela, [&mudancas] { ++mudancas; });
-    const ColunasDoRegistro colunas{{"Codigo", TipoColuna::Texto, TxtCodigo}};
+    const ColunasDoRegistro colunas{colunaDe::texto("Codigo", TxtCodigo)};
     for (auto [sinais, esperadas] : {std::pair{Sinais::Ouvidos, 1}, std::pair{Sinais::Calados, 0}}) {
         TxtCodigo->setText(QStringLiteral("007"));
         mudancas = 0;
@@ -435,7 +441,8 @@ TEST(ColunasDoRegistroTest, AnAmountKeptInItsFormIsStoredAndShownInThatForm) {
     BancoDeTeste teste;
     ui::Form janela;
     auto* TxtLimite = new ui::TextBox(&janela);
-    const ColunasDoRegistro colunas{{"limitec", TipoColuna::ValorEmTexto, TxtLimite}};
+    const ColunasDoRegistro colunas{
+        colunaDe::dinheiro("limitec", TxtLimite).guarda(Guarda::Mostrado).vazio(Vazio::Texto).formato(Exibicao::Valor)};
     const struct {
         const char* digitado;
         const char* gravado;
@@ -473,9 +480,9 @@ TEST(ColunasDoRegistroTest, ACodeKeepsItsBoxsZerosAndABoxOfSeveralLinesItsLines)
     auto* TxtParecer = new ui::MultiLineTextBox(&janela);
     TxtCliente->setMaxLength(4);
     TxtOcorrencia->setMaxLength(3);
-    const ColunasDoRegistro colunas{{"cliente", TipoColuna::CodigoDaCaixa, TxtCliente},
-                                    {"ocorrencia", TipoColuna::CodigoDaCaixa, TxtOcorrencia},
-                                    {"parecersuperior", TipoColuna::TextoLongo, TxtParecer, TxtCliente}};
+    const ColunasDoRegistro colunas{colunaDe::codigo("cliente", TxtCliente).guarda(Guarda::Mostrado),
+                                    colunaDe::codigo("ocorrencia", TxtOcorrencia).guarda(Guarda::Mostrado),
+                                    colunaDe::texto("parecersuperior", TxtParecer).portao(TxtCliente)};
     const struct {
         const char* digitado;
         const char* gravado;
@@ -527,8 +534,8 @@ TEST(ColunasDoRegistroTest, ACodeIsWrittenWholeAndAPlainAmountComesBackAsStored)
     auto* TxtAutoriza = new ui::TextBox(&janela);
     auto* TxtValor = new ui::TextBox(&janela);
     TxtAutoriza->setMaxLength(3);
-    const ColunasDoRegistro colunas{{"Responsavel", TipoColuna::CodigoDaCaixa, TxtAutoriza},
-                                    {"Valor", TipoColuna::MontanteSimples, TxtValor}};
+    const ColunasDoRegistro colunas{colunaDe::codigo("Responsavel", TxtAutoriza).guarda(Guarda::Mostrado),
+                                    colunaDe::dinheiro("Valor", TxtValor).formato(Exibicao::Simples)};
     const struct {
         const char* codigo;
         const char* valor;
@@ -586,7 +593,7 @@ TEST(ColunasDoRegistroTest, ACodeIsKeptAndShownWithItsZerosToItsWidth) {
         ui::Form janela;
         auto* caixa = new ui::TextBox(&janela);
         caixa->setMaxLength(c.largura);
-        const ColunasDoRegistro colunas = {{c.campo, TipoColuna::CodigoDaCaixa, caixa}};
+        const ColunasDoRegistro colunas = {colunaDe::codigo(c.campo, caixa).guarda(Guarda::Mostrado)};
         teste.banco().execute(QStringLiteral("DELETE FROM ContaPagar"));
         caixa->setText(QString::fromLatin1(c.digitado));
         db::Recordset novo = teste.banco().openTable(QStringLiteral("ContaPagar"));
@@ -611,9 +618,9 @@ TEST(ColunasDoRegistroTest, ACodeIsKeptAndShownWithItsZerosToItsWidth) {
 TEST(ColunasDoRegistroTest, AWorkingBoxOfTheWindowsOwnKeepsWhatItHolds) {
     JanelaDeCargo j;
     const ColunasDoRegistro colunas = {
-        {"Codigo", TipoColuna::Texto, j.TxtCodigo},
-        {nullptr, TipoColuna::Avulsa, j.TxtDescricao},
-        {nullptr, TipoColuna::Botao, j.cmdPesquisa},
+        colunaDe::texto("Codigo", j.TxtCodigo),
+        colunaDe::avulsa(j.TxtDescricao),
+        colunaDe::botao(j.cmdPesquisa),
     };
     j.TxtCodigo->setText(QStringLiteral("007"));
     j.TxtDescricao->setText(QStringLiteral("30"));
@@ -631,7 +638,7 @@ TEST(ColunasDoRegistroTest, MoneyWrittenOnlyWhenTypedKeepsTheStoredAmountWhileIt
     ui::Form janela;
     auto* TxtValorO = new ui::TextBox(&janela);
     const ColunasDoRegistro colunas{
-        {"valoro", TipoColuna::MontanteDigitado, TxtValorO, nullptr, nullptr, Trava::Sim, "#,###,##0.00"}};
+        colunaDe::dinheiro("valoro", TxtValorO).formato("#,###,##0.00").vazio(Vazio::Zero).gravaSo(Quando::Preenchida)};
     const auto escreve = [&](bool nova) {
         db::Recordset fatura = teste.banco().openTable(QStringLiteral("Fatura"));
         if (nova) {
@@ -670,11 +677,9 @@ TEST(ColunasDoRegistroTest, AnEmptyAmountIsStoredAsZeroAndALabelShowsACodeWithIt
     auto* TxtMargem = new ui::TextBox(&janela);
     auto* LblMarca = new ui::Label(&janela);
     auto* LblFornecedor = new ui::Label(&janela);
-    const Trava trava = Trava::Sim;
-    const ColunasDoRegistro colunas{{"Margem", TipoColuna::ValorOuZero, TxtMargem},
-                                    {"Marca", TipoColuna::CodigoNoRotulo, LblMarca, nullptr, nullptr, trava, "000"},
-                                    {"Fornecedor", TipoColuna::CodigoNoRotulo, LblFornecedor, nullptr, nullptr, trava,
-                                     "00000"}};
+    const ColunasDoRegistro colunas{colunaDe::dinheiro("Margem", TxtMargem).formato(Exibicao::Valor).vazio(Vazio::Zero),
+                                    colunaDe::codigo("Marca", LblMarca).formato("000"),
+                                    colunaDe::codigo("Fornecedor", LblFornecedor).formato("00000")};
     EXPECT_EQ(ordemDeEntrada(colunas), (std::vector<QWidget*>{TxtMargem}));
 
     const struct {
@@ -721,7 +726,7 @@ TEST(ColunasDoRegistroTest, AnAmountLeftEmptyKeepsWhatAChangedRowHolds) {
     ui::Form janela;
     auto* TxtMargem = new ui::TextBox(&janela);
     const ColunasDoRegistro colunas{
-        {"Margem", TipoColuna::MontanteDigitado, TxtMargem, nullptr, nullptr, Trava::Sim, "##,##0.00"}};
+        colunaDe::dinheiro("Margem", TxtMargem).formato("##,##0.00").vazio(Vazio::Zero).gravaSo(Quando::Preenchida)};
     const struct {
         const char* digitado;
         bool linhaNova;
@@ -752,9 +757,9 @@ TEST(ColunasDoRegistroTest, AFigureShownInALabelTakesItsPatternAndIsOnlyShown) {
     auto* LblPreco = new ui::Label(&janela);
     auto* LblCusto = new ui::Label(&janela);
     const ColunasDoRegistro colunas{
-        {"Codigo", TipoColuna::Texto, TxtCodigo},
-        {"ValorUnitario", TipoColuna::RotuloFormatado, LblPreco, nullptr, nullptr, Trava::Sim, "#,##0.0000"},
-        {"precocustou", TipoColuna::RotuloFormatado, LblCusto, nullptr, nullptr, Trava::Sim, "#,##0.0000"}};
+        colunaDe::texto("Codigo", TxtCodigo),
+        colunaDe::texto("ValorUnitario", LblPreco).formato("#,##0.0000"),
+        colunaDe::texto("precocustou", LblCusto).formato("#,##0.0000")};
     EXPECT_EQ(ordemDeEntrada(colunas), std::vector<QWidget*>{TxtCodigo});
     travaColunas(colunas, true);
     EXPECT_TRUE(LblPreco->isEnabled());
@@ -766,4 +771,275 @@ TEST(ColunasDoRegistroTest, AFigureShownInALabelTakesItsPatternAndIsOnlyShown) {
     mostraColunas(teste.banco().openTable(QStringLiteral("InfoProduto")), colunas);
     EXPECT_EQ(LblPreco->text(), QStringLiteral("1.234,5000"));
     EXPECT_TRUE(LblCusto->text().isEmpty());
+}
+
+// ---- the rows by kind and settings --------------------------------------------------------------
+
+// Each kind takes only the controls that can hold its value; any other
+// control, or none, fails as the table is built.
+TEST(ColunasDoRegistroTest, AKindTakesOnlyTheControlsThatCanHoldItsValue) {
+    ui::Form janela;
+    QWidget* const caixa = new ui::TextBox(&janela);
+    QWidget* const mascara = new ui::MaskEdBox(&janela);
+    QWidget* const rotulo = new ui::Label(&janela);
+    QWidget* const linhas = new ui::MultiLineTextBox(&janela);
+    QWidget* const lista = new ui::ComboBox(&janela);
+    QWidget* const opcao = new ui::OptionButton(&janela);
+    QWidget* const botao = new ui::CommandButton(&janela);
+    QWidget* const quadro = new QWidget(&janela);
+    const std::vector<QWidget*> controles{caixa, mascara, rotulo, linhas, lista, opcao, botao, quadro};
+    const struct {
+        const char* tipo;
+        ColunaDoRegistro (*linha)(QWidget*);
+        std::vector<QWidget*> aceitos;
+    } casos[] = {
+        {"texto", [](QWidget* c) { return colunaDe::texto("c", c); }, {caixa, mascara, rotulo, linhas}},
+        {"codigo", [](QWidget* c) { return colunaDe::codigo("c", c); }, {caixa, rotulo}},
+        {"dinheiro", [](QWidget* c) { return colunaDe::dinheiro("c", c); }, {caixa}},
+        {"quantidade", [](QWidget* c) { return colunaDe::quantidade("c", c); }, {caixa}},
+        {"data", [](QWidget* c) { return colunaDe::data("c", c); }, {mascara}},
+        {"opcao", [](QWidget* c) { return colunaDe::opcao("c", c); }, {opcao}},
+        {"escolha", [](QWidget* c) { return colunaDe::escolha("c", c); }, {lista}},
+        {"botao", [](QWidget* c) { return colunaDe::botao(c); }, {opcao, botao}},
+        {"avulsa", [](QWidget* c) { return colunaDe::avulsa(c); }, controles},
+    };
+    for (const auto& caso : casos) {
+        for (std::size_t i = 0; i < controles.size(); ++i) {
+            const bool aceito = std::count(caso.aceitos.begin(), caso.aceitos.end(), controles[i]) > 0;
+            if (aceito)
+                EXPECT_NO_THROW(caso.linha(controles[i])) << caso.tipo << " " << i;
+            else
+                EXPECT_THROW(caso.linha(controles[i]), std::logic_error) << caso.tipo << " " << i;
+        }
+        EXPECT_THROW(caso.linha(nullptr), std::logic_error) << caso.tipo;
+    }
+}
+
+namespace {
+
+// What a row writes, in words: "-" when it writes nothing.
+std::string escrito(const std::optional<QVariant>& valor) {
+    if (!valor) return "-";
+    if (valor->isNull()) return "Null";
+    const int tipo = valor->metaType().id();
+    if (tipo == qMetaTypeId<Currency>()) return "Currency " + valor->value<Currency>().toString(2).toStdString();
+    if (tipo == QMetaType::Double) return "Double " + QString::number(valor->toDouble()).toStdString();
+    if (tipo == QMetaType::Int) return "Int " + QString::number(valor->toInt()).toStdString();
+    if (tipo == QMetaType::QDate) return "Date " + valor->toDate().toString(Qt::ISODate).toStdString();
+    if (tipo == QMetaType::Bool) return valor->toBool() ? "true" : "false";
+    const QString texto = valor->toString();
+    return texto.isNull() ? "Text(null)" : "Text '" + texto.toStdString() + "'";
+}
+
+// A box and a date box, each with a row of any kind and settings.
+struct JanelaDeUmaCaixa {
+    ui::Form janela;
+    ui::TextBox* caixa = new ui::TextBox(&janela);
+    ui::MaskEdBox* data = new ui::MaskEdBox(&janela);
+    JanelaDeUmaCaixa() {
+        caixa->setMaxLength(4);
+        data->setMask(QStringLiteral("##/##/####"));
+    }
+};
+
+using Linha = ColunaDoRegistro (*)(const char* campo, const JanelaDeUmaCaixa&);
+
+}  // namespace
+
+// What a row writes for what its box holds, by its kind, what an empty box
+// stores, when it is written and what the column keeps.
+TEST(ColunasDoRegistroTest, ARowWritesWhatItsKindAndSettingsSay) {
+    const struct {
+        const char* nome;
+        Linha linha;
+        const char* digitado;
+        bool linhaNova;
+        std::string gravado;
+    } casos[] = {
+        {"text", [](auto c, auto& j) { return colunaDe::texto(c, j.caixa); }, "Abc", false, "Text 'Abc'"},
+        {"code as typed", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa); }, "7", false, "Text '7'"},
+        {"code as shown",
+         [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa).guarda(Guarda::Mostrado); },
+         "7", false, "Text '0007'"},
+        {"money", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); }, "1.234,5", false, "Currency 1.234,50"},
+        {"money, empty", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); }, "", false, "Null"},
+        {"money, no amount", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); }, "abc", false, "Null"},
+        {"money, empty as zero",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).vazio(Vazio::Zero); },
+         "", false, "Currency 0,00"},
+        {"money when typed, empty, new row",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).vazio(Vazio::Zero).gravaSo(Quando::Preenchida); },
+         "", true, "Null"},
+        {"money when typed, empty, changed row",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).vazio(Vazio::Zero).gravaSo(Quando::Preenchida); },
+         "", false, "-"},
+        {"money when typed, no amount",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).vazio(Vazio::Zero).gravaSo(Quando::Preenchida); },
+         "1a", false, "Currency 0,00"},
+        {"money kept as typed",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Texto).vazio(Vazio::Texto); },
+         "1500,5", false, "Text '1500,5'"},
+        {"money kept as shown",
+         [](auto c, auto& j) {
+             return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Mostrado).vazio(Vazio::Texto).formato(Exibicao::Valor);
+         },
+         "1234,5", false, "Text '1.234,50'"},
+        {"money kept as shown, empty",
+         [](auto c, auto& j) {
+             return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Mostrado).vazio(Vazio::Texto).formato(Exibicao::Valor);
+         },
+         "", false, "Text(null)"},
+        {"quantity",
+         [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa); },
+         "12.500", false, "Currency 12.500,00"},
+        {"quantity as a number", [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa).guarda(Guarda::Numero); },
+         "1.280,5", false, "Double 1280.5"},
+        {"quantity as typed, blank",
+         [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa).guarda(Guarda::Texto); },
+         "  ", false, "Null"},
+        {"quantity as typed, empty as zero",
+         [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa).guarda(Guarda::Texto).vazio(Vazio::Zero); },
+         "", false, "Int 0"},
+        {"date", [](auto c, auto& j) { return colunaDe::data(c, j.data); }, "05/03/2026", false, "Date 2026-03-05"},
+        {"date, empty", [](auto c, auto& j) { return colunaDe::data(c, j.data); }, "", false, "Null"},
+        {"date as typed",
+         [](auto c, auto& j) { return colunaDe::data(c, j.data).guarda(Guarda::Texto); },
+         "05/03/2026", false, "Text '05/03/2026'"},
+        {"date as typed when typed, empty, changed row",
+         [](auto c, auto& j) { return colunaDe::data(c, j.data).guarda(Guarda::Texto).gravaSo(Quando::Preenchida); },
+         "", false, "-"},
+        {"date as typed when typed, empty, new row",
+         [](auto c, auto& j) { return colunaDe::data(c, j.data).guarda(Guarda::Texto).gravaSo(Quando::Preenchida); },
+         "", true, "Null"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaDeUmaCaixa j;
+        const ColunaDoRegistro linha = caso.linha("c", j);
+        if (linha.tipo == TipoColuna::Data) {
+            j.data->setText(j.data->emptyText());
+            if (*caso.digitado) j.data->setText(QString::fromUtf8(caso.digitado));
+        } else {
+            j.caixa->setText(QString::fromUtf8(caso.digitado));
+        }
+        const ValoresDaLinha valores = valoresDasColunas({linha}, caso.linhaNova, nullptr);
+        EXPECT_EQ(escrito(valores.empty() ? std::nullopt : std::optional<QVariant>(valores[0].valor)), caso.gravado);
+    }
+}
+
+// How a row shows what is stored, by its kind and how it is shown; Null
+// leaves the box as clearing left it.
+TEST(ColunasDoRegistroTest, ARowShowsWhatIsStoredAsItsKindAndFormatSay) {
+    const struct {
+        const char* nome;
+        Linha linha;
+        const char* campo;  // of a waybill
+        QVariant guardado;
+        const char* mostrado;
+    } casos[] = {
+        {"text", [](auto c, auto& j) { return colunaDe::texto(c, j.caixa); }, "Local", "Uberaba", "Uberaba"},
+        {"text in a pattern",
+         [](auto c, auto& j) { return colunaDe::texto(c, j.caixa).formato("00000"); },
+         "LocalTroca", "7", "00007"},
+        {"code", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa); }, "Remetente", "7", "0007"},
+        {"code in its pattern's digits", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa).formato("000"); },
+         "Remetente", "7", "007"},
+        {"money",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); },
+         "Valor", QVariant::fromValue(*Currency::parse("1234,5")), "1.234,50"},
+        {"money, Null", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); }, "Valor", QVariant(), ""},
+        {"money with points", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).formato(Exibicao::Valor); },
+         "Valor", QVariant::fromValue(*Currency::parse("-0,005")), "-0,01"},
+        {"money plain",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).formato(Exibicao::Simples); },
+         "Valor", QVariant::fromValue(*Currency::parse("1234,5")), "1234,5"},
+        {"money in a pattern",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).formato("#,##0.0000"); },
+         "Valor", QVariant::fromValue(*Currency::parse("1234,5")), "1.234,5000"},
+        {"money as stored", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).formato(Exibicao::Guardado); },
+         "Valor", QVariant::fromValue(*Currency::parse("46,6")), "46,6"},
+        {"money kept as text",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Texto).vazio(Vazio::Texto); },
+         "Marcas", "1500,5", "1.500,50"},
+        {"money kept as text, blank",
+         [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Texto).vazio(Vazio::Texto); },
+         "Marcas", "", ""},
+        {"money kept as shown",
+         [](auto c, auto& j) {
+             return colunaDe::dinheiro(c, j.caixa).guarda(Guarda::Mostrado).vazio(Vazio::Texto).formato(Exibicao::Valor);
+         },
+         "Marcas", "abc", "abc"},
+        {"quantity",
+         [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa); },
+         "Peso", QVariant::fromValue(*Currency::parse("12500")), "12.500"},
+        {"quantity to two places",
+         [](auto c, auto& j) { return colunaDe::quantidade(c, j.caixa).formato(Exibicao::DuasCasas); },
+         "PesoChegada", 12.5, "12,50"},
+        {"date", [](auto c, auto& j) { return colunaDe::data(c, j.data); }, "Data", QDate(2026, 3, 5), "05/03/2026"},
+        {"date kept as typed",
+         [](auto c, auto& j) { return colunaDe::data(c, j.data).guarda(Guarda::Texto); },
+         "Data", QDate(2026, 3, 5), "05/03/2026"},
+        {"date, Null", [](auto c, auto& j) { return colunaDe::data(c, j.data); }, "Data", QVariant(), "__/__/____"},
+    };
+    BancoDeTeste teste;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaDeUmaCaixa j;
+        const ColunaDoRegistro linha = caso.linha(caso.campo, j);
+        teste.banco().execute("DELETE FROM Conhecimento");
+        grava(teste.banco(), "Conhecimento", {{"Conhecimento", "00001"}, {caso.campo, caso.guardado}});
+        limpaColunas({linha});
+        mostraColunas(teste.banco().openTable(QStringLiteral("Conhecimento")), {linha});
+        EXPECT_EQ(linha.tipo == TipoColuna::Data ? j.data->text() : j.caixa->text(), QString::fromUtf8(caso.mostrado));
+    }
+}
+
+// Enter in a box goes to the next box of the table, past the buttons and the
+// labels between them, unless its row names another box or leaves Enter to
+// the box's own handler; a working box keeps its Enter.
+TEST(ColunasDoRegistroTest, EnterFollowsTheRowsUnlessARowSaysOtherwise) {
+    ui::Form janela;
+    auto* TxtCodigo = new ui::TextBox(&janela);
+    auto* CmdCodigo = new ui::CommandButton(&janela);
+    auto* LblCodigo = new ui::Label(&janela);
+    auto* TxtNome = new ui::TextBox(&janela);
+    auto* TxtValor = new ui::TextBox(&janela);
+    auto* TxtPeso = new ui::TextBox(&janela);
+    auto* TxtAjuda = new ui::TextBox(&janela);
+    auto* TxtObservacao = new ui::TextBox(&janela);
+    const ColunasDoRegistro colunas{
+        colunaDe::codigo("Codigo", TxtCodigo),
+        colunaDe::botao(CmdCodigo),
+        colunaDe::texto("Descricao", LblCodigo),
+        colunaDe::texto("Nome", TxtNome).proximo(TxtPeso),
+        colunaDe::dinheiro("Valor", TxtValor).enterDaJanela(),
+        colunaDe::quantidade("Peso", TxtPeso),
+        colunaDe::avulsa(TxtAjuda),
+        colunaDe::texto("Observacao", TxtObservacao),
+    };
+    for (auto [caixa, nome] : {std::pair{TxtCodigo, "TxtCodigo"}, {TxtNome, "TxtNome"}, {TxtValor, "TxtValor"},
+                               {TxtPeso, "TxtPeso"}, {TxtAjuda, "TxtAjuda"}, {TxtObservacao, "TxtObservacao"}})
+        caixa->setObjectName(QString::fromLatin1(nome));
+    ligaFluxoDeEntrada(janela, colunas);
+    // What reaches the window's own handlers after the table's: 0 once the table moved the focus.
+    int ouvida = -1;
+    for (ui::TextBox* caixa : {TxtCodigo, TxtNome, TxtValor, TxtPeso, TxtAjuda, TxtObservacao})
+        QObject::connect(caixa, &ui::TextBox::keyPress, &janela, [&ouvida](int& keyAscii) { ouvida = keyAscii; });
+    ASSERT_TRUE(typing::showActive(janela));
+    const struct {
+        ui::TextBox* caixa;
+        QWidget* foco;  // none: Enter is left to the box's handler
+    } casos[] = {{TxtCodigo, TxtNome}, {TxtNome, TxtPeso},  {TxtValor, nullptr},
+                 {TxtPeso, TxtAjuda},  {TxtAjuda, nullptr}, {TxtObservacao, nullptr}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caixa->objectName().toStdString());
+        caso.caixa->setFocus();
+        typing::press(Qt::Key_Return);
+        if (caso.foco) {
+            EXPECT_EQ(ouvida, 0);
+            EXPECT_EQ(janela.focusWidget(), caso.foco);
+        } else {
+            EXPECT_EQ(ouvida, int(ui::vbKeyReturn));
+        }
+    }
 }
