@@ -156,9 +156,6 @@ ColunasDoRegistro FrmLancCliente::colunas() const {
         colunaDe::codigo("Cliente", TxtCliente),
         colunaDe::botao(CmdCliente),
         colunaDe::texto("DescCliente", TxtDescCliente),
-        colunaDe::codigo("Responsavel", TxtAutoriza).guarda(Guarda::Mostrado),
-        colunaDe::botao(CmdAutoriza),
-        colunaDe::texto("DescResponsavel", LblDescAutoriza),
         colunaDe::codigo("Historico", TxtHistorico),
         colunaDe::botao(CmdHistorico),
         colunaDe::texto("DescHistorico", LblDescHistorico),
@@ -174,7 +171,15 @@ ColunasDoRegistro FrmLancCliente::colunas() const {
     };
     // Only the ledger window names the person responsible: elsewhere its
     // boxes do not exist.
-    std::erase_if(c, [](const ColunaDoRegistro& linha) { return !linha.controle; });
+    if (TxtAutoriza) {
+        const auto historico =
+            std::find_if(c.begin(), c.end(), [this](const ColunaDoRegistro& l) { return l.controle == TxtHistorico; });
+        c.insert(historico, {
+            colunaDe::codigo("Responsavel", TxtAutoriza).guarda(Guarda::Mostrado),
+            colunaDe::botao(CmdAutoriza),
+            colunaDe::texto("DescResponsavel", LblDescAutoriza),
+        });
+    }
     // A window handed an amount starts at the date.
     if (modo_ == Modo::Clientes) {
         const auto data =

@@ -98,8 +98,9 @@ ui::MultiLineTextBox& linhas(const ColunaDoRegistro& c) { return *static_cast<ui
 // The text its control holds; the control was checked as the row was made.
 QString textoDe(const ColunaDoRegistro& c) {
     switch (c.tipoDeControle) {
-    case Controle::Caixa:
-    case Controle::Mascara: return caixa(c).text();
+    case Controle::Caixa: return caixa(c).text();
+    // A masked box's own text keeps its prompts, which the box's base strips.
+    case Controle::Mascara: return mascara(c).text();
     case Controle::Rotulo: return rotulo(c).text();
     case Controle::Linhas: return linhas(c).toPlainText();
     case Controle::Lista: return lista(c).currentText();

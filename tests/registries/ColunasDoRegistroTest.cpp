@@ -836,9 +836,11 @@ struct JanelaDeUmaCaixa {
     ui::Form janela;
     ui::TextBox* caixa = new ui::TextBox(&janela);
     ui::MaskEdBox* data = new ui::MaskEdBox(&janela);
-    JanelaDeUmaCaixa() {
+    JanelaDeUmaCaixa() { data->setMask(QStringLiteral("##/##/####")); }
+    // A code's box takes as many digits as its code has.
+    ui::TextBox* caixaDeCodigo() const {
         caixa->setMaxLength(4);
-        data->setMask(QStringLiteral("##/##/####"));
+        return caixa;
     }
 };
 
@@ -857,9 +859,9 @@ TEST(ColunasDoRegistroTest, ARowWritesWhatItsKindAndSettingsSay) {
         std::string gravado;
     } casos[] = {
         {"text", [](auto c, auto& j) { return colunaDe::texto(c, j.caixa); }, "Abc", false, "Text 'Abc'"},
-        {"code as typed", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa); }, "7", false, "Text '7'"},
+        {"code as typed", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixaDeCodigo()); }, "7", false, "Text '7'"},
         {"code as shown",
-         [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa).guarda(Guarda::Mostrado); },
+         [](auto c, auto& j) { return colunaDe::codigo(c, j.caixaDeCodigo()).guarda(Guarda::Mostrado); },
          "7", false, "Text '0007'"},
         {"money", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); }, "1.234,5", false, "Currency 1.234,50"},
         {"money, empty", [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); }, "", false, "Null"},
@@ -941,8 +943,8 @@ TEST(ColunasDoRegistroTest, ARowShowsWhatIsStoredAsItsKindAndFormatSay) {
         {"text in a pattern",
          [](auto c, auto& j) { return colunaDe::texto(c, j.caixa).formato("00000"); },
          "LocalTroca", "7", "00007"},
-        {"code", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa); }, "Remetente", "7", "0007"},
-        {"code in its pattern's digits", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixa).formato("000"); },
+        {"code", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixaDeCodigo()); }, "Remetente", "7", "0007"},
+        {"code in its pattern's digits", [](auto c, auto& j) { return colunaDe::codigo(c, j.caixaDeCodigo()).formato("000"); },
          "Remetente", "7", "007"},
         {"money",
          [](auto c, auto& j) { return colunaDe::dinheiro(c, j.caixa); },
