@@ -30,16 +30,10 @@ const QString ContaMovimentada = QStringLiteral(
     "deseje excluí-la, remova todos os lançamentos feitos nesta conta corrente.");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmContaCorrente");
-    c.titulo = QStringLiteral("Cadastro de Contas Correntes");
-    c.largura = 7800;
-    c.altura = 4800;
-    c.topoBotoes = 4320;
-    c.topicoAjuda = QStringLiteral("ContaCorrente");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de contas correntes.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmContaCorrente"), .titulo = QStringLiteral("Cadastro de Contas Correntes"),
+            .largura = 7800, .altura = 4800, .topoBotoes = 4320, .topicoAjuda = QStringLiteral("ContaCorrente"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de contas correntes."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 // The account's key in the order the user goes through it, each box waiting

@@ -30,15 +30,9 @@ namespace {
 constexpr int LarguraCodigo = 3;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmEmpresa");
-    c.titulo = QStringLiteral("Cadastro de Empresas");
-    c.largura = 9120;
-    c.altura = 6420;
-    c.topoBotoes = 5940;
-    c.topicoAjuda = QStringLiteral("Empresa");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de empresas.");
-    return c;
+    return {.nome = QStringLiteral("FrmEmpresa"), .titulo = QStringLiteral("Cadastro de Empresas"),
+            .largura = 9120, .altura = 6420, .topoBotoes = 5940, .topicoAjuda = QStringLiteral("Empresa"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de empresas.")};
 }
 
 ui::Frame* criaQuadro(QWidget* pai, const QString& nome, const QString& titulo, int topo, int largura) {

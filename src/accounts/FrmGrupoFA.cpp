@@ -11,43 +11,29 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmGrupoFA");
-    c.janela.titulo = QStringLiteral("Cadastro de Grupos de Plano de Contas");
-    c.janela.largura = 5760;
-    c.janela.altura = 3120;
-    c.janela.topoBotoes = 2520;
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de grupos.");
-    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.tabela = QStringLiteral("GrupoF");
-    c.indiceChave = QStringLiteral("GrupoF1");
-    c.indiceDescricao = QStringLiteral("grupof2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Descricao");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 4;
-    c.larguraDescricao = 30;
-    c.rotuloChave = QStringLiteral("Código");
-    c.dicaChave = QStringLiteral("Digite aqui o código do grupo.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do grupo.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoGrupoFA;
-    c.pesquisa = QStringLiteral("PesquisaGrupoFA");
-    c.pesquisaMantemEscolha = true;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do grupo não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descricao do grupo não deve ficar vazio.");
-    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do grupo não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar o nome de um grupo já cadastrado no sistema com outro código. VERIFIQUE!!!");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
-    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
-    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do grupo de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmGrupoFA"),
+                       .titulo = QStringLiteral("Cadastro de Grupos de Plano de Contas"),
+                       .largura = 5760, .altura = 3120, .topoBotoes = 2520,
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de grupos."),
+                       .dicaFechar = QStringLiteral("Fecha a janela atual.")},
+            .tabela = QStringLiteral("GrupoF"), .indiceChave = QStringLiteral("GrupoF1"),
+            .indiceDescricao = QStringLiteral("grupof2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Descricao"),
+            .tipoChave = TipoChave::Numerada, .larguraChave = 4,
+            .rotuloChave = QStringLiteral("Código"),
+            .dicaChave = QStringLiteral("Digite aqui o código do grupo."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição do grupo."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de grupos cadastrados."),
+            .codigoSelecionado = &Session::CodigoSelecionadoGrupoFA, .pesquisa = QStringLiteral("PesquisaGrupoFA"),
+            .pesquisaMantemEscolha = true,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do grupo não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descricao do grupo não deve ficar vazio."),
+                          .descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do grupo não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar o nome de um grupo já cadastrado no sistema com outro código. VERIFIQUE!!!"),
+                          .perguntaExclusao = QStringLiteral("Elimina o registro atual?"),
+                          .novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do grupo de um registro novo."),
+                          .palavraCodigo = QStringLiteral("codigo")}};
 }
 
 const QString TipoInvalido = QStringLiteral("Atenção!!! Você deve preencher este campo com 'C' ou 'D'.");

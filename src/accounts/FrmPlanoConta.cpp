@@ -33,17 +33,11 @@ constexpr int LarguraCodigo = 4;
 const QString ContaNaoCadastrada = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmPlanoConta");
-    c.titulo = QStringLiteral("Plano de Contas");
-    c.largura = 6840;
-    c.altura = 3480;
-    c.topoBotoes = 2940;
-    c.topicoAjuda = QStringLiteral("PlanoConta");
-    c.dicaJanela = QStringLiteral("Tela de Plano de Contas.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.bipaNasMensagens = false;
-    return c;
+    return {.nome = QStringLiteral("FrmPlanoConta"), .titulo = QStringLiteral("Plano de Contas"),
+            .largura = 6840, .altura = 3480, .topoBotoes = 2940, .topicoAjuda = QStringLiteral("PlanoConta"),
+            .dicaJanela = QStringLiteral("Tela de Plano de Contas."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .bipaNasMensagens = false};
 }
 
 db::Database& banco() { return Sessao().BancoDados; }

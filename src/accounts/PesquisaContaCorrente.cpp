@@ -11,21 +11,14 @@ constexpr int InicioAgencia = LarguraBanco + 1;
 constexpr int InicioConta = InicioAgencia + LarguraAgencia + 1;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaContaCorrente");
-    c.lista = QStringLiteral("CmbConta");
-    c.tabela = QStringLiteral("ContaCorrente");
-    c.indice = QStringLiteral("ContaCorrente2");
-    c.fatias = {{&Session::CodigoSelecionadoBanco, 0, LarguraBanco},
-                {&Session::CodigoSelecionadoAgencia, InicioAgencia, LarguraAgencia},
-                {&Session::CodigoSelecionadoContaCorrente, InicioConta, LarguraConta}};
-    c.dicaJanela = QStringLiteral("Tela de consulta de contas correntes cadastradas.");
-    c.dicaLista = QStringLiteral("Listagem das contas correntes cadastradas.");
-    c.pontosDaLista = 9.75;
-    c.largura = 9000;
-    c.altura = 3480;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaContaCorrente"), .lista = QStringLiteral("CmbConta"),
+            .tabela = QStringLiteral("ContaCorrente"), .indice = QStringLiteral("ContaCorrente2"),
+            .dicaJanela = QStringLiteral("Tela de consulta de contas correntes cadastradas."),
+            .dicaLista = QStringLiteral("Listagem das contas correntes cadastradas."),
+            .largura = 9000, .altura = 3480, .topoFaixa = 3120, .pontosDaLista = 9.75,
+            .fatias = {{&Session::CodigoSelecionadoBanco, 0, LarguraBanco},
+                       {&Session::CodigoSelecionadoAgencia, InicioAgencia, LarguraAgencia},
+                       {&Session::CodigoSelecionadoContaCorrente, InicioConta, LarguraConta}}};
 }
 
 }  // namespace

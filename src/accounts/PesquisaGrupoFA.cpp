@@ -3,21 +3,13 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaGrupoFA");
-    c.lista = QStringLiteral("CmbGrupo");
-    c.tabela = QStringLiteral("GrupoF");
-    c.indice = QStringLiteral("grupof2");
-    c.campoTexto = QStringLiteral("Descricao");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 30;
-    c.digitosChave = 4;
-    c.tamanhoChave = 4;
-    c.variavel = &Session::CodigoSelecionadoGrupoFA;
-    c.dicaJanela = QStringLiteral("Tela de consulta de grupos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos grupos cadastrados.");
-    c.largura = 5085;
-    return c;
+    return {.nome = QStringLiteral("PesquisaGrupoFA"), .lista = QStringLiteral("CmbGrupo"),
+            .tabela = QStringLiteral("GrupoF"), .indice = QStringLiteral("grupof2"),
+            .campoTexto = QStringLiteral("Descricao"), .campoChave = QStringLiteral("Codigo"), .digitosChave = 4,
+            .tamanhoChave = 4,
+            .variavel = &Session::CodigoSelecionadoGrupoFA,
+            .dicaJanela = QStringLiteral("Tela de consulta de grupos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos grupos cadastrados.")};
 }
 
 }  // namespace

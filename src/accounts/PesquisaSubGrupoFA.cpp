@@ -3,23 +3,15 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaSubGrupoFA");
-    c.lista = QStringLiteral("CmbSubGrupo");
-    c.tabela = QStringLiteral("SubGrupof");
-    c.indice = QStringLiteral("SubGrupof6");
-    c.campoTexto = QStringLiteral("DescSubGrupo");
-    c.campoChave = QStringLiteral("CodSubGrupo");
-    c.larguraTexto = 30;
-    c.digitosChave = 4;
-    c.tamanhoChave = 4;
-    c.variavel = &Session::CodigoSelecionadoSubGrupoFA;
-    c.dicaJanela = QStringLiteral("Tela de consulta de subgrupos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos subgrupos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.largura = 5085;
-    return c;
+    return {.nome = QStringLiteral("PesquisaSubGrupoFA"), .lista = QStringLiteral("CmbSubGrupo"),
+            .tabela = QStringLiteral("SubGrupof"), .indice = QStringLiteral("SubGrupof6"),
+            .campoTexto = QStringLiteral("DescSubGrupo"), .campoChave = QStringLiteral("CodSubGrupo"),
+            .digitosChave = 4, .tamanhoChave = 4,
+            .variavel = &Session::CodigoSelecionadoSubGrupoFA,
+            .dicaJanela = QStringLiteral("Tela de consulta de subgrupos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos subgrupos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .nomeFechar = QStringLiteral("cmdVoltar")};
 }
 
 }  // namespace

@@ -45,46 +45,31 @@ constexpr int PassoLinha = 450;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmBaixaDepC");
-    c.titulo = QStringLiteral("Lançamentos Diretos em Conta Corrente");
-    c.largura = 8400;
-    c.altura = 5160;
-    c.topoBotoes = 4620;
-    c.dicaJanela = QStringLiteral("Tela para lançamento em conta corrente.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmBaixaDepC"), .titulo = QStringLiteral("Lançamentos Diretos em Conta Corrente"),
+            .largura = 8400, .altura = 5160, .topoBotoes = 4620,
+            .dicaJanela = QStringLiteral("Tela para lançamento em conta corrente."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 ConfiguracaoCaixa caixaDaEmpresa() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Empresa");
-    c.indice = QStringLiteral("empresa1");
-    c.campo = QStringLiteral("Abreviacao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaEmpresa");
-    c.variavel = &Session::CodigoSelecionadoEmpresa;
-    c.recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!");
-    c.dicaCaixa = QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de empresas cadastradas.");
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("Empresa"), .indice = QStringLiteral("empresa1"),
+            .campo = QStringLiteral("Abreviacao"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaEmpresa"), .variavel = &Session::CodigoSelecionadoEmpresa,
+            .recusa = QStringLiteral("Atenção!!! Esta empresa não está cadastra. Verifique!!!"),
+            .dicaCaixa = QStringLiteral("Digite aqui a empresa ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de empresas cadastradas."),
+            .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaDoGrupo() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("PlanoConta");
-    c.indice = QStringLiteral("PlanoConta1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 4;
-    c.pesquisa = QStringLiteral("PesquisaPlanoConta");
-    c.variavel = &Session::CodigoSelecionadoPlanoConta;
-    c.cadastro = QStringLiteral("FrmPlanoConta");
-    c.pergunta = QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?");
-    c.recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada.");
-    c.dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.");
-    return c;
+    return {.tabela = QStringLiteral("PlanoConta"), .indice = QStringLiteral("PlanoConta1"),
+            .campo = QStringLiteral("Descricao"), .largura = 4,
+            .pesquisa = QStringLiteral("PesquisaPlanoConta"), .variavel = &Session::CodigoSelecionadoPlanoConta,
+            .cadastro = QStringLiteral("FrmPlanoConta"),
+            .pergunta = QStringLiteral("Atenção!!! Esta conta não está cadastrada. Deseja cadastrar?"),
+            .recusa = QStringLiteral("Atenção!!! Esta conta não está cadastrada."),
+            .dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.")};
 }
 
 }  // namespace

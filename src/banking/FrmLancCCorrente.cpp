@@ -46,15 +46,10 @@ constexpr int PassoLinha = 450;
 constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancCCorrente");
-    c.titulo = QStringLiteral("Lançamentos em Conta Corrente");
-    c.largura = 9375;
-    c.altura = 6135;
-    c.topoBotoes = 5880;
-    c.dicaJanela = QStringLiteral("Tela para lançamento em conta corrente.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmLancCCorrente"), .titulo = QStringLiteral("Lançamentos em Conta Corrente"),
+            .largura = 9375, .altura = 6135, .topoBotoes = 5880,
+            .dicaJanela = QStringLiteral("Tela para lançamento em conta corrente."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 void emRepouso(ui::TextBox& caixa) {

@@ -45,16 +45,11 @@ constexpr int linha(int n) { return PrimeiraLinha + PassoLinha * n; }
 const QString Indice = QStringLiteral("LancCaixa1");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancCaixa");
-    c.titulo = QStringLiteral("Lançamentos no Caixa");
-    c.largura = 6840;
-    c.altura = 4200;
-    c.topoBotoes = 3660;
-    c.dicaJanela = QStringLiteral("Tela para lançamentos no caixa.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    return c;
+    return {.nome = QStringLiteral("FrmLancCaixa"), .titulo = QStringLiteral("Lançamentos no Caixa"),
+            .largura = 6840, .altura = 4200, .topoBotoes = 3660,
+            .dicaJanela = QStringLiteral("Tela para lançamentos no caixa."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true};
 }
 
 // This window asks in capitals, and its authoriser button waits for no box before it.

@@ -36,15 +36,10 @@ constexpr int TopoLista = 3960;
 constexpr int AlturaLista = 2040;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmChequeC");
-    c.titulo = QStringLiteral("Cadastro de Cheques Recebidos");
-    c.largura = LarguraJanela;
-    c.altura = TopoBotoes + 720;
-    c.topoBotoes = TopoBotoes;
-    c.dicaJanela = QStringLiteral("Tela de cadastro dos cheques recebidos na baixa de notas.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmChequeC"), .titulo = QStringLiteral("Cadastro de Cheques Recebidos"),
+            .largura = LarguraJanela, .altura = TopoBotoes + 720, .topoBotoes = TopoBotoes,
+            .dicaJanela = QStringLiteral("Tela de cadastro dos cheques recebidos na baixa de notas."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 ConfiguracaoCaixa caixaDoBanco() {

@@ -59,16 +59,11 @@ constexpr int AlturaDaObservacao = 975;
 constexpr int TopoDaLista = linha(11) + AlturaDaObservacao + 120;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmImpChequeA");
-    c.titulo = QStringLiteral("Emissão de Cheques ");
-    c.largura = 9375;
-    c.altura = 8400;
-    c.topoBotoes = 8100;
-    c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    return c;
+    return {.nome = QStringLiteral("FrmImpChequeA"), .titulo = QStringLiteral("Emissão de Cheques "),
+            .largura = 9375, .altura = 8400, .topoBotoes = 8100,
+            .dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true};
 }
 
 QString retry(const QString& primeira, const db::Error& erro, const QString& pergunta) {

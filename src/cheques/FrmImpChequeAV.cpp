@@ -49,17 +49,12 @@ constexpr int linha(int topo) { return topo - Margem + Legenda; }
 constexpr int TopoBotoes = 4980;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmImpChequeAV");
-    c.titulo = QStringLiteral("Emissão de Cheques Avulsos");
-    c.largura = 8415;
-    c.altura = TopoBotoes + 975;
-    c.topoBotoes = TopoBotoes;
-    c.dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    c.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
-    return c;
+    return {.nome = QStringLiteral("FrmImpChequeAV"), .titulo = QStringLiteral("Emissão de Cheques Avulsos"),
+            .largura = 8415, .altura = TopoBotoes + 975, .topoBotoes = TopoBotoes,
+            .dicaJanela = QStringLiteral("Tela de Emissão de Cheques Avulsos."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true,
+            .perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?")};
 }
 
 }  // namespace

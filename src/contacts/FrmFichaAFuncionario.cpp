@@ -22,15 +22,10 @@
 namespace {
 
 ConfiguracaoCaixa codigoDoCliente() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Clientes");
-    c.indice = QStringLiteral("Cliente1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 4;
-    c.pesquisa = QStringLiteral("PesquisaCliente");
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.recusa = QStringLiteral("Atenção!!! Este cliente não está cadastrado.");
-    return c;
+    return {.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"), .campo = QStringLiteral("Nome"),
+            .largura = 4,
+            .pesquisa = QStringLiteral("PesquisaCliente"), .variavel = &Session::CodigoSelecionadoCliente,
+            .recusa = QStringLiteral("Atenção!!! Este cliente não está cadastrado.")};
 }
 
 ConfiguracaoNome nomeDoCliente() {

@@ -31,15 +31,10 @@ const char* const ColunasDaChave[] = {"cliente", "ocorrencia", "data"};
 constexpr std::ptrdiff_t LinhasDoCliente = 3;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmMovOcorencia");
-    c.titulo = QStringLiteral("Registro de Contato");
-    c.largura = 9120;
-    c.altura = 6480;
-    c.topoBotoes = 6000;
-    c.dicaJanela = QStringLiteral("Tela para registro de contato com cliente.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmMovOcorencia"), .titulo = QStringLiteral("Registro de Contato"),
+            .largura = 9120, .altura = 6480, .topoBotoes = 6000,
+            .dicaJanela = QStringLiteral("Tela para registro de contato com cliente."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 std::optional<QDate> dataDa(const ui::MaskEdBox& caixa) {

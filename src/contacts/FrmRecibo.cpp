@@ -46,16 +46,11 @@ const QString CpfEmBranco = QStringLiteral("   .   .   -  ");
 const QString CnpjEmBranco = QStringLiteral("  .   .   /    -  ");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmRecibo");
-    c.titulo = QStringLiteral("Recibo");
-    c.largura = 10440;
-    c.altura = 5280;
-    c.topoBotoes = 4800;
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de recibos.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    return c;
+    return {.nome = QStringLiteral("FrmRecibo"), .titulo = QStringLiteral("Recibo"),
+            .largura = 10440, .altura = 5280, .topoBotoes = 4800,
+            .dicaJanela = QStringLiteral("Tela para cadastramento de recibos."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true};
 }
 
 // Payer and receiver names complete from both names of the stored receipts.

@@ -13,24 +13,17 @@ constexpr int LarguraPessoa = 40;
 constexpr int LarguraOcorrencia = 3;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaAgendamento");
-    c.lista = QStringLiteral("LstDados");
-    c.tabela = QStringLiteral("MovOcorrencia");
-    c.consulta = QStringLiteral(
-        "SELECT data, contato, dataproximo, proximocontato, ocorrencia FROM MovOcorrencia "
-        "WHERE cliente = ? AND feito = 0 ORDER BY cliente, data");
-    c.larguraTexto = 0;
-    c.dicaJanela = QStringLiteral("Tela de consulta de contatos agendados.");
-    c.dicaLista = QStringLiteral("Listagem dos contatos ainda não realizados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.cliqueEscolhe = false;
-    c.soLeitura = true;
-    c.pontosDaLista = 9.75;
-    c.largura = 7800;
-    c.altura = 3450;
-    return c;
+    return {.nome = QStringLiteral("PesquisaAgendamento"), .lista = QStringLiteral("LstDados"),
+            .tabela = QStringLiteral("MovOcorrencia"),
+            .consulta = QStringLiteral(
+                "SELECT data, contato, dataproximo, proximocontato, ocorrencia FROM MovOcorrencia "
+                "WHERE cliente = ? AND feito = 0 ORDER BY cliente, data"),
+            .larguraTexto = 0,
+            .dicaJanela = QStringLiteral("Tela de consulta de contatos agendados."),
+            .dicaLista = QStringLiteral("Listagem dos contatos ainda não realizados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .cliqueEscolhe = false, .soLeitura = true, .largura = 7800, .nomeFechar = QStringLiteral("cmdVoltar"),
+            .pontosDaLista = 9.75};
 }
 
 }  // namespace

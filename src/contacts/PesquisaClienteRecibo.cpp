@@ -5,26 +5,20 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaClienteRecibo");
-    c.lista = QStringLiteral("lstRecibo");
-    c.tabela = QStringLiteral("Recibo");
-    // Names are grouped as the database compares text, without regard to
-    // letter case; each group shows the name as the lowest receipt number
-    // holds it, the payer before the receiver.
-    c.consulta = QStringLiteral(
-        "SELECT nome, MIN(CAST(Codigo AS INTEGER) * 2 + lado) AS primeiro FROM "
-        "(SELECT Nome AS nome, Codigo, 0 AS lado FROM Recibo UNION ALL SELECT Nome2, Codigo, 1 FROM Recibo) "
-        "WHERE nome IS NOT NULL GROUP BY nome ORDER BY nome");
-    c.campoTexto = QStringLiteral("nome");
-    c.larguraTexto = 0;
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.dicaJanela = QStringLiteral("Tela de Consulta Nomes.");
-    c.dicaFechar = QStringLiteral("Volta a Tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.teclasDeFuncao = false;
-    c.pontosDaLista = 9.75;
-    return c;
+    return {.nome = QStringLiteral("PesquisaClienteRecibo"), .lista = QStringLiteral("lstRecibo"),
+            .tabela = QStringLiteral("Recibo"),
+            // Names are grouped as the database compares text, without regard to
+            // letter case; each group shows the name as the lowest receipt number
+            // holds it, the payer before the receiver.
+            .consulta = QStringLiteral(
+                "SELECT nome, MIN(CAST(Codigo AS INTEGER) * 2 + lado) AS primeiro FROM "
+                "(SELECT Nome AS nome, Codigo, 0 AS lado FROM Recibo UNION ALL SELECT Nome2, Codigo, 1 FROM Recibo) "
+                "WHERE nome IS NOT NULL GROUP BY nome ORDER BY nome"),
+            .campoTexto = QStringLiteral("nome"), .larguraTexto = 0,
+            .variavel = &Session::CodigoSelecionadoCliente,
+            .dicaJanela = QStringLiteral("Tela de Consulta Nomes."),
+            .dicaFechar = QStringLiteral("Volta a Tela anterior."),
+            .teclasDeFuncao = false, .nomeFechar = QStringLiteral("cmdVoltar"), .pontosDaLista = 9.75};
 }
 
 }  // namespace

@@ -9,20 +9,15 @@ namespace {
 constexpr int LarguraData = 10;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaPOcorencia");
-    c.lista = QStringLiteral("CmbAvaliacao");
-    c.tabela = QStringLiteral("MovOcorrencia");
-    c.consulta = QStringLiteral(
-        "SELECT data FROM MovOcorrencia WHERE cliente = ? AND ocorrencia = ? ORDER BY cliente, ocorrencia, data");
-    c.larguraTexto = 0;
-    c.variavel = &Session::DataSelecionada;
-    c.pontosDaLista = 9.75;
-    c.largura = 2160;
-    c.altura = 3450;
-    c.topoLista = 360;
-    c.titulos = {{QStringLiteral("LblUf"), QStringLiteral("Data"), 120, 120, 1200, 255, QString()}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaPOcorencia"), .lista = QStringLiteral("CmbAvaliacao"),
+            .tabela = QStringLiteral("MovOcorrencia"),
+            .consulta = QStringLiteral(
+                "SELECT data FROM MovOcorrencia WHERE cliente = ? AND ocorrencia = ? ORDER BY cliente, ocorrencia, data"),
+            .larguraTexto = 0,
+            .variavel = &Session::DataSelecionada,
+            .largura = 2160, .topoLista = 360,
+            .titulos = {{QStringLiteral("LblUf"), QStringLiteral("Data"), 120, 120, 1200, 255, QString()}},
+            .pontosDaLista = 9.75};
 }
 
 }  // namespace

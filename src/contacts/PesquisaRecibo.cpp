@@ -6,28 +6,20 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaRecibo");
-    c.lista = QStringLiteral("LstDocumento");
-    c.tabela = QStringLiteral("Recibo");
-    c.indice = QStringLiteral("recibo4");
-    c.campoChave = QStringLiteral("Codigo");
-    c.inicioDaLinha = 5;
-    c.linhasPorRegistro = 5;
-    c.variavel = &Session::CodigoSelecionadoRecibo;
-    c.dicaJanela = QStringLiteral("Tela de consulta de recibos. ");
-    c.dicaLista = QStringLiteral("Listagem dos registros.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.pontosDaLista = 9.75;
-    c.largura = 10800;
-    c.altura = 5400;
-    c.topoLista = 480;
-    c.titulos = {{QStringLiteral("Label8"), QStringLiteral("Nº Recibo"), 120, 120, 1500, 255,
-                  QStringLiteral("Esta coluna informa o nº do documento.")},
-                 {QStringLiteral("Label1"), QStringLiteral("Data"), 4320, 120, 1200, 255,
-                  QStringLiteral("Esta coluna informa a data de processamento do documento.")}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaRecibo"), .lista = QStringLiteral("LstDocumento"),
+            .tabela = QStringLiteral("Recibo"), .indice = QStringLiteral("recibo4"),
+            .campoChave = QStringLiteral("Codigo"),
+            .variavel = &Session::CodigoSelecionadoRecibo,
+            .dicaJanela = QStringLiteral("Tela de consulta de recibos. "),
+            .dicaLista = QStringLiteral("Listagem dos registros."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 10800, .altura = 5400, .topoLista = 480, .nomeFechar = QStringLiteral("cmdVoltar"),
+            .inicioDaLinha = 5,
+            .titulos = {{QStringLiteral("Label8"), QStringLiteral("Nº Recibo"), 120, 120, 1500, 255,
+                         QStringLiteral("Esta coluna informa o nº do documento.")},
+                        {QStringLiteral("Label1"), QStringLiteral("Data"), 4320, 120, 1200, 255,
+                         QStringLiteral("Esta coluna informa a data de processamento do documento.")}},
+            .pontosDaLista = 9.75, .linhasPorRegistro = 5};
 }
 
 }  // namespace

@@ -7,33 +7,26 @@ namespace {
 enum Fonte { Clientes, Fornecedores, Outros };
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaRecibo2");
-    c.lista = QStringLiteral("lstRecibo");
-    // One source at a time, chosen by the option on: a supplier goes by its
-    // company name when it has a CNPJ, by its trade name otherwise; each
-    // receipt name once whatever its letter case, as the first receipt has it.
-    c.consulta = QStringLiteral(
-        "SELECT texto, chave FROM ("
-        "SELECT 0 AS fonte, Nome AS texto, Codigo AS chave, Codigo AS ordem FROM Clientes "
-        "UNION ALL SELECT 1, CASE WHEN OptCnpj <> 0 THEN Fornecedor ELSE Fantasia END, Codigo, Codigo FROM Fornecedores "
-        "UNION ALL SELECT 2, nome, NULL, MIN(CAST(Codigo AS INTEGER) * 2 + lado) FROM "
-        "(SELECT Nome AS nome, Codigo, 0 AS lado FROM Recibo UNION ALL SELECT Nome2, Codigo, 1 FROM Recibo) "
-        "WHERE nome IS NOT NULL GROUP BY nome"
-        ") WHERE fonte = ? ORDER BY ordem");
-    c.campoTexto = QStringLiteral("texto");
-    c.campoChave = QStringLiteral("chave");
-    c.dicaJanela = QStringLiteral("Tela de Consulta Nomes.");
-    c.dicaFechar = QStringLiteral("Volta a Tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.largura = 6195;
-    c.altura = 3975;
-    c.topoLista = 480;
-    c.filtros = {{QStringLiteral("OptCliente"), QStringLiteral("&Cliente"), QString(), 120, 120, 1335, 255},
-                 {QStringLiteral("OptFornecedor"), QStringLiteral("&Fornecedores"), QString(), 1560, 120, 1815, 255},
-                 {QStringLiteral("OptOutro"), QStringLiteral("&Outros"), QString(), 3360, 120, 1335, 255}};
-    c.pontosDaLista = 9.75;
-    return c;
+    return {.nome = QStringLiteral("PesquisaRecibo2"), .lista = QStringLiteral("lstRecibo"),
+            // One source at a time, chosen by the option on: a supplier goes by its
+            // company name when it has a CNPJ, by its trade name otherwise; each
+            // receipt name once whatever its letter case, as the first receipt has it.
+            .consulta = QStringLiteral(
+                "SELECT texto, chave FROM ("
+                "SELECT 0 AS fonte, Nome AS texto, Codigo AS chave, Codigo AS ordem FROM Clientes "
+                "UNION ALL SELECT 1, CASE WHEN OptCnpj <> 0 THEN Fornecedor ELSE Fantasia END, Codigo, Codigo FROM Fornecedores "
+                "UNION ALL SELECT 2, nome, NULL, MIN(CAST(Codigo AS INTEGER) * 2 + lado) FROM "
+                "(SELECT Nome AS nome, Codigo, 0 AS lado FROM Recibo UNION ALL SELECT Nome2, Codigo, 1 FROM Recibo) "
+                "WHERE nome IS NOT NULL GROUP BY nome"
+                ") WHERE fonte = ? ORDER BY ordem"),
+            .campoTexto = QStringLiteral("texto"), .campoChave = QStringLiteral("chave"),
+            .dicaJanela = QStringLiteral("Tela de Consulta Nomes."),
+            .dicaFechar = QStringLiteral("Volta a Tela anterior."),
+            .largura = 6195, .altura = 3975, .topoLista = 480, .nomeFechar = QStringLiteral("cmdVoltar"),
+            .filtros = {{QStringLiteral("OptCliente"), QStringLiteral("&Cliente"), QString(), 120, 120, 1335, 255},
+                        {QStringLiteral("OptFornecedor"), QStringLiteral("&Fornecedores"), QString(), 1560, 120, 1815, 255},
+                        {QStringLiteral("OptOutro"), QStringLiteral("&Outros"), QString(), 3360, 120, 1335, 255}},
+            .pontosDaLista = 9.75};
 }
 
 }  // namespace

@@ -3,23 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaTipoContato");
-    c.lista = QStringLiteral("CmbTipoDoc");
-    c.tabela = QStringLiteral("TipoContato");
-    c.indice = QStringLiteral("TipoContato2");
-    c.campoTexto = QStringLiteral("Descricao");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 30;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoTipoContato;
-    c.dicaJanela = QStringLiteral("Tela de consulta de tipo de contato cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos tipos de contatos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.pontosDaLista = 9.75;
-    return c;
+    return {.nome = QStringLiteral("PesquisaTipoContato"), .lista = QStringLiteral("CmbTipoDoc"),
+            .tabela = QStringLiteral("TipoContato"), .indice = QStringLiteral("TipoContato2"),
+            .campoTexto = QStringLiteral("Descricao"), .campoChave = QStringLiteral("Codigo"),
+            .variavel = &Session::CodigoSelecionadoTipoContato,
+            .dicaJanela = QStringLiteral("Tela de consulta de tipo de contato cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos tipos de contatos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .nomeFechar = QStringLiteral("cmdVoltar"), .pontosDaLista = 9.75};
 }
 
 }  // namespace

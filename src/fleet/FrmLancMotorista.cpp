@@ -28,17 +28,12 @@ const QString Indice = QStringLiteral("LancMotorista1");
 constexpr int DigitosCodigo = 6;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancMotorista");
-    c.titulo = QStringLiteral("Lançamento Motorista");
-    c.largura = 7200;
-    c.altura = 4560;
-    c.topoBotoes = 3960;
-    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do motorista.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.avisoFechar = QStringLiteral("Por favor clique com o mouse ou pressione <Esc>.");
-    c.coresDoSistemaAoSair = true;
-    return c;
+    return {.nome = QStringLiteral("FrmLancMotorista"), .titulo = QStringLiteral("Lançamento Motorista"),
+            .largura = 7200, .altura = 4560, .topoBotoes = 3960,
+            .dicaJanela = QStringLiteral("Tela para lançamento na ficha do motorista."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .avisoFechar = QStringLiteral("Por favor clique com o mouse ou pressione <Esc>."),
+            .coresDoSistemaAoSair = true};
 }
 
 }  // namespace

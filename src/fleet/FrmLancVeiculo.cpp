@@ -49,15 +49,10 @@ QString codigoDigitado(const QString& texto) {
 QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancVeiculo");
-    c.titulo = QStringLiteral("Lançamento Veículos");
-    c.largura = 7200;
-    c.altura = 4560;
-    c.topoBotoes = 3960;
-    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do veículo.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmLancVeiculo"), .titulo = QStringLiteral("Lançamento Veículos"),
+            .largura = 7200, .altura = 4560, .topoBotoes = 3960,
+            .dicaJanela = QStringLiteral("Tela para lançamento na ficha do veículo."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 bool valorVazio(const QString& valor) { return valor.isEmpty() || valor == Zero; }

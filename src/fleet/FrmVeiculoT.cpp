@@ -22,17 +22,11 @@ constexpr int AlturaCaixa = 315;
 const QString MascaraTelefone = QStringLiteral("(##)####-####");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmVeiculoT");
-    c.titulo = QStringLiteral("Cadastro de Veiculos");
-    c.largura = 12000;
-    c.altura = 11520;
-    c.topoBotoes = 10980;
-    c.topicoAjuda = QStringLiteral("VeiculoT");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de veiculos.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    return c;
+    return {.nome = QStringLiteral("FrmVeiculoT"), .titulo = QStringLiteral("Cadastro de Veiculos"),
+            .largura = 12000, .altura = 11520, .topoBotoes = 10980, .topicoAjuda = QStringLiteral("VeiculoT"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de veiculos."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true};
 }
 
 ui::Label* tituloDeSecao(QWidget* pai, const QString& texto, int topo) {

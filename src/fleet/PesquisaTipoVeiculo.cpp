@@ -3,26 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaTipoVeiculo");
-    c.lista = QStringLiteral("CmbTipoDoc");
-    c.tabela = QStringLiteral("TipoVeiculo");
-    c.indice = QStringLiteral("TipoVeiculo2");
-    c.campoTexto = QStringLiteral("descricao");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 30;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoTipoVeiculo;
-    c.dicaJanela = QStringLiteral("Tela de consulta de tipo de veículos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos tipos de veículos cadastrados.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.pontosDaLista = 9.75;
-    c.largura = 4965;
-    c.altura = 3450;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaTipoVeiculo"), .lista = QStringLiteral("CmbTipoDoc"),
+            .tabela = QStringLiteral("TipoVeiculo"), .indice = QStringLiteral("TipoVeiculo2"),
+            .campoTexto = QStringLiteral("descricao"), .campoChave = QStringLiteral("codigo"),
+            .variavel = &Session::CodigoSelecionadoTipoVeiculo,
+            .dicaJanela = QStringLiteral("Tela de consulta de tipo de veículos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos tipos de veículos cadastrados."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta."),
+            .largura = 4965, .topoFaixa = 3120, .nomeFechar = QStringLiteral("cmdVoltar"), .pontosDaLista = 9.75};
 }
 
 }  // namespace

@@ -36,15 +36,10 @@ constexpr int LarguraCpf = 1695;
 constexpr int LarguraCnpj = 2175;
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmCliente");
-    c.titulo = QStringLiteral("Cadastro de Clientes");
-    c.largura = 9600;
-    c.altura = 8520;
-    c.topoBotoes = 8040;
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de clientes.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmCliente"), .titulo = QStringLiteral("Cadastro de Clientes"),
+            .largura = 9600, .altura = 8520, .topoBotoes = 8040,
+            .dicaJanela = QStringLiteral("Tela para cadastramento de clientes."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 void sublinha(QWidget& controle, bool sublinhado) {

@@ -42,16 +42,10 @@ const QString NomeRepetido = QStringLiteral(
     "VERIFIQUE!!!");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmFornecedor");
-    c.titulo = QStringLiteral("Cadastro de Fornecedores");
-    c.largura = 8910;
-    c.altura = 7215;
-    c.topoBotoes = 6720;
-    c.topicoAjuda = QStringLiteral("Fornecedor");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de fornecedores.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmFornecedor"), .titulo = QStringLiteral("Cadastro de Fornecedores"),
+            .largura = 8910, .altura = 7215, .topoBotoes = 6720, .topicoAjuda = QStringLiteral("Fornecedor"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de fornecedores."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 void emDestaque(ui::TextBox& caixa) {

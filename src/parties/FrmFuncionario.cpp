@@ -47,18 +47,12 @@ const QStringList EstadosCivis = {QStringLiteral("Casado(a)"), QStringLiteral("D
                                   QStringLiteral("Solteiro(a)"), QStringLiteral("Viúvo(a)")};
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmFuncionario");
-    c.titulo = QStringLiteral("Cadastro de Funcionário");
-    c.largura = 11040;
-    c.altura = 7560;
-    c.topoBotoes = 7020;
-    c.topicoAjuda = QStringLiteral("Funcionario");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de funcionários.");
-    c.imprime = true;
-    c.codigoLimpaAoEntrar = false;
-    c.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
-    return c;
+    return {.nome = QStringLiteral("FrmFuncionario"), .titulo = QStringLiteral("Cadastro de Funcionário"),
+            .largura = 11040, .altura = 7560, .topoBotoes = 7020, .topicoAjuda = QStringLiteral("Funcionario"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de funcionários."),
+            .imprime = true,
+            .perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?"),
+            .codigoLimpaAoEntrar = false};
 }
 
 // The employee's fields in the order the user goes through them.

@@ -38,33 +38,22 @@ const QString MensagemData = QStringLiteral("Data inválida. Digite a data no fo
 const QString MensagemValor = QStringLiteral("O campo referente ao valor do lançamento não deve ficar vazio.");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmLancFuncionario");
-    c.titulo = QStringLiteral("Lançamento Ficha Funcionário");
-    c.largura = 8880;
-    c.altura = 4500;
-    c.topoBotoes = 3900;
-    c.dicaJanela = QStringLiteral("Tela para lançamento na ficha do funcionário.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    return c;
+    return {.nome = QStringLiteral("FrmLancFuncionario"), .titulo = QStringLiteral("Lançamento Ficha Funcionário"),
+            .largura = 8880, .altura = 4500, .topoBotoes = 3900,
+            .dicaJanela = QStringLiteral("Tela para lançamento na ficha do funcionário."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true};
 }
 
 ConfiguracaoCaixa codigoDoFuncionario() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Funcionarios");
-    c.indice = QStringLiteral("funcionario1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaFuncionario");
-    c.variavel = &Session::CodigoSelecionadoFuncionario;
-    c.cadastro = QStringLiteral("FrmFuncionario");
-    c.pergunta = QStringLiteral("Atenção!!! Este funcionário não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do funcionário ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de funcionários cadastrados.");
-    c.botaoSemAnterior = true;
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("Funcionarios"), .indice = QStringLiteral("funcionario1"),
+            .campo = QStringLiteral("Nome"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaFuncionario"), .variavel = &Session::CodigoSelecionadoFuncionario,
+            .cadastro = QStringLiteral("FrmFuncionario"),
+            .pergunta = QStringLiteral("Atenção!!! Este funcionário não está cadastro. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui o código do funcionário ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de funcionários cadastrados."),
+            .botaoSemAnterior = true, .saiSemAviso = true};
 }
 
 ConfiguracaoNome nomeDoFuncionario() {

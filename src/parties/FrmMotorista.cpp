@@ -29,17 +29,11 @@ const QString MascaraData = QStringLiteral("##/##/####");
 const QString MascaraTelefone = QStringLiteral("(##)####-####");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmMotorista");
-    c.titulo = QStringLiteral("Cadastro de Motoristas");
-    c.largura = 11160;
-    c.altura = 10200;
-    c.topoBotoes = 9690;
-    c.topicoAjuda = QStringLiteral("Motorista");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de motoristas.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.imprime = true;
-    return c;
+    return {.nome = QStringLiteral("FrmMotorista"), .titulo = QStringLiteral("Cadastro de Motoristas"),
+            .largura = 11160, .altura = 10200, .topoBotoes = 9690, .topicoAjuda = QStringLiteral("Motorista"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de motoristas."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .imprime = true};
 }
 
 }  // namespace

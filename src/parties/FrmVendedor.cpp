@@ -22,16 +22,10 @@ namespace {
 const QString Zero = QStringLiteral("0,00");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmVendedor");
-    c.titulo = QStringLiteral("Cadastro de Vendedores");
-    c.largura = 6600;
-    c.altura = 3240;
-    c.topoBotoes = 2760;
-    c.topicoAjuda = QStringLiteral("Vendedor");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de vendedores.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmVendedor"), .titulo = QStringLiteral("Cadastro de Vendedores"),
+            .largura = 6600, .altura = 3240, .topoBotoes = 2760, .topicoAjuda = QStringLiteral("Vendedor"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de vendedores."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 QString tresDigitos(const QString& texto) { return CodigoDigitado(texto, 3); }

@@ -3,24 +3,13 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaVendedor");
-    c.lista = QStringLiteral("CmbVendedor");
-    c.tabela = QStringLiteral("Vendedor");
-    c.indice = QStringLiteral("vendedor2");
-    c.campoTexto = QStringLiteral("nome");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 30;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoVendedor;
-    c.dicaJanela = QStringLiteral("Tela de consulta de vendedores cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos vendedores cadastrados.");
-    c.teclasDeFuncao = true;
-    c.largura = 4935;
-    c.altura = 3525;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaVendedor"), .lista = QStringLiteral("CmbVendedor"),
+            .tabela = QStringLiteral("Vendedor"), .indice = QStringLiteral("vendedor2"),
+            .campoTexto = QStringLiteral("nome"), .campoChave = QStringLiteral("codigo"),
+            .variavel = &Session::CodigoSelecionadoVendedor,
+            .dicaJanela = QStringLiteral("Tela de consulta de vendedores cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos vendedores cadastrados."),
+            .largura = 4935, .altura = 3525, .topoFaixa = 3120};
 }
 
 }  // namespace

@@ -8,26 +8,18 @@ namespace {
 constexpr int LarguraLinha = 47;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaFatura");
-    c.lista = QStringLiteral("LstFatura");
-    c.tabela = QStringLiteral("Fatura");
-    c.indice = QStringLiteral("Fatura3");
-    c.campoChave = QStringLiteral("Numero");
-    c.digitosChave = 6;
-    c.linhasPorRegistro = 3;
-    c.variavel = &Session::CodigoSelecionadoFatura;
-    c.dicaJanela = QStringLiteral("Tela de consulta de faturas cadastradas.");
-    c.dicaLista = QStringLiteral("Listagem de faturas emitidas.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.largura = 5820;
-    c.altura = 4680;
-    c.topoLista = 480;
-    c.titulos = {{QStringLiteral("Label2"), QStringLiteral("Data"), 120, 120, 1200, 255, QString()},
-                 {QStringLiteral("Label3"), QStringLiteral("Número"), 2280, 120, 1200, 255, QString()},
-                 {QStringLiteral("Label4"), QStringLiteral("Vencimento"), 4320, 120, 1300, 255, QString()}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaFatura"), .lista = QStringLiteral("LstFatura"),
+            .tabela = QStringLiteral("Fatura"), .indice = QStringLiteral("Fatura3"),
+            .campoChave = QStringLiteral("Numero"), .digitosChave = 6,
+            .variavel = &Session::CodigoSelecionadoFatura,
+            .dicaJanela = QStringLiteral("Tela de consulta de faturas cadastradas."),
+            .dicaLista = QStringLiteral("Listagem de faturas emitidas."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 5820, .altura = 4680, .topoLista = 480, .nomeFechar = QStringLiteral("cmdVoltar"),
+            .titulos = {{QStringLiteral("Label2"), QStringLiteral("Data"), 120, 120, 1200, 255, QString()},
+                        {QStringLiteral("Label3"), QStringLiteral("Número"), 2280, 120, 1200, 255, QString()},
+                        {QStringLiteral("Label4"), QStringLiteral("Vencimento"), 4320, 120, 1300, 255, QString()}},
+            .linhasPorRegistro = 3};
 }
 
 QString dataDaFatura(const db::Recordset& rs, const char* campo) {

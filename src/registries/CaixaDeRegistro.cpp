@@ -29,50 +29,35 @@ bool soDigitos(const QString& texto) {
 }  // namespace
 
 ConfiguracaoCaixa CaixaDoAutorizador() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Autorizacao");
-    c.indice = QStringLiteral("Autorizacao1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaAutorizador");
-    c.variavel = &Session::CodigoSelecionadoAutorizador;
-    c.cadastro = QStringLiteral("FrmAutorizadores");
-    c.pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("Autorizacao"), .indice = QStringLiteral("Autorizacao1"),
+            .campo = QStringLiteral("Nome"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaAutorizador"), .variavel = &Session::CodigoSelecionadoAutorizador,
+            .cadastro = QStringLiteral("FrmAutorizadores"),
+            .pergunta = QStringLiteral("Atenção!!! Este autorizador não está cadastro. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui o código do autorizador ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."),
+            .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa CaixaDoBanco() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Banco");
-    c.indice = QStringLiteral("Banco1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaBanco");
-    c.variavel = &Session::CodigoSelecionadoBanco;
-    c.cadastro = QStringLiteral("FrmBanco");
-    c.pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de bancos cadastrados.");
-    return c;
+    return {.tabela = QStringLiteral("Banco"), .indice = QStringLiteral("Banco1"), .campo = QStringLiteral("Nome"),
+            .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaBanco"), .variavel = &Session::CodigoSelecionadoBanco,
+            .cadastro = QStringLiteral("FrmBanco"),
+            .pergunta = QStringLiteral("Atenção!!! Este banco não está cadastro. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui o banco ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de bancos cadastrados.")};
 }
 
 ConfiguracaoCaixa CaixaDoHistorico() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Historico");
-    c.indice = QStringLiteral("historico1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaHistorico");
-    c.variavel = &Session::CodigoSelecionadoHistorico;
-    c.cadastro = QStringLiteral("FrmHistorico");
-    c.pergunta = QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("Historico"), .indice = QStringLiteral("historico1"),
+            .campo = QStringLiteral("Descricao"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaHistorico"), .variavel = &Session::CodigoSelecionadoHistorico,
+            .cadastro = QStringLiteral("FrmHistorico"),
+            .pergunta = QStringLiteral("Atenção!!! Este historico não está cadastro. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui o codigo do histórico ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
+            .saiSemAviso = true};
 }
 
 CaixaDeRegistro::CaixaDeRegistro(Controles controles, ConfiguracaoCaixa configuracao)

@@ -29,16 +29,11 @@ namespace {
 const QString TelefoneLimpo = QStringLiteral("(__)____-____");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmAgencia");
-    c.titulo = QStringLiteral("Cadastro de Agências");
-    c.largura = 7800;
-    // The frame reaches below the phone and fax row.
-    c.altura = 4320;
-    c.topoBotoes = 3840;
-    c.topicoAjuda = QStringLiteral("Agencia");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de agências.");
-    return c;
+    return {.nome = QStringLiteral("FrmAgencia"), .titulo = QStringLiteral("Cadastro de Agências"),
+            .largura = 7800,
+            // The frame reaches below the phone and fax row.
+            .altura = 4320, .topoBotoes = 3840, .topicoAjuda = QStringLiteral("Agencia"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de agências.")};
 }
 
 // A bank code with its zeros, as the banks are stored; other text as it is.

@@ -17,43 +17,30 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmAutorizadores");
-    c.janela.titulo = QStringLiteral("Cadastro de Autorizadores");
-    c.janela.largura = 5535;
-    c.janela.altura = 2880;
-    c.janela.topoBotoes = 2400;
-    c.janela.topicoAjuda = QStringLiteral("Autorizadores");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de autorizadores.");
-    c.tabela = QStringLiteral("Autorizacao");
-    c.indiceChave = QStringLiteral("Autorizacao1");
-    c.indiceDescricao = QStringLiteral("Autorizacao2");
-    c.campoChave = QStringLiteral("codigo");
-    c.campoDescricao = QStringLiteral("nome");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 3;
-    c.rotuloChave = QStringLiteral("Código");
-    c.caixaDescricao = QStringLiteral("TxtNome");
-    c.rotuloDescricao = QStringLiteral("Nome");
-    c.dicaChave = QStringLiteral("Digite aqui o código do autorizador.");
-    c.dicaDescricao = QStringLiteral("Digite aqui o nome do autorizador.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoAutorizador;
-    c.pesquisa = QStringLiteral("PesquisaAutorizador");
-    c.pesquisaMantemEscolha = true;
-    c.renumeraAoGravar = true;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do autorizador não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de nome do autorizador não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar o nome de um autorizador já cadastrado no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
-    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do autorizador de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmAutorizadores"),
+                       .titulo = QStringLiteral("Cadastro de Autorizadores"),
+                       .largura = 5535, .altura = 2880, .topoBotoes = 2400,
+                       .topicoAjuda = QStringLiteral("Autorizadores"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de autorizadores.")},
+            .tabela = QStringLiteral("Autorizacao"), .indiceChave = QStringLiteral("Autorizacao1"),
+            .indiceDescricao = QStringLiteral("Autorizacao2"), .campoChave = QStringLiteral("codigo"),
+            .campoDescricao = QStringLiteral("nome"),
+            .tipoChave = TipoChave::Numerada,
+            .rotuloChave = QStringLiteral("Código"), .caixaDescricao = QStringLiteral("TxtNome"),
+            .rotuloDescricao = QStringLiteral("Nome"),
+            .dicaChave = QStringLiteral("Digite aqui o código do autorizador."),
+            .dicaDescricao = QStringLiteral("Digite aqui o nome do autorizador."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de autorizadores cadastrados."),
+            .codigoSelecionado = &Session::CodigoSelecionadoAutorizador,
+            .pesquisa = QStringLiteral("PesquisaAutorizador"),
+            .pesquisaMantemEscolha = true, .renumeraAoGravar = true,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do autorizador não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de nome do autorizador não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar o nome de um autorizador já cadastrado no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do autorizador de um registro novo."),
+                          .palavraCodigo = QStringLiteral("codigo")}};
 }
 
 }  // namespace

@@ -25,15 +25,9 @@
 namespace {
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmBairro");
-    c.titulo = QStringLiteral("Cadastro de Bairro");
-    c.largura = 7560;
-    c.altura = 2880;
-    c.topoBotoes = 2400;
-    c.topicoAjuda = QStringLiteral("Bairro");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de bairros.");
-    return c;
+    return {.nome = QStringLiteral("FrmBairro"), .titulo = QStringLiteral("Cadastro de Bairro"),
+            .largura = 7560, .altura = 2880, .topoBotoes = 2400, .topicoAjuda = QStringLiteral("Bairro"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de bairros.")};
 }
 
 // What a district shows of itself: the city and its name are what the user

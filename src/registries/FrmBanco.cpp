@@ -11,40 +11,25 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmBanco");
-    c.janela.titulo = QStringLiteral("Cadastro de Bancos");
-    c.janela.largura = 5535;
-    c.janela.altura = 2880;
-    c.janela.topoBotoes = 2400;
-    c.janela.topicoAjuda = QStringLiteral("Banco");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de bancos.");
-    c.tabela = QStringLiteral("Banco");
-    c.indiceChave = QStringLiteral("Banco1");
-    c.indiceDescricao = QStringLiteral("Banco2");
-    c.campoChave = QStringLiteral("codigo");
-    c.campoDescricao = QStringLiteral("nome");
-    c.tipoChave = TipoChave::Codigo;
-    c.larguraChave = 3;
-    c.larguraDescricao = 30;
-    c.caixaDescricao = QStringLiteral("TxtBanco");
-    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
-    c.dicaChave = QStringLiteral("Digite aqui o código do banco.");
-    c.dicaDescricao = QStringLiteral("Digite aqui o nome do banco.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de bancos cadastrados.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoBanco;
-    c.pesquisa = QStringLiteral("PesquisaBanco");
-    c.pesquisaMantemEscolha = true;
-    c.pesquisaDaDescricaoOciosa = true;
-    c.bipaDuplicadaAoAlterar = false;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do banco não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de nome do banco não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar o nome de um banco já cadastrado no sistema com outro código. VERIFIQUE!!!");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmBanco"), .titulo = QStringLiteral("Cadastro de Bancos"),
+                       .largura = 5535, .altura = 2880, .topoBotoes = 2400, .topicoAjuda = QStringLiteral("Banco"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de bancos.")},
+            .tabela = QStringLiteral("Banco"), .indiceChave = QStringLiteral("Banco1"),
+            .indiceDescricao = QStringLiteral("Banco2"), .campoChave = QStringLiteral("codigo"),
+            .campoDescricao = QStringLiteral("nome"),
+            .tipoChave = TipoChave::Codigo,
+            .caixaDescricao = QStringLiteral("TxtBanco"), .botaoPesquisa = QStringLiteral("cmdPesquisa"),
+            .dicaChave = QStringLiteral("Digite aqui o código do banco."),
+            .dicaDescricao = QStringLiteral("Digite aqui o nome do banco."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de bancos cadastrados."),
+            .codigoSelecionado = &Session::CodigoSelecionadoBanco, .pesquisa = QStringLiteral("PesquisaBanco"),
+            .pesquisaMantemEscolha = true, .pesquisaDaDescricaoOciosa = true, .bipaDuplicadaAoAlterar = false,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do banco não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de nome do banco não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar o nome de um banco já cadastrado no sistema com outro código. VERIFIQUE!!!"),
+                          .alteracaoIlegal = QStringLiteral(
+                              "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o codigo e tentar fazer modificações ou exclusão no mesmo registro.")}};
 }
 
 }  // namespace

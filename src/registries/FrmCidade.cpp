@@ -22,15 +22,9 @@
 namespace {
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmCidade");
-    c.titulo = QStringLiteral("Cadastro de Cidade");
-    c.largura = 7560;
-    c.altura = 2880;
-    c.topoBotoes = 2400;
-    c.topicoAjuda = QStringLiteral("Cidade");
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de cidades.");
-    return c;
+    return {.nome = QStringLiteral("FrmCidade"), .titulo = QStringLiteral("Cadastro de Cidade"),
+            .largura = 7560, .altura = 2880, .topoBotoes = 2400, .topicoAjuda = QStringLiteral("Cidade"),
+            .dicaJanela = QStringLiteral("Tela para cadastramento de cidades.")};
 }
 
 }  // namespace

@@ -5,34 +5,23 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmCor");
-    c.janela.titulo = QStringLiteral("Cadastro de Cor");
-    c.janela.topicoAjuda = QStringLiteral("Cor");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de cores.");
-    c.janela.bipaNasMensagens = false;
-    c.janela.coresDoSistemaAoSair = true;
-    c.tabela = QStringLiteral("Cor");
-    c.indiceChave = QStringLiteral("Cor1");
-    c.indiceDescricao = QStringLiteral("Cor2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Descricao");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 3;
-    c.larguraDescricao = 25;
-    c.rotuloChave = QStringLiteral("Código");
-    c.botaoPesquisa = QStringLiteral("CmdCodigo");
-    c.dicaChave = QStringLiteral("Digite aqui o código do Cor.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do Cor.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de cores cadastradas.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoCor;
-    c.pesquisa = QStringLiteral("PesquisaCor");
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do Cor não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descrição do Cor não deve ficar vazio.");
-    // The first also refuses a change of a colour that another desk has deleted meanwhile.
-    m.recusasSemCodigo(QStringLiteral("código"));
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmCor"), .titulo = QStringLiteral("Cadastro de Cor"),
+                       .topicoAjuda = QStringLiteral("Cor"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de cores."),
+                       .bipaNasMensagens = false, .coresDoSistemaAoSair = true},
+            .tabela = QStringLiteral("Cor"), .indiceChave = QStringLiteral("Cor1"),
+            .indiceDescricao = QStringLiteral("Cor2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Descricao"),
+            .tipoChave = TipoChave::Numerada, .larguraDescricao = 25,
+            .rotuloChave = QStringLiteral("Código"), .botaoPesquisa = QStringLiteral("CmdCodigo"),
+            .dicaChave = QStringLiteral("Digite aqui o código do Cor."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição do Cor."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de cores cadastradas."),
+            .codigoSelecionado = &Session::CodigoSelecionadoCor, .pesquisa = QStringLiteral("PesquisaCor"),
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do Cor não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descrição do Cor não deve ficar vazio."),
+                          // The first also refuses a change of a colour that another desk has deleted meanwhile.
+                          .palavraCodigo = QStringLiteral("código")}};
 }
 
 }  // namespace

@@ -18,45 +18,35 @@ namespace {
 constexpr int MaximoDeParcelas = 12;
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmFormaPagamento");
-    c.janela.titulo = QStringLiteral("Cadastro de Formas de Pagamento");
-    c.janela.largura = 7680;
-    c.janela.altura = 3960;
-    c.janela.topoBotoes = 3240;
-    c.janela.topicoAjuda = QStringLiteral("FormaPagamento");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de formas de pagamentos.");
-    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.tabela = QStringLiteral("Pagamento");
-    c.indiceChave = QStringLiteral("Pagamento1");
-    c.indiceDescricao = QStringLiteral("Pagamento2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Tipo");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 2;
-    c.larguraDescricao = 30;
-    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
-    c.dicaChave = QStringLiteral("Digite aqui o código da forma de pagamento.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição da forma de pagamento.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de formas de pagamentos cadastradas.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoFormaPagamento;
-    c.pesquisa = QStringLiteral("PesquisaPagamento");
-    c.pesquisaMantemEscolha = true;
-    c.renumeraAoGravar = true;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do pagamento não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descricao do pagamento não deve ficar vazio.");
-    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do pagamento não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar uma forma de pagamento já cadastrada no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.descricaoDuplicadaAlteracao = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar uma forma de pagamento já cadastrado no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.recusasSemCodigo(QStringLiteral("codigo"));
-    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo da forma de pagamento de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmFormaPagamento"),
+                       .titulo = QStringLiteral("Cadastro de Formas de Pagamento"),
+                       .largura = 7680, .altura = 3960, .topoBotoes = 3240,
+                       .topicoAjuda = QStringLiteral("FormaPagamento"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de formas de pagamentos."),
+                       .dicaFechar = QStringLiteral("Fecha a janela atual.")},
+            .tabela = QStringLiteral("Pagamento"), .indiceChave = QStringLiteral("Pagamento1"),
+            .indiceDescricao = QStringLiteral("Pagamento2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Tipo"),
+            .tipoChave = TipoChave::Numerada, .larguraChave = 2,
+            .botaoPesquisa = QStringLiteral("cmdPesquisa"),
+            .dicaChave = QStringLiteral("Digite aqui o código da forma de pagamento."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição da forma de pagamento."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de formas de pagamentos cadastradas."),
+            .codigoSelecionado = &Session::CodigoSelecionadoFormaPagamento,
+            .pesquisa = QStringLiteral("PesquisaPagamento"),
+            .pesquisaMantemEscolha = true, .renumeraAoGravar = true,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do pagamento não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descricao do pagamento não deve ficar vazio."),
+                          .descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do pagamento não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar uma forma de pagamento já cadastrada no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .descricaoDuplicadaAlteracao = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar uma forma de pagamento já cadastrado no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .perguntaExclusao = QStringLiteral("Elimina o registro atual?"),
+                          .novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo da forma de pagamento de um registro novo."),
+                          .palavraCodigo = QStringLiteral("codigo")}};
 }
 
 // A count is read as a whole number, a decimal comma rounded.

@@ -11,42 +11,30 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmHistorico");
-    c.janela.titulo = QStringLiteral("Cadastro de Históricos");
-    c.janela.altura = 3000;
-    c.janela.topoBotoes = 2280;
-    c.janela.topicoAjuda = QStringLiteral("Historico");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de históricos.");
-    c.tabela = QStringLiteral("Historico");
-    c.indiceChave = QStringLiteral("historico1");
-    c.indiceDescricao = QStringLiteral("historico2");
-    c.campoChave = QStringLiteral("codigo");
-    c.campoDescricao = QStringLiteral("descricao");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 3;
-    c.larguraDescricao = 30;
-    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
-    c.dicaChave = QStringLiteral("Digite aqui o código do histórico.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do histórico.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de históricos cadastrados.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoHistorico;
-    c.pesquisa = QStringLiteral("PesquisaHistorico");
-    c.pesquisaMantemEscolha = true;
-    c.testeDoCodigoNoEnter = true;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do histórico não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descrição do histórico não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar o nome de um histórico já cadastrado no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o código e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro.");
-    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do histórico de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmHistorico"), .titulo = QStringLiteral("Cadastro de Históricos"),
+                       .altura = 3000, .topoBotoes = 2280, .topicoAjuda = QStringLiteral("Historico"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de históricos.")},
+            .tabela = QStringLiteral("Historico"), .indiceChave = QStringLiteral("historico1"),
+            .indiceDescricao = QStringLiteral("historico2"), .campoChave = QStringLiteral("codigo"),
+            .campoDescricao = QStringLiteral("descricao"),
+            .tipoChave = TipoChave::Numerada,
+            .botaoPesquisa = QStringLiteral("cmdPesquisa"),
+            .dicaChave = QStringLiteral("Digite aqui o código do histórico."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição do histórico."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de históricos cadastrados."),
+            .codigoSelecionado = &Session::CodigoSelecionadoHistorico, .pesquisa = QStringLiteral("PesquisaHistorico"),
+            .pesquisaMantemEscolha = true, .testeDoCodigoNoEnter = true,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do histórico não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descrição do histórico não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar o nome de um histórico já cadastrado no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .alteracaoIlegal = QStringLiteral(
+                              "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o código e tentar fazer modificações ou exclusão no mesmo "
+                              "registro."),
+                          .exclusaoIlegal = QStringLiteral(
+                              "OPERAÇÃO ILEGAL. Você não pode apagar o codigo e tentar fazer modificações ou exclusão no mesmo registro."),
+                          .novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do histórico de um registro novo.")}};
 }
 
 }  // namespace

@@ -3,45 +3,33 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmLocalEC");
-    c.janela.titulo = QStringLiteral("Cadastro de Locais de Entrega e Coleta");
-    c.janela.largura = 6960;
-    c.janela.topicoAjuda = QStringLiteral("LocalEC");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de Locais.");
-    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.tabela = QStringLiteral("LocalEC");
-    c.indiceChave = QStringLiteral("Local1");
-    c.indiceDescricao = QStringLiteral("Local2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Descricao");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 4;
-    c.larguraDescricao = 40;
-    c.rotuloChave = QStringLiteral("Código");
-    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
-    c.dicaChave = QStringLiteral("Digite aqui o código do Local.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do Local.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de Locais cadastrados.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoLocalEC;
-    c.pesquisa = QStringLiteral("PesquisaLocalEC");
-    c.pesquisaMantemEscolha = true;
-    c.testeDoCodigoNoEnter = true;
-    c.respostaPelaDescricao = true;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do Local não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descrição do Local não deve ficar vazio.");
-    m.chaveDuplicada = QStringLiteral(
-        "ATENÇÃO!!! Você esta tentando gravar o código de um Local já cadastrado no sistema com outro nome. "
-        "VERIFIQUE!!!");
-    m.descricaoDuplicada = QStringLiteral(
-        "ATENÇÃO!!! Você esta tentando gravar o nome de um Local já cadastrado no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
-    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.recusasSemCodigo(QStringLiteral("codigo"));
-    m.novoSemChave = QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do Local de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmLocalEC"),
+                       .titulo = QStringLiteral("Cadastro de Locais de Entrega e Coleta"),
+                       .largura = 6960, .topicoAjuda = QStringLiteral("LocalEC"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de Locais."),
+                       .dicaFechar = QStringLiteral("Fecha a janela atual.")},
+            .tabela = QStringLiteral("LocalEC"), .indiceChave = QStringLiteral("Local1"),
+            .indiceDescricao = QStringLiteral("Local2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Descricao"),
+            .tipoChave = TipoChave::Numerada, .larguraChave = 4, .larguraDescricao = 40,
+            .rotuloChave = QStringLiteral("Código"), .botaoPesquisa = QStringLiteral("cmdPesquisa"),
+            .dicaChave = QStringLiteral("Digite aqui o código do Local."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição do Local."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de Locais cadastrados."),
+            .codigoSelecionado = &Session::CodigoSelecionadoLocalEC, .pesquisa = QStringLiteral("PesquisaLocalEC"),
+            .pesquisaMantemEscolha = true, .testeDoCodigoNoEnter = true, .respostaPelaDescricao = true,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do Local não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descrição do Local não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "ATENÇÃO!!! Você esta tentando gravar o nome de um Local já cadastrado no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
+                          .perguntaExclusao = QStringLiteral("Elimina o registro atual?"),
+                          .novoSemChave = QStringLiteral("ATENÇÃO!!! Você deve preencher o codigo do Local de um registro novo."),
+                          .chaveDuplicada = QStringLiteral(
+                              "ATENÇÃO!!! Você esta tentando gravar o código de um Local já cadastrado no sistema com outro nome. "
+                              "VERIFIQUE!!!"),
+                          .palavraCodigo = QStringLiteral("codigo")}};
 }
 
 }  // namespace

@@ -6,41 +6,30 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmMarca");
-    c.janela.titulo = QStringLiteral("Cadastro de Marcas");
-    c.janela.topicoAjuda = QStringLiteral("Marca");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de marcas.");
-    c.tabela = QStringLiteral("Marca");
-    c.indiceChave = QStringLiteral("Marca1");
-    c.indiceDescricao = QStringLiteral("Marca2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Descricao");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 3;
-    c.larguraDescricao = 25;
-    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
-    c.dicaChave = QStringLiteral("Digite aqui o código do marca.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição da marca.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de marcas cadastradas.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoMarca;
-    c.pesquisa = QStringLiteral("PesquisaMarca");
-    c.pesquisaMantemEscolha = true;
-    c.renumeraAoGravar = true;
-    c.duplicadaMantemChave = true;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código da marca não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descricao da marca não deve ficar vazio.");
-    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição da marca não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar o nome de uma marca já cadastrada no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.descricaoDuplicadaAlteracao = QStringLiteral(
-        "Atenção!!! Você esta tentando gravar o nome de um marca já cadastrado no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.recusasSemCodigo(QStringLiteral("codigo"));
-    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do marca de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmMarca"), .titulo = QStringLiteral("Cadastro de Marcas"),
+                       .topicoAjuda = QStringLiteral("Marca"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de marcas.")},
+            .tabela = QStringLiteral("Marca"), .indiceChave = QStringLiteral("Marca1"),
+            .indiceDescricao = QStringLiteral("Marca2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Descricao"),
+            .tipoChave = TipoChave::Numerada, .larguraDescricao = 25,
+            .botaoPesquisa = QStringLiteral("cmdPesquisa"),
+            .dicaChave = QStringLiteral("Digite aqui o código do marca."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição da marca."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de marcas cadastradas."),
+            .codigoSelecionado = &Session::CodigoSelecionadoMarca, .pesquisa = QStringLiteral("PesquisaMarca"),
+            .pesquisaMantemEscolha = true, .renumeraAoGravar = true, .duplicadaMantemChave = true,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código da marca não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descricao da marca não deve ficar vazio."),
+                          .descricaoVaziaAlteracao = QStringLiteral("O campo de descrição da marca não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar o nome de uma marca já cadastrada no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .descricaoDuplicadaAlteracao = QStringLiteral(
+                              "Atenção!!! Você esta tentando gravar o nome de um marca já cadastrado no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o codigo do marca de um registro novo."),
+                          .palavraCodigo = QStringLiteral("codigo")}};
 }
 
 }  // namespace

@@ -12,42 +12,26 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmNatureza");
-    c.janela.titulo = QStringLiteral("Cadastro de Naturezas de Operação");
-    c.janela.largura = 7560;
-    c.janela.altura = 2880;
-    c.janela.topoBotoes = 2400;
-    c.janela.topicoAjuda = QStringLiteral("Natureza");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de naturezas de operação.");
-    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.janela.bipaNasMensagens = false;
-    c.janela.coresDoSistemaAoSair = true;
-    c.tabela = QStringLiteral("Natureza");
-    c.indiceChave = QStringLiteral("Natureza1");
-    c.indiceDescricao = QStringLiteral("Natureza2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Descricao");
-    c.tipoChave = TipoChave::Codigo;
-    c.larguraChave = 4;
-    c.larguraDescricao = 50;
-    c.botaoPesquisa = QStringLiteral("CmdCodigo");
-    c.dicaChave = QStringLiteral("Digite aqui o código da natureza.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição da natureza.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de naturezas cadastradas.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoNatureza;
-    c.pesquisa = QStringLiteral("PesquisaNatureza");
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código da natureza não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descrição da natureza não deve ficar vazio.");
-    // A change of a nature that another desk has deleted meanwhile.
-    m.alteracaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o código e tentar fazer modificações ou exclusão no mesmo "
-        "registro.");
-    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.exclusaoIlegal = QStringLiteral(
-        "OPERAÇÃO ILEGAL. Você não pode apagar o código e tentar fazer modificações ou exclusão no mesmo registro.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmNatureza"),
+                       .titulo = QStringLiteral("Cadastro de Naturezas de Operação"),
+                       .largura = 7560, .altura = 2880, .topoBotoes = 2400, .topicoAjuda = QStringLiteral("Natureza"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de naturezas de operação."),
+                       .dicaFechar = QStringLiteral("Fecha a janela atual."),
+                       .bipaNasMensagens = false, .coresDoSistemaAoSair = true},
+            .tabela = QStringLiteral("Natureza"), .indiceChave = QStringLiteral("Natureza1"),
+            .indiceDescricao = QStringLiteral("Natureza2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Descricao"),
+            .tipoChave = TipoChave::Codigo, .larguraChave = 4, .larguraDescricao = 50,
+            .botaoPesquisa = QStringLiteral("CmdCodigo"),
+            .dicaChave = QStringLiteral("Digite aqui o código da natureza."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição da natureza."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de naturezas cadastradas."),
+            .codigoSelecionado = &Session::CodigoSelecionadoNatureza, .pesquisa = QStringLiteral("PesquisaNatureza"),
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código da natureza não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descrição da natureza não deve ficar vazio."),
+                          .perguntaExclusao = QStringLiteral("Elimina o registro atual?"),
+                          // A change of a nature that another desk has deleted meanwhile.
+                          .palavraCodigo = QStringLiteral("código")}};
 }
 
 }  // namespace

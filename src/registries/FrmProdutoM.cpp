@@ -3,44 +3,32 @@
 namespace {
 
 ConfiguracaoRegistro configuracao() {
-    ConfiguracaoRegistro c;
-    c.janela.nome = QStringLiteral("FrmProdutoM");
-    c.janela.titulo = QStringLiteral("Cadastro de Produtos");
-    c.janela.topicoAjuda = QStringLiteral("ProdutosM");
-    c.janela.dicaJanela = QStringLiteral("Tela para cadastramento de Produtos.");
-    c.janela.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.tabela = QStringLiteral("ProdutoM");
-    c.indiceChave = QStringLiteral("Produto1");
-    c.indiceDescricao = QStringLiteral("Produto2");
-    c.campoChave = QStringLiteral("Codigo");
-    c.campoDescricao = QStringLiteral("Descricao");
-    c.tipoChave = TipoChave::Numerada;
-    c.larguraChave = 8;
-    c.larguraDescricao = 30;
-    c.rotuloChave = QStringLiteral("Código");
-    c.botaoPesquisa = QStringLiteral("cmdPesquisa");
-    c.dicaChave = QStringLiteral("Digite aqui o código do Produto.");
-    c.dicaDescricao = QStringLiteral("Digite aqui a descrição do Produto.");
-    c.dicaPesquisa = QStringLiteral("Abre uma janela de consulta de Produtos cadastrados.");
-    c.codigoSelecionado = &Session::CodigoSelecionadoProduto;
-    c.pesquisa = QStringLiteral("PesquisaProdutoM");
-    c.pesquisaMantemEscolha = true;
-    c.renumeraAoGravar = true;
-    c.duplicadaMantemChave = true;
-    c.repeteGravacaoDoInicio = false;
-    MensagensRegistro& m = c.mensagens;
-    m.chaveVazia = QStringLiteral("O campo do código do Produto não deve ficar vazio.");
-    m.descricaoVazia = QStringLiteral("O campo de descricao do Produto não deve ficar vazio.");
-    m.descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do Produto não deve ficar vazio.");
-    m.descricaoDuplicada = QStringLiteral(
-        "ATENÇÃO!!! Você esta tentando gravar o nome de um Produto já cadastrado no sistema com outro código. "
-        "VERIFIQUE!!!");
-    m.erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
-    m.perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?");
-    m.perguntaExclusao = QStringLiteral("Elimina o registro atual?");
-    m.recusasSemCodigo(QStringLiteral("codigo"));
-    m.novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o código do produto de um registro novo.");
-    return c;
+    return {.janela = {.nome = QStringLiteral("FrmProdutoM"), .titulo = QStringLiteral("Cadastro de Produtos"),
+                       .topicoAjuda = QStringLiteral("ProdutosM"),
+                       .dicaJanela = QStringLiteral("Tela para cadastramento de Produtos."),
+                       .dicaFechar = QStringLiteral("Fecha a janela atual.")},
+            .tabela = QStringLiteral("ProdutoM"), .indiceChave = QStringLiteral("Produto1"),
+            .indiceDescricao = QStringLiteral("Produto2"), .campoChave = QStringLiteral("Codigo"),
+            .campoDescricao = QStringLiteral("Descricao"),
+            .tipoChave = TipoChave::Numerada, .larguraChave = 8,
+            .rotuloChave = QStringLiteral("Código"), .botaoPesquisa = QStringLiteral("cmdPesquisa"),
+            .dicaChave = QStringLiteral("Digite aqui o código do Produto."),
+            .dicaDescricao = QStringLiteral("Digite aqui a descrição do Produto."),
+            .dicaPesquisa = QStringLiteral("Abre uma janela de consulta de Produtos cadastrados."),
+            .codigoSelecionado = &Session::CodigoSelecionadoProduto, .pesquisa = QStringLiteral("PesquisaProdutoM"),
+            .pesquisaMantemEscolha = true, .renumeraAoGravar = true, .duplicadaMantemChave = true,
+            .repeteGravacaoDoInicio = false,
+            .mensagens = {.chaveVazia = QStringLiteral("O campo do código do Produto não deve ficar vazio."),
+                          .descricaoVazia = QStringLiteral("O campo de descricao do Produto não deve ficar vazio."),
+                          .descricaoVaziaAlteracao = QStringLiteral("O campo de descrição do Produto não deve ficar vazio."),
+                          .descricaoDuplicada = QStringLiteral(
+                              "ATENÇÃO!!! Você esta tentando gravar o nome de um Produto já cadastrado no sistema com outro código. "
+                              "VERIFIQUE!!!"),
+                          .erroGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro."),
+                          .perguntaRepetir = QStringLiteral("Deseja tentar a gravação novamente?"),
+                          .perguntaExclusao = QStringLiteral("Elimina o registro atual?"),
+                          .novoSemChave = QStringLiteral("Atenção!!! Você deve preencher o código do produto de um registro novo."),
+                          .palavraCodigo = QStringLiteral("codigo")}};
 }
 
 }  // namespace

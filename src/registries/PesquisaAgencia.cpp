@@ -3,24 +3,15 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaAgencia");
-    c.lista = QStringLiteral("CmbAgencia");
-    c.tabela = QStringLiteral("Agencia");
-    c.indice = QStringLiteral("agencia3");
-    c.campoTexto = QStringLiteral("nome");
-    c.campoChave = QStringLiteral("agencia");
-    c.larguraTexto = 25;
-    c.digitosChave = 0;
-    c.tamanhoChave = 10;
-    c.variavel = &Session::CodigoSelecionadoAgencia;
-    c.dicaJanela = QStringLiteral("Tela de consulta de agências cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem das agências cadastradas.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta.");
-    c.largura = 5190;
-    c.altura = 3495;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaAgencia"), .lista = QStringLiteral("CmbAgencia"),
+            .tabela = QStringLiteral("Agencia"), .indice = QStringLiteral("agencia3"),
+            .campoTexto = QStringLiteral("nome"), .campoChave = QStringLiteral("agencia"), .larguraTexto = 25,
+            .digitosChave = 0, .tamanhoChave = 10,
+            .variavel = &Session::CodigoSelecionadoAgencia,
+            .dicaJanela = QStringLiteral("Tela de consulta de agências cadastrados."),
+            .dicaLista = QStringLiteral("Listagem das agências cadastradas."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta."),
+            .largura = 5190, .altura = 3495, .topoFaixa = 3120};
 }
 
 }  // namespace

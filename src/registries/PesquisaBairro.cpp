@@ -6,25 +6,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaBairro");
-    c.lista = QStringLiteral("CmbBairro");
-    c.tabela = QStringLiteral("Bairro");
-    c.indice = QStringLiteral("Bairro2");
-    c.campoTexto = QStringLiteral("Descricao");
-    c.campoChave = QStringLiteral("Cep");
-    c.larguraTexto = 30;
-    c.digitosChave = 0;
-    c.devolveTexto = true;
-    c.variavel = &Session::CodigoSelecionadoBairro;
-    c.dicaJanela = QStringLiteral("Tela de consulta de bairros já cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos bairros já cadastrados.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta de bairros já cadastrados.");
-    c.largura = 5895;
-    c.altura = 3480;
-    c.topoFaixa = 3120;
-    c.acimaDoCentro = 200;
-    return c;
+    return {.nome = QStringLiteral("PesquisaBairro"), .lista = QStringLiteral("CmbBairro"),
+            .tabela = QStringLiteral("Bairro"), .indice = QStringLiteral("Bairro2"),
+            .campoTexto = QStringLiteral("Descricao"), .campoChave = QStringLiteral("Cep"), .digitosChave = 0,
+            .variavel = &Session::CodigoSelecionadoBairro,
+            .dicaJanela = QStringLiteral("Tela de consulta de bairros já cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos bairros já cadastrados."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta de bairros já cadastrados."),
+            .largura = 5895, .altura = 3480, .topoFaixa = 3120, .acimaDoCentro = 200, .devolveTexto = true};
 }
 
 }  // namespace

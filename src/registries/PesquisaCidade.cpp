@@ -3,22 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaCidade");
-    c.lista = QStringLiteral("CmbCidade");
-    c.tabela = QStringLiteral("Cidade");
-    c.indice = QStringLiteral("Cidade2");
-    c.campoTexto = QStringLiteral("municipio");
-    c.larguraTexto = 0;
-    c.variavel = &Session::CodigoSelecionadoCidade;
-    c.dicaJanela = QStringLiteral("Tela de consulta de cidades cadastradas.");
-    c.dicaLista = QStringLiteral("Listagem das cidades cadastradas.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta de cidades.");
-    c.teclasDeFuncao = true;
-    c.largura = 6015;
-    c.altura = 3480;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaCidade"), .lista = QStringLiteral("CmbCidade"),
+            .tabela = QStringLiteral("Cidade"), .indice = QStringLiteral("Cidade2"),
+            .campoTexto = QStringLiteral("municipio"), .larguraTexto = 0,
+            .variavel = &Session::CodigoSelecionadoCidade,
+            .dicaJanela = QStringLiteral("Tela de consulta de cidades cadastradas."),
+            .dicaLista = QStringLiteral("Listagem das cidades cadastradas."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta de cidades."),
+            .largura = 6015, .altura = 3480, .topoFaixa = 3120};
 }
 
 }  // namespace

@@ -7,41 +7,30 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaCliente");
-    c.lista = QStringLiteral("CmbCliente");
-    c.tabela = QStringLiteral("Clientes");
-    c.campos = {QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("fisica"), QStringLiteral("juridica"),
-                QStringLiteral("fazenda"), QStringLiteral("razao"), QStringLiteral("cidade")};
-    // Two names of 40 characters, each followed by a separator: the code
-    // stands after the 83 characters of the first two columns.
-    c.larguraTexto = 83;
-    c.separador = QStringLiteral(" | ");
-    c.campoChave = QStringLiteral("codigo");
-    c.digitosChave = 4;
-    c.tamanhoChave = 4;
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.dicaJanela = QStringLiteral("Tela de consulta de clientes cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos clientes cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.teclasDeFuncao = false;
-    c.largura = 13455;
-    c.altura = 3840;
-    c.topoLista = 480;
-    c.topoFaixa = 3480;
-    c.acimaDoCentro = 200;
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.ordens = {
-        {QStringLiteral("OptFantasia"), QStringLiteral("&Nome / Fantasia"),
-         QStringLiteral("Classifica a consulta de clientes pelo nome do cliente e o nome de fantasia."), 120, 195, 2535,
-         285, 4560},
-        {QStringLiteral("OptRazao"), QStringLiteral("&Fazenda / Razão Social"),
-         QStringLiteral("Classifica a consulta de clientes pela fazenda e pela razao social."), 4560, 195, 3135, 285,
-         4560},
-    };
-    c.titulos = {{QStringLiteral("Label2"), QStringLiteral("Código"), 9120, 240, 735, 255},
-                 {QStringLiteral("Label3"), QStringLiteral("Cidade"), 10080, 240, 735, 255}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaCliente"), .lista = QStringLiteral("CmbCliente"),
+            .tabela = QStringLiteral("Clientes"),
+            .campos = {QStringLiteral("codigo"), QStringLiteral("nome"), QStringLiteral("fisica"), QStringLiteral("juridica"),
+                       QStringLiteral("fazenda"), QStringLiteral("razao"), QStringLiteral("cidade")},
+            .campoChave = QStringLiteral("codigo"),
+            // Two names of 40 characters, each followed by a separator: the code
+            // stands after the 83 characters of the first two columns.
+            .larguraTexto = 83, .separador = QStringLiteral(" | "), .digitosChave = 4, .tamanhoChave = 4,
+            .variavel = &Session::CodigoSelecionadoCliente,
+            .dicaJanela = QStringLiteral("Tela de consulta de clientes cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos clientes cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .teclasDeFuncao = false, .largura = 13455, .altura = 3840, .topoLista = 480, .topoFaixa = 3480,
+            .acimaDoCentro = 200, .nomeFechar = QStringLiteral("cmdVoltar"),
+            .titulos = {{QStringLiteral("Label2"), QStringLiteral("Código"), 9120, 240, 735, 255},
+                        {QStringLiteral("Label3"), QStringLiteral("Cidade"), 10080, 240, 735, 255}},
+            .ordens = {
+                {QStringLiteral("OptFantasia"), QStringLiteral("&Nome / Fantasia"),
+                 QStringLiteral("Classifica a consulta de clientes pelo nome do cliente e o nome de fantasia."), 120, 195, 2535,
+                 285, 4560},
+                {QStringLiteral("OptRazao"), QStringLiteral("&Fazenda / Razão Social"),
+                 QStringLiteral("Classifica a consulta de clientes pela fazenda e pela razao social."), 4560, 195, 3135, 285,
+                 4560},
+            }};
 }
 
 // A person is known by the farm, a company by its corporate name.

@@ -3,24 +3,15 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaConta");
-    c.lista = QStringLiteral("CmbConta");
-    c.tabela = QStringLiteral("ContaCorrente");
-    c.indice = QStringLiteral("ContaCorrente2");
-    c.campoTexto = QStringLiteral("correntista");
-    c.campoChave = QStringLiteral("conta");
-    c.larguraTexto = 40;
-    c.digitosChave = 0;
-    c.tamanhoChave = 15;
-    c.variavel = &Session::CodigoSelecionadoContaCorrente;
-    c.dicaJanela = QStringLiteral("Tela de consulta de contas correntes cadastradas.");
-    c.dicaLista = QStringLiteral("Listagem das contas correntes cadastradas.");
-    c.dicaFechar = QStringLiteral("Fecha tela de contas cadastradas.");
-    c.largura = 7605;
-    c.altura = 3480;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaConta"), .lista = QStringLiteral("CmbConta"),
+            .tabela = QStringLiteral("ContaCorrente"), .indice = QStringLiteral("ContaCorrente2"),
+            .campoTexto = QStringLiteral("correntista"), .campoChave = QStringLiteral("conta"), .larguraTexto = 40,
+            .digitosChave = 0, .tamanhoChave = 15,
+            .variavel = &Session::CodigoSelecionadoContaCorrente,
+            .dicaJanela = QStringLiteral("Tela de consulta de contas correntes cadastradas."),
+            .dicaLista = QStringLiteral("Listagem das contas correntes cadastradas."),
+            .dicaFechar = QStringLiteral("Fecha tela de contas cadastradas."),
+            .largura = 7605, .altura = 3480, .topoFaixa = 3120};
 }
 
 }  // namespace

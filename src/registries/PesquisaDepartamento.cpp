@@ -15,22 +15,13 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaDepartamento");
-    c.lista = QStringLiteral("CmbDepart");
-    c.tabela = QStringLiteral("Departamento");
-    c.indice = QStringLiteral("Departamento2");
-    c.campoTexto = QStringLiteral("descricao");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 25;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoDepartamento;
-    c.dicaJanela = QStringLiteral("Tela de consulta de departamentos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos departamentos cadastrados.");
-    c.largura = 4365;
-    c.altura = 4230;
-    return c;
+    return {.nome = QStringLiteral("PesquisaDepartamento"), .lista = QStringLiteral("CmbDepart"),
+            .tabela = QStringLiteral("Departamento"), .indice = QStringLiteral("Departamento2"),
+            .campoTexto = QStringLiteral("descricao"), .campoChave = QStringLiteral("codigo"), .larguraTexto = 25,
+            .variavel = &Session::CodigoSelecionadoDepartamento,
+            .dicaJanela = QStringLiteral("Tela de consulta de departamentos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos departamentos cadastrados."),
+            .largura = 4365, .altura = 4230};
 }
 
 }  // namespace

@@ -3,25 +3,15 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaEmbalagem");
-    c.lista = QStringLiteral("CmbEmbalagem");
-    c.tabela = QStringLiteral("Embalagem");
-    c.indice = QStringLiteral("Embalagem1");
-    c.campoTexto = QStringLiteral("descricao");
-    c.campoChave = QStringLiteral("abreviacao");
-    c.larguraTexto = 30;
-    c.digitosChave = 0;
-    c.tamanhoChave = 4;
-    c.variavel = &Session::CodigoSelecionadoEmbalagem;
-    c.dicaJanela = QStringLiteral("Tela de consulta de embalagens já cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem das embalgens cadastrados.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta.");
-    c.teclasDeFuncao = true;
-    c.largura = 5085;
-    c.altura = 3450;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaEmbalagem"), .lista = QStringLiteral("CmbEmbalagem"),
+            .tabela = QStringLiteral("Embalagem"), .indice = QStringLiteral("Embalagem1"),
+            .campoTexto = QStringLiteral("descricao"), .campoChave = QStringLiteral("abreviacao"), .digitosChave = 0,
+            .tamanhoChave = 4,
+            .variavel = &Session::CodigoSelecionadoEmbalagem,
+            .dicaJanela = QStringLiteral("Tela de consulta de embalagens já cadastrados."),
+            .dicaLista = QStringLiteral("Listagem das embalgens cadastrados."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta."),
+            .topoFaixa = 3120};
 }
 
 }  // namespace

@@ -3,24 +3,13 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaEmpresa");
-    c.lista = QStringLiteral("CmbEmpresa");
-    c.tabela = QStringLiteral("Empresa");
-    c.indice = QStringLiteral("empresa3");
-    c.campoTexto = QStringLiteral("abreviacao");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 25;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoEmpresa;
-    c.dicaJanela = QStringLiteral("Tela de consulta de empresas cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem das empresas cadastradas.");
-    c.teclasDeFuncao = true;
-    c.largura = 4365;
-    c.altura = 3495;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaEmpresa"), .lista = QStringLiteral("CmbEmpresa"),
+            .tabela = QStringLiteral("Empresa"), .indice = QStringLiteral("empresa3"),
+            .campoTexto = QStringLiteral("abreviacao"), .campoChave = QStringLiteral("codigo"), .larguraTexto = 25,
+            .variavel = &Session::CodigoSelecionadoEmpresa,
+            .dicaJanela = QStringLiteral("Tela de consulta de empresas cadastrados."),
+            .dicaLista = QStringLiteral("Listagem das empresas cadastradas."),
+            .largura = 4365, .altura = 3495, .topoFaixa = 3120};
 }
 
 }  // namespace

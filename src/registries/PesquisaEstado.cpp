@@ -3,23 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaEstado");
-    c.lista = QStringLiteral("CmbEstado");
-    c.tabela = QStringLiteral("Estado");
-    c.indice = QStringLiteral("Estado2");
-    c.campoTexto = QStringLiteral("descricao");
-    c.campoChave = QStringLiteral("uf");
-    c.digitosChave = 0;
-    c.tamanhoChave = 2;
-    c.variavel = &Session::CodigoSelecionadoEstado;
-    c.dicaJanela = QStringLiteral("Tela de consulta de estados cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos estados cadastrados.");
-    c.dicaFechar = QStringLiteral("");
-    c.teclasDeFuncao = true;
-    c.largura = 4965;
-    c.altura = 3450;
-    return c;
+    return {.nome = QStringLiteral("PesquisaEstado"), .lista = QStringLiteral("CmbEstado"),
+            .tabela = QStringLiteral("Estado"), .indice = QStringLiteral("Estado2"),
+            .campoTexto = QStringLiteral("descricao"), .campoChave = QStringLiteral("uf"), .digitosChave = 0,
+            .tamanhoChave = 2,
+            .variavel = &Session::CodigoSelecionadoEstado,
+            .dicaJanela = QStringLiteral("Tela de consulta de estados cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos estados cadastrados."), .dicaFechar = QStringLiteral(""),
+            .largura = 4965};
 }
 
 }  // namespace

@@ -7,34 +7,24 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaFornecedor");
-    c.lista = QStringLiteral("CmbFornecedor");
-    c.tabela = QStringLiteral("Fornecedores");
-    // Two names of 40 characters, each followed by a separator: the code
-    // stands after the 83 characters of the first two columns.
-    c.larguraTexto = 83;
-    c.separador = QStringLiteral(" | ");
-    c.campoChave = QStringLiteral("codigo");
-    c.digitosChave = 5;
-    c.tamanhoChave = 5;
-    c.variavel = &Session::CodigoSelecionadoFornecedor;
-    c.dicaJanela = QStringLiteral("Tela de consulta de fornecedores cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos fornecedores cadastrados.");
-    c.dicaFechar = QStringLiteral("Fecha consulta de fornecedores.");
-    c.largura = 10185;
-    c.altura = 3810;
-    c.topoLista = 480;
-    c.topoFaixa = 3480;
-    c.acimaDoCentro = 200;
-    c.ordens = {
-        {QStringLiteral("OptFantasia"), QStringLiteral("&Fantasia"),
-         QStringLiteral("Classifica a consulta de fornecedores pelo nome de fantasia."), 120, 195, 1335, 285, 4560},
-        {QStringLiteral("OptRazao"), QStringLiteral("&Razão Social"),
-         QStringLiteral("Classifica a consulta de fornecedores pela razao social."), 4560, 195, 1815, 285, 4560},
-    };
-    c.titulos = {{QStringLiteral("Label2"), QStringLiteral("Código"), 9120, 240, 735, 255}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaFornecedor"), .lista = QStringLiteral("CmbFornecedor"),
+            .tabela = QStringLiteral("Fornecedores"),
+            .campoChave = QStringLiteral("codigo"),
+            // Two names of 40 characters, each followed by a separator: the code
+            // stands after the 83 characters of the first two columns.
+            .larguraTexto = 83, .separador = QStringLiteral(" | "), .digitosChave = 5, .tamanhoChave = 5,
+            .variavel = &Session::CodigoSelecionadoFornecedor,
+            .dicaJanela = QStringLiteral("Tela de consulta de fornecedores cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos fornecedores cadastrados."),
+            .dicaFechar = QStringLiteral("Fecha consulta de fornecedores."),
+            .largura = 10185, .altura = 3810, .topoLista = 480, .topoFaixa = 3480, .acimaDoCentro = 200,
+            .titulos = {{QStringLiteral("Label2"), QStringLiteral("Código"), 9120, 240, 735, 255}},
+            .ordens = {
+                {QStringLiteral("OptFantasia"), QStringLiteral("&Fantasia"),
+                 QStringLiteral("Classifica a consulta de fornecedores pelo nome de fantasia."), 120, 195, 1335, 285, 4560},
+                {QStringLiteral("OptRazao"), QStringLiteral("&Razão Social"),
+                 QStringLiteral("Classifica a consulta de fornecedores pela razao social."), 4560, 195, 1815, 285, 4560},
+            }};
 }
 
 }  // namespace

@@ -3,30 +3,18 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaFuncionario");
-    c.lista = QStringLiteral("CmbFuncionario");
-    c.tabela = QStringLiteral("Funcionarios");
-    c.indice = QStringLiteral("funcionario2");
-    c.campos = {QStringLiteral("codigo"), QStringLiteral("nome")};
-    c.campoTexto = QStringLiteral("nome");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 50;
-    c.separador = QStringLiteral(" | ");
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoFuncionario;
-    c.dicaJanela = QStringLiteral("Tela de consulta de funcionários cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos funcionários cadastrados.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta.");
-    c.teclasDeFuncao = true;
-    c.largura = 7320;
-    c.altura = 3840;
-    c.topoLista = 480;
-    c.topoFaixa = 3480;
-    c.titulos.push_back({QStringLiteral("LblUf"), QStringLiteral("Nome"), 180, 240, 735, 255});
-    c.titulos.push_back({QStringLiteral("Label2"), QStringLiteral("Código"), 6480, 240, 735, 255});
-    return c;
+    return {.nome = QStringLiteral("PesquisaFuncionario"), .lista = QStringLiteral("CmbFuncionario"),
+            .tabela = QStringLiteral("Funcionarios"), .indice = QStringLiteral("funcionario2"),
+            .campos = {QStringLiteral("codigo"), QStringLiteral("nome")},
+            .campoTexto = QStringLiteral("nome"), .campoChave = QStringLiteral("codigo"), .larguraTexto = 50,
+            .separador = QStringLiteral(" | "),
+            .variavel = &Session::CodigoSelecionadoFuncionario,
+            .dicaJanela = QStringLiteral("Tela de consulta de funcionários cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos funcionários cadastrados."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta."),
+            .largura = 7320, .altura = 3840, .topoLista = 480, .topoFaixa = 3480,
+            .titulos = {{QStringLiteral("LblUf"), QStringLiteral("Nome"), 180, 240, 735, 255},
+                        {QStringLiteral("Label2"), QStringLiteral("Código"), 6480, 240, 735, 255}}};
 }
 
 }  // namespace

@@ -3,25 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaMarca");
-    c.lista = QStringLiteral("CmbMarca");
-    c.tabela = QStringLiteral("Marca");
-    c.indice = QStringLiteral("marca2");
-    c.campoTexto = QStringLiteral("descricao");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 25;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoMarca;
-    c.dicaJanela = QStringLiteral("Tela de consulta de marcas cadastradas.");
-    c.dicaLista = QStringLiteral("Listagem das marcas cadastradas.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.teclasDeFuncao = true;
-    c.largura = 4365;
-    c.altura = 3435;
-    c.topoFaixa = 3120;
-    return c;
+    return {.nome = QStringLiteral("PesquisaMarca"), .lista = QStringLiteral("CmbMarca"),
+            .tabela = QStringLiteral("Marca"), .indice = QStringLiteral("marca2"),
+            .campoTexto = QStringLiteral("descricao"), .campoChave = QStringLiteral("codigo"), .larguraTexto = 25,
+            .variavel = &Session::CodigoSelecionadoMarca,
+            .dicaJanela = QStringLiteral("Tela de consulta de marcas cadastradas."),
+            .dicaLista = QStringLiteral("Listagem das marcas cadastradas."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 4365, .altura = 3435, .topoFaixa = 3120};
 }
 
 }  // namespace

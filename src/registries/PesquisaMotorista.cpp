@@ -3,28 +3,16 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaMotorista");
-    c.lista = QStringLiteral("CmbMotorista");
-    c.tabela = QStringLiteral("Motorista");
-    c.indice = QStringLiteral("Motorista2");
-    c.campoTexto = QStringLiteral("nome");
-    c.campoChave = QStringLiteral("codigo");
-    c.larguraTexto = 60;
-    c.separador = QStringLiteral(" | ");
-    c.digitosChave = 4;
-    c.tamanhoChave = 4;
-    c.variavel = &Session::CodigoSelecionadoMotorista;
-    c.dicaJanela = QStringLiteral("Tela de consulta de motoristas cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos motoristas cadastrados.");
-    c.teclasDeFuncao = false;
-    c.largura = 8685;
-    c.altura = 4590;
-    c.topoLista = 480;
-    c.topoFaixa = 4200;
-    c.titulos.push_back({QStringLiteral("LblUf"), QStringLiteral(" Nome"), 180, 240, 735, 255});
-    c.titulos.push_back({QStringLiteral("Label2"), QStringLiteral("Código"), 7560, 240, 735, 255});
-    return c;
+    return {.nome = QStringLiteral("PesquisaMotorista"), .lista = QStringLiteral("CmbMotorista"),
+            .tabela = QStringLiteral("Motorista"), .indice = QStringLiteral("Motorista2"),
+            .campoTexto = QStringLiteral("nome"), .campoChave = QStringLiteral("codigo"), .larguraTexto = 60,
+            .separador = QStringLiteral(" | "), .digitosChave = 4, .tamanhoChave = 4,
+            .variavel = &Session::CodigoSelecionadoMotorista,
+            .dicaJanela = QStringLiteral("Tela de consulta de motoristas cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos motoristas cadastrados."),
+            .teclasDeFuncao = false, .largura = 8685, .altura = 4590, .topoLista = 480, .topoFaixa = 4200,
+            .titulos = {{QStringLiteral("LblUf"), QStringLiteral(" Nome"), 180, 240, 735, 255},
+                        {QStringLiteral("Label2"), QStringLiteral("Código"), 7560, 240, 735, 255}}};
 }
 
 }  // namespace

@@ -3,24 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaNatureza");
-    c.lista = QStringLiteral("CmbNatureza");
-    c.tabela = QStringLiteral("Natureza");
-    c.indice = QStringLiteral("Natureza2");
-    c.campoTexto = QStringLiteral("Descricao");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 50;
-    c.digitosChave = 0;
-    c.tamanhoChave = 4;
-    c.variavel = &Session::CodigoSelecionadoNatureza;
-    c.dicaJanela = QStringLiteral("Tela de consulta de naturezas cadastradas.");
-    c.dicaLista = QStringLiteral("Listagem das naturezas cadastradas.");
-    c.teclasDeFuncao = false;
-    c.cliqueEscolhe = false;
-    c.largura = 7470;
-    c.altura = 3390;
-    return c;
+    return {.nome = QStringLiteral("PesquisaNatureza"), .lista = QStringLiteral("CmbNatureza"),
+            .tabela = QStringLiteral("Natureza"), .indice = QStringLiteral("Natureza2"),
+            .campoTexto = QStringLiteral("Descricao"), .campoChave = QStringLiteral("Codigo"), .larguraTexto = 50,
+            .digitosChave = 0, .tamanhoChave = 4,
+            .variavel = &Session::CodigoSelecionadoNatureza,
+            .dicaJanela = QStringLiteral("Tela de consulta de naturezas cadastradas."),
+            .dicaLista = QStringLiteral("Listagem das naturezas cadastradas."),
+            .teclasDeFuncao = false, .cliqueEscolhe = false, .largura = 7470, .altura = 3390};
 }
 
 }  // namespace

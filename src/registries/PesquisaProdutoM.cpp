@@ -3,26 +3,15 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaProdutoM");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("ProdutoM");
-    c.indice = QStringLiteral("Produto2");
-    c.campoTexto = QStringLiteral("Descricao");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 30;
-    c.digitosChave = 8;
-    c.tamanhoChave = 8;
-    c.variavel = &Session::CodigoSelecionadoProduto;
-    c.dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.teclasDeFuncao = true;
-    c.largura = 5475;
-    c.altura = 3330;
-    c.topoFaixa = 3000;
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    return c;
+    return {.nome = QStringLiteral("PesquisaProdutoM"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("ProdutoM"), .indice = QStringLiteral("Produto2"),
+            .campoTexto = QStringLiteral("Descricao"), .campoChave = QStringLiteral("Codigo"), .digitosChave = 8,
+            .tamanhoChave = 8,
+            .variavel = &Session::CodigoSelecionadoProduto,
+            .dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 5475, .altura = 3330, .topoFaixa = 3000, .nomeFechar = QStringLiteral("cmdVoltar")};
 }
 
 }  // namespace

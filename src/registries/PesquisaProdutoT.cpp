@@ -3,23 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaProdutoT");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("Produtot");
-    c.indice = QStringLiteral("Produto2");
-    c.campoTexto = QStringLiteral("Descricao");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 25;
-    c.digitosChave = 3;
-    c.tamanhoChave = 3;
-    c.variavel = &Session::CodigoSelecionadoProduto;
-    c.dicaJanela = QStringLiteral("Tela de consulta de Produtos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos Produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Fecha tela de consulta.");
-    c.largura = 4365;
-    c.altura = 3480;
-    return c;
+    return {.nome = QStringLiteral("PesquisaProdutoT"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("Produtot"), .indice = QStringLiteral("Produto2"),
+            .campoTexto = QStringLiteral("Descricao"), .campoChave = QStringLiteral("Codigo"), .larguraTexto = 25,
+            .variavel = &Session::CodigoSelecionadoProduto,
+            .dicaJanela = QStringLiteral("Tela de consulta de Produtos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos Produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Fecha tela de consulta."),
+            .largura = 4365, .altura = 3480};
 }
 
 }  // namespace

@@ -14,27 +14,21 @@ constexpr int LarguraProprietario = 50;
 constexpr int LarguraModelo = 19;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaVeiculoT");
-    c.lista = QStringLiteral("CmbVeiculo");
-    c.tabela = QStringLiteral("Veiculo");
-    c.separador = QStringLiteral(" | ");
-    c.variavel = &Session::CodigoSelecionadoVeiculo;
-    c.dicaJanela = QStringLiteral("Tela de consulta de veiculos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos veiculos cadastrados.");
-    c.largura = 12015;
-    c.altura = 3840;
-    c.topoLista = 480;
-    c.topoFaixa = 3480;
-    c.ordens = {
-        {QStringLiteral("OptPlaca"), QStringLiteral("&Placa"),
-         QStringLiteral("Classifica a consulta de veículos pelo nº da placa."), 120, 210, 975, 285, 6360},
-        {QStringLiteral("OptProprietario"), QStringLiteral("P&roprietário"),
-         QStringLiteral("Classifica a consulta de veículos pelo nome do proprietário."), 1200, 210, 1815, 285, 1200},
-    };
-    c.ordemLevaFocoALista = false;
-    c.titulos = {{QStringLiteral("Label2"), QStringLiteral(" Modelo"), 7800, 240, 915, 315}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaVeiculoT"), .lista = QStringLiteral("CmbVeiculo"),
+            .tabela = QStringLiteral("Veiculo"),
+            .separador = QStringLiteral(" | "),
+            .variavel = &Session::CodigoSelecionadoVeiculo,
+            .dicaJanela = QStringLiteral("Tela de consulta de veiculos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos veiculos cadastrados."),
+            .largura = 12015, .altura = 3840, .topoLista = 480, .topoFaixa = 3480,
+            .titulos = {{QStringLiteral("Label2"), QStringLiteral(" Modelo"), 7800, 240, 915, 315}},
+            .ordens = {
+                {QStringLiteral("OptPlaca"), QStringLiteral("&Placa"),
+                 QStringLiteral("Classifica a consulta de veículos pelo nº da placa."), 120, 210, 975, 285, 6360},
+                {QStringLiteral("OptProprietario"), QStringLiteral("P&roprietário"),
+                 QStringLiteral("Classifica a consulta de veículos pelo nome do proprietário."), 1200, 210, 1815, 285, 1200},
+            },
+            .ordemLevaFocoALista = false};
 }
 
 }  // namespace

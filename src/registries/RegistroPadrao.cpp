@@ -32,6 +32,7 @@ RegistroPadrao::RegistroPadrao(ConfiguracaoRegistro configuracao, QWidget* paren
     : RegistroBase(configuracao.janela, parent),
       config_(std::move(configuracao)),
       campoDescricao_(config_.campoDescricao.toLatin1()) {
+    config_.mensagens.recusasSemCodigo();
     criaControles();
 }
 

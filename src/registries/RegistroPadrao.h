@@ -29,9 +29,13 @@ struct MensagensRegistro {
     QString novoSemChave;
     QString chaveDuplicada;  // set: a new entry under a stored key is refused with it
 
-    // The refusals of a change and a delete once the code was erased, with the
-    // word for "code" as the window spells it ("codigo" or "código").
-    void recusasSemCodigo(const QString& palavraCodigo) {
+    // The word for "code" as the window spells it ("codigo" or "código"): set,
+    // the refusals of a change and a delete once the code was erased are the
+    // usual ones, saying it (recusasSemCodigo, as the registry is made).
+    QString palavraCodigo;
+
+    void recusasSemCodigo() {
+        if (palavraCodigo.isEmpty()) return;
         alteracaoIlegal = QStringLiteral("OPERAÇÃO ILEGAL. Você não pode apagar ou modificar o %1 e tentar fazer "
                                          "modificações ou exclusão no mesmo registro.")
                               .arg(palavraCodigo);

@@ -16,16 +16,11 @@ const CamposDoDocumento CamposDoConhecimento{"Conhecimento",   "Conhecimento", 5
                                              "DescDestinatario", false};
 
 ConfiguracaoCaixa CaixaDoCliente() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Clientes");
-    c.indice = QStringLiteral("Cliente1");
-    c.campo = QStringLiteral("Nome");
-    c.largura = 4;
-    c.pesquisa = QStringLiteral("PesquisaCliente");
-    c.variavel = &Session::CodigoSelecionadoCliente;
-    c.recusa = QStringLiteral("Código de cliente inexistente.");
-    c.bipaNaRecusa = true;
-    return c;
+    return {.tabela = QStringLiteral("Clientes"), .indice = QStringLiteral("Cliente1"), .campo = QStringLiteral("Nome"),
+            .largura = 4,
+            .pesquisa = QStringLiteral("PesquisaCliente"), .variavel = &Session::CodigoSelecionadoCliente,
+            .recusa = QStringLiteral("Código de cliente inexistente."),
+            .bipaNaRecusa = true};
 }
 
 void AbreDocumentos(db::Recordset& cartas, db::Recordset& conhecimentos) {

@@ -22,15 +22,10 @@ constexpr int LarguraCodigo = 8;
 const CaixaDeNumero Quantidade{.decimais = 2, .agrupa = false, .vazia = QStringLiteral("0"), .formataAoSair = false};
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmEstoque");
-    c.titulo = QStringLiteral("Montagem de Produtos no Estoque");
-    c.largura = 8520;
-    c.altura = 3720;
-    c.topoBotoes = 3000;
-    c.dicaJanela = QStringLiteral("Tela para montagem de produtos no estoque.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    return c;
+    return {.nome = QStringLiteral("FrmEstoque"), .titulo = QStringLiteral("Montagem de Produtos no Estoque"),
+            .largura = 8520, .altura = 3720, .topoBotoes = 3000,
+            .dicaJanela = QStringLiteral("Tela para montagem de produtos no estoque."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual.")};
 }
 
 const QString Ilegal = QStringLiteral(

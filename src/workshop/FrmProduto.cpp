@@ -31,17 +31,11 @@ constexpr int LarguraCodigo = 8;
 const QString ErroDeGravacao = QStringLiteral("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.");
 
 ConfiguracaoJanela configuracao() {
-    ConfiguracaoJanela c;
-    c.nome = QStringLiteral("FrmProduto");
-    c.titulo = QStringLiteral("Cadastro de Produtos");
-    c.largura = 9840;
-    c.altura = 6360;
-    c.topoBotoes = 5760;
-    c.dicaJanela = QStringLiteral("Tela para cadastramento de produtos.");
-    c.dicaFechar = QStringLiteral("Fecha a janela atual.");
-    c.bipaNasMensagens = true;
-    c.coresDoSistemaAoSair = true;
-    return c;
+    return {.nome = QStringLiteral("FrmProduto"), .titulo = QStringLiteral("Cadastro de Produtos"),
+            .largura = 9840, .altura = 6360, .topoBotoes = 5760,
+            .dicaJanela = QStringLiteral("Tela para cadastramento de produtos."),
+            .dicaFechar = QStringLiteral("Fecha a janela atual."),
+            .coresDoSistemaAoSair = true};
 }
 
 db::Database& banco() { return Sessao().BancoDados; }

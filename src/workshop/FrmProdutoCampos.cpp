@@ -24,69 +24,46 @@ const CaixaDeNumero Valor{2, false, QStringLiteral("0,00"), 6};
 const CaixaDeNumero Quantidade{0, false, QStringLiteral("0"), 6};
 
 ConfiguracaoCaixa caixaGrupo() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("GrupoM");
-    c.indice = QStringLiteral("GrupoM1");
-    c.campo = QStringLiteral("descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaGrupoM");
-    c.variavel = &Session::CodigoSelecionadoGrupoM;
-    c.cadastro = QStringLiteral("FrmGrupoM");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados.");
-    c.letraEsvazia = true;
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("GrupoM"), .indice = QStringLiteral("GrupoM1"),
+            .campo = QStringLiteral("descricao"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaGrupoM"), .variavel = &Session::CodigoSelecionadoGrupoM,
+            .cadastro = QStringLiteral("FrmGrupoM"),
+            .pergunta = QStringLiteral("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados."),
+            .letraEsvazia = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaSubgrupo() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("SubGrupoM");
-    c.indice = QStringLiteral("SubGrupoM3");
-    c.campo = QStringLiteral("DescSubGrupo");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaSubGrupoM");
-    c.variavel = &Session::CodigoSelecionadoSubGrupoM;
-    c.cadastro = QStringLiteral("FrmSubGrupoM");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de sub-grupos cadastrados.");
-    c.letraEsvazia = true;
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("SubGrupoM"), .indice = QStringLiteral("SubGrupoM3"),
+            .campo = QStringLiteral("DescSubGrupo"), .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaSubGrupoM"), .variavel = &Session::CodigoSelecionadoSubGrupoM,
+            .cadastro = QStringLiteral("FrmSubGrupoM"),
+            .pergunta = QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de sub-grupos cadastrados."),
+            .letraEsvazia = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaMarca() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Marca");
-    c.indice = QStringLiteral("Marca1");
-    c.campo = QStringLiteral("Descricao");
-    c.largura = 3;
-    c.pesquisa = QStringLiteral("PesquisaMarca");
-    c.variavel = &Session::CodigoSelecionadoMarca;
-    c.cadastro = QStringLiteral("FrmMarca");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?");
-    c.dicaCaixa = QStringLiteral("Digite aqui a marca ou Pressione <Enter> p/ consultar.");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de marcas cadastradas.");
-    c.letraEsvazia = true;
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("Marca"), .indice = QStringLiteral("Marca1"), .campo = QStringLiteral("Descricao"),
+            .largura = 3,
+            .pesquisa = QStringLiteral("PesquisaMarca"), .variavel = &Session::CodigoSelecionadoMarca,
+            .cadastro = QStringLiteral("FrmMarca"),
+            .pergunta = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?"),
+            .dicaCaixa = QStringLiteral("Digite aqui a marca ou Pressione <Enter> p/ consultar."),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de marcas cadastradas."),
+            .letraEsvazia = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaEmbalagem() {
-    ConfiguracaoCaixa c;
-    c.tabela = QStringLiteral("Embalagem");
-    c.indice = QStringLiteral("Embalagem1");
-    c.campo = QStringLiteral("descricao");
-    c.largura = 0;
-    c.pesquisa = QStringLiteral("PesquisaEmbalagem");
-    c.variavel = &Session::CodigoSelecionadoEmbalagem;
-    c.cadastro = QStringLiteral("FrmEmbalagem");
-    c.pergunta = QStringLiteral("ATENÇÃO!!! Esta embalagem não está cadastra. Deseja cadastrar?");
-    c.dicaBotao = QStringLiteral("Abre uma janela de consulta de embalagens cadastradas.");
-    c.saiSemAviso = true;
-    return c;
+    return {.tabela = QStringLiteral("Embalagem"), .indice = QStringLiteral("Embalagem1"),
+            .campo = QStringLiteral("descricao"),
+            .pesquisa = QStringLiteral("PesquisaEmbalagem"), .variavel = &Session::CodigoSelecionadoEmbalagem,
+            .cadastro = QStringLiteral("FrmEmbalagem"),
+            .pergunta = QStringLiteral("ATENÇÃO!!! Esta embalagem não está cadastra. Deseja cadastrar?"),
+            .dicaBotao = QStringLiteral("Abre uma janela de consulta de embalagens cadastradas."),
+            .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaFornecedor() {

@@ -3,19 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaGrupoM");
-    c.lista = QStringLiteral("CmbGrupo");
-    c.tabela = QStringLiteral("GrupoM");
-    c.indice = QStringLiteral("GrupoM2");
-    c.campoTexto = QStringLiteral("descricao");
-    c.campoChave = QStringLiteral("codigo");
-    c.variavel = &Session::CodigoSelecionadoGrupoM;
-    c.dicaJanela = QStringLiteral("Tela de consulta de grupos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos grupos cadastrados.");
-    c.dicaFechar = QStringLiteral("Voltar a tela anterior.");
-    c.nomeFechar = QStringLiteral("CmdVoltar");
-    return c;
+    return {.nome = QStringLiteral("PesquisaGrupoM"), .lista = QStringLiteral("CmbGrupo"),
+            .tabela = QStringLiteral("GrupoM"), .indice = QStringLiteral("GrupoM2"),
+            .campoTexto = QStringLiteral("descricao"), .campoChave = QStringLiteral("codigo"),
+            .variavel = &Session::CodigoSelecionadoGrupoM,
+            .dicaJanela = QStringLiteral("Tela de consulta de grupos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos grupos cadastrados."),
+            .dicaFechar = QStringLiteral("Voltar a tela anterior."),
+            .nomeFechar = QStringLiteral("CmdVoltar")};
 }
 
 }  // namespace

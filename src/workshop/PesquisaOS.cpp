@@ -27,35 +27,27 @@ constexpr int TopoLista = 1020;
 constexpr int LarguraValor = 15;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaOS");
-    c.lista = QStringLiteral("LstDados");
-    c.tabela = QStringLiteral("OrdemServico");
-    // The month is a range of days, so that the date column's index serves it.
-    c.consulta = QStringLiteral(
-        "SELECT OrdemServico.Codigo, OrdemServico.Data, OrdemServico.Cliente, Clientes.Nome AS DescCliente, "
-        "OrdemServico.Veiculo AS Placa, OrdemServico.Total AS Valor, OrdemServico.Finalizado "
-        "FROM OrdemServico LEFT JOIN Clientes ON OrdemServico.Cliente = Clientes.Codigo "
-        "WHERE OrdemServico.Data >= ? AND OrdemServico.Data < ? AND (? = 2 OR OrdemServico.Finalizado = ?) "
-        "ORDER BY OrdemServico.Data DESC, Clientes.Nome, OrdemServico.Codigo");
-    c.larguraTexto = 0;
-    c.campoTexto = QStringLiteral("Codigo");
-    c.inicioDaLinha = 6;
-    c.cliqueEscolhe = false;
-    c.variavel = &Session::CodigoSelecionadoOS;
-    c.dicaJanela = QStringLiteral("Tela de consulta de ordens de serviço.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.largura = Largura;
-    c.altura = 5400;
-    c.topoLista = TopoLista;
-    c.titulos = {{QStringLiteral("LblCodigo"), QStringLiteral("Código"), 150, 720, 800, 255, {}},
-                 {QStringLiteral("LblData"), QStringLiteral("Data"), 1040, 720, 800, 255, {}},
-                 {QStringLiteral("LblCliente"), QStringLiteral("Cliente"), 2340, 720, 1000, 255, {}},
-                 {QStringLiteral("LblPlaca"), QStringLiteral("Placa"), 7620, 720, 800, 255, {}},
-                 {QStringLiteral("LblValor"), QStringLiteral("Valor"), 9560, 720, 700, 255, {}},
-                 {QStringLiteral("LblConcluido"), QStringLiteral("Concluído"), 10400, 720, 1300, 255, {}}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaOS"), .lista = QStringLiteral("LstDados"),
+            .tabela = QStringLiteral("OrdemServico"),
+            // The month is a range of days, so that the date column's index serves it.
+            .consulta = QStringLiteral(
+                "SELECT OrdemServico.Codigo, OrdemServico.Data, OrdemServico.Cliente, Clientes.Nome AS DescCliente, "
+                "OrdemServico.Veiculo AS Placa, OrdemServico.Total AS Valor, OrdemServico.Finalizado "
+                "FROM OrdemServico LEFT JOIN Clientes ON OrdemServico.Cliente = Clientes.Codigo "
+                "WHERE OrdemServico.Data >= ? AND OrdemServico.Data < ? AND (? = 2 OR OrdemServico.Finalizado = ?) "
+                "ORDER BY OrdemServico.Data DESC, Clientes.Nome, OrdemServico.Codigo"),
+            .campoTexto = QStringLiteral("Codigo"), .larguraTexto = 0,
+            .variavel = &Session::CodigoSelecionadoOS,
+            .dicaJanela = QStringLiteral("Tela de consulta de ordens de serviço."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .cliqueEscolhe = false, .largura = Largura, .altura = 5400, .topoLista = TopoLista,
+            .nomeFechar = QStringLiteral("cmdVoltar"), .inicioDaLinha = 6,
+            .titulos = {{QStringLiteral("LblCodigo"), QStringLiteral("Código"), 150, 720, 800, 255, {}},
+                        {QStringLiteral("LblData"), QStringLiteral("Data"), 1040, 720, 800, 255, {}},
+                        {QStringLiteral("LblCliente"), QStringLiteral("Cliente"), 2340, 720, 1000, 255, {}},
+                        {QStringLiteral("LblPlaca"), QStringLiteral("Placa"), 7620, 720, 800, 255, {}},
+                        {QStringLiteral("LblValor"), QStringLiteral("Valor"), 9560, 720, 700, 255, {}},
+                        {QStringLiteral("LblConcluido"), QStringLiteral("Concluído"), 10400, 720, 1300, 255, {}}}};
 }
 
 int ultimoAno() { return Clock::today().year() + 1; }

@@ -5,34 +5,23 @@ namespace {
 constexpr int LarguraNome = 35;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaProduto");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("Produto");
-    c.indice = QStringLiteral("Produto2");
-    c.campos = {QStringLiteral("Codigo"), QStringLiteral("Produto"), QStringLiteral("Aplicacao"),
-                QStringLiteral("DescMarca"), QStringLiteral("Local"), QStringLiteral("Sistema")};
-    c.campoTexto = QStringLiteral("Produto");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = LarguraNome;
-    c.separador = QStringLiteral(" | ");
-    c.digitosChave = 8;
-    c.tamanhoChave = 8;
-    c.variavel = &Session::CodigoSelecionadoProduto;
-    c.dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("CmdVoltar");
-    c.largura = 12960;
-    c.altura = 4200;
-    c.topoLista = 480;
-    c.pontosDaLista = 9.75;
-    c.titulos = {{QStringLiteral("LblProduto"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
-                 {QStringLiteral("LblCodigo"), QStringLiteral("Código"), 4680, 120, 1000, 315, {}},
-                 {QStringLiteral("LblAplicacao"), QStringLiteral("Aplicação"), 6000, 120, 1500, 315, {}},
-                 {QStringLiteral("LblMarca"), QStringLiteral("Marca"), 9720, 120, 1000, 315, {}},
-                 {QStringLiteral("LblLocalizacao"), QStringLiteral("Localização"), 11280, 120, 1500, 315, {}}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaProduto"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("Produto"), .indice = QStringLiteral("Produto2"),
+            .campos = {QStringLiteral("Codigo"), QStringLiteral("Produto"), QStringLiteral("Aplicacao"),
+                       QStringLiteral("DescMarca"), QStringLiteral("Local"), QStringLiteral("Sistema")},
+            .campoTexto = QStringLiteral("Produto"), .campoChave = QStringLiteral("Codigo"),
+            .larguraTexto = LarguraNome, .separador = QStringLiteral(" | "), .digitosChave = 8, .tamanhoChave = 8,
+            .variavel = &Session::CodigoSelecionadoProduto,
+            .dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 12960, .altura = 4200, .topoLista = 480, .nomeFechar = QStringLiteral("CmdVoltar"),
+            .titulos = {{QStringLiteral("LblProduto"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
+                        {QStringLiteral("LblCodigo"), QStringLiteral("Código"), 4680, 120, 1000, 315, {}},
+                        {QStringLiteral("LblAplicacao"), QStringLiteral("Aplicação"), 6000, 120, 1500, 315, {}},
+                        {QStringLiteral("LblMarca"), QStringLiteral("Marca"), 9720, 120, 1000, 315, {}},
+                        {QStringLiteral("LblLocalizacao"), QStringLiteral("Localização"), 11280, 120, 1500, 315, {}}},
+            .pontosDaLista = 9.75};
 }
 
 }  // namespace

@@ -7,32 +7,22 @@ constexpr int LarguraCodigo = 8;
 const QString Separador = QStringLiteral(" | ");
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaProdutoEstoque");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("EstoqueAtual");
-    c.indice = QStringLiteral("EstoqueAtual2");
-    c.campoTexto = QStringLiteral("Produto");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = LarguraNome;
-    c.separador = Separador;
-    c.digitosChave = LarguraCodigo;
-    c.tamanhoChave = LarguraCodigo;
-    c.variavel = &Session::CodigoSelecionadoProduto;
-    c.dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("CmdVoltar");
-    c.largura = 8160;
-    c.altura = 4200;
-    c.topoLista = 480;
-    c.ordens = {
-        {QStringLiteral("OptProduto"), QStringLiteral("Produto"),
-         QStringLiteral("Classifica a consulta de produtos pelo nome."), 120, 120, 1215, 285, 1440},
-        {QStringLiteral("Optcodigo"), QStringLiteral("Código"),
-         QStringLiteral("Classifica a consulta de produtos por código."), 6540, 120, 1095, 285, 6540},
-    };
-    return c;
+    return {.nome = QStringLiteral("PesquisaProdutoEstoque"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("EstoqueAtual"), .indice = QStringLiteral("EstoqueAtual2"),
+            .campoTexto = QStringLiteral("Produto"), .campoChave = QStringLiteral("Codigo"),
+            .larguraTexto = LarguraNome, .separador = Separador, .digitosChave = LarguraCodigo,
+            .tamanhoChave = LarguraCodigo,
+            .variavel = &Session::CodigoSelecionadoProduto,
+            .dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 8160, .altura = 4200, .topoLista = 480, .nomeFechar = QStringLiteral("CmdVoltar"),
+            .ordens = {
+                {QStringLiteral("OptProduto"), QStringLiteral("Produto"),
+                 QStringLiteral("Classifica a consulta de produtos pelo nome."), 120, 120, 1215, 285, 1440},
+                {QStringLiteral("Optcodigo"), QStringLiteral("Código"),
+                 QStringLiteral("Classifica a consulta de produtos por código."), 6540, 120, 1095, 285, 6540},
+            }};
 }
 
 bool PeloCodigo(int ordem) { return ordem == 1; }

@@ -5,31 +5,21 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaProdutoPreco");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("EstoqueAtual");
-    // One source answers, the one the mode names.
-    c.consulta = QStringLiteral(
-        "SELECT Codigo, Produto AS Nome FROM EstoqueAtual WHERE ? = 'Geral' "
-        "UNION ALL SELECT Codigo, Nome FROM ProdutoAtualizar WHERE ? = 'Atualizar' "
-        "UNION ALL SELECT Codigo, Produto FROM TabelaPreco WHERE ? = 'Preco' ORDER BY Nome");
-    c.campoTexto = QStringLiteral("Nome");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 40;
-    c.separador = QStringLiteral(" | ");
-    c.digitosChave = 8;
-    c.tamanhoChave = 8;
-    c.variavel = &Session::CodigoSelecionadoProduto;
-    c.dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("CmdVoltar");
-    c.largura = 7200;
-    c.altura = 4200;
-    c.topoLista = 480;
-    c.titulos = {{QStringLiteral("LblUf"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
-                 {QStringLiteral("Label2"), QStringLiteral("Código"), 4800, 120, 1000, 315, {}}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaProdutoPreco"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("EstoqueAtual"),
+            // One source answers, the one the mode names.
+            .consulta = QStringLiteral(
+                "SELECT Codigo, Produto AS Nome FROM EstoqueAtual WHERE ? = 'Geral' "
+                "UNION ALL SELECT Codigo, Nome FROM ProdutoAtualizar WHERE ? = 'Atualizar' "
+                "UNION ALL SELECT Codigo, Produto FROM TabelaPreco WHERE ? = 'Preco' ORDER BY Nome"),
+            .campoTexto = QStringLiteral("Nome"), .campoChave = QStringLiteral("Codigo"), .larguraTexto = 40,
+            .separador = QStringLiteral(" | "), .digitosChave = 8, .tamanhoChave = 8,
+            .variavel = &Session::CodigoSelecionadoProduto,
+            .dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 7200, .altura = 4200, .topoLista = 480, .nomeFechar = QStringLiteral("CmdVoltar"),
+            .titulos = {{QStringLiteral("LblUf"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
+                        {QStringLiteral("Label2"), QStringLiteral("Código"), 4800, 120, 1000, 315, {}}}};
 }
 
 }  // namespace

@@ -7,32 +7,22 @@ namespace {
 constexpr int DigitosDoCodigo = 13;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaProdutoSaida");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("Produto");
-    c.consulta = QStringLiteral(
-        "SELECT Produto.Codigo, Produto.Produto, Produto.DescMarca, Produto.DescEmbalagem FROM TabelaPreco "
-        "INNER JOIN Produto ON TabelaPreco.Codigo = Produto.Codigo WHERE Produto.Sistema = ? ORDER BY Produto.Produto");
-    c.campoTexto = QStringLiteral("Produto");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 40;
-    c.separador = QStringLiteral(" | ");
-    c.digitosChave = DigitosDoCodigo;
-    c.tamanhoChave = DigitosDoCodigo;
-    c.variavel = &Session::CodigoSelecionadoProduto;
-    c.dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.largura = 11400;
-    c.altura = 4200;
-    c.topoLista = 480;
-    c.titulos = {{QStringLiteral("LblUf"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
-                 {QStringLiteral("Label2"), QStringLiteral("Código"), 4830, 120, 1000, 315, {}},
-                 {QStringLiteral("Label4"), QStringLiteral("Marca"), 6540, 120, 1000, 315, {}},
-                 {QStringLiteral("Label3"), QStringLiteral("Embalagem"), 8480, 120, 1500, 315, {}}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaProdutoSaida"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("Produto"),
+            .consulta = QStringLiteral(
+                "SELECT Produto.Codigo, Produto.Produto, Produto.DescMarca, Produto.DescEmbalagem FROM TabelaPreco "
+                "INNER JOIN Produto ON TabelaPreco.Codigo = Produto.Codigo WHERE Produto.Sistema = ? ORDER BY Produto.Produto"),
+            .campoTexto = QStringLiteral("Produto"), .campoChave = QStringLiteral("Codigo"), .larguraTexto = 40,
+            .separador = QStringLiteral(" | "), .digitosChave = DigitosDoCodigo, .tamanhoChave = DigitosDoCodigo,
+            .variavel = &Session::CodigoSelecionadoProduto,
+            .dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 11400, .altura = 4200, .topoLista = 480, .nomeFechar = QStringLiteral("cmdVoltar"),
+            .titulos = {{QStringLiteral("LblUf"), QStringLiteral("Produto"), 120, 120, 3000, 315, {}},
+                        {QStringLiteral("Label2"), QStringLiteral("Código"), 4830, 120, 1000, 315, {}},
+                        {QStringLiteral("Label4"), QStringLiteral("Marca"), 6540, 120, 1000, 315, {}},
+                        {QStringLiteral("Label3"), QStringLiteral("Embalagem"), 8480, 120, 1500, 315, {}}}};
 }
 
 }  // namespace

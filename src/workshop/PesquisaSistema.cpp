@@ -3,29 +3,18 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaSistema");
-    c.lista = QStringLiteral("CmbProduto");
-    c.tabela = QStringLiteral("Produto");
-    c.indice = QStringLiteral("Produto2");
-    c.campoTexto = QStringLiteral("Produto");
-    c.campoChave = QStringLiteral("Codigo");
-    c.larguraTexto = 50;
-    c.separador = QStringLiteral(" | ");
-    c.digitosChave = 0;
-    c.tamanhoChave = 8;
-    c.variavel = &Session::CodigoSelecionadoSistema;
-    c.teclasDeFuncao = false;
-    c.dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos produtos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("CmdVoltar");
-    c.largura = 8160;
-    c.altura = 4200;
-    c.topoLista = 480;
-    c.titulos = {{QStringLiteral("LblUf"), QStringLiteral("Sistema"), 120, 120, 3000, 315, {}},
-                 {QStringLiteral("Label2"), QStringLiteral("Código"), 6540, 120, 1000, 315, {}}};
-    return c;
+    return {.nome = QStringLiteral("PesquisaSistema"), .lista = QStringLiteral("CmbProduto"),
+            .tabela = QStringLiteral("Produto"), .indice = QStringLiteral("Produto2"),
+            .campoTexto = QStringLiteral("Produto"), .campoChave = QStringLiteral("Codigo"), .larguraTexto = 50,
+            .separador = QStringLiteral(" | "), .digitosChave = 0, .tamanhoChave = 8,
+            .variavel = &Session::CodigoSelecionadoSistema,
+            .dicaJanela = QStringLiteral("Tela de consulta de produtos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos produtos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .teclasDeFuncao = false, .largura = 8160, .altura = 4200, .topoLista = 480,
+            .nomeFechar = QStringLiteral("CmdVoltar"),
+            .titulos = {{QStringLiteral("LblUf"), QStringLiteral("Sistema"), 120, 120, 3000, 315, {}},
+                        {QStringLiteral("Label2"), QStringLiteral("Código"), 6540, 120, 1000, 315, {}}}};
 }
 
 }  // namespace

@@ -3,19 +3,14 @@
 namespace {
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaSubGrupoM");
-    c.lista = QStringLiteral("CmbSubGrupo");
-    c.tabela = QStringLiteral("SubGrupoM");
-    c.indice = QStringLiteral("SubGrupoM6");
-    c.campoTexto = QStringLiteral("DescSubGrupo");
-    c.campoChave = QStringLiteral("CodSubGrupo");
-    c.variavel = &Session::CodigoSelecionadoSubGrupoM;
-    c.dicaJanela = QStringLiteral("Tela de consulta de subgrupos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos subgrupos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("CmdVoltar");
-    return c;
+    return {.nome = QStringLiteral("PesquisaSubGrupoM"), .lista = QStringLiteral("CmbSubGrupo"),
+            .tabela = QStringLiteral("SubGrupoM"), .indice = QStringLiteral("SubGrupoM6"),
+            .campoTexto = QStringLiteral("DescSubGrupo"), .campoChave = QStringLiteral("CodSubGrupo"),
+            .variavel = &Session::CodigoSelecionadoSubGrupoM,
+            .dicaJanela = QStringLiteral("Tela de consulta de subgrupos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos subgrupos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .nomeFechar = QStringLiteral("CmdVoltar")};
 }
 
 }  // namespace

@@ -8,28 +8,22 @@ constexpr int LarguraPlaca = 7;
 constexpr int LarguraNome = 40;
 
 ConfiguracaoPesquisa configuracao() {
-    ConfiguracaoPesquisa c;
-    c.nome = QStringLiteral("PesquisaVeiculo");
-    c.lista = QStringLiteral("CmbVeiculo");
-    c.tabela = QStringLiteral("Veiculo");
-    c.separador = QStringLiteral(" | ");
-    c.variavel = &Session::CodigoSelecionadoVeiculo;
-    c.dicaJanela = QStringLiteral("Tela de consulta de veiculos cadastrados.");
-    c.dicaLista = QStringLiteral("Listagem dos veiculos cadastrados.");
-    c.dicaFechar = QStringLiteral("Volta a tela anterior.");
-    c.nomeFechar = QStringLiteral("cmdVoltar");
-    c.largura = 6615;
-    c.altura = 3840;
-    c.topoLista = 480;
-    c.topoFaixa = 3480;
-    c.ordens = {
-        {QStringLiteral("OptPlaca"), QStringLiteral("&Placa"),
-         QStringLiteral("Classifica a consulta de veículos pelo nº da placa."), 120, 210, 975, 285, 5180},
-        {QStringLiteral("OptProprietario"), QStringLiteral("&Veiculo"),
-         QStringLiteral("Classifica a consulta de veículos pelo nome do veiculo."), 1300, 210, 1215, 285, 1300},
-    };
-    c.ordemLevaFocoALista = false;
-    return c;
+    return {.nome = QStringLiteral("PesquisaVeiculo"), .lista = QStringLiteral("CmbVeiculo"),
+            .tabela = QStringLiteral("Veiculo"),
+            .separador = QStringLiteral(" | "),
+            .variavel = &Session::CodigoSelecionadoVeiculo,
+            .dicaJanela = QStringLiteral("Tela de consulta de veiculos cadastrados."),
+            .dicaLista = QStringLiteral("Listagem dos veiculos cadastrados."),
+            .dicaFechar = QStringLiteral("Volta a tela anterior."),
+            .largura = 6615, .altura = 3840, .topoLista = 480, .topoFaixa = 3480,
+            .nomeFechar = QStringLiteral("cmdVoltar"),
+            .ordens = {
+                {QStringLiteral("OptPlaca"), QStringLiteral("&Placa"),
+                 QStringLiteral("Classifica a consulta de veículos pelo nº da placa."), 120, 210, 975, 285, 5180},
+                {QStringLiteral("OptProprietario"), QStringLiteral("&Veiculo"),
+                 QStringLiteral("Classifica a consulta de veículos pelo nome do veiculo."), 1300, 210, 1215, 285, 1300},
+            },
+            .ordemLevaFocoALista = false};
 }
 
 }  // namespace
