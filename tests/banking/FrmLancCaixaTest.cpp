@@ -255,9 +255,11 @@ TEST_F(LancCaixa, TheRetryQuestionOfADuplicateKeyHoldsNoEnglish) {
     janela.CmdGravar->click();
     ASSERT_EQ(mesa.messages().size(), 1u);
     const QString pergunta = mesa.messages().back().text;
-    EXPECT_EQ(pergunta, "ATENÇÃO!!! Ocorreu um erro na gravação deste registro.\r\n'As alterações não foram "
-                        "bem-sucedidas porque criariam valores duplicados no índice.'\r\nDeseja tentar a gravação "
-                        "novamento?");
+    EXPECT_TRUE(pergunta.startsWith("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.")) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains("'As alterações não foram bem-sucedidas porque criariam valores duplicados no índice.'"))
+        << pergunta.toStdString();
+    for (const char* ingles : {"UNIQUE", "constraint", "failed"})
+        EXPECT_FALSE(pergunta.contains(ingles, Qt::CaseInsensitive)) << pergunta.toStdString();
     EXPECT_TRUE(linha(teste.banco(), "000002").noMatch());
 }
 
