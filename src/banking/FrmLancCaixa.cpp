@@ -200,9 +200,8 @@ void FrmLancCaixa::CmdPergunta_Click() { pergunta(Sessao().MsgTexto); }
 // ---- the code -----------------------------------------------------------------------
 
 QString FrmLancCaixa::BuscaCodigo() {
-    qint64 codigo = 1;
-    buscaProximoCodigo(codigo, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"));
-    return FormataCodigo(codigo, LarguraCodigo);
+    buscaProximoCodigo(proximoCodigo_, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"));
+    return FormataCodigo(proximoCodigo_, LarguraCodigo);
 }
 
 // Every entry into the code box starts a blank entry under the next free code.

@@ -36,7 +36,7 @@ public:
     QString DataDeReferencia;
 
     bool AbreTabela();
-    // The next free code of the cash book.
+    // The next free code of the cash book, or the one last read when it cannot be read.
     QString BuscaCodigo();
     void MostraDados();
     void LimpaCampos() override;
@@ -88,4 +88,5 @@ private:
     std::unique_ptr<CaixaDeRegistro> historico_;
     db::Recordset lancamentos_;
     LinhaMostrada mostrada_;
+    qint64 proximoCodigo_ = 1;
 };

@@ -197,11 +197,7 @@ void FrmLancVeiculo::AbreTabela() {
 
 // The greatest code as a number, so that hand entries go on after a posting's code.
 void FrmLancVeiculo::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(NovoCodigo, QStringLiteral("LancVeiculo"), QStringLiteral("Codigo"));
 }
 
 QString FrmLancVeiculo::codigoNovo() const { return cincoDigitos(NovoCodigo); }

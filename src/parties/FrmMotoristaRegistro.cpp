@@ -132,11 +132,7 @@ bool FrmMotorista::AbreTabela() {
 }
 
 void FrmMotorista::BuscaCodigo() {
-    try {
-        CodigoNovo = ProximoCodigo(Sessao().BancoDados, QStringLiteral("Motorista"), QStringLiteral("codigo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(CodigoNovo, QStringLiteral("Motorista"), QStringLiteral("codigo"));
 }
 
 QString FrmMotorista::proximoCodigo() const { return FormataCodigo(CodigoNovo, LarguraCodigo); }

@@ -218,12 +218,8 @@ void FrmLancCPDireto::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers) {
 // ---- the control number -------------------------------------------------------------------
 
 qint64 FrmLancCPDireto::ProximoCodigo() {
-    try {
-        return ProximoControleCP(Sessao().BancoDados);
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return 1;
-    }
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+    return proximoControle_;
 }
 
 void FrmLancCPDireto::TxtControle_GotFocus() {

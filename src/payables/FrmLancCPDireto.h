@@ -48,6 +48,7 @@ private:
     void criaCaixasDeRegistro();
     void ligaCampos();
     void recebeNota();
+    // The next free control number, or the one last read when it cannot be read.
     qint64 ProximoCodigo();
     // The number in the control box checked against the stored titles: the
     // save is enabled for a free number, stays disabled for an open title and
@@ -71,6 +72,7 @@ private:
 
     // Whether the title found by the last check inside a write is settled.
     bool documentoBaixado_ = false;
+    qint64 proximoControle_ = 1;
     // Why the last check inside a write refused the note handed over; empty
     // when it refused a document stored already.
     QString notaRecusada_;

@@ -19,6 +19,15 @@ class Recordset;
 // holds no numeric code (the ledgers' postings start their series at 500001).
 qint64 ProximoCodigo(const db::Database& banco, const QString& tabela, const QString& campo, qint64 inicio = 1);
 
+// The next free code a window proposes, read by `le` into `codigo`. A
+// proposal is only offered: every save takes the next free code inside its
+// own write. So a file another desk holds longer than this one waits to read
+// it leaves `codigo` as it was and tells nothing (right after a save it would
+// read as the save failing); any other failure goes to `reporta`, and
+// `codigo` stays as it was too.
+void BuscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le,
+                        const std::function<void(const db::Error&)>& reporta);
+
 // Adds one row to the table under the next free code of the field (as
 // ProximoCodigo gives it, zero-padded to the width), filled by `preenche`.
 // When another desk stores that code first, the next one is taken, a bounded

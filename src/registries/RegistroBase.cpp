@@ -277,16 +277,12 @@ bool RegistroBase::tomaProximoCodigo(ui::TextBox& caixa, const QString& codigo) 
     return false;
 }
 
-// The code read here is only proposed; a save takes the next free code inside
-// its write. A file another desk holds longer than this one waits to read it
-// is then nothing to tell the user of (least of all right after a save, which
-// would read as the save failing): the proposal simply stays as it was.
 void RegistroBase::buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo) {
-    try {
-        codigo = ProximoCodigo(Sessao().BancoDados, tabela, campo);
-    } catch (const db::Error& erro) {
-        if (erro.number() != db::ErrTableInUse) reportaErro(erro);
-    }
+    buscaProximoCodigo(codigo, [&] { return ProximoCodigo(Sessao().BancoDados, tabela, campo); });
+}
+
+void RegistroBase::buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le) {
+    BuscaProximoCodigo(codigo, le, [this](const db::Error& erro) { reportaErro(erro); });
 }
 
 void RegistroBase::numeraPor(const QString& tabela, const QString& campo, int largura, ui::TextBox* caixa) {

@@ -220,10 +220,12 @@ protected:
     enum class Gravacao { Gravada, NaoGravada, Repetir, Recusada };
     // Called when the row could not be prepared; true asks to run the save again.
     using PerguntaRepetir = std::function<bool(const db::Error&)>;
-    // The next free number of `campo` in `tabela` into `codigo`; when it
-    // cannot be read `codigo` stays as it was, and the error is reported
-    // unless another desk merely held the file too long.
+    // The next free number of `campo` in `tabela` into `codigo`, or the one
+    // `le` reads, as BuscaProximoCodigo says: when it cannot be read `codigo`
+    // stays as it was, and the error is reported unless another desk merely
+    // held the file too long.
     void buscaProximoCodigo(qint64& codigo, const QString& tabela, const QString& campo);
+    void buscaProximoCodigo(qint64& codigo, const std::function<qint64()>& le);
     // A numbered code box holds digits or nothing.
     static void aceitaSoDigitos(ui::TextBox& caixa);
     // A code box's key filter: digits, Backspace and Enter; every other key is dropped.

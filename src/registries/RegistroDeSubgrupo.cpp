@@ -17,8 +17,6 @@
 
 namespace {
 
-db::Database& banco() { return Sessao().BancoDados; }
-
 // The subgroup itself: its code and name, what a lookup shows under the group
 // already on screen.
 ColunasDoRegistro subgrupo(const RegistroDeSubgrupo& j) {
@@ -116,13 +114,7 @@ bool RegistroDeSubgrupo::AbreTabela() {
 }
 
 // Codes run across all groups: the highest of the whole table, plus one.
-void RegistroDeSubgrupo::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(banco(), config_.tabela, QStringLiteral("CodSubGrupo"));
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-}
+void RegistroDeSubgrupo::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, config_.tabela, QStringLiteral("CodSubGrupo")); }
 
 // Empty when the codes of the registry's width have run out.
 QString RegistroDeSubgrupo::proposta() const { return FormataCodigo(NovoCodigo, config_.largura); }

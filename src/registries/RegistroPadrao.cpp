@@ -99,13 +99,7 @@ bool RegistroPadrao::AbreTabela() {
     return tabela_.isOpen();
 }
 
-void RegistroPadrao::BuscaCodigo() {
-    try {
-        NovoCodigo = ProximoCodigo(Sessao().BancoDados, config_.tabela, config_.campoChave);
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-}
+void RegistroPadrao::BuscaCodigo() { buscaProximoCodigo(NovoCodigo, config_.tabela, config_.campoChave); }
 
 void RegistroPadrao::LimpaCampos() {
     TxtChave->clear();

@@ -479,7 +479,12 @@ void FrmOS::mostraLinhas() {
     for (const ItemDaOrdem& item : itens_) LstProduto->addItem(LinhaDoItem(item));
 }
 
-int FrmOS::gCodigo() const { return ProximoCodigoOS(Sessao().BancoDados); }
+int FrmOS::gCodigo() {
+    BuscaProximoCodigo(
+        proximaOrdem_, [] { return ProximoCodigoOS(Sessao().BancoDados); },
+        [this](const db::Error& erro) { falhaDoBanco(erro); });
+    return int(proximaOrdem_);
+}
 
 OrdemDeServico FrmOS::PreencheOrdem() const {
     OrdemDeServico o;

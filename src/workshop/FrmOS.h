@@ -145,7 +145,8 @@ public:
     OrdemDeServico PreencheOrdem() const;
 
     void CalcularTotais();
-    int gCodigo() const;
+    // The next free order number, or the one last read when it cannot be read.
+    int gCodigo();
     int QtdeDisponivelSistema(const QString& produto) const;
     // The order and its items in one transaction; false when nothing was
     // written (the user was told why).
@@ -248,6 +249,7 @@ private:
     CaixasDaNota caixas_;
     TipoItem TipoItem_ = TipoItem::Produto;
     bool IncluindoItem_ = false;
+    qint64 proximaOrdem_ = 1;
     bool CarregandoItem_ = false;
     float DescontoMaximo_ = 0;
     float DescontoItem_ = 0;

@@ -220,13 +220,10 @@ void FrmSistema::LimpaCampos2() {
 // Entering the code box starts a new kit under the next free product code.
 void FrmSistema::TxtCodigo_GotFocus() {
     limpa();
-    try {
-        proposta_.escreve(*TxtCodigo, FormataCodigo(ProximoCodigo(banco(), QStringLiteral("Produto"),
-                                                                   QStringLiteral("Codigo")),
-                                                      LarguraCodigo));
-    } catch (const db::Error& erro) {
-        AvisaFalha(erro);
-    }
+    qint64 proximo = 0;
+    BuscaProximoCodigo(
+        proximo, [] { return ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")); }, AvisaFalha);
+    if (proximo > 0) proposta_.escreve(*TxtCodigo, FormataCodigo(proximo, LarguraCodigo));
     botoes(false, false, false);
     TxtCodigo->selectAll();
 }

@@ -244,6 +244,25 @@ TEST_F(LancCaixa, EachYesToTheRetryQuestionIsOneMoreTurnOfALoop) {
     EXPECT_TRUE(linha(teste.banco(), "000001").noMatch());
 }
 
+// A duplicate key the save cannot get past: the retry question speaks
+// Portuguese only, without the engine's English.
+TEST_F(LancCaixa, TheRetryQuestionOfADuplicateKeyHoldsNoEnglish) {
+    caixa(teste.banco(), "000001");
+    teste.banco().execute("CREATE UNIQUE INDEX UmPorHistorico ON LancCaixa (Historico)");
+    abre();
+    novaEntrada();
+    mesa.queueAnswer(ui::vbNo);
+    janela.CmdGravar->click();
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    const QString pergunta = mesa.messages().back().text;
+    EXPECT_TRUE(pergunta.startsWith("ATENÇÃO!!! Ocorreu um erro na gravação deste registro.")) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains("'As alterações não foram bem-sucedidas porque criariam valores duplicados no índice.'"))
+        << pergunta.toStdString();
+    for (const char* ingles : {"UNIQUE", "constraint", "failed"})
+        EXPECT_FALSE(pergunta.contains(ingles, Qt::CaseInsensitive)) << pergunta.toStdString();
+    EXPECT_TRUE(linha(teste.banco(), "000002").noMatch());
+}
+
 // A stored entry is shown by its code, changed and deleted; a change or a
 // delete acts on the row as it was shown, and refuses, saying so, one another
 // desk changed or deleted meanwhile.

@@ -3,6 +3,9 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 
+#include <QFile>
+#include <functional>
+
 TEST_F(DbTest, SqlComparesTextWithoutRegardToCaseAndTypedTextNeedsNoEscaping) {
     addPessoa("0001", "São Paulo");
     addPessoa("0002", "O'Brien");
@@ -130,4 +133,35 @@ TEST_F(DbTest, QueryColumnsKeepTheirKindAndSumsOfMoneyStayMoney) {
     EXPECT_EQ(rs.field(2).toCurrency(), Currency::fromRaw(107500));
     EXPECT_EQ(errorOf([&] { rs.edit(); }), 3251);
     EXPECT_EQ(database.openRecordset("SELECT * FROM Pessoa WHERE Nascimento = ?", {QDate(2020, 1, 31)}).recordCount(), 2);
+}
+
+// What a person reads of a failure is the Portuguese description alone; the
+// engine's own English stays on the error, for whoever diagnoses it.
+TEST_F(DbTest, TheEngineTextStaysOutOfTheDescription) {
+    database.execute("INSERT INTO Pessoa (Codigo, Nome) VALUES ('0001', 'Ana')");
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"duplicate key", [&] { database.execute("INSERT INTO Pessoa (Codigo, Nome) VALUES ('0001', 'Bia')"); }},
+        {"missing table", [&] { database.execute("DELETE FROM Ninguem"); }},
+        {"missing column", [&] { database.execute("UPDATE Pessoa SET Apelido = 'x'"); }},
+        {"bad statement", [&] { database.execute("SELEC 1"); }},
+        {"file that is no database", [&] {
+             QFile lixo(dir.filePath("lixo.db"));
+             ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+             lixo.write(QByteArray(4096, 'x'));
+             lixo.close();
+             db::Database::open(lixo.fileName());
+         }},
+    };
+    for (const auto& [caso, falha] : casos) {
+        SCOPED_TRACE(caso);
+        try {
+            falha();
+            ADD_FAILURE() << "no error";
+        } catch (const db::Error& erro) {
+            EXPECT_FALSE(erro.engineText().isEmpty());
+            EXPECT_FALSE(erro.description().contains(erro.engineText())) << erro.description().toStdString();
+            for (const char* ingles : {"constraint", "no such", "syntax", "near", "file is not"})
+                EXPECT_FALSE(erro.description().contains(ingles, Qt::CaseInsensitive)) << erro.description().toStdString();
+        }
+    }
 }

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Lancamentos.h"
 #include "Razoes.h"
@@ -105,6 +106,26 @@ TEST_F(LancVeiculo, ANewEntryTakesTheNextCodeNumerically) {
         EXPECT_TRUE(janela.TxtVeiculo->text().isEmpty());
         EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
     }
+}
+
+// Another desk takes the file the moment the entry is committed: the entry is
+// stored, no busy message reads as a failed save, and the next code is
+// proposed once the file is free.
+TEST_F(LancVeiculo, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
+    abre();
+    janela.TxtControle->setFocus();
+    typing::press(Qt::Key_Return);
+    preenche();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_TRUE(mesa.messages().empty()) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(linha("00001")["Placa"].toString(), "ABC1234");
+    janela.TxtVeiculo->setFocus();
+    janela.TxtControle->setFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "00002");
 }
 
 // The code box as the buttons show it: Gravar, Alterar, Excluir, Limpar.

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Typing.h"
 #include "Impressao.h"
@@ -214,6 +215,24 @@ TEST_P(Registro, ANewEntryIsSavedFoundChangedAndDeletedThroughTheStates) {
     ASSERT_FALSE(mesa.messages().empty());
     EXPECT_EQ(mesa.messages().back().text, m.perguntaExclusao);
     EXPECT_EQ(mesa.messages().back().style, 36);
+}
+
+// Another desk takes the file the moment the save is committed, before this
+// desk reads its next code: the entry is stored and nothing tells the user of
+// a busy file, which would read as the save failing; once the file is free
+// the code box proposes the code after the one stored.
+TEST_P(Registro, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
+    if (!m.chaveDigitada.isEmpty()) GTEST_SKIP() << "a typed key reads no next code";
+    novaEntrada("Fardo");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(descricaoGravada(), "Fardo");
+    entraChave();
+    EXPECT_EQ(janela->TxtChave->text(), QStringLiteral("%1").arg(m.chaveGravada.toInt() + 1, m.chaveGravada.size(), 10, QChar(u'0')));
 }
 
 TEST_P(Registro, RefusalsWriteNothingAndHandNothingBack) {

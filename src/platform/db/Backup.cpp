@@ -24,7 +24,7 @@ struct Target {
 
 [[noreturn]] void failWrite(const QString& path, const QString& reason) {
     QFile::remove(path);
-    throw Error(ErrCannotOpen, QStringLiteral("Não foi possível copiar o banco de dados para '%1': %2").arg(path, reason));
+    throw Error(ErrCannotOpen, QStringLiteral("Não foi possível copiar o banco de dados para '%1'.").arg(path), reason);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Described { int number; QString text; };
 Described describe(int code, const QString& message, Activity activity) {
     const int primary = code & 0xff;
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
-        return {ErrDuplicateKey, QStringLiteral("As alterações não foram bem-sucedidas porque criariam valores duplicados no índice. (%1)").arg(message)};
+        return {ErrDuplicateKey, QStringLiteral("As alterações não foram bem-sucedidas porque criariam valores duplicados no índice.")};
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         switch (activity) {
         case Activity::Write:
@@ -38,15 +38,15 @@ Described describe(int code, const QString& message, Activity activity) {
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
         return {ErrCannotOpen, QStringLiteral("O arquivo não é um banco de dados deste programa ou está danificado.")};
     if (primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_READONLY)
-        return {ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados: %1").arg(message)};
+        return {ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados.")};
     if (message.startsWith("no such table"))
-        return {ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou o objeto: %1").arg(message)};
+        return {ErrObjectNotFound, QStringLiteral("O mecanismo de banco de dados não encontrou o objeto.")};
     if (message.startsWith("no such column"))
-        return {ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção: %1").arg(message)};
+        return {ErrItemNotFound, QStringLiteral("Item não encontrado nesta coleção.")};
     if (message.startsWith(QString::fromUtf8(SqlOverflowText))) return {ErrNumericOverflow, message};
     if (message.contains("Tipo de dados") || message.contains("Nulo"))
         return {ErrCriteriaMismatch, message};
-    return {ErrSyntax, QStringLiteral("Erro no banco de dados: %1").arg(message)};
+    return {ErrSyntax, QStringLiteral("Erro no banco de dados.")};
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
             const QString reason = qt.lastError().text();
             qt = QSqlDatabase();
             QSqlDatabase::removeDatabase(qtConnectionName_);
-            throw Error(ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, reason));
+            throw Error(ErrCannotOpen, QStringLiteral("Não foi possível abrir o banco de dados '%1'.").arg(path), reason);
         }
     }
     sqlite3_extended_result_codes(handle_, 1);
@@ -83,7 +83,8 @@ Connection::Connection(const QString& path, const OpenOptions& options) : path_(
     } catch (const Error& error) {
         close();
         // Whoever reads this has to know which file it was.
-        throw Error(error.number(), QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, error.description()));
+        throw Error(error.number(), QStringLiteral("Não foi possível abrir o banco de dados '%1': %2").arg(path, error.description()),
+                    error.engineText());
     }
 }
 
@@ -102,8 +103,9 @@ void Connection::close() {
 }
 
 void Connection::fail(int code, Activity activity) const {
-    const Described d = describe(code, engineMessage(handle_), activity);
-    throw Error(d.number, d.text);
+    const QString message = engineMessage(handle_);
+    const Described d = describe(code, message, activity);
+    throw Error(d.number, d.text, message);
 }
 
 sqlite3_stmt* Connection::prepared(const QString& sql) {

@@ -25,17 +25,22 @@ enum ErrorNumber : int {
     ErrSyntax = 3075,               // a statement the engine cannot run
 };
 
-// Every failure of the database layer: the engine number and its description.
+// Every failure of the database layer: the engine number and its description,
+// the words a person reads. The engine's own text, when it gave one, is kept
+// apart for diagnostics and never belongs in a message.
 class Error : public std::runtime_error {
 public:
-    Error(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+    Error(int number, const QString& description, const QString& engineText = QString())
+        : std::runtime_error(description.toStdString()), number_(number), description_(description),
+          engineText_(engineText) {}
     int number() const { return number_; }
     const QString& description() const { return description_; }
+    const QString& engineText() const { return engineText_; }
 
 private:
     int number_;
     QString description_;
+    QString engineText_;
 };
 
 }  // namespace db

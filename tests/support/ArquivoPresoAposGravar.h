@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BancoDeTeste.h"
+
+#include <memory>
+
+// Another desk takes the file for itself (a write transaction it holds open)
+// the moment this desk's next write has been committed, before this desk's
+// following statement runs: the window meets a file held by another desk
+// right after its save, whatever it reads then. While it is held this desk
+// waits only briefly for it. Letting go (or the end of the object) frees the
+// file again.
+class ArquivoPresoAposGravar {
+public:
+    explicit ArquivoPresoAposGravar(const BancoDeTeste& teste);
+    ~ArquivoPresoAposGravar();
+    ArquivoPresoAposGravar(const ArquivoPresoAposGravar&) = delete;
+    ArquivoPresoAposGravar& operator=(const ArquivoPresoAposGravar&) = delete;
+
+    // True once the file was taken after a commit.
+    bool preso() const;
+    void solta();
+
+    struct Estado;
+
+private:
+    std::unique_ptr<Estado> estado_;
+};
