@@ -146,8 +146,9 @@ void direto() {
 
 // A new cash-book entry typed from the code box, saved with the button the
 // focus lands on, as the user presses it. True when the desk was told
-// nothing, or nothing after a failed write it answered Yes to trying again:
-// the entry is saved as far as the user knows.
+// nothing, only the code its entry went under, or nothing after a failed
+// write it answered Yes to trying again: the entry is saved as far as the
+// user knows.
 bool caixa(FrmLancCaixa& janela, const QString& observacao, const std::function<QStringList()>& mensagens) {
     if (!typing::showActive(janela)) return false;
     janela.TxtControle->setFocus();
@@ -164,7 +165,9 @@ bool caixa(FrmLancCaixa& janela, const QString& observacao, const std::function<
     const qsizetype antes = mensagens().size();
     botao->click();
     const QStringList ditas = mensagens().mid(antes);
-    const bool salva = ditas.isEmpty() || ditas.last().endsWith(QStringLiteral("Deseja tentar a gravação novamento?"));
+    const bool outroCodigo = ditas.size() == 1 && ditas.first().contains(QStringLiteral("Este lançamento foi gravado com o código"));
+    const bool salva = ditas.isEmpty() || outroCodigo ||
+                       ditas.last().endsWith(QStringLiteral("Deseja tentar a gravação novamento?"));
     // What the desk was told instead, for whoever reads a count that differs.
     if (!salva) QTextStream(stdout) << observacao << " não dito gravado: " << ditas.join(QStringLiteral(" | ")) << "\n";
     return salva;

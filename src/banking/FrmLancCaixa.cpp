@@ -316,13 +316,17 @@ bool FrmLancCaixa::falta(const ui::TextBox* caixa) const {
 void FrmLancCaixa::preenche(db::Recordset& rs, bool nova) const { gravaColunas(rs, colunas(), nova, nullptr); }
 
 // A new entry takes the next free code at the moment it is written; a
-// failure keeps the screen as typed, and the user may try again.
+// failure keeps the screen as typed, and the user may try again. When another
+// desk stored the code shown meanwhile, the user is told the entry's own
+// code: the one shown now names the other desk's entry, and a later change or
+// delete by it would reach that one.
 void FrmLancCaixa::CmdGravar_Click() {
     if (!VerificaAcesso(Sessao().PermiteIncluir)) {
         LimpaCampos();
         return;
     }
     if (!validaCampos()) return;
+    const QString mostrado = TxtControle->text();
     QString codigo;
     try {
         codigo = InsereComProximoCodigo(Sessao().BancoDados, QStringLiteral("LancCaixa"), QStringLiteral("Codigo"),
@@ -333,6 +337,11 @@ void FrmLancCaixa::CmdGravar_Click() {
         return;
     }
     TxtControle->setText(codigo);
+    if (codigo.toLongLong() != mostrado.toLongLong())
+        mensagem(QStringLiteral("Atenção!!! O código %1 foi usado por outro usuário. Este lançamento foi gravado com o "
+                                "código %2.")
+                     .arg(CodigoDigitado(mostrado, LarguraCodigo), codigo),
+                 64);
     encaminha();
     LimpaCampos();
     CmdGravar->setEnabled(false);

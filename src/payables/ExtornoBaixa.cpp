@@ -168,8 +168,12 @@ void ExtornarBaixa(const db::Database& banco, const QString& codigoBaixa, bool e
     if (baixa.eof()) return;
     if (const auto parte = parteBancaria(baixa)) devolveParteBancaria(banco, *parte, excluiCheque);
     DevolveAoTitulo(banco, baixa);
-    // The money the "other" part took from the till goes back with it.
-    banco.execute(QStringLiteral("DELETE FROM LancCaixa WHERE Codigo = ?"), {baixa["CodigoCaixa"].toString()});
+    // The money the "other" part took from the till goes back with it. The
+    // row may have been deleted in the cash book and its code given to
+    // another entry since: only the row this settlement wrote goes.
+    banco.execute(QStringLiteral("DELETE FROM LancCaixa WHERE Codigo = ? AND Historico = ? AND Valor = ?"),
+                  {baixa["CodigoCaixa"].toString(), HistoricosFixos::BaixaContaPagarOutros.Codigo.toString(),
+                   baixa["EmOutros"].value()});
     banco.execute(QStringLiteral("DELETE FROM ContaPagarBaixa WHERE Codigo = ?"), {codigoBaixa});
 }
 

@@ -87,6 +87,28 @@ public:
 
 }  // namespace
 
+// A desk that deletes the entry it was told it stored, by the code it was
+// told, while another desk writes entries of neighbouring codes, deletes
+// its own entry and no other.
+TEST_F(LancCaixa, TheCodeADeskIsToldIsTheEntryItDeletes) {
+    abre();
+    novaEntrada("40", "minha");
+    caixa(teste.outraEstacao(), "000001");
+    janela.CmdGravar->click();
+    ASSERT_EQ(mesa.messageTexts().size(), 1);
+    const QString contado = mesa.messageTexts().first().right(7).chopped(1);
+    caixa(teste.outraEstacao(), "000003");
+    janela.TxtControle->setFocus();
+    typing::type(contado);
+    typing::press(Qt::Key_Return);
+    EXPECT_EQ(janela.TxtObservacao->text(), "Minha");
+    mesa.queueAnswer(ui::vbYes);
+    janela.CmdExcluir->click();
+    EXPECT_TRUE(linha(teste.banco(), contado).noMatch());
+    EXPECT_FALSE(linha(teste.banco(), "000001").noMatch());
+    EXPECT_FALSE(linha(teste.banco(), "000003").noMatch());
+}
+
 // One sequence from 1, continued after the payables settlement's 500001 rows.
 TEST_F(LancCaixa, TheCodeBoxProposesTheNextCodeOfTheOneSequence) {
     abre();
@@ -102,10 +124,14 @@ TEST_F(LancCaixa, ANewEntryIsStoredUnderTheNextFreeCode) {
     abre();
     novaEntrada();
     EXPECT_EQ(focado(), "CmdGravar");
-    // Another desk takes the code proposed here before the save.
+    // Another desk takes the code proposed here before the save: the entry
+    // goes under the next one, and the user learns which, as the code shown
+    // now names the other desk's entry.
     caixa(teste.outraEstacao(), "000001");
     janela.CmdGravar->click();
-    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{"Atenção!!! O código 000001 foi usado por outro usuário. Este lançamento foi gravado com o "
+                          "código 000002."});
     db::Recordset rs = linha(teste.banco(), "000002");
     ASSERT_FALSE(rs.noMatch());
     EXPECT_EQ(rs["Valor"].toCurrency(), Currency::parse("1234,5").value());

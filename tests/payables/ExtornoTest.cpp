@@ -259,3 +259,20 @@ TEST_F(Extorno, TheTillRowOfTheOtherPartGoesWithItsSettlement) {
     EXPECT_TRUE(extorna(primeira.codigoBaixa));
     EXPECT_EQ(baixas::linhas(banco(), "LancCaixa"), 0);
 }
+
+// A till row deleted in the cash book leaves its code free for the next
+// entry; reversing the settlement afterwards removes no entry it did not write.
+TEST_F(Extorno, AReversalLeavesAnEntryThatTookItsTillRowsCode) {
+    PagamentoDigitado p = baixas::pagamento(aberto());
+    p.emOutros = p.valorPago = Currency::parse("60,00");
+    const BaixaPostada baixa = paga(p);
+    banco().execute("DELETE FROM LancCaixa WHERE Codigo = ?", {baixa.codigoLancCaixa});
+    pagar::grava(teste.outraEstacao(), "LancCaixa",
+          {{"Codigo", baixa.codigoLancCaixa}, {"Historico", "040"}, {"Observacoes", "Troco"},
+           {"Valor", "60,00"}});
+
+    EXPECT_TRUE(extorna(baixa.codigoBaixa));
+    db::Recordset caixa = banco().openRecordset("SELECT Observacoes FROM LancCaixa");
+    ASSERT_FALSE(caixa.eof());
+    EXPECT_EQ(caixa["Observacoes"].toString(), "Troco");
+}
