@@ -48,13 +48,6 @@ std::optional<CaixaObrigatoria> PrimeiraVazia(std::initializer_list<CaixaObrigat
     return std::nullopt;
 }
 
-bool EnterNoValor(ui::TextBox& caixa, int& keyAscii) {
-    PontoViraVirgula(keyAscii);
-    if (keyAscii != ui::vbKeyReturn) return false;
-    keyAscii = 0;
-    return ConfirmaValor(caixa);
-}
-
 void LigaCaixaDeValor(QObject& janela, ui::TextBox& caixa, std::function<void()> segue, ValorVazio vazio) {
     QObject::connect(&caixa, &QLineEdit::textChanged, &janela, [&caixa] {
         if (!caixa.text().isEmpty() && !br::isNumeric(caixa.text())) caixa.clear();

@@ -24,9 +24,6 @@ bool SemValor(const QString& texto);
 // Enter in a value box: "0,00" into the empty box, the amount laid out
 // otherwise; true when the box holds an amount the entry may go on with.
 bool ConfirmaValor(ui::TextBox& caixa);
-// A key typed in a value box: a point is its decimal comma, and Enter is
-// taken and confirms the amount; true when the entry may go on.
-bool EnterNoValor(ui::TextBox& caixa, int& keyAscii);
 // Leaving a value box lays its amount out.
 void FormataValorAoSair(ui::TextBox& caixa);
 // A point typed into a value box is its decimal comma.

@@ -158,8 +158,6 @@ public:
     ValorDeItens ValorDocumento;
     ItemFatura Item;
 
-    // The closed invoice on screen; empty while none is shown.
-    const QString& faturaMostrada() const { return mostrada_; }
     // Identifies this window's assemblies to the other desks.
     const QString& estacao() const { return presenca_.id(); }
 

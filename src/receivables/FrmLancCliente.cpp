@@ -86,11 +86,6 @@ QString FrmLancCliente::Vencimento(int indice) const {
     return notas_[indice - 1].vencimento;
 }
 
-void FrmLancCliente::setCodigoNota(int indice, qint64 codigo) {
-    confereIndice(indice);
-    notas_[indice - 1].codigo = codigo;
-}
-
 void FrmLancCliente::setValor(int indice, Currency valor) {
     confereIndice(indice);
     notas_[indice - 1].valor = valor;

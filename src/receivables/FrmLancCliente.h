@@ -62,12 +62,10 @@ public:
     qint64 CodigoNota(int indice) const;
     Currency Valor(int indice) const;
     QString Vencimento(int indice) const;
-    void setCodigoNota(int indice, qint64 codigo);
     void setValor(int indice, Currency valor);
     void setVencimento(int indice, const QString& vencimento);
 
     Modo modo() const { return modo_; }
-    bool modoFatura() const { return modoFatura_; }
 
     void AbreTabela();
     qint64 BuscaCodigo();

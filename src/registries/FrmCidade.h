@@ -45,9 +45,6 @@ public:
     void TxtCep_GotFocus();
     void TxtCep_KeyPress(int& keyAscii);
 
-    // The city on screen, as stored; empty when none is shown.
-    const QString& cidadeMostrada() const { return cidadeMostrada_; }
-
 protected:
     void Form_Load() override;
 

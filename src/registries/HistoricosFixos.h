@@ -113,14 +113,6 @@ inline constexpr std::array<ParcelaDoCaixa, 5> CaixaEmMaos{{
     {u"016", +1},
 }};
 
-// Whether the code is one of the set.
-template <size_t N>
-bool Pertence(const std::array<QStringView, N>& conjunto, QStringView codigo) {
-    for (QStringView membro : conjunto)
-        if (membro == codigo) return true;
-    return false;
-}
-
 }  // namespace HistoricosFixos
 
 // Writes into a database the fixed histories it does not hold yet, so that

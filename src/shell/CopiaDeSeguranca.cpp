@@ -80,13 +80,10 @@ void preparaBanco(const QString& caminho, const QString& arquivo) {
     if (motivo) recusaBackUp(arquivo, *motivo);
 }
 
-// Moves the database with the engine's files beside it; false, with nothing
-// moved, when the database itself cannot be moved.
-bool move(const QString& de, const QString& para) {
-    if (QFileInfo::exists(de) && !QFile::rename(de, para)) return false;
+// Moves the engine's files beside a database along with it.
+void moveCompanheiros(const QString& de, const QString& para) {
     for (const QString& sufixo : Companheiros)
         if (QFileInfo::exists(de + sufixo)) QFile::rename(de + sufixo, para + sufixo);
-    return true;
 }
 
 void fechaSessao() {
@@ -98,20 +95,31 @@ void fechaSessao() {
     throw archive::Error(QStringLiteral("Não foi possível substituir o banco de dados '%1'.").arg(atual));
 }
 
+// The database kept under `anterior` back under its name, whichever file the
+// name holds by now; the second name goes only once the first holds it again.
+void volta(const QString& anterior, const QString& atual) {
+    if (archive::replaceFile(anterior, atual)) QFile::remove(anterior);
+    moveCompanheiros(anterior, atual);
+}
+
 // The restored file reaches the disk whole before it takes the database's
-// name, and the folder after, so that a power cut leaves either the old
-// database or the whole new one under that name, never a short file.
+// name, and the database it replaces is kept under a second name on the disk
+// before that, so that the name never goes: the restored file then takes it
+// over in one rename. A power cut leaves either the old database or the whole
+// new one under that name. On a failure (the folder's sync after the rename
+// too) the database in use is put back under its name and opened again.
 void troca(const QString& novo, const QString& atual) {
     if (!archive::syncFile(novo)) naoSubstituiu(atual);
     const bool estavaAberto = Sessao().BancoDados.isOpen();
     const QString anterior = NomeDaCopiaAnterior(atual, Clock::now());
     fechaSessao();
-    const bool guardado = move(atual, anterior);
-    if (guardado && QFile::rename(novo, atual)) {
-        archive::syncFolderOf(atual);
-        return;
+    // A folder without the database has none to keep.
+    const bool guarda = QFileInfo::exists(atual);
+    if (!guarda || archive::keepCopy(atual, anterior)) {
+        moveCompanheiros(atual, anterior);
+        if (archive::replaceFile(novo, atual)) return;
+        if (guarda) volta(anterior, atual);
     }
-    if (guardado) move(anterior, atual);
     if (estavaAberto) AbreBancoDados();
     naoSubstituiu(atual);
 }

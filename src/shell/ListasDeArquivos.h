@@ -42,7 +42,6 @@ public:
     void setListIndex(int index);
     // The full path of an entry; empty for a number the list does not hold.
     QString entryPath(int index) const;
-    int listCount() const { return int(subpastas_.size()); }
 
 signals:
     void change();

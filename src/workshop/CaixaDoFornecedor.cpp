@@ -12,6 +12,7 @@ ConfiguracaoCaixa CaixaDoFornecedor(const QString& dica) {
     c.variavel = &Session::CodigoSelecionadoFornecedor;
     c.cadastro = QStringLiteral("FrmFornecedor");
     c.pergunta = QStringLiteral("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?");
+    c.bipaNaPergunta = true;
     c.dicaCaixa = dica;
     c.dicaBotao = QStringLiteral("Abre uma janela de consulta de fornecedores cadastrados.");
     c.letraEsvazia = true;

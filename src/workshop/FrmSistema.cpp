@@ -38,6 +38,9 @@ const CaixaDeNumero Desconto{2, false, QStringLiteral("0,00"), 6};
 const QString SistemaNoSistema = QStringLiteral(
     "ATENÇÃO!!! Você digitou o codigo de um sistema. Não é permitido um sistema compôr outro sistema. VERIFIQUE!!!");
 
+const QString ProdutoExcluido =
+    QStringLiteral("Atenção!!! Este sistema foi excluído por outro usuário depois de exibido nesta tela. Verifique!!!");
+
 db::Database& banco() { return Sessao().BancoDados; }
 
 // A part's line: its code, its name in 50 columns and its quantity in 6.
@@ -467,9 +470,7 @@ bool FrmSistema::GravaDados() {
         try {
             db::Transaction escrita(banco());
             const QString codigo = codigoDaGravacao();
-            if (codigo == produtoMostrado_)
-                banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
-                                {TxtSistema->text(), true, codigo});
+            if (!gravaCabeca(codigo)) return false;
             db::Recordset sistema = banco().openTable(QStringLiteral("Sistema"));
             sistema.setIndex(QStringLiteral("SISTEMA3"));
             sistema.seek({codigo, parte});
@@ -484,6 +485,7 @@ bool FrmSistema::GravaDados() {
             gravaColunas(sistema, linha, nova, nullptr);
             sistema.update();
             escrita.commit();
+            produtoMostrado_ = codigo;
             return true;
         } catch (const db::Error& erro) {
             // Rolled back by now: the question keeps no desk waiting.
@@ -494,19 +496,34 @@ bool FrmSistema::GravaDados() {
     }
 }
 
-// A new kit (no product shown under its code, no part listed yet) whose code
-// another desk took meanwhile, for a product or a kit of its own, goes on
-// under the next code free in both tables, which the code box then shows.
+// A new kit (no product shown under its code) whose code another desk took
+// meanwhile, for a product or a kit of its own, goes on under the next code
+// free in both tables, which the code box then shows.
 QString FrmSistema::codigoDaGravacao() {
     const QString codigo = TxtCodigo->text();
-    const bool novo = codigo != produtoMostrado_ && LstDados->count() == 0;
-    if (!novo || !codigoTomado(codigo)) return codigo;
+    if (codigo == produtoMostrado_ || !codigoTomado(codigo)) return codigo;
     const QString livre = FormataCodigo(std::max(ProximoCodigo(banco(), QStringLiteral("Produto"), QStringLiteral("Codigo")),
                                                  ProximoCodigo(banco(), QStringLiteral("Sistema"), QStringLiteral("Codigo"))),
                                         LarguraCodigo);
     if (livre.isEmpty()) ErroCodigosEsgotados();
     TxtCodigo->setText(livre);
     return livre;
+}
+
+// A kit's parts are never stored without its product row: the product shown
+// becomes the kit, and a new code gets the kit's own row. A product another
+// desk deleted since it was shown is not brought back by a part.
+bool FrmSistema::gravaCabeca(const QString& codigo) {
+    if (codigo != produtoMostrado_) {
+        banco().execute(QStringLiteral("INSERT INTO Produto (Codigo, Produto, Sistema) VALUES (?, ?, ?)"),
+                        {codigo, TxtSistema->text(), true});
+        return true;
+    }
+    if (banco().execute(QStringLiteral("UPDATE Produto SET Produto = ?, Sistema = ? WHERE Codigo = ?"),
+                        {TxtSistema->text(), true, codigo}) > 0)
+        return true;
+    Avisa(ProdutoExcluido, 16);
+    return false;
 }
 
 bool FrmSistema::codigoTomado(const QString& codigo) {
@@ -528,8 +545,7 @@ void FrmSistema::gravaSistema() {
         const QVariant descontoDigitado = valoresDasColunas({desconto()}, false, nullptr).front().valor;
         banco().execute(QStringLiteral("UPDATE Sistema SET Descricao = ?, Desconto = ? WHERE Codigo = ?"),
                         {descricao, descontoDigitado, codigo});
-        // A kit that has no product row of its own renames none: a product
-        // another desk stored under its code since is that desk's.
+        // Only the product row this window showed or stored is renamed.
         if (codigo == produtoMostrado_) {
             banco().execute(QStringLiteral("UPDATE Produto SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});
             banco().execute(QStringLiteral("UPDATE TabelaPreco SET Produto = ? WHERE Codigo = ?"), {descricao, codigo});

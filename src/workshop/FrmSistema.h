@@ -16,7 +16,8 @@ class TextBox;
 
 // The kits ("sistemas"): a product code that stands for a set of other
 // products in fixed quantities, with a description and a maximum discount.
-// Saving the first part turns the product into a kit; parts are added,
+// Saving the first part turns the product into a kit, or stores the kit's
+// product row under a code no product has; parts are added,
 // changed and removed one by one, and a save with no part on screen writes
 // the description and the discount on the whole kit.
 class FrmSistema : public ui::Form {
@@ -82,11 +83,13 @@ private:
     void escolheSistema();
     void escolheParte();
     void mostraParte(const QString& codigo);
-    // The part on screen and, when the window showed the kit's product, its
-    // head row, in one write.
+    // The part on screen and the kit's head row, in one write.
     bool GravaDados();
     // The code the part is saved under, read inside that write.
     QString codigoDaGravacao();
+    // The kit's head row under the code: false, after saying why, when the
+    // product shown has gone since.
+    bool gravaCabeca(const QString& codigo);
     // A product or a kit's part stored under the code.
     bool codigoTomado(const QString& codigo);
     // The description and the discount on every row of the kit, its name in
@@ -100,6 +103,7 @@ private:
     // The last part code typed was not a number: it is sought as typed.
     bool CodigoAlfanumerico = false;
     // The code of the product the window showed (an ordinary one or the
-    // kit's head row): the only one whose row its saves write over.
+    // kit's head row) or stored as a new kit's head row: the only one whose
+    // row its saves write over.
     QString produtoMostrado_;
 };

@@ -5,6 +5,7 @@
 #include "core/BancoDados.h"
 #include "core/Session.h"
 #include "platform/archive/Archiver.h"
+#include "platform/archive/Durable.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/FormRegistry.h"
@@ -589,4 +590,74 @@ TEST_F(BackUp, TheFolderOfARestoreKilledMidwayIsRemovedAtTheNextStart) {
     EXPECT_FALSE(QFileInfo::exists(largada));
     EXPECT_TRUE(QFileInfo::exists(emCurso));
     EXPECT_TRUE(QFileInfo::exists(pastaDados() + "/restauracao-de-outra-coisa/x"));
+}
+
+// A power cut between any two steps of the swap finds the database's name in
+// its folder, on the disk too: the replaced database has its second name
+// synced before the restored one takes the name over in one rename, and the
+// folder is synced after, before the restore is done.
+TEST_F(BackUp, ARestoreNeverLeavesTheFolderWithoutTheDatabase) {
+    fazBackUp();
+    escreveTitulo("Depois");
+    const QString banco = pastaDados() + "/Banco.mdb";
+    const QString nomes[] = {"SyncFile", "SyncFolder", "Link", "Copy", "Rename"};
+    QStringList passosNaPasta;
+    archive::watchSteps([&](archive::Step passo, const QString& caminho) {
+        const QString nome = nomes[int(passo)];
+        EXPECT_TRUE(QFileInfo::exists(banco)) << "before " << nome.toStdString() << " " << caminho.toStdString();
+        const QFileInfo onde(caminho);
+        if (onde.absoluteFilePath() == pastaDados()) passosNaPasta << nome;
+        else if (onde.absolutePath() == pastaDados()) passosNaPasta << nome + " " + onde.fileName();
+        return true;
+    });
+    FrmBackUp2 janela;
+    restauraPrimeiro(janela, mesa);
+    archive::watchSteps({});
+
+    EXPECT_EQ(titulo(db::Database::open(banco)), "Antes");
+    EXPECT_EQ(titulo(db::Database::open(pastaDados() + "/Banco-anterior-15-12-2026-103000.mdb")), "Depois");
+    EXPECT_EQ(passosNaPasta, (QStringList{"Link Banco-anterior-15-12-2026-103000.mdb", "SyncFolder", "Rename Banco.mdb",
+                                          "SyncFolder"}));
+}
+
+// A step of the swap that the disk fails, the folder's sync after the rename
+// too, fails the restore: the database in use stays under its name as it was,
+// open, with nothing left beside it. A disk without hard links keeps a copy of
+// the replaced database instead.
+TEST_F(BackUp, ARestoreWhoseDiskFailsAStepLeavesTheDatabaseInUse) {
+    fazBackUp();
+    escreveTitulo("Depois");
+    struct Caso { const char* descricao; archive::Step passo; int vez; bool restaura; };
+    const Caso casos[] = {
+        {"the restored file's sync", archive::Step::SyncFile, 1, false},
+        {"the kept name's sync", archive::Step::SyncFolder, 1, false},
+        {"the rename", archive::Step::Rename, 1, false},
+        {"the folder's sync after the rename", archive::Step::SyncFolder, 2, false},
+        {"a disk without hard links", archive::Step::Link, 1, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        int vezes = 0;
+        archive::watchSteps([&](archive::Step passo, const QString&) { return passo != c.passo || ++vezes != c.vez; });
+        const int antes = encerramentos;
+        ui::ScriptedDesktop desk;
+        FrmBackUp2 janela;
+        restauraPrimeiro(janela, desk);
+        archive::watchSteps({});
+
+        if (c.restaura) {
+            EXPECT_EQ(encerramentos, antes + 1);
+            EXPECT_EQ(titulo(db::Database::open(teste.caminho())), "Antes");
+            EXPECT_EQ(titulo(db::Database::open(pastaDados() + "/Banco-anterior-15-12-2026-103000.mdb")), "Depois");
+            continue;
+        }
+        ASSERT_EQ(desk.messages().size(), 3u);
+        EXPECT_TRUE(desk.messages()[2].text.contains("Não foi possível substituir o banco de dados"))
+            << desk.messages()[2].text.toStdString();
+        EXPECT_EQ(encerramentos, antes);
+        ASSERT_TRUE(Sessao().BancoDados.isOpen());
+        EXPECT_EQ(titulo(Sessao().BancoDados), "Depois");
+        EXPECT_EQ(conteudoDados(), (QStringList{"BackUp", "Banco.mdb"}));
+        janela.unload();
+    }
 }

@@ -198,6 +198,23 @@ TEST_F(JanelaDeEntrada, TheHeaderCompletesTheYearInThisCenturyAndLocksForANewInv
     EXPECT_EQ(QApplication::focusWidget(), janela.ChkEmbalagem);
 }
 
+// The question whether to register a supplier not stored comes after a
+// beep; No empties the box and keeps the focus in it.
+TEST_F(JanelaDeEntrada, ASupplierNotStoredIsAskedAboutAfterABeep) {
+    janela.TxtFornecedor->setFocus();
+    typing::type("77");
+    const int bipes = mesa.beeps();
+    mesa.queueAnswer(Nao);
+    typing::press(Qt::Key_Return);
+    ASSERT_EQ(mesa.messages().size(), 1u);
+    EXPECT_EQ(mesa.messages().front().text,
+              QString::fromUtf8("ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?"));
+    EXPECT_EQ(mesa.messages().front().style, 36);
+    EXPECT_EQ(mesa.beeps(), bipes + 1);
+    EXPECT_TRUE(janela.TxtFornecedor->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), janela.TxtFornecedor);
+}
+
 TEST_F(JanelaDeEntrada, AnInvoiceTypedBeforeIsNotOpenedAgain) {
     item("00000001", "Filtro De Oleo", "10,00", "0", "0");
     mesa.queueAnswer(Nao);

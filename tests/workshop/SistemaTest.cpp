@@ -9,11 +9,15 @@
 #include "core/Janelas.h"
 #include "core/Session.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/CompletingTextBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "registries/PesquisaBase.h"
+#include "workshop/FrmOS.h"
 #include "workshop/FrmSistema.h"
 #include "workshop/Janelas.h"
 
@@ -140,17 +144,75 @@ TEST_F(Sistemas, ANewKitNeverWritesOverACodeAnotherDeskTookMeanwhile) {
             teste, [&](const db::Database& outra) { outra.execute(caso.outraMesa); }, [this] { parte("1", "4,00"); });
         EXPECT_EQ(janela.TxtCodigo->text(), "00000011");
         EXPECT_EQ(produto("00000010"), caso.produto10);
+        EXPECT_EQ(produto("00000011"), "Kit Vela|true");
         EXPECT_EQ(partes(), caso.partes);
     }
 
-    // Another desk's product stored under the kit's code since: neither the
-    // next part nor the kit's own save renames it.
-    grava(teste.outraEstacao(), "Produto", {{"Codigo", "00000011"}, {"Produto", "Disco"}, {"Sistema", false}});
+    // The kit's code now has its product row, which no other desk can take:
+    // the next part and the kit's own save go on with the kit's row.
+    EXPECT_THROW(grava(teste.outraEstacao(), "Produto", {{"Codigo", "00000011"}, {"Produto", "Disco"}}), db::Error);
     parte("2", "1,00");
     janela.TxtSistema->setText("Kit Vela E Lona");
     janela.CmdGravar_Click();
-    EXPECT_EQ(produto("00000011"), "Disco|false");
+    EXPECT_EQ(produto("00000011"), "Kit Vela E Lona|true");
     EXPECT_EQ(partes().filter("00000011|Kit Vela E Lona|").size(), 2);
+}
+
+// A kit assembled under the code proposed is stored with its own product row
+// from its first part on: the kit lookup offers it and a service order sells it.
+TEST_F(Sistemas, AKitUnderTheProposedCodeIsStoredWithItsProduct) {
+    janela.TxtCodigo->setFocus();
+    ASSERT_EQ(janela.TxtCodigo->text(), "00000010");
+    typing::press(Qt::Key_Return);
+    janela.TxtSistema->setText("Kit Vela");
+    parte("1", "4,00");
+    EXPECT_EQ(produto("00000010"), "Kit Vela|true");
+    parte("2", "1,00");
+    janela.TxtSistema->setText("Kit Vela E Lona");
+    janela.CmdGravar_Click();
+    EXPECT_EQ(produto("00000010"), "Kit Vela E Lona|true");
+
+    mesa.onModal("PesquisaSistema", [](ui::Form& tela) {
+        auto& lista = dynamic_cast<PesquisaBase&>(tela);
+        const QStringList linhas = listas::linhas(*lista.Lista);
+        const auto linha = linhas.indexOf(listas::pad("Kit Vela E Lona", 50) + " | 00000010");
+        ASSERT_GE(linha, 0) << linhas.join('\n').toStdString();
+        listas::clicaDuasVezes(*lista.Lista, int(linha));
+    });
+    janela.SSCommand1_Click();
+    EXPECT_EQ(janela.TxtCodigo->text(), "00000010");
+    EXPECT_EQ(listas::linhas(*janela.LstDados).size(), 2);
+
+    grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000001"}, {"Atual", "8"}});
+    grava(teste.banco(), "EstoqueAtual", {{"Codigo", "00000002"}, {"Atual", "3"}});
+    grava(teste.banco(), "TabelaPreco", {{"Codigo", "00000010"}, {"Produto", "Kit Vela E Lona"}, {"ValorUnitario", "90"}});
+    FrmOS ordem;
+    ordem.showModeless();
+    ordem.TxtCliente->setText("0001");
+    ordem.TxtVendedor->setText("001");
+    ordem.CmdIncluir_Click(TipoItem::Sistema);
+    const auto avisos = mesa.messages().size();
+    ordem.TxtProduto->setText("10");
+    ordem.TxtProduto_LostFocus();
+    EXPECT_EQ(mesa.messages().size(), avisos) << mesa.messageTexts().join('|').toStdString();
+    EXPECT_EQ(ordem.TxtDescProduto->text(), "Kit Vela E Lona");
+    EXPECT_EQ(ordem.LblEstoque->text(), "2");  // min(8/4, 3/1)
+    ordem.Alterado = false;
+    ordem.unload();
+}
+
+// A part saved for a product another desk deleted since it was shown is
+// refused: no part is stored without its kit's product row.
+TEST_F(Sistemas, APartOfAProductDeletedMeanwhileIsRefused) {
+    abreSistema("5");
+    janela.TxtSistema->setText("Kit Freio");
+    teste.outraEstacao().execute("DELETE FROM Produto WHERE Codigo = '00000005'");
+    parte("1", "2,00");
+    EXPECT_EQ(mesa.messageTexts().last(),
+              QString::fromUtf8("Atenção!!! Este sistema foi excluído por outro usuário depois de exibido nesta tela. "
+                                "Verifique!!!"));
+    EXPECT_TRUE(partes().isEmpty());
+    EXPECT_EQ(janela.TxtCodProduto->text(), "00000001");
 }
 
 TEST_F(Sistemas, AKitIsNeverAPartNorTheKitItself) {
