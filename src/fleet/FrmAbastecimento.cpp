@@ -300,7 +300,7 @@ void FrmAbastecimento::TxtQuantidade_LostFocus() {
         TxtQuantidade->clear();
         return;
     }
-    TxtQuantidade->setText(FormataQuantidade(*quantidade));
+    TxtQuantidade->setText(FormataQuantidade(Quantity::fromCurrencyColumn(*quantidade)));
     if (*quantidade <= Currency()) {
         recusaQuantidade(QStringLiteral("Você deve informar uma quantidade maior que zero."), 64);
         return;
@@ -321,7 +321,7 @@ void FrmAbastecimento::TxtValorUnitario_LostFocus() {
 }
 
 void FrmAbastecimento::CalculaValorItem() {
-    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto quantidade = Quantity::parse(TxtQuantidade->text());
     const auto unitario = Currency::parse(TxtValorUnitario->text());
     if (!quantidade || !unitario) {
         TxtValorTotal->clear();

@@ -219,7 +219,7 @@ void FrmManutencao::MostraItem(int indice) {
     marcaDoItem = item.marca;
     TxtEmbalagem->setText(item.embalagem);
     TxtValorUnitario->setText(item.valorUnitario.toString(4, true));
-    TxtQuantidade->setText(FormataQuantidade(item.quantidade));
+    TxtQuantidade->setText(FormataQuantidade(Quantity::fromCurrencyColumn(item.quantidade)));
     TxtDesconto->setText(item.desconto.toString(2, true));
     LblPercD->setText(item.descontoReal ? QStringLiteral("$") : QStringLiteral("%"));
     TxtValorTotal->setText(item.valorTotal.toString(2, true));
@@ -227,7 +227,7 @@ void FrmManutencao::MostraItem(int indice) {
 }
 
 void FrmManutencao::CalculaValorItem() {
-    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto quantidade = Quantity::parse(TxtQuantidade->text());
     const auto unitario = Currency::parse(TxtValorUnitario->text());
     if (!quantidade || !unitario) {
         TxtValorTotal->clear();

@@ -224,14 +224,14 @@ void FrmManutencao::TxtValorUnitario_LostFocus() {
 }
 
 void FrmManutencao::TxtQuantidade_LostFocus() {
-    const auto valor = Currency::parse(TxtQuantidade->text());
+    const auto valor = Quantity::parse(TxtQuantidade->text());
     if (!valor) {
         TxtQuantidade->clear();
         return;
     }
-    const Currency arredondada = valor->rounded(3);
+    const Quantity arredondada = valor->rounded({3, Rounding::Half::AwayFromZero});
     TxtQuantidade->setText(FormataQuantidade(arredondada));
-    if (arredondada > Currency()) {
+    if (arredondada > Quantity()) {
         CalculaValorItem();
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Formula.h"
+#include "platform/value/Exact.h"
 #include "registries/Numeracao.h"
 
 #include <QSet>
@@ -21,18 +22,6 @@ constexpr int LarguraDoCodigo = 6;
 QString texto(const QString& valor, int largura) { return valor.left(largura).leftJustified(largura); }
 // Right-aligned to its width; a wider number keeps all its digits.
 QString numero(const QString& valor, int largura) { return valor.rightJustified(largura); }
-
-// a × b ÷ divisor with halves to even, exact in 128 bits.
-qint64 multiplicaPar(qint64 a, qint64 b, qint64 divisor) {
-    const __int128 produto = __int128(a) * b;
-    __int128 q = produto / divisor;
-    __int128 r = produto % divisor;
-    if (r < 0) r = -r;
-    const __int128 dobro = r * 2;
-    const int sinal = produto < 0 ? -1 : 1;
-    if (dobro > divisor || (dobro == divisor && (q % 2) != 0)) q += sinal;
-    return qint64(q);
-}
 
 QVariant ouNulo(const std::optional<Currency>& valor) { return valor ? QVariant::fromValue(*valor) : QVariant(); }
 
@@ -76,36 +65,36 @@ void cancela(db::Recordset& rs) {
 
 }  // namespace
 
-QString FormataQuantidade(Currency quantidade) {
-    const bool inteira = quantidade.raw() % Currency::Scale == 0;
-    return quantidade.toString(inteira ? 0 : 3, true);
+QString FormataQuantidade(Quantity quantidade) {
+    return quantidade.toString(quantidade.isWhole() ? 0 : 3, true);
 }
 
 QString LinhaDoItem(const ItemDaNota& item) {
     const QString sinal = item.descontoReal ? QStringLiteral("$") : QStringLiteral("%");
     return texto(item.produto, 8) + u' ' + texto(item.descricao, 30) + u' ' + texto(item.nomeMarca, 12) + u' ' +
            texto(item.embalagem, 4) + u' ' + numero(item.valorUnitario.toString(4, true), 12) + u' ' +
-           numero(FormataQuantidade(item.quantidade), 10) + u' ' + numero(item.desconto.toString(2, true) + sinal, 9) +
+           numero(FormataQuantidade(Quantity::fromCurrencyColumn(item.quantidade)), 10) + u' ' + numero(item.desconto.toString(2, true) + sinal, 9) +
            u' ' + numero(item.valorTotal.toString(2, true), 13) + QString(10, u' ') + texto(item.marca, 3);
 }
 
-Currency Percentual(Currency base, Currency percentual) {
-    return Currency::fromRaw(multiplicaPar(base.raw(), percentual.raw(), 100 * Currency::Scale));
+Currency Percentual(Currency base, Quantity percentual) {
+    return base.percent(percentual, Rounding::asCurrency()).value_or(Currency());
 }
 
-Currency ValorBruto(Currency quantidade, Currency valorUnitario) {
-    return Currency::fromRaw(multiplicaPar(quantidade.raw(), valorUnitario.raw(), Currency::Scale));
+Currency ValorBruto(Quantity quantidade, Currency valorUnitario) {
+    return valorUnitario.times(quantidade, Rounding::asCurrency()).value_or(Currency());
 }
 
-Currency ValorDoItem(Currency quantidade, Currency valorUnitario, Currency desconto, bool descontoReal) {
+// The discount column holds an amount or a percentage, as the item says.
+Currency ValorDoItem(Quantity quantidade, Currency valorUnitario, Currency desconto, bool descontoReal) {
     const Currency bruto = ValorBruto(quantidade, valorUnitario);
-    return (bruto - (descontoReal ? desconto : Percentual(bruto, desconto))).rounded(2);
+    return (bruto - (descontoReal ? desconto : Percentual(bruto, Quantity::fromCurrencyColumn(desconto)))).rounded(2);
 }
 
 TotaisDaNota CalculaTotais(const std::vector<ItemDaNota>& itens, Currency desconto, bool descontoReal) {
     TotaisDaNota t;
     for (const ItemDaNota& item : itens) t.subTotal += item.valorTotal.rounded(2);
-    t.descontos = descontoReal ? desconto : Percentual(t.subTotal, desconto);
+    t.descontos = descontoReal ? desconto : Percentual(t.subTotal, Quantity::fromCurrencyColumn(desconto));
     t.total = t.subTotal - t.descontos;
     return t;
 }

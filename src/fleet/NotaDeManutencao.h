@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 
 #include <QDate>
 #include <QString>
@@ -41,15 +42,15 @@ struct ItemDaNota {
 QString LinhaDoItem(const ItemDaNota& item);
 
 // The quantity as the note shows it: whole numbers without decimals.
-QString FormataQuantidade(Currency quantidade);
+QString FormataQuantidade(Quantity quantidade);
 
 // A percentage of an amount, kept to four decimals with halves to even.
-Currency Percentual(Currency base, Currency percentual);
+Currency Percentual(Currency base, Quantity percentual);
 // Quantity times unit price, kept to four decimals with halves to even.
-Currency ValorBruto(Currency quantidade, Currency valorUnitario);
+Currency ValorBruto(Quantity quantidade, Currency valorUnitario);
 // The item's total: gross less its discount, an amount or a percentage of
 // the gross; shown to the cent. Nothing bounds it below zero.
-Currency ValorDoItem(Currency quantidade, Currency valorUnitario, Currency desconto, bool descontoReal);
+Currency ValorDoItem(Quantity quantidade, Currency valorUnitario, Currency desconto, bool descontoReal);
 
 struct TotaisDaNota {
     Currency subTotal;   // the item totals as shown

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/value/Quantity.h"
 #include "receivables/LancamentoCliente.h"
 #include "receivables/ReajusteDebitos.h"
 #include "registries/HistoricosFixos.h"
@@ -325,7 +326,7 @@ void depoisDaBaixa(const db::Database& banco, const DadosDaBaixa& dados, bool ou
 Currency ValorDoDesconto(std::optional<Currency> digitado, bool emReais, Currency totalNotas) {
     if (!acimaDeZero(digitado)) return Currency();
     if (emReais) return *digitado;
-    return totalNotas.multipliedBy(digitado->toDouble() / 100.0).value_or(Currency());
+    return totalNotas.percent(Quantity::fromCurrencyColumn(*digitado), Rounding::asCurrency()).value_or(Currency());
 }
 
 TotaisDaBaixa CalculaTotaisDaBaixa(Currency totalNotas, Currency desconto,

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Exact.h"
 #include "registries/PesquisaBase.h"
 
 #include <QtGlobal>
@@ -25,16 +26,8 @@ QString completaComX(const QString& linha) {
     return linha + u' ' + QString(std::max<qsizetype>(0, LarguraExtenso - 1 - linha.size()), u'X');
 }
 
-// The nearest whole number of `partes` in `valor`: halves away from zero, or
-// to the even neighbour.
-std::int64_t arredondado(__int128 valor, std::int64_t partes, bool metadeParaPar) {
-    const bool negativo = valor < 0;
-    if (negativo) valor = -valor;
-    __int128 inteiro = valor / partes;
-    const __int128 resto = valor % partes;
-    if (2 * resto > partes || (2 * resto == partes && (!metadeParaPar || inteiro % 2 == 1))) ++inteiro;
-    return std::int64_t(negativo ? -inteiro : inteiro);
-}
+// Kilograms times ten-thousandths of a real per tonne are ten-millionths of a real.
+constexpr std::int64_t DezMilhoes = 10'000'000;
 
 }  // namespace
 
@@ -104,18 +97,18 @@ std::pair<QString, QString> ExtensoDaFatura(Currency total) {
     return {linha1.left(LarguraExtenso), linha2.left(LarguraExtenso)};
 }
 
-// Kilograms times ten-thousandths of a real per tonne are ten-millionths of a real.
 ValorDeItens ValorDeItens::doItem(std::int64_t quilos, Currency fretePorTonelada) {
     return ValorDeItens(quilos * fretePorTonelada.raw());
 }
 
 ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(quantia.raw() * 1000); }
 
-// Ten-thousandths of a kilogram times ten-thousandths of a real per tonne are
-// hundred-billionths of a real.
+Currency ValorDeItens::aoPesoMedido(Quantity quilos, Currency fretePorTonelada) {
+    return (Exact(fretePorTonelada) * quilos / 1000).toCurrency(Rounding::toCent()).value_or(Currency());
+}
+
 Currency ValorDeItens::aoPesoMedido(double quilos, Currency fretePorTonelada) {
-    const __int128 exato = __int128(qRound64(quilos * 10000)) * fretePorTonelada.raw();
-    return Currency::fromRaw(arredondado(exato, 1'000'000'000, false) * 100);
+    return aoPesoMedido(Quantity::fromDouble(quilos).value_or(Quantity()), fretePorTonelada);
 }
 
 ValorDeItens& ValorDeItens::operator+=(ValorDeItens outro) {
@@ -128,14 +121,18 @@ ValorDeItens ValorDeItens::operator+(Currency quantia) const {
     return soma += *this;
 }
 
-Currency ValorDeItens::mostrado() const { return Currency::fromRaw(arredondado(dezMilionesimos_, 100'000, false) * 100); }
+Exact ValorDeItens::exato() const { return Exact(dezMilionesimos_) / DezMilhoes; }
 
-Currency ValorDeItens::quantia() const { return Currency::fromRaw(arredondado(dezMilionesimos_, 1000, true)); }
+Currency ValorDeItens::mostrado() const { return exato().toCurrency(Rounding::toCent()).value_or(Currency()); }
 
-// Ten-millionths of a real times ten-thousandths of a percent, over a
-// hundred, are 10^-13 of a real.
+Currency ValorDeItens::quantia() const { return exato().toCurrency(Rounding::asCurrency()).value_or(Currency()); }
+
+ValorDeItens::Cobranca ValorDeItens::cobranca(Quantity porCento) const {
+    const Exact cobrado = exato() * porCento / 100;
+    return {cobrado.toCurrency(Rounding::toCent()).value_or(Currency()),
+            cobrado.toCurrency(Rounding::asCurrency()).value_or(Currency())};
+}
+
 ValorDeItens::Cobranca ValorDeItens::cobranca(Currency porCento) const {
-    const __int128 exata = __int128(dezMilionesimos_) * porCento.raw();
-    return {Currency::fromRaw(arredondado(exata, 100'000'000'000, false) * 100),
-            Currency::fromRaw(arredondado(exata, 1'000'000'000, true))};
+    return cobranca(Quantity::fromCurrencyColumn(porCento));
 }

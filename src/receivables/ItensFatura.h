@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+class Exact;
 
 namespace db {
 class Database;
@@ -38,7 +41,9 @@ public:
     static ValorDeItens doItem(std::int64_t quilos, Currency fretePorTonelada);
     static ValorDeItens daQuantia(Currency quantia);
     // A document at its weight as measured, to the cent as shown (halves away
-    // from zero): a fraction of a kilogram makes a figure no sum keeps.
+    // from zero): a fraction of a kilogram makes a figure no sum keeps. The
+    // weight of a double column is read to the fourth decimal first.
+    static Currency aoPesoMedido(Quantity quilos, Currency fretePorTonelada);
     static Currency aoPesoMedido(double quilos, Currency fretePorTonelada);
 
     ValorDeItens& operator+=(ValorDeItens outro);
@@ -54,9 +59,12 @@ public:
         Currency mostrada;
         Currency quantia;
     };
+    Cobranca cobranca(Quantity porCento) const;
+    // The same for a percentage read as an amount.
     Cobranca cobranca(Currency porCento) const;
 
 private:
+    Exact exato() const;
     explicit constexpr ValorDeItens(std::int64_t dezMilionesimos) : dezMilionesimos_(dezMilionesimos) {}
     std::int64_t dezMilionesimos_ = 0;
 };

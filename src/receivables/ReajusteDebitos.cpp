@@ -7,39 +7,35 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Exact.h"
 #include "receivables/LancamentoCliente.h"
 #include "registries/HistoricosFixos.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
 
-// The monthly rate in per cent, or nothing when the settings hold none.
-std::optional<double> taxaMensal(const db::Database& banco) {
+// The monthly rate in per cent, or nothing when the settings hold none. The
+// settings keep it in a double column.
+std::optional<Quantity> taxaMensal(const db::Database& banco) {
     db::Recordset rs = banco.openRecordset(QStringLiteral("SELECT Juros FROM Parametros"));
     if (rs.eof() || rs[QStringLiteral("Juros")].isNull()) return std::nullopt;
-    return rs[QStringLiteral("Juros")].value().toDouble();
+    return Quantity::fromDouble(rs[QStringLiteral("Juros")].value().toDouble());
 }
 
 // Interest of one note: its open amount times the whole days overdue times
 // the daily share of the monthly rate, half cents away from zero. Rounded to
-// the cent once, from the product itself: rounding to the ten-thousandth
+// the cent once, from the exact product: rounding to the ten-thousandth
 // first would carry 0,00498 up to 0,01.
-Currency jurosDaNota(Currency aberto, qint64 dias, double taxa) {
-    const double fator = double(dias) * taxa / 30.0 / 100.0;
-    // In ten-thousandths, cleared of the product's last binary digits, so
-    // that an exact half cent stays a half.
-    const double produto = std::round(double(aberto.raw()) * fator * 1e6) / 1e6;
-    constexpr double DecimosPorCentavo = double(Currency::Scale) / 100;
-    return Currency::fromRaw(qint64(std::round(produto / DecimosPorCentavo)) * qint64(DecimosPorCentavo));
+Currency jurosDaNota(Currency aberto, qint64 dias, Quantity taxa) {
+    return (Exact(aberto) * dias * taxa / 30 / 100).toCurrency(Rounding::toCent()).value_or(Currency());
 }
 
 // Recomputes the overdue notes and returns their total, or nothing when the
 // customer has none. Without a rate no interest can be reckoned: the notes
 // carry none and there is no total.
 std::optional<Currency> reajustaNotas(const db::Database& banco, const QString& cliente, const QDate& hoje) {
-    const std::optional<double> taxa = taxaMensal(banco);
+    const std::optional<Quantity> taxa = taxaMensal(banco);
     db::Recordset notas = banco.openRecordset(
         QStringLiteral("SELECT Codigo, Valor, ValorPago, Vencimento FROM Nota "
                        "WHERE Cliente = ? AND Baixado = 'N' AND Vencimento < ?"),

@@ -1,78 +1,72 @@
 #include "transport/CalculoBaixa.h"
 
-#include "platform/value/BrazilianText.h"
-
-#include <cmath>
+#include "platform/value/Exact.h"
 
 namespace baixa {
 
-namespace {
+Quantity numeroOuZero(const QString& texto) { return Quantity::parse(texto).value_or(Quantity()); }
 
-// Numbers shown in the boxes round halves away from zero.
-double arredondado(double valor, int casas) {
-    const double escala = std::pow(10.0, casas);
-    return std::round(valor * escala) / escala;
+QString numeroSimples(Quantity valor) {
+    QString texto = valor.toString(4, false);
+    while (texto.endsWith(u'0')) texto.chop(1);
+    if (texto.endsWith(u',')) texto.chop(1);
+    return texto;
 }
 
-}  // namespace
-
-QString numeroSimples(double valor) { return br::formatGeneral(valor); }
-
-Falta calculaFalta(double tolerancia, double pesoSaida, double pesoChegada) {
+Falta calculaFalta(Quantity tolerancia, Quantity pesoSaida, Quantity pesoChegada) {
     Falta f;
-    f.pesoTolerancia = tolerancia * pesoSaida / 100;
-    f.diferenca = arredondado(pesoChegada - pesoSaida, 0);
+    // A tolerance of two decimals over whole kilograms comes to four decimals:
+    // the weight is exact, so a shortage equal to it is no shortage beyond it.
+    f.pesoTolerancia = (Exact(tolerancia) * pesoSaida / 100).toQuantity(Rounding::asCurrency()).value_or(Quantity());
+    f.diferenca = (pesoChegada - pesoSaida).rounded(Rounding::whole());
     return f;
 }
 
-QString textoDiferenca(double diferenca) { return br::formatNumber(diferenca, 0); }
+QString textoDiferenca(Quantity diferenca) { return diferenca.toString(0); }
 
 QString mensagemFalta(Documento documento, const Falta& falta) {
     QString linha;
     if (documento == Documento::Conhecimento) {
         // A waybill that arrives exactly as it left reports an excess of zero.
-        linha = (falta.diferenca < 0 ? QStringLiteral("Falta de Peso: ") : QStringLiteral("Excesso de Peso: ")) +
+        linha = (falta.diferenca < Quantity() ? QStringLiteral("Falta de Peso: ") : QStringLiteral("Excesso de Peso: ")) +
                 textoDiferenca(falta.diferenca);
     } else {
-        linha = (falta.diferenca > 0 ? QStringLiteral("Excesso de Peso: ") : QStringLiteral("Falta de Peso: ")) +
-                numeroSimples(std::abs(falta.diferenca));
+        const Quantity diferenca = falta.diferenca < Quantity() ? -falta.diferenca : falta.diferenca;
+        linha = (falta.diferenca > Quantity() ? QStringLiteral("Excesso de Peso: ") : QStringLiteral("Falta de Peso: ")) +
+                numeroSimples(diferenca);
     }
     return QStringLiteral("Tolerância de Quebra: ") + numeroSimples(falta.pesoTolerancia) + QStringLiteral(" Kgs\r\r") +
            linha + QStringLiteral(" Kgs");
 }
 
-std::optional<Currency> valorDoKilo(Currency valorMercadoria, double pesoSaida) {
-    if (pesoSaida == 0) return std::nullopt;
-    const auto valor = valorMercadoria.dividedBy(pesoSaida);
-    if (!valor) return std::nullopt;
-    return valor->rounded(2);
+std::optional<Currency> valorDoKilo(Currency valorMercadoria, Quantity pesoSaida) {
+    return valorMercadoria.dividedBy(pesoSaida, Rounding::toCent());
 }
 
 QString mensagemValorDoKilo(Currency valorKilo) {
     return QStringLiteral("Valor do Kilo da Mercadoria..: ") + valorKilo.toString(2);
 }
 
-double pesoADescontar(Regra regra, double pesoFalta, double pesoTolerancia) {
+Quantity pesoADescontar(Regra regra, Quantity pesoFalta, Quantity pesoTolerancia) {
     switch (regra) {
     case Regra::Excesso: return pesoFalta - pesoTolerancia;
     case Regra::Integral: return pesoFalta;
     case Regra::Nenhuma: break;
     }
-    return 0;
+    return Quantity();
 }
 
-QString mensagemPesoADescontar(Regra regra, double peso) {
+QString mensagemPesoADescontar(Regra regra, Quantity peso) {
     const QString rotulo =
         regra == Regra::Excesso ? QStringLiteral("Peso a Descontar..: ") : QStringLiteral("Peso a descontar..: ");
     return rotulo + numeroSimples(peso) + QStringLiteral(" Kgs");
 }
 
-std::optional<Currency> descontoQuebra(Currency valorKilo, double peso) { return valorKilo.multipliedBy(peso); }
+std::optional<Currency> descontoQuebra(Currency valorKilo, Quantity peso) { return valorKilo.times(peso, Rounding::toCent()); }
 
-std::optional<Currency> valorBruto(Documento documento, Currency fretePorTonelada, double pesoChegada) {
-    const auto bruto = Currency::fromDouble(fretePorTonelada.toDouble() * pesoChegada / 1000);
-    if (!bruto || documento == Documento::Conhecimento) return bruto;
-    return bruto->rounded(2);
+std::optional<Currency> valorBruto(Documento documento, Currency fretePorTonelada, Quantity pesoChegada) {
+    const Rounding arredondamento = documento == Documento::Conhecimento ? Rounding::asCurrency() : Rounding::toCent();
+    return (Exact(fretePorTonelada) * pesoChegada / 1000).toCurrency(arredondamento);
 }
 
 QString mensagemValorBruto(Documento, Currency bruto) {
@@ -90,14 +84,13 @@ std::optional<Currency> calculaSaldo(Documento documento, const Saldo& s) {
     return (s.bruto - s.adiantamento - s.desconto + ajuste).rounded(2);
 }
 
-std::optional<double> percentualAdiantamento(Currency adiantamento, Currency quantidade, Currency fretePorTonelada) {
-    const double frete = std::nearbyint(quantidade.toDouble()) * fretePorTonelada.toDouble() / 1000;
-    if (frete == 0) return std::nullopt;
-    return adiantamento.toDouble() / frete * 100;
+std::optional<Quantity> percentualAdiantamento(Currency adiantamento, Quantity quantidade, Currency fretePorTonelada) {
+    const Exact frete = Exact(fretePorTonelada) * quantidade.rounded(Rounding::wholeToEven()) / 1000;
+    return (Exact(adiantamento) * 100 / frete).toQuantity(Rounding::toCent());
 }
 
-QString textoPercentual(double percentual) { return br::formatNumber(percentual, 2); }
+QString textoPercentual(Quantity percentual) { return percentual.toString(2); }
 
-bool acimaDoFrete(double percentual) { return arredondado(percentual, 2) > 100; }
+bool acimaDoFrete(Quantity percentual) { return percentual > Quantity::fromUnits(100); }
 
 }  // namespace baixa

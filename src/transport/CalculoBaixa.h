@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 
 #include <QString>
 #include <optional>
@@ -15,34 +16,39 @@ namespace baixa {
 enum class Documento { Conhecimento, CartaFrete };
 enum class Regra { Nenhuma, Excesso, Integral };
 
+// A weight or a percentage box: an empty box, or one that is no number,
+// counts as zero.
+Quantity numeroOuZero(const QString& texto);
 // A number written inside a message: decimal comma, no thousands points, no
 // trailing zeros ("68,375", "20").
-QString numeroSimples(double valor);
+QString numeroSimples(Quantity valor);
 
 struct Falta {
-    double pesoTolerancia = 0;  // tolerance percent of the weight that left, in kg, not rounded
-    double diferenca = 0;       // arrival minus departure, whole kg: below zero a shortage
+    Quantity pesoTolerancia;  // tolerance percent of the weight that left, in kg, not rounded
+    Quantity diferenca;       // arrival minus departure, whole kg: below zero a shortage
     // The shortage is beyond the tolerance, so a discount rule may be chosen.
-    bool permiteDesconto() const { return diferenca < 0 && pesoTolerancia < -diferenca; }
+    bool permiteDesconto() const { return diferenca < Quantity() && pesoTolerancia < -diferenca; }
 };
-Falta calculaFalta(double tolerancia, double pesoSaida, double pesoChegada);
+Falta calculaFalta(Quantity tolerancia, Quantity pesoSaida, Quantity pesoChegada);
 // "###,###,##0": the difference as the shortage box shows it.
-QString textoDiferenca(double diferenca);
+QString textoDiferenca(Quantity diferenca);
 // The two lines reporting the tolerance and the shortage or excess.
 QString mensagemFalta(Documento documento, const Falta& falta);
 
 // The value of a kilo of goods, rounded to the cent as it is shown; empty
 // when the weight that left is zero.
-std::optional<Currency> valorDoKilo(Currency valorMercadoria, double pesoSaida);
+std::optional<Currency> valorDoKilo(Currency valorMercadoria, Quantity pesoSaida);
 QString mensagemValorDoKilo(Currency valorKilo);
 // The kilograms a rule discounts: the shortage beyond the tolerance, or all of it.
-double pesoADescontar(Regra regra, double pesoFalta, double pesoTolerancia);
-QString mensagemPesoADescontar(Regra regra, double peso);
-std::optional<Currency> descontoQuebra(Currency valorKilo, double peso);
+Quantity pesoADescontar(Regra regra, Quantity pesoFalta, Quantity pesoTolerancia);
+QString mensagemPesoADescontar(Regra regra, Quantity peso);
+// The value of a kilo times the weight to discount, to the cent as its box shows it.
+std::optional<Currency> descontoQuebra(Currency valorKilo, Quantity peso);
 
 // The driver's gross value: the freight per tonne times the arrival weight.
-// The waybill keeps it to four decimals, the freight letter to the cent.
-std::optional<Currency> valorBruto(Documento documento, Currency fretePorTonelada, double pesoChegada);
+// The waybill keeps it to four decimals (halves to even, as an amount), the
+// freight letter to the cent as its message shows it (halves away from zero).
+std::optional<Currency> valorBruto(Documento documento, Currency fretePorTonelada, Quantity pesoChegada);
 QString mensagemValorBruto(Documento documento, Currency bruto);
 
 struct Saldo {
@@ -57,12 +63,12 @@ struct Saldo {
 // numbers on its gross value, rounded once when shown.
 std::optional<Currency> calculaSaldo(Documento documento, const Saldo& s);
 
-// The waybill's advance as a percentage of the driver's freight, the
-// quantity taken to whole kilograms with halves to even; empty when there is
-// no freight to measure it against.
-std::optional<double> percentualAdiantamento(Currency adiantamento, Currency quantidade, Currency fretePorTonelada);
-QString textoPercentual(double percentual);
+// The waybill's advance as a percentage of the driver's freight, to the cent
+// as its box shows it, the quantity taken to whole kilograms with halves to
+// even; empty when there is no freight to measure it against.
+std::optional<Quantity> percentualAdiantamento(Currency adiantamento, Quantity quantidade, Currency fretePorTonelada);
+QString textoPercentual(Quantity percentual);
 // Above 100 % as the percentage box shows it (100,00 passes).
-bool acimaDoFrete(double percentual);
+bool acimaDoFrete(Quantity percentual);
 
 }  // namespace baixa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 
 #include <QString>
 #include <optional>
@@ -13,27 +14,29 @@
 // the box it would fill stays as it is.
 namespace frete {
 
-// A quantity or weight box: its number as a whole number of kilograms.
-std::optional<Currency> quantidade(const QString& texto);
+// A quantity or weight box: its number as a whole number of kilograms, halves
+// away from zero.
+std::optional<Quantity> quantidade(const QString& texto);
 
 // The driver's freight of the trip: quantity x rate per tonne / 1000.
-std::optional<Currency> freteDoMotorista(Currency quantidade, Currency fretePorTonelada);
+std::optional<Currency> freteDoMotorista(Quantity quantidade, Currency fretePorTonelada);
 // A percentage of that freight (the advance, the insurance).
-std::optional<Currency> parteDoFrete(Currency percentual, Currency quantidade, Currency fretePorTonelada);
+std::optional<Currency> parteDoFrete(Quantity percentual, Quantity quantidade, Currency fretePorTonelada);
 // What an amount is of that freight, in percent.
-std::optional<Currency> percentualDoFrete(Currency valor, Currency quantidade, Currency fretePorTonelada);
+std::optional<Quantity> percentualDoFrete(Currency valor, Quantity quantidade, Currency fretePorTonelada);
 // Weight x tariff per tonne / 1000.
-std::optional<Currency> freteDaTarifa(Currency peso, Currency tarifa);
+std::optional<Currency> freteDaTarifa(Quantity peso, Currency tarifa);
 // A percentage of a base (the ICMS at its rate, the advance of a freight
 // value), and what an amount is of a base in percent.
-std::optional<Currency> parteDe(Currency base, Currency percentual);
-std::optional<Currency> percentualDe(Currency valor, Currency base);
+std::optional<Currency> parteDe(Currency base, Quantity percentual);
+std::optional<Quantity> percentualDe(Currency valor, Currency base);
 // The driver's commission: rate percent of the freight less the insurance.
-std::optional<Currency> comissao(Currency taxa, Currency frete, Currency seguro);
+std::optional<Currency> comissao(Quantity taxa, Currency frete, Currency seguro);
 
-// "1.234,50": the amount as the boxes show it.
+// "1.234,50": the amount, or the percentage, as the boxes show it.
 QString texto(Currency valor);
+QString texto(Quantity numero);
 // Above 100 % as the two-decimal text shows it (100,00 passes, 100,01 does not).
-bool acimaDeCem(Currency percentual);
+bool acimaDeCem(Quantity percentual);
 
 }  // namespace frete

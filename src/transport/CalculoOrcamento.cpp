@@ -1,6 +1,7 @@
 #include "transport/CalculoOrcamento.h"
 
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Quantity.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ int ProcuraItem(const QStringList& linhas, const QString& codigo) {
 
 std::optional<Currency> SubTotalDosItens(const QStringList& linhas, const QString& freteEmpresa) {
     if (linhas.isEmpty()) return std::nullopt;
-    const double frete = numero(freteEmpresa);
+    const Currency frete = Currency::parse(freteEmpresa).value_or(Currency());
     Currency soma;
     for (const QString& linha : linhas) {
-        const Currency quantidade = Currency::parse(QuantidadeDaLinha(linha)).value_or(Currency());
-        soma += quantidade.multipliedBy(frete).value_or(Currency());
+        const Quantity quantidade = Quantity::parse(QuantidadeDaLinha(linha)).value_or(Quantity());
+        soma += frete.times(quantidade, Rounding::asCurrency()).value_or(Currency());
     }
     return soma;
 }

@@ -42,8 +42,8 @@ QString QuantidadeDaLinha(const QString& linha);
 int ProcuraItem(const QStringList& linhas, const QString& codigo);
 
 // The subtotal of the lines at that company freight (quantity times freight
-// per line, each rounded to the currency's four places); an empty or
-// unreadable freight counts as 0. Empty when the list is empty.
+// per line, each rounded to the currency's four places, halves to even); an
+// empty or unreadable freight counts as 0. Empty when the list is empty.
 std::optional<Currency> SubTotalDosItens(const QStringList& linhas, const QString& freteEmpresa);
 // The subtotal and total as the worksheet shows and stores them, to the cent,
 // so that what is stored is what the person saw; both empty for an empty

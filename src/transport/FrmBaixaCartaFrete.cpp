@@ -514,4 +514,4 @@ void FrmBaixaCartaFrete::ligaEventos() {
     }
 }
 
-double FrmBaixaCartaFrete::pesoSaida() const { return br::parseNumber(TxtPesoSaida->text()).value_or(0); }
+Quantity FrmBaixaCartaFrete::pesoSaida() const { return baixa::numeroOuZero(TxtPesoSaida->text()); }

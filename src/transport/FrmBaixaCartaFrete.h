@@ -103,5 +103,5 @@ private:
     bool confereAdiantamento();
 
     ui::TextBox* caixaNumero() const override { return TxtCartaFrete; }
-    double pesoSaida() const override;
+    Quantity pesoSaida() const override;
 };

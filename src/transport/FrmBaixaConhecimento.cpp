@@ -14,7 +14,6 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "transport/ControlesDeDocumento.h"
 #include "registries/Numeracao.h"
@@ -34,8 +33,6 @@ constexpr int LarguraJanela = 12240;
 constexpr int EstiloInformacao = 64;
 constexpr int EstiloCritico = 16;
 constexpr int Elevacao = 200;
-
-double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
 
 }  // namespace
 
@@ -538,7 +535,7 @@ void FrmBaixaConhecimento::TxtAdiantamento_LostFocus() {
         return;
     }
     TxtAdiantamento->setText(FormataCampo(QVariant::fromValue(*valor), QStringLiteral("##,##0.00")));
-    const auto quantidade = Currency::parse(TxtQuantidade->text());
+    const auto quantidade = Quantity::parse(TxtQuantidade->text());
     const auto frete = Currency::parse(TxtFreteMotorista->text());
     if (!quantidade || !frete) return;
     // Over a trip without freight there is nothing to measure the advance
@@ -560,7 +557,7 @@ void FrmBaixaConhecimento::ligaEventos() {
 }
 
 
-double FrmBaixaConhecimento::pesoSaida() const { return numeroOuZero(TxtQuantidade->text()); }
+Quantity FrmBaixaConhecimento::pesoSaida() const { return baixa::numeroOuZero(TxtQuantidade->text()); }
 
 Currency FrmBaixaConhecimento::outrosDescontos() const {
     return Currency::parse(TxtOutros2->text()).value_or(Currency());

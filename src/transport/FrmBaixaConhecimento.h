@@ -131,6 +131,6 @@ private:
     bool confereAdiantamento();
 
     ui::TextBox* caixaNumero() const override { return TxtConhecimento; }
-    double pesoSaida() const override;
+    Quantity pesoSaida() const override;
     Currency outrosDescontos() const override;
 };

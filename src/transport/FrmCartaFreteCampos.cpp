@@ -289,7 +289,7 @@ void FrmCartaFrete::calculaValorDaCarga() {
 
 // A percentage of the load's freight fills its amount (the advance, the insurance).
 void FrmCartaFrete::parteDaCarga(ui::TextBox* percentual, ui::TextBox* valor) {
-    const auto p = Currency::parse(percentual->text());
+    const auto p = Quantity::parse(percentual->text());
     const auto base = Currency::parse(TxtValorCarga->text());
     if (!p || !base) return;
     if (const auto parte = frete::parteDe(*base, *p)) valor->setText(frete::texto(*parte));

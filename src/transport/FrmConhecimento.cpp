@@ -441,7 +441,8 @@ Viagem FrmConhecimento::viagem(const QString& numero) {
     if (taxa.isNull() || taxa.toCurrency().isZero()) return v;
     if (TxtSeguro->text().isEmpty()) TxtSeguro->setText(QStringLiteral("0"));
     if (valorFrete)
-        v.comissao = frete::comissao(taxa.toCurrency(), *valorFrete, Currency::parse(TxtSeguro->text()).value_or(Currency()));
+        v.comissao = frete::comissao(Quantity::fromCurrencyColumn(taxa.toCurrency()), *valorFrete,
+                                     Currency::parse(TxtSeguro->text()).value_or(Currency()));
     return v;
 }
 

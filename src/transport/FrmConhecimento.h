@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "platform/db/Recordset.h"
+#include "platform/value/Quantity.h"
 #include "transport/JanelaDeTransporte.h"
 
 #include <QString>
@@ -164,8 +165,9 @@ private:
     Q_SLOT void TxtTarifa_LostFocus();
     Q_SLOT void TxtPAdiantamento_LostFocus();
     void parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa);
-    std::optional<Currency> recalculaPercentualDoAdiantamento();
+    std::optional<Quantity> recalculaPercentualDoAdiantamento();
     void escreve(ui::TextBox* caixa, const std::optional<Currency>& valor);
+    void escreve(ui::TextBox* caixa, const std::optional<Quantity>& percentual);
 
     // Saving, cancelling and deleting.
     bool camposObrigatorios();

@@ -335,6 +335,10 @@ void FrmConhecimento::escreve(ui::TextBox* caixa, const std::optional<Currency>&
     if (valor) caixa->setText(frete::texto(*valor));
 }
 
+void FrmConhecimento::escreve(ui::TextBox* caixa, const std::optional<Quantity>& percentual) {
+    if (percentual) caixa->setText(frete::texto(*percentual));
+}
+
 void FrmConhecimento::TxtFreteMotorista_LostFocus() {
     const auto taxa = Currency::parse(TxtFreteMotorista->text());
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
@@ -342,7 +346,7 @@ void FrmConhecimento::TxtFreteMotorista_LostFocus() {
 }
 
 void FrmConhecimento::TxtAliquota_LostFocus() {
-    const auto aliquota = Currency::parse(TxtAliquota->text());
+    const auto aliquota = Quantity::parse(TxtAliquota->text());
     const auto base = Currency::parse(TxtBaseCalculo->text());
     if (aliquota && base) escreve(TxtIcms, frete::parteDe(*base, *aliquota));
 }
@@ -353,7 +357,7 @@ void FrmConhecimento::TxtIcms_LostFocus() {
     if (icms && base && *base > Currency()) escreve(TxtAliquota, frete::percentualDe(*icms, *base));
 }
 
-std::optional<Currency> FrmConhecimento::recalculaPercentualDoAdiantamento() {
+std::optional<Quantity> FrmConhecimento::recalculaPercentualDoAdiantamento() {
     const auto adiantamento = Currency::parse(TxtAdiantamento->text());
     const auto quantidade = frete::quantidade(TxtQuantidade->text());
     const auto taxa = Currency::parse(TxtFreteMotorista->text());
@@ -378,7 +382,7 @@ void FrmConhecimento::TxtPSeguro_LostFocus() {
 
 void FrmConhecimento::TxtTarifa_LostFocus() {
     const auto tarifa = Currency::parse(TxtTarifa->text());
-    const auto peso = Currency::parse(TxtPeso->text());
+    const auto peso = Quantity::parse(TxtPeso->text());
     if (tarifa && peso && TxtFreteValor->text().isEmpty()) escreve(TxtFreteValor, frete::freteDaTarifa(*peso, *tarifa));
 }
 
@@ -390,7 +394,7 @@ void FrmConhecimento::TxtPAdiantamento_LostFocus() {
 // A percentage of the driver's freight fills its amount; above 100 % it is
 // refused and typed again.
 void FrmConhecimento::parteDoFreteAoSair(ui::TextBox* caixaPercentual, ui::TextBox* caixaValor, const QString& recusa) {
-    const auto percentual = Currency::parse(caixaPercentual->text());
+    const auto percentual = Quantity::parse(caixaPercentual->text());
     if (!percentual) return;
     if (frete::acimaDeCem(*percentual)) {
         mensagem(recusa, 64);

@@ -68,7 +68,7 @@ QString valorDaCarga(const db::Recordset& carta) {
     const db::Field frete = carta["Frete"];
     const db::Field peso = carta["PesoSaida"];
     if (frete.isNull() || peso.isNull()) return QString();
-    const auto valor = frete::freteDoMotorista(peso.toCurrency(), frete.toCurrency());
+    const auto valor = frete::freteDoMotorista(Quantity::fromCurrencyColumn(peso.toCurrency()), frete.toCurrency());
     return valor ? frete::texto(*valor) : QString();
 }
 

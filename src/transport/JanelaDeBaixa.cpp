@@ -35,7 +35,6 @@ constexpr int ElevacaoAberta = 200;
 const QColor Azul(0, 0, 255);
 const QColor Vermelho(255, 0, 0);
 
-double numeroOuZero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
 Currency valorOuZero(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
 
 }  // namespace
@@ -516,13 +515,13 @@ void JanelaDeBaixa::TxtFalta_GotFocus() {
         if (!cartaFrete()) desmarca(o);
     }
     for (ui::TextBox* c : {TxtDescQuebra, TxtAjuste, TxtSaldo}) c->clear();
-    const auto falta = baixa::calculaFalta(numeroOuZero(TxtTolerancia->text()), pesoSaida(),
-                                           numeroOuZero(TxtPesoChegada->text()));
+    const auto falta = baixa::calculaFalta(baixa::numeroOuZero(TxtTolerancia->text()), pesoSaida(),
+                                           baixa::numeroOuZero(TxtPesoChegada->text()));
     pesoTolerancia_ = falta.pesoTolerancia;
     TxtFalta->setText(baixa::textoDiferenca(falta.diferenca));
     mensagem(baixa::mensagemFalta(documento_, falta), EstiloInformacao, true);
-    if (falta.diferenca < 0) pesoFalta_ = -falta.diferenca;
-    const bool desconta = falta.diferenca < 0 && pesoTolerancia_ < pesoFalta_;
+    if (falta.diferenca < Quantity()) pesoFalta_ = -falta.diferenca;
+    const bool desconta = falta.permiteDesconto();
     OptExcesso->setEnabled(desconta);
     OptIntegral->setEnabled(desconta);
     TxtFalta->selectAll();
@@ -547,7 +546,7 @@ void JanelaDeBaixa::TxtDescQuebra_GotFocus() {
         valorMercadoria ? baixa::valorDoKilo(*valorMercadoria, pesoSaida()) : std::nullopt;
     if (!kilo) return;
     mensagem(baixa::mensagemValorDoKilo(*kilo), EstiloInformacao, true);
-    const double peso = baixa::pesoADescontar(regra, pesoFalta_, pesoTolerancia_);
+    const Quantity peso = baixa::pesoADescontar(regra, pesoFalta_, pesoTolerancia_);
     mensagem(baixa::mensagemPesoADescontar(regra, peso), EstiloInformacao, true);
     if (const auto desconto = baixa::descontoQuebra(*kilo, peso))
         TxtDescQuebra->setText(FormataCampo(QVariant::fromValue(*desconto), QStringLiteral("###,###,##0.00")));
@@ -562,7 +561,7 @@ void JanelaDeBaixa::TxtAjuste_GotFocus() {
 void JanelaDeBaixa::TxtSaldo_GotFocus() {
     if (!ordemDeEntrada(TxtSaldo)) return;
     const auto bruto = baixa::valorBruto(documento_, valorOuZero(TxtFreteMotorista->text()),
-                                         numeroOuZero(TxtPesoChegada->text()));
+                                         baixa::numeroOuZero(TxtPesoChegada->text()));
     if (!bruto) return;
     mensagem(baixa::mensagemValorBruto(documento_, *bruto), EstiloInformacao, true);
     if (!OptMais->isChecked() && !OptMenos->isChecked()) return;

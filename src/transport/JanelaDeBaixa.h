@@ -106,7 +106,7 @@ protected:
 
     // The document's number box, and the weight that left as its window shows it.
     virtual ui::TextBox* caixaNumero() const = 0;
-    virtual double pesoSaida() const = 0;
+    virtual Quantity pesoSaida() const = 0;
     // Further deductions from the driver's balance.
     virtual Currency outrosDescontos() const { return {}; }
 
@@ -197,8 +197,8 @@ protected:
     db::Recordset documentos_;
     // The number of the document on screen; empty when none is shown.
     QString mostrado_;
-    double pesoTolerancia_ = 0;
-    double pesoFalta_ = 0;
+    Quantity pesoTolerancia_;
+    Quantity pesoFalta_;
 
 private:
     std::vector<Campo> tabela_;

@@ -1,8 +1,14 @@
 #include "workshop/ContaDoItem.h"
 
+#include "platform/value/Exact.h"
+
+Currency PercentualDe(const Currency& base, const Quantity& percentual) {
+    const Currency produto = base.times(percentual, Rounding::asCurrency()).value_or(Currency());
+    return (Exact(produto) / 100).toCurrency(Rounding::asCurrency()).value_or(Currency());
+}
+
 Currency PercentualDe(const Currency& base, const Currency& percentual) {
-    const Currency produto = base.multipliedBy(percentual.toDouble()).value_or(Currency());
-    return produto.dividedBy(100.0).value_or(Currency());
+    return PercentualDe(base, Quantity::fromCurrencyColumn(percentual));
 }
 
 namespace {
@@ -14,27 +20,39 @@ Currency ajuste(const Currency& bruto, const std::optional<Currency>& valor, boo
 
 }  // namespace
 
-ContaDoItem CalculaContaDoItem(const Currency& quantidade, const Currency& unitario,
+ContaDoItem CalculaContaDoItem(const Quantity& quantidade, const Currency& unitario,
                                const std::optional<Currency>& acrescimo, bool acrescimoReal,
                                const std::optional<Currency>& desconto, bool descontoReal) {
     ContaDoItem conta;
-    conta.bruto = quantidade.multipliedBy(unitario.toDouble()).value_or(Currency());
+    conta.bruto = unitario.times(quantidade, Rounding::asCurrency()).value_or(Currency());
     conta.acrescimo = ajuste(conta.bruto, acrescimo, acrescimoReal);
     conta.desconto = ajuste(conta.bruto, desconto, descontoReal);
     return conta;
+}
+
+ContaDoItem CalculaContaDoItem(const Currency& quantidade, const Currency& unitario,
+                               const std::optional<Currency>& acrescimo, bool acrescimoReal,
+                               const std::optional<Currency>& desconto, bool descontoReal) {
+    return CalculaContaDoItem(Quantity::fromCurrencyColumn(quantidade), unitario, acrescimo, acrescimoReal, desconto,
+                              descontoReal);
+}
+
+bool DescontoExcedeLimite(const ContaDoItem& conta, const Quantity& descontoMaximo, const Currency& descontoAnterior,
+                          bool anteriorReal) {
+    const auto doBruto = [&conta](const Quantity& porCento) {
+        return conta.bruto.percent(porCento, Rounding::asCurrency()).value_or(Currency());
+    };
+    const Currency permitido = doBruto(descontoMaximo);
+    const Currency anterior = anteriorReal ? descontoAnterior : doBruto(Quantity::fromCurrencyColumn(descontoAnterior));
+    return conta.desconto > permitido && conta.desconto > anterior;
 }
 
 // The limits become amounts before they are compared, so that a discount
 // exactly at its limit is not taken for one above it by a binary fraction.
 bool DescontoExcedeLimite(const ContaDoItem& conta, double descontoMaximo, double descontoAnterior,
                           bool anteriorReal) {
-    const auto doBruto = [&conta](double porCento) {
-        return conta.bruto.multipliedBy(porCento / 100.0).value_or(Currency());
-    };
-    const Currency permitido = doBruto(descontoMaximo);
-    const Currency anterior =
-        anteriorReal ? Currency::fromDouble(descontoAnterior).value_or(Currency()) : doBruto(descontoAnterior);
-    return conta.desconto > permitido && conta.desconto > anterior;
+    return DescontoExcedeLimite(conta, Quantity::fromDouble(descontoMaximo).value_or(Quantity()),
+                                Currency::fromDouble(descontoAnterior).value_or(Currency()), anteriorReal);
 }
 
 QString QuantidadeDoItem(const Currency& quantidade) {

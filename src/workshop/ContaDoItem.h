@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 
 #include <QString>
 
@@ -16,18 +17,29 @@ struct ContaDoItem {
     Currency total() const { return bruto + acrescimo - desconto; }
 };
 
-// A percentage of an amount: the product kept to four decimals, the division
-// in double precision, halves to even.
+// A percentage of an amount: the product kept to four decimals, then divided
+// by a hundred and kept to four decimals again, halves to even both times.
+Currency PercentualDe(const Currency& base, const Quantity& percentual);
+// The same for a percentage kept in a currency column.
 Currency PercentualDe(const Currency& base, const Currency& percentual);
 
-// An empty addition or discount counts as none.
+// The gross is quantity times unit price kept to four decimals, halves to
+// even. An empty addition or discount counts as none.
+ContaDoItem CalculaContaDoItem(const Quantity& quantidade, const Currency& unitario,
+                               const std::optional<Currency>& acrescimo, bool acrescimoReal,
+                               const std::optional<Currency>& desconto, bool descontoReal);
+// The same for a quantity read as an amount.
 ContaDoItem CalculaContaDoItem(const Currency& quantidade, const Currency& unitario,
                                const std::optional<Currency>& acrescimo, bool acrescimoReal,
                                const std::optional<Currency>& desconto, bool descontoReal);
 
 // Whether the discount needs the manager's password: above the item's limit
 // (a percentage of the gross) and above the discount the item already had
-// when it was brought back from the list (an amount or a percentage).
+// when it was brought back from the list (an amount, or a percentage, as its
+// column holds it).
+bool DescontoExcedeLimite(const ContaDoItem& conta, const Quantity& descontoMaximo, const Currency& descontoAnterior,
+                          bool anteriorReal);
+// The same for limits the order window holds as floating-point numbers.
 bool DescontoExcedeLimite(const ContaDoItem& conta, double descontoMaximo, double descontoAnterior,
                           bool anteriorReal);
 

@@ -3,12 +3,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/value/Exact.h"
 
 namespace {
 
-// Rate × value ÷ 100, kept to four decimals.
+// Rate × value ÷ 100, kept to four decimals, halves to even.
 Currency PelaAliquota(Currency valor, Currency aliquota) {
-    return valor.multipliedBy(aliquota.toDouble() / 100).value_or(Currency());
+    return valor.percent(Quantity::fromCurrencyColumn(aliquota), Rounding::asCurrency()).value_or(Currency());
 }
 
 Currency QuantidadeOu(const db::Field& campo, Currency padrao) {
@@ -33,7 +34,9 @@ void AdicionaAoEstoque(const db::Database& banco, const QString& codigo, Currenc
     const Currency atual = QuantidadeOu(estoque["Atual"], Currency()) + unidades;
     estoque.edit();
     estoque["Atual"] = atual;
-    estoque["AtualUnidade"] = atual.multipliedBy(porUnidade.toDouble()).value_or(Currency());
+    const auto pecas = (Exact(Quantity::fromCurrencyColumn(atual)) * Quantity::fromCurrencyColumn(porUnidade))
+                           .toQuantity(Rounding::asCurrency());
+    estoque["AtualUnidade"] = pecas.value_or(Quantity()).toCurrencyColumn();
     estoque["QuantidadeUnidade"] = porUnidade;
     estoque.update();
 }

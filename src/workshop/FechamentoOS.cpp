@@ -4,14 +4,15 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Exact.h"
 #include "registries/HistoricosFixos.h"
 #include "registries/Numeracao.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -79,7 +80,12 @@ std::vector<ParteDoKit> partesDoKit(const db::Database& banco, const QString& ki
     return partes;
 }
 
-Currency vezes(Currency porKit, Currency kits) { return porKit.multipliedBy(kits.toDouble()).value_or(Currency()); }
+// The pieces of a part that so many kits take, as the stock column keeps them.
+Currency vezes(Currency porKit, Currency kits) {
+    const auto pecas = (Exact(Quantity::fromCurrencyColumn(porKit)) * Quantity::fromCurrencyColumn(kits))
+                           .toQuantity(Rounding::asCurrency());
+    return pecas.value_or(Quantity()).toCurrencyColumn();
+}
 
 // What an item takes from the stock, or why it cannot. `tomado` holds what
 // the items before it took, so that a part sold alone and in a kit counts once
@@ -96,12 +102,12 @@ std::optional<QString> tomaEstoque(const db::Database& banco, const ItemDaOrdem&
         return std::nullopt;
     }
     const auto partes = partesDoKit(banco, item.codigo);
-    double kits = partes.empty() ? 0 : std::numeric_limits<double>::max();
+    qint64 kits = partes.empty() ? 0 : std::numeric_limits<qint64>::max();
     for (const ParteDoKit& p : partes) {
         const bool valida = p.porKit && *p.porKit > Currency();
-        kits = std::min(kits, valida ? (p.estoque - tomado.value(p.codigo)).toDouble() / p.porKit->toDouble() : 0.0);
+        kits = std::min(kits, valida ? KitsDoEstoque(p.estoque - tomado.value(p.codigo), *p.porKit) : 0);
     }
-    if (std::floor(kits + 1e-9) < item.quantidade.toDouble()) return semEstoqueSuficiente(produto.nome);
+    if (!BastamKits(kits, item.quantidade)) return semEstoqueSuficiente(produto.nome);
     for (const ParteDoKit& p : partes) tomado[p.codigo] += vezes(*p.porKit, item.quantidade);
     return std::nullopt;
 }
@@ -121,7 +127,7 @@ void baixaItem(const db::Database& banco, int indice, const ItemDaOrdem& item) {
         if (baixados == 0) falta(semEstoqueSuficiente(produto.nome));
         return;
     }
-    if (QtdeDisponivelSistema(banco, item.codigo) < item.quantidade.toDouble()) falta(semEstoqueSuficiente(produto.nome));
+    if (!BastamKits(QtdeDisponivelSistema(banco, item.codigo), item.quantidade)) falta(semEstoqueSuficiente(produto.nome));
     for (const ParteDoKit& p : partesDoKit(banco, item.codigo))
         banco.execute(QStringLiteral("UPDATE EstoqueAtual SET Atual = Atual - ? WHERE Codigo = ?"),
                       {QVariant::fromValue(vezes(*p.porKit, item.quantidade)), p.codigo});

@@ -25,6 +25,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/Avisos.h"
@@ -519,15 +520,15 @@ void FrmEntradaProduto::CmdFecharNota_Click() {
 // No rate is known for the invoice: the base is the items' value and no ICMS
 // is credited; with a rate the ICMS follows the base.
 void FrmEntradaProduto::CalculoIcms() {
-    const auto aliquota = br::parseNumber(LblIcmsAcumulado->text());
-    if (!aliquota || *aliquota == 0) {
+    const auto aliquota = Quantity::parse(LblIcmsAcumulado->text());
+    if (!aliquota || aliquota->isZero()) {
         TxtBaseCalculo->setText(LblValorNota->text());
         TxtValorIcms->setText(QStringLiteral("0,00"));
         TxtBaseCalculo->setFocus();
         return;
     }
-    const double base = br::parseNumber(TxtBaseCalculo->text()).value_or(0);
-    TxtValorIcms->setText(br::formatNumber(*aliquota * base / 100, 2));
+    const Currency base = ValorDe(TxtBaseCalculo->text());
+    TxtValorIcms->setText(base.percent(*aliquota, Rounding::toCent()).value_or(Currency()).toString(2));
 }
 
 // The value printed on the invoice must match the items and the charges to

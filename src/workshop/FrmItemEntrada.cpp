@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/Avisos.h"
 #include "workshop/CaixaDeNumero.h"
@@ -237,10 +238,11 @@ void FrmItemEntrada::mostraItem() {
     mostraColunas(ItemDaNota(nota_, codigo_), valores(*this));
 }
 
-// The item's value is its units at the unit value.
+// The item's value is its units at the unit value, rounded once to the cent.
 void FrmItemEntrada::calculaTotal() {
-    const auto total = ValorDe(*TxtUnidade).multipliedBy(ValorDe(*TxtValorUnitario).toDouble());
-    LblValorTotal->setText(total ? total->rounded(2).toString(2, true) : QString());
+    const Quantity unidades = Quantity::parse(TxtUnidade->text()).value_or(Quantity());
+    const auto total = ValorDe(*TxtValorUnitario).times(unidades, Rounding::toCent());
+    LblValorTotal->setText(total ? total->toString(2, true) : QString());
 }
 
 bool FrmItemEntrada::faltaValor() {

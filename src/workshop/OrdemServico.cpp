@@ -11,7 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -179,15 +179,25 @@ int QtdeDisponivelSistema(const db::Database& banco, const QString& kit) {
                        "WHERE s.Codigo = ?"),
         {kit});
     if (rs.eof()) return 0;
-    double kits = std::numeric_limits<double>::max();
+    qint64 kits = std::numeric_limits<qint64>::max();
     for (; !rs.eof(); rs.moveNext()) {
         // A part without a quantity makes no kit; one without stock has none.
         const auto porKit = Currency::parse(rs["Quantidade"].toString());
         if (!porKit || *porKit <= Currency()) return 0;
         const Currency estoque = rs["Atual"].isNull() ? Currency() : rs["Atual"].toCurrency();
-        kits = std::min(kits, estoque.toDouble() / porKit->toDouble());
+        kits = std::min(kits, KitsDoEstoque(estoque, *porKit));
     }
-    return kits <= 0 ? 0 : int(std::min(std::floor(kits + 1e-9), double(std::numeric_limits<int>::max())));
+    return int(std::min<qint64>(kits, std::numeric_limits<int>::max()));
+}
+
+// Both hold ten-thousandths of a piece: their whole quotient is exact.
+qint64 KitsDoEstoque(Currency estoque, Currency porKit) {
+    return estoque <= Currency() ? 0 : estoque.raw() / porKit.raw();
+}
+
+bool BastamKits(qint64 kits, Currency quantidade) {
+    const qint64 inteiros = (quantidade.raw() + Currency::Scale - 1) / Currency::Scale;
+    return kits >= inteiros;
 }
 
 std::optional<OrdemGravada> LeOrdem(const db::Database& banco, const QString& codigo) {

@@ -77,6 +77,11 @@ int ProximoCodigoOS(const db::Database& banco);
 
 // How many whole kits the stock of their parts allows.
 int QtdeDisponivelSistema(const db::Database& banco, const QString& kit);
+// The whole kits a part's stock makes at so many pieces a kit (above zero);
+// none from no stock.
+qint64 KitsDoEstoque(Currency estoque, Currency porKit);
+// Whether so many whole kits cover the quantity sold.
+bool BastamKits(qint64 kits, Currency quantidade);
 
 struct OrdemGravada {
     OrdemDeServico ordem;

@@ -34,7 +34,7 @@ protected:
         a.produto = produto;
         a.quantidade = valor(quantidade);
         a.valorUnitario = valor("2,5");
-        a.valorTotal = ValorBruto(*a.quantidade, *a.valorUnitario).rounded(2);
+        a.valorTotal = ValorBruto(Quantity::fromCurrencyColumn(*a.quantidade), *a.valorUnitario).rounded(2);
         a.cabecalho.subTotal = a.cabecalho.total = a.valorTotal;
         return a;
     }

@@ -39,6 +39,7 @@
 namespace {
 
 Currency valor(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
+Quantity quantidade(const char* texto) { return *Quantity::parse(QString::fromUtf8(texto)); }
 
 // Arithmetic of an item and of the note, as the boxes show it.
 TEST(NotaDeManutencaoContas, ItensETotais) {
@@ -55,7 +56,7 @@ TEST(NotaDeManutencaoContas, ItensETotais) {
         {"0,333", "3", "33,3333", false, "0,67"},   // 0,999 less 0,333 (four decimals, halves to even)
     };
     for (const Item& i : itens)
-        EXPECT_EQ(ValorDoItem(valor(i.quantidade), valor(i.unitario), valor(i.desconto), i.real).toString(2, true),
+        EXPECT_EQ(ValorDoItem(quantidade(i.quantidade), valor(i.unitario), valor(i.desconto), i.real).toString(2, true),
                   QString::fromUtf8(i.total))
             << i.quantidade << " x " << i.unitario;
 
@@ -78,9 +79,9 @@ TEST(NotaDeManutencaoContas, ItensETotais) {
         EXPECT_EQ(t.descontos.toString(2, true), QString::fromUtf8(n.descontos));
         EXPECT_EQ(t.total.toString(2, true), QString::fromUtf8(n.total));
     }
-    EXPECT_EQ(FormataQuantidade(valor("2")), "2");
-    EXPECT_EQ(FormataQuantidade(valor("1,5")), "1,500");
-    EXPECT_EQ(FormataQuantidade(valor("1234,568")), "1.234,568");
+    EXPECT_EQ(FormataQuantidade(quantidade("2")), "2");
+    EXPECT_EQ(FormataQuantidade(quantidade("1,5")), "1,500");
+    EXPECT_EQ(FormataQuantidade(quantidade("1234,568")), "1.234,568");
 }
 
 // The line keeps its columns; a number wider than its column runs the line on.

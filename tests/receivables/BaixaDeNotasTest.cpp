@@ -45,6 +45,8 @@ TEST(TotaisDaBaixa, DiscountAndPaymentsGiveDuePaidAndBalance) {
         EXPECT_EQ(t.saldo.toString(), c.saldo) << c.notas;
     }
     EXPECT_EQ(ValorDoDesconto(quantia("33,333"), false, reais("33,33")), reais("11,1099")) << "kept to four decimals";
+    // Beyond fifteen digits a double product loses the last decimals (it gave ...751,2790).
+    EXPECT_EQ(ValorDoDesconto(quantia("90,48"), false, reais("874.839.495.746,33")), reais("791.554.775.751,2794"));
 }
 
 // A desk whose user does something while a question is on screen.

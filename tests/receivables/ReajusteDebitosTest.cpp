@@ -66,6 +66,7 @@ TEST_F(ReajusteDebitos, HalfACentOfInterestGoesAwayFromZero) {
         {2, 1, "7,50", QVariant(), "0,01"},           // one day
         {1.5, 1, "10,00", QVariant(), "0,01"},        // a rate with a fraction
         {2, 45, "1.234.567,89", QVariant(), "37.037,04"},  // large amounts keep the cents
+        {9.53, 200, "628.012,50", QVariant(), "398.997,28"},  // 398.997,275, a half no double holds
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.valor) + " over " + std::to_string(c.dias) + " days");

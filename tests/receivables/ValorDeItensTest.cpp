@@ -98,16 +98,21 @@ TEST(ValorDeItens, AChargeIsAPercentageOfTheExactValue) {
 // A weight with a fraction of a kilogram is valued as measured, to the cent.
 TEST(ValorDeItens, AMeasuredWeightIsValuedToTheCent) {
     struct Caso {
-        double quilos;
+        const char* quilos;
         const char* frete;
         const char* valor;
     };
     const Caso casos[] = {
-        {1.5, "100,00", "0,15"},
-        {27350.6, "45,67", "1.249,10"},  // 1.249,101902
-        {99, "0,05", "0,00"},            // 0,00495
-        {0.5, "10,00", "0,01"},          // the half cent
+        {"1,5", "100,00", "0,15"},
+        {"27.350,6", "45,67", "1.249,10"},  // 1.249,101902
+        {"99", "0,05", "0,00"},             // 0,00495
+        {"0,5", "10,00", "0,01"},           // the half cent
+        {"-0,5", "10,00", "-0,01"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(ValorDeItens::aoPesoMedido(c.quilos, reais(c.frete)).toString(2), c.valor) << c.quilos;
+    for (const Caso& c : casos) {
+        const Quantity quilos = *Quantity::parse(QString::fromUtf8(c.quilos));
+        EXPECT_EQ(ValorDeItens::aoPesoMedido(quilos, reais(c.frete)).toString(2), c.valor) << c.quilos;
+        // A weight read from a double column comes to the same figure.
+        EXPECT_EQ(ValorDeItens::aoPesoMedido(quilos.toDouble(), reais(c.frete)).toString(2), c.valor) << c.quilos;
+    }
 }

@@ -80,6 +80,9 @@ TEST(CalculoOrcamento, SubTotalEContagem) {
     EXPECT_EQ(SubTotalDosItens(linhas, "10,00")->toString(), "12.347,50");
     EXPECT_EQ(SubTotalDosItens(linhas, "")->toString(), "0,00");
     EXPECT_EQ(SubTotalDosItens(linhas, "3,33")->toString(4), "4.111,7175");
+    // Beyond fifteen digits a double product loses the last decimals (it gave 520,0430).
+    EXPECT_EQ(SubTotalDosItens({LinhaDoItem("003", "C", "1.234.567,89")}, "98.765,43")->toString(4),
+              "121.932.628.520,0427");
 
     const std::pair<int, const char*> contagens[] = {
         {0, "Nenhum item incluído."}, {1, "1 item incluído."}, {3, "3 itens incluídos."}, {12, "12 itens incluídos."}};

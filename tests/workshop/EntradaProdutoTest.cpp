@@ -350,6 +350,18 @@ TEST_F(JanelaDeEntrada, TabGoesThroughTheHeaderAndChargesEachWaitingForTheOneBef
         EXPECT_FALSE(despesa->isEnabled()) << despesa->objectName().toStdString();
 }
 
+// The item's value is its units at the unit value rounded once to the cent:
+// by way of a double factor 340.789.802.516,6745 came out a cent higher.
+TEST_F(JanelaDeEntrada, AnItemIsWorthItsUnitsAtTheUnitValueToTheCent) {
+    FrmItemEntrada item(PapelDoItem::Inclui, {"00042", "NF-1", QDate(2026, 12, 10)});
+    item.TxtUnidade->setText("5114803,65");
+    item.TxtValorUnitario->setText("66628,13");
+    EXPECT_EQ(item.LblValorTotal->text(), "340.789.802.516,67");
+    item.TxtUnidade->setText("3");
+    item.TxtValorUnitario->setText("0,29");
+    EXPECT_EQ(item.LblValorTotal->text(), "0,87");
+}
+
 // Changing an item shows its stored amounts; a change that touches nothing
 // writes the same row back, pieces per unit left empty staying empty, so
 // that the closing still counts one piece a unit. Deleting takes only the

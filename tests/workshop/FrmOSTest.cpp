@@ -58,6 +58,10 @@ TEST(ContaDoItemOS, AdditionAndDiscountAreAmountsOrPercentagesOfTheGross) {
     }
     const ContaDoItem fracao = CalculaContaDoItem(reais("3"), reais("3,33"), reais("10"), false, std::nullopt, false);
     EXPECT_EQ(fracao.total(), Currency::fromRaw(109890));
+    // Beyond fifteen digits a unit price taken as a double factor gave ...516,6750.
+    const ContaDoItem grande =
+        CalculaContaDoItem(reais("5.114.803,65"), reais("66.628,13"), std::nullopt, false, std::nullopt, false);
+    EXPECT_EQ(grande.bruto, reais("340.789.802.516,6745"));
 }
 
 TEST(ContaDoItemOS, TheDiscountLimitCountsTheGrossAndWhatTheItemHadBefore) {

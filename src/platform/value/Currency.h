@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/value/Rounding.h"
+
 #include <QMetaType>
 #include <QString>
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+class Quantity;
 
 // Money as the office counts it: a whole number of ten-thousandths of a real,
 // never a double, so sums of thousands of entries come out to the cent.
@@ -42,6 +46,18 @@ public:
     // Products and quotients with fractions go through double and round to even.
     std::optional<Currency> multipliedBy(double factor) const;
     std::optional<Currency> dividedBy(double divisor) const;
+
+    // Exact products and quotients, rounded once as the call names: empty when
+    // the result does not fit or the divisor is zero. Longer chains (a rate
+    // per tonne, a percentage of a product) go through `Exact`.
+    // The amount times a quantity: a unit price times the pieces.
+    std::optional<Currency> times(Quantity quantity, Rounding rounding) const;
+    // `percent` percent of the amount: a discount, a tax at its rate.
+    std::optional<Currency> percent(Quantity percent, Rounding rounding) const;
+    // The amount per unit of a quantity: the value of a kilo of goods.
+    std::optional<Currency> dividedBy(Quantity quantity, Rounding rounding) const;
+    // What the amount is of `whole`, in percent.
+    std::optional<Quantity> percentOf(Currency whole, Rounding rounding) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
 

@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace br::detail {
@@ -152,6 +153,68 @@ std::optional<Digits> parseUtf8(std::string_view input) {
     while (!input.empty() && isAsciiSpace(input.front())) input.remove_prefix(1);
     while (!input.empty() && isAsciiSpace(input.back())) input.remove_suffix(1);
     return parseTrimmed(input);
+}
+
+}  // namespace br::detail
+
+namespace br::detail {
+
+std::optional<std::int64_t> tenThousandths(const Digits& exact) {
+    const auto d = rounded(exact, 4, true);
+    if (d.whole.size() > 15) return std::nullopt;
+    bool fits = false;
+    const std::int64_t raw = (d.whole + d.fraction).toLongLong(&fits);
+    if (!fits) return std::nullopt;
+    return d.negative ? -raw : raw;
+}
+
+// Nearly every stored amount or quantity has this shape, and queries read one
+// per row: the general reading gives the same value, only many times slower.
+// A value near the limits is left to the general reading too.
+std::optional<std::int64_t> plainTenThousandths(std::string_view text) {
+    while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
+    size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    std::uint64_t whole = 0;
+    int significant = 0, group = 0, groups = 1, firstGroup = 0;
+    for (; i < text.size() && (text[i] == '.' || (text[i] >= '0' && text[i] <= '9')); ++i) {
+        if (text[i] == '.') {
+            if (groups == 1) firstGroup = group;
+            else if (group != 3) return std::nullopt;
+            ++groups;
+            group = 0;
+            continue;
+        }
+        ++group;
+        whole = whole * 10 + std::uint64_t(text[i] - '0');
+        if (whole > 0 && ++significant > 15) return std::nullopt;
+    }
+    if (groups > 1 && (group != 3 || firstGroup < 1 || firstGroup > 3)) return std::nullopt;
+    const bool hasWhole = groups > 1 || group > 0;
+    std::uint64_t fraction = 0;
+    int decimals = 0;
+    if (i < text.size() && text[i] == ',') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            if (++decimals > 4) return std::nullopt;
+            fraction = fraction * 10 + std::uint64_t(text[i] - '0');
+        }
+    }
+    if (i != text.size() || (!hasWhole && decimals == 0)) return std::nullopt;
+    for (int d = decimals; d < 4; ++d) fraction *= 10;
+    const std::uint64_t raw = whole * std::uint64_t(TenThousand) + fraction;
+    if (raw > std::uint64_t(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    return negative ? -std::int64_t(raw) : std::int64_t(raw);
+}
+
+Digits digitsOfTenThousandths(std::int64_t raw) {
+    Digits d;
+    d.negative = raw < 0;
+    const std::uint64_t magnitude = raw < 0 ? std::uint64_t(-(raw + 1)) + 1 : std::uint64_t(raw);
+    d.whole = QString::number(magnitude / TenThousand);
+    d.fraction = QString::number(magnitude % TenThousand).rightJustified(4, '0');
+    return d;
 }
 
 }  // namespace br::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,5 +27,15 @@ std::optional<Digits> parseUtf8(std::string_view text);
 Digits rounded(Digits d, int decimals, bool halfToEven);
 // "1.234,50": the digits with a decimal comma and, when asked, thousands points.
 QString format(const Digits& d, int decimals, bool grouping);
+
+// Fixed-point values kept as whole ten-thousandths (amounts and quantities).
+constexpr std::int64_t TenThousand = 10000;
+// The digits rounded to four decimals, halves to even, as ten-thousandths;
+// empty when they do not fit 64 bits.
+std::optional<std::int64_t> tenThousandths(const Digits& exact);
+// "-1.234,56" in ASCII with at most four decimals, read straight into
+// ten-thousandths; empty for any other shape, which `parseUtf8` then takes.
+std::optional<std::int64_t> plainTenThousandths(std::string_view text);
+Digits digitsOfTenThousandths(std::int64_t raw);
 
 }  // namespace br::detail
