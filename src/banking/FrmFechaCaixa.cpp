@@ -52,13 +52,8 @@ constexpr int Altura = TopoDosBotoes + 495;
 const QString Tracos(LarguraDaLinha, u'-');
 
 SaidaRelatorio::Config configuracaoDaJanela() {
-    SaidaRelatorio::Config c;
-    c.nome = QStringLiteral("FrmFechaCaixa");
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fecha");
-    c.trabalho = QStringLiteral("Fechamento do Caixa");
+    SaidaRelatorio::Config c = SaidaRelatorio::Config::comImpressora(
+        QStringLiteral("FrmFechaCaixa"), QStringLiteral("Fechamento do Caixa"), QStringLiteral("Fecha"));
     c.falhaImpressora = QStringLiteral("Não foi possível imprimir o fechamento do caixa.");
     return c;
 }

@@ -286,11 +286,9 @@ void FrmLancCCorrente::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
     Sessao().DataSelecionada.clear();
 }
 
-void FrmLancCCorrente::HabilitaCampos() { habilitaCampos(true); }
+void FrmLancCCorrente::HabilitaCampos() { travaColunas(colunas_, false); }
 
-void FrmLancCCorrente::DesabilitaCampos() { habilitaCampos(false); }
-
-void FrmLancCCorrente::habilitaCampos(bool habilitados) { travaColunas(colunas_, !habilitados); }
+void FrmLancCCorrente::DesabilitaCampos() { travaColunas(colunas_, true); }
 
 void FrmLancCCorrente::LimpaCampos() {
     HabilitaCampos();

@@ -132,7 +132,6 @@ private:
     void limpaAbaixoDoHistorico();
     void limpaDocumento();
     void limpaDesde(const QWidget* primeiro);
-    void habilitaCampos(bool habilitados);
 
     // The account on screen sought; its holder and figures shown when stored.
     // The account's balances as the account found last holds them.

@@ -68,7 +68,7 @@ QVariantList PesquisaDocumentoBancario::parametrosDaConsulta() const {
 }
 
 // An amount wider than its column is shown whole: the line runs on.
-QString ColunasDoLancamento(const db::Recordset& rs) {
+QString TextoDoLancamentoBancario(const db::Recordset& rs) {
     // Typed here when Controle holds the empty text; a row without one came from elsewhere.
     const db::Field controle = rs[QStringLiteral("Controle")];
     const QString origem =
@@ -81,7 +81,7 @@ QString ColunasDoLancamento(const db::Recordset& rs) {
            QStringLiteral(" | ") + origem;
 }
 
-QString PesquisaDocumentoBancario::textoDaLinha(const db::Recordset& rs) const { return ColunasDoLancamento(rs); }
+QString PesquisaDocumentoBancario::textoDaLinha(const db::Recordset& rs) const { return TextoDoLancamentoBancario(rs); }
 
 QString PesquisaDocumentoBancario::valorDaLinha(const db::Recordset& rs) const {
     return valorDigitado(textoDaLinha(rs));

@@ -4,10 +4,10 @@
 
 #include <array>
 
-// The columns an entry of a bank account shows in the entry lookups, from
+// The line of columns an entry of a bank account shows in the entry lookups, from
 // its document on: document, processing and due dates, conciliation flag,
 // value, and where it was typed ("CC" the account window, "CP" payables).
-QString ColunasDoLancamento(const db::Recordset& rs);
+QString TextoDoLancamentoBancario(const db::Recordset& rs);
 
 // The pick list of the bank-account entries of one account under one
 // history, in the order they were recorded, shown by their conciliation

@@ -2,9 +2,7 @@
 
 #include "banking/CabecalhoDaConta.h"
 #include "core/Session.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QPalette>
@@ -12,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-SaidaRelatorio::Config configDo(TipoRelatorioCC tipo) {
-    SaidaRelatorio::Config c;
-    c.nome = tipo == TipoRelatorioCC::Grupo ? QStringLiteral("RelGrupoCCVideo") : QStringLiteral("RelHistoricoCCVideo");
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fechar");
-    c.trabalho = TituloDoRelatorioCC(tipo);
-    return c;
-}
 
 // A column title: white on its colour, over the column it names.
 struct Coluna {
@@ -47,17 +34,12 @@ QString TituloDoRelatorioCC(TipoRelatorioCC tipo) {
 }
 
 RelContaCorrenteVideo::RelContaCorrenteVideo(TipoRelatorioCC tipo, SelecaoContaCorrente selecao, QWidget* parent)
-    : SaidaRelatorio(configDo(tipo), parent), tipo_(tipo), selecao_(std::move(selecao)) {
-    const bool grupo = tipo == TipoRelatorioCC::Grupo;
-    ui::setWidthTwips(*this, grupo ? 10110 : 8295);
-    ui::setHeightTwips(*this, 7215);
+    : SaidaDeConta(tipo == TipoRelatorioCC::Grupo ? QStringLiteral("RelGrupoCCVideo") : QStringLiteral("RelHistoricoCCVideo"),
+                   TituloDoRelatorioCC(tipo),
+                   tipo == TipoRelatorioCC::Grupo ? Medidas{10110, 7215, 9915, 3840, 855} : Medidas{8295, 7215, 8055, 2880, 855},
+                   parent),
+      tipo_(tipo), selecao_(std::move(selecao)) {
     criaCabecalho();
-    LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 1080, grupo ? 9915 : 8055, 4755);
-    CmdImpressora = botaoImprimir();
-    ui::setGeometryTwips(*CmdImpressora, grupo ? 3840 : 2880, 6240, 1215, 855);
-    CmdFechar = botaoVoltar();
-    ui::setGeometryTwips(*CmdFechar, grupo ? 5160 : 4200, 6240, 1215, 855);
 }
 
 RelContaCorrenteVideo::~RelContaCorrenteVideo() = default;

@@ -1,26 +1,15 @@
 #pragma once
 
 #include "banking/RelatorioContaCorrente.h"
-#include "shell/SaidaRelatorio.h"
-
-namespace ui {
-class Label;
-}  // namespace ui
+#include "banking/SaidaDeConta.h"
 
 // The report by group or by history on screen, for the account, choice and
 // period its selection window handed over; it prints the same report again.
-class RelContaCorrenteVideo : public SaidaRelatorio {
+class RelContaCorrenteVideo : public SaidaDeConta {
     Q_OBJECT
 public:
     RelContaCorrenteVideo(TipoRelatorioCC tipo, SelecaoContaCorrente selecao, QWidget* parent = nullptr);
     ~RelContaCorrenteVideo() override;
-
-    ui::Label* LblBanco;
-    ui::Label* LblAgencia;
-    ui::Label* LblConta;
-    ui::ListBox* LstDescricao;
-    ui::CommandButton* CmdImpressora;
-    ui::CommandButton* CmdFechar;
 
 protected:
     void preparaJanela() override;

@@ -2,10 +2,7 @@
 
 #include "banking/RelExtrato.h"
 #include "core/Session.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 
 namespace {
@@ -19,31 +16,15 @@ QString nomeDa(TipoExtrato tipo) {
     return {};
 }
 
-SaidaRelatorio::Config configDo(TipoExtrato tipo) {
-    SaidaRelatorio::Config c;
-    c.nome = nomeDa(tipo);
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fechar");
-    c.trabalho = TituloDoExtrato(tipo);
-    return c;
-}
-
 }  // namespace
 
 RelExtratoVideo::RelExtratoVideo(TipoExtrato tipo, SelecaoExtrato selecao, QWidget* parent)
-    : SaidaRelatorio(configDo(tipo), parent), tipo_(tipo), selecao_(std::move(selecao)) {
-    const bool aConciliar = tipo == TipoExtrato::AConciliar;
-    ui::setWidthTwips(*this, aConciliar ? 10485 : 10110);
-    ui::setHeightTwips(*this, aConciliar ? 7170 : 7125);
+    : SaidaDeConta(nomeDa(tipo), TituloDoExtrato(tipo),
+                   tipo == TipoExtrato::AConciliar ? Medidas{10485, 7170, 10275, 3960, 735}
+                                                   : Medidas{10110, 7125, 9915, 3840, 735},
+                   parent),
+      tipo_(tipo), selecao_(std::move(selecao)) {
     criaCabecalho();
-    LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 1080, aConciliar ? 10275 : 9915, 4755);
-    CmdImpressora = botaoImprimir();
-    ui::setGeometryTwips(*CmdImpressora, aConciliar ? 3960 : 3840, 6240, 1215, 735);
-    CmdFechar = botaoVoltar();
-    ui::setGeometryTwips(*CmdFechar, aConciliar ? 5280 : 5160, 6240, 1215, 735);
 }
 
 RelExtratoVideo::~RelExtratoVideo() = default;

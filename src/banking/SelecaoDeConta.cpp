@@ -81,13 +81,6 @@ void SelecaoDeConta::LimpaCampos() {
 
 QWidget* SelecaoDeConta::criterioPendente() const { return TxtConta->text().isEmpty() ? TxtConta : nullptr; }
 
-bool SelecaoDeConta::preenchida(ui::TextBox* caixa, const QString& recusa) {
-    if (!caixa->text().isEmpty()) return true;
-    aviso(recusa);
-    caixa->setFocus();
-    return false;
-}
-
 bool SelecaoDeConta::criteriosAceitos() {
     return preenchida(TxtBanco, QStringLiteral("Atenção!!! Você deve selecionar um banco.")) &&
            preenchida(TxtAgencia, QStringLiteral("Atenção!!! Você deve selecionar uma agência.")) &&

@@ -51,8 +51,6 @@ protected:
     bool criteriosAceitos() override;
     Aviso semRegistros() const override;
     void aposRetorno() override;
-    // A required box still empty is refused with its message and focused.
-    bool preenchida(ui::TextBox* caixa, const QString& recusa);
 
 private:
     std::unique_ptr<CaixasContaBancaria> chaves_;

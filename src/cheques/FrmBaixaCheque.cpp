@@ -273,7 +273,7 @@ void FrmBaixaCheque::Form_Load() {
     if (ParaSelecao) {
         TxtDataBaixa->setText(entregue.DataBaixa);
         TxtDestino->setText(entregue.Destino);
-        habilitaCampos(false);
+        liberaCampos(false);
         CmdBaixar->setText(QStringLiteral("&Selec."));
     }
     LstDescricao->setFocus();
@@ -336,7 +336,7 @@ void FrmBaixaCheque::habilitaBaixar(bool habilitado) {
 }
 
 // The captions of the date and the destination go grey with their boxes.
-void FrmBaixaCheque::habilitaCampos(bool habilitados) {
+void FrmBaixaCheque::liberaCampos(bool habilitados) {
     for (ui::Label* legenda : {Label3, Label4}) legenda->setEnabled(habilitados);
     travaColunas(colunas_, !habilitados);
 }
@@ -492,7 +492,7 @@ void FrmBaixaCheque::ExcluiCheque() {
 
 void FrmBaixaCheque::LimpaCampos() {
     limpaColunas(colunas_);
-    if (!ParaSelecao) habilitaCampos(true);
+    if (!ParaSelecao) liberaCampos(true);
     for (QWidget* controle : ordemDeEntrada(linhasDaBaixa()))
         if (auto* caixa = qobject_cast<ui::TextBox*>(controle)) PreparaCaixaFixa(*caixa);
     LstDescricao->setFocus();

@@ -79,7 +79,7 @@ private:
     ColunasDoRegistro linhasDaBaixa() const;
     void ligaEventos();
     void habilitaBaixar(bool habilitado);
-    void habilitaCampos(bool habilitados);
+    void liberaCampos(bool habilitados);
     bool perguntaLimpar();
     void mensagem(const QString& texto, int estilo, bool bipa);
     // The date box checked and completed; false after refusing it.

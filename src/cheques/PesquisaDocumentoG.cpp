@@ -51,7 +51,7 @@ QVariantList PesquisaDocumentoG::parametrosDaConsulta() const {
 QString PesquisaDocumentoG::textoDaLinha(const db::Recordset& rs) const {
     return historicoDe(rs) + u' ' +
            rs[QStringLiteral("DescHistorico")].toString().left(LarguraDescricao).leftJustified(LarguraDescricao) + u' ' +
-           ColunasDoLancamento(rs);
+           TextoDoLancamentoBancario(rs);
 }
 
 // The history and the document as stored, the document right-aligned in its ten characters.

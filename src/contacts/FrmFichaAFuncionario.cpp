@@ -64,6 +64,7 @@ FrmFichaAFuncionario::FrmFichaAFuncionario(QWidget* parent)
     LblFuncionario = rotulo("LblFuncionario", QStringLiteral("Cliente......:"), 240, 825, 1575);
     TxtFuncionario = caixaDeCodigo("TxtFuncionario", 1860, 780, 615);
     TxtFuncionario->setMaxLength(4);
+    exige({{TxtFuncionario, {16, false, QStringLiteral("O campo referente ao cliente não deve ficar vazio.")}}});
     TxtDescFuncionario = CriaCaixaQueCompleta(this, QStringLiteral("TxtDescFuncionario"), 40,
                                               QStringLiteral("Clientes"), QStringLiteral("Nome"));
     ui::setGeometryTwips(*TxtDescFuncionario, 2520, 780, 3915, 330);
@@ -129,17 +130,6 @@ void FrmFichaAFuncionario::LimpaCampos() {
     TxtFuncionario->clear();
     esvaziaDatas();
     TxtFuncionario->setFocus();
-}
-
-QWidget* FrmFichaAFuncionario::criterioPendente() const {
-    return TxtFuncionario->text().isEmpty() ? TxtFuncionario : nullptr;
-}
-
-bool FrmFichaAFuncionario::criteriosAceitos() {
-    if (!TxtFuncionario->text().isEmpty()) return true;
-    aviso(QStringLiteral("O campo referente ao cliente não deve ficar vazio."));
-    TxtFuncionario->setFocus();
-    return false;
 }
 
 bool FrmFichaAFuncionario::existe(const Periodo& periodo) {

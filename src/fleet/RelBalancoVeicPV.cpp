@@ -4,12 +4,9 @@
 #include "fleet/BalancoVeiculo.h"
 #include "fleet/RelBalancoVeicP.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "shell/PaginaDeRelatorio.h"
@@ -21,13 +18,8 @@ constexpr int DescricaoImpressa = 75;
 constexpr int LarguraImpressa = 96;
 
 SaidaRelatorio::Config configDoBalanco() {
-    SaidaRelatorio::Config c;
-    c.nome = QStringLiteral("RelBalancoVeicPV");
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fecha");
-    c.trabalho = QStringLiteral("Balanço de Veículo por Período");
+    SaidaRelatorio::Config c = SaidaRelatorio::Config::comImpressora(
+        QStringLiteral("RelBalancoVeicPV"), QStringLiteral("Balanço de Veículo por Período"), QStringLiteral("Fecha"));
     c.falhaImpressora = QStringLiteral("Não foi possível imprimir o balanço.");
     c.voltaSoComEsquerdo = true;
     c.teclasComModificadores = true;
@@ -38,8 +30,6 @@ SaidaRelatorio::Config configDoBalanco() {
 
 RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* parent)
     : SaidaRelatorio(configDoBalanco(), parent), selecao_(selecao) {
-    ui::setWidthTwips(*this, 9600);
-    ui::setHeightTwips(*this, 7200);
     TxtVeiculo = caixaOculta("TxtVeiculo");
     TxtDataInicial = caixaOculta("TxtDataInicial");
     TxtDataFinal = caixaOculta("TxtDataFinal");
@@ -50,11 +40,9 @@ RelBalancoVeicPV::RelBalancoVeicPV(const RelBalancoVeicP& selecao, QWidget* pare
     Label8 = rotuloEmNegrito(QStringLiteral("Label8"), QStringLiteral("Valor"), 5350, 480, 1400, 10, 270);
     Label8->setAlignment(Qt::AlignRight);
     LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 780, 9240, 5280);
     CmdImpressora = botaoImprimir();
-    ui::setGeometryTwips(*CmdImpressora, 3600, 6180, 1095, 735);
     CmdFechar = botaoVoltar();
-    ui::setGeometryTwips(*CmdFechar, 4920, 6180, 1095, 735);
+    dispoe({9600, 7200, 780, 9240, 5280, 3600, 6180, 1095, 735, 4920});
 }
 
 RelBalancoVeicPV::~RelBalancoVeicPV() = default;

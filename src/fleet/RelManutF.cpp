@@ -19,6 +19,7 @@ RelManutF::RelManutF(QWidget* parent)
     CmdFornecedor = p.botao;
     LblDescFornecedor = p.descricao;
     p.registro->proximas = {TxtDataInicial};
+    exige({{TxtFornecedor, {16, false, QStringLiteral("Atenção!!! Você deve selecionar um fornecedor.")}}});
 }
 
 RelManutF::~RelManutF() = default;
@@ -28,12 +29,6 @@ void RelManutF::LimpaFiltro() {
     LblDescFornecedor->clear();
     esvaziaDatas();
     TxtFornecedor->setFocus();
-}
-
-QWidget* RelManutF::criterioPendente() const { return TxtFornecedor->text().isEmpty() ? TxtFornecedor : nullptr; }
-
-bool RelManutF::criteriosAceitos() {
-    return preenchida(TxtFornecedor, QStringLiteral("Atenção!!! Você deve selecionar um fornecedor."));
 }
 
 bool RelManutF::existe(const Periodo& periodo) {

@@ -18,8 +18,6 @@ public:
     void LimpaFiltro() override;
 
 protected:
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     void mostra(const Periodo& periodo) override;
     bool imprime(const Periodo& periodo) override;

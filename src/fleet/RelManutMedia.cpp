@@ -22,6 +22,7 @@ RelManutMedia::RelManutMedia(QWidget* parent)
     CmdVeiculo = p.botao;
     LblDescVeiculo = p.descricao;
     p.registro->proximas = {TxtDataInicial};
+    exige({{TxtVeiculo, {16, false, QStringLiteral("Atenção!!! Você deve selecionar um veículo.")}}});
 }
 
 RelManutMedia::~RelManutMedia() = default;
@@ -31,12 +32,6 @@ void RelManutMedia::LimpaFiltro() {
     LblDescVeiculo->clear();
     esvaziaDatas();
     TxtVeiculo->setFocus();
-}
-
-QWidget* RelManutMedia::criterioPendente() const { return TxtVeiculo->text().isEmpty() ? TxtVeiculo : nullptr; }
-
-bool RelManutMedia::criteriosAceitos() {
-    return preenchida(TxtVeiculo, QStringLiteral("Atenção!!! Você deve selecionar um veículo."));
 }
 
 bool RelManutMedia::existe(const Periodo& periodo) {

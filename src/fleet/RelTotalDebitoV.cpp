@@ -3,10 +3,7 @@
 #include "core/Session.h"
 #include "fleet/BalancoVeiculo.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
@@ -20,14 +17,9 @@ constexpr int CaminhaoNaTela = 40;
 constexpr int SeparadorNaTela = 82;
 
 SaidaRelatorio::Config configDoSaldo() {
-    SaidaRelatorio::Config c;
-    c.nome = QStringLiteral("RelTotalDebitoV");
+    SaidaRelatorio::Config c = SaidaRelatorio::Config::comImpressora(
+        QStringLiteral("RelTotalDebitoV"), QStringLiteral("Relatório Sintético de saldo de Veículos"), QStringLiteral("Fecha"));
     c.lista = QStringLiteral("LstLanc");
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fecha");
-    c.trabalho = QStringLiteral("Relatório Sintético de saldo de Veículos");
     c.pontosDaLista = 9.75;
     c.voltaNoClique = true;
     return c;
@@ -36,18 +28,14 @@ SaidaRelatorio::Config configDoSaldo() {
 }  // namespace
 
 RelTotalDebitoV::RelTotalDebitoV(QWidget* parent) : SaidaRelatorio(configDoSaldo(), parent) {
-    ui::setWidthTwips(*this, 9540);
-    ui::setHeightTwips(*this, 7035);
     LblVeiculo = rotuloEmNegrito(QStringLiteral("LblVeiculo"), QStringLiteral("Veículo"), 180, 120, 1500, 10, 270);
     // Over the balances, which end at the list's 67th column.
     LblSaldo = rotuloEmNegrito(QStringLiteral("LblSaldo"), QStringLiteral("Saldo"), 6000, 120, 1395, 10, 270);
     LblSaldo->setAlignment(Qt::AlignRight);
     LstLanc = lista();
-    ui::setGeometryTwips(*LstLanc, 120, 420, 9300, 5460);
     CmdImpressora = botaoImprimir();
-    ui::setGeometryTwips(*CmdImpressora, 3560, 6060, 1095, 735);
     CmdFechar = botaoVoltar();
-    ui::setGeometryTwips(*CmdFechar, 4880, 6060, 1095, 735);
+    dispoe({9540, 7035, 420, 9300, 5460, 3560, 6060, 1095, 735, 4880});
 }
 
 RelTotalDebitoV::~RelTotalDebitoV() = default;

@@ -30,13 +30,9 @@ constexpr int LarguraDaLista = 100 * Caractere + 400;
 const QString Traco(100, u'-');
 
 SaidaRelatorio::Config configuracao(const char* nome, const QString& trabalho) {
-    SaidaRelatorio::Config c;
-    c.nome = QString::fromLatin1(nome);
-    c.imprimir = QStringLiteral("CmdImpressora");
+    SaidaRelatorio::Config c =
+        SaidaRelatorio::Config::comImpressora(QString::fromLatin1(nome), trabalho, QStringLiteral("Fechar"));
     c.textoImprimir = QStringLiteral("&Impressora");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fechar");
-    c.trabalho = trabalho;
     c.voltaNoClique = true;
     return c;
 }
@@ -45,15 +41,11 @@ SaidaRelatorio::Config configuracao(const char* nome, const QString& trabalho) {
 
 SaidaManutencao::SaidaManutencao(const Membro& membro, QWidget* parent)
     : SaidaRelatorio(configuracao(membro.nome, membro.trabalho), parent), membro_(membro) {
-    ui::setWidthTwips(*this, LarguraDaLista + 2 * Esquerda);
-    ui::setHeightTwips(*this, 7800);
     LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, Esquerda, TopoDaLista + 300, LarguraDaLista, 5500);
     CmdImpressora = botaoImprimir();
     CmdFechar = botaoVoltar();
-    const int centro = (LarguraDaLista + 2 * Esquerda) / 2;
-    ui::setGeometryTwips(*CmdImpressora, centro - 1500, 6900, 1335, 495);
-    ui::setGeometryTwips(*CmdFechar, centro + 165, 6900, 1335, 495);
+    const int largura = LarguraDaLista + 2 * Esquerda;
+    dispoe({largura, 7800, TopoDaLista + 300, LarguraDaLista, 5500, largura / 2 - 1500, 6900, 1335, 495, largura / 2 + 165});
     ui::connectHandlersByName(*this);
 }
 

@@ -151,13 +151,6 @@ void SelecaoManutencao::Form_Load() {
     LimpaFiltro();
 }
 
-bool SelecaoManutencao::preenchida(QLineEdit* caixa, const QString& mensagem) {
-    if (!caixa->text().isEmpty()) return true;
-    aviso(mensagem);
-    caixa->setFocus();
-    return false;
-}
-
 SelecaoRelatorio::Aviso SelecaoManutencao::semRegistros() const {
     return {16, false, QStringLiteral("Não existe registros para este intervalo de datas.")};
 }

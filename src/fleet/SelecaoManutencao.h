@@ -59,9 +59,6 @@ protected:
     static ConfiguracaoCaixa Produto();
     static int esquerdaDaCaixa() { return 1980; }
 
-    // A box still empty refuses the request with its message.
-    bool preenchida(QLineEdit* caixa, const QString& mensagem);
-
     void Form_Load() override;
     Aviso semRegistros() const override;
     void aposSemRegistros() override { LimpaFiltro(); }

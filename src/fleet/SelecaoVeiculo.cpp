@@ -54,6 +54,8 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
     TxtVeiculo->setLeaveColours(ui::TextBox::LeaveColours::WhiteBackground);
     // Wide enough for the seven characters of a plate in this font.
     ui::setGeometryTwips(*TxtVeiculo, 1800, 720, 880, 330);
+    // The usual settings, until the report gives its own.
+    configura(Configuracao());
     CmdVeiculo = new ui::CommandButton(this);
     CmdVeiculo->setObjectName("CmdVeiculo");
     CmdVeiculo->setText(QStringLiteral("..."));
@@ -77,6 +79,11 @@ SelecaoVeiculo::SelecaoVeiculo(const QString& nome, const QString& titulo, int a
 }
 
 SelecaoVeiculo::~SelecaoVeiculo() = default;
+
+void SelecaoVeiculo::configura(Configuracao configuracao) {
+    config_ = std::move(configuracao);
+    exige({{TxtVeiculo, {16, false, config_.semVeiculo}}});
+}
 
 void SelecaoVeiculo::criaPeriodo(const Datas& datas) {
     criaDatas(datas);
@@ -128,15 +135,6 @@ void SelecaoVeiculo::LimpaCampos() {
     recomeca();
     TxtVeiculo->clear();
     TxtVeiculo->setFocus();
-}
-
-QWidget* SelecaoVeiculo::criterioPendente() const { return TxtVeiculo->text().isEmpty() ? TxtVeiculo : nullptr; }
-
-bool SelecaoVeiculo::criteriosAceitos() {
-    if (!TxtVeiculo->text().isEmpty()) return true;
-    aviso(config_.semVeiculo);
-    TxtVeiculo->setFocus();
-    return false;
 }
 
 bool SelecaoVeiculo::procuraVeiculo(const QString& placa) {

@@ -52,7 +52,7 @@ protected:
 
     SelecaoVeiculo(const QString& nome, const QString& titulo, int altura, QWidget* parent);
 
-    void configura(Configuracao configuracao) { config_ = std::move(configuracao); }
+    void configura(Configuracao configuracao);
     // The period under the plate, one date a row, with its calendar buttons.
     void criaPeriodo(const Datas& datas);
 
@@ -63,8 +63,6 @@ protected:
     bool existe(const Periodo& periodo) override;
 
     void Form_Load() override;
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
     void aposRetorno() override;
 
     int topoBotoes() const { return topoBotoes_; }

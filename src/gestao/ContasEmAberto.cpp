@@ -1,7 +1,7 @@
 #include "gestao/ContasEmAberto.h"
 
 #include "banking/ConsultasDeCaixa.h"
-#include "payables/BaixaTitulo.h"
+#include "payables/Tabelas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

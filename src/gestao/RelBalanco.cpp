@@ -105,6 +105,7 @@ RelBalanco::~RelBalanco() = default;
 void RelBalanco::criaEmpresa(int topo) {
     LblEmpresa = rotulo("LblEmpresa", QStringLiteral("Empresa......:"), 240, topo + 45, 1575);
     TxtEmpresa = caixaDeCodigo("TxtEmpresa", 1800, topo, 615);
+    exige({{TxtEmpresa, {16, false, QStringLiteral("Atenção!!! Você deve selecionar uma empresa.")}}});
     CmdPesquisa1 = botaoDePesquisa("CmdPesquisa1", 2460, topo);
     LblDescEmpresa = descricao("LblDescEmpresa", 2940, topo + 45, 3435);
     empresa_ = std::make_unique<CaixaDeRegistro>(CaixaDeRegistro::Controles{TxtEmpresa, LblDescEmpresa, CmdPesquisa1},
@@ -153,15 +154,6 @@ void RelBalanco::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         return;
     }
     SelecaoRelatorio::Form_KeyDown(keyCode, shift);
-}
-
-QWidget* RelBalanco::criterioPendente() const { return TxtEmpresa->text().isEmpty() ? TxtEmpresa : nullptr; }
-
-bool RelBalanco::criteriosAceitos() {
-    if (!TxtEmpresa->text().isEmpty()) return true;
-    aviso(QStringLiteral("Atenção!!! Você deve selecionar uma empresa."));
-    TxtEmpresa->setFocus();
-    return false;
 }
 
 RelBalanco::Escolha RelBalanco::escolha() const {

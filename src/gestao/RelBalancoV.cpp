@@ -2,11 +2,8 @@
 
 #include "core/Session.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 
@@ -21,13 +18,8 @@ using Tipo = ItemDoBalanco::Tipo;
 using Rotulo = ItemDoBalanco::Rotulo;
 
 SaidaRelatorio::Config configDoBalanco() {
-    SaidaRelatorio::Config c;
-    c.nome = QStringLiteral("RelBalancoV");
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fecha");
-    c.trabalho = QStringLiteral("Balanço de Empresa");
+    SaidaRelatorio::Config c = SaidaRelatorio::Config::comImpressora(
+        QStringLiteral("RelBalancoV"), QStringLiteral("Balanço de Empresa"), QStringLiteral("Fecha"));
     c.falhaImpressora = QStringLiteral("Não foi possível imprimir o balanço.");
     c.pontosDaLista = 9.75;
     c.voltaSoComEsquerdo = true;
@@ -96,8 +88,6 @@ private:
 
 RelBalancoV::RelBalancoV(RelBalanco::Escolha escolha, QWidget* parent)
     : SaidaRelatorio(configDoBalanco(), parent), escolha_(std::move(escolha)) {
-    ui::setWidthTwips(*this, 9000);
-    ui::setHeightTwips(*this, 7200);
     TxtEmpresa = caixaOculta("TxtEmpresa");
     TxtDataInicial = caixaOculta("TxtDataInicial");
     TxtDataFinal = caixaOculta("TxtDataFinal");
@@ -110,11 +100,9 @@ RelBalancoV::RelBalancoV(RelBalanco::Escolha escolha, QWidget* parent)
     LblTituloValor = rotuloEmNegrito(QStringLiteral("LblTituloValor"), QStringLiteral("Valor"), 5400, 480, 1300, 9);
     LblTituloValor->setAlignment(Qt::AlignRight);
     LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 780, 8640, 5280);
     CmdImpressora = botaoImprimir();
-    ui::setGeometryTwips(*CmdImpressora, 3240, 6180, 1095, 735);
     CmdFechar = botaoVoltar();
-    ui::setGeometryTwips(*CmdFechar, 4560, 6180, 1095, 735);
+    dispoe({9000, 7200, 780, 8640, 5280, 3240, 6180, 1095, 735, 4560});
 }
 
 RelBalancoV::~RelBalancoV() = default;

@@ -157,6 +157,7 @@ FrmFichaFFuncionario::FrmFichaFFuncionario(ConfiguracaoFicha configuracao, QWidg
     const ConfiguracaoFicha::Nomes& nomes = configuracao_.nomes;
     TxtFunc = caixaDeCodigo(nomes.codigo, 1560, 480, 615);
     TxtFunc->setMaxLength(configuracao_.codigo.largura);
+    exige({{TxtFunc, {16, false, configuracao_.codigoVazio}}});
     cmdPesquisa = botaoDePesquisa(nomes.pesquisa, 2220, 480);
     TxtDescFunc = CriaCaixaQueCompleta(this, QString::fromLatin1(nomes.nome), configuracao_.tamanhoNome,
                                        configuracao_.codigo.tabela, configuracao_.nome.campoNome);
@@ -223,15 +224,6 @@ void FrmFichaFFuncionario::LimpaCampos() {
     TxtDescFunc->clear();
     esvaziaDatas();
     TxtFunc->setFocus();
-}
-
-QWidget* FrmFichaFFuncionario::criterioPendente() const { return TxtFunc->text().isEmpty() ? TxtFunc : nullptr; }
-
-bool FrmFichaFFuncionario::criteriosAceitos() {
-    if (!TxtFunc->text().isEmpty()) return true;
-    aviso(configuracao_.codigoVazio);
-    TxtFunc->setFocus();
-    return false;
 }
 
 bool FrmFichaFFuncionario::existe(const Periodo& periodo) {

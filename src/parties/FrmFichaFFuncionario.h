@@ -80,8 +80,6 @@ public:
 
 protected:
     void Form_Load() override;
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void mostra(const Periodo& periodo) override;

@@ -123,8 +123,6 @@ QString fraseDaEtapa(EtapaDaBaixa etapa) {
 const char* const MensagemDocumentoExistente =
     "Atenção!!! Este histórico com este número de documento já existe no conta corrente.";
 
-const char* const EmAbertoNaConsulta = "COALESCE(ValorAtual, Valor)";
-
 Currency EmAbertoDoTitulo(const db::Recordset& titulo) {
     return titulo["ValorAtual"].isNull() ? somaOuZero(titulo["Valor"]) : titulo["ValorAtual"].toCurrency();
 }

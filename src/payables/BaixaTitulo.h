@@ -49,9 +49,8 @@ TotaisDaBaixa ConfereTotais(const PagamentoDigitado& p);
 // What a title still owes as this system reads it: its ValorAtual, or, while
 // that is empty (no payment yet, or a title stored by an earlier build that
 // left it unwritten), its whole amount.
+// (The same as an expression for queries: EmAbertoNaConsulta, beside the table.)
 Currency EmAbertoDoTitulo(const db::Recordset& titulo);
-// The same as an expression over a ContaPagar row, for queries that sum it.
-extern const char* const EmAbertoNaConsulta;
 
 // The received cheques this desk picked for the payment being typed.
 Currency TotalChequesSelecionados(const db::Database& banco);

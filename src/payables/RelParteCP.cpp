@@ -54,6 +54,7 @@ void RelParteCP::criaCaixa() {
     const int largura = 135 + 120 * parte_.digitos();
     Label10 = rotulo("Label10", parte_.legenda, 480, 1305, 1695);
     caixaDoCodigo = caixaDeCodigo(nomeCaixa.constData(), 2160, 1260, largura);
+    exige({{caixaDoCodigo, {16, false, parte_.semCodigo}, [this] { return OptSelecionar->isChecked(); }}});
     CmdPesquisa1 = botaoDePesquisa("CmdPesquisa1", 2265 + largura, 1260);
     descricaoDoCodigo = descricao(nomeDescricao.constData(), 480, 1725, 4815);
     // Checked before the box's own handlers: the focus leaves first.
@@ -112,17 +113,6 @@ void RelParteCP::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
         return;
     }
     RelTituloCP::Form_KeyDown(keyCode, shift);
-}
-
-QWidget* RelParteCP::criterioPendente() const {
-    return OptSelecionar->isChecked() && caixaDoCodigo->text().isEmpty() ? caixaDoCodigo : nullptr;
-}
-
-bool RelParteCP::criteriosAceitos() {
-    if (!criterioPendente()) return true;
-    aviso(parte_.semCodigo);
-    caixaDoCodigo->setFocus();
-    return false;
 }
 
 relcp::Escolha RelParteCP::escolha() const {

@@ -35,8 +35,6 @@ protected:
     QWidget* primeiroCampo() const override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
 
 private:
     void criaCaixa();

@@ -63,26 +63,15 @@ void FrmBackUp::criaControles() {
     Lbls.back()->setText("Nome:");
     TxtNome->setText("*.Mdb");
     TxtNome->setToolTip("Nome do Banco de Dados");
-    TxtOrigem->setToolTip("Local de Origem do Banco de Dados");
-    TxtDestino->setToolTip("Local de Destino do Banco de Dados");
 
-    ui::setGeometryTwips(*OptSis, 180, 1380, 2320, 225);
-    ui::setGeometryTwips(*OptA, 180, 1680, 1390, 225);
-    ui::setGeometryTwips(*OptOutro, 180, 1980, 1500, 225);
-    ui::setGeometryTwips(*Drive, 1680, 1920, 855, 315);
-    ui::setGeometryTwips(*DirList, 2580, 1080, 2235, 1155);
-    ui::setGeometryTwips(*CmdIniciar, 4980, 120, 1095, 375);
-    ui::setGeometryTwips(*CmdFechar, 4980, 600, 1095, 375);
-    ui::setGeometryTwips(*TxtNome, 840, 480, 3975, 195);
-    ui::setGeometryTwips(*TxtOrigem, 840, 750, 3975, 195);
-    ui::setGeometryTwips(*TxtDestino, 840, 2340, 3975, 420);
-    ui::setGeometryTwips(*TxtNomeBck, 840, 2790, 3975, 285);
-    ui::setGeometryTwips(*Lbls[0], 180, 180, 1000, 195);
-    ui::setGeometryTwips(*Lbls[1], 180, 1080, 1000, 195);
-    ui::setGeometryTwips(*Lbls[2], 180, 750, 600, 195);
-    ui::setGeometryTwips(*Lbls[3], 180, 2340, 600, 195);
-    ui::setGeometryTwips(*Lbls[4], 180, 480, 600, 195);
-    ui::setGeometryTwips(*LblNomeBck, 180, 2820, 600, 195);
+    posiciona({
+        {OptSis, 180, 1380, 2320, 225},     {OptA, 180, 1680, 1390, 225},       {OptOutro, 180, 1980, 1500, 225},
+        {Drive, 1680, 1920, 855, 315},      {DirList, 2580, 1080, 2235, 1155},  {CmdIniciar, 4980, 120, 1095, 375},
+        {CmdFechar, 4980, 600, 1095, 375},  {TxtNome, 840, 480, 3975, 195},     {TxtOrigem, 840, 750, 3975, 195},
+        {TxtDestino, 840, 2340, 3975, 420}, {TxtNomeBck, 840, 2790, 3975, 285}, {Lbls[0], 180, 180, 1000, 195},
+        {Lbls[1], 180, 1080, 1000, 195},    {Lbls[2], 180, 750, 600, 195},      {Lbls[3], 180, 2340, 600, 195},
+        {Lbls[4], 180, 480, 600, 195},      {LblNomeBck, 180, 2820, 600, 195},
+    });
 
     ui::chainTabOrder({OptSis, OptA, OptOutro, Drive, DirList, TxtNomeBck, CmdIniciar, CmdFechar});
 

@@ -49,26 +49,15 @@ void FrmBackUp2::criaControles() {
 
     TxtNome->setText("Teste.mdb");
     TxtNome->setToolTip("Nome do BackUp");
-    TxtOrigem->setToolTip("Local de Origem do Banco de Dados");
-    TxtDestino->setToolTip("Local de Destino do Banco de Dados");
 
-    ui::setGeometryTwips(*OptSis, 180, 480, 2320, 225);
-    ui::setGeometryTwips(*OptA, 180, 780, 1390, 225);
-    ui::setGeometryTwips(*OptE, 180, 1080, 1500, 225);
-    ui::setGeometryTwips(*Drive, 1680, 1020, 855, 315);
-    ui::setGeometryTwips(*DirList, 2580, 180, 2235, 1155);
-    ui::setGeometryTwips(*CmdIniciar, 5040, 120, 1095, 375);
-    ui::setGeometryTwips(*CmdFechar, 5040, 600, 1095, 375);
-    ui::setGeometryTwips(*Label1, 180, 1380, 1000, 195);
-    ui::setGeometryTwips(*LstBackUp, 180, 1620, 4635, 675);
-    ui::setGeometryTwips(*TxtOrigem, 840, 2550, 3975, 195);
-    ui::setGeometryTwips(*TxtNome, 840, 3240, 3975, 195);
-    ui::setGeometryTwips(*TxtDestino, 840, 3480, 3975, 195);
-    ui::setGeometryTwips(*Lbls[0], 180, 180, 1000, 195);
-    ui::setGeometryTwips(*Lbls[1], 180, 2940, 1000, 195);
-    ui::setGeometryTwips(*Lbls[2], 180, 2550, 600, 195);
-    ui::setGeometryTwips(*Lbls[3], 180, 3480, 600, 195);
-    ui::setGeometryTwips(*LblNomeBck, 180, 3240, 600, 195);
+    posiciona({
+        {OptSis, 180, 480, 2320, 225},      {OptA, 180, 780, 1390, 225},        {OptE, 180, 1080, 1500, 225},
+        {Drive, 1680, 1020, 855, 315},      {DirList, 2580, 180, 2235, 1155},   {CmdIniciar, 5040, 120, 1095, 375},
+        {CmdFechar, 5040, 600, 1095, 375},  {Label1, 180, 1380, 1000, 195},     {LstBackUp, 180, 1620, 4635, 675},
+        {TxtOrigem, 840, 2550, 3975, 195},  {TxtNome, 840, 3240, 3975, 195},    {TxtDestino, 840, 3480, 3975, 195},
+        {Lbls[0], 180, 180, 1000, 195},     {Lbls[1], 180, 2940, 1000, 195},    {Lbls[2], 180, 2550, 600, 195},
+        {Lbls[3], 180, 3480, 600, 195},     {LblNomeBck, 180, 3240, 600, 195},
+    });
 
     ui::chainTabOrder({OptSis, OptA, OptE, Drive, DirList, LstBackUp, CmdIniciar, CmdFechar});
 

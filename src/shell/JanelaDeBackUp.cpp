@@ -90,6 +90,8 @@ JanelaDeBackUp::JanelaDeBackUp(const QString& nome, const QString& titulo, QWidg
     TxtNome = new ui::TextBox(this);
     TxtOrigem = new ui::TextBox(this);
     TxtDestino = new ui::TextBox(this);
+    TxtOrigem->setToolTip("Local de Origem do Banco de Dados");
+    TxtDestino->setToolTip("Local de Destino do Banco de Dados");
     for (ui::TextBox* caixa : {TxtNome, TxtOrigem, TxtDestino}) {
         caixa->setReadOnly(true);
         caixa->setStyleSheet("background-color: palette(button);");
@@ -123,6 +125,10 @@ ui::OptionButton* JanelaDeBackUp::criaTerceiraOpcao() {
 void JanelaDeBackUp::posicionaNaTela() {
     centreOnScreen(0, 200);
     DirList->setPath(ComBarraFinal(Drive->drive()));
+}
+
+void JanelaDeBackUp::posiciona(std::initializer_list<Posicao> posicoes) {
+    for (const Posicao& p : posicoes) ui::setGeometryTwips(*p.controle, p.esquerda, p.topo, p.largura, p.altura);
 }
 
 void JanelaDeBackUp::verificaArquivador(const QString& programa) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class ListaDePastas;
@@ -90,6 +91,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void posicionaNaTela();
+    // Where each control of the window stands, in twips.
+    struct Posicao {
+        QWidget* controle;
+        int esquerda, topo, largura, altura;
+    };
+    void posiciona(std::initializer_list<Posicao> posicoes);
     // Disables the start for good when the archiver program is not there.
     void verificaArquivador(const QString& programa);
     int mensagem(const QString& texto, int estilo, const QString& titulo);

@@ -15,13 +15,7 @@ namespace {
 constexpr int TopoDaGrade = 720;
 
 SaidaRelatorio::Config saida(const SaidaEmGrade::Grade& g) {
-    SaidaRelatorio::Config c;
-    c.nome = g.nome;
-    c.imprimir = QStringLiteral("CmdImpressora");
-    c.textoImprimir = QStringLiteral("&Imprimir");
-    c.voltar = QStringLiteral("CmdFechar");
-    c.textoVoltar = QStringLiteral("Fecha");
-    c.trabalho = g.trabalho;
+    SaidaRelatorio::Config c = SaidaRelatorio::Config::comImpressora(g.nome, g.trabalho, QStringLiteral("Fecha"));
     c.falhaImpressora = QStringLiteral("Não foi possível imprimir o balancete.");
     c.voltaSoComEsquerdo = true;
     c.teclasComModificadores = g.setasDeslizam;

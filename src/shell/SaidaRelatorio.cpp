@@ -58,6 +58,26 @@ SaidaRelatorio::SaidaRelatorio(Config config, QWidget* parent) : ui::Form(parent
 
 SaidaRelatorio::~SaidaRelatorio() = default;
 
+SaidaRelatorio::Config SaidaRelatorio::Config::comImpressora(const QString& nome, const QString& trabalho,
+                                                             const QString& textoFechar) {
+    Config c;
+    c.nome = nome;
+    c.imprimir = QStringLiteral("CmdImpressora");
+    c.textoImprimir = QStringLiteral("&Imprimir");
+    c.voltar = QStringLiteral("CmdFechar");
+    c.textoVoltar = textoFechar;
+    c.trabalho = trabalho;
+    return c;
+}
+
+void SaidaRelatorio::dispoe(const Disposicao& d) {
+    ui::setWidthTwips(*this, d.largura);
+    ui::setHeightTwips(*this, d.altura);
+    ui::setGeometryTwips(*lista_, 120, d.topoDaLista, d.larguraDaLista, d.alturaDaLista);
+    ui::setGeometryTwips(*imprimir_, d.esquerdaDoImprimir, d.topoDosBotoes, d.larguraDoBotao, d.alturaDoBotao);
+    ui::setGeometryTwips(*voltar_, d.esquerdaDoVoltar, d.topoDosBotoes, d.larguraDoBotao, d.alturaDoBotao);
+}
+
 void SaidaRelatorio::Form_Load() {
     centreOnScreen(0, 200);
     preparaJanela();

@@ -49,6 +49,20 @@ public:
         // The back button closes on its click, from the keyboard as well.
         bool voltaNoClique = false;
         bool teclasComModificadores = false;
+
+        // The buttons as most outputs name them: "CmdImpressora" ("&Imprimir")
+        // and "CmdFechar", the latter captioned as told.
+        static Config comImpressora(const QString& nome, const QString& trabalho, const QString& textoFechar);
+    };
+
+    // Where the window, the list and the two buttons under it stand, in
+    // twips: the list from the left edge, the back button beside the print
+    // button.
+    struct Disposicao {
+        int largura, altura;
+        int topoDaLista, larguraDaLista, alturaDaLista;
+        int esquerdaDoImprimir, topoDosBotoes, larguraDoBotao, alturaDoBotao;
+        int esquerdaDoVoltar;
     };
 
     ~SaidaRelatorio() override;
@@ -80,6 +94,7 @@ protected:
 
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
+    void dispoe(const Disposicao& d);
     // A caption of the report (a criterion, a heading), in bold "Courier
     // New"; placed in twips, 255 high unless told.
     ui::Label* rotuloEmNegrito(const QString& nome, const QString& texto, int esquerda, int topo, int largura, double pontos,

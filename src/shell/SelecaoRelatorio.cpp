@@ -389,6 +389,13 @@ void SelecaoRelatorio::avisa(const Aviso& aviso) {
 
 void SelecaoRelatorio::aviso(const QString& texto) { avisa({16, false, texto}); }
 
+bool SelecaoRelatorio::preenchida(QLineEdit* caixa, const Aviso& recusa) {
+    if (!caixa->text().isEmpty()) return true;
+    avisa(recusa);
+    caixa->setFocus();
+    return false;
+}
+
 SelecaoRelatorio::Periodo SelecaoRelatorio::periodo() const {
     if (!inicial_) return {};
     return {br::parseDate(inicial_->text()).value_or(QDate()), br::parseDate(final_->text()).value_or(QDate())};
@@ -526,11 +533,18 @@ void SelecaoRelatorio::limpaEntrada() {
     opcaoTodos->setChecked(true);
 }
 
-QWidget* SelecaoRelatorio::criterioPendente() const { return umEscolhido() && caixa->text().isEmpty() ? caixa : nullptr; }
+bool SelecaoRelatorio::falta(const Exigido& exigido) {
+    return (!exigido.quando || exigido.quando()) && exigido.caixa->text().isEmpty();
+}
+
+QWidget* SelecaoRelatorio::criterioPendente() const {
+    for (const Exigido& exigido : exigidos_)
+        if (falta(exigido)) return exigido.caixa;
+    return umEscolhido() && caixa->text().isEmpty() ? caixa : nullptr;
+}
 
 bool SelecaoRelatorio::criteriosAceitos() {
-    if (!criterioPendente()) return true;
-    aviso(entrada_.semEntrada);
-    caixa->setFocus();
-    return false;
+    for (const Exigido& exigido : exigidos_)
+        if (falta(exigido) && !preenchida(exigido.caixa, exigido.vazio)) return false;
+    return !criterioPendente() || preenchida(caixa, entrada_.semEntrada);
 }

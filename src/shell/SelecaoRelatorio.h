@@ -10,6 +10,9 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
+
+class QLineEdit;
 
 namespace ui {
 class CommandButton;
@@ -136,6 +139,15 @@ public:
         bool caixaEsvaziaDatas = false;
     };
 
+    // A criterion the report cannot go without, in the order the window asks
+    // for them: while `quando` holds (always, without one) its box left empty
+    // holds the period back and refuses "&Vídeo" with its message.
+    struct Exigido {
+        QLineEdit* caixa;
+        Aviso vazio;
+        std::function<bool()> quando = {};
+    };
+
     ~SelecaoRelatorio() override;
 
     ui::MaskEdBox* dataInicial() const { return inicial_; }
@@ -170,6 +182,7 @@ protected:
     // there is one: a code found moves on to the period, or to "&Vídeo". The
     // lookup opened from the box empties the period first.
     void criaEntrada(const Entrada& entrada);
+    void exige(std::vector<Exigido> exigidos) { exigidos_ = std::move(exigidos); }
     // Whether one entry, not all of them, is chosen.
     bool umEscolhido() const;
     // Opens the entry's table as the window loads; a failure is reported
@@ -189,10 +202,11 @@ protected:
 
     // A leading criterion still empty, whose box takes the focus before the
     // period can be typed; nullptr when there is none or it is filled.
-    // By default the entry's box, when one is chosen and the box is empty.
+    // By default the first required box empty, or else the entry's box,
+    // when one is chosen and the box is empty.
     virtual QWidget* criterioPendente() const;
     // The report's own checks at "&Vídeo", each refusing with its message;
-    // by default the entry's.
+    // by default the required boxes', then the entry's.
     virtual bool criteriosAceitos();
     // Whether anything lies in the period (the whole period when the window
     // has none). Runs under the busy pointer.
@@ -242,6 +256,10 @@ protected:
     void avisa(const Aviso& aviso);
     // The report's own refusals: the message of this window's convention.
     void aviso(const QString& texto);
+    // A criterion the report cannot go without: an empty box is refused
+    // with the message given and takes the focus. Whether it is filled.
+    bool preenchida(QLineEdit* caixa, const Aviso& recusa);
+    bool preenchida(QLineEdit* caixa, const QString& recusa) { return preenchida(caixa, Aviso{16, false, recusa}); }
     Periodo periodo() const;
 
 private:
@@ -259,6 +277,7 @@ private:
     void avancaAposF2(ui::MaskEdBox* caixa);
     void preencheMes(ui::MaskEdBox* caixa);
     void escolhe(bool um);
+    static bool falta(const Exigido& exigido);
 
     Datas datas_;
     ui::MaskEdBox* inicial_ = nullptr;
@@ -270,5 +289,6 @@ private:
     bool teclasComModificadores_ = false;
     Fecha fecha_ = Fecha::SoltandoQualquerBotao;
     Entrada entrada_{};
+    std::vector<Exigido> exigidos_;
     std::unique_ptr<CaixaDeRegistro> registro_;
 };

@@ -55,17 +55,13 @@ const QString Regra = QString(96, u'-');
 
 RelCartaConhV::RelCartaConhV(QWidget& selecao, QWidget* parent)
     : SaidaRelatorio(configDaNumeracao(), parent), selecao_(selecao) {
-    ui::setWidthTwips(*this, 8895);
-    ui::setHeightTwips(*this, 6255);
     Label6 = titulo(this, "Label6", QStringLiteral("CF/CON"), 120, 1155);
     Label3 = titulo(this, "Label3", QStringLiteral("Data"), 1260, 1395);
     Label8 = titulo(this, "Label8", QStringLiteral("Cliente"), 2640, 6150);
     LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 360, 8655, 4755);
     cmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*cmdImprimir, 3360, 5280, 975, 855);
     cmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*cmdVoltar, 4440, 5280, 975, 855);
+    dispoe({8895, 6255, 360, 8655, 4755, 3360, 5280, 975, 855, 4440});
 }
 
 RelCartaConhV::~RelCartaConhV() = default;

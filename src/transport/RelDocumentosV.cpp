@@ -6,7 +6,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "shell/LinhaDeRelatorio.h"
@@ -231,19 +230,15 @@ const RelDocumentosV::Membro& RelDocumentosV::membro(Relatorio relatorio) {
 RelDocumentosV::RelDocumentosV(Relatorio relatorio, Veiculo veiculo, QWidget* parent)
     : SaidaRelatorio(configDo(membro(relatorio)), parent), membro_(membro(relatorio)), veiculo_(std::move(veiculo)) {
     const int abaixo = membro_.alturaCriterios;
-    ui::setWidthTwips(*this, 11865);
-    ui::setHeightTwips(*this, 6255 + abaixo);
     if (abaixo > 0) criaCriterios();
     LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 360 + abaixo, 11655, 4755);
+    cmdImprimir = botaoImprimir();
+    cmdVoltar = botaoVoltar();
+    dispoe({11865, 6255 + abaixo, 360 + abaixo, 11655, 4755, 4920, 5280 + abaixo, 975, 855, 6000});
     int i = 0;
     for (const TituloDaLista& t : membro_.titulos)
         Lbls << tituloDeColuna(QStringLiteral("Lbls_%1").arg(i++), QString::fromUtf8(t.texto), t.esquerda, t.largura,
                                t.pontos);
-    cmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*cmdImprimir, 4920, 5280 + abaixo, 975, 855);
-    cmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*cmdVoltar, 6000, 5280 + abaixo, 975, 855);
 }
 
 RelDocumentosV::~RelDocumentosV() = default;

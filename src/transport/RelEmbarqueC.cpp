@@ -40,6 +40,8 @@ RelEmbarqueC::RelEmbarqueC(Relatorio relatorio, QWidget* parent)
     TxtDestino->setMaxLength(4);
     CmdDestino = botaoDePesquisa("CmdDestino", 1920, 1200);
     LblDescDestino = descricao("LblDescDestino", 2400, 1245, 4215);
+    exige({{TxtOrigem, {64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")}},
+           {TxtDestino, {64, true, QStringLiteral("O campo referente ao destino não deve ficar vazio.")}}});
     criaDatas(DatasDoCliente());
     TxtDataInicial = dataInicial();
     TxtDataFinal = dataFinal();
@@ -99,25 +101,6 @@ void RelEmbarqueC::recomecaDaOrigem() {
     TxtDestino->clear();
     esvaziaDatas();
     Sessao().CodigoSelecionadoCliente.clear();
-}
-
-QWidget* RelEmbarqueC::criterioPendente() const {
-    if (TxtOrigem->text().isEmpty()) return TxtOrigem;
-    return TxtDestino->text().isEmpty() ? TxtDestino : nullptr;
-}
-
-bool RelEmbarqueC::criteriosAceitos() {
-    if (TxtOrigem->text().isEmpty()) {
-        avisa({64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")});
-        TxtOrigem->setFocus();
-        return false;
-    }
-    if (TxtDestino->text().isEmpty()) {
-        avisa({64, true, QStringLiteral("O campo referente ao destino não deve ficar vazio.")});
-        TxtDestino->setFocus();
-        return false;
-    }
-    return true;
 }
 
 // A live document from the origin to the destination in the period.

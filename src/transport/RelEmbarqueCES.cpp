@@ -25,6 +25,7 @@ RelEmbarqueCES::RelEmbarqueCES(QWidget* parent)
     LblCliente = rotulo("LblCliente", QStringLiteral("Cliente..:"), 240, 765, 1095);
     TxtCliente = caixaDeCodigo("TxtCliente", 1320, 720, 495);
     TxtCliente->setMaxLength(4);
+    exige({{TxtCliente, {64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")}}});
     CmdCliente = botaoDePesquisa("CmdCliente", 1920, 720);
     LblDescCliente = descricao("LblDescCliente", 2400, 765, 4215);
     criaDatas(DatasDoCliente());
@@ -62,15 +63,6 @@ void RelEmbarqueCES::Form_Load() {
 void RelEmbarqueCES::recomecaDoCliente() {
     esvaziaDatas();
     Sessao().CodigoSelecionadoCliente.clear();
-}
-
-QWidget* RelEmbarqueCES::criterioPendente() const { return TxtCliente->text().isEmpty() ? TxtCliente : nullptr; }
-
-bool RelEmbarqueCES::criteriosAceitos() {
-    if (!TxtCliente->text().isEmpty()) return true;
-    avisa({64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")});
-    TxtCliente->setFocus();
-    return false;
 }
 
 // A live document in the period that the customer sent or received.

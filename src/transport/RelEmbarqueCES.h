@@ -38,8 +38,6 @@ public:
 
 protected:
     void Form_Load() override;
-    QWidget* criterioPendente() const override;
-    bool criteriosAceitos() override;
     bool existe(const Periodo& periodo) override;
     Aviso semRegistros() const override;
     void aposSemRegistros() override;

@@ -6,7 +6,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
@@ -108,12 +107,12 @@ QString totalNoPapel(const QString& rotulo, const Somas& somas) {
 }  // namespace
 
 RelEmbarqueCESV::RelEmbarqueCESV(QWidget* parent) : SaidaRelatorio(configDoCliente(), parent) {
-    ui::setWidthTwips(*this, 11865);
-    ui::setHeightTwips(*this, 6735);
     Label1 = rotuloEmNegrito(QStringLiteral("Label1"), QStringLiteral(" Cliente.:"), 120, 120, 1320, 9);
     LblCliente = rotuloEmNegrito(QStringLiteral("LblCliente"), QString(), 1440, 120, 10335, 9);
     LstDescricao = lista();
-    ui::setGeometryTwips(*LstDescricao, 120, 840, 11655, 4755);
+    CmdImprimir = botaoImprimir();
+    CmdVoltar = botaoVoltar();
+    dispoe({11865, 6735, 840, 11655, 4755, 4920, 5760, 975, 855, 6000});
     const struct {
         const char* texto;
         int esquerda, largura;
@@ -123,10 +122,6 @@ RelEmbarqueCESV::RelEmbarqueCESV(QWidget* parent) : SaidaRelatorio(configDoClien
     for (const auto& t : titulos)
         Titulos << tituloDeColuna(QStringLiteral("Label%1").arg(numero++), QString::fromUtf8(t.texto), t.esquerda,
                                   t.largura, 9);
-    CmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*CmdImprimir, 4920, 5760, 975, 855);
-    CmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*CmdVoltar, 6000, 5760, 975, 855);
 }
 
 RelEmbarqueCESV::~RelEmbarqueCESV() = default;

@@ -6,7 +6,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
@@ -163,8 +162,6 @@ RelEmbarqueCV::RelEmbarqueCV(Relatorio relatorio, QWidget* parent)
     : SaidaRelatorio(configDo(relatorio == Relatorio::Saldo ? Saldo : Locais), parent),
       membro_(relatorio == Relatorio::Saldo ? Saldo : Locais) {
     const int largura = membro_.largura;
-    ui::setWidthTwips(*this, largura);
-    ui::setHeightTwips(*this, 7095);
     const QColor branco(255, 255, 255), preto(0, 0, 0), marinho(0, 0, 128), azul(0, 0, 192), verde(0, 128, 0);
     const int nome = membro_.larguraDoNome;
     Lbls << pinta(rotuloEmNegrito("Lbls_0", QStringLiteral(" Origem..:"), 120, 120, 1455, 11.25), marinho, branco);
@@ -172,17 +169,16 @@ RelEmbarqueCV::RelEmbarqueCV(Relatorio relatorio, QWidget* parent)
     Lbls << pinta(rotuloEmNegrito("Lbls_1", QStringLiteral(" Destino.:"), 120, 480, 1455, 11.25), marinho, branco);
     lblDestino = pinta(rotuloEmNegrito("lblDestino", QString(), 1560, 480, nome, 11.25), branco, preto);
     LstDados = lista();
-    ui::setGeometryTwips(*LstDados, 120, 1200, largura - 210, 4755);
+    cmdImprimir = botaoImprimir();
+    cmdVoltar = botaoVoltar();
+    const int imprimir = membro_.esquerdaImprimir;
+    dispoe({largura, 7095, 1200, largura - 210, 4755, imprimir, 6120, 975, 855, imprimir + 1080});
     for (const TituloDaLista& t : membro_.titulos) {
         const int i = int(Lbls.size());
         Lbls << pinta(tituloDeColuna(QStringLiteral("Lbls_%1").arg(i), QString::fromUtf8(t.texto), t.esquerda,
                                      t.largura, t.pontos),
                       i % 2 == 0 ? azul : verde, branco);
     }
-    cmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*cmdImprimir, membro_.esquerdaImprimir, 6120, 975, 855);
-    cmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*cmdVoltar, membro_.esquerdaImprimir + 1080, 6120, 975, 855);
 }
 
 RelEmbarqueCV::~RelEmbarqueCV() = default;

@@ -62,6 +62,8 @@ RelEmbarqueL::RelEmbarqueL(QWidget* parent)
     OptColeta->setChecked(true);
     LblProduto = rotulo("LblProduto", QStringLiteral("Local....:"), 240, 1725, 1095);
     TxtLocal = caixaDeCodigo("TxtLocal", 1320, 1680, 525);
+    exige({{TxtCliente, {64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")}},
+           {TxtLocal, {64, true, QStringLiteral("O campo referente ao local de coleta ou entrega não deve ficar vazio.")}}});
     CmdLocal = botaoDePesquisa("CmdLocal", 1950, 1680);
     lblDescLocal = descricao("lblDescLocal", 2370, 1725, 4215);
     criaDatas(datasDoLocal());
@@ -127,25 +129,6 @@ void RelEmbarqueL::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 void RelEmbarqueL::esvaziaLocal() {
     TxtLocal->clear();
     esvaziaDatas();
-}
-
-QWidget* RelEmbarqueL::criterioPendente() const {
-    if (TxtCliente->text().isEmpty()) return TxtCliente;
-    return TxtLocal->text().isEmpty() ? TxtLocal : nullptr;
-}
-
-bool RelEmbarqueL::criteriosAceitos() {
-    if (TxtCliente->text().isEmpty()) {
-        avisa({64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")});
-        TxtCliente->setFocus();
-        return false;
-    }
-    if (TxtLocal->text().isEmpty()) {
-        avisa({64, true, QStringLiteral("O campo referente ao local de coleta ou entrega não deve ficar vazio.")});
-        TxtLocal->setFocus();
-        return false;
-    }
-    return true;
 }
 
 // A document of the customer loaded or unloaded at the place, by the

@@ -59,8 +59,6 @@ Figuras figuras(const CamposDoDocumento& campos, const db::Recordset& linha) {
 
 RelEmbarqueLV::RelEmbarqueLV(const RelEmbarqueL& selecao, QWidget* parent)
     : SaidaRelatorio(configDoLocal(), parent), selecao_(selecao) {
-    ui::setWidthTwips(*this, 9735);
-    ui::setHeightTwips(*this, 6855);
     lblCli = rotulo(this, "lblCli", QStringLiteral(" Cliente......:"), 120, 120, 2040);
     LblCliente = rotulo(this, "LblCliente", QString(), 2160, 120, 7455);
     lblLoc = rotulo(this, "lblLoc", QString(), 120, 420, 2040);
@@ -77,11 +75,9 @@ RelEmbarqueLV::RelEmbarqueLV(const RelEmbarqueL& selecao, QWidget* parent)
         rotulo(this, t.nome, QString::fromUtf8(t.texto), 180 + t.coluna * 108, 780, 1300);
     lblLoc2 = findChild<ui::Label*>(QStringLiteral("lblLoc2"));
     LstEmb = lista();
-    ui::setGeometryTwips(*LstEmb, 120, 1080, 9495, 4530);
     cmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*cmdImprimir, 3600, 5820, 1215, 735);
     cmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*cmdVoltar, 4920, 5820, 1215, 735);
+    dispoe({9735, 6855, 1080, 9495, 4530, 3600, 5820, 1215, 735, 4920});
 }
 
 RelEmbarqueLV::~RelEmbarqueLV() = default;

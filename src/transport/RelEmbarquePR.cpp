@@ -58,6 +58,10 @@ RelEmbarquePR::RelEmbarquePR(Relatorio relatorio, QWidget* parent)
     periodoEmLinha(1800 + abaixo, lblPeriodo, lbla);
     posicionaBotoes(2520 + abaixo, {120, 2880, 5640});
     if (abaixo > 0) criaCliente();
+    std::vector<Exigido> exigidos{{TxtProduto, {64, true, QStringLiteral("O campo referente ao produto não deve ficar vazio.")},
+                                   [this] { return OptSel->isChecked(); }}};
+    if (TxtCliente) exigidos.insert(exigidos.begin(), {TxtCliente, {64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")}});
+    exige(std::move(exigidos));
     ui::chainTabOrder({OptTudo, OptSel, TxtProduto, txtInicial, txtFinal, CmdVideo, CmdLimpar, CmdFechar});
     mostraProduto(false);
 
@@ -135,23 +139,6 @@ void RelEmbarquePR::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 void RelEmbarquePR::mostraProduto(bool visivel) {
     for (QWidget* controle : std::initializer_list<QWidget*>{LblProduto, TxtProduto, LblDescProduto, CmdProduto})
         controle->setVisible(visivel);
-}
-
-QWidget* RelEmbarquePR::criterioPendente() const {
-    if (TxtCliente && TxtCliente->text().isEmpty()) return TxtCliente;
-    return OptSel->isChecked() && TxtProduto->text().isEmpty() ? TxtProduto : nullptr;
-}
-
-bool RelEmbarquePR::criteriosAceitos() {
-    if (TxtCliente && TxtCliente->text().isEmpty()) {
-        avisa({64, true, QStringLiteral("O campo referente a origem não deve ficar vazio.")});
-        TxtCliente->setFocus();
-        return false;
-    }
-    if (!criterioPendente()) return true;
-    avisa({64, true, QStringLiteral("O campo referente ao produto não deve ficar vazio.")});
-    TxtProduto->setFocus();
-    return false;
 }
 
 bool RelEmbarquePR::existe(const Periodo& periodo) {

@@ -6,7 +6,6 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
@@ -85,8 +84,6 @@ QString totalImpresso(const Somas& s, int largura) {
 
 RelEmbarquePRV::RelEmbarquePRV(Criterios criterios, QWidget* parent)
     : SaidaRelatorio(configDoProduto(!criterios.cliente.isEmpty()), parent), criterios_(std::move(criterios)) {
-    ui::setWidthTwips(*this, 11865);
-    ui::setHeightTwips(*this, 7110);
     // The customer's line above the product's, both within the room the product's had.
     const bool porCliente = !criterios_.cliente.isEmpty();
     if (porCliente) {
@@ -97,7 +94,9 @@ RelEmbarquePRV::RelEmbarquePRV(Criterios criterios, QWidget* parent)
     lblprod = rotuloEmNegrito("lblprod", QStringLiteral(" Produto.:"), 120, topoDoProduto, 1455, 11.25);
     LblProduto = rotuloEmNegrito("LblProduto", QString(), 1560, topoDoProduto, 10215, 11.25);
     LstEmb = lista();
-    ui::setGeometryTwips(*LstEmb, 120, 1200, 11655, 4755);
+    cmdImprimir = botaoImprimir();
+    cmdVoltar = botaoVoltar();
+    dispoe({11865, 7110, 1200, 11655, 4755, 4920, 6120, 975, 855, 6120});
     Label3 = tituloDeColuna("Label3", QStringLiteral("Data"), 120, 735, 9);
     Label4 = tituloDeColuna("Label4", QStringLiteral("Placa"), 840, 1065, 9);
     Label5 = tituloDeColuna("Label5", QStringLiteral("Nota Fiscal"), 1905, 1335, 9);
@@ -106,10 +105,6 @@ RelEmbarquePRV::RelEmbarquePRV(Criterios criterios, QWidget* parent)
     Label8 = tituloDeColuna("Label8", QStringLiteral("Valor"), 5490, 1350, 11.25);
     Label9 = tituloDeColuna("Label9", QStringLiteral("Coleta"), 6840, 2415, 11.25);
     Label10 = tituloDeColuna("Label10", QStringLiteral("Entrega"), 9240, 2535, 11.25);
-    cmdImprimir = botaoImprimir();
-    ui::setGeometryTwips(*cmdImprimir, 4920, 6120, 975, 855);
-    cmdVoltar = botaoVoltar();
-    ui::setGeometryTwips(*cmdVoltar, 6120, 6120, 975, 855);
 }
 
 RelEmbarquePRV::~RelEmbarquePRV() = default;

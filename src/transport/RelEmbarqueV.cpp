@@ -37,6 +37,7 @@ RelEmbarqueV::RelEmbarqueV(QWidget* parent)
     LblVeiculo = rotulo("LblVeiculo", QStringLiteral("Veículo..:"), 240, 765, 1095);
     TxtVeiculo = caixaDeCodigo("TxtVeiculo", 1320, 720, 880);
     TxtVeiculo->setMaxLength(7);
+    exige({{TxtVeiculo, {64, true, QStringLiteral("O campo referente ao veículo não deve ficar vazio.")}}});
     CmdCliente = botaoDePesquisa("CmdCliente", 2280, 720);
     LblDescVeiculo = descricao("LblDescVeiculo", 2760, 765, 3855);
     criaDatas(DatasComPivo85("TxtDataInicial", "TxtDataFinal"));
@@ -75,15 +76,6 @@ void RelEmbarqueV::Form_Load() {
     if (!abriu) return;
     centreOnScreen(0, 200);
     TxtVeiculo->setFocus();
-}
-
-QWidget* RelEmbarqueV::criterioPendente() const { return TxtVeiculo->text().isEmpty() ? TxtVeiculo : nullptr; }
-
-bool RelEmbarqueV::criteriosAceitos() {
-    if (!TxtVeiculo->text().isEmpty()) return true;
-    avisa({64, true, QStringLiteral("O campo referente ao veículo não deve ficar vazio.")});
-    TxtVeiculo->setFocus();
-    return false;
 }
 
 // A freight letter must bear the plate letter for letter; a waybill's plate
