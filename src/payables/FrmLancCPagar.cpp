@@ -59,6 +59,17 @@ ConfiguracaoJanela configuracao() {
     return c;
 }
 
+CabecalhoCP::Estilo estiloDoCabecalho() {
+    CabecalhoCP::Estilo e;
+    e.corDasLegendas = QColor(0, 0, 128);
+    e.dicaControle = QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial.");
+    e.maximoObservacao = 200;
+    e.dicaParcela = QStringLiteral("Informe a quantidade de parcelas para este título.");
+    e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário para seleção ou visualização de datas.");
+    e.dicaNasDatas = true;
+    return e;
+}
+
 QFrame* linha(QWidget* pai, QFrame::Shape forma) {
     auto* l = new QFrame(pai);
     l->setFrameShape(forma);
@@ -92,7 +103,8 @@ BotoesDoEstado botoesDo(EstadoCPagar estado) {
 
 }  // namespace
 
-FrmLancCPagar::FrmLancCPagar(QWidget* parent) : RegistroBase(configuracao(), parent) {
+FrmLancCPagar::FrmLancCPagar(QWidget* parent)
+    : RegistroBase(configuracao(), parent), Cabecalho(new CabecalhoCP(*this, estiloDoCabecalho())) {
     Frame1->hide();
     criaTitulo();
     criaBaixa();
@@ -170,82 +182,38 @@ std::pair<ui::MaskEdBox*, ui::Label*> FrmLancCPagar::dataEm(const char* nome, co
 }
 
 void FrmLancCPagar::criaTitulo() {
-    const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
-
-    LblControle = legenda("LblControle", QStringLiteral("Controle.......:"), Legenda, LinhaTitulo[0], 1560);
-    TxtControle = caixaEm("TxtControle", 5,
-                          QStringLiteral("Digite o código de controle ou pressione <Enter> para número sequencial."),
-                          Campo, LinhaTitulo[0], 735);
-    CmdControle = botaoEm("CmdControle", QString(), 2640, LinhaTitulo[0]);
-
-    std::tie(LblEmpresa, TxtEmpresa, CmdEmpresa, LblDescEmpresa) =
-        codigoEm({"LblEmpresa", "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa"}, QStringLiteral("Empresa........:"), 3,
-                 Legenda, 1560, Campo, 495, LinhaTitulo[1]);
-
-    LblDocumento = legenda("LblDocumento", QStringLiteral("Documento nº...:"), Legenda, LinhaTitulo[2], 1560);
-    TxtDocumento =
-        caixaEm("TxtDocumento", 10, QStringLiteral("Digite aqui o número do documento."), Campo, LinhaTitulo[2], 1335);
-    TxtDocumento->setAlignment(Qt::AlignRight);
-    TxtDocumento->setDiscardLeadingSpace(true);
-    CmdGeraCodigo2 = botaoEm("CmdGeraCodigo2", QString(), 3240, LinhaTitulo[2]);
-    CmdGeraCodigo2->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
-    std::tie(LblTipoDoc, TxTTipoDoc, CmdTipoDoc, LblDescTipoDoc) =
-        codigoEm({"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, QStringLiteral("Tipo Doc.:"), 3, 3840,
-                 1000, 4860, 495, LinhaTitulo[2]);
-
-    std::tie(LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor) =
-        codigoEm({"LblFornecedor", "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor"},
-                 QStringLiteral("Fornecedor.....:"), 5, Legenda, 1560, Campo, 735, LinhaTitulo[3]);
-
-    std::tie(lblGrupo, TxTGrupo, CmdGrupo, LblDescGrupo) =
-        codigoEm({"lblGrupo", "TxTGrupo", "CmdGrupo", "LblDescGrupo"}, QStringLiteral("Conta..........:"), 4, Legenda,
-                 1560, Campo, 615, LinhaTitulo[4]);
-
-    std::tie(LblAutoriza, TxtAutoriza, CmdAutoriza, LblDescAutoriza) =
-        codigoEm({"LblAutoriza", "TxtAutoriza", "CmdAutoriza", "LblDescAutoriza"}, QStringLiteral("Autoriza Compra:"),
-                 3, Legenda, 1560, Campo, 495, LinhaTitulo[5]);
-
-    LblObservacao = legenda("LblObservacao", QStringLiteral("Observação.....:"), Legenda, LinhaTitulo[6], 1560);
-    TxtObservacao =
-        caixaEm("TxtObservacao", 200, QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo,
-                LinhaTitulo[6], 7680);
-    TxtObservacao->setDiscardLeadingSpace(true);
-
-    LblEmissao = legenda("LblEmissao", QStringLiteral("Emissão...:"), Legenda, LinhaTitulo[7], 1100);
-    std::tie(TxtEmissao, MovEmissao) =
-        dataEm("TxtEmissao", "MovEmissao", QStringLiteral("Digite aqui a data de emissão do documento."), 1380,
-               LinhaTitulo[7]);
-    CmdEmissao = botaoEm("CmdEmissao", QStringLiteral("Abre um calendário para seleção ou visualização de datas."),
-                         2640, LinhaTitulo[7]);
-    LblData = legenda("LblData", QStringLiteral("Processamento:"), 3120, LinhaTitulo[7], 1400);
-    std::tie(TxtData, MovData) =
-        dataEm("TxtData", "MovData", QStringLiteral("Digite aqui a data de processamento do documento."), 4560,
-               LinhaTitulo[7]);
-    CmdData = botaoEm("CmdData", calendario, 5820, LinhaTitulo[7]);
-    LblParcela = legenda("LblParcela", QStringLiteral("Qtd. de Parcelas...:"), 6300, LinhaTitulo[7], 2160);
-    TxtParcela = caixaEm("TxtParcela", 2, QStringLiteral("Informe a quantidade de parcelas para este título."), 8520,
-                         LinhaTitulo[7], 375);
-    TxtParcela->setAlignment(Qt::AlignCenter);
-    TxtParcela->setText(QStringLiteral("01"));
-
-    LblVencimento = legenda("LblVencimento", QStringLiteral("Vencimento:"), Legenda, LinhaTitulo[8], 1100);
-    std::tie(TxtVencimento, MovVencimento) =
-        dataEm("TxtVencimento", "MovVencimento", QStringLiteral("Digite aqui a data de vencimento do documento."), 1380,
-               LinhaTitulo[8]);
-    CmdVencimento = botaoEm("CmdVencimento", calendario, 2640, LinhaTitulo[8]);
-    LblQtdParcelas =
-        legenda("LblQtdParcelas", QStringLiteral("Qtd. Dias p/ demais Parcelas:"), 3120, LinhaTitulo[8], 2900);
-    TxtQtdParcelas =
-        caixaEm("TxtQtdParcelas", 2, QStringLiteral("Informe a qtd. de dias p/ vencimento das demais parcelas."), 6060,
-                LinhaTitulo[8], 375);
-    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
-    TxtQtdParcelas->setText(QStringLiteral("30"));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    LblValor = legenda("LblValor", QStringLiteral("Valor...:"), 6600, LinhaTitulo[8], 900);
-    TxtValor = caixaEm("TxtValor", 10, QStringLiteral("Digite aqui o valor do documento."), 7560, LinhaTitulo[8], 1335);
-    TxtValor->setAlignment(Qt::AlignRight);
+    CabecalhoCP& c = *Cabecalho;
+    LblControle = c.criaControle("LblControle", LinhaTitulo[0]);
+    CmdControle = c.pesquisa("CmdControle", QString(), 2640, LinhaTitulo[0]);
+    // A code's row under the captions' and boxes' columns.
+    auto codigo = [&c](CabecalhoCP::NomesDoCodigo nomes, const char* texto, int maximo, int largura, int topo,
+                       ui::Label*& legenda, ui::TextBox*& caixa, ui::CommandButton*& botao, ui::Label*& descricao) {
+        const CabecalhoCP::Codigo linha = c.codigo(nomes, texto, maximo, Legenda, 1560, Campo, largura, topo);
+        std::tie(legenda, caixa, botao, descricao) = std::tie(linha.legenda, linha.caixa, linha.botao, linha.descricao);
+    };
+    codigo({"LblEmpresa", "TxtEmpresa", "CmdEmpresa", "LblDescEmpresa"}, "Empresa........:", 3, 495, LinhaTitulo[1],
+           LblEmpresa, TxtEmpresa, CmdEmpresa, LblDescEmpresa);
+    const CabecalhoCP::Documento documento =
+        c.criaDocumento("LblDocumento", {"LblTipoDoc", "TxTTipoDoc", "CmdTipoDoc", "LblDescTipoDoc"}, LinhaTitulo[2]);
+    LblDocumento = documento.legenda;
+    std::tie(LblTipoDoc, CmdTipoDoc) = std::tie(documento.tipo.legenda, documento.tipo.botao);
+    codigo({"LblFornecedor", "TxtFornecedor", "CmdFornecedor", "LblDescFornecedor"}, "Fornecedor.....:", 5, 735,
+           LinhaTitulo[3], LblFornecedor, TxtFornecedor, CmdFornecedor, LblDescFornecedor);
+    codigo({"lblGrupo", "TxTGrupo", "CmdGrupo", "LblDescGrupo"}, "Conta..........:", 4, 615, LinhaTitulo[4], lblGrupo,
+           TxTGrupo, CmdGrupo, LblDescGrupo);
+    codigo({"LblAutoriza", "TxtAutoriza", "CmdAutoriza", "LblDescAutoriza"}, "Autoriza Compra:", 3, 495, LinhaTitulo[5],
+           LblAutoriza, TxtAutoriza, CmdAutoriza, LblDescAutoriza);
+    LblObservacao = c.criaObservacao("LblObservacao", LinhaTitulo[6]);
+    const CabecalhoCP::Datas datas =
+        c.criaDatasEValor({{"LblEmissao", "LblData", "LblParcela", "LblVencimento", "LblValor"},
+                           {"CmdEmissao", "CmdData", "CmdVencimento"},
+                           {"MovEmissao", "MovData", "MovVencimento"}},
+                          LinhaTitulo[7], LinhaTitulo[8]);
+    std::tie(LblEmissao, LblData, LblParcela, LblVencimento, LblValor) =
+        std::tie(datas.legendas[0], datas.legendas[1], datas.legendas[2], datas.legendas[3], datas.legendas[4]);
+    std::tie(CmdEmissao, CmdData, CmdVencimento) =
+        std::tie(datas.calendarios[0], datas.calendarios[1], datas.calendarios[2]);
+    std::tie(MovEmissao, MovData, MovVencimento) = std::tie(datas.bordas[0], datas.bordas[1], datas.bordas[2]);
 }
 
 void FrmLancCPagar::criaBaixa() {
@@ -642,13 +610,7 @@ void FrmLancCPagar::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // ---- what the instalment grid reads ---------------------------------------------
 
-TituloParcelado FrmLancCPagar::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
-            LblDescAutoriza->text(), TxtObservacao->text()};
-}
+TituloParcelado FrmLancCPagar::tituloParcelado() const { return Cabecalho->tituloParcelado(); }
 
 QLabel* FrmLancCPagar::linhaDeDicas() const { return Mensagem; }
 

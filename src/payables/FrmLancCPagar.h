@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payables/CabecalhoCP.h"
 #include "registries/CaixaDeRegistro.h"
 #include "registries/ColunasDoRegistro.h"
 #include "payables/ParcelasCP.h"
@@ -43,53 +44,54 @@ public:
     explicit FrmLancCPagar(QWidget* parent = nullptr);
     ~FrmLancCPagar() override;
 
-    // ---- the title -----------------------------------------------------------
+    // ---- the title: its boxes are held by the part at the window's top ---------
+    CabecalhoCP* const Cabecalho;
     ui::Label* LblControle;
-    ui::TextBox* TxtControle;
+    ui::TextBox*& TxtControle = Cabecalho->TxtControle;
     ui::CommandButton* CmdControle;
     ui::Label* LblEmpresa;
-    ui::TextBox* TxtEmpresa;
+    ui::TextBox*& TxtEmpresa = Cabecalho->TxtEmpresa;
     ui::CommandButton* CmdEmpresa;
-    ui::Label* LblDescEmpresa;
+    ui::Label*& LblDescEmpresa = Cabecalho->LblDescEmpresa;
     ui::Label* LblDocumento;
-    ui::TextBox* TxtDocumento;
-    ui::CommandButton* CmdGeraCodigo2;
+    ui::TextBox*& TxtDocumento = Cabecalho->TxtDocumento;
+    ui::CommandButton*& CmdGeraCodigo2 = Cabecalho->CmdGeraCodigo2;
     ui::Label* LblTipoDoc;
-    ui::TextBox* TxTTipoDoc;
+    ui::TextBox*& TxTTipoDoc = Cabecalho->TxTTipoDoc;
     ui::CommandButton* CmdTipoDoc;
-    ui::Label* LblDescTipoDoc;
+    ui::Label*& LblDescTipoDoc = Cabecalho->LblDescTipoDoc;
     ui::Label* LblFornecedor;
-    ui::TextBox* TxtFornecedor;
+    ui::TextBox*& TxtFornecedor = Cabecalho->TxtFornecedor;
     ui::CommandButton* CmdFornecedor;
-    ui::Label* LblDescFornecedor;
+    ui::Label*& LblDescFornecedor = Cabecalho->LblDescFornecedor;
     ui::Label* lblGrupo;
-    ui::TextBox* TxTGrupo;
+    ui::TextBox*& TxTGrupo = Cabecalho->TxTGrupo;
     ui::CommandButton* CmdGrupo;
-    ui::Label* LblDescGrupo;
+    ui::Label*& LblDescGrupo = Cabecalho->LblDescGrupo;
     ui::Label* LblAutoriza;
-    ui::TextBox* TxtAutoriza;
+    ui::TextBox*& TxtAutoriza = Cabecalho->TxtAutoriza;
     ui::CommandButton* CmdAutoriza;
-    ui::Label* LblDescAutoriza;
+    ui::Label*& LblDescAutoriza = Cabecalho->LblDescAutoriza;
     ui::Label* LblObservacao;
-    ui::TextBox* TxtObservacao;
+    ui::TextBox*& TxtObservacao = Cabecalho->TxtObservacao;
     ui::Label* LblEmissao;
-    ui::MaskEdBox* TxtEmissao;
+    ui::MaskEdBox*& TxtEmissao = Cabecalho->TxtEmissao;
     ui::CommandButton* CmdEmissao;
     ui::Label* MovEmissao;
     ui::Label* LblData;
-    ui::MaskEdBox* TxtData;
+    ui::MaskEdBox*& TxtData = Cabecalho->TxtData;
     ui::CommandButton* CmdData;
     ui::Label* MovData;
     ui::Label* LblParcela;
-    ui::TextBox* TxtParcela;
+    ui::TextBox*& TxtParcela = Cabecalho->TxtParcela;
     ui::Label* LblVencimento;
-    ui::MaskEdBox* TxtVencimento;
+    ui::MaskEdBox*& TxtVencimento = Cabecalho->TxtVencimento;
     ui::CommandButton* CmdVencimento;
     ui::Label* MovVencimento;
-    ui::Label* LblQtdParcelas;
-    ui::TextBox* TxtQtdParcelas;
+    ui::Label*& LblQtdParcelas = Cabecalho->LblQtdParcelas;
+    ui::TextBox*& TxtQtdParcelas = Cabecalho->TxtQtdParcelas;
     ui::Label* LblValor;
-    ui::TextBox* TxtValor;
+    ui::TextBox*& TxtValor = Cabecalho->TxtValor;
 
     // ---- the settlement ------------------------------------------------------
     ui::Label* LblPagamento;

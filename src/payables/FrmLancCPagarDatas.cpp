@@ -53,5 +53,4 @@ void FrmLancCPagar::ligaDatasETextos() {
         keyAscii = 0;
         focaPrimeiro({TxtEmissao, CmdMudarGrupo});
     });
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
 }

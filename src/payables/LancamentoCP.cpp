@@ -14,17 +14,30 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
-namespace {
+#include <tuple>
 
-// Descriptions run up to the command column.
-constexpr int FimDaDescricao = 9540;
+namespace {
 
 const QString Zero = QStringLiteral("0,00");
 
 }  // namespace
 
+namespace {
+
+CabecalhoCP::Estilo estiloDoLancamento() {
+    CabecalhoCP::Estilo e;
+    e.dicaControle = QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória.");
+    e.maximoObservacao = 60;
+    e.dicaParcela = QStringLiteral("Informe a qtd. de parcelas para este título.");
+    e.dicaCalendarioEmissao = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
+    e.dicaNasDatas = false;
+    return e;
+}
+
+}  // namespace
+
 LancamentoCP::LancamentoCP(ConfiguracaoJanela configuracao, QWidget* parent)
-    : RegistroBase(std::move(configuracao), parent) {}
+    : RegistroBase(std::move(configuracao), parent), Cabecalho(new CabecalhoCP(*this, estiloDoLancamento())) {}
 
 LancamentoCP::~LancamentoCP() = default;
 
@@ -47,95 +60,29 @@ void LancamentoCP::centraNaTela() {
 
 // ---- the rows ------------------------------------------------------------------------------
 
-ui::Label* LancamentoCP::criaLegenda(const char* texto, int esquerda, int topo, int largura) {
-    return criaRotulo(this, QString::fromUtf8(texto), esquerda, topo + 30, largura);
-}
-
 LancamentoCP::Codigo LancamentoCP::criaCodigo(const char* rotulo, std::array<const char*, 3> nomes, int maximo,
                                               int esquerdaLegenda, int larguraLegenda, int esquerda, int largura,
                                               int topo) {
-    criaLegenda(rotulo, esquerdaLegenda, topo, larguraLegenda);
-    Codigo c;
-    c.caixa = criaCaixa(this, QString::fromLatin1(nomes[0]), maximo, QString(), esquerda, topo, largura);
-    c.botao = criaBotaoPesquisa(this, QString::fromLatin1(nomes[1]), QString(), esquerda + largura + 45, topo);
-    const int esquerdaDescricao = esquerda + largura + 465;
-    c.descricao = criaRotuloDeDados(this, QString::fromLatin1(nomes[2]), esquerdaDescricao, topo,
-                                    FimDaDescricao - esquerdaDescricao);
-    return c;
+    return Cabecalho->codigo({nullptr, nomes[0], nomes[1], nomes[2]}, rotulo, maximo, esquerdaLegenda, larguraLegenda,
+                             esquerda, largura, topo);
 }
 
-void LancamentoCP::criaControle(int topo) {
-    criaLegenda("Controle.......:", Legenda, topo, 1560);
-    TxtControle = criaCaixa(this, QStringLiteral("TxtControle"), 5,
-                            QStringLiteral("Digite o codigo de controle ou Pressione <Enter> p/ sequencia aleatória."),
-                            Campo, topo, 735);
-}
+void LancamentoCP::criaControle(int topo) { Cabecalho->criaControle(nullptr, topo); }
 
 void LancamentoCP::criaDocumento(int topo) {
-    criaLegenda("Documento nº...:", Legenda, topo, 1560);
-    TxtDocumento = criaCaixa(this, QStringLiteral("TxtDocumento"), 10,
-                             QStringLiteral("Digite aqui o número do documento."), Campo, topo, 1335);
-    TxtDocumento->setAlignment(Qt::AlignRight);
-    TxtDocumento->setDiscardLeadingSpace(true);
-    CmdGeraCodigo2 = criaBotaoPesquisa(this, QStringLiteral("CmdGeraCodigo2"), QString(), 3240, topo);
-    CmdGeraCodigo2->setText(QStringLiteral("&N#"));
-    CmdGeraCodigo2->setFixedWidth(ui::twipsToPixels(495));
-    const Codigo c = criaCodigo("Tipo Doc.:", {"TxTTipoDoc", "CmdPesquisa2", "LblDescTipoDoc"}, 3, 3840, 1000, 4860,
-                                495, topo);
-    std::tie(TxTTipoDoc, CmdPesquisa2, LblDescTipoDoc) = std::tie(c.caixa, c.botao, c.descricao);
+    CmdPesquisa2 = Cabecalho->criaDocumento(nullptr, {nullptr, "TxTTipoDoc", "CmdPesquisa2", "LblDescTipoDoc"}, topo)
+                       .tipo.botao;
 }
 
-void LancamentoCP::criaObservacao(int topo) {
-    criaLegenda("Observação.....:", Legenda, topo, 1560);
-    TxtObservacao = criaCaixa(this, QStringLiteral("TxtObservacao"), 60,
-                              QStringLiteral("Digite aqui quaisquer informações sobre o lançamento."), Campo, topo,
-                              FimDaDescricao - Campo);
-    TxtObservacao->setDiscardLeadingSpace(true);
-    TxtObservacao->setCaseMode(ui::TextBox::CaseMode::Proper);
-}
+void LancamentoCP::criaObservacao(int topo) { Cabecalho->criaObservacao(nullptr, topo); }
 
 void LancamentoCP::criaDatasEValor(int linhaDatas, int linhaVencimento) {
-    auto caixa = [this](const char* nome, int maximo, const char* dica, int esquerda, int topo, int largura) {
-        return criaCaixa(this, QString::fromLatin1(nome), maximo, QString::fromUtf8(dica), esquerda, topo, largura);
-    };
-    // A date box with the hover area around it that carries its hint.
-    auto data = [this](const char* nome, const char* borda, const char* dica, int esquerda, int topo,
-                       ui::MaskEdBox*& caixa, ui::Label*& rotulo) {
-        caixa = criaMascara(this, QString::fromLatin1(nome), QStringLiteral("##/##/####"), esquerda, topo, 1215);
-        rotulo = new ui::Label(this);
-        rotulo->setObjectName(QString::fromLatin1(borda));
-        ui::setHint(*rotulo, QString::fromUtf8(dica));
-        ui::setGeometryTwips(*rotulo, esquerda - 60, topo - 60, 1215 + 120, 315 + 120);
-        rotulo->lower();
-    };
-    const QString calendario = QStringLiteral("Abre um calendário p/ seleção ou visualização de datas.");
-
-    criaLegenda("Emissão...:", Legenda, linhaDatas, 1100);
-    data("TxtEmissao", "Label18", "Digite aqui a data de emissão do documento.", 1380, linhaDatas, TxtEmissao, Label18);
-    CmdCalendario1 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario1"), calendario, 2640, linhaDatas);
-    criaLegenda("Processamento:", 3120, linhaDatas, 1400);
-    data("TxtData", "Label12", "Digite aqui a data de processamento do documento.", 4560, linhaDatas, TxtData, Label12);
-    CmdCalendario2 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario2"), calendario, 5820, linhaDatas);
-    criaLegenda("Qtd. de Parcelas...:", 6300, linhaDatas, 2160);
-    TxtParcela = caixa("TxtParcela", 2, "Informe a qtd. de parcelas para este título.", 8520, linhaDatas, 375);
-    TxtParcela->setAlignment(Qt::AlignCenter);
-    TxtParcela->setText(QStringLiteral("01"));
-
-    criaLegenda("Vencimento:", Legenda, linhaVencimento, 1100);
-    data("TxtVencimento", "Label19", "Digite aqui a data de vencimento do documento.", 1380, linhaVencimento,
-         TxtVencimento, Label19);
-    CmdCalendario3 = criaBotaoPesquisa(this, QStringLiteral("CmdCalendario3"), calendario, 2640, linhaVencimento);
-    LblQtdParcelas = criaLegenda("Qtd. Dias p/ demais Parcelas:", 3120, linhaVencimento, 2900);
-    LblQtdParcelas->setObjectName(QStringLiteral("LblQtdParcelas"));
-    TxtQtdParcelas = caixa("TxtQtdParcelas", 2, "Informe a qtd. de dias p/ vencimento das demais parcelas.", 6060,
-                           linhaVencimento, 375);
-    TxtQtdParcelas->setAlignment(Qt::AlignCenter);
-    TxtQtdParcelas->setText(QStringLiteral("30"));
-    LblQtdParcelas->hide();
-    TxtQtdParcelas->hide();
-    criaLegenda("Valor...:", 6600, linhaVencimento, 900);
-    TxtValor = caixa("TxtValor", 10, "Digite aqui o valor do documento.", 7560, linhaVencimento, 1335);
-    TxtValor->setAlignment(Qt::AlignRight);
+    const CabecalhoCP::Datas d = Cabecalho->criaDatasEValor(
+        {{}, {"CmdCalendario1", "CmdCalendario2", "CmdCalendario3"}, {"Label18", "Label12", "Label19"}}, linhaDatas,
+        linhaVencimento);
+    std::tie(CmdCalendario1, CmdCalendario2, CmdCalendario3) =
+        std::tie(d.calendarios[0], d.calendarios[1], d.calendarios[2]);
+    std::tie(Label18, Label12, Label19) = std::tie(d.bordas[0], d.bordas[1], d.bordas[2]);
 }
 
 // ---- wiring ----------------------------------------------------------------------------------
@@ -235,12 +182,6 @@ void LancamentoCP::CmdGeraCodigo2_Click() {
 
 // ---- what the instalment grid reads --------------------------------------------------------------
 
-TituloParcelado LancamentoCP::tituloParcelado() const {
-    return {TxtParcela->text(),      TxtQtdParcelas->text(), TxtVencimento->text(),     TxtValor->text(),
-            TxtDocumento->text(),    TxtEmpresa->text(),     LblDescEmpresa->text(),    TxTTipoDoc->text(),
-            LblDescTipoDoc->text(),  TxtFornecedor->text(),  LblDescFornecedor->text(), TxTGrupo->text(),
-            LblDescGrupo->text(),    TxtEmissao->text(),     TxtData->text(),           TxtAutoriza->text(),
-            LblDescAutoriza->text(), TxtObservacao->text()};
-}
+TituloParcelado LancamentoCP::tituloParcelado() const { return Cabecalho->tituloParcelado(); }
 
 QLabel* LancamentoCP::linhaDeDicas() const { return Mensagem; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payables/CabecalhoCP.h"
 #include "payables/ParcelasCP.h"
 #include "payables/TituloCP.h"
 #include "platform/db/Recordset.h"
@@ -25,38 +26,40 @@ class LancamentoCP : public RegistroBase, public ChamadorParcelasCP {
 public:
     ~LancamentoCP() override;
 
-    ui::TextBox* TxtControle = nullptr;
-    ui::TextBox* TxtEmpresa = nullptr;
+    // The title's boxes, held by the part at the window's top.
+    CabecalhoCP* const Cabecalho;
+    ui::TextBox*& TxtControle = Cabecalho->TxtControle;
+    ui::TextBox*& TxtEmpresa = Cabecalho->TxtEmpresa;
     ui::CommandButton* CmdPesquisa1 = nullptr;
-    ui::Label* LblDescEmpresa = nullptr;
-    ui::TextBox* TxtDocumento = nullptr;
-    ui::CommandButton* CmdGeraCodigo2 = nullptr;
-    ui::TextBox* TxTTipoDoc = nullptr;
+    ui::Label*& LblDescEmpresa = Cabecalho->LblDescEmpresa;
+    ui::TextBox*& TxtDocumento = Cabecalho->TxtDocumento;
+    ui::CommandButton*& CmdGeraCodigo2 = Cabecalho->CmdGeraCodigo2;
+    ui::TextBox*& TxTTipoDoc = Cabecalho->TxTTipoDoc;
     ui::CommandButton* CmdPesquisa2 = nullptr;
-    ui::Label* LblDescTipoDoc = nullptr;
-    ui::TextBox* TxtFornecedor = nullptr;
+    ui::Label*& LblDescTipoDoc = Cabecalho->LblDescTipoDoc;
+    ui::TextBox*& TxtFornecedor = Cabecalho->TxtFornecedor;
     ui::CommandButton* CmdPesquisa3 = nullptr;
-    ui::Label* LblDescFornecedor = nullptr;
-    ui::TextBox* TxTGrupo = nullptr;
+    ui::Label*& LblDescFornecedor = Cabecalho->LblDescFornecedor;
+    ui::TextBox*& TxTGrupo = Cabecalho->TxTGrupo;
     ui::CommandButton* CmdPesquisa4 = nullptr;
-    ui::Label* LblDescGrupo = nullptr;
-    ui::TextBox* TxtAutoriza = nullptr;
+    ui::Label*& LblDescGrupo = Cabecalho->LblDescGrupo;
+    ui::TextBox*& TxtAutoriza = Cabecalho->TxtAutoriza;
     ui::CommandButton* CmdPesquisa7 = nullptr;
-    ui::Label* LblDescAutoriza = nullptr;
-    ui::TextBox* TxtObservacao = nullptr;
-    ui::MaskEdBox* TxtEmissao = nullptr;
+    ui::Label*& LblDescAutoriza = Cabecalho->LblDescAutoriza;
+    ui::TextBox*& TxtObservacao = Cabecalho->TxtObservacao;
+    ui::MaskEdBox*& TxtEmissao = Cabecalho->TxtEmissao;
     ui::CommandButton* CmdCalendario1 = nullptr;
     ui::Label* Label18 = nullptr;
-    ui::MaskEdBox* TxtData = nullptr;
+    ui::MaskEdBox*& TxtData = Cabecalho->TxtData;
     ui::CommandButton* CmdCalendario2 = nullptr;
     ui::Label* Label12 = nullptr;
-    ui::TextBox* TxtParcela = nullptr;
-    ui::MaskEdBox* TxtVencimento = nullptr;
+    ui::TextBox*& TxtParcela = Cabecalho->TxtParcela;
+    ui::MaskEdBox*& TxtVencimento = Cabecalho->TxtVencimento;
     ui::CommandButton* CmdCalendario3 = nullptr;
     ui::Label* Label19 = nullptr;
-    ui::Label* LblQtdParcelas = nullptr;
-    ui::TextBox* TxtQtdParcelas = nullptr;
-    ui::TextBox* TxtValor = nullptr;
+    ui::Label*& LblQtdParcelas = Cabecalho->LblQtdParcelas;
+    ui::TextBox*& TxtQtdParcelas = Cabecalho->TxtQtdParcelas;
+    ui::TextBox*& TxtValor = Cabecalho->TxtValor;
 
     std::unique_ptr<CaixaDeRegistro> Empresa, TipoDoc, Fornecedor, Grupo, Autoriza;
 
@@ -73,8 +76,8 @@ protected:
     // What the windows that type a title share: their width, the columns
     // where their captions and boxes start, and the empty date.
     static constexpr int Largura = 10875;
-    static constexpr int Legenda = 240;
-    static constexpr int Campo = 1860;
+    static constexpr int Legenda = CabecalhoCP::Legenda;
+    static constexpr int Campo = CabecalhoCP::Campo;
     static const QString DataVazia;
     // The frame of such a window: its name, caption and height, the hints
     // of the window and of its close button.
@@ -84,14 +87,9 @@ protected:
 
     // A registry code's row: caption, box, lookup button and the
     // description up to the command column. `nomes`: box, button, label.
-    struct Codigo {
-        ui::TextBox* caixa;
-        ui::CommandButton* botao;
-        ui::Label* descricao;
-    };
+    using Codigo = CabecalhoCP::Codigo;
     Codigo criaCodigo(const char* rotulo, std::array<const char*, 3> nomes, int maximo, int esquerdaLegenda,
                       int larguraLegenda, int esquerda, int largura, int topo);
-    ui::Label* criaLegenda(const char* texto, int esquerda, int topo, int largura);
     void criaControle(int topo);
     // The document with its number button, and the document type beside it.
     void criaDocumento(int topo);

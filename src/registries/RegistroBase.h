@@ -123,6 +123,7 @@ protected:
     friend class CaixasContaBancaria;
     friend class LinhasDoLancamento;
     friend class QuadroDeLancamento;
+    friend class CabecalhoCP;
 
     RegistroBase(ConfiguracaoJanela configuracao, QWidget* parent);
 

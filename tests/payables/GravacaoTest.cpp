@@ -118,26 +118,26 @@ TEST_F(Gravacao, ALedgerRowThatCannotBeWrittenLeavesNoTitleAndTheFieldsOnScreen)
 
 TEST_F(Gravacao, MissingFieldsAreRefusedOneByOneInTheirOrder) {
     struct Caso {
-        ui::TextBox* FrmLancCPagar::*campo;
+        ui::TextBox* CabecalhoCP::*campo;
         const char* vazio;
         const char* mensagem;
     };
     const Caso casos[] = {
-        {&FrmLancCPagar::TxtEmpresa, "", "O campo referente à empresa não deve ficar vazio."},
-        {&FrmLancCPagar::TxtDocumento, "", "O campo referente ao número do documento não deve ficar vazio."},
-        {&FrmLancCPagar::TxtValor, "0,00", "O campo referente ao valor não pode ser zerado."},
-        {&FrmLancCPagar::TxtAutoriza, "", "O campo referente ao autorizador da compra não deve ficar vazio."},
+        {&CabecalhoCP::TxtEmpresa, "", "O campo referente à empresa não deve ficar vazio."},
+        {&CabecalhoCP::TxtDocumento, "", "O campo referente ao número do documento não deve ficar vazio."},
+        {&CabecalhoCP::TxtValor, "0,00", "O campo referente ao valor não pode ser zerado."},
+        {&CabecalhoCP::TxtAutoriza, "", "O campo referente ao autorizador da compra não deve ficar vazio."},
     };
     abre();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
         preenche();
-        (janela.*c.campo)->setText(QString::fromUtf8(c.vazio));
+        (janela.Cabecalho->*c.campo)->setText(QString::fromUtf8(c.vazio));
         janela.CmdGravar_Click();
         ASSERT_FALSE(mesa.messages().empty());
         EXPECT_EQ(mesa.messages().back().text, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(mesa.messages().back().style, 64);
-        EXPECT_EQ(QApplication::focusWidget(), janela.*c.campo);
+        EXPECT_EQ(QApplication::focusWidget(), janela.Cabecalho->*c.campo);
     }
     preenche();
     janela.TxtVencimento->setText("__/__/____");

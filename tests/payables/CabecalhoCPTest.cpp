@@ -1,0 +1,125 @@
+#include "payables/CabecalhoCP.h"
+#include "payables/FrmLancCPDireto.h"
+#include "payables/FrmLancCPagar.h"
+#include "payables/FrmLancCPagarS.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The three windows that type a title, each with the header part it holds.
+struct Cabecalhos {
+    std::unique_ptr<FrmLancCPagar> cpagar = std::make_unique<FrmLancCPagar>();
+    std::unique_ptr<FrmLancCPagarS> cpagarS = std::make_unique<FrmLancCPagarS>();
+    std::unique_ptr<FrmLancCPDireto> direto = std::make_unique<FrmLancCPDireto>();
+    std::vector<std::pair<const char*, const CabecalhoCP*>> todos() const {
+        return {{"FrmLancCPagar", cpagar->Cabecalho},
+                {"FrmLancCPagarS", cpagarS->Cabecalho},
+                {"FrmLancCPDireto", direto->Cabecalho}};
+    }
+};
+
+}  // namespace
+
+// The part is a widget of its own: a control outside it would be cut off,
+// a hidden one too once it is shown (the days between instalments).
+TEST(CabecalhoCP, EveryControlOfTheHeaderLiesInsideThePartInEveryWindow) {
+    const Cabecalhos janelas;
+    for (const auto& [janela, cabecalho] : janelas.todos()) {
+        SCOPED_TRACE(janela);
+        EXPECT_EQ(cabecalho->pos(), QPoint(0, 0));
+        const QList<QWidget*> controles = cabecalho->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_GT(controles.size(), 30);
+        for (const QWidget* controle : controles) {
+            SCOPED_TRACE(controle->objectName().toStdString() + " " + controle->metaObject()->className());
+            EXPECT_TRUE(cabecalho->rect().contains(controle->geometry()));
+        }
+    }
+}
+
+// The header and the window name the same boxes: the window's handlers and
+// field table act on what the user sees.
+TEST(CabecalhoCP, TheWindowsBoxesAreTheHeadersBoxes) {
+    const Cabecalhos janelas;
+    const FrmLancCPagar& cpagar = *janelas.cpagar;
+    const FrmLancCPagarS& cpagarS = *janelas.cpagarS;
+    for (const auto& [janela, cabecalho] : janelas.todos()) {
+        SCOPED_TRACE(janela);
+        for (const char* nome : {"TxtControle", "TxtEmpresa", "LblDescEmpresa", "TxtDocumento", "CmdGeraCodigo2",
+                                 "TxTTipoDoc", "LblDescTipoDoc", "TxtFornecedor", "LblDescFornecedor", "TxTGrupo",
+                                 "LblDescGrupo", "TxtAutoriza", "LblDescAutoriza", "TxtObservacao", "TxtEmissao",
+                                 "TxtData", "TxtParcela", "TxtVencimento", "LblQtdParcelas", "TxtQtdParcelas",
+                                 "TxtValor"})
+            EXPECT_EQ(cabecalho->findChildren<QWidget*>(QString::fromLatin1(nome)).size(), 1) << nome;
+    }
+    EXPECT_EQ(cpagar.TxtValor, cpagar.Cabecalho->TxtValor);
+    EXPECT_EQ(cpagar.TxtEmissao, cpagar.Cabecalho->TxtEmissao);
+    EXPECT_EQ(cpagarS.TxtValor, cpagarS.Cabecalho->TxtValor);
+    EXPECT_EQ(cpagarS.TxtSubGrupo->parentWidget(), cpagarS.Cabecalho);
+}
+
+// Each window names its captions, lookups and calendars as it calls them.
+TEST(CabecalhoCP, EachWindowNamesItsOwnLookupsAndCalendars) {
+    const Cabecalhos janelas;
+    const struct {
+        const CabecalhoCP* cabecalho;
+        std::vector<const char*> nomes;
+    } casos[] = {
+        {janelas.cpagar->Cabecalho,
+         {"LblControle", "LblEmpresa", "CmdEmpresa", "LblDocumento", "LblTipoDoc", "CmdTipoDoc", "CmdFornecedor",
+          "lblGrupo", "CmdGrupo", "CmdAutoriza", "LblObservacao", "CmdEmissao", "MovEmissao", "CmdData", "MovData",
+          "LblParcela", "CmdVencimento", "MovVencimento", "LblValor"}},
+        {janelas.cpagarS->Cabecalho,
+         {"CmdPesquisa1", "CmdPesquisa2", "CmdPesquisa3", "CmdPesquisa4", "CmdPesquisa5", "CmdPesquisa7",
+          "CmdCalendario1", "Label18", "CmdCalendario2", "Label12", "CmdCalendario3", "Label19"}},
+    };
+    for (const auto& caso : casos)
+        for (const char* nome : caso.nomes)
+            EXPECT_NE(caso.cabecalho->findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+    // The captions of the first window are dark blue; the second's keep the system's colour.
+    const auto* legenda = janelas.cpagar->Cabecalho->findChild<ui::Label*>(QStringLiteral("LblEmpresa"));
+    EXPECT_EQ(legenda->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(janelas.cpagar->TxtObservacao->maxLength(), 200);
+    EXPECT_EQ(janelas.cpagarS->TxtObservacao->maxLength(), 60);
+}
+
+// What the instalment grid reads of its caller comes from the box of the same meaning.
+TEST(CabecalhoCP, TheInstalmentGridReadsEachFieldFromItsBox) {
+    const Cabecalhos janelas;
+    CabecalhoCP& c = *janelas.cpagar->Cabecalho;
+    c.TxtParcela->setText("03");
+    c.TxtQtdParcelas->setText("15");
+    c.TxtVencimento->setText("10/01/2009");
+    c.TxtValor->setText("1.500,00");
+    c.TxtDocumento->setText("NF1");
+    c.TxtEmpresa->setText("001");
+    c.LblDescEmpresa->setText("Silva");
+    c.TxTTipoDoc->setText("002");
+    c.LblDescTipoDoc->setText("Nota");
+    c.TxtFornecedor->setText("00012");
+    c.LblDescFornecedor->setText("Pneus Sul");
+    c.TxTGrupo->setText("0101");
+    c.LblDescGrupo->setText("Pneus");
+    c.TxtEmissao->setText("05/01/2009");
+    c.TxtData->setText("06/01/2009");
+    c.TxtAutoriza->setText("003");
+    c.LblDescAutoriza->setText("Carlos");
+    c.TxtObservacao->setText("Pneus Novos");
+
+    const TituloParcelado t = janelas.cpagar->tituloParcelado();
+    const std::pair<QString, QString> campos[] = {
+        {t.parcela, "03"},          {t.diasEntreParcelas, "15"},          {t.vencimento, "10/01/2009"},
+        {t.valor, "1.500,00"},      {t.documento, "NF1"},    {t.empresa, "001"},
+        {t.descEmpresa, "Silva"},   {t.tipoDoc, "002"},      {t.descTipoDoc, "Nota"},
+        {t.fornecedor, "00012"},    {t.descFornecedor, "Pneus Sul"}, {t.grupo, "0101"},
+        {t.descGrupo, "Pneus"},     {t.emissao, "05/01/2009"},       {t.processamento, "06/01/2009"},
+        {t.autoriza, "003"},        {t.descAutoriza, "Carlos"},      {t.observacao, "Pneus Novos"},
+    };
+    for (const auto& [lido, esperado] : campos) EXPECT_EQ(lido, esperado);
+}
