@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "registries/ColunasDoRegistro.h"
 #include "workshop/ContaDoItem.h"
 #include "workshop/OrdemServico.h"
@@ -198,7 +199,7 @@ public:
 
     TipoItem tipoItem() const { return TipoItem_; }
     bool incluindoItem() const { return IncluindoItem_; }
-    float descontoMaximo() const { return DescontoMaximo_; }
+    Quantity descontoMaximo() const { return DescontoMaximo_; }
 
 protected:
     void Form_Load() override;
@@ -251,8 +252,10 @@ private:
     bool IncluindoItem_ = false;
     qint64 proximaOrdem_ = 1;
     bool CarregandoItem_ = false;
-    float DescontoMaximo_ = 0;
-    float DescontoItem_ = 0;
+    // The item's discount limit in percent, and the discount it was brought
+    // back with (an amount when DescontoItemReal_, else a percentage).
+    Quantity DescontoMaximo_;
+    Currency DescontoItem_;
     bool DescontoItemReal_ = false;
     db::Recordset clientes_;
     // What the order's adjustment row is editing: "Desconto" or "Acréscimo".

@@ -20,8 +20,6 @@
 #include <QApplication>
 #include <QFrame>
 
-#include <cmath>
-
 namespace {
 
 constexpr int DeslocamentoDaLista = 390;
@@ -109,7 +107,7 @@ void FrmOS::MostraItem(int indice) {
     TxtAcrescimo->setText(item.acrescimo.toString(2, true));
     LblPercA->setText(item.acrescimoReal ? QStringLiteral("$") : QStringLiteral("%"));
     TxtDesconto->setText(item.desconto.toString(2, true));
-    DescontoItem_ = float(item.desconto.toDouble());
+    DescontoItem_ = item.desconto;
     LblPercD->setText(item.descontoReal ? QStringLiteral("$") : QStringLiteral("%"));
     DescontoItemReal_ = item.descontoReal;
     TxtValorTotal->setText(item.valorTotal.toString(2, true));
@@ -184,16 +182,17 @@ ContaDoItem FrmOS::contaDoItem() const {
 // away.
 bool FrmOS::confereDesconto() {
     const ContaDoItem conta = contaDoItem();
-    if (!DescontoExcedeLimite(conta, DescontoMaximo_, DescontoItem_, DescontoItemReal_)) return true;
+    if (!DescontoExcedeLimite(conta, DescontoMaximo_.toDouble(), DescontoItem_.toDouble(), DescontoItemReal_))
+        return true;
     const QString texto =
         QStringLiteral("Atenção!!! O desconto permitido para este ") + palavraDoTipo() +
-        QStringLiteral(" é de no máximo ") + Currency::fromDouble(DescontoMaximo_).value_or(Currency()).toString(2, true) +
+        QStringLiteral(" é de no máximo ") + DescontoMaximo_.toString(2, true) +
         QStringLiteral("%.\r\rPara efetuar um desconto maior que o permitido, é necessário a senha gerencial.\r"
                        "Deseja efetuar o desconto excedente?");
     if (avisa(texto, 276) == ui::vbYes &&
         permitidoPelaSenha({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
                            QStringLiteral("Atenção!!! Não é permitido para este nível de usuário."))) {
-        DescontoItem_ = float(numero(TxtDesconto).value_or(Currency()).toDouble());
+        DescontoItem_ = numero(TxtDesconto).value_or(Currency());
         DescontoItemReal_ = ehReal(LblPercD);
         return true;
     }
@@ -237,8 +236,10 @@ bool FrmOS::aceitaProdutoOuSistema(const QString& chave, bool peloNome) {
     if (!peloNome) TxtDescProduto->setText(produto["Produto"].toString());
     TxtAplicacao->setText(produto["Aplicacao"].toString());
     TxtDescMarca->setText(produto["DescMarca"].toString());
-    DescontoMaximo_ = ehSistema ? float(DescontoSistema(codigo).toDouble())
-                                : float(produto["Desconto"].isNull() ? 0.0 : produto["Desconto"].toDouble());
+    const Currency limite = ehSistema                    ? DescontoSistema(codigo)
+                            : produto["Desconto"].isNull() ? Currency()
+                                                           : produto["Desconto"].toCurrency();
+    DescontoMaximo_ = Quantity::fromCurrencyColumn(limite);
 
     db::Recordset estoque = consulta(QStringLiteral("SELECT Atual FROM EstoqueAtual WHERE Codigo = ?"), {codigo});
     QString figura;
@@ -289,7 +290,7 @@ void FrmOS::aceitaServico(const QString& chave, bool peloNome) {
     if (!peloNome) TxtDescProduto->setText(servico["Descricao"].toString());
     // A service named by its code may be discounted whole; by its name, any
     // discount needs the password.
-    DescontoMaximo_ = peloNome ? 0 : 100;
+    DescontoMaximo_ = Quantity::fromUnits(peloNome ? 0 : 100);
     const int indice = LocalizaItem(codigo);
     if (indice >= 0) MostraItem(indice);
     else TxtValorUnitario->setText(servico["Valor"].toCurrency().toString(2, true));
@@ -314,7 +315,7 @@ Currency FrmOS::DescontoSistema(const QString& kit) const {
         QStringLiteral("SELECT Desconto FROM Sistema WHERE Codigo = ? AND Desconto IS NOT NULL ORDER BY Desconto"), {kit});
     if (rs.eof()) return Currency();
     // The lowest limit of the kit's parts, to a whole percentage (halves to even).
-    return Currency::fromUnits(qint64(std::nearbyint(rs["Desconto"].toCurrency().toDouble())));
+    return Quantity::fromCurrencyColumn(rs["Desconto"].toCurrency()).rounded(Rounding::wholeToEven()).toCurrencyColumn();
 }
 
 // ---- the code and name boxes ------------------------------------------------------------------------------
@@ -383,9 +384,9 @@ void FrmOS::limpaEntrada() {
     LblEstoque2->hide();
     TxtDescMecanico->hide();
     TxtDescMarca->setVisible(IncluindoItem_);
-    DescontoItem_ = 0;
+    DescontoItem_ = Currency();
     DescontoItemReal_ = false;
-    DescontoMaximo_ = 0;
+    DescontoMaximo_ = Quantity();
 }
 
 void FrmOS::mostraMecanico() {

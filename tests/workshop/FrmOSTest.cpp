@@ -245,7 +245,7 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
         const char* codigo;
         const char* mensagem;  // none: accepted
         const char* estoque;
-        float limite;
+        int limite;
     };
     const Caso casos[] = {
         {TipoItem::Produto, "1", nullptr, "10", 10},
@@ -266,7 +266,7 @@ TEST_F(OrdemDeServicoJanela, AcceptingAnItemChecksItsKindStockAndPrice) {
         if (!c.mensagem) {
             EXPECT_TRUE(aceito) << c.codigo;
             EXPECT_EQ(novas.size(), antes) << c.codigo;
-            EXPECT_FLOAT_EQ(janela.descontoMaximo(), c.limite) << c.codigo;
+            EXPECT_EQ(janela.descontoMaximo(), Quantity::fromUnits(c.limite)) << c.codigo;
         } else {
             ASSERT_EQ(novas.size(), antes + 1) << c.codigo;
             EXPECT_EQ(novas.back().text, QString::fromUtf8(c.mensagem));
@@ -416,6 +416,75 @@ TEST_F(OrdemDeServicoJanela, IncludingAnItemChecksTheDiscountEvenWhenTheTotalBox
     ASSERT_EQ(janela.itens().size(), 1u);
     EXPECT_EQ(mesa.messages().size(), antes + 2);
     EXPECT_EQ(janela.itens()[0].valorTotal, reais("50"));
+}
+
+// The limit and the discount an item was authorised with are held exactly.
+// Held in single precision, 33,33 % of 1.000.000,00 let 333.300,01 by without
+// the password, and an item brought back from the list with its authorised
+// 1.234,57 or 15,70 % was taken for one above it and asked for it again.
+TEST_F(OrdemDeServicoJanela, TheDiscountLimitAndAnAuthorisedDiscountHoldToTheCent) {
+    produto("00000005", "Pneu", QVariant::fromValue(reais("33,33")), "100");
+    cabecalho();
+    struct Caso {
+        const char *codigo, *quantidade, *unitario, *desconto;
+        bool real;
+        bool pergunta;  // leaving towards the total asks for the password
+    };
+    const Caso limites[] = {
+        {"5", "10", "100.000,00", "333.300,00", true, false},
+        {"5", "10", "100.000,00", "333.300,01", true, true},
+        {"5", "10", "100.000,00", "33,33", false, false},
+        {"5", "10", "100.000,00", "33,34", false, true},
+    };
+    const auto digita = [this](const Caso& c) {
+        janela.TxtValorUnitario->setText(c.unitario);
+        janela.TxtQuantidade->setText(c.quantidade);
+        janela.TxtAcrescimo->setText("0,00");
+        janela.TxtDesconto->setText(c.desconto);
+        janela.LblPercD->setText(c.real ? "$" : "%");
+        janela.TxtDesconto->setFocus();
+        janela.TxtValorTotal->setFocus();
+    };
+    const QString pergunta = "Atenção!!! O desconto permitido para este produto é de no máximo 33,33%.";
+    for (const Caso& c : limites) {
+        janela.TxtProduto->clear();
+        ASSERT_TRUE(aceita(TipoItem::Produto, c.codigo));
+        const auto antes = mensagens().filter(pergunta).size();
+        digita(c);
+        EXPECT_EQ(mensagens().filter(pergunta).size() - antes, c.pergunta ? 1 : 0) << c.desconto;
+        EXPECT_EQ(janela.TxtDesconto->text().isEmpty(), c.pergunta) << c.desconto;  // No, the default, takes it away
+    }
+
+    // Each discount above its limit is authorised once, then its line is
+    // brought back and left towards its total again: no second question.
+    const Caso autorizados[] = {
+        {"00000002", "1", "10.000,00", "1.234,57", true, false},  // no limit
+        {"00000001", "1", "100.000,00", "15,70", false, false},   // 10 %
+    };
+    mesa.onModal("FrmSenhaGeral", [](ui::Form&) {
+        Sessao().SenhaConfirmada = "Sim";
+        Sessao().NivelAtual = "2";
+    });
+    for (const Caso& c : autorizados) {
+        janela.TxtProduto->clear();
+        ASSERT_TRUE(aceita(TipoItem::Produto, c.codigo));
+        mesa.queueAnswer(ui::vbYes);
+        digita(c);
+        mesa.queueAnswer(ui::vbYes);
+        janela.IncluiItem();
+        const int linha = janela.LocalizaItem(c.codigo);
+        ASSERT_GE(linha, 0) << c.desconto;
+        EXPECT_EQ(janela.itens()[std::size_t(linha)].desconto, reais(c.desconto));
+
+        janela.CmdIncluir_Click(TipoItem::Produto);
+        janela.LstProduto->setCurrentRow(linha);
+        janela.LstProduto_Click();
+        const auto antes = mesa.messages().size();
+        janela.TxtDesconto->setFocus();
+        janela.TxtValorTotal->setFocus();
+        EXPECT_EQ(mesa.messages().size() - antes, c.pergunta ? 1u : 0u) << c.desconto;
+        EXPECT_EQ(janela.TxtDesconto->text(), c.desconto);
+    }
 }
 
 TEST_F(OrdemDeServicoJanela, ASavedOrderComesBackWithItsItemsTextsAndAdjustments) {
