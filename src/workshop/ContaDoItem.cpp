@@ -47,14 +47,6 @@ bool DescontoExcedeLimite(const ContaDoItem& conta, const Quantity& descontoMaxi
     return conta.desconto > permitido && conta.desconto > anterior;
 }
 
-// The limits become amounts before they are compared, so that a discount
-// exactly at its limit is not taken for one above it by a binary fraction.
-bool DescontoExcedeLimite(const ContaDoItem& conta, double descontoMaximo, double descontoAnterior,
-                          bool anteriorReal) {
-    return DescontoExcedeLimite(conta, Quantity::fromDouble(descontoMaximo).value_or(Quantity()),
-                                Currency::fromDouble(descontoAnterior).value_or(Currency()), anteriorReal);
-}
-
 QString QuantidadeDoItem(const Currency& quantidade) {
     const Currency inteira = Currency::fromUnits(quantidade.raw() / Currency::Scale);
     return quantidade == inteira ? inteira.toString(0, true) : quantidade.toString(2, true);

@@ -39,9 +39,6 @@ ContaDoItem CalculaContaDoItem(const Currency& quantidade, const Currency& unita
 // column holds it).
 bool DescontoExcedeLimite(const ContaDoItem& conta, const Quantity& descontoMaximo, const Currency& descontoAnterior,
                           bool anteriorReal);
-// The same for limits the order window holds as floating-point numbers.
-bool DescontoExcedeLimite(const ContaDoItem& conta, double descontoMaximo, double descontoAnterior,
-                          bool anteriorReal);
 
 // A quantity as the item shows it: whole, or with two decimals.
 QString QuantidadeDoItem(const Currency& quantidade);

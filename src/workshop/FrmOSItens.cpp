@@ -182,7 +182,7 @@ ContaDoItem FrmOS::contaDoItem() const {
 // away.
 bool FrmOS::confereDesconto() {
     const ContaDoItem conta = contaDoItem();
-    if (!DescontoExcedeLimite(conta, DescontoMaximo_.toDouble(), DescontoItem_.toDouble(), DescontoItemReal_))
+    if (!DescontoExcedeLimite(conta, DescontoMaximo_, DescontoItem_, DescontoItemReal_))
         return true;
     const QString texto =
         QStringLiteral("Atenção!!! O desconto permitido para este ") + palavraDoTipo() +

@@ -17,6 +17,7 @@
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Quantity.h"
 #include "receivables/FrmObservacao.h"
 #include "registries/Janelas.h"
 #include "shell/Janelas.h"
@@ -64,54 +65,39 @@ TEST(ContaDoItemOS, AdditionAndDiscountAreAmountsOrPercentagesOfTheGross) {
     EXPECT_EQ(grande.bruto, reais("340.789.802.516,6745"));
 }
 
+// A discount exactly at its limit, or at the discount the item was authorised
+// before, is not above it.
 TEST(ContaDoItemOS, TheDiscountLimitCountsTheGrossAndWhatTheItemHadBefore) {
     struct Caso {
+        const char* unitario;
         const char* desconto;
         bool real;
-        double maximo;
-        double anterior;
+        const char* maximo;
+        const char* anterior;
         bool anteriorReal;
         bool excede;
     };
     const Caso casos[] = {
-        {"20", true, 10, 0, false, false},     // gross 200: 10 % is 20,00
-        {"10", false, 10, 0, false, false},
-        {"20,01", true, 10, 0, false, true},
-        {"30", false, 10, 30, false, false},   // authorised once, kept
-        {"31", false, 10, 30, false, true},
-        {"60", true, 10, 60, true, false},     // the earlier discount was an amount
-        {"200", true, 100, 0, false, false},   // a service by its code: up to the gross
-        {"200,01", true, 100, 0, false, true},
-        {"0,01", true, 0, 0, false, true},     // no limit: any discount asks
+        {"100", "20", true, "10", "0", false, false},     // gross 200: 10 % is 20,00
+        {"100", "10", false, "10", "0", false, false},
+        {"100", "20,01", true, "10", "0", false, true},
+        {"100", "30", false, "10", "30", false, false},   // authorised once, kept
+        {"100", "31", false, "10", "30", false, true},
+        {"100", "60", true, "10", "60", true, false},     // the earlier discount was an amount
+        {"100", "200", true, "100", "0", false, false},   // a service by its code: up to the gross
+        {"100", "200,01", true, "100", "0", false, true},
+        {"100", "0,01", true, "0", "0", false, true},     // no limit: any discount asks
+        {"50", "3,30", true, "3,3", "0", false, false},   // 3,3 % of 100,00
+        {"50", "3,31", true, "3,3", "0", false, true},
+        {"50", "20,01", true, "10", "20,01", true, false},  // the amount the item had
+        {"50", "20,02", true, "10", "20,01", true, true},
+        {"50", "7,70", true, "0", "7,7", false, false},   // the percentage the item had
     };
     for (const Caso& c : casos) {
         const ContaDoItem conta =
-            CalculaContaDoItem(reais("2"), reais("100"), std::nullopt, false, reais(c.desconto), c.real);
-        EXPECT_EQ(DescontoExcedeLimite(conta, c.maximo, c.anterior, c.anteriorReal), c.excede) << c.desconto;
-    }
-}
-
-// The window holds the limit and the earlier discount in single precision:
-// a discount exactly at either is not above it.
-TEST(ContaDoItemOS, ADiscountExactlyAtALimitHeldInSinglePrecisionIsNotAboveIt) {
-    struct Caso {
-        const char* desconto;
-        float maximo;
-        float anterior;
-        bool anteriorReal;
-        bool excede;
-    };
-    const Caso casos[] = {
-        {"3,30", 3.3f, 0, false, false},      // 3,3 % of 100,00
-        {"3,31", 3.3f, 0, false, true},
-        {"20,01", 10, 20.01f, true, false},   // the amount the item had
-        {"20,02", 10, 20.01f, true, true},
-        {"7,70", 0, 7.7f, false, false},      // the percentage the item had
-    };
-    for (const Caso& c : casos) {
-        const ContaDoItem conta =
-            CalculaContaDoItem(reais("1"), reais("100"), std::nullopt, false, reais(c.desconto), true);
-        EXPECT_EQ(DescontoExcedeLimite(conta, c.maximo, c.anterior, c.anteriorReal), c.excede) << c.desconto;
+            CalculaContaDoItem(reais("2"), reais(c.unitario), std::nullopt, false, reais(c.desconto), c.real);
+        const Quantity maximo = *Quantity::parse(QString::fromUtf8(c.maximo));
+        EXPECT_EQ(DescontoExcedeLimite(conta, maximo, reais(c.anterior), c.anteriorReal), c.excede) << c.desconto;
     }
 }
 
