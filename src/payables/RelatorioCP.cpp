@@ -575,7 +575,7 @@ NoPapel::NoPapel(print::Printer& impressora, const Membro& m, const Escolha& esc
     // printer's margins takes them only drawn a little smaller.
     const print::Font antes = impressora.font();
     impressora.setFont({QStringLiteral("Courier New"), 8});
-    impressora.fitToWidth(Largura * impressora.columnWidth());
+    impressora.fitToWidth(impressora.textWidth(QString(Largura, u'-')));
     impressora.setFont(antes);
     pagina_->inicia();
 }
