@@ -17,6 +17,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ListWidth.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/QBColor.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -63,11 +65,14 @@ ui::CommandButton* botao(QWidget* pai, const char* nome, const QString& texto, i
     return b;
 }
 
+// A long list shows its scroll bar beside the lines, which must still show
+// the amount at their end whole.
 ui::ListBox* lista(QWidget* pai, const char* nome, int topo, const QString& dica) {
     auto* l = new ui::ListBox(pai);
     l->setObjectName(QString::fromLatin1(nome));
     l->setFont(QFont(QStringLiteral("Courier New"), 9));
-    ui::setGeometryTwips(*l, 120, topo, 11175, 2505);
+    const int largura = std::max(11175, ui::twipsForColumns(*l, LarguraDaListaDeBaixa, ui::ScrollBarRoom::Vertical));
+    ui::setGeometryTwips(*l, 120, topo, largura, 2505);
     ui::setHint(*l, dica);
     return l;
 }
@@ -138,14 +143,15 @@ FrmBaixaCheque::~FrmBaixaCheque() = default;
 
 // ---- controls -----------------------------------------------------------------
 
-void FrmBaixaCheque::criaTitulos(int topo) {
+// The value's title runs to the list's right edge.
+void FrmBaixaCheque::criaTitulos(int topo, int direita) {
     struct Titulo {
         const char* texto;
         int esquerda, largura;
         bool cinza;
     };
     const Titulo titulos[] = {{"Bco", 120, 495, true},      {"Agência", 600, 1155, false},  {"Conta", 1740, 1695, true},
-                              {"Cheque", 3420, 915, false}, {"Emitente", 4320, 4935, true}, {"Valor", 9240, 2055, false}};
+                              {"Cheque", 3420, 915, false}, {"Emitente", 4320, 4935, true}, {"Valor", 9240, direita - 9240, false}};
     QFont negrito(QStringLiteral("Courier New"), 9);
     negrito.setBold(true);
     for (const Titulo& t : titulos) {
@@ -159,10 +165,11 @@ void FrmBaixaCheque::criaTitulos(int topo) {
 }
 
 void FrmBaixaCheque::criaControles() {
-    ui::setWidthTwips(*this, 11415);
     ui::setHeightTwips(*this, 7995);
-    criaTitulos(120);
     LstDescricao = lista(this, "LstDescricao", 360, QStringLiteral("Listagem de cheques a vencer."));
+    const int direita = ui::leftTwips(*LstDescricao) + ui::widthTwips(*LstDescricao);
+    ui::setWidthTwips(*this, direita + 120);
+    criaTitulos(120, direita);
     rotulo(this, "Label1", QStringLiteral("Cliente..:"), 180, 3045, 1140);
     TxtCliente = mostrador(this, "TxtCliente", 1320, 735);
     TxtNome = mostrador(this, "TxtNome", 2160, 5175);
@@ -184,7 +191,7 @@ void FrmBaixaCheque::criaControles() {
     Label11->setFont(titulo);
     Label11->setStyleSheet(QStringLiteral("color: #800000;"));
     ui::setGeometryTwips(*Label11, 120, 3480, 11175, 255);
-    criaTitulos(3720);
+    criaTitulos(3720, direita);
     LstSelecionado = lista(this, "LstSelecionado", 3960, QStringLiteral("Listagem de cheques selecionados para baixa."));
 
     Label3 = rotulo(this, "Label3", QStringLiteral("Data Baixa.:"), 180, 6765, 1380);

@@ -73,7 +73,7 @@ protected:
 
 private:
     void criaControles();
-    void criaTitulos(int topo);
+    void criaTitulos(int topo, int direita);
     ColunasDoRegistro colunas() const;
     // The date and the destination with their buttons.
     ColunasDoRegistro linhasDaBaixa() const;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int LarguraBaixa = 103;
 constexpr int LarguraFicha = 114;
 
 // The work table keeps no customer and no settlement.
@@ -68,7 +67,7 @@ public:
         // A date whose cheques sum to nothing shows no total; its count runs on into the next.
         if (!data_.valor.isZero()) fechaData(u'=');
         linha(totais(QStringLiteral("TOTAL GERAL >>>>> "), geral_));
-        linha(QString(LarguraBaixa, u'='));
+        linha(QString(LarguraDaListaDeBaixa, u'='));
         return std::move(linhas_);
     }
 
@@ -85,7 +84,7 @@ private:
     void fechaData(QChar regua) {
         linha(QString());
         linha(totais(QStringLiteral("TOTAL DA DATA >>> "), data_));
-        linha(QString(LarguraBaixa, regua));
+        linha(QString(LarguraDaListaDeBaixa, regua));
         data_ = {};
     }
     void abreData(const QDate& dia) {

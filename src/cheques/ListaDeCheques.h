@@ -46,9 +46,11 @@ struct LinhaDeCheque {
     std::optional<ChaveChequeRecebido> chave;
 };
 
-// The settlement window's lists, 103 characters wide: per due date a header,
-// the cheques, and (when its amount is not zero) a total; a grand total at
-// the end. The open list shows the amounts formatted; the picked list as stored.
+// The settlement window's lists, LarguraDaListaDeBaixa characters wide: per
+// due date a header, the cheques, and (when its amount is not zero) a total;
+// a grand total at the end. The open list shows the amounts formatted; the
+// picked list as stored.
+constexpr int LarguraDaListaDeBaixa = 103;
 enum class ValorNaLista { Formatado, ComoGuardado };
 std::vector<LinhaDeCheque> ListaParaBaixa(const std::vector<ChequeRecebido>& cheques, ValorNaLista valor);
 

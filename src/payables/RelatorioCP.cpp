@@ -571,6 +571,12 @@ NoPapel::NoPapel(print::Printer& impressora, const Membro& m, const Escolha& esc
     : impressora_(impressora), membro_(m), escolha_(escolha),
       pagina_(std::make_unique<PaginaDeRelatorio>(
           impressora, PaginaDeRelatorio::Quebra{QString(Largura, u'-'), LinhasPorPagina + 1}, [this] { cabecalho(); })) {
+    // The lines are laid out for a wide printer; upright A4 inside a
+    // printer's margins takes them only drawn a little smaller.
+    const print::Font antes = impressora.font();
+    impressora.setFont({QStringLiteral("Courier New"), 8});
+    impressora.fitToWidth(impressora.textWidth(QString(Largura, u'-')));
+    impressora.setFont(antes);
     pagina_->inicia();
 }
 

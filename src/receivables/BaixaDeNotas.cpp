@@ -65,10 +65,14 @@ public:
     void confereNotas() {
         executa(QStringLiteral("Ocorreu um erro no baixa de notas."), [&] {
             db::Recordset tabela = abreNotas();
+            std::optional<QString> venda;
             for (const NotaEmAberto& nota : dados_.notas) {
                 tabela.seek({nota.codigo});
                 if (!NotaComoMostrada(tabela, nota)) throw NotaMudou{nota.codigo};
+                const QString daNota = vendaDaNota(tabela);
+                venda = !venda || *venda == daNota ? daNota : QString();
             }
+            venda_ = venda.value_or(QString());
         });
     }
 
@@ -79,9 +83,10 @@ public:
         if (dados_.saldo > Currency()) valorBaixa -= dados_.saldo;
 
         using namespace HistoricosFixos;
+        // The settlement of one sale's notes leads the customer sheet to that sale.
         if (valorBaixa > Currency())
             l.baixa = lanca(BaixaDeNotas, valorBaixa, true,
-                            "Ocorreu um erro no lançamento da 'baixa de notas' na ficha financeira do cliente.");
+                            "Ocorreu um erro no lançamento da 'baixa de notas' na ficha financeira do cliente.", venda_);
         if (dados_.cobraJuros)
             l.juros = lanca(Juros, dados_.totalJuros, false,
                             "Ocorreu um erro no lançamento dos 'juros' na ficha financeira do cliente.");
@@ -111,10 +116,19 @@ public:
     }
 
 private:
-    QString lanca(const HistoricoFixo& historico, Currency valor, bool comObservacao, const char* frase) {
-        return lanca(historico, valor, comObservacao, QString::fromUtf8(frase));
+    // A closed service order's note carries its sale's number and no ledger
+    // entry; an invoice's or an entry's note carries the entry that made it.
+    static QString vendaDaNota(const db::Recordset& nota) {
+        if (!nota[QStringLiteral("CodigoL")].toString().isEmpty()) return {};
+        return nota[QStringLiteral("CodigoVenda")].toString();
     }
-    QString lanca(const HistoricoFixo& historico, Currency valor, bool comObservacao, const QString& frase) {
+
+    QString lanca(const HistoricoFixo& historico, Currency valor, bool comObservacao, const char* frase,
+                  const QString& venda = {}) {
+        return lanca(historico, valor, comObservacao, QString::fromUtf8(frase), venda);
+    }
+    QString lanca(const HistoricoFixo& historico, Currency valor, bool comObservacao, const QString& frase,
+                  const QString& venda = {}) {
         LinhaCliente linha;
         linha.cliente = dados_.cliente;
         linha.descCliente = nome_;
@@ -126,6 +140,7 @@ private:
         linha.historico = historico.Codigo.toString();
         linha.descHistorico = historico.Descricao.toString();
         if (comObservacao) linha.observacoes = dados_.observacao;
+        linha.codigoVenda = venda;
         return executa(frase, [&] { return LancaNoCliente(banco_, linha); });
     }
 
@@ -218,6 +233,8 @@ private:
     const DadosDaBaixa& dados_;
     QString nome_;
     QString cidade_;
+    // The sale every picked note came from; empty when they came from none or from several.
+    QString venda_;
     Currency aDistribuir_;
     Currency descontoRestante_;
 };

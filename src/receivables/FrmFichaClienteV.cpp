@@ -26,6 +26,7 @@
 #include "receivables/FrmFichaCliente.h"
 #include "shell/LinhaDeRelatorio.h"
 #include "shell/ListaDaFicha.h"
+#include "shell/PaginaDeRelatorio.h"
 
 #include <QApplication>
 #include <tuple>
@@ -168,8 +169,10 @@ void FrmFichaClienteV::cmdImprimir_Click() {
 void FrmFichaClienteV::imprime(const FichaDoCliente& ficha) {
     print::Printer impressora(print::toSystemPrinter(QStringLiteral("Ficha Financeira do Cliente")));
     // Lines of 121 characters and the header's page number at column 132
-    // fit across the page only when it lies on its side.
+    // fit across the page only when it lies on its side, and even then only
+    // drawn a little smaller inside a printer's margins.
     impressora.setOrientation(print::Orientation::Landscape);
+    FichaNaLarguraDoPapel(impressora, QStringLiteral("Times New Roman"));
     impressora_ = &impressora;
     Cabecalho();
     print::Printer& p = impressora;

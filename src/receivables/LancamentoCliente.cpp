@@ -22,6 +22,7 @@ void preenche(db::Recordset& rs, const LinhaCliente& l) {
     rs[QStringLiteral("DescHistorico")] = l.descHistorico;
     rs[QStringLiteral("Cidade")] = l.cidade;
     if (!l.observacoes.isNull()) rs[QStringLiteral("Observacoes")] = l.observacoes;
+    if (!l.codigoVenda.isEmpty()) rs[QStringLiteral("CodigoVenda")] = l.codigoVenda;
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ class Database;
 }
 
 // A row the program itself posts into the customer ledger (settlements,
-// interest readjustment). Codigo, CodigoVenda, Parcelas and Descricao stay
-// unset: those belong to the rows typed in the entry windows.
+// interest readjustment). Codigo, Parcelas and Descricao stay unset: those
+// belong to the rows typed in the entry windows; CodigoVenda is set only
+// for the settlement of a sale's notes.
 struct LinhaCliente {
     QString cliente;
     QString descCliente;
@@ -23,6 +24,7 @@ struct LinhaCliente {
     QString historico;
     QString descHistorico;
     QVariant observacoes;  // Null for the rows that carry none
+    QString codigoVenda;   // the sale the row settles, empty for none
 };
 
 // Adds the row under the next Codigo2 of the ledger (500001 in an empty

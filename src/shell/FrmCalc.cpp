@@ -12,9 +12,11 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <functional>
@@ -351,6 +353,18 @@ void FrmCalc::Form_KeyUp(int& keyCode, Qt::KeyboardModifiers) {
 
 // Esc is one of the calculator's keys; it never closes the window by itself.
 void FrmCalc::onEscape() {}
+
+// No key with Alt does anything here, Alt+F4 neither, though the window
+// manager turns it into a close request: one more, repeated as the keys are
+// held, would reach the main menu behind and end the program. The frame's
+// close button still closes the calculator.
+void FrmCalc::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)) {
+        event->ignore();
+        return;
+    }
+    ui::Form::closeEvent(event);
+}
 
 void FrmCalc::LblAjuda_Click() {
     if (PicAjuda->isVisible())

@@ -75,6 +75,7 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
     void Form_KeyUp(int& keyCode, Qt::KeyboardModifiers shift) override;
     void onEscape() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Botao {

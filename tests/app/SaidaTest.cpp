@@ -12,7 +12,8 @@
 // The program itself, started on a new database without a display and left
 // by each way out a person has; each way ends it with status 0, and a
 // database that cannot be opened, or is of an earlier version, ends it with
-// status 1.
+// status 1. What is no way out (Alt+F4 in the calculator, its close box)
+// leaves it running to the script's end, which ends it with status 7.
 
 namespace {
 
@@ -89,6 +90,8 @@ TEST(SaidaTest, EveryWayOutEndsTheProgramCleanly) {
         {"the Sair button", Entra + QStringLiteral("clica:CmdSair"), 0},
         {"Ctrl+S", Entra + QStringLiteral("tecla:Ctrl+S"), 0},
         {"the close box", Entra + QStringLiteral("fecha"), 0},
+        {"Alt+F4 in the calculator", Entra + QStringLiteral("tecla:F3;espera:FrmCalc;tecla:Alt+F4;altf4;espera:FrmCalc;termina:7"), 7},
+        {"the calculator's close box", Entra + QStringLiteral("tecla:F3;espera:FrmCalc;fecha;espera:FrmMenu;termina:7"), 7},
         {"the end of a backup",
          Entra + QStringLiteral("aciona:Mnubackfazer;espera:FrmBackUp;clica:CmdIniciar;espera:caixa;tecla:Return;"
                                 "foco:TxtNomeBck;tecla:Return;foco:CmdIniciar;tecla:Return;espera:caixa;tecla:Return"),

@@ -19,6 +19,8 @@
 #include "registries/Janelas.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,24 @@ TEST_F(Baixa, PicksAndSettlesWithDateAndDestination) {
     EXPECT_FALSE(janela->CmdBaixar->isEnabled());
     EXPECT_EQ(janela->TxtDataBaixa->text(), "__/__/____");
     EXPECT_TRUE(janela->TxtDestino->text().isEmpty());
+}
+
+// Both lists, long enough for their scroll bars, still show the amount at the
+// end of their longest line whole.
+TEST_F(Baixa, TheListsShowTheirLongestLineWholeBesideTheScrollBar) {
+    for (const char* cheque : {"104", "105", "106"}) chequeC(teste.banco(), cheque, "11/03/2026", "120.000,00");
+    abre();
+    for (const char* cheque : {"101", "102", "104", "105"}) escolhe(cheque);
+    QApplication::processEvents();
+    for (ui::ListBox* lista : {janela->LstDescricao, janela->LstSelecionado}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        ASSERT_TRUE(lista->verticalScrollBar()->isVisible());
+        QString maisLonga;
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->text().size() > maisLonga.size()) maisLonga = lista->item(i)->text();
+        EXPECT_LE(QFontMetrics(lista->font()).horizontalAdvance(maisLonga), lista->viewport()->width()) << maisLonga.toStdString();
+    }
+    EXPECT_TRUE(DisposicaoSemFalhas(*janela));
 }
 
 // Un-picking asks nothing; closing with picks asks, and No keeps them for the

@@ -10,6 +10,7 @@
 #include "receivables/BaixaDeNotas.h"
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -179,6 +180,44 @@ TEST_F(BaixaDeNotas, AnExactPaymentSettlesTheNoteWithoutAQuestion) {
     EXPECT_EQ(l["DescResponsavel"].toString(), "Gerente");
     EXPECT_EQ(l["Observacoes"].toString(), "Pago no balcão");
     EXPECT_EQ(l["Processamento"].toDate(), Hoje);
+}
+
+// The settlement's entry carries the sale its notes came from, so that the
+// customer sheet leads to it; notes of an entry or of several sales lead nowhere.
+TEST_F(BaixaDeNotas, TheSettlementOfOneSalesNotesCarriesTheSale) {
+    struct Nota {
+        const char* venda;
+        const char* lancamento;  // the ledger entry that made the note
+    };
+    struct Caso {
+        const char* oQue;
+        std::vector<Nota> notas;
+        const char* venda;
+    };
+    const Caso casos[] = {
+        {"one sale's note", {{"000042", ""}}, "000042"},
+        {"two notes of one sale", {{"000042", ""}, {"000042", ""}}, "000042"},
+        {"notes of two sales", {{"000042", ""}, {"000043", ""}}, ""},
+        {"an invoice's note", {{"000042", "000007"}}, ""},
+        {"a sale's note and an invoice's", {{"000042", ""}, {"000042", "000007"}}, ""},
+        {"a note of no sale", {{"", ""}}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        recomeca();
+        QStringList codigos;
+        for (const Nota& n : c.notas) {
+            const QString codigo = QString("%1").arg(codigos.size() + 1, 6, 10, QChar('0'));
+            nota(codigo.toLatin1().constData(), -5, "100,00");
+            banco().execute("UPDATE Nota SET CodigoVenda = ?, CodigoL = ? WHERE Codigo = ?", {n.venda, n.lancamento, codigo});
+            codigos << codigo;
+        }
+        ui::ScriptedDesktop mesa;
+        LancamentosDaBaixa gravados;
+        ASSERT_TRUE(EfetuaBaixa(banco(), baixa(codigos, codigos.size() == 1 ? "100,00" : "200,00"), &gravados));
+        db::Recordset l = banco().openRecordset("SELECT CodigoVenda FROM LancCliente WHERE Codigo2 = ?", {gravados.baixa});
+        EXPECT_EQ(l["CodigoVenda"].toString(), c.venda);
+    }
 }
 
 TEST_F(BaixaDeNotas, AnOverpaymentBecomesACreditOnlyWhenTheUserSaysSo) {

@@ -8,8 +8,11 @@
 #include "shell/FrmCalc.h"
 #include "shell/Janelas.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +94,27 @@ TEST_F(JanelaCalc, FunctionKeysOpenNothing) {
     for (Qt::Key f : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F12}) typing::press(f);
     EXPECT_TRUE(mesa.modalWindows().isEmpty());
     EXPECT_TRUE(janela.isVisible());
+}
+
+// Alt+F4 does nothing, as keys or as the close request the window manager
+// makes of them while they are held; the frame's close button still closes.
+TEST_F(JanelaCalc, AltF4DoesNothingAndTheCloseButtonCloses) {
+    const auto pedeParaFechar = [this] {
+        QCloseEvent pedido;
+        QSpontaneKeyEvent::setSpontaneous(&pedido);
+        // Delivered as the window system delivers it: sendEvent would take the mark off.
+        qApp->notify(&janela, &pedido);
+    };
+    typing::press(Qt::Key_5);
+    typing::press(Qt::Key_F4, Qt::AltModifier);
+    // Held through the window system, as the window manager sees it.
+    QTest::keyPress(janela.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    pedeParaFechar();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.Visor->text(), "5,");
+    QTest::keyRelease(janela.windowHandle(), Qt::Key_Alt);
+    pedeParaFechar();
+    EXPECT_FALSE(janela.isVisible());
 }
 
 TEST_F(JanelaCalc, AKeyDrawsItsButtonPressedUntilItIsReleased) {

@@ -1,13 +1,25 @@
 #include "BancoDeTeste.h"
+#include "Impressao.h"
 #include "ItensDaOrdem.h"
 #include "LinhasDaTabela.h"
 #include "Linhas.h"
 #include "OutraMesa.h"
+#include "Typing.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/TextBox.h"
 #include "platform/value/Clock.h"
+#include "receivables/BaixaDeNotas.h"
+#include "receivables/FrmFichaCliente.h"
+#include "receivables/FrmFichaClienteV.h"
 #include "workshop/FechamentoOS.h"
+#include "workshop/Janelas.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,4 +238,49 @@ TEST_F(Fechamento, InstalmentsThatDoNotMakeTheTotalAreRefusedAndNothingIsStored)
         EXPECT_THROW(FinalizaOS(banco(), o, true, d), ParcelasForaDoTotal) << valores.size();
         EXPECT_EQ(tudo(), antes);
     }
+}
+
+// A note of the closing settled at the desk: its settlement's line in the
+// customer sheet opens the sale the order was closed into.
+TEST_F(Fechamento, TheSettlementOfTheClosingsNoteLeadsFromTheCustomerSheetToTheSale) {
+    RegistraJanelasOficina();
+    grava(banco(), "Clientes", {{"Codigo", "0001"}, {"Nome", "Transportes Lima"}});
+    OrdemDeServico o = ordem();
+    const QString venda = FinalizaOS(banco(), o, true, dados());
+
+    DadosDaBaixa baixa;
+    baixa.cliente = "0001";
+    baixa.data = QDate(2009, 3, 12);
+    db::Recordset nota = banco().openRecordset("SELECT * FROM Nota WHERE Codigo = '000001'");
+    baixa.notas = {LeNotaEmAberto(nota, false)};
+    baixa.dinheiro = reais("133,33");
+    baixa.valorBaixado = reais("133,33");
+    ui::ScriptedDesktop mesa;
+    LancamentosDaBaixa gravados;
+    ASSERT_TRUE(EfetuaBaixa(banco(), baixa, &gravados));
+
+    QString mostrada;
+    mesa.onModal("FrmMostraVenda", [&](ui::Form& janela) { mostrada = janela.windowTitle(); });
+    mesa.onModal("FrmFichaClienteV", [&](ui::Form& janela) {
+        auto& ficha = static_cast<FrmFichaClienteV&>(janela);
+        QStringList linhas;
+        for (int i = 0; i < ficha.LstLanc->count(); ++i) linhas << ficha.LstLanc->item(i)->text();
+        const int linha = int(linhas.indexOf(QRegularExpression("^.{13}" + gravados.baixa + ".*")));
+        ASSERT_GE(linha, 0) << linhas.join('\n').toStdString();
+        ficha.LstLanc->setCurrentRow(linha);
+        ficha.LstLanc_DblClick();
+    });
+    FrmFichaCliente selecao;
+    selecao.showModeless();
+    ASSERT_TRUE(typing::showActive(selecao));
+    selecao.TxtCliente->setFocus();
+    selecao.TxtCliente->setText("1");
+    typing::press(Qt::Key_Return);
+    selecao.TxtDataInicial->setText("01/03/2009");
+    selecao.TxtDataFinal->setFocus();
+    selecao.TxtDataFinal->setText("31/03/2009");
+    selecao.CmdVideo_Click();
+    selecao.unload();
+    EXPECT_EQ(mesa.modalWindows(), (QStringList{"FrmFichaClienteV", "FrmMostraVenda"}));
+    EXPECT_EQ(mostrada, "Venda N.º " + venda);
 }

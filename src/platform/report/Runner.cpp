@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QImage>
 #include <functional>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -472,8 +473,16 @@ private:
         y_ += heightOf(band);
     }
 
+    // A definition lays its bands out across the paper, its margin measured
+    // from the paper's edge; the printer keeps a margin of its own, so only
+    // what the definition's margin exceeds it by is left blank across.
+    double leftMargin() const {
+        const double printersOwn = (printer_.paperSize().width() - printer_.pageWidth()) / 2;
+        return std::max(0.0, def_.margin - printersOwn);
+    }
+
     void drawElement(const Element& e, double top) {
-        const QPointF at(def_.margin + e.box.x(), top + e.box.y());
+        const QPointF at(leftMargin() + e.box.x(), top + e.box.y());
         switch (e.kind) {
         case Element::Kind::Line: printer_.drawLine(at, at + QPointF(e.box.width(), 0)); return;
         case Element::Kind::Box: printer_.drawBox(QRectF(at, e.box.size())); return;

@@ -9,13 +9,18 @@
 //   clica:NOME    clicks the button named NOME
 //   aciona:NOME   chooses the menu entry named NOME
 //   fecha         closes the active window as its close box does
+//   altf4         plays the window manager's Alt+F4 held down: Alt held, and
+//                 a close request to the active window, then to the one active after it
+//   termina:N     ends the program with status N: it lived to the script's end
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -81,6 +86,17 @@ private:
             if (auto* entrada = janela->findChild<QAction*>(valor)) entrada->trigger();
         } else if (verbo == u"fecha" && janela) {
             janela->close();
+        } else if (verbo == u"altf4" && janela) {
+            QTest::keyPress(janela->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+            for (int vez = 0; vez < 2; ++vez) {
+                QCloseEvent pedido;
+                QSpontaneKeyEvent::setSpontaneous(&pedido);
+                if (QWidget* ativa = QApplication::activeWindow()) qApp->notify(ativa, &pedido);
+                QApplication::processEvents();
+            }
+            QTest::keyRelease(janela->windowHandle(), Qt::Key_Alt);
+        } else if (verbo == u"termina") {
+            QCoreApplication::exit(valor.toInt());
         }
     }
 
