@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "receivables/ItensFatura.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -34,11 +35,11 @@ struct ItemFatura {
     QString Conhecimento;
     QString Data;
     QString NotaFiscal;
-    QString PesoSaida;
-    QString PesoChegada;
-    QString Frete;
-    QString Icms;
-    QString ValorCobrado;
+    Quantity PesoSaida;
+    std::optional<Quantity> PesoChegada;  // none is not written
+    Currency Frete;
+    Currency Icms;
+    Currency ValorCobrado;
 };
 
 // Assembles the invoices with which the company bills a customer: waybills

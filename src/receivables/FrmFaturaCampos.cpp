@@ -19,6 +19,7 @@
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "receivables/ItensFatura.h"
 #include "receivables/PesquisaDocumentoFatura.h"
 #include "receivables/PesquisaFatura.h"
@@ -38,11 +39,10 @@ namespace {
 const QString MensagemData = QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>");
 const QString Zero = QStringLiteral("0,00");
 
-double numero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
-
-QString formata(const QString& texto, const char* formato) {
-    return FormataCampo(numero(texto), QString::fromUtf8(formato));
-}
+// A box's text laid out as the box shows it on leaving: a weight in whole
+// kilograms, an amount to the cent; what holds no number shows nothing of it.
+QString comoPeso(const QString& texto) { return Quantity::parse(texto).value_or(Quantity()).toString(0); }
+QString comoQuantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()).toString(2); }
 
 // A two-digit year typed into a date takes the current century; three digits
 // are left as typed, to be refused.
@@ -219,15 +219,15 @@ void FrmFatura::ligaDigitacao() {
         QWidget* exigido;
         QWidget* proximo;
         const char* padrao;
-        const char* formato;
+        QString (*formata)(const QString&);  // none: left as typed
     };
     const Campo campos[] = {
-        {TxtNumeroD, TxtDataD, TxtNotaFiscalD, "", ""},
-        {TxtNotaFiscalD, TxtNumeroD, TxtPesoSaidaD, "", ""},
-        {TxtPesoSaidaD, TxtNumeroD, TxtPesoChegadaD, "0", "##,###0"},
-        {TxtPesoChegadaD, TxtPesoSaidaD, TxtFreteD, "0", "##,###0"},
-        {TxtFreteD, TxtPesoChegadaD, TxtIcmsD, "0,00", "##,###,##0.00"},
-        {TxtIcmsD, TxtFreteD, TxtPAdiantamento, "0,00", "##,###,##0.00"},
+        {TxtNumeroD, TxtDataD, TxtNotaFiscalD, "", nullptr},
+        {TxtNotaFiscalD, TxtNumeroD, TxtPesoSaidaD, "", nullptr},
+        {TxtPesoSaidaD, TxtNumeroD, TxtPesoChegadaD, "0", comoPeso},
+        {TxtPesoChegadaD, TxtPesoSaidaD, TxtFreteD, "0", comoPeso},
+        {TxtFreteD, TxtPesoChegadaD, TxtIcmsD, "0,00", comoQuantia},
+        {TxtIcmsD, TxtFreteD, TxtPAdiantamento, "0,00", comoQuantia},
     };
     for (const Campo& c : campos) {
         connect(c.caixa, &ui::TextBox::keyPress, this, [this, c](int& tecla) {
@@ -237,12 +237,12 @@ void FrmFatura::ligaDigitacao() {
             if (c.caixa == TxtFreteD) valorDigitado();
             c.proximo->setFocus();
         });
-        if (!*c.formato) continue;
+        if (!c.formata) continue;
         filtroNumerico(c.caixa);
         pontoEmVirgula(c.caixa);
         connect(c.caixa, &ui::TextBox::gotFocus, this, [this, c] { guarda(c.caixa, c.exigido); });
         connect(c.caixa, &ui::TextBox::lostFocus, this, [this, c] {
-            if (!c.caixa->text().isEmpty()) c.caixa->setText(formata(c.caixa->text(), c.formato));
+            if (!c.caixa->text().isEmpty()) c.caixa->setText(c.formata(c.caixa->text()));
             if (c.caixa != TxtFreteD && c.caixa != TxtPesoSaidaD) return;
             if (TxtFreteD->text().isEmpty())
                 TxtValor->setText(Zero);

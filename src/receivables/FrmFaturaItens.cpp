@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QSignalBlocker>
 
-#include <cmath>
 
 // The invoice's items: the document numbers with their checks, the charge
 // fields, and the items they save, select and remove, one by one or by period.
@@ -58,25 +57,38 @@ const Fonte Conhecimentos{"Conhecimento", "Conhecimento1", "Conhecimento", 5, "R
 
 QString campo(const char* nome) { return QString::fromUtf8(nome); }
 
-double numero(const QString& texto) { return br::parseNumber(texto).value_or(0); }
-
 QString formata(const QVariant& valor, const char* formato) { return FormataCampo(valor, QString::fromUtf8(formato)); }
 
 QString formata(Currency valor, const char* formato) { return formata(QVariant::fromValue(valor), formato); }
 
-// A box's amount; one that holds none counts as nothing.
+// A box's amount, or its weight or percentage; one that holds none counts as nothing.
 Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
+Quantity quantidade(const QString& texto) { return Quantity::parse(texto).value_or(Quantity()); }
 
-// The weight a box or column shows, in whole kilograms.
-qint64 quilos(const QString& texto) { return qRound64(numero(texto)); }
+// A typed weight as the item keeps it, in whole kilograms.
+Quantity quilosDigitados(const QString& texto) { return quantidade(texto).rounded(Rounding::whole()); }
 
-// A field formatted as it was shown; Null shows nothing.
-QString mostrado(const db::Field& f, const char* formato) { return f.isNull() ? QString() : formata(f.value(), formato); }
+// A weight column as the item keeps it: whole kilograms, none when Null.
+std::optional<Quantity> pesoOuNada(const db::Field& f) {
+    return f.isNull() ? std::nullopt : std::optional<Quantity>(QuilosMostrados(f.value()));
+}
+
+// A weight or rate kept in a currency column.
+Quantity quantidadeDe(const db::Field& f) { return Quantity::fromCurrencyColumn(f.toCurrency()); }
+
+// What one amount is of another, in percent as the charge box shows it;
+// nothing of nothing is all of it.
+QString percentualDe(Currency parte, Currency todo) {
+    if (todo.isZero()) return QStringLiteral("100,00");
+    return parte.percentOf(todo, Rounding::toCent()).value_or(Quantity()).toString(2);
+}
 
 const Fonte& fonteDe(int documento) { return documento == 0 ? CartasFrete : Conhecimentos; }
 
-// Rounded to the whole number, halves to the even neighbour.
-qint64 inteiroPar(double valor) { return qint64(std::nearbyint(valor)); }
+// A waybill's quantity in whole kilograms, halves to the even neighbour.
+Quantity quilosDoConhecimento(const db::Field& quantidade) {
+    return quantidadeDe(quantidade).rounded(Rounding::wholeToEven());
+}
 
 }  // namespace
 
@@ -111,10 +123,10 @@ void FrmFatura::preencheItem(Documento d) {
     const QDate dia = rs["Data"].toDate();
     Item.Data = dia.isValid() ? br::formatDate(dia) : QString();
     Item.NotaFiscal = rs["NotaFiscal"].toString();
-    Item.PesoSaida = mostrado(rs[campo(f.peso)], "##,###0");
-    Item.PesoChegada = mostrado(rs["PesoChegada"], "##,###0");
-    Item.Frete = mostrado(rs[campo(f.frete)], "##,###,##0.00");
-    Item.Icms = mostrado(rs["Icms"], "##,###,##0.00");
+    Item.PesoSaida = QuilosMostrados(rs[campo(f.peso)].value());
+    Item.PesoChegada = pesoOuNada(rs["PesoChegada"]);
+    Item.Frete = rs[campo(f.frete)].toCurrency().rounded(2);
+    Item.Icms = rs["Icms"].toCurrency().rounded(2);
 }
 
 // The document's value when it is the customer's and its figures are there.
@@ -126,8 +138,8 @@ std::optional<Currency> FrmFatura::valorNaCaixa(Documento d) const {
     const db::Field peso = rs[campo(f.peso)];
     const db::Field taxa = rs[d == Documento::CartaFrete ? QStringLiteral("FreteC") : QStringLiteral("Tarifa")];
     if (peso.isNull() || taxa.isNull()) return std::nullopt;
-    if (d == Documento::CartaFrete || origem) return ValorDeItens::aoPesoMedido(peso.toDouble(), taxa.toCurrency());
-    return ValorDeItens::doItem(inteiroPar(peso.toDouble()), taxa.toCurrency()).mostrado();
+    if (d == Documento::CartaFrete || origem) return ValorDeItens::aoPesoMedido(quantidadeDe(peso), taxa.toCurrency());
+    return ValorDeItens::doItem(quilosDoConhecimento(peso), taxa.toCurrency()).mostrado();
 }
 
 QString FrmFatura::escolheDocumento(Documento d) {
@@ -281,7 +293,7 @@ void FrmFatura::CmdConhecimento_Click() {
         const QString parte = rs[OptOrigem->isChecked() ? "Remetente" : "Destinatario"].toString();
         if (parte == cliente() && !rs["FreteEmpresa"].isNull() && !rs["Quantidade"].isNull()) {
             const ValorDeItens valor =
-                ValorDeItens::doItem(inteiroPar(rs["Quantidade"].toDouble()), rs["FreteEmpresa"].toCurrency());
+                ValorDeItens::doItem(quilosDoConhecimento(rs["Quantidade"]), rs["FreteEmpresa"].toCurrency());
             TxtValor->setText(formata(valor.mostrado(), "##,###,##0.00"));
         }
     }
@@ -318,7 +330,7 @@ bool FrmFatura::cobrancaGanhaFoco(QWidget* caixa) {
 }
 
 bool FrmFatura::percentualAcimaDoLimite() {
-    if (numero(TxtPAdiantamento->text()) <= 100) return false;
+    if (quantidade(TxtPAdiantamento->text()) <= Quantity::fromUnits(100)) return false;
     mensagem(QStringLiteral("Percentual de adiantamento maior que 100% não é permitido."), 16, true);
     TxtPAdiantamento->clear();
     TxtPAdiantamento->setFocus();
@@ -328,7 +340,7 @@ bool FrmFatura::percentualAcimaDoLimite() {
 void FrmFatura::calculaCobrado() {
     const auto cobrado = cobrancaNaCaixa();
     TxtValorCobrar->setText(formata(cobrado.mostrada, "###,##0.00"));
-    Item.ValorCobrado = cobrado.quantia.toString(4, false);
+    Item.ValorCobrado = cobrado.quantia;
 }
 
 void FrmFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
@@ -336,7 +348,7 @@ void FrmFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
     keyAscii = 0;
     if (TxtPAdiantamento->text().isEmpty()) TxtPAdiantamento->setText(QStringLiteral("100,00"));
     if (percentualAcimaDoLimite()) return;
-    TxtPAdiantamento->setText(formata(numero(TxtPAdiantamento->text()), "##0.00"));
+    TxtPAdiantamento->setText(quantidade(TxtPAdiantamento->text()).toString(2, false));
     calculaCobrado();
     if (TxtValorCobrar->isEnabled()) {
         TxtValorCobrar->setFocus();
@@ -348,7 +360,7 @@ void FrmFatura::TxtPAdiantamento_KeyPress(int& keyAscii) {
 
 void FrmFatura::TxtPAdiantamento_LostFocus() {
     if (TxtPAdiantamento->text().isEmpty()) return;
-    TxtPAdiantamento->setText(formata(numero(TxtPAdiantamento->text()), "##0.00"));
+    TxtPAdiantamento->setText(quantidade(TxtPAdiantamento->text()).toString(2, false));
     if (!percentualAcimaDoLimite()) calculaCobrado();
 }
 
@@ -356,8 +368,8 @@ void FrmFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
     if (TxtValorCobrar->text().isEmpty()) TxtValorCobrar->setText(Zero);
-    TxtValorCobrar->setText(formata(numero(TxtValorCobrar->text()), "###,##0.00"));
-    if (Currency::parse(TxtValorCobrar->text()).value_or(Currency()) > Currency::parse(TxtValor->text()).value_or(Currency())) {
+    TxtValorCobrar->setText(quantia(TxtValorCobrar->text()).toString(2));
+    if (quantia(TxtValorCobrar->text()) > quantia(TxtValor->text())) {
         mensagem(QStringLiteral("Valor de adiantamento maior que o valor não é permitido."), 16, true);
         TxtPAdiantamento->clear();
         TxtValorCobrar->clear();
@@ -371,13 +383,10 @@ void FrmFatura::TxtValorCobrar_KeyPress(int& keyAscii) {
 void FrmFatura::TxtValorCobrar_LostFocus() {
     if (TxtPAdiantamento->text().isEmpty() || TxtValorCobrar->text().isEmpty()) return;
     if (TxtValor->text().isEmpty()) TxtValor->setText(Zero);
-    const double valor = numero(TxtValor->text());
-    if (TxtValor->text() == Zero || valor == 0) {
-        TxtPAdiantamento->setText(QStringLiteral("100,00"));
-        return;
-    }
-    TxtPAdiantamento->setText(formata(numero(TxtValorCobrar->text()) * 100 / valor, "##,###,##0.00"));
-    Item.ValorCobrado = formata(numero(TxtValorCobrar->text()), "##,###,##0.00");
+    const Currency valor = quantia(TxtValor->text());
+    const Currency cobrar = quantia(TxtValorCobrar->text());
+    TxtPAdiantamento->setText(percentualDe(cobrar, valor));
+    if (!valor.isZero()) Item.ValorCobrado = cobrar.rounded(2);
 }
 
 void FrmFatura::TxtValor_Change() {
@@ -391,18 +400,18 @@ void FrmFatura::TxtValor_Change() {
 
 // The percentage of the value in the box.
 ValorDeItens::Cobranca FrmFatura::cobrancaNaCaixa() const {
-    return ValorDeItens::daQuantia(quantia(TxtValor->text())).cobranca(quantia(TxtPAdiantamento->text()));
+    return ValorDeItens::daQuantia(quantia(TxtValor->text())).cobranca(quantidade(TxtPAdiantamento->text()));
 }
 
 // A typed document is worth its departure weight at its rate per tonne.
 void FrmFatura::valorDigitado() {
-    const Currency valor = ValorDeItens::aoPesoMedido(numero(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
+    const Currency valor = ValorDeItens::aoPesoMedido(quantidade(TxtPesoSaidaD->text()), quantia(TxtFreteD->text()));
     TxtValor->setText(formata(valor, "###,##0.00"));
 }
 
 // The invoice total takes the other additions in as soon as they are typed.
 void FrmFatura::TxtValorO_LostFocus() {
-    if (!TxtValorO->text().isEmpty()) TxtValorO->setText(formata(numero(TxtValorO->text()), "##,###,##0.00"));
+    if (!TxtValorO->text().isEmpty()) TxtValorO->setText(quantia(TxtValorO->text()).toString(2));
     mostraTotais();
 }
 
@@ -452,11 +461,11 @@ void FrmFatura::gravaItem(db::Recordset& rs, bool comCFCO) {
     if (comCFCO) rs["CFCO"] = QString();
     rs["Data"] = DataOuNulo(Item.Data);
     rs["NotaFiscal"] = Item.NotaFiscal;
-    rs["PesoSaida"] = numero(Item.PesoSaida);
-    if (!Item.PesoChegada.isEmpty()) rs["PesoChegada"] = numero(Item.PesoChegada);
-    rs["Frete"] = Currency::parse(Item.Frete).value_or(Currency());
-    rs["Icms"] = Currency::parse(Item.Icms).value_or(Currency());
-    rs["ValorCobrado"] = Currency::parse(Item.ValorCobrado).value_or(Currency());
+    rs["PesoSaida"] = Item.PesoSaida.toDouble();
+    if (Item.PesoChegada) rs["PesoChegada"] = Item.PesoChegada->toDouble();
+    rs["Frete"] = Item.Frete;
+    rs["Icms"] = Item.Icms;
+    rs["ValorCobrado"] = Item.ValorCobrado;
 }
 
 // The row comes from the document the number box names, as it stands now,
@@ -481,7 +490,7 @@ void FrmFatura::gravaPorNumero() {
     }
     const bool gravado = gravaNaFatura([&] {
         preencheItem(d);
-        Item.ValorCobrado = TxtValorCobrar->text().isEmpty() ? Zero : TxtValorCobrar->text();
+        Item.ValorCobrado = quantia(TxtValorCobrar->text());
         const QString indice = cartaFrete ? QStringLiteral("FaturaParametros2") : QStringLiteral("FaturaParametros3");
         const bool existe = procura(TabelaFaturaParametros, indice, {Item.Codigo, numeroDoDocumento});
         existe ? TabelaFaturaParametros.edit() : TabelaFaturaParametros.addNew();
@@ -550,13 +559,13 @@ void FrmFatura::pegaPeriodo(Documento d) {
         const QDate dia = rs["Data"].toDate();
         if (rs[parte].toString() != cliente() || !dia.isValid() || dia < inicial || dia > final) continue;
         const db::Field peso = rs[campo(f.peso)];
-        const QString pesoMostrado = formata(peso.isNull() ? QVariant(0) : peso.value(), "##,###0");
-        ValorDocumento = ValorDeItens::doItem(quilos(pesoMostrado), rs[campo(f.frete)].toCurrency().rounded(2));
+        const Quantity quilos = QuilosMostrados(peso.value());
+        ValorDocumento = ValorDeItens::doItem(quilos, rs[campo(f.frete)].toCurrency().rounded(2));
         SomaValores += ValorDocumento;
         const Currency cobrado = valorACobrarNoPeriodo();
         preencheItem(d);
-        Item.PesoSaida = pesoMostrado;
-        Item.ValorCobrado = cobrado.toString(4, false);
+        Item.PesoSaida = quilos;
+        Item.ValorCobrado = cobrado;
         GravaDadosPeriodo();
     }
 }
@@ -566,8 +575,8 @@ void FrmFatura::pegaPeriodo(Documento d) {
 Currency FrmFatura::valorACobrarNoPeriodo() {
     const QString texto = TxtPAdiantamento->text();
     if (texto.section(u',', 0, 0).remove(u'.').toInt() >= 100) return ValorDocumento.quantia();
-    if (!texto.isEmpty()) TxtPAdiantamento->setText(formata(numero(texto), "##0.00"));
-    const Currency cobrado = ValorDocumento.cobranca(quantia(TxtPAdiantamento->text())).quantia;
+    if (!texto.isEmpty()) TxtPAdiantamento->setText(quantidade(texto).toString(2, false));
+    const Currency cobrado = ValorDocumento.cobranca(quantidade(TxtPAdiantamento->text())).quantia;
     SomaCobrado += cobrado;
     return cobrado;
 }
@@ -610,11 +619,11 @@ void FrmFatura::gravaDigitado() {
         rs["CFCO"] = documento;
         rs["Data"] = DataOuNulo(TxtDataD->text());
         rs["NotaFiscal"] = TxtNotaFiscalD->text();
-        rs["PesoSaida"] = std::round(numero(TxtPesoSaidaD->text()));
-        rs["PesoChegada"] = std::round(numero(TxtPesoChegadaD->text()));
-        rs["Frete"] = Currency::parse(formata(numero(TxtFreteD->text()), "###,##0.00")).value_or(Currency());
-        rs["Icms"] = Currency::parse(formata(numero(TxtIcmsD->text()), "###,##0.00")).value_or(Currency());
-        rs["ValorCobrado"] = Currency::parse(formata(numero(TxtValorCobrar->text()), "###,##0.00")).value_or(Currency());
+        rs["PesoSaida"] = quilosDigitados(TxtPesoSaidaD->text()).toDouble();
+        rs["PesoChegada"] = quilosDigitados(TxtPesoChegadaD->text()).toDouble();
+        rs["Frete"] = quantia(TxtFreteD->text()).rounded(2);
+        rs["Icms"] = quantia(TxtIcmsD->text()).rounded(2);
+        rs["ValorCobrado"] = quantia(TxtValorCobrar->text()).rounded(2);
         rs.update();
     });
     if (!gravado) return;
@@ -658,9 +667,7 @@ void FrmFatura::mostraItemSelecionado(const QString& linha) {
     if (!procura(TabelaFaturaParametros, indiceDo(item.tipo), {numeroFatura(), item.numero})) return;
     const QSignalBlocker quietoCF(TxtCartaFrete);
     const QSignalBlocker quietoCON(TxtConhecimento);
-    const ValorDeItens doItem =
-        ValorDeItens::doItem(quilos(formata(rs["PesoSaida"].value(), "##,###0")), rs["Frete"].toCurrency().rounded(2));
-    const QString valor = formata(doItem.mostrado(), "##,###0.00");
+    const Currency valor = ValorDoItem(rs).mostrado();
     if (item.tipo == QStringLiteral("DC-")) {
         TxtDataD->setText(AplicaMascara(rs["Data"].value(), 6));
         TxtNumeroD->setText(CodigoComZeros(rs["CFCO"].toString(), 6));
@@ -675,18 +682,16 @@ void FrmFatura::mostraItemSelecionado(const QString& linha) {
         Item.CFrete = rs["CFrete"].toString();
         Item.Conhecimento = rs["Conhecimento"].toString();
         Item.NotaFiscal = rs["NotaFiscal"].toString();
-        Item.PesoSaida = formata(rs["PesoSaida"].value(), "##,###0");
-        Item.PesoChegada = mostrado(rs["PesoChegada"], "##,###0");
-        Item.Frete = formata(rs["Frete"].value(), "###,##0.00");
-        Item.Icms = formata(rs["Icms"].value(), "###,##0.00");
-        Item.ValorCobrado = formata(rs["ValorCobrado"].value(), "###,##0.00");
+        Item.PesoSaida = QuilosMostrados(rs["PesoSaida"].value());
+        Item.PesoChegada = pesoOuNada(rs["PesoChegada"]);
+        Item.Frete = rs["Frete"].toCurrency().rounded(2);
+        Item.Icms = rs["Icms"].toCurrency().rounded(2);
+        Item.ValorCobrado = rs["ValorCobrado"].toCurrency().rounded(2);
     }
     const QSignalBlocker quietoValor(TxtValor);
-    TxtValor->setText(valor);
+    TxtValor->setText(valor.toString(2));
     TxtValorCobrar->setText(formata(rs["ValorCobrado"].value(), "##,###0.00"));
-    TxtPAdiantamento->setText(valor == Zero || numero(valor) == 0
-                                  ? QStringLiteral("100,00")
-                                  : formata(numero(TxtValorCobrar->text()) * 100 / numero(valor), "##,###0.00"));
+    TxtPAdiantamento->setText(percentualDe(quantia(TxtValorCobrar->text()), valor));
 }
 
 // Removes the item of the selected line, not whatever a number box holds now.

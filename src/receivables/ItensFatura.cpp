@@ -4,17 +4,20 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
 #include "registries/PesquisaBase.h"
-
-#include <QtGlobal>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int LarguraExtenso = 70;
+
+const Exact QuilosPorTonelada(std::int64_t(1000));
+const Exact Cento(std::int64_t(100));
+
+// An exact value rounded once; none that fits an amount is nothing.
+Currency arredondado(const Exact& valor, Rounding rounding) { return valor.toCurrency(rounding).value_or(Currency()); }
 
 bool preenchido(const db::Recordset& item, const char* campo) {
     return !item[QString::fromUtf8(campo)].toString().trimmed().isEmpty();
@@ -23,17 +26,6 @@ bool preenchido(const db::Recordset& item, const char* campo) {
 // The line, a blank and "X"s up to the width; never fewer than none.
 QString completaComX(const QString& linha) {
     return linha + u' ' + QString(std::max<qsizetype>(0, LarguraExtenso - 1 - linha.size()), u'X');
-}
-
-// The nearest whole number of `partes` in `valor`: halves away from zero, or
-// to the even neighbour.
-std::int64_t arredondado(__int128 valor, std::int64_t partes, bool metadeParaPar) {
-    const bool negativo = valor < 0;
-    if (negativo) valor = -valor;
-    __int128 inteiro = valor / partes;
-    const __int128 resto = valor % partes;
-    if (2 * resto > partes || (2 * resto == partes && (!metadeParaPar || inteiro % 2 == 1))) ++inteiro;
-    return std::int64_t(negativo ? -inteiro : inteiro);
 }
 
 }  // namespace
@@ -74,9 +66,12 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
     for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
 }
 
+Quantity QuilosMostrados(const QVariant& peso) {
+    return Quantity::parse(FormataCampo(peso, QStringLiteral("##,###0"))).value_or(Quantity());
+}
+
 ValorDeItens ValorDoItem(const db::Recordset& item) {
-    const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
-    return ValorDeItens::doItem(qRound64(br::parseNumber(saida).value_or(0)), item["Frete"].toCurrency().rounded(2));
+    return ValorDeItens::doItem(QuilosMostrados(item["PesoSaida"].value()), item["Frete"].toCurrency().rounded(2));
 }
 
 Currency CobradoDoItem(const db::Recordset& item) { return item["ValorCobrado"].toCurrency().rounded(2); }
@@ -104,38 +99,28 @@ std::pair<QString, QString> ExtensoDaFatura(Currency total) {
     return {linha1.left(LarguraExtenso), linha2.left(LarguraExtenso)};
 }
 
-// Kilograms times ten-thousandths of a real per tonne are ten-millionths of a real.
-ValorDeItens ValorDeItens::doItem(std::int64_t quilos, Currency fretePorTonelada) {
-    return ValorDeItens(quilos * fretePorTonelada.raw());
+ValorDeItens ValorDeItens::doItem(Quantity quilos, Currency fretePorTonelada) {
+    return ValorDeItens(Exact(quilos) * fretePorTonelada / QuilosPorTonelada);
 }
 
-ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(quantia.raw() * 1000); }
+ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(Exact(quantia)); }
 
-// Ten-thousandths of a kilogram times ten-thousandths of a real per tonne are
-// hundred-billionths of a real.
-Currency ValorDeItens::aoPesoMedido(double quilos, Currency fretePorTonelada) {
-    const __int128 exato = __int128(qRound64(quilos * 10000)) * fretePorTonelada.raw();
-    return Currency::fromRaw(arredondado(exato, 1'000'000'000, false) * 100);
+Currency ValorDeItens::aoPesoMedido(Quantity quilos, Currency fretePorTonelada) {
+    return doItem(quilos, fretePorTonelada).mostrado();
 }
 
 ValorDeItens& ValorDeItens::operator+=(ValorDeItens outro) {
-    dezMilionesimos_ += outro.dezMilionesimos_;
+    exato_ = exato_ + outro.exato_;
     return *this;
 }
 
-ValorDeItens ValorDeItens::operator+(Currency quantia) const {
-    ValorDeItens soma = daQuantia(quantia);
-    return soma += *this;
-}
+ValorDeItens ValorDeItens::operator+(Currency quantia) const { return ValorDeItens(exato_ + Exact(quantia)); }
 
-Currency ValorDeItens::mostrado() const { return Currency::fromRaw(arredondado(dezMilionesimos_, 100'000, false) * 100); }
+Currency ValorDeItens::mostrado() const { return arredondado(exato_, Rounding::toCent()); }
 
-Currency ValorDeItens::quantia() const { return Currency::fromRaw(arredondado(dezMilionesimos_, 1000, true)); }
+Currency ValorDeItens::quantia() const { return arredondado(exato_, Rounding::asCurrency()); }
 
-// Ten-millionths of a real times ten-thousandths of a percent, over a
-// hundred, are 10^-13 of a real.
-ValorDeItens::Cobranca ValorDeItens::cobranca(Currency porCento) const {
-    const __int128 exata = __int128(dezMilionesimos_) * porCento.raw();
-    return {Currency::fromRaw(arredondado(exata, 100'000'000'000, false) * 100),
-            Currency::fromRaw(arredondado(exata, 1'000'000'000, true))};
+ValorDeItens::Cobranca ValorDeItens::cobranca(Quantity porCento) const {
+    const Exact exata = exato_ * porCento / Cento;
+    return {arredondado(exata, Rounding::toCent()), arredondado(exata, Rounding::asCurrency())};
 }

@@ -584,3 +584,53 @@ TEST_F(FaturaTeste, TabKeepsTheWindowsOrder) {
         if (std::find(esperada.begin(), esperada.end(), w) != esperada.end()) ordem.push_back(w);
     EXPECT_EQ(ordem, esperada);
 }
+
+// A typed document keeps its weights whole and its amounts to the cent,
+// halves away from zero, read from the digits typed; the percentage follows
+// the value to charge the same way.
+TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
+    struct Caso {
+        const char* peso;
+        const char* frete;
+        const char* icms;
+        const char* cobrar;
+        double pesoGuardado;
+        const char* freteGuardado;
+        const char* icmsGuardado;
+        const char* cobradoGuardado;
+        const char* percentual;
+    };
+    const Caso casos[] = {
+        {"27000", "35,555", "0,005", "239,635", 27000, "35,56", "0,01", "239,64", "24,96"},
+        {"1000,5", "1234,565", "1,125", "411,52", 1001, "1.234,57", "1,13", "411,52", "33,30"},
+        {"3", "100", "0", "0,01", 3, "100,00", "0,00", "0,01", "3,33"},
+    };
+    abre();
+    cabecalho();
+    janela->OptDigitacao->click();
+    int documento = 1;
+    for (const Caso& c : casos) {
+        janela->TxtDataD->setText("05/03/2026");
+        janela->TxtNumeroD->setText(QString::number(documento++));
+        digita(janela->TxtPesoSaidaD, QString::fromUtf8(c.peso));
+        digita(janela->TxtPesoChegadaD, QString::fromUtf8(c.peso));
+        digita(janela->TxtFreteD, QString::fromUtf8(c.frete));
+        digita(janela->TxtIcmsD, QString::fromUtf8(c.icms));
+        janela->TxtPAdiantamento->setText("10");
+        janela->TxtValorCobrar->setFocus();
+        janela->TxtValorCobrar->setText(QString::fromUtf8(c.cobrar));
+        janela->TxtNumeroD->setFocus();
+        EXPECT_EQ(janela->TxtPAdiantamento->text(), c.percentual) << c.frete;
+        janela->CmdGravar_Click();
+        const db::Recordset rs = teste.banco().openRecordset(
+            "SELECT PesoSaida, PesoChegada, Frete, Icms, ValorCobrado FROM FaturaParametros WHERE CFCO = ?",
+            {FormataCodigo(documento - 1, 6)});
+        ASSERT_FALSE(rs.eof()) << c.frete;
+        EXPECT_EQ(rs["PesoSaida"].toDouble(), c.pesoGuardado) << c.peso;
+        EXPECT_EQ(rs["PesoChegada"].toDouble(), c.pesoGuardado) << c.peso;
+        EXPECT_EQ(rs["Frete"].toCurrency().toString(4), Currency::parse(c.freteGuardado)->toString(4)) << c.frete;
+        EXPECT_EQ(rs["Icms"].toCurrency().toString(4), Currency::parse(c.icmsGuardado)->toString(4)) << c.icms;
+        EXPECT_EQ(rs["ValorCobrado"].toCurrency().toString(4), Currency::parse(c.cobradoGuardado)->toString(4))
+            << c.cobrar;
+    }
+}
