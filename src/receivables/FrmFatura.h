@@ -25,10 +25,8 @@ class Error;
 namespace ui {
 class CommandButton;
 class Label;
-class ListBox;
 class MaskEdBox;
 class OptionButton;
-class PictureBox;
 class TextBox;
 }  // namespace ui
 
