@@ -1,108 +1,49 @@
 #include "receivables/FrmFatura.h"
 
 #include "core/BancoDados.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "core/TeclaAtalho.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/print/Output.h"
+#include "platform/print/Printer.h"
+#include "platform/report/Formula.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/HandlersByName.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/Desktop.h"
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "core/Formatacao.h"
+#include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
+#include "receivables/CabecalhoDaFatura.h"
+#include "receivables/DesenhoDaFatura.h"
+#include "receivables/FrmObservacao.h"
+#include "receivables/GradeDaFatura.h"
+#include "receivables/ImpressaoFatura.h"
 #include "receivables/ItensFatura.h"
+#include "receivables/PesquisaFatura.h"
+#include "receivables/TotaisDaFatura.h"
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
+#include "shell/VisRelatorio.h"
 
 #include <QApplication>
 #include <QFont>
 
-namespace {
-
-constexpr int Largura = 10200;
-constexpr int Altura = 8580;
-constexpr int AlturaLinha = 315;
-
-QFont courier() { return QFont(QStringLiteral("Courier New"), 9); }
-
-ui::Label* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setText(texto);
-    r->setFont(courier());
-    ui::setGeometryTwips(*r, x, y + 30, largura, 255);
-    return r;
-}
-
-ui::Label* nome(QWidget* pai, const char* objeto, int x, int y, int largura) {
-    auto* r = new ui::Label(pai);
-    r->setObjectName(QString::fromUtf8(objeto));
-    r->setFont(courier());
-    r->setFrameShape(QFrame::Panel);
-    r->setFrameShadow(QFrame::Sunken);
-    ui::setGeometryTwips(*r, x, y, largura, AlturaLinha);
-    return r;
-}
-
-template <typename Caixa = ui::TextBox>
-Caixa* caixa(QWidget* pai, const char* objeto, int maximo, const QString& dica, int x, int y, int largura,
-             bool direita = false) {
-    auto* c = new Caixa(pai);
-    c->setObjectName(QString::fromUtf8(objeto));
-    if (maximo > 0) c->setMaxLength(maximo);
-    c->setFont(courier());
-    c->setDiscardLeadingSpace(true);
-    if (direita) c->setAlignment(Qt::AlignRight);
-    if (!dica.isEmpty()) ui::setHint(*c, dica);
-    ui::setGeometryTwips(*c, x, y, largura, AlturaLinha);
-    return c;
-}
-
-ui::MaskEdBox* caixaDeData(QWidget* pai, const char* objeto, int x, int y) {
-    auto* d = caixa<ui::MaskEdBox>(pai, objeto, 10, QString(), x, y, 1200);
-    d->setMask(QStringLiteral("##/##/####"));
-    d->setText(d->emptyText());
-    return d;
-}
-
-ui::CommandButton* botaoPequeno(QWidget* pai, const char* objeto, const QString& dica, int x, int y) {
-    auto* b = new ui::CommandButton(pai);
-    b->setObjectName(QString::fromUtf8(objeto));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    if (!dica.isEmpty()) ui::setHint(*b, dica);
-    ui::setGeometryTwips(*b, x, y, 315, AlturaLinha);
-    return b;
-}
-
-ui::OptionButton* opcao(QWidget* pai, const char* objeto, const QString& legenda, int x, int largura) {
-    auto* o = new ui::OptionButton(pai);
-    o->setObjectName(QString::fromUtf8(objeto));
-    o->setText(legenda);
-    o->setFont(courier());
-    ui::setGeometryTwips(*o, x, 15, largura, 285);
-    return o;
-}
-
-ui::PictureBox* painel(QWidget* pai, const char* objeto, int x, int y, int largura, int altura) {
-    auto* p = new ui::PictureBox(pai);
-    p->setObjectName(QString::fromUtf8(objeto));
-    ui::setGeometryTwips(*p, x, y, largura, altura);
-    return p;
-}
-
-}  // namespace
+using namespace desenhoDaFatura;
 
 FrmFatura::FrmFatura(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("FrmFatura"));
@@ -112,16 +53,12 @@ FrmFatura::FrmFatura(QWidget* parent) : ui::Form(parent) {
 
 FrmFatura::~FrmFatura() = default;
 
-// ---- layout -------------------------------------------------------------------
-
 void FrmFatura::criaControles() {
     ui::setWidthTwips(*this, Largura);
     ui::setHeightTwips(*this, Altura);
-    criaCabecalho();
-    criaModos();
-    criaPesquisa();
-    criaDigitacao();
-    criaItens();
+    cabecalho = new CabecalhoDaFatura(this);
+    grade = new GradeDaFatura(this);
+    totais = new TotaisDaFatura(this);
     criaBotoes();
     Mensagem = new ui::Label(this);
     Mensagem->setObjectName(QStringLiteral("Mensagem"));
@@ -137,157 +74,6 @@ void FrmFatura::criaControles() {
     ui::connectHandlersByName(*this);
 }
 
-void FrmFatura::criaCabecalho() {
-    const QString dicaCliente = QStringLiteral("Digite aqui o código do cliente ou Pressione <Enter> p/ consultar.");
-    const QString dicaConsulta = QStringLiteral("Abre uma janela de consulta de clientes cadastrados.");
-    rotulo(this, QStringLiteral("Codigo Fatura.:"), 120, 120, 1680);
-    TxtFatura = caixa(this, "TxtFatura", 6, QStringLiteral("Digite aqui o nº da Fatura."), 1800, 120, 900);
-    CmdFatura = botaoPequeno(this, "CmdFatura", QString(), 2715, 120);
-    rotulo(this, QStringLiteral("Fonte Pagadora:"), 3300, 120, 1680);
-    TxtClienteP = caixa(this, "TxtClienteP", 4, dicaCliente, 4980, 120, 600);
-    CmdClienteP = botaoPequeno(this, "CmdClienteP", dicaConsulta, 5595, 120);
-    LbldescClienteP = nome(this, "LbldescClienteP", 5970, 120, Largura - 6090);
-
-    rotulo(this, QStringLiteral("Cliente.......:"), 120, 540, 1680);
-    auto* partes = new QWidget(this);
-    ui::setGeometryTwips(*partes, 1800, 540, 2280, AlturaLinha);
-    OptOrigem = opcao(partes, "OptOrigem", QStringLiteral("Origem"), 0, 1060);
-    OptDestino = opcao(partes, "OptDestino", QStringLiteral("Destino"), 1080, 1200);
-    OptOrigem->setChecked(true);
-    TxtCliente = caixa(this, "TxtCliente", 4, dicaCliente, 4140, 540, 600);
-    CmdCliente = botaoPequeno(this, "CmdCliente", dicaConsulta, 4755, 540);
-    LblDescCliente = nome(this, "LblDescCliente", 5130, 540, Largura - 5250);
-
-    Mov1 = rotulo(this, QStringLiteral("Data..........:"), 120, 960, 1680);
-    Mov1->setObjectName(QStringLiteral("Mov1"));
-    ui::setHint(*Mov1, QStringLiteral("Digite aqui a data."));
-    TxtData = caixaDeData(this, "TxtData", 1800, 960);
-    CmdCalendario = botaoPequeno(this, "CmdCalendario",
-                                 QStringLiteral("Abre um calendário p/ seleção ou visualização de datas."), 3015, 960);
-    Mov2 = rotulo(this, QStringLiteral("Vencimento.:"), 3600, 960, 1380);
-    Mov2->setObjectName(QStringLiteral("Mov2"));
-    ui::setHint(*Mov2, QStringLiteral("Digite aqui o vencimento."));
-    TxtVencimento = caixaDeData(this, "TxtVencimento", 4980, 960);
-    CmdCalendario2 = botaoPequeno(this, "CmdCalendario2", QString(), 6195, 960);
-    LblVencimento = rotulo(this, QStringLiteral("C. Apresentação"), 6600, 960, 2000);
-    LblVencimento->setObjectName(QStringLiteral("LblVencimento"));
-    LblVencimento->setVisible(false);
-}
-
-void FrmFatura::criaModos() {
-    rotulo(this, QStringLiteral("Forma de Montagem.:"), 120, 1380, 2100);
-    Picture2 = painel(this, "Picture2", 2220, 1380, 3000, AlturaLinha);
-    OptPesquisa = opcao(Picture2, "OptPesquisa", QStringLiteral("Pesquisa"), 0, 1300);
-    OptDigitacao = opcao(Picture2, "OptDigitacao", QStringLiteral("Digitação"), 1400, 1500);
-    OptPesquisa->setChecked(true);
-}
-
-void FrmFatura::criaPesquisa() {
-    PicPesquisa = painel(this, "PicPesquisa", 120, 1800, Largura - 240, 900);
-    rotulo(PicPesquisa, QStringLiteral("Selecionar Cartas Frete / Conhecimentos por.:"), 60, 30, 5160);
-    Picture1 = painel(PicPesquisa, "Picture1", 5280, 30, 3000, AlturaLinha);
-    OptNumero = opcao(Picture1, "OptNumero", QStringLiteral("Número"), 0, 1300);
-    OptPeriodo = opcao(Picture1, "OptPeriodo", QStringLiteral("Período"), 1400, 1400);
-    OptNumero->setChecked(true);
-    LblCartaFrete = rotulo(PicPesquisa, QStringLiteral("Carta Frete...:"), 60, 480, 1620);
-    LblCartaFrete->setObjectName(QStringLiteral("LblCartaFrete"));
-    TxtCartaFrete = caixa(PicPesquisa, "TxtCartaFrete", 6,
-                          QStringLiteral("Digite aqui o nº da carta frete ou Pressione <Enter> p/ consultar."), 1680,
-                          480, 900, true);
-    CmdCartaFrete = botaoPequeno(PicPesquisa, "CmdCartaFrete",
-                                 QStringLiteral("Abre uma janela de consulta de cartas frete cadastradas."), 2595, 480);
-    LblConhecimento = rotulo(PicPesquisa, QStringLiteral("Conhecimento..:"), 3180, 480, 1680);
-    LblConhecimento->setObjectName(QStringLiteral("LblConhecimento"));
-    TxtConhecimento = caixa(PicPesquisa, "TxtConhecimento", 8, QStringLiteral("Digite aqui o nº do conhecimento."), 4860,
-                            480, 900, true);
-    CmdConhecimento = botaoPequeno(PicPesquisa, "CmdConhecimento", QString(), 5775, 480);
-    LblDataInicial = rotulo(PicPesquisa, QStringLiteral("Data Inicial..:"), 60, 480, 1620);
-    LblDataInicial->setObjectName(QStringLiteral("LblDataInicial"));
-    TxtDataInicial = caixaDeData(PicPesquisa, "TxtDataInicial", 1680, 480);
-    LblDataFinal = rotulo(PicPesquisa, QStringLiteral("Data Final....:"), 3180, 480, 1680);
-    LblDataFinal->setObjectName(QStringLiteral("LblDataFinal"));
-    TxtDataFinal = caixaDeData(PicPesquisa, "TxtDataFinal", 4860, 480);
-    for (QWidget* w : std::initializer_list<QWidget*>{LblDataInicial, TxtDataInicial, LblDataFinal, TxtDataFinal})
-        w->setVisible(false);
-}
-
-void FrmFatura::criaDigitacao() {
-    PicDigitacao = painel(this, "PicDigitacao", 120, 1800, Largura - 240, 900);
-    rotulo(PicDigitacao, QStringLiteral("Data.......:"), 60, 60, 1300);
-    TxtDataD = caixaDeData(PicDigitacao, "TxtDataD", 1380, 60);
-    CmdDataD = botaoPequeno(PicDigitacao, "CmdDataD", QString(), 2595, 60);
-    rotulo(PicDigitacao, QStringLiteral("Número.:"), 3000, 60, 900);
-    TxtNumeroD = caixa(PicDigitacao, "TxtNumeroD", 6, QStringLiteral("Digite aqui o número do documento."), 3900, 60,
-                       900, true);
-    rotulo(PicDigitacao, QStringLiteral("Nota Fiscal.:"), 5000, 60, 1400);
-    TxtNotaFiscalD = caixa(PicDigitacao, "TxtNotaFiscalD", 15, QStringLiteral("Digite aqui a Nota Fiscal do frete."),
-                           6400, 60, 1800, true);
-    TxtNotaFiscalD->setCaseMode(ui::TextBox::CaseMode::Upper);
-    struct Peso {
-        ui::TextBox*& caixa;
-        const char* objeto;
-        const char* legenda;
-        const char* dica;
-        int x;
-    };
-    const Peso pesos[] = {
-        {TxtPesoSaidaD, "TxtPesoSaidaD", "Peso Saída.:", "Digite aqui o peso de saída do frete.", 60},
-        {TxtPesoChegadaD, "TxtPesoChegadaD", "Peso Chegada.:", "Digite aqui o peso de chegada do frete.", 2460},
-        {TxtFreteD, "TxtFreteD", "Frete..:", "Digite aqui o valor do frete por tonelada.", 5160},
-        {TxtIcmsD, "TxtIcmsD", "Icms...:", "Digite aqui o valor do ICMS do frete.", 7440},
-    };
-    for (const Peso& p : pesos) {
-        const int legenda = QString::fromUtf8(p.legenda).size() * 110;
-        rotulo(PicDigitacao, QString::fromUtf8(p.legenda), p.x, 480, legenda);
-        p.caixa = caixa(PicDigitacao, p.objeto, 14, QString::fromUtf8(p.dica), p.x + legenda + 60, 480, 1000, true);
-    }
-    PicDigitacao->setVisible(false);
-}
-
-void FrmFatura::criaItens() {
-    rotulo(this, QStringLiteral("Valor......:"), 120, 2820, 1300);
-    TxtValor = caixa(this, "TxtValor", 0, QString(), 1420, 2820, 1400, true);
-    TxtValor->setEnabled(false);
-    rotulo(this, QStringLiteral("Percentual Cobrança:"), 3000, 2820, 2200);
-    // Wide enough for every figure the program writes into them.
-    TxtPAdiantamento = caixa(this, "TxtPAdiantamento", 6,
-                             QStringLiteral("Digite aqui o percentual de adiantamento do motorista."), 5200, 2820, 700,
-                             true);
-    rotulo(this, QStringLiteral("%"), 5920, 2820, 200);
-    rotulo(this, QStringLiteral("Valor à Cobrar:"), 6300, 2820, 1700);
-    TxtValorCobrar = caixa(this, "TxtValorCobrar", 14, QStringLiteral("Digite aqui o valor a cobrar."), 8000, 2820,
-                           1400, true);
-
-    const char* colunas[] = {"Data", "CF/CON", "N.F. Emb.", "Peso Saída", "Peso Chegada", "Frete", "Icms", "Total Frete"};
-    const int inicio[] = {1, 12, 23, 38, 49, 60, 71, 82};
-    // The headings in the window's own font, which fits them over their columns.
-    for (int i = 0; i < 8; ++i) {
-        ui::Label* titulo = rotulo(this, QString::fromUtf8(colunas[i]), 180 + (inicio[i] - 1) * 105, 3240, 1150);
-        titulo->setFont(font());
-    }
-    LstDados = new ui::ListBox(this);
-    LstDados->setObjectName(QStringLiteral("LstDados"));
-    LstDados->setFont(courier());
-    ui::setGeometryTwips(*LstDados, 120, 3540, Largura - 240, 2520);
-
-    rotulo(this, QStringLiteral("Valor Total da Fatura..:"), 120, 6180, 2600);
-    TxtValorFatura = caixa(this, "TxtValorFatura", 0, QString(), 2720, 6180, 1600, true);
-    rotulo(this, QStringLiteral("Valor do Adiantamento..:"), 120, 6600, 2600);
-    TxtValorAdiantado = caixa(this, "TxtValorAdiantado", 0, QString(), 2720, 6600, 1600, true);
-    for (ui::TextBox* c : {TxtValorFatura, TxtValorAdiantado}) c->setEnabled(false);
-    rotulo(this, QStringLiteral("Outros Acrescimos......:"), 120, 7020, 2600);
-    TxtOutros = caixa(this, "TxtOutros", 80, QStringLiteral("Digite aqui o qualquer valor a acrescentar na fatura."),
-                      2720, 7020, 4400);
-    TxtOutros->setCaseMode(ui::TextBox::CaseMode::Proper);
-    rotulo(this, QStringLiteral("Valor......:"), 7260, 7020, 1300);
-    TxtValorO = caixa(this, "TxtValorO", 14, QStringLiteral("Digite aqui o valor das outras despesas."), 8580, 7020,
-                      1500, true);
-    TxtObs = new ui::TextBox(this);
-    TxtObs->setObjectName(QStringLiteral("TxtObs"));
-    TxtObs->setVisible(false);
-    TxtObs->setEnabled(false);
-}
-
 void FrmFatura::criaBotoes() {
     struct Botao {
         ui::CommandButton*& botao;
@@ -295,16 +81,6 @@ void FrmFatura::criaBotoes() {
         const char* legenda;
         const char* dica;
     };
-    CmdGravar = new ui::CommandButton(this);
-    CmdExcluir = new ui::CommandButton(this);
-    for (const Botao& b : {Botao{CmdGravar, "CmdGravar", "  &Gravar", "Grava o registro contido nos campos."},
-                           Botao{CmdExcluir, "CmdExcluir", "      &Excluir", "Exclui o registro contido nos campos."}}) {
-        b.botao->setObjectName(QString::fromUtf8(b.objeto));
-        b.botao->setText(QString::fromUtf8(b.legenda));
-        ui::setHint(*b.botao, QString::fromUtf8(b.dica));
-    }
-    ui::setGeometryTwips(*CmdGravar, 6600, 6180, 1560, 435);
-    ui::setGeometryTwips(*CmdExcluir, 8280, 6180, 1560, 435);
     const Botao comandos[] = {
         {CmdFecharFatura, "CmdFecharFatura", "Fechar Fa&tura", ""},
         {CmdObs, "CmdObs", "&Observ.", ""},
@@ -335,8 +111,6 @@ void FrmFatura::criaBotoes() {
             });
 }
 
-// ---- opening and closing ---------------------------------------------------------
-
 void FrmFatura::Form_Load() {
     ui::BusyCursor ampulheta;
     try {
@@ -348,7 +122,7 @@ void FrmFatura::Form_Load() {
         return;
     }
     for (ui::CommandButton* b :
-         {CmdGravar, CmdLimpar, CmdExcluir, CmdVisualiza, cmdImprimir, CmdObs, CmdCR, CmdExcluirFatura})
+         {grade->CmdGravar, CmdLimpar, grade->CmdExcluir, CmdVisualiza, cmdImprimir, CmdObs, CmdCR, CmdExcluirFatura})
         b->setEnabled(false);
     const bool aberta = AbreTabela();
     centreOnScreen(0, 200);
@@ -357,7 +131,7 @@ void FrmFatura::Form_Load() {
         unload();
         return;
     }
-    TxtFatura->setFocus();
+    cabecalho->TxtFatura->setFocus();
 }
 
 bool FrmFatura::AbreTabela() {
@@ -405,11 +179,11 @@ void FrmFatura::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 
 // Enter on an option moves on to what the option leads to.
 QWidget* FrmFatura::aposOpcao(QWidget* opcao) const {
-    if (opcao == OptOrigem || opcao == OptDestino) return TxtCliente;
-    if (opcao == OptPesquisa) return OptNumero->isChecked() ? OptNumero : OptPeriodo;
-    if (opcao == OptDigitacao) return TxtDataD;
-    if (opcao == OptNumero) return TxtCartaFrete;
-    if (opcao == OptPeriodo) return TxtDataInicial;
+    if (opcao == cabecalho->OptOrigem || opcao == cabecalho->OptDestino) return cabecalho->TxtCliente;
+    if (opcao == grade->OptPesquisa) return grade->OptNumero->isChecked() ? grade->OptNumero : grade->OptPeriodo;
+    if (opcao == grade->OptDigitacao) return grade->TxtDataD;
+    if (opcao == grade->OptNumero) return grade->TxtCartaFrete;
+    if (opcao == grade->OptPeriodo) return grade->TxtDataInicial;
     return nullptr;
 }
 
@@ -418,8 +192,6 @@ void FrmFatura::onFunctionKey(int keyCode, Qt::KeyboardModifiers) { TeclaAtalho(
 void FrmFatura::CmdFechar_Click() {
     Mensagem->setText(QStringLiteral("Por favor clique com o mouse ou Pressione <Esc>."));
 }
-
-// ---- shared services ----------------------------------------------------------------
 
 void FrmFatura::mensagem(const QString& texto, int estilo, bool bipa) {
     Session& sessao = Sessao();
@@ -455,19 +227,19 @@ bool FrmFatura::vazio(const QWidget* caixa) {
     return static_cast<const QLineEdit*>(caixa)->text().trimmed().isEmpty();
 }
 
-QString FrmFatura::numeroFatura() const { return CodigoDigitado(TxtFatura->text().trimmed(), 6); }
+QString FrmFatura::numeroFatura() const { return CodigoDigitado(cabecalho->TxtFatura->text().trimmed(), 6); }
 
 // The invoice's customer, whose documents the picks take.
 QString FrmFatura::cliente() const {
-    return TxtCliente->text().isEmpty() ? QString() : CodigoDigitado(TxtCliente->text(), 4);
+    return cabecalho->TxtCliente->text().isEmpty() ? QString() : CodigoDigitado(cabecalho->TxtCliente->text(), 4);
 }
 
 // Selecting an option by program runs what a click on it runs.
 void FrmFatura::seleciona(ui::OptionButton* opcao) {
     if (opcao->isChecked()) return;
     opcao->setChecked(true);
-    if (opcao == OptPesquisa) OptPesquisa_Click();
-    if (opcao == OptDigitacao) OptDigitacao_Click();
+    if (opcao == grade->OptPesquisa) OptPesquisa_Click();
+    if (opcao == grade->OptDigitacao) OptDigitacao_Click();
 }
 
 void FrmFatura::comandosDaFatura(bool guardada) {
@@ -475,8 +247,6 @@ void FrmFatura::comandosDaFatura(bool guardada) {
     for (ui::CommandButton* b : {CmdCR, CmdVisualiza, cmdImprimir, CmdObs, CmdExcluirFatura}) b->setEnabled(guardada);
     CmdFecharFatura->setText(guardada ? QStringLiteral("Atualizar Fa&tura") : QStringLiteral("Fechar Fa&tura"));
 }
-
-// ---- numbering ------------------------------------------------------------------------
 
 // A number no living desk holds and no invoice took comes first: an
 // assembly a closed or killed desk left, with its items, or a number given
@@ -562,119 +332,25 @@ void FrmFatura::liberaReservas() {
     }
 }
 
-// ---- clearing ---------------------------------------------------------------------------
-
 void FrmFatura::LimpaCampos() {
     mostrada_.clear();
     limpaColunas(colunas());
     // The items' boxes and totals go with the items.
-    for (ui::TextBox* c : {TxtCartaFrete, TxtConhecimento}) c->clear();
+    for (ui::TextBox* c : {grade->TxtCartaFrete, grade->TxtConhecimento}) c->clear();
     esvaziaDigitacao();
-    for (ui::TextBox* c : {TxtValorFatura, TxtValorAdiantado}) c->clear();
-    LstDados->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente, TxtClienteP,
-                                                      CmdClienteP, OptPesquisa, OptDigitacao})
+    for (ui::TextBox* c : {totais->TxtValorFatura, totais->TxtValorAdiantado}) c->clear();
+    grade->LstDados->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cabecalho->OptOrigem, cabecalho->OptDestino, cabecalho->TxtCliente, cabecalho->CmdCliente,
+             cabecalho->TxtClienteP, cabecalho->CmdClienteP, grade->OptPesquisa, grade->OptDigitacao})
         w->setEnabled(true);
-    seleciona(OptPesquisa);
-    OptNumero->setChecked(true);
+    seleciona(grade->OptPesquisa);
+    grade->OptNumero->setChecked(true);
     OptNumero_Click();
-    TxtValor->setText(QStringLiteral("0,00"));
-    LblVencimento->setVisible(false);
+    grade->TxtValor->setText(QStringLiteral("0,00"));
+    cabecalho->LblVencimento->setVisible(false);
     CmdFecharFatura->setText(QStringLiteral("Fechar Fa&tura"));
-    TxtFatura->setFocus();
-}
-
-void FrmFatura::LimpaCampos2() {
-    TxtCartaFrete->clear();
-    TxtConhecimento->clear();
-    TxtDataInicial->setText(TxtDataInicial->emptyText());
-    TxtDataFinal->setText(TxtDataFinal->emptyText());
-    TxtValor->setText(QStringLiteral("0,00"));
-    TxtPAdiantamento->clear();
-    TxtValorCobrar->clear();
-    (OptNumero->isChecked() ? static_cast<QWidget*>(TxtCartaFrete) : TxtDataInicial)->setFocus();
-}
-
-void FrmFatura::LimpaCampos3() {
-    LimpaCampos2();
-    if (OptNumero->isChecked()) TxtConhecimento->setFocus();
-}
-
-void FrmFatura::LimpaCampos4() {
-    esvaziaDigitacao();
-    TxtDataD->setFocus();
-}
-
-void FrmFatura::esvaziaDigitacao() {
-    TxtDataD->setText(TxtDataD->emptyText());
-    for (ui::TextBox* c : {TxtNumeroD, TxtNotaFiscalD, TxtPesoSaidaD, TxtPesoChegadaD, TxtFreteD, TxtIcmsD,
-                           TxtPAdiantamento, TxtValorCobrar})
-        c->clear();
-    TxtValor->setText(QStringLiteral("0,00"));
-}
-
-// ---- showing an invoice and its items ---------------------------------------------------
-
-namespace {
-
-QString coluna(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', true); }
-
-Currency quantia(const QString& texto) { return Currency::parse(texto).value_or(Currency()); }
-
-QString mostra(Currency valor) { return FormataCampo(QVariant::fromValue(valor), QStringLiteral("##,###,##0.00")); }
-
-}  // namespace
-
-void FrmFatura::ListaDados() {
-    SomaValores = ValorDeItens();
-    SomaCobrado = Currency();
-    LstDados->clear();
-    bool digitado = false;
-    int itens = 0;
-    try {
-        ParaCadaItem(Sessao().BancoDados, numeroFatura(), [&](const db::Recordset& item) {
-            const TipoItem tipo = TipoDoItem(item);
-            if (tipo == TipoItem::Nenhum) return;
-            const QDate dia = item["Data"].toDate();
-            const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
-            const QString frete = FormataCampo(item["Frete"].value(), QStringLiteral("##,###,##0.00"));
-            ValorDocumento = ValorDoItem(item);
-            SomaValores += ValorDocumento;
-            const QString chegada =
-                item["PesoChegada"].isNull() ? QString()
-                                             : FormataCampo(item["PesoChegada"].value(), QStringLiteral("##,###0"));
-            LstDados->addItem(
-                ColunaFixa(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10) + u' ' +
-                ColunaFixa(CodigoDoItem(item), 10) + u' ' + coluna(item["NotaFiscal"].toString(), 14) + u' ' +
-                coluna(saida, 10) + u' ' + coluna(chegada, 10) + u' ' + coluna(frete, 10) + u' ' +
-                coluna(FormataCampo(item["Icms"].value(), QStringLiteral("##,###,##0.00")), 10) + u' ' +
-                coluna(mostra(ValorDocumento.mostrado()), 10));
-            SomaCobrado += CobradoDoItem(item);
-            digitado = tipo == TipoItem::Digitado;
-            ++itens;
-        });
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{OptOrigem, OptDestino, TxtCliente, CmdCliente})
-        w->setEnabled(itens == 0);
-    if (itens > 0) {
-        seleciona(digitado ? OptDigitacao : OptPesquisa);
-        OptPesquisa->setEnabled(OptPesquisa->isChecked());
-        OptDigitacao->setEnabled(OptDigitacao->isChecked());
-    } else {
-        OptPesquisa->setEnabled(true);
-        OptDigitacao->setEnabled(true);
-    }
-    mostraTotais();
-}
-
-void FrmFatura::mostraTotais() { mostraTotais(quantia(TxtValorO->text())); }
-
-// The invoice total is the items' values plus the other additions.
-void FrmFatura::mostraTotais(Currency outros) {
-    TxtValorFatura->setText(mostra((SomaValores + outros).mostrado()));
-    TxtValorAdiantado->setText(mostra(SomaCobrado));
+    cabecalho->TxtFatura->setFocus();
 }
 
 // Everything of the invoice shown before is replaced. The customer is the
@@ -683,10 +359,270 @@ void FrmFatura::MostraFatura() {
     const ui::BusyCursor ampulheta;
     const ColunasDoRegistro campos = colunas();
     limpaColunas(campos, Sinais::Calados);
-    OptDestino->setChecked(true);
+    cabecalho->OptDestino->setChecked(true);
     mostraColunas(TabelaFatura, campos);
-    Sessao().CodigoSelecionadoCliente = TxtCliente->text();
-    LblVencimento->setVisible(vazio(TxtVencimento));
+    Sessao().CodigoSelecionadoCliente = cabecalho->TxtCliente->text();
+    cabecalho->LblVencimento->setVisible(vazio(cabecalho->TxtVencimento));
     mostrada_ = CodigoComZeros(TabelaFatura["Numero"].toString(), 6);
     ListaDados();
+}
+
+// The parts' tables joined in the order Tab takes, the commands between them
+// in their places; the paying customer comes last, reached from the number by
+// Enter.
+// How the items are picked is written only when a closed invoice is written
+// again, and never shown.
+ColunasDoRegistro FrmFatura::colunas() const {
+    ColunasDoRegistro todas = cabecalho->colunas();
+    const auto junta = [&todas](const ColunasDoRegistro& parte) {
+        todas.insert(todas.end(), parte.begin(), parte.end());
+    };
+    junta(grade->colunas());
+    junta(totais->colunas(cabecalho->TxtClienteP, grade->TxtPAdiantamento));
+    junta({colunaDe::botao(CmdFecharFatura), colunaDe::botao(CmdObs)});
+    junta(totais->colunasDaObservacao());
+    junta({colunaDe::botao(CmdExcluirFatura), colunaDe::botao(CmdVisualiza), colunaDe::botao(CmdCR),
+           colunaDe::botao(CmdLimpar), colunaDe::botao(cmdImprimir), colunaDe::botao(CmdFechar)});
+    junta(cabecalho->colunasDoPagador());
+    return todas;
+}
+
+void FrmFatura::ligaCampos() {
+    ligaCabecalho();
+    ligaNumeros();
+    ligaCobranca();
+    ligaDigitacao();
+    ligaFluxoDeEntrada(*this, colunas());
+    connect(grade->OptNumero, &QAbstractButton::toggled, this, [this](bool ligada) {
+        if (ligada) OptNumero_Click();
+    });
+    connect(grade->OptPeriodo, &QAbstractButton::toggled, this, [this](bool ligada) {
+        if (ligada) OptPeriodo_Click();
+    });
+    connect(&ui::MouseEvents::of(*grade->Picture2), &ui::MouseEvents::click, this, [this] {
+        QWidget* destino =
+            grade->OptPesquisa->isChecked() ? static_cast<QWidget*>(grade->TxtCartaFrete) : grade->TxtDataD;
+        if (destino->isVisible()) destino->setFocus();
+    });
+}
+
+// A closed invoice on screen is simply cleared; items under a number not
+// closed yet are an assembly, which the user may abandon.
+void FrmFatura::CmdLimpar_Click() {
+    const QString numero = numeroFatura();
+    if (faturaGuardada(numero)) {
+        LimpaCampos();
+        CmdObs->setEnabled(false);
+        CmdExcluirFatura->setEnabled(false);
+        return;
+    }
+    if (numero.isEmpty() || !procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero})) {
+        for (ui::CommandButton* b : {grade->CmdGravar, grade->CmdExcluir, CmdLimpar}) b->setEnabled(false);
+        LimpaCampos();
+        return;
+    }
+    if (!pergunta(QStringLiteral("ATENÇÃO!!! Foi iniciada a montagem de uma fatura. Deseja desistir da fatura?"), 68)) {
+        grade->OptPesquisa->isChecked() ? LimpaCampos2() : LimpaCampos4();
+        return;
+    }
+    // A living desk's assembly under the same number keeps its items; an
+    // abandoned number is given back, to be offered again.
+    try {
+        db::Transaction transacao(Sessao().BancoDados);
+        if (!reservadaPorOutra(numero)) {
+            Sessao().BancoDados.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
+            Sessao().BancoDados.execute(QStringLiteral("UPDATE FaturaReserva SET Estacao = '' WHERE Numero = ?"),
+                                        {numero});
+        }
+        transacao.commit();
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    for (ui::CommandButton* b : {grade->CmdGravar, grade->CmdExcluir, CmdLimpar}) b->setEnabled(false);
+    LimpaCampos();
+}
+
+void FrmFatura::CmdFatura_Click() {
+    const QString numero = numeroFatura();
+    if (!faturaGuardada(numero) && !numero.isEmpty() &&
+        procura(TabelaFaturaParametros, QStringLiteral("FaturaParametros1"), {numero})) {
+        grade->OptDigitacao->isChecked() ? LimpaCampos4() : LimpaCampos2();
+        return;
+    }
+    escolhendoFatura_ = true;
+    PesquisaFatura pesquisa;
+    pesquisa.showModal();
+    escolhendoFatura_ = false;
+    const QString escolhida = Sessao().CodigoSelecionadoFatura;
+    Sessao().CodigoSelecionadoFatura.clear();
+    cabecalho->TxtFatura->setText(escolhida.isEmpty() ? QString() : CodigoDigitado(escolhida, 6));
+    if (!cabecalho->TxtFatura->text().isEmpty() && faturaGuardada(numeroFatura())) {
+        MostraFatura();
+        comandosDaFatura(true);
+        (cabecalho->TxtCliente->isEnabled() ? static_cast<QWidget*>(cabecalho->TxtCliente) : cabecalho->TxtData)
+            ->setFocus();
+        return;
+    }
+    if (!cabecalho->TxtFatura->text().isEmpty()) {
+        BuscaCodigo();
+        cabecalho->TxtFatura->setText(FormataCodigo(NovoNumero, 6));
+    }
+    comandosDaFatura(false);
+    escolhendoFatura_ = true;
+    cabecalho->TxtFatura->setFocus();
+    escolhendoFatura_ = false;
+}
+
+// Deletes the invoice shown, with its items and the receivables that its
+// ledger entry made: one unit, all of it or nothing.
+void FrmFatura::CmdExcluirFatura_Click() {
+    const QString numero = mostrada_;
+    const bool sim = pergunta(QStringLiteral("Deseja mesmo excluir a Fatura? Atencao!!! O sistema tambem fara a "
+                                             "exclusao do contas a receber!!!"));
+    if (sim && !numero.isEmpty()) {
+        const db::Database& banco = Sessao().BancoDados;
+        try {
+            db::Transaction transacao(banco);
+            const QString doLancamento =
+                QStringLiteral("CodigoVenda = ? AND Codigo IS NOT NULL AND Codigo <> ''");
+            banco.execute(QStringLiteral("DELETE FROM Nota WHERE CodigoL IN (SELECT Codigo FROM LancCliente WHERE ") +
+                              doLancamento + u')',
+                          {numero});
+            banco.execute(QStringLiteral("DELETE FROM LancCliente WHERE ") + doLancamento, {numero});
+            banco.execute(QStringLiteral("DELETE FROM FaturaParametros WHERE Codigo = ?"), {numero});
+            banco.execute(QStringLiteral("DELETE FROM Fatura WHERE Numero = ?"), {numero});
+            transacao.commit();
+        } catch (const db::Error& erro) {
+            reportaErro(erro);
+            return;
+        }
+    }
+    LimpaCampos();
+}
+
+void FrmFatura::CmdObs_Click() {
+    FrmObservacao editor;
+    totais->TxtObs->setText(editor.edita(totais->TxtObs->text()));
+}
+
+bool FrmFatura::camposDoFechamento() {
+    struct Obrigatorio {
+        QWidget* campo;
+        const char* texto;
+    };
+    const Obrigatorio obrigatorios[] = {
+        {cabecalho->TxtClienteP, "ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio."},
+        {cabecalho->TxtCliente, "ATENÇÃO!!! O campo referente ao cliente não deve ficar vazio."},
+        {cabecalho->TxtData, "ATENÇÃO!!! O campo referente a data da fatura não deve ficar vazio."},
+    };
+    for (const Obrigatorio& o : obrigatorios) {
+        if (!vazio(o.campo)) continue;
+        mensagem(QString::fromUtf8(o.texto), 16, true);
+        o.campo->setFocus();
+        return false;
+    }
+    if (!cabecalho->TxtFatura->text().trimmed().isEmpty()) return true;
+    cabecalho->TxtFatura->setFocus();
+    return false;
+}
+
+void FrmFatura::GravaFatura(db::Recordset& f, bool nova) {
+    f["Numero"] = numeroFatura();
+    gravaColunas(f, colunas(), nova, "Numero");
+    // How the items were picked is kept only when a closed invoice is written again.
+    if (!nova) {
+        f["OptNumero"] = grade->OptNumero->isChecked();
+        f["OptPeriodo"] = grade->OptPeriodo->isChecked();
+    }
+    const Currency total = totaisDosItens(f);
+    f["TotalFatura"] = total;
+    f["TotalAdiantamento"] = Currency::parse(totais->TxtValorAdiantado->text()).value_or(Currency());
+    const auto [linha1, linha2] = ExtensoDaFatura(total);
+    f["Extenso1"] = linha1;
+    f["Extenso2"] = linha2;
+}
+
+// Writes the invoice row; a stored invoice is offered to receivables after
+// its update. The window stays as it is when the row could not be written.
+void FrmFatura::CmdFecharFatura_Click() {
+    if (!camposDoFechamento()) return;
+    if (vazio(cabecalho->TxtVencimento)) cabecalho->LblVencimento->setVisible(true);
+    const QString numero = numeroFatura();
+    // Only the invoice this desk showed is updated; any other number is a new
+    // one, which must still be free and this desk's when it is written.
+    const bool nova = mostrada_ != numero;
+    if (nova && pergunta(QStringLiteral("Deseja acrescentar Obervação a Fatura?"))) CmdObs_Click();
+    bool recusada = false;
+    try {
+        const ui::BusyCursor ampulheta;
+        db::Transaction transacao(Sessao().BancoDados);
+        db::Recordset f = Sessao().BancoDados.openTable(QStringLiteral("Fatura"));
+        f.setIndex(QStringLiteral("Fatura1"));
+        f.seek({numero});
+        recusada = f.noMatch() != nova || (nova && !reserva(numero));
+        if (!recusada) {
+            nova ? f.addNew() : f.edit();
+            GravaFatura(f, nova);
+            f.update();
+            transacao.commit();
+        }
+    } catch (const db::Error& erro) {
+        reportaErro(erro);
+        return;
+    }
+    // Told once the write is undone, so that no desk waits while this one reads.
+    if (recusada) {
+        mensagem(nova ? QStringLiteral("ATENÇÃO!!! Esta fatura acabou de ser fechada em outra estação. Verifique.")
+                      : QStringLiteral("ATENÇÃO!!! Esta fatura foi excluída em outra estação. Verifique."),
+                 16, true);
+        return;
+    }
+    if (nova) liberaReservas();
+    if (!nova && pergunta(QStringLiteral("Deseja gerar o contas a receber da Fatura?"))) entregaAoContasAReceber();
+    LimpaCampos();
+}
+
+// The ledger entry takes the invoice from the session, not from this window.
+void FrmFatura::entregaAoContasAReceber() {
+    Session& sessao = Sessao();
+    sessao.OrigemChamada = QStringLiteral("Fatura");
+    sessao.FaturaEntregue = {numeroFatura(), cabecalho->TxtClienteP->text(), cabecalho->LbldescClienteP->text(),
+                             Currency::parse(totais->TxtValorFatura->text()).value_or(Currency())};
+    ui::showModalForm(QStringLiteral("FrmLancCliente"));
+}
+
+void FrmFatura::cmdImprimir_Click() {
+    QApplication::processEvents();
+    if (cabecalho->TxtFatura->text().isEmpty()) {
+        cabecalho->TxtFatura->setFocus();
+        return;
+    }
+    const QString numero = numeroFatura();
+    if (!faturaGuardada(numero)) {
+        mensagem(QStringLiteral("ATENÇÃO!!! Esta fatura ainda não foi efetuada."), 16, true);
+        grade->OptNumero->setFocus();
+        return;
+    }
+    const bool cobranca =
+        pergunta(QStringLiteral("Imprimir qual endereço?\rSe sim, endereço de cobrança.\rSe não, primeiro endereço."));
+    const ui::BusyCursor ampulheta;
+    print::Printer impressora(print::toSystemPrinter(QStringLiteral("Fatura")));
+    try {
+        ImprimeFatura(Sessao().BancoDados, impressora, numero, cobranca);
+    } catch (const db::Error& erro) {
+        impressora.killDoc();
+        reportaErro(erro);
+        return;
+    }
+    if (!impressora.endDoc()) mensagem(QStringLiteral("Não foi possível imprimir a fatura."), 16, true);
+}
+
+void FrmFatura::CmdVisualiza_Click() {
+    VisRelatorio relatorio;
+    relatorio.Title = QStringLiteral("Fatura");
+    relatorio.FileName = PastaBancoDados() + QStringLiteral("Fatura.rpt");
+    relatorio.DataFile = Sessao().BancoDados.name();
+    relatorio.SelectionFormula = QStringLiteral("{Fatura.Numero} = ") + report::quoted(cabecalho->TxtFatura->text());
+    relatorio.Visualizar();
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "receivables/ItensFatura.h"
 #include "registries/ColunasDoRegistro.h"
 
@@ -13,6 +14,10 @@
 #include <functional>
 #include <optional>
 
+class CabecalhoDaFatura;
+class GradeDaFatura;
+class TotaisDaFatura;
+
 namespace db {
 class Error;
 }
@@ -20,10 +25,8 @@ class Error;
 namespace ui {
 class CommandButton;
 class Label;
-class ListBox;
 class MaskEdBox;
 class OptionButton;
-class PictureBox;
 class TextBox;
 }  // namespace ui
 
@@ -34,11 +37,11 @@ struct ItemFatura {
     QString Conhecimento;
     QString Data;
     QString NotaFiscal;
-    QString PesoSaida;
-    QString PesoChegada;
-    QString Frete;
-    QString Icms;
-    QString ValorCobrado;
+    Quantity PesoSaida;
+    std::optional<Quantity> PesoChegada;  // none is not written
+    Currency Frete;
+    Currency Icms;
+    Currency ValorCobrado;
 };
 
 // Assembles the invoices with which the company bills a customer: waybills
@@ -54,60 +57,11 @@ public:
     explicit FrmFatura(QWidget* parent = nullptr);
     ~FrmFatura() override;
 
-    ui::TextBox* TxtFatura;
-    ui::CommandButton* CmdFatura;
-    ui::TextBox* TxtClienteP;
-    ui::CommandButton* CmdClienteP;
-    ui::Label* LbldescClienteP;
-    ui::OptionButton* OptOrigem;
-    ui::OptionButton* OptDestino;
-    ui::TextBox* TxtCliente;
-    ui::CommandButton* CmdCliente;
-    ui::Label* LblDescCliente;
-    ui::MaskEdBox* TxtData;
-    ui::CommandButton* CmdCalendario;
-    ui::MaskEdBox* TxtVencimento;
-    ui::CommandButton* CmdCalendario2;
-    ui::Label* LblVencimento;
-    ui::Label* Mov1;
-    ui::Label* Mov2;
-    ui::PictureBox* Picture2;
-    ui::OptionButton* OptPesquisa;
-    ui::OptionButton* OptDigitacao;
-    ui::PictureBox* PicPesquisa;
-    ui::PictureBox* Picture1;
-    ui::OptionButton* OptNumero;
-    ui::OptionButton* OptPeriodo;
-    ui::Label* LblCartaFrete;
-    ui::TextBox* TxtCartaFrete;
-    ui::CommandButton* CmdCartaFrete;
-    ui::Label* LblConhecimento;
-    ui::TextBox* TxtConhecimento;
-    ui::CommandButton* CmdConhecimento;
-    ui::Label* LblDataInicial;
-    ui::MaskEdBox* TxtDataInicial;
-    ui::Label* LblDataFinal;
-    ui::MaskEdBox* TxtDataFinal;
-    ui::PictureBox* PicDigitacao;
-    ui::MaskEdBox* TxtDataD;
-    ui::CommandButton* CmdDataD;
-    ui::TextBox* TxtNumeroD;
-    ui::TextBox* TxtNotaFiscalD;
-    ui::TextBox* TxtPesoSaidaD;
-    ui::TextBox* TxtPesoChegadaD;
-    ui::TextBox* TxtFreteD;
-    ui::TextBox* TxtIcmsD;
-    ui::TextBox* TxtValor;
-    ui::TextBox* TxtPAdiantamento;
-    ui::TextBox* TxtValorCobrar;
-    ui::ListBox* LstDados;
-    ui::TextBox* TxtValorFatura;
-    ui::TextBox* TxtValorAdiantado;
-    ui::CommandButton* CmdGravar;
-    ui::CommandButton* CmdExcluir;
-    ui::TextBox* TxtOutros;
-    ui::TextBox* TxtValorO;
-    ui::TextBox* TxtObs;
+    // The parts of the window, each with its own boxes and field table.
+    CabecalhoDaFatura* cabecalho;
+    GradeDaFatura* grade;
+    TotaisDaFatura* totais;
+
     ui::Label* Mensagem;
     ui::CommandButton* CmdFecharFatura;
     ui::CommandButton* CmdObs;
@@ -171,11 +125,6 @@ private:
     enum class Documento { CartaFrete, Conhecimento };
 
     void criaControles();
-    void criaCabecalho();
-    void criaModos();
-    void criaPesquisa();
-    void criaDigitacao();
-    void criaItens();
     void criaBotoes();
     ColunasDoRegistro colunas() const;
     void ligaCampos();

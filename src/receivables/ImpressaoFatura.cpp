@@ -129,7 +129,7 @@ void linhaDoItem(Formulario& f, double y, const db::Recordset& item, Totais& tot
     const QString saida = formato(item, "PesoSaida", "##,###0");
     const QString chegada = formato(item, "PesoChegada", "##,###0");
     const QString frete = formato(item, "Frete", "##,###0.00");
-    const Currency valor = ValorDeItens::doItem(qRound64(br::parseNumber(saida).value_or(0)),
+    const Currency valor = ValorDeItens::doItem(Quantity::parse(saida).value_or(Quantity()),
                                                 Currency::parse(frete).value_or(Currency()))
                                .mostrado();
     // The date's eight characters need a little under 17 mm: its box reaches

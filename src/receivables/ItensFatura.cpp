@@ -4,18 +4,20 @@
 #include "core/Formatacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
-#include "platform/value/Exact.h"
 #include "registries/PesquisaBase.h"
-
-#include <QtGlobal>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int LarguraExtenso = 70;
+
+const Exact QuilosPorTonelada(std::int64_t(1000));
+const Exact Cento(std::int64_t(100));
+
+// An exact value rounded once; none that fits an amount is nothing.
+Currency arredondado(const Exact& valor, Rounding rounding) { return valor.toCurrency(rounding).value_or(Currency()); }
 
 bool preenchido(const db::Recordset& item, const char* campo) {
     return !item[QString::fromUtf8(campo)].toString().trimmed().isEmpty();
@@ -25,9 +27,6 @@ bool preenchido(const db::Recordset& item, const char* campo) {
 QString completaComX(const QString& linha) {
     return linha + u' ' + QString(std::max<qsizetype>(0, LarguraExtenso - 1 - linha.size()), u'X');
 }
-
-// Kilograms times ten-thousandths of a real per tonne are ten-millionths of a real.
-constexpr std::int64_t DezMilhoes = 10'000'000;
 
 }  // namespace
 
@@ -67,9 +66,12 @@ void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::f
     for (; !itens.eof() && itens["Codigo"].toString() == fatura; itens.moveNext()) cada(itens);
 }
 
+Quantity QuilosMostrados(const QVariant& peso) {
+    return Quantity::parse(FormataCampo(peso, QStringLiteral("##,###0"))).value_or(Quantity());
+}
+
 ValorDeItens ValorDoItem(const db::Recordset& item) {
-    const QString saida = FormataCampo(item["PesoSaida"].value(), QStringLiteral("##,###0"));
-    return ValorDeItens::doItem(qRound64(br::parseNumber(saida).value_or(0)), item["Frete"].toCurrency().rounded(2));
+    return ValorDeItens::doItem(QuilosMostrados(item["PesoSaida"].value()), item["Frete"].toCurrency().rounded(2));
 }
 
 Currency CobradoDoItem(const db::Recordset& item) { return item["ValorCobrado"].toCurrency().rounded(2); }
@@ -97,42 +99,28 @@ std::pair<QString, QString> ExtensoDaFatura(Currency total) {
     return {linha1.left(LarguraExtenso), linha2.left(LarguraExtenso)};
 }
 
-ValorDeItens ValorDeItens::doItem(std::int64_t quilos, Currency fretePorTonelada) {
-    return ValorDeItens(quilos * fretePorTonelada.raw());
+ValorDeItens ValorDeItens::doItem(Quantity quilos, Currency fretePorTonelada) {
+    return ValorDeItens(Exact(quilos) * fretePorTonelada / QuilosPorTonelada);
 }
 
-ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(quantia.raw() * 1000); }
+ValorDeItens ValorDeItens::daQuantia(Currency quantia) { return ValorDeItens(Exact(quantia)); }
 
 Currency ValorDeItens::aoPesoMedido(Quantity quilos, Currency fretePorTonelada) {
-    return (Exact(fretePorTonelada) * quilos / 1000).toCurrency(Rounding::toCent()).value_or(Currency());
-}
-
-Currency ValorDeItens::aoPesoMedido(double quilos, Currency fretePorTonelada) {
-    return aoPesoMedido(Quantity::fromDouble(quilos).value_or(Quantity()), fretePorTonelada);
+    return doItem(quilos, fretePorTonelada).mostrado();
 }
 
 ValorDeItens& ValorDeItens::operator+=(ValorDeItens outro) {
-    dezMilionesimos_ += outro.dezMilionesimos_;
+    exato_ = exato_ + outro.exato_;
     return *this;
 }
 
-ValorDeItens ValorDeItens::operator+(Currency quantia) const {
-    ValorDeItens soma = daQuantia(quantia);
-    return soma += *this;
-}
+ValorDeItens ValorDeItens::operator+(Currency quantia) const { return ValorDeItens(exato_ + Exact(quantia)); }
 
-Exact ValorDeItens::exato() const { return Exact(dezMilionesimos_) / DezMilhoes; }
+Currency ValorDeItens::mostrado() const { return arredondado(exato_, Rounding::toCent()); }
 
-Currency ValorDeItens::mostrado() const { return exato().toCurrency(Rounding::toCent()).value_or(Currency()); }
-
-Currency ValorDeItens::quantia() const { return exato().toCurrency(Rounding::asCurrency()).value_or(Currency()); }
+Currency ValorDeItens::quantia() const { return arredondado(exato_, Rounding::asCurrency()); }
 
 ValorDeItens::Cobranca ValorDeItens::cobranca(Quantity porCento) const {
-    const Exact cobrado = exato() * porCento / 100;
-    return {cobrado.toCurrency(Rounding::toCent()).value_or(Currency()),
-            cobrado.toCurrency(Rounding::asCurrency()).value_or(Currency())};
-}
-
-ValorDeItens::Cobranca ValorDeItens::cobranca(Currency porCento) const {
-    return cobranca(Quantity::fromCurrencyColumn(porCento));
+    const Exact exata = exato_ * porCento / Cento;
+    return {arredondado(exata, Rounding::toCent()), arredondado(exata, Rounding::asCurrency())};
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/value/Currency.h"
+#include "platform/value/Exact.h"
 #include "platform/value/Quantity.h"
 
 #include <QString>
 
+#include <QVariant>
+
 #include <cstdint>
 #include <functional>
 #include <utility>
-
-class Exact;
 
 namespace db {
 class Database;
@@ -31,20 +32,21 @@ QString CodigoDoItem(const db::Recordset& item);
 // shows them.
 void ParaCadaItem(const db::Database& banco, const QString& fatura, const std::function<void(const db::Recordset&)>& cada);
 
-// What invoice items are worth. Whole kilograms at a rate per tonne come to
+// The weight a column or box shows, in whole kilograms ("##,###0"); none is 0.
+Quantity QuilosMostrados(const QVariant& peso);
+
+// What invoice items are worth. Kilograms at a rate per tonne come to
 // ten-millionths of a real, finer than an amount keeps: the items add up
-// exactly at that place, and the sum is rounded once, where it is shown or
-// becomes an amount of its own.
+// exactly, and the sum is rounded once, where it is shown or becomes an
+// amount of its own.
 class ValorDeItens {
 public:
-    constexpr ValorDeItens() = default;
-    static ValorDeItens doItem(std::int64_t quilos, Currency fretePorTonelada);
+    ValorDeItens() = default;
+    static ValorDeItens doItem(Quantity quilos, Currency fretePorTonelada);
     static ValorDeItens daQuantia(Currency quantia);
     // A document at its weight as measured, to the cent as shown (halves away
-    // from zero): a fraction of a kilogram makes a figure no sum keeps. The
-    // weight of a double column is read to the fourth decimal first.
+    // from zero): a fraction of a kilogram makes a figure no sum keeps.
     static Currency aoPesoMedido(Quantity quilos, Currency fretePorTonelada);
-    static Currency aoPesoMedido(double quilos, Currency fretePorTonelada);
 
     ValorDeItens& operator+=(ValorDeItens outro);
     ValorDeItens operator+(Currency quantia) const;
@@ -60,13 +62,10 @@ public:
         Currency quantia;
     };
     Cobranca cobranca(Quantity porCento) const;
-    // The same for a percentage read as an amount.
-    Cobranca cobranca(Currency porCento) const;
 
 private:
-    Exact exato() const;
-    explicit constexpr ValorDeItens(std::int64_t dezMilionesimos) : dezMilionesimos_(dezMilionesimos) {}
-    std::int64_t dezMilionesimos_ = 0;
+    explicit ValorDeItens(Exact exato) : exato_(exato) {}
+    Exact exato_{std::int64_t(0)};
 };
 
 // The item's value as the item list shows it: its whole kilograms at its rate

@@ -52,9 +52,9 @@ protected:
     }
 
     void mostra(const char* numero) {
-        janela->TxtFatura->setFocus();
-        janela->TxtFatura->setText(QString::fromUtf8(numero));
-        janela->TxtClienteP->setFocus();
+        janela->cabecalho->TxtFatura->setFocus();
+        janela->cabecalho->TxtFatura->setText(QString::fromUtf8(numero));
+        janela->cabecalho->TxtClienteP->setFocus();
     }
 
     print::Document imprime(const char* numero, bool cobranca = false) {
@@ -89,7 +89,7 @@ TEST_F(Fechada, DeletingTakesTheInvoiceItsItemsAndItsOwnReceivables) {
     db::Recordset notas = teste.banco().openRecordset("SELECT Codigo FROM Nota");
     ASSERT_FALSE(notas.eof());
     EXPECT_EQ(notas["Codigo"].toString(), "000003");
-    EXPECT_EQ(janela->TxtCliente->text(), "");
+    EXPECT_EQ(janela->cabecalho->TxtCliente->text(), "");
 }
 
 TEST_F(Fechada, ANoOrAFailureDeletesNothing) {
@@ -98,7 +98,7 @@ TEST_F(Fechada, ANoOrAFailureDeletesNothing) {
     mesa.queueAnswer(ui::vbNo);
     janela->CmdExcluirFatura_Click();
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 2);
-    EXPECT_TRUE(janela->TxtCliente->text().isEmpty());
+    EXPECT_TRUE(janela->cabecalho->TxtCliente->text().isEmpty());
 
     mostra("10");
     // Another desk holds the database for writing: nothing of the delete stays.
@@ -112,7 +112,7 @@ TEST_F(Fechada, ANoOrAFailureDeletesNothing) {
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Fatura"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM Nota"), 3);
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM LancCliente"), 2);
-    EXPECT_EQ(janela->TxtFatura->text(), "000010");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000010");
 }
 
 // ---- printing ------------------------------------------------------------------------------------
@@ -154,8 +154,9 @@ TEST_F(Fechada, TheTwentySeventhItemGoesToASecondPageUnderTheHeaderAgain) {
     for (int i = 0; i < 26; ++i) item("000011", "00015", "1000", "1");
     const print::Document d = imprime("000011", true);
     ASSERT_EQ(d.pageCount(), 2);
-    EXPECT_EQ(mesa.messageTexts(), QStringList{QStringLiteral(
-                                       "Esta Fatura ultrapassou o limite de 24 itens, sendo necessário uma outra página de impressão")});
+    EXPECT_EQ(mesa.messageTexts(),
+              QStringList{QStringLiteral(
+                  "Esta Fatura ultrapassou o limite de 24 itens, sendo necessário uma outra página de impressão")});
     EXPECT_NE(texto(d, 1, "02/05/2026"), nullptr);
     EXPECT_NE(texto(d, 1, "000011"), nullptr);
     const print::Item* total = texto(d, 1, "Total....:");
@@ -185,7 +186,7 @@ TEST_F(Fechada, AnInvoiceWithoutItemsPrintsOnlyItsTotals) {
 TEST_F(Fechada, TheWindowPrintsOnlyAClosedInvoiceAndPreviewsTheOneShown) {
     abre();
     cabecalho();
-    janela->TxtFatura->setText("000012");
+    janela->cabecalho->TxtFatura->setText("000012");
     janela->cmdImprimir_Click();
     EXPECT_EQ(mesa.messageTexts(), QStringList{QStringLiteral("ATENÇÃO!!! Esta fatura ainda não foi efetuada.")});
 
@@ -211,7 +212,8 @@ TEST_F(Fechada, TheWindowPrintsOnlyAClosedInvoiceAndPreviewsTheOneShown) {
 
 TEST_F(Fechada, TheInvoicePrintsToARealPdf) {
     QTemporaryDir pasta;
-    const QString arquivo = qEnvironmentVariableIsSet("FATURA_PDF") ? qEnvironmentVariable("FATURA_PDF") : pasta.filePath("fatura.pdf");
+    const QString arquivo =
+        qEnvironmentVariableIsSet("FATURA_PDF") ? qEnvironmentVariable("FATURA_PDF") : pasta.filePath("fatura.pdf");
     print::Printer impressora(print::toPdf(arquivo));
     ASSERT_TRUE(ImprimeFatura(teste.banco(), impressora, "000010", false));
     ASSERT_TRUE(impressora.endDoc());

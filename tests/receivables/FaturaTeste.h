@@ -16,7 +16,10 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/TextBox.h"
+#include "receivables/CabecalhoDaFatura.h"
 #include "receivables/FrmFatura.h"
+#include "receivables/GradeDaFatura.h"
+#include "receivables/TotaisDaFatura.h"
 
 #include <gtest/gtest.h>
 
@@ -79,18 +82,18 @@ protected:
         janela->showModeless();
         ASSERT_TRUE(janela->isLoaded());
         ASSERT_TRUE(typing::showActive(*janela));
-        janela->TxtFatura->setFocus();
+        janela->cabecalho->TxtFatura->setFocus();
         QApplication::processEvents();
     }
 
     // The header of a new invoice of customer 0001, paid by 0002.
     void cabecalho(bool origem = true) {
-        janela->TxtClienteP->setText("0002");
-        janela->LbldescClienteP->setText(QStringLiteral("Cerealista Bom Grão"));
-        (origem ? janela->OptOrigem : janela->OptDestino)->setChecked(true);
-        janela->TxtCliente->setText("0001");
-        janela->LblDescCliente->setText("Ana Souza");
-        janela->TxtData->setText("31/03/2026");
+        janela->cabecalho->TxtClienteP->setText("0002");
+        janela->cabecalho->LbldescClienteP->setText(QStringLiteral("Cerealista Bom Grão"));
+        (origem ? janela->cabecalho->OptOrigem : janela->cabecalho->OptDestino)->setChecked(true);
+        janela->cabecalho->TxtCliente->setText("0001");
+        janela->cabecalho->LblDescCliente->setText("Ana Souza");
+        janela->cabecalho->TxtData->setText("31/03/2026");
     }
 
     // Types into the box and Enter.
@@ -102,10 +105,10 @@ protected:
 
     // Picks a waybill by its number box, charges the percentage and saves it.
     void pegaConhecimento(const char* numero, const char* percentual = "") {
-        janela->TxtConhecimento->setFocus();
-        janela->TxtConhecimento->setText(QString::fromUtf8(numero));
-        janela->TxtPAdiantamento->setFocus();
-        janela->TxtPAdiantamento->setText(QString::fromUtf8(percentual));
+        janela->grade->TxtConhecimento->setFocus();
+        janela->grade->TxtConhecimento->setText(QString::fromUtf8(numero));
+        janela->grade->TxtPAdiantamento->setFocus();
+        janela->grade->TxtPAdiantamento->setText(QString::fromUtf8(percentual));
         typing::press(Qt::Key_Return);
         janela->CmdGravar_Click();
     }
@@ -119,8 +122,8 @@ protected:
             return lancamento;
         });
         abre();
-        janela->TxtFatura->setText("7");
-        janela->TxtClienteP->setFocus();
+        janela->cabecalho->TxtFatura->setText("7");
+        janela->cabecalho->TxtClienteP->setFocus();
         pegaConhecimento("15");
     }
 

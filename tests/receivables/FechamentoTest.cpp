@@ -46,10 +46,10 @@ TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
         abre();
         cabecalho(c.origem);
         const size_t mensagens = mesa.messages().size();
-        janela->OptPeriodo->click();
-        janela->TxtDataInicial->setText(QString::fromUtf8(c.inicial));
-        janela->TxtDataFinal->setText(QString::fromUtf8(c.final));
-        janela->TxtPAdiantamento->setText(QString::fromUtf8(c.percentual));
+        janela->grade->OptPeriodo->click();
+        janela->grade->TxtDataInicial->setText(QString::fromUtf8(c.inicial));
+        janela->grade->TxtDataFinal->setText(QString::fromUtf8(c.final));
+        janela->grade->TxtPAdiantamento->setText(QString::fromUtf8(c.percentual));
         janela->CmdGravar_Click();
         const auto linhas = itens();
         ASSERT_EQ(linhas.size(), c.conhecimentos.size()) << c.inicial << c.final;
@@ -57,7 +57,7 @@ TEST_F(FaturaTeste, ThePeriodPickTakesTheCustomersDocumentsWithinBothDates) {
             EXPECT_EQ(linhas[i].conhecimento, c.conhecimentos[i]);
             EXPECT_EQ(linhas[i].cobrado, c.cobrados[i]) << c.inicial << " " << c.percentual;
         }
-        EXPECT_EQ(janela->LstDados->count(), int(linhas.size()));
+        EXPECT_EQ(janela->grade->LstDados->count(), int(linhas.size()));
         EXPECT_EQ(mesa.messages().size(), mensagens) << mesa.messageTexts().join('|').toStdString();
         mesa.queueAnswer(ui::vbYes);
         janela->CmdLimpar_Click();
@@ -71,32 +71,32 @@ TEST_F(FaturaTeste, APeriodPickedTwiceGivesEveryDocumentTwoRows) {
     // The paying customer's lookup leaves another code in the session: the
     // pick still takes the documents of the invoice's customer.
     Sessao().CodigoSelecionadoCliente = "0002";
-    janela->OptPeriodo->click();
+    janela->grade->OptPeriodo->click();
     for (int vez = 0; vez < 2; ++vez) {
-        janela->TxtDataInicial->setText("01/03/2026");
-        janela->TxtDataFinal->setText("31/03/2026");
-        janela->TxtPAdiantamento->setText("100");
+        janela->grade->TxtDataInicial->setText("01/03/2026");
+        janela->grade->TxtDataFinal->setText("31/03/2026");
+        janela->grade->TxtPAdiantamento->setText("100");
         janela->CmdGravar_Click();
     }
     EXPECT_EQ(itens().size(), 10u);
-    EXPECT_EQ(janela->LstDados->count(), 10);
-    EXPECT_EQ(janela->TxtValorFatura->text(), "5.498,55");
+    EXPECT_EQ(janela->grade->LstDados->count(), 10);
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "5.498,55");
 }
 
 TEST_F(FaturaTeste, ThePeriodMustBeWholeAndInOrder) {
     abre();
     cabecalho();
-    janela->OptPeriodo->click();
+    janela->grade->OptPeriodo->click();
     janela->CmdGravar_Click();
-    janela->TxtDataInicial->setText("10/03/2026");
+    janela->grade->TxtDataInicial->setText("10/03/2026");
     janela->CmdGravar_Click();
-    janela->TxtDataFinal->setText("09/03/2026");
+    janela->grade->TxtDataFinal->setText("09/03/2026");
     janela->CmdGravar_Click();
     EXPECT_EQ(mesa.messageTexts(),
               (QStringList{"Por favor, preencha o campo referente a data inicial do período a pesquisar.",
                            "Por favor, preencha o campo referente a data final do período a pesquisar.",
                            "A data final não deve ser menor que a data inicial."}));
-    EXPECT_EQ(janela->TxtDataFinal->text(), "__/__/____");
+    EXPECT_EQ(janela->grade->TxtDataFinal->text(), "__/__/____");
     EXPECT_TRUE(itens().empty());
 }
 
@@ -112,18 +112,18 @@ TEST_F(FaturaTeste, SavingAWaybillAgainRewritesItsRowAndRemovingTakesTheSelected
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[0].cobrado, "1.249,07");
     EXPECT_EQ(linhas[1].cobrado, "30,00");
-    EXPECT_EQ(janela->TxtValorFatura->text(), "1.279,07");
-    EXPECT_FALSE(janela->TxtCliente->isEnabled());
-    EXPECT_FALSE(janela->OptDigitacao->isEnabled());
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "1.279,07");
+    EXPECT_FALSE(janela->cabecalho->TxtCliente->isEnabled());
+    EXPECT_FALSE(janela->grade->OptDigitacao->isEnabled());
 
-    janela->LstDados->setCurrentRow(0);
+    janela->grade->LstDados->setCurrentRow(0);
     janela->LstDados_Click();
-    EXPECT_EQ(janela->TxtConhecimento->text(), "00012");
-    EXPECT_EQ(janela->TxtPAdiantamento->text(), "100,00");
+    EXPECT_EQ(janela->grade->TxtConhecimento->text(), "00012");
+    EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), "100,00");
     mesa.queueAnswer(ui::vbNo);
     janela->CmdExcluir_Click();
     EXPECT_EQ(itens().size(), 2u);
-    janela->LstDados->setCurrentRow(0);
+    janela->grade->LstDados->setCurrentRow(0);
     janela->LstDados_Click();
     mesa.queueAnswer(ui::vbYes);
     janela->CmdExcluir_Click();
@@ -149,12 +149,12 @@ TEST_F(FaturaTeste, ClosingWritesTheInvoiceAndAnUpdateKeepsWhatIsLeftEmpty) {
     abre();
     cabecalho();
     pegaConhecimento("12", "50");
-    janela->TxtVencimento->setText("30/04/2026");
-    janela->TxtOutros->setText("Frete De Retorno");
-    janela->TxtValorO->setFocus();
-    janela->TxtValorO->setText("100");
-    janela->TxtOutros->setFocus();
-    EXPECT_EQ(janela->TxtValorFatura->text(), "1.349,07");
+    janela->cabecalho->TxtVencimento->setText("30/04/2026");
+    janela->totais->TxtOutros->setText("Frete De Retorno");
+    janela->totais->TxtValorO->setFocus();
+    janela->totais->TxtValorO->setText("100");
+    janela->totais->TxtOutros->setFocus();
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "1.349,07");
     mesa.queueAnswer(ui::vbYes);
     mesa.onModal("FrmObservacao", [](ui::Form& f) {
         static_cast<FrmObservacao&>(f).TxtObservacao->setPlainText("Primeira linha\nSegunda linha");
@@ -178,15 +178,15 @@ TEST_F(FaturaTeste, ClosingWritesTheInvoiceAndAnUpdateKeepsWhatIsLeftEmpty) {
     EXPECT_EQ(f["outrosvalores"].toString(), "Frete De Retorno");
     EXPECT_EQ(f["valoro"].toCurrency().toString(2), "100,00");
     EXPECT_EQ(f["Extenso1"].toString().size(), 70);
-    EXPECT_EQ(janela->TxtFatura->text(), "000002");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000002");
 
     // The stored invoice comes back; an update with empty boxes keeps them.
-    janela->TxtFatura->setText("1");
-    janela->TxtClienteP->setFocus();
+    janela->cabecalho->TxtFatura->setText("1");
+    janela->cabecalho->TxtClienteP->setFocus();
     EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
-    EXPECT_EQ(janela->TxtObs->text(), "Primeira linha\nSegunda linha");
-    janela->TxtVencimento->setText("__/__/____");
-    janela->TxtValorO->clear();
+    EXPECT_EQ(janela->totais->TxtObs->text(), "Primeira linha\nSegunda linha");
+    janela->cabecalho->TxtVencimento->setText("__/__/____");
+    janela->totais->TxtValorO->clear();
     mesa.queueAnswer(ui::vbNo);
     janela->CmdFecharFatura_Click();
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Deseja gerar o contas a receber da Fatura?"));
@@ -203,7 +203,7 @@ TEST_F(FaturaTeste, ClosingAsksForThePayingCustomerFirst) {
     janela->CmdFecharFatura_Click();
     EXPECT_EQ(mesa.messageTexts(),
               QStringList{QStringLiteral("ATENÇÃO!!! O campo referente ao cliente pagador não deve ficar vazio.")});
-    EXPECT_TRUE(janela->TxtClienteP->hasFocus());
+    EXPECT_TRUE(janela->cabecalho->TxtClienteP->hasFocus());
     EXPECT_EQ(teste.banco().openTable("Fatura").recordCount(), 0);
 }
 

@@ -28,14 +28,14 @@ void fatura(const db::Database& banco, const char* numero, const char* cliente =
 
 TEST_F(FaturaTeste, TheWindowOpensOnTheNextFreeNumber) {
     abre();
-    EXPECT_EQ(janela->TxtFatura->text(), "000001");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000001");
     janela->unload();
     // Left empty, 000001 would be offered again: it is closed here.
     fatura(teste.banco(), "000001");
     fatura(teste.banco(), "000123");
     fatura(teste.banco(), "000055");
     abre();
-    EXPECT_EQ(janela->TxtFatura->text(), "000124");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000124");
     EXPECT_EQ(janela->CmdFecharFatura->text(), "Fechar Fa&tura");
     EXPECT_FALSE(janela->CmdExcluirFatura->isEnabled());
 }
@@ -51,15 +51,15 @@ TEST_F(FaturaTeste, ATypedNumberAboveTheNextIsReplacedAGapIsKeptAStoredOneIsShow
     };
     for (const Caso& c : {Caso{"500", "000121", "Fechar Fa&tura"}, Caso{"57", "000057", "Fechar Fa&tura"},
                           Caso{"abc", "000121", "Fechar Fa&tura"}, Caso{"100", "000100", "Atualizar Fa&tura"}}) {
-        janela->TxtFatura->setFocus();
-        janela->TxtFatura->setText(QString::fromUtf8(c.digitado));
-        janela->TxtClienteP->setFocus();
-        EXPECT_EQ(janela->TxtFatura->text(), c.mostrado) << c.digitado;
+        janela->cabecalho->TxtFatura->setFocus();
+        janela->cabecalho->TxtFatura->setText(QString::fromUtf8(c.digitado));
+        janela->cabecalho->TxtClienteP->setFocus();
+        EXPECT_EQ(janela->cabecalho->TxtFatura->text(), c.mostrado) << c.digitado;
         EXPECT_EQ(janela->CmdFecharFatura->text(), c.legenda) << c.digitado;
     }
-    EXPECT_EQ(janela->TxtCliente->text(), "0001");
-    EXPECT_EQ(janela->LblDescCliente->text(), "Ana Souza");
-    EXPECT_TRUE(janela->LblVencimento->isVisible());
+    EXPECT_EQ(janela->cabecalho->TxtCliente->text(), "0001");
+    EXPECT_EQ(janela->cabecalho->LblDescCliente->text(), "Ana Souza");
+    EXPECT_TRUE(janela->cabecalho->LblVencimento->isVisible());
     EXPECT_TRUE(janela->CmdExcluirFatura->isEnabled());
     EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "0001");
 }
@@ -74,11 +74,11 @@ TEST_F(FaturaTeste, AbandoningAnAssemblyDeletesItsItemsOnlyOnYes) {
     EXPECT_EQ(mesa.messageTexts().last(),
               QStringLiteral("ATENÇÃO!!! Foi iniciada a montagem de uma fatura. Deseja desistir da fatura?"));
     EXPECT_EQ(itens().size(), 1u);
-    EXPECT_EQ(janela->LstDados->count(), 1);
+    EXPECT_EQ(janela->grade->LstDados->count(), 1);
     mesa.queueAnswer(ui::vbYes);
     janela->CmdLimpar_Click();
     EXPECT_TRUE(itens().empty());
-    EXPECT_EQ(janela->LstDados->count(), 0);
+    EXPECT_EQ(janela->grade->LstDados->count(), 0);
 }
 
 // Two desks assembling at once never share a number, and one never
@@ -89,12 +89,12 @@ TEST_F(FaturaTeste, TwoDesksAssembleUnderTwoNumbers) {
     pegaConhecimento("12");
     FrmFatura outra;
     outra.showModeless();
-    outra.TxtFatura->setFocus();
+    outra.cabecalho->TxtFatura->setFocus();
     QApplication::processEvents();
     outra.BuscaCodigo();
     EXPECT_EQ(outra.NovoNumero, 2);
     // The other desk types the number this one is assembling: its abandon keeps them.
-    outra.TxtFatura->setText("000001");
+    outra.cabecalho->TxtFatura->setText("000001");
     mesa.queueAnswer(ui::vbYes);
     outra.CmdLimpar_Click();
     EXPECT_EQ(itens().size(), 1u);
@@ -103,7 +103,7 @@ TEST_F(FaturaTeste, TwoDesksAssembleUnderTwoNumbers) {
     janela->unload();
     janela.reset();
     abre();
-    EXPECT_EQ(janela->TxtFatura->text(), "000001");
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000001");
 }
 
 // The number is this desk's from the moment it is offered: a second desk is
@@ -112,16 +112,16 @@ TEST_F(FaturaTeste, TwoDesksAssembleUnderTwoNumbers) {
 TEST_F(FaturaTeste, TwoDesksAreNeverOfferedOneNumberAndNeitherClosesOverTheOther) {
     FrmFatura primeira;
     primeira.showModeless();
-    primeira.TxtFatura->setFocus();
+    primeira.cabecalho->TxtFatura->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(primeira.TxtFatura->text(), "000001");
+    ASSERT_EQ(primeira.cabecalho->TxtFatura->text(), "000001");
     abre();
-    EXPECT_EQ(janela->TxtFatura->text(), "000002") << "offered before either added an item";
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000002") << "offered before either added an item";
 
     // Typed over the first desk's number, this desk's close is refused and its
     // items go under its own number.
     cabecalho();
-    janela->TxtFatura->setText("000001");
+    janela->cabecalho->TxtFatura->setText("000001");
     mesa.queueAnswer(ui::vbNo);
     janela->CmdFecharFatura_Click();
     EXPECT_EQ(mesa.messageTexts().last(),
@@ -185,8 +185,9 @@ Totais totaisGravados(const db::Database& banco, const char* numero) {
 
 // An item of waybill 14 (500,00, charged 10,00) that another desk saved.
 void itemDeOutraMesa(const db::Database& banco, const char* numero) {
-    grava(banco, "FaturaParametros",
-          {{"Codigo", numero}, {"Conhecimento", "00014"}, {"PesoSaida", 10000}, {"Frete", "50"}, {"ValorCobrado", "10"}});
+    grava(
+        banco, "FaturaParametros",
+        {{"Codigo", numero}, {"Conhecimento", "00014"}, {"PesoSaida", 10000}, {"Frete", "50"}, {"ValorCobrado", "10"}});
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ void itemDeOutraMesa(const db::Database& banco, const char* numero) {
 TEST_F(FaturaTeste, AnUpdateTotalsTheItemsStoredWhenItWrites) {
     fatura(teste.banco(), "000007");
     mostraAFatura7ComOConhecimento15();
-    ASSERT_EQ(janela->TxtValorFatura->text(), "30,00");
+    ASSERT_EQ(janela->totais->TxtValorFatura->text(), "30,00");
     mesa.queueAnswer(ui::vbYes);
     enquantoOutraMesaEscreve(
         teste, [](const db::Database& outra) { itemDeOutraMesa(outra, "000007"); },
@@ -223,7 +224,7 @@ TEST_F(FaturaTeste, ANumberTakenOverIsClosedWithTheItemsItHolds) {
     itemDeOutraMesa(teste.outraEstacao(), "000001");
     morta = db::Presence();
     abre();
-    ASSERT_EQ(janela->TxtFatura->text(), "000001");
+    ASSERT_EQ(janela->cabecalho->TxtFatura->text(), "000001");
     cabecalho();
     mesa.queueAnswer(ui::vbNo);
     janela->CmdFecharFatura_Click();
@@ -242,20 +243,20 @@ TEST_F(FaturaTeste, SeveralDesksSkipNoNumber) {
     auto abreMesa = [this](std::unique_ptr<FrmFatura>& mesaDe) {
         abre();
         mesaDe = std::move(janela);
-        return mesaDe->TxtFatura->text();
+        return mesaDe->cabecalho->TxtFatura->text();
     };
     // The desk comes back to its number box, as after clearing its screen.
     auto volta = [](FrmFatura& f) {
         EXPECT_TRUE(typing::showActive(f));
         f.CmdLimpar_Click();
         f.BuscaCodigo();
-        f.TxtFatura->setText(FormataCodigo(f.NovoNumero, 6));
-        return f.TxtFatura->text();
+        f.cabecalho->TxtFatura->setText(FormataCodigo(f.NovoNumero, 6));
+        return f.cabecalho->TxtFatura->text();
     };
     auto fecha = [this](std::unique_ptr<FrmFatura>& mesaDe, const char* conhecimentoDoItem) {
         std::swap(janela, mesaDe);
         EXPECT_TRUE(typing::showActive(*janela));
-        const QString numero = janela->TxtFatura->text();
+        const QString numero = janela->cabecalho->TxtFatura->text();
         cabecalho();
         pegaConhecimento(conhecimentoDoItem);
         mesa.queueAnswer(ui::vbNo);
@@ -301,13 +302,13 @@ TEST_F(FaturaTeste, ANumberLeftByADeskThatEndedComesBackWithItsItems) {
     grava(teste.banco(), "FaturaParametros", {{"Codigo", "000001"}, {"Conhecimento", "00012"}});
     fatura(teste.banco(), "000002");
     abre();
-    EXPECT_EQ(janela->TxtFatura->text(), "000003") << "held while that desk runs";
+    EXPECT_EQ(janela->cabecalho->TxtFatura->text(), "000003") << "held while that desk runs";
     janela->unload();
     janela.reset();
 
     morta = db::Presence();
     abre();
-    ASSERT_EQ(janela->TxtFatura->text(), "000001");
+    ASSERT_EQ(janela->cabecalho->TxtFatura->text(), "000001");
     mesa.queueAnswer(ui::vbYes);
     janela->CmdLimpar_Click();
     EXPECT_EQ(mesa.messageTexts().last(),
@@ -341,11 +342,11 @@ TEST_F(FaturaTeste, TheTotalsAddTheExactItemsAndRoundOnce) {
                   {{"Codigo", "000001"}, {"CFCO", QString::number(documento++)}, {"Data", QDate(2026, 3, 5)},
                    {"PesoSaida", peso}, {"Frete", frete}, {"ValorCobrado", c.cobrado}});
         janela->ListaDados();
-        ASSERT_EQ(janela->LstDados->count(), int(c.itens.size())) << c.total;
-        for (int i = 0; i < janela->LstDados->count(); ++i)
-            EXPECT_EQ(janela->LstDados->item(i)->text().mid(81).trimmed(), c.linha) << c.total;
-        EXPECT_EQ(janela->TxtValorFatura->text(), c.total);
-        EXPECT_EQ(janela->TxtValorAdiantado->text(), c.adiantado) << c.total;
+        ASSERT_EQ(janela->grade->LstDados->count(), int(c.itens.size())) << c.total;
+        for (int i = 0; i < janela->grade->LstDados->count(); ++i)
+            EXPECT_EQ(janela->grade->LstDados->item(i)->text().mid(81).trimmed(), c.linha) << c.total;
+        EXPECT_EQ(janela->totais->TxtValorFatura->text(), c.total);
+        EXPECT_EQ(janela->totais->TxtValorAdiantado->text(), c.adiantado) << c.total;
     }
 }
 
@@ -368,7 +369,7 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
         {"13", true, true, "0,20"},       // and a whole quantity, halves to even
     };
     for (const Caso& c : casos) {
-        (c.origem ? janela->OptOrigem : janela->OptDestino)->setChecked(true);
+        (c.origem ? janela->cabecalho->OptOrigem : janela->cabecalho->OptDestino)->setChecked(true);
         const int antes = int(mesa.messages().size());
         if (c.botao) {
             mesa.onModal("PesquisaConhecimentoFatura", [&](ui::Form&) {
@@ -376,18 +377,18 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
             });
             janela->CmdConhecimento_Click();
         } else {
-            janela->TxtConhecimento->setFocus();
-            janela->TxtConhecimento->setText(QString::fromUtf8(c.numero));
-            janela->TxtPAdiantamento->setFocus();
+            janela->grade->TxtConhecimento->setFocus();
+            janela->grade->TxtConhecimento->setText(QString::fromUtf8(c.numero));
+            janela->grade->TxtPAdiantamento->setFocus();
         }
         if (*c.valor) {
-            EXPECT_EQ(janela->TxtValor->text(), c.valor) << c.numero << c.origem << c.botao;
+            EXPECT_EQ(janela->grade->TxtValor->text(), c.valor) << c.numero << c.origem << c.botao;
             EXPECT_EQ(int(mesa.messages().size()), antes) << c.numero;
         } else {
             EXPECT_EQ(mesa.messageTexts().value(antes),
                       QString::fromUtf8(c.botao ? "ATENÇÃO!!! O valor do conhecimento deve ser maior que zero."
                                                 : "ATENÇÃO!!! Este conhecimento não está relacionado a este cliente."));
-            EXPECT_TRUE(janela->TxtConhecimento->text().isEmpty());
+            EXPECT_TRUE(janela->grade->TxtConhecimento->text().isEmpty());
         }
         janela->LimpaCampos2();
     }
@@ -396,55 +397,55 @@ TEST_F(FaturaTeste, ADocumentIsValuedAsItsBoxOrButtonSays) {
 TEST_F(FaturaTeste, TheChargeFollowsThePercentageAndTheValueToCharge) {
     abre();
     cabecalho();
-    janela->OptDigitacao->click();
-    janela->OptDigitacao->setFocus();
+    janela->grade->OptDigitacao->click();
+    janela->grade->OptDigitacao->setFocus();
     typing::press(Qt::Key_Return);
-    EXPECT_TRUE(janela->TxtDataD->hasFocus());
+    EXPECT_TRUE(janela->grade->TxtDataD->hasFocus());
     typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela->TxtNumeroD->hasFocus(), true);
-    digita(janela->TxtNumeroD, "45");
-    digita(janela->TxtNotaFiscalD, "nf 12a");
-    digita(janela->TxtPesoSaidaD, "27000");
-    digita(janela->TxtPesoChegadaD, "26900");
-    digita(janela->TxtFreteD, "35,50");
-    EXPECT_EQ(janela->TxtValor->text(), "958,50");
-    EXPECT_EQ(janela->TxtPesoSaidaD->text(), "27.000");
-    EXPECT_EQ(janela->TxtNumeroD->text(), "000045");
-    EXPECT_EQ(janela->TxtNotaFiscalD->text(), "NF 12A");
-    digita(janela->TxtIcmsD, "");
-    EXPECT_TRUE(janela->TxtPAdiantamento->hasFocus());
+    EXPECT_EQ(janela->grade->TxtNumeroD->hasFocus(), true);
+    digita(janela->grade->TxtNumeroD, "45");
+    digita(janela->grade->TxtNotaFiscalD, "nf 12a");
+    digita(janela->grade->TxtPesoSaidaD, "27000");
+    digita(janela->grade->TxtPesoChegadaD, "26900");
+    digita(janela->grade->TxtFreteD, "35,50");
+    EXPECT_EQ(janela->grade->TxtValor->text(), "958,50");
+    EXPECT_EQ(janela->grade->TxtPesoSaidaD->text(), "27.000");
+    EXPECT_EQ(janela->grade->TxtNumeroD->text(), "000045");
+    EXPECT_EQ(janela->grade->TxtNotaFiscalD->text(), "NF 12A");
+    digita(janela->grade->TxtIcmsD, "");
+    EXPECT_TRUE(janela->grade->TxtPAdiantamento->hasFocus());
     typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela->TxtPAdiantamento->text(), "100,00");
-    EXPECT_EQ(janela->TxtValorCobrar->text(), "958,50");
-    janela->TxtPAdiantamento->setFocus();
-    janela->TxtPAdiantamento->setText("50");
+    EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), "100,00");
+    EXPECT_EQ(janela->grade->TxtValorCobrar->text(), "958,50");
+    janela->grade->TxtPAdiantamento->setFocus();
+    janela->grade->TxtPAdiantamento->setText("50");
     typing::press(Qt::Key_Return);
-    EXPECT_EQ(janela->TxtValorCobrar->text(), "479,25");
-    janela->TxtPAdiantamento->setFocus();
-    janela->TxtPAdiantamento->setText("101");
+    EXPECT_EQ(janela->grade->TxtValorCobrar->text(), "479,25");
+    janela->grade->TxtPAdiantamento->setFocus();
+    janela->grade->TxtPAdiantamento->setText("101");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Percentual de adiantamento maior que 100% não é permitido."));
-    EXPECT_TRUE(janela->TxtPAdiantamento->text().isEmpty());
-    janela->TxtPAdiantamento->setText("100");
-    janela->TxtValorCobrar->setFocus();
-    janela->TxtValorCobrar->setText("1.200");
+    EXPECT_TRUE(janela->grade->TxtPAdiantamento->text().isEmpty());
+    janela->grade->TxtPAdiantamento->setText("100");
+    janela->grade->TxtValorCobrar->setFocus();
+    janela->grade->TxtValorCobrar->setText("1.200");
     typing::press(Qt::Key_Return);
     EXPECT_EQ(mesa.messageTexts().last(), QStringLiteral("Valor de adiantamento maior que o valor não é permitido."));
-    EXPECT_TRUE(janela->TxtValorCobrar->text().isEmpty());
-    janela->TxtPAdiantamento->setText("10");
-    janela->TxtValorCobrar->setFocus();
-    janela->TxtValorCobrar->setText("239,63");
-    janela->TxtNumeroD->setFocus();
-    EXPECT_EQ(janela->TxtPAdiantamento->text(), "25,00");
+    EXPECT_TRUE(janela->grade->TxtValorCobrar->text().isEmpty());
+    janela->grade->TxtPAdiantamento->setText("10");
+    janela->grade->TxtValorCobrar->setFocus();
+    janela->grade->TxtValorCobrar->setText("239,63");
+    janela->grade->TxtNumeroD->setFocus();
+    EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), "25,00");
     janela->CmdGravar_Click();
     const auto linhas = itens();
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0].cfco, "000045");
     EXPECT_EQ(linhas[0].cobrado, "239,63");
-    EXPECT_EQ(janela->LstDados->item(0)->text().mid(11),
+    EXPECT_EQ(janela->grade->LstDados->item(0)->text().mid(11),
               "DC-000045          NF 12A     27.000     26.900      35,50       0,00     958,50");
-    EXPECT_TRUE(janela->OptDigitacao->isChecked());
-    EXPECT_FALSE(janela->OptPesquisa->isEnabled());
+    EXPECT_TRUE(janela->grade->OptDigitacao->isChecked());
+    EXPECT_FALSE(janela->grade->OptPesquisa->isEnabled());
 }
 
 // ---- freight letters ------------------------------------------------------------------------------
@@ -467,32 +468,32 @@ TEST_F(FaturaTeste, AFreightLetterIsCheckedAgainstTheCustomerAndItsFigures) {
         {"99", true, "", "ATENÇÃO!!! Esta carta frete não está cadastrada."},
     };
     for (const Caso& c : casos) {
-        (c.origem ? janela->OptOrigem : janela->OptDestino)->setChecked(true);
+        (c.origem ? janela->cabecalho->OptOrigem : janela->cabecalho->OptDestino)->setChecked(true);
         const int antes = int(mesa.messages().size());
-        janela->TxtCartaFrete->setFocus();
-        janela->TxtCartaFrete->setText(QString::fromUtf8(c.numero));
-        janela->TxtPAdiantamento->setFocus();
+        janela->grade->TxtCartaFrete->setFocus();
+        janela->grade->TxtCartaFrete->setText(QString::fromUtf8(c.numero));
+        janela->grade->TxtPAdiantamento->setFocus();
         if (*c.valor) {
-            EXPECT_EQ(janela->TxtValor->text(), c.valor) << c.numero;
-            EXPECT_EQ(janela->TxtCartaFrete->text(), "0000" + QString::fromUtf8(c.numero));
+            EXPECT_EQ(janela->grade->TxtValor->text(), c.valor) << c.numero;
+            EXPECT_EQ(janela->grade->TxtCartaFrete->text(), "0000" + QString::fromUtf8(c.numero));
             EXPECT_EQ(int(mesa.messages().size()), antes) << c.numero;
         } else {
             EXPECT_EQ(mesa.messageTexts().value(antes), QString::fromUtf8(c.mensagem)) << c.numero;
-            EXPECT_TRUE(janela->TxtCartaFrete->text().isEmpty()) << c.numero;
+            EXPECT_TRUE(janela->grade->TxtCartaFrete->text().isEmpty()) << c.numero;
         }
         janela->LimpaCampos2();
     }
     // Saved, the letter is an item of its own kind.
-    janela->OptOrigem->setChecked(true);
+    janela->cabecalho->OptOrigem->setChecked(true);
     pegaConhecimento("12", "100");
-    janela->TxtCartaFrete->setFocus();
-    janela->TxtCartaFrete->setText("21");
-    janela->TxtPAdiantamento->setFocus();
+    janela->grade->TxtCartaFrete->setFocus();
+    janela->grade->TxtCartaFrete->setText("21");
+    janela->grade->TxtPAdiantamento->setFocus();
     typing::press(Qt::Key_Return);
     janela->CmdGravar_Click();
-    ASSERT_EQ(janela->LstDados->count(), 2);
-    EXPECT_EQ(janela->LstDados->item(1)->text().mid(11, 10), "CF-000021 ");
-    EXPECT_EQ(janela->TxtValorFatura->text(), "2.749,07");
+    ASSERT_EQ(janela->grade->LstDados->count(), 2);
+    EXPECT_EQ(janela->grade->LstDados->item(1)->text().mid(11, 10), "CF-000021 ");
+    EXPECT_EQ(janela->totais->TxtValorFatura->text(), "2.749,07");
 }
 
 TEST_F(FaturaTeste, ADateTypedWithTwoYearDigitsTakesTheCurrentCentury) {
@@ -511,18 +512,20 @@ TEST_F(FaturaTeste, ADateTypedWithTwoYearDigitsTakesTheCurrentCentury) {
         {"", br::formatDate(Clock::today())},
     };
     for (const Caso& c : casos) {
-        janela->TxtData->setFocus();
-        janela->TxtData->setText("__/__/____");
-        janela->TxtData->setCursorPosition(0);
+        janela->cabecalho->TxtData->setFocus();
+        janela->cabecalho->TxtData->setText("__/__/____");
+        janela->cabecalho->TxtData->setCursorPosition(0);
         typing::type(QString::fromUtf8(c.digitado));
         typing::press(Qt::Key_Return);
-        EXPECT_EQ(janela->TxtData->text(), c.fica) << c.digitado;
+        EXPECT_EQ(janela->cabecalho->TxtData->text(), c.fica) << c.digitado;
     }
-    EXPECT_EQ(mesa.messageTexts().count(QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")), 3);
-    janela->TxtVencimento->setFocus();
+    EXPECT_EQ(
+        mesa.messageTexts().count(QStringLiteral("Data inválida. Digite a data no formato <Exemplo> <'01-01-2000'>")),
+        3);
+    janela->cabecalho->TxtVencimento->setFocus();
     typing::press(Qt::Key_Return);
-    EXPECT_TRUE(janela->LblVencimento->isVisible());
-    EXPECT_EQ(janela->TxtVencimento->text(), "__/__/____");
+    EXPECT_TRUE(janela->cabecalho->LblVencimento->isVisible());
+    EXPECT_EQ(janela->cabecalho->TxtVencimento->text(), "__/__/____");
 }
 
 // ---- the header ---------------------------------------------------------------------
@@ -540,25 +543,26 @@ TEST_F(FaturaTeste, AnInvoiceShownReplacesTheWholeHeaderAndClearingEmptiesIt) {
     abre();
     const auto cabecalho = [this] {
         const FrmFatura& j = *janela;
-        return QStringList{j.TxtFatura->text(),   j.TxtCliente->text(), j.TxtData->text(),
-                           j.TxtVencimento->text(), j.TxtClienteP->text(), j.TxtObs->text(),
-                           j.TxtOutros->text(),   j.TxtValorO->text(),  j.LblDescCliente->text(),
-                           j.LbldescClienteP->text()};
+        return QStringList{j.cabecalho->TxtFatura->text(),      j.cabecalho->TxtCliente->text(),
+                           j.cabecalho->TxtData->text(),        j.cabecalho->TxtVencimento->text(),
+                           j.cabecalho->TxtClienteP->text(),    j.totais->TxtObs->text(),
+                           j.totais->TxtOutros->text(),         j.totais->TxtValorO->text(),
+                           j.cabecalho->LblDescCliente->text(), j.cabecalho->LbldescClienteP->text()};
     };
 
-    janela->TxtFatura->setText("5");
-    janela->TxtClienteP->setFocus();
+    janela->cabecalho->TxtFatura->setText("5");
+    janela->cabecalho->TxtClienteP->setFocus();
     EXPECT_EQ(cabecalho(), (QStringList{"000005", "0001", "31/03/2026", "30/04/2026", "0002", "Entregar na portaria",
                                         "Frete De Retorno", "1.234,50", "Ana Souza",
                                         QStringLiteral("Cerealista Bom Grão")}));
-    EXPECT_TRUE(janela->OptOrigem->isChecked());
-    EXPECT_FALSE(janela->LblVencimento->isVisible());
+    EXPECT_TRUE(janela->cabecalho->OptOrigem->isChecked());
+    EXPECT_FALSE(janela->cabecalho->LblVencimento->isVisible());
 
     mesa.onModal("PesquisaFatura", [](ui::Form&) { Sessao().CodigoSelecionadoFatura = "000006"; });
     janela->CmdFatura_Click();
     EXPECT_EQ(cabecalho(), (QStringList{"000006", "0002", "02/04/2026", "__/__/____", "", "", "", "", "", ""}));
-    EXPECT_TRUE(janela->OptDestino->isChecked());
-    EXPECT_TRUE(janela->LblVencimento->isVisible());
+    EXPECT_TRUE(janela->cabecalho->OptDestino->isChecked());
+    EXPECT_TRUE(janela->cabecalho->LblVencimento->isVisible());
     EXPECT_EQ(Sessao().CodigoSelecionadoCliente, "0002");
     EXPECT_EQ(janela->CmdFecharFatura->text(), "Atualizar Fa&tura");
 
@@ -572,15 +576,96 @@ TEST_F(FaturaTeste, AnInvoiceShownReplacesTheWholeHeaderAndClearingEmptiesIt) {
 TEST_F(FaturaTeste, TabKeepsTheWindowsOrder) {
     abre();
     FrmFatura& j = *janela;
-    const std::vector<QWidget*> esperada{
-        j.TxtFatura, j.OptOrigem, j.OptDestino, j.TxtCliente, j.TxtData, j.TxtVencimento, j.OptPesquisa,
-        j.OptDigitacao, j.TxtDataD, j.TxtNumeroD, j.TxtNotaFiscalD, j.TxtPesoSaidaD, j.TxtPesoChegadaD, j.TxtFreteD,
-        j.TxtIcmsD, j.OptNumero, j.OptPeriodo, j.TxtCartaFrete, j.TxtConhecimento, j.TxtDataInicial, j.TxtDataFinal,
-        j.TxtPAdiantamento, j.TxtValorCobrar, j.CmdGravar, j.CmdExcluir, j.TxtOutros, j.TxtValorO,
-        j.CmdFecharFatura, j.CmdObs, j.CmdExcluirFatura, j.CmdVisualiza, j.CmdCR, j.CmdLimpar, j.cmdImprimir,
-        j.CmdFechar, j.TxtClienteP, j.LstDados};
-    std::vector<QWidget*> ordem{j.TxtFatura};
-    for (QWidget* w = j.TxtFatura->nextInFocusChain(); w != j.TxtFatura; w = w->nextInFocusChain())
+    const std::vector<QWidget*> esperada{j.cabecalho->TxtFatura,
+                                         j.cabecalho->OptOrigem,
+                                         j.cabecalho->OptDestino,
+                                         j.cabecalho->TxtCliente,
+                                         j.cabecalho->TxtData,
+                                         j.cabecalho->TxtVencimento,
+                                         j.grade->OptPesquisa,
+                                         j.grade->OptDigitacao,
+                                         j.grade->TxtDataD,
+                                         j.grade->TxtNumeroD,
+                                         j.grade->TxtNotaFiscalD,
+                                         j.grade->TxtPesoSaidaD,
+                                         j.grade->TxtPesoChegadaD,
+                                         j.grade->TxtFreteD,
+                                         j.grade->TxtIcmsD,
+                                         j.grade->OptNumero,
+                                         j.grade->OptPeriodo,
+                                         j.grade->TxtCartaFrete,
+                                         j.grade->TxtConhecimento,
+                                         j.grade->TxtDataInicial,
+                                         j.grade->TxtDataFinal,
+                                         j.grade->TxtPAdiantamento,
+                                         j.grade->TxtValorCobrar,
+                                         j.grade->CmdGravar,
+                                         j.grade->CmdExcluir,
+                                         j.totais->TxtOutros,
+                                         j.totais->TxtValorO,
+                                         j.CmdFecharFatura,
+                                         j.CmdObs,
+                                         j.CmdExcluirFatura,
+                                         j.CmdVisualiza,
+                                         j.CmdCR,
+                                         j.CmdLimpar,
+                                         j.cmdImprimir,
+                                         j.CmdFechar,
+                                         j.cabecalho->TxtClienteP,
+                                         j.grade->LstDados};
+    std::vector<QWidget*> ordem{j.cabecalho->TxtFatura};
+    for (QWidget* w = j.cabecalho->TxtFatura->nextInFocusChain(); w != j.cabecalho->TxtFatura;
+         w = w->nextInFocusChain())
         if (std::find(esperada.begin(), esperada.end(), w) != esperada.end()) ordem.push_back(w);
     EXPECT_EQ(ordem, esperada);
+}
+
+// A typed document keeps its weights whole and its amounts to the cent,
+// halves away from zero, read from the digits typed; the percentage follows
+// the value to charge the same way.
+TEST_F(FaturaTeste, ATypedDocumentStoresItsFiguresExactly) {
+    struct Caso {
+        const char* peso;
+        const char* frete;
+        const char* icms;
+        const char* cobrar;
+        double pesoGuardado;
+        const char* freteGuardado;
+        const char* icmsGuardado;
+        const char* cobradoGuardado;
+        const char* percentual;
+    };
+    const Caso casos[] = {
+        {"27000", "35,555", "0,005", "239,635", 27000, "35,56", "0,01", "239,64", "24,96"},
+        {"1000,5", "1234,565", "1,125", "411,52", 1001, "1.234,57", "1,13", "411,52", "33,30"},
+        {"3", "100", "0", "0,01", 3, "100,00", "0,00", "0,01", "3,33"},
+    };
+    abre();
+    cabecalho();
+    janela->grade->OptDigitacao->click();
+    int documento = 1;
+    for (const Caso& c : casos) {
+        janela->grade->TxtDataD->setText("05/03/2026");
+        janela->grade->TxtNumeroD->setText(QString::number(documento++));
+        digita(janela->grade->TxtPesoSaidaD, QString::fromUtf8(c.peso));
+        digita(janela->grade->TxtPesoChegadaD, QString::fromUtf8(c.peso));
+        digita(janela->grade->TxtFreteD, QString::fromUtf8(c.frete));
+        digita(janela->grade->TxtIcmsD, QString::fromUtf8(c.icms));
+        janela->grade->TxtPAdiantamento->setText("10");
+        janela->grade->TxtValorCobrar->setFocus();
+        janela->grade->TxtValorCobrar->setText(QString::fromUtf8(c.cobrar));
+        janela->grade->TxtNumeroD->setFocus();
+        EXPECT_EQ(janela->grade->TxtPAdiantamento->text(), c.percentual) << c.frete;
+        janela->CmdGravar_Click();
+        const db::Recordset rs = teste.banco().openRecordset(
+            "SELECT PesoSaida, PesoChegada, Frete, Icms, ValorCobrado FROM FaturaParametros WHERE CFCO = ?",
+            {FormataCodigo(documento - 1, 6)});
+        ASSERT_FALSE(rs.eof()) << c.frete;
+        EXPECT_EQ(rs["PesoSaida"].toDouble(), c.pesoGuardado) << c.peso;
+        EXPECT_EQ(rs["PesoChegada"].toDouble(), c.pesoGuardado) << c.peso;
+        EXPECT_EQ(rs["Frete"].toCurrency().toString(4), Currency::parse(c.freteGuardado)->toString(4)) << c.frete;
+        EXPECT_EQ(rs["Icms"].toCurrency().toString(4), Currency::parse(c.icmsGuardado)->toString(4)) << c.icms;
+        EXPECT_EQ(rs["ValorCobrado"].toCurrency().toString(4), Currency::parse(c.cobradoGuardado)->toString(4))
+            << c.cobrar;
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "receivables/ItensFatura.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 namespace {
 
 Currency reais(const char* texto) { return *Currency::parse(QString::fromUtf8(texto)); }
+Quantity quantos(const char* texto) { return *Quantity::parse(QString::fromUtf8(texto)); }
 
 struct Item {
     qint64 quilos;
@@ -16,7 +18,7 @@ struct Item {
 
 ValorDeItens soma(const std::vector<Item>& itens) {
     ValorDeItens total;
-    for (const Item& i : itens) total += ValorDeItens::doItem(i.quilos, reais(i.frete));
+    for (const Item& i : itens) total += ValorDeItens::doItem(Quantity::fromUnits(i.quilos), reais(i.frete));
     return total;
 }
 
@@ -43,7 +45,7 @@ TEST(ValorDeItens, AnItemIsRoundedOnceWhereItIsShownOrBecomesAnAmount) {
         {0, "45,67", "0,00", "0,0000"},
     };
     for (const Caso& c : casos) {
-        const ValorDeItens valor = ValorDeItens::doItem(c.quilos, reais(c.frete));
+        const ValorDeItens valor = ValorDeItens::doItem(Quantity::fromUnits(c.quilos), reais(c.frete));
         EXPECT_EQ(valor.mostrado().toString(2), c.mostrado) << c.quilos << " x " << c.frete;
         EXPECT_EQ(valor.quantia().toString(4), c.quantia) << c.quilos << " x " << c.frete;
     }
@@ -81,15 +83,15 @@ TEST(ValorDeItens, AChargeIsAPercentageOfTheExactValue) {
         const char* quantia;
     };
     const Caso casos[] = {
-        {ValorDeItens::doItem(27350, reais("45,67")), "50", "624,54", "624,5372"},  // 624,53725
-        {ValorDeItens::doItem(27350, reais("45,67")), "100", "1.249,07", "1.249,0745"},
+        {ValorDeItens::doItem(Quantity::fromUnits(27350), reais("45,67")), "50", "624,54", "624,5372"},  // 624,53725
+        {ValorDeItens::doItem(Quantity::fromUnits(27350), reais("45,67")), "100", "1.249,07", "1.249,0745"},
         {ValorDeItens::daQuantia(reais("0,99")), "0,5", "0,00", "0,0050"},  // 0,00495
         {ValorDeItens::daQuantia(reais("1,00")), "0,5", "0,01", "0,0050"},  // the half cent
         {ValorDeItens::daQuantia(reais("1.249,07")), "33,33", "416,32", "416,3150"},  // 416,315031
         {ValorDeItens::daQuantia(reais("500,00")), "0", "0,00", "0,0000"},
     };
     for (const Caso& c : casos) {
-        const ValorDeItens::Cobranca cobranca = c.valor.cobranca(reais(c.porCento));
+        const ValorDeItens::Cobranca cobranca = c.valor.cobranca(quantos(c.porCento));
         EXPECT_EQ(cobranca.mostrada.toString(2), c.mostrada) << c.porCento;
         EXPECT_EQ(cobranca.quantia.toString(4), c.quantia) << c.porCento;
     }
@@ -104,15 +106,11 @@ TEST(ValorDeItens, AMeasuredWeightIsValuedToTheCent) {
     };
     const Caso casos[] = {
         {"1,5", "100,00", "0,15"},
-        {"27.350,6", "45,67", "1.249,10"},  // 1.249,101902
-        {"99", "0,05", "0,00"},             // 0,00495
-        {"0,5", "10,00", "0,01"},           // the half cent
+        {"27350,6", "45,67", "1.249,10"},  // 1.249,101902
+        {"99", "0,05", "0,00"},            // 0,00495
+        {"0,5", "10,00", "0,01"},          // the half cent
         {"-0,5", "10,00", "-0,01"},
     };
-    for (const Caso& c : casos) {
-        const Quantity quilos = *Quantity::parse(QString::fromUtf8(c.quilos));
-        EXPECT_EQ(ValorDeItens::aoPesoMedido(quilos, reais(c.frete)).toString(2), c.valor) << c.quilos;
-        // A weight read from a double column comes to the same figure.
-        EXPECT_EQ(ValorDeItens::aoPesoMedido(quilos.toDouble(), reais(c.frete)).toString(2), c.valor) << c.quilos;
-    }
+    for (const Caso& c : casos)
+        EXPECT_EQ(ValorDeItens::aoPesoMedido(quantos(c.quilos), reais(c.frete)).toString(2), c.valor) << c.quilos;
 }
