@@ -31,7 +31,7 @@ TEST(Currency, ShowsWithHalvesAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(Currency::fromRaw(c.raw).toString(c.decimals), c.shown) << c.raw;
     EXPECT_EQ(Currency::fromDouble(0.1 + 0.2)->raw(), 3000);
     EXPECT_FALSE(Currency::fromDouble(1e300).has_value());
-    EXPECT_FALSE(Currency::fromUnits(10).dividedBy(0).has_value());
+    EXPECT_FALSE(Currency::fromUnits(10).dividedBy(Quantity(), Rounding::toCent()).has_value());
 }
 
 namespace {

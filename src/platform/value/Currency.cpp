@@ -39,15 +39,6 @@ QString Currency::toString(int decimals, bool grouping) const {
     return br::detail::format(br::detail::rounded(br::detail::digitsOfTenThousandths(raw_), decimals, false), decimals, grouping);
 }
 
-std::optional<Currency> Currency::multipliedBy(double factor) const {
-    return fromDouble(toDouble() * factor);
-}
-
-std::optional<Currency> Currency::dividedBy(double divisor) const {
-    if (divisor == 0) return std::nullopt;
-    return fromDouble(toDouble() / divisor);
-}
-
 std::optional<Currency> Currency::times(Quantity quantity, Rounding rounding) const {
     return (Exact(*this) * quantity).toCurrency(rounding);
 }

@@ -43,10 +43,6 @@ public:
     constexpr Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
     constexpr Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
     constexpr Currency operator*(std::int64_t n) const { return fromRaw(raw_ * n); }
-    // Products and quotients with fractions go through double and round to even.
-    std::optional<Currency> multipliedBy(double factor) const;
-    std::optional<Currency> dividedBy(double divisor) const;
-
     // Exact products and quotients, rounded once as the call names: empty when
     // the result does not fit or the divisor is zero. Longer chains (a rate
     // per tonne, a percentage of a product) go through `Exact`.
