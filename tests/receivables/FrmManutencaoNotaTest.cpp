@@ -353,7 +353,9 @@ TEST_F(ManutencaoNota, AFailureHalfwayUndoesEverything) {
     EXPECT_EQ(banco().transactionDepth(), 0);
     EXPECT_TRUE(mesa.messageTexts().last().startsWith(
         QStringLiteral("Atenção!!! Não foi possível extornar uma das baixas de notas realizadas. Tente novamente.\r\r")));
-    EXPECT_TRUE(mesa.messageTexts().last().contains("disco cheio"));
+    // The engine's own words stay out of the message; its description is told.
+    EXPECT_TRUE(mesa.messageTexts().last().contains("Erro no banco de dados."));
+    EXPECT_FALSE(mesa.messageTexts().last().contains("disco cheio"));
     EXPECT_EQ(estado("000001"), "100,00|Null|Null|S");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM NotaBaixaItens"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LancCliente"), 1);

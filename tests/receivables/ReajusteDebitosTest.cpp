@@ -140,7 +140,8 @@ TEST_F(ReajusteDebitos, AFailureIsToldAndChangesNothing) {
     EXPECT_EQ(mesa.messages()[0].style, 48);
     EXPECT_TRUE(mesa.messages()[0].text.startsWith(
         "Atenção!!!\r\rOcorreu um erro no reajuste débitos do cliente e não foi possível completá-lo.\r\r'"));
-    EXPECT_TRUE(mesa.messages()[0].text.contains("disco cheio"));
+    EXPECT_TRUE(mesa.messages()[0].text.contains("Erro no banco de dados."));
+    EXPECT_FALSE(mesa.messages()[0].text.contains("disco cheio"));
     EXPECT_EQ(lancamentos("071"), QStringList{"500001|3,00"});
     EXPECT_EQ(juros("000001"), "1,00");
     EXPECT_EQ(banco().transactionDepth(), 0);
