@@ -555,12 +555,15 @@ void FrmLancCPagar::LimpaCamposFoco() {
 void FrmLancCPagar::LimpaSelecao() {
     const db::Database& banco = Sessao().BancoDados;
     // The received cheques picked for a payment are kept by the cheque
-    // windows; a database without them has no pick to drop.
-    if (!banco.table(QStringLiteral("ChequeSelecionado"))) return;
+    // windows; a database without them has no pick to drop. The pick is
+    // this desk's own and goes again at the next clearing: a file another
+    // desk holds right after a save is not told, as it would read as the
+    // save failing.
     try {
+        if (!banco.table(QStringLiteral("ChequeSelecionado"))) return;
         banco.execute(QStringLiteral("DELETE FROM ChequeSelecionado"));
     } catch (const db::Error& erro) {
-        reportaErro(erro);
+        if (erro.number() != db::ErrTableInUse) reportaErro(erro);
     }
 }
 

@@ -276,6 +276,8 @@ protected:
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    // The number last proposed, kept when the file is busy as it is read.
+    qint64 proximoControle_ = 1;
     // The title's field table: its number and the rows every payables
     // window keeps alike. The settlement below it is shown by hand, from
     // the title and from its last settlement.

@@ -140,11 +140,7 @@ void FrmLancCPagarS::TxtControle_GotFocus() {
 }
 
 void FrmLancCPagarS::leProximoControle() {
-    try {
-        proximoControle_ = ProximoControleCP(Sessao().BancoDados);
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-    }
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
 }
 
 void FrmLancCPagarS::TxtControle_Click() {

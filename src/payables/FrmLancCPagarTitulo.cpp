@@ -282,12 +282,8 @@ void FrmLancCPagar::ChecaDocumento() {
 }
 
 qint64 FrmLancCPagar::ProximoControle() {
-    try {
-        return ProximoControleCP(Sessao().BancoDados);
-    } catch (const db::Error& erro) {
-        reportaErro(erro);
-        return 1;
-    }
+    buscaProximoCodigo(proximoControle_, [] { return ProximoControleCP(Sessao().BancoDados); });
+    return proximoControle_;
 }
 
 // ---- writing -------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "Janela.h"
 #include "OutraMesa.h"
 #include "TextosNaTela.h"
@@ -85,6 +86,25 @@ TEST_F(Gravacao, NumbersFollowTheHighestCodesAsNumbers) {
     janela.CmdGravar_Click();
     EXPECT_FALSE(tituloGravado("01000").noMatch());
     EXPECT_EQ(fichaDe("01000")["Codigo2"].toString(), "501000");
+}
+
+// Another desk takes the file the moment the title is committed: the title is
+// stored and no busy file is told, which would read as the save failing; once
+// the file is free the number box proposes the next number.
+TEST_F(Gravacao, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
+    abre();
+    preenche();
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_FALSE(tituloGravado("00001").noMatch());
+    janela.TxtEmpresa->setFocus();
+    janela.TxtControle->clear();
+    janela.TxtControle->setFocus();
+    EXPECT_EQ(janela.TxtControle->text(), "00002");
 }
 
 TEST_F(Gravacao, ANumberAnotherDeskStoresMeanwhileGivesWayToTheNext) {
