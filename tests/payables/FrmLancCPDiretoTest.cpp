@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "OrdemDoTab.h"
 #include "OutraMesa.h"
@@ -195,6 +196,25 @@ TEST_F(Direto, ASavedBillIsOneTitleWithItsLedgerRowThenTheOfferAndAClearWindow) 
     mesa.queueAnswer(ui::vbNo);
     janela->CmdGravar_Click();
     EXPECT_EQ(tabela("LancFornecedor", "LancFornecedor7", "00002")["Codigo2"].toString(), "500002");
+}
+
+// Another desk takes the file the moment the bill is committed: the bill is
+// stored and the user hears only the offer of the customer sheet; once the
+// file is free an empty number box proposes the next number.
+TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
+    abre();
+    completa();
+    mesa.queueAnswer(ui::vbNo);
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela->CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"});
+    EXPECT_FALSE(tabela("ContaPagar", "ContaPagar1", "00001").noMatch());
+    janela->TxtControle->clear();
+    janela->TxtControle_LostFocus();
+    EXPECT_EQ(janela->TxtControle->text(), "00002");
 }
 
 TEST_F(Direto, TheOfferOpensTheCustomerLedgerEntryAsCPagar) {
