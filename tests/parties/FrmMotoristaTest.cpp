@@ -1,3 +1,4 @@
+#include "ArquivoPresoAposGravar.h"
 #include "BancoDeTeste.h"
 #include "Linhas.h"
 #include "Botoes.h"
@@ -162,6 +163,22 @@ TEST_F(Motorista, NoDriverIsStoredOnceTheCodesRunOut) {
     EXPECT_EQ(mesa.messages().back().text, MensagemCodigosEsgotados());
     EXPECT_EQ(quantos(), 1);
     EXPECT_EQ(janela.TxtNome->text(), "Ana");
+}
+
+// Another desk takes the file the moment the driver is committed: the driver
+// is stored and nothing tells the user of a busy file, which would read as
+// the save failing; once the file is free the code box proposes the next code.
+TEST_F(Motorista, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
+    novo("Ana");
+    {
+        ArquivoPresoAposGravar preso(teste);
+        janela.CmdGravar_Click();
+        EXPECT_TRUE(preso.preso());
+    }
+    EXPECT_TRUE(mesa.messageTexts().isEmpty()) << mesa.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(linha("0001")["nome"].toString(), "Ana");
+    entraNoCodigo();
+    EXPECT_EQ(janela.TxtCodigo->text(), "0002");
 }
 
 TEST_F(Motorista, TheCodeBoxFindsADriverOrProposesTheNextCode) {
