@@ -58,7 +58,8 @@ void exigeComoLida(const db::Database& banco, const QString& codigo, const QStri
                    .arg(codigo));
 }
 
-void preencheOrdem(db::Recordset& rs, const OrdemDeServico& ordem, const QString& usuario) {
+// The order's row as the screen's order and its totals make it.
+void escreveOrdemNaLinha(db::Recordset& rs, const OrdemDeServico& ordem, const QString& usuario) {
     const TotaisDaOrdem totais = CalculaTotais(ordem);
     rs["Data"] = ouNulo(ordem.data);
     rs["Hora"] = Clock::now().toString(QStringLiteral("hh:mm"));
@@ -236,13 +237,13 @@ void SalvaDados(const db::Database& banco, OrdemDeServico& ordem, bool novo, con
         // The number shown is only a proposal: another desk may have stored it.
         ordem.codigo = InsereComProximoCodigo(banco, rs, {QStringLiteral("OrdemServico"), QStringLiteral("Codigo"), LarguraDoCodigo},
                                               ordem.codigo,
-                                              [&](db::Recordset& linha) { preencheOrdem(linha, ordem, usuario); });
+                                              [&](db::Recordset& linha) { escreveOrdemNaLinha(linha, ordem, usuario); });
         return;
     }
     exigeComoLida(banco, ordem.codigo, ordem.retrato);
     rs.seek({ordem.codigo});
     rs.edit();
-    preencheOrdem(rs, ordem, usuario);
+    escreveOrdemNaLinha(rs, ordem, usuario);
     rs.update();
 }
 
