@@ -31,7 +31,7 @@ ConfiguracaoCaixa caixaGrupo() {
             .pergunta = QStringLiteral("ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?"),
             .dicaCaixa = QStringLiteral("Digite aqui o grupo ou Pressione <Enter> p/ consultar."),
             .dicaBotao = QStringLiteral("Abre uma janela de consulta de grupos cadastrados."),
-            .letraEsvazia = true, .saiSemAviso = true};
+            .bipaNaPergunta = true, .letraEsvazia = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaSubgrupo() {
@@ -42,7 +42,7 @@ ConfiguracaoCaixa caixaSubgrupo() {
             .pergunta = QStringLiteral("ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?"),
             .dicaCaixa = QStringLiteral("Digite aqui o sub-grupo ou Pressione <Enter> p/ consultar."),
             .dicaBotao = QStringLiteral("Abre uma janela de consulta de sub-grupos cadastrados."),
-            .letraEsvazia = true, .saiSemAviso = true};
+            .bipaNaPergunta = true, .letraEsvazia = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaMarca() {
@@ -53,7 +53,7 @@ ConfiguracaoCaixa caixaMarca() {
             .pergunta = QStringLiteral("ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?"),
             .dicaCaixa = QStringLiteral("Digite aqui a marca ou Pressione <Enter> p/ consultar."),
             .dicaBotao = QStringLiteral("Abre uma janela de consulta de marcas cadastradas."),
-            .letraEsvazia = true, .saiSemAviso = true};
+            .bipaNaPergunta = true, .letraEsvazia = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaEmbalagem() {
@@ -63,7 +63,7 @@ ConfiguracaoCaixa caixaEmbalagem() {
             .cadastro = QStringLiteral("FrmEmbalagem"),
             .pergunta = QStringLiteral("ATENÇÃO!!! Esta embalagem não está cadastra. Deseja cadastrar?"),
             .dicaBotao = QStringLiteral("Abre uma janela de consulta de embalagens cadastradas."),
-            .saiSemAviso = true};
+            .bipaNaPergunta = true, .saiSemAviso = true};
 }
 
 ConfiguracaoCaixa caixaFornecedor() {

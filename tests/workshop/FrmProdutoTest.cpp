@@ -370,3 +370,45 @@ TEST_F(Produtos, TheTabOrderAndTheBoxesClearingPutsToRest) {
         EXPECT_EQ(caixa->backColor(), guarda ? QColor(Qt::red) : QColor(Qt::white)) << caixa->objectName().toStdString();
     }
 }
+
+// Each code box's question whether to register a code not stored comes after
+// a beep, as a style-36 box; No empties the box and keeps the focus in it,
+// and a stored code then goes on to the next box.
+TEST_F(Produtos, EveryCodeNotStoredIsAskedAboutAfterABeep) {
+    janela.TxtCodigo->setFocus();
+    typing::press(Qt::Key_Return);
+    for (const char* texto : {"Vela de ignição", "bp6es"}) {
+        typing::type(texto);
+        typing::press(Qt::Key_Return);
+    }
+    struct Caso {
+        ui::TextBox* caixa;
+        QString digitado;
+        QString pergunta;
+        QString guardado;
+    };
+    const Caso casos[] = {
+        {janela.TxTGrupo, "9", "ATENÇÃO!!! Este grupo não está cadastro. Deseja cadastrar?", "1"},
+        {janela.TxtSubGrupo, "9", "ATENÇÃO!!! Este sub-grupo não está cadastro neste grupo. Deseja cadastrar?", "2"},
+        {janela.TxtMarca, "9", "ATENÇÃO!!! Esta marca não está cadastra. Deseja cadastrar?", "7"},
+        {janela.TxtEmbalagem, "zz", "ATENÇÃO!!! Esta embalagem não está cadastra. Deseja cadastrar?", "un"},
+        {janela.TxtFornecedor, "99", "ATENÇÃO!!! Este fornecedor não está cadastro. Deseja cadastrar?", "12"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caixa->objectName().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), caso.caixa);
+        typing::type(caso.digitado);
+        const int bipes = mesa.beeps();
+        const size_t mensagens = mesa.messages().size();
+        mesa.queueAnswer(Nao);
+        typing::press(Qt::Key_Return);
+        ASSERT_EQ(mesa.messages().size(), mensagens + 1);
+        EXPECT_EQ(mesa.messages().back().text, caso.pergunta);
+        EXPECT_EQ(mesa.messages().back().style, 36);
+        EXPECT_EQ(mesa.beeps(), bipes + 1);
+        EXPECT_TRUE(caso.caixa->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), caso.caixa);
+        typing::type(caso.guardado);
+        typing::press(Qt::Key_Return);
+    }
+}
