@@ -24,6 +24,8 @@
 #include "platform/value/Clock.h"
 #include "platform/value/Currency.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Altura = 4020;
@@ -365,6 +367,9 @@ bool FrmLancCPDireto::GravaTitulo() {
                                          LblDescAutoriza->text(), TxtObservacao->text()});
             escrita.commit();
             TxtControle->setText(controle);
+            // The number just stored is never proposed again, even while
+            // another desk holds the file and the next one cannot be read.
+            proximoControle_ = std::max(proximoControle_, controle.toLongLong() + 1);
             return true;
         } catch (const DocumentoCadastrado&) {
             avisaRecusa();

@@ -199,8 +199,9 @@ TEST_F(Direto, ASavedBillIsOneTitleWithItsLedgerRowThenTheOfferAndAClearWindow) 
 }
 
 // Another desk takes the file the moment the bill is committed: the bill is
-// stored and the user hears only the offer of the customer sheet; once the
-// file is free an empty number box proposes the next number.
+// stored and the user hears only the offer of the customer sheet; the number
+// box never proposes the number just stored, and once the file is free an
+// empty number box reads the next one.
 TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
     abre();
     completa();
@@ -209,6 +210,7 @@ TEST_F(Direto, AFileHeldByAnotherDeskRightAfterASaveSaysNothing) {
         ArquivoPresoAposGravar preso(teste);
         janela->CmdGravar_Click();
         EXPECT_TRUE(preso.preso());
+        EXPECT_EQ(janela->TxtControle->text(), "00002");
     }
     EXPECT_EQ(mesa.messageTexts(), QStringList{"Deseja redirecionar este lançamento para a ficha de CLIENTE?"});
     EXPECT_FALSE(tabela("ContaPagar", "ContaPagar1", "00001").noMatch());
