@@ -125,6 +125,17 @@ TEST(Archiver, AnArchiverThatFailsOrIsMissingIsReported) {
     } catch (const archive::Error& erro) {
         EXPECT_TRUE(erro.description().contains("não foi encontrado")) << erro.description().toStdString();
     }
+    // A file marked runnable that is no program: the system refuses to start it.
+    const QString estragado = pasta.filePath("zip-estragado");
+    escreve(estragado, QByteArray("\x7f" "ELF", 4) + QByteArray(60, '\0'));
+    QFile(estragado).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    try {
+        archive::Archiver({estragado, "unzip"}).add(arquivo, banco);
+        ADD_FAILURE() << "an archiver that cannot start must not pass as a success";
+    } catch (const archive::Error& erro) {
+        EXPECT_EQ(erro.description(), "Não foi possível iniciar o arquivador '" + estragado +
+                                          "': o sistema não conseguiu executá-lo.");
+    }
     EXPECT_TRUE(archive::findProgram("/nao/existe/zip").isEmpty());
     EXPECT_FALSE(archive::findProgram("unzip").isEmpty());
 }

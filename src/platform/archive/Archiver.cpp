@@ -167,8 +167,12 @@ QByteArray Archiver::run(const QString& program, const QStringList& arguments, c
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(path, arguments);
-    if (!process.waitForStarted())
-        throw Error(QStringLiteral("Não foi possível iniciar o arquivador '%1': %2").arg(path, process.errorString()));
+    if (!process.waitForStarted()) {
+        // The system's own reason is in English: it goes to the log, the user
+        // reads ours.
+        qWarning().noquote() << path << "did not start:" << process.errorString();
+        throw Error(QStringLiteral("Não foi possível iniciar o arquivador '%1': o sistema não conseguiu executá-lo.").arg(path));
+    }
     // Nothing to answer: an archiver that asks a question reads the end of its input.
     process.closeWriteChannel();
     process.waitForFinished(-1);
