@@ -12,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Currency.h"
+#include "platform/value/Quantity.h"
 #include "registries/Cep.h"
 #include "registries/Numeracao.h"
 #include "registries/PesquisaBase.h"
@@ -150,6 +151,14 @@ QVariant vazio(const ColunaDoRegistro& c, const QString& texto) {
     }
 }
 
+// An amount, or a quantity as the file's currency column keeps it.
+std::optional<Currency> valorDaColuna(const ColunaDoRegistro& c, const QString& texto) {
+    if (c.tipo != TipoColuna::Quantidade) return Currency::parse(texto);
+    const std::optional<Quantity> quantidade = Quantity::parse(texto);
+    if (!quantidade) return std::nullopt;
+    return quantidade->toCurrencyColumn();
+}
+
 // A date, an amount or a quantity as the row keeps it.
 QVariant valorTipado(const ColunaDoRegistro& c) {
     const QString texto = textoDe(c);
@@ -159,7 +168,7 @@ QVariant valorTipado(const ColunaDoRegistro& c) {
     }
     switch (c.ajustes.guarda) {
     case Guarda::Valor: {
-        const std::optional<Currency> valor = Currency::parse(texto);
+        const std::optional<Currency> valor = valorDaColuna(c, texto);
         return valor ? QVariant::fromValue(*valor) : vazio(c, texto);
     }
     case Guarda::Numero: {

@@ -31,7 +31,7 @@ enum class TipoColuna {
     Texto,       // text as its control holds it: a box, a masked box, a box of several lines or a label
     Codigo,      // a code, shown with its zeros: in a box (as many digits as the box takes) or a label
     Dinheiro,    // money as Currency, typed with a decimal comma; shown "##,##0.00"
-    Quantidade,  // a weight, count or rate typed with a decimal comma, stored as Currency; shown "##,##0"
+    Quantidade,  // a weight, count or rate typed with a decimal comma, kept in a currency column; shown "##,##0"
     Data,        // a date in a masked box, stored as a date; an empty box stores Null
     Opcao,       // an option button: on is true; a stored off leaves it as clearing left it
     Escolha,     // the text of a combo box
