@@ -1,7 +1,8 @@
 #include "accounts/FrmContaCorrente.h"
 
-#include "registries/CaixasContaBancaria.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
+#include "registries/CaixasContaBancaria.h"
 #include "platform/db/Error.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Desktop.h"
@@ -204,7 +205,7 @@ void FrmContaCorrente::ligaValor(ui::TextBox* caixa, const std::function<void()>
         if (keyAscii == '.') keyAscii = ',';
         if (keyAscii != ui::vbKeyReturn) return;
         keyAscii = 0;
-        caixa->setText(caixa->text().isEmpty() ? Zero : formaDeValor(caixa->text()));
+        caixa->setText(caixa->text().isEmpty() ? Zero : EmFormaDeValor(caixa->text()));
         aposEnter();
     });
 }

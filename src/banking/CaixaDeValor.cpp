@@ -1,5 +1,6 @@
 #include "banking/CaixaDeValor.h"
 
+#include "core/Formatacao.h"
 #include "core/ValidaData.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskEdBox.h"
@@ -15,11 +16,6 @@ namespace {
 const QString Zero = QStringLiteral("0,00");
 
 }  // namespace
-
-QString EmFormaDeValor(const QString& texto) {
-    const std::optional<double> numero = br::parseNumber(texto);
-    return numero ? br::formatNumber(*numero, 2) : texto;
-}
 
 bool SemValor(const QString& texto) { return texto.isEmpty() || texto == Zero; }
 

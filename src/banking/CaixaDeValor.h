@@ -16,8 +16,6 @@ class TextBox;
 
 // The amount and date boxes the bank and cash entries share.
 
-// An amount as the value boxes show it, "1.234,50"; text that is no number as typed.
-QString EmFormaDeValor(const QString& texto);
 // No amount: the empty box, or the zero the box writes itself.
 bool SemValor(const QString& texto);
 

@@ -448,6 +448,16 @@ QString FormataCampo(const QVariant& valor, const QString& formato) {
     return formatValue(vazio ? QVariant(QStringLiteral("0")) : valor, formato);
 }
 
+std::optional<QString> ValorNoFormato(const QString& texto, const QString& formato) {
+    const std::optional<Currency> valor = Currency::parse(texto);
+    if (!valor) return std::nullopt;
+    return FormataCampo(QVariant::fromValue(*valor), formato);
+}
+
+QString EmFormaDeValor(const QString& texto, const QString& formato) {
+    return ValorNoFormato(texto, formato).value_or(texto);
+}
+
 QString AplicaMascara(const QVariant& valor, int tipo) {
     if (tipo == 7) return textOf(valor);
     const auto mascara = mascaraDoTipo(tipo);

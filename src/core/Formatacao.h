@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Stored values to display text and typed text to stored values, always with
 // the Brazilian conventions (decimal comma, thousands point, day/month/year).
 
@@ -11,6 +13,12 @@
 // decimal separators, date and time parts, "&" and "@" for text), a Null or
 // blank value is formatted as 0, so an empty amount shows "0,00".
 QString FormataCampo(const QVariant& valor, const QString& formato = QString());
+
+// An amount typed in a box, laid out by the pattern as an amount (never
+// through a double); empty when the text is no amount.
+std::optional<QString> ValorNoFormato(const QString& texto, const QString& formato = QStringLiteral("##,##0.00"));
+// The same, text that is no amount as typed: "1234,5" shows "1.234,50".
+QString EmFormaDeValor(const QString& texto, const QString& formato = QStringLiteral("##,##0.00"));
 
 // Kinds of AplicaMascara: 0 CNPJ, 1 CPF, 2 phone, 4 short phone, 5 postal
 // code, 6 date, 8 time (the digits laid into the mask); 7 free text (the

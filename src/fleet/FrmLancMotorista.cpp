@@ -325,7 +325,7 @@ void FrmLancMotorista::TxtValor_KeyPress(int& keyAscii) {
 // An amount never typed stays empty: the focus may only be passing through.
 void FrmLancMotorista::TxtValor_LostFocus() {
     if (TxtValor->text().isEmpty()) return;
-    TxtValor->setText(FormataCampo(br::parseNumber(TxtValor->text()).value_or(0), QStringLiteral("##,##0.00")));
+    TxtValor->setText(ValorNoFormato(TxtValor->text()).value_or(QStringLiteral("0,00")));
 }
 
 void FrmLancMotorista::TxtData_KeyPress(int& keyAscii) {

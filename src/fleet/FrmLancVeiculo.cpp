@@ -471,8 +471,7 @@ void FrmLancVeiculo::escolheCodigo(const CaixaDeCodigo& c) {
 // ---- amount, date and calendar ----------------------------------------------
 
 void FrmLancVeiculo::formataValor() {
-    const std::optional<double> valor = br::parseNumber(TxtValor->text());
-    TxtValor->setText(valor ? br::formatNumber(*valor, 2) : Zero);
+    TxtValor->setText(ValorNoFormato(TxtValor->text()).value_or(Zero));
 }
 
 void FrmLancVeiculo::TxtValor_KeyPress(int& keyAscii) {

@@ -3,6 +3,7 @@
 #include "core/BancoDados.h"
 #include "core/Calendario.h"
 #include "core/CpfCnpj.h"
+#include "core/Formatacao.h"
 #include "core/Mensagens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
 #include "platform/value/Clock.h"
+#include "platform/value/Currency.h"
 #include "registries/CaixasContaBancaria.h"
 #include "registries/CaixasDeEndereco.h"
 #include "registries/ColunasDoRegistro.h"
@@ -669,8 +671,7 @@ void FrmFuncionario::TxtSalario_Change() { apagaSeNaoForNumero(*TxtSalario); }
 
 // The amount as every salary is shown: "1234,5" becomes "1.234,50".
 void FrmFuncionario::TxtSalario_LostFocus() {
-    if (const std::optional<double> valor = br::parseNumber(TxtSalario->text()))
-        TxtSalario->setText(br::formatNumber(*valor, 2));
+    TxtSalario->setText(EmFormaDeValor(TxtSalario->text()));
 }
 
 // ---- commands ---------------------------------------------------------------
@@ -697,7 +698,7 @@ bool FrmFuncionario::validaCampos() {
         return false;
     }
     // A salary that is no amount would be stored as nothing.
-    if (!br::parseNumber(TxtSalario->text())) {
+    if (!Currency::parse(TxtSalario->text())) {
         mensagem(QStringLiteral("O campo referente ao salário do funcionário não deve ficar vazio."), 64, true);
         TxtSalario->setFocus();
         return false;

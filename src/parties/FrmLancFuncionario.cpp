@@ -88,10 +88,7 @@ ConfiguracaoCaixa codigoDoHistorico() {
 
 // An amount as the box shows it: at least one integer digit, two decimals,
 // no thousands separator; text that is no number stays as typed.
-QString valorDigitado(const QString& texto) {
-    const std::optional<double> valor = br::parseNumber(texto);
-    return valor ? FormataCampo(*valor, QStringLiteral("#######0.00")) : texto;
-}
+QString valorDigitado(const QString& texto) { return EmFormaDeValor(texto, QStringLiteral("#######0.00")); }
 
 // The movement's boxes in the order Tab goes through them, the lookup and
 // calendar buttons last. The names and descriptions are the copies the

@@ -118,7 +118,7 @@ int digitosDoCodigo(const ColunaDoRegistro& c) {
 // A typed text as the row shows it: a code with its zeros, an amount "1.234,56".
 QString mostrado(const ColunaDoRegistro& c, const QString& texto) {
     if (c.tipo == TipoColuna::Codigo) return CodigoDigitado(texto, digitosDoCodigo(c));
-    if (c.ajustes.formato.modo == Exibicao::Valor) return formaDeValor(texto);
+    if (c.ajustes.formato.modo == Exibicao::Valor) return EmFormaDeValor(texto);
     return texto;
 }
 
@@ -250,7 +250,7 @@ void mostraNumero(const ColunaDoRegistro& c, const db::Field& campo) {
         return;
     case Exibicao::Valor:
         caixa(c).setText(c.ajustes.guarda == Guarda::Valor ? campo.toCurrency().toString(2)
-                                                             : formaDeValor(campo.toString()));
+                                                             : EmFormaDeValor(campo.toString()));
         return;
     case Exibicao::Simples: caixa(c).setText(FormataCampo(QVariant::fromValue(campo.toCurrency()))); return;
     case Exibicao::DuasCasas: caixa(c).setText(br::formatNumber(campo.toDouble(), 2, false)); return;
@@ -358,11 +358,6 @@ std::vector<QWidget*> ordemDeEntrada(const ColunasDoRegistro& colunas) {
     for (const ColunaDoRegistro& c : colunas)
         if (!soMostrada(c)) controles.push_back(c.controle);
     return controles;
-}
-
-QString formaDeValor(const QString& texto) {
-    const std::optional<Currency> valor = Currency::parse(texto);
-    return valor ? valor->toString(2) : texto;
 }
 
 void travaColunas(const ColunasDoRegistro& colunas, bool travadas) {

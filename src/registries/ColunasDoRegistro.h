@@ -214,6 +214,3 @@ void travaColunas(const ColunasDoRegistro& colunas, bool travadas);
 // the box its row names, or else to the next box of the table, and is
 // dropped; a row whose Enter is the window's is left to its handler.
 void ligaFluxoDeEntrada(QObject& janela, const ColunasDoRegistro& colunas);
-// An amount typed, in the form an amount kept as text takes: "1.234,56";
-// text that is no amount stays as it stands.
-QString formaDeValor(const QString& texto);

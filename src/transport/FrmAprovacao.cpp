@@ -19,6 +19,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/value/BrazilianText.h"
+#include "platform/value/Currency.h"
 #include "platform/value/Clock.h"
 #include "registries/Numeracao.h"
 #include "transport/CamposDeTransporte.h"
@@ -155,8 +156,8 @@ void FrmAprovacao::ligaLinha(int i) {
         k = 0;
     });
     connect(valor, &ui::TextBox::lostFocus, this, [this, valor, i] {
-        const auto n = br::parseNumber(valor->text());
-        if (!n || *n <= 0) {
+        const std::optional<Currency> n = Currency::parse(valor->text());
+        if (!n || *n <= Currency()) {
             mensagem(QStringLiteral(
                          "Atenção!!! Esta valor não é válido. Digite um valor diferente de vazio e maior que zero."),
                      16, true);
@@ -164,7 +165,7 @@ void FrmAprovacao::ligaLinha(int i) {
             valor->setFocus();
             return;
         }
-        valor->setText(br::formatNumber(*n, 2));
+        valor->setText(n->toString(2));
         DistribuiValores(i);
     });
     connect(vencimento, &ui::TextBox::keyPress, this, [this, vencimento, i](int& k) {

@@ -492,8 +492,7 @@ void FrmBaixaCartaFrete::valorDigitado(ui::TextBox* caixa) {
 }
 
 void FrmBaixaCartaFrete::valorFormatado(ui::TextBox* caixa) {
-    const auto valor = br::parseNumber(caixa->text());
-    caixa->setText(valor ? FormataCampo(*valor, QStringLiteral("###,##0.00")) : QStringLiteral("0,00"));
+    caixa->setText(ValorNoFormato(caixa->text(), QStringLiteral("###,##0.00")).value_or(QStringLiteral("0,00")));
 }
 
 // ---- events -----------------------------------------------------------------

@@ -179,4 +179,27 @@ TEST(DiasDoMesTest, FirstAndLastDayOfTheMonth) {
     EXPECT_EQ(PrimeiroDiaMes(QDate(2009, 3, 1)), QDate(2009, 3, 1));
 }
 
+// A typed amount laid out digit by digit: a figure beyond what a double holds
+// keeps its cents, and text that is no amount is told apart.
+TEST(ValorNoFormatoTest, LaysOutTheAmountTypedOrTellsItIsNone) {
+    struct Caso {
+        const char* digitado;
+        const char* formato;
+        std::optional<QString> esperado;
+    };
+    const Caso casos[] = {
+        {"1234,5", "##,##0.00", "1.234,50"},
+        {"1234,5", "#######0.00", "1234,50"},
+        {"-0,125", "##,##0.00", "-0,13"},
+        {"1.234,565", "###,##0.00", "1.234,57"},
+        {"922.337.203.685.477,58", "##,##0.00", "922.337.203.685.477,58"},
+        {"", "##,##0.00", std::nullopt},
+        {"12a", "##,##0.00", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(ValorNoFormato(c.digitado, c.formato), c.esperado) << c.digitado << " " << c.formato;
+        EXPECT_EQ(EmFormaDeValor(c.digitado, c.formato), c.esperado.value_or(c.digitado)) << c.digitado;
+    }
+}
+
 }  // namespace
